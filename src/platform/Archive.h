@@ -1,0 +1,87 @@
+#pragma once
+// The class library's archive, byte-compatible with the original project files: little-endian
+// integers and doubles, flags as int32, strings with a one/three/seven byte length prefix in
+// Windows-1252. It carries the mode, the project-file version and the file name.
+// Storing collects the bytes in memory; the caller writes them safely (temporary file, rename).
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brn {
+
+class CArchiveException : public std::runtime_error {
+public:
+    enum Cause { endOfFile, badCount, badClass, badSchema, generic };
+    CArchiveException(Cause cause, const std::string& what) : std::runtime_error(what), m_cause(cause) {}
+    Cause GetCause() const { return m_cause; }
+private:
+    Cause m_cause;
+};
+
+class CArchive {
+public:
+    enum Mode { store = 0, load = 1 };
+
+    // An archive that stores into memory.
+    explicit CArchive(std::string fileName = {}, int fileVersion = 0);
+    // An archive that loads the given bytes.
+    CArchive(std::vector<std::uint8_t> bytes, std::string fileName, int fileVersion = 0);
+
+    bool IsLoading() const { return m_mode == load; }
+    bool IsStoring() const { return m_mode == store; }
+
+    int GetFileVersion() const { return m_version; }
+    void SetFileVersion(int version) { m_version = version; }
+    const std::string& GetFileName() const { return m_fileName; }
+    // Whether the file name ends in ".SPD"; some parts compare case-sensitively, others not.
+    bool IsSpdFile(bool ignoreCase) const;
+
+    const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+    std::size_t Position() const { return m_pos; }
+    bool AtEnd() const { return m_pos >= m_bytes.size(); }
+
+    CArchive& operator<<(std::uint8_t v);
+    CArchive& operator<<(std::int16_t v);
+    CArchive& operator<<(std::uint16_t v);
+    CArchive& operator<<(std::int32_t v);
+    CArchive& operator<<(std::uint32_t v);
+    CArchive& operator<<(float v);
+    CArchive& operator<<(double v);
+    CArchive& operator<<(const std::string& utf8);  // CString layout
+    CArchive& operator<<(const char* utf8) { return *this << std::string(utf8); }
+
+    CArchive& operator>>(std::uint8_t& v);
+    CArchive& operator>>(std::int16_t& v);
+    CArchive& operator>>(std::uint16_t& v);
+    CArchive& operator>>(std::int32_t& v);
+    CArchive& operator>>(std::uint32_t& v);
+    CArchive& operator>>(float& v);
+    CArchive& operator>>(double& v);
+    CArchive& operator>>(std::string& utf8);
+
+    // long is 8 bytes here but 4 in the files: say int32 explicitly.
+    CArchive& operator<<(long) = delete;
+    CArchive& operator>>(long&) = delete;
+    CArchive& operator<<(bool) = delete;
+    CArchive& operator>>(bool&) = delete;
+
+    void Write(const void* data, std::size_t size);
+    void Read(void* data, std::size_t size);  // throws endOfFile when fewer bytes are left
+
+    // A count read from the file, refused (badCount) when negative or above max, before anything is allocated.
+    std::size_t ReadCount(std::size_t max);
+
+private:
+    void Need(std::size_t size) const;
+
+    Mode m_mode;
+    std::string m_fileName;
+    int m_version = 0;
+    std::vector<std::uint8_t> m_bytes;
+    std::size_t m_pos = 0;
+};
+
+}  // namespace brn

@@ -1,0 +1,19 @@
+#pragma once
+// Windows-1252 at every file boundary, UTF-8 inside the program.
+#include <string>
+#include <string_view>
+
+namespace brn {
+
+// UTF-8 text to Windows-1252 bytes; a character the code page cannot hold becomes '?'.
+std::string Utf8ToCp1252(std::string_view utf8);
+
+// Windows-1252 bytes to UTF-8. The five undefined bytes (81 8D 8F 90 9D) map to U+0081 ... as Windows does.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+bool IsValidUtf8(std::string_view bytes);
+
+// Text read from a file: kept when it is valid UTF-8, else taken as Windows-1252.
+std::string FileTextToUtf8(std::string_view bytes);
+
+}  // namespace brn

@@ -1,0 +1,27 @@
+#pragma once
+// The program's folders and safe file writing.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brn {
+
+// Folder of the executable (or the override in the program state).
+std::filesystem::path InstallFolder();
+// The install folder when it is writable, else $XDG_CONFIG_HOME/brantel (seeded from the install
+// folder's INI files on first use).
+std::filesystem::path WritableProgramFolder();
+// A per-user folder of the program, created with owner-only permissions: "temp" for the crash
+// copy and the trace, "exchange" for exchange files.
+std::filesystem::path UserFolder(std::string_view name);
+
+// Writes the bytes to a temporary file in the same folder, then renames it over the target.
+bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
+// The whole file, nullopt when it cannot be read or is larger than maxBytes.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes = 64u << 20);
+// A file of that name in the folder, found without regard to case; nullopt when there is none.
+std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path& folder, std::string_view name);
+
+}  // namespace brn

@@ -1,0 +1,41 @@
+#pragma once
+// INI files with the semantics of the Windows profile functions: section and key names compare
+// without case, a missing file, section or key gives the default, integers read their leading
+// digits, a write creates file and section, a null value deletes the key, and every write replaces
+// the file atomically. Files are Windows-1252; the strings here are UTF-8.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brn {
+
+class CProfile {
+public:
+    explicit CProfile(std::filesystem::path file = {});
+
+    const std::filesystem::path& Path() const { return m_path; }
+    void SetPath(std::filesystem::path file) { m_path = std::move(file); }
+
+    std::string GetString(std::string_view section, std::string_view key, std::string_view def) const;
+    // GetPrivateProfileInt: leading blanks, sign and digits ("12abc" gives 12); no digits give def.
+    int GetInt(std::string_view section, std::string_view key, int def) const;
+    // Text read as a number, ',' taken as the decimal mark ("1,5" gives 1.5).
+    double GetDouble(std::string_view section, std::string_view key, double def) const;
+
+    // nullopt deletes the key. Every other line of the file stays byte-identical.
+    bool WriteString(std::string_view section, std::string_view key, std::optional<std::string_view> value);
+    bool WriteInt(std::string_view section, std::string_view key, int value);
+    bool DeleteSection(std::string_view section);
+
+private:
+    std::filesystem::path m_path;
+};
+
+// CBrantelApp::ReadIniString / ReadIniInt / ReadIniDouble on a named INI-format file.
+std::string ReadIniString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                          std::string_view def);  // at most 1022 characters, like the 1023-byte buffer
+int ReadIniInt(const std::filesystem::path& file, std::string_view section, std::string_view key, int def);
+double ReadIniDouble(const std::filesystem::path& file, std::string_view section, std::string_view key, double def);
+
+}  // namespace brn

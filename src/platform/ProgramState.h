@@ -1,0 +1,37 @@
+#pragma once
+// The program-wide values (one object, owned by the program, reset by tests). Values that belong
+// to one document or one run live there, not here.
+#include <filesystem>
+#include <string>
+
+#include "platform/Interfaces.h"
+#include "platform/Profile.h"
+
+namespace brn {
+
+struct CProgramState {
+    CProfile m_ini;                      // the application INI file
+    std::filesystem::path m_installFolder;   // empty: the executable's folder
+    std::filesystem::path m_writableFolder;  // empty: derived (Folders.h)
+    std::filesystem::path m_userFolder;      // empty: $XDG_RUNTIME_DIR or the temp folder, per user
+
+    std::string m_decimal = ",";         // the program's decimal separator (first character used)
+    int m_eingabeGrenzen = 0;            // Eingabegrenzen: 0 as given, 1 widened by 10, 2 unchecked
+    bool m_restriktiv = true;            // g_bRestriktiv (INI "Global"/"Tuev", initially 1)
+    bool m_en13384A3 = false;            // INI "Global"/"EN13384A3"
+    bool m_ergebnisGueltig = false;      // g_bErgebnisGueltig of the active document
+
+    IMessageSink* m_messages = nullptr;  // never null after Reset
+    IProgress* m_progress = nullptr;
+    IViewBridge* m_view = nullptr;
+};
+
+CProgramState& ProgramState();
+// Everything back to its start value, with headless sinks; tests call this in SetUp.
+void ResetProgramState();
+
+// Shorthands.
+inline CProfile& AppIni() { return ProgramState().m_ini; }
+inline IMessageSink& Messages() { return *ProgramState().m_messages; }
+
+}  // namespace brn
