@@ -1,4 +1,10 @@
-file(READ ${IN} hex HEX)
+# IN may list several files (separated by '|'); their bytes are joined.
+string(REPLACE "|" ";" inputs "${IN}")
+set(hex "")
+foreach(f ${inputs})
+  file(READ ${f} part HEX)
+  string(APPEND hex "${part}")
+endforeach()
 string(LENGTH "${hex}" hexlen)
 math(EXPR size "${hexlen} / 2")
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
