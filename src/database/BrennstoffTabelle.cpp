@@ -1,0 +1,7 @@
+#include "database/BrennstoffTabelle.h"
+
+BrennstoffTabelle& Brennstoffe()
+{
+    static BrennstoffTabelle cache;
+    return cache;
+}
