@@ -1,7 +1,9 @@
 #pragma once
 // One single-resistance row. The resistance list keeps seven of them; the flue-gas state carries
 // one, the junction row handed between the elements of a multiple-occupancy pass.
-#include "kernel/WerteVorlaeufig.h"
+#include "kernel/CWDouble.h"
+#include "kernel/CWShort.h"
+#include "kernel/CWString.h"
 
 struct ZetaEintrag {
     short nTyp = 0;          // resistance kind

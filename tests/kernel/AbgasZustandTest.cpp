@@ -1,11 +1,8 @@
 // The flue-gas state: construction, copies and its trace block.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "kernel/AbgasZustand.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -261,33 +258,23 @@ TEST(AbgasZustandTrace, ModeNamesFullAndPartLoadElseShowsTheCode)
 
 TEST(AbgasZustandTrace, TracingTwiceAppendsTwoBlocksInWindows1252)
 {
-    const auto ordner = std::filesystem::temp_directory_path() / "brn_abgaszustand_trace";
-    std::filesystem::remove_all(ordner);
-    std::filesystem::create_directories(ordner);
-    const auto datei = ordner / "DumpCalc.Txt";
-    {
-        std::ofstream vorher(datei, std::ios::binary);
-        vorher << "alt";
-    }
+    brn::test::TempFolder ordner;
+    const auto datei = ordner.Write("DumpCalc.Txt", "alt");
 
     const AbgasZustand z = Beispiel();
     ASSERT_TRUE(z.Trace(datei, "CSchorn", 2, 3));
     ASSERT_TRUE(z.Trace(datei, "CSchorn", 2, 3));
 
-    std::ifstream f(datei, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
     std::string erwartet = kBlock;
     erwartet.replace(erwartet.find("90\xC2\xB0"), 4, "90\xB0");  // the degree sign is one byte
-    EXPECT_EQ(s.str(), "alt" + erwartet + erwartet);
-    std::filesystem::remove_all(ordner);
+    EXPECT_EQ(ordner.Read("DumpCalc.Txt"), "alt" + erwartet + erwartet);
 }
 
 TEST(AbgasZustandTrace, AnUnopenableFileIsReportedNotThrown)
 {
+    brn::test::TempFolder ordner;
     const AbgasZustand z;
-    EXPECT_FALSE(z.Trace(std::filesystem::temp_directory_path() / "brn_gibt_es_nicht" / "x" / "DumpCalc.Txt",
-                         "CSKopf", 1, 0));
+    EXPECT_FALSE(z.Trace(ordner / "fehlt" / "DumpCalc.Txt", "CSKopf", 1, 0));
 }
 
 }  // namespace

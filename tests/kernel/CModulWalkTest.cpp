@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "FakeModul.h"
 #include "platform/Interfaces.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -234,29 +233,13 @@ TEST_F(WalkMF, ACancelDuringThePressurePassStopsIt)
 
 class TraceWalk : public Walk {
 protected:
-    void SetUp() override
-    {
-        m_ordner = std::filesystem::temp_directory_path()
-            / ("brn_trace_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_ordner);
-        std::filesystem::create_directories(m_ordner);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_ordner); }
-
-    static std::string Lies(const std::filesystem::path& p)
-    {
-        std::ifstream f(p, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
     static int Anzahl(const std::string& text, const std::string& teil)
     {
         int n = 0;
         for (auto pos = text.find(teil); pos != std::string::npos; pos = text.find(teil, pos + 1)) ++n;
         return n;
     }
-    std::filesystem::path m_ordner;
+    brn::test::TempFolder m_ordner;
 };
 
 TEST_F(TraceWalk, EachCalculatedElementAppendsABlockButTheSideDeviceDoesNot)
@@ -277,7 +260,7 @@ TEST_F(TraceWalk, EachCalculatedElementAppendsABlockButTheSideDeviceDoesNot)
     kopf->Traversieren(m_lauf);
     kopf->Traversieren(m_lauf);  // a second pass appends
 
-    const std::string text = Lies(m_lauf.m_dumpDatei);
+    const std::string text = m_ordner.Read("DumpCalc.Txt");
     EXPECT_EQ(Anzahl(text, "\n\n" + std::string(71, '/') + "\n"), 8);  // W, C, S, Kopf twice
     EXPECT_EQ(Anzahl(text, "Object                             :CWaerme\n"), 2);
     EXPECT_EQ(Anzahl(text, "Object                             :CSchorn\n"), 4);
