@@ -28,9 +28,9 @@ public:
     // The INI section of the object's kind (limits, defaults, display units); may be empty.
     virtual std::string GetIniSection() const = 0;
     // Checks every value: *pstrFehler is emptied and gets the message of each faulty value, the
-    // control id of each faulty value is appended to *pFehlerIds (either may be null), m_nStatus is
-    // set. Non-zero when any value is faulty.
-    virtual int CheckWerte(std::string* pstrFehler, std::vector<unsigned short>* pFehlerIds) = 0;
+    // control id of each faulty value is appended to *pFehlerIds (either may be null; the list is the
+    // one CWerte::CheckWert fills), m_nStatus is set. Non-zero when any value is faulty.
+    virtual int CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds) = 0;
     // One listing row per call: *pnKontext holds 0 on the first call of a listing; nFall is the case
     // or record index, nFlag the further argument of the caller. False when no row is left.
     virtual bool GetListZeile(int* pnKontext, std::string& strBezeichnung, std::string& strWert,

@@ -14,7 +14,7 @@ public:
     int WertGeaendert(CWerte*) override { return 0; }
     void RefreshWerte() override {}
     std::string GetIniSection() const override { return "WDW"; }
-    int CheckWerte(std::string*, std::vector<unsigned short>*) override { return 0; }
+    int CheckWerte(std::string*, std::vector<int>*) override { return 0; }
 };
 
 class Einheit : public ::testing::Test {
