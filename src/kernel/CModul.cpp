@@ -6,6 +6,7 @@
 #include "kernel/AbgasZustand.h"
 #include "kernel/CCalcExeption.h"
 #include "kernel/CRechenLauf.h"
+#include "kernel/Hilfsfunktionen.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -41,13 +42,6 @@ void GibWerteWeiter(CModul& von, CModul& an)
 {
     an.SetWertA(von.GetWertA());
     an.SetWertB(von.GetWertB());
-}
-
-// x rounded to steps of 1/n, halves away from zero.
-double Runden(double x, double n)
-{
-    const double r = x * n + (x >= 0.0 ? 0.5 : -0.5);
-    return double(std::int32_t(r)) / n;
 }
 
 }  // namespace
@@ -425,7 +419,7 @@ void CModul::CalcVorschlagDurchmesser(double& d)
     constexpr double kPi = 3.141592654;
     constexpr double kFlaechenAnteil = 0.8;  // the proposal offers 80 % of the connected area
     const double s = SummeAnschlussFlaeche();
-    d = Runden(std::sqrt(kFlaechenAnteil * s * 4.0 / kPi), 1000.0);
+    d = fnRunden(std::sqrt(kFlaechenAnteil * s * 4.0 / kPi), 1000.0);
 }
 
 double CModul::SummeAnschlussFlaeche()

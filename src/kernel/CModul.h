@@ -8,21 +8,18 @@
 // - after RemoveAbzweige the element above a junction holds both of the junction's links.
 // Links do not own: the document owns every element.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "kernel/CAusgabeZeile.h"
+#include "kernel/CISCBase.h"
 #include "kernel/CMaskenItem.h"
 
 struct AbgasZustand;
 class CRechenLauf;
-class CAusgabeZeile;
 namespace brn {
 class CArchive;
 }
-
-// The rows of a listing; whoever owns the vector owns the rows.
-using CAusgabeZeilen = std::vector<std::unique_ptr<CAusgabeZeile>>;
 
 // The class of an element. The walks tell elements apart by it; the class name that the trace and
 // the exception texts show follows from it.
@@ -54,7 +51,9 @@ enum ModulTyp {
     MT_SAUGER = 10,
 };
 
-class CModul {
+// The input-value interface comes with the base, so the master dialog reaches every element the
+// same way; an element without input values (the junction) answers it trivially.
+class CModul : public CISCBase {
 public:
     CModul() = default;
 

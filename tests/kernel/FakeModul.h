@@ -24,6 +24,14 @@ public:
 
     ModulKlasse GetKlasse() const override { return m_klasse; }
 
+    void SetVorschlag(CWerte*) override {}
+    void Voreinstellung() override {}
+    void EinheitGeaendert(CWerte*) override {}
+    int WertGeaendert(CWerte*) override { return 0; }
+    void RefreshWerte() override {}
+    std::string GetIniSection() const override { return {}; }
+    int CheckWerte(std::string*, std::vector<int>*) override { return 0; }
+
     // Logs "name(in|in2)" with the names of the arriving states ("-" for none), and hands on a
     // state whose csName is "name" and whose dM adds one to the arriving flow.
     AbgasZustand* Berechnung(CRechenLauf&, const AbgasZustand* pIn, int nLastfall, int nFall, const AbgasZustand* pIn2,
