@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Werte, GetTextCases, ::testing::Values(
     TextCase{EH_PA, EH_TORR, 1000.0, 0, ".", false, "7.5"},         // 7.5006, "%.1f"
     TextCase{EH_KW, EH_PS, 0.7355, 0, ".", false, "1"},             // "%.2f"
     TextCase{EH_KW, EH_KCAL_H, 1.16, 0, ".", false, "1000"},        // "%.1f"
+    TextCase{EH_KW, EH_CAL_S, 1.0, 0, ".", false, "238.7"},         // 1000 / 4.19 = 238.66, "%.1f"
+    TextCase{EH_GRAD_C, EH_GRAD_R, 13.0, 0, ".", false, "10.4"},    // 13 / 1.25, "%.1f"
     TextCase{EH_PROZENT, EH_PROZENT, 12.34, 0, ".", false, "12.3"}, // "%.1f"
     TextCase{EH_KG_M3, EH_KG_M3, 1.2345, 0, ".", false, "1.2"},     // "%.1f"
     TextCase{EH_M2K_W, EH_M2K_W, 0.12345, 0, ".", false, "0.1235"}, // "%.4f" (0.12345 is stored just above)
