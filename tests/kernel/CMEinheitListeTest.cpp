@@ -67,7 +67,7 @@ protected:
         brn::ResetProgramState();
         brn::ResetStringTable();
     }
-    brn::CHeadlessMessages& Meldungen() { return dynamic_cast<brn::CHeadlessMessages&>(brn::Messages()); }
+    brn::CHeadlessMessages& Meldungen() { return brn::HeadlessMessages(); }
 };
 
 TEST_F(Einheiten, ConvertsByTheTable)

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include "kernel/CMEinheitListe.h"
@@ -15,6 +11,7 @@
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -25,30 +22,21 @@ class Werte : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static std::atomic<int> n{0};
-        m_dir = std::filesystem::temp_directory_path() /
-                ("brn_werte_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-        std::filesystem::create_directories(m_dir);
         brn::ResetProgramState();
         brn::ResetStringTable();
         brn::AppIni().SetPath(m_dir / "brantel.ini");
         brn::ProgramState().m_decimal = ".";
         CWerte::ResetUndoSize();
     }
-    void TearDown() override
-    {
-        CWerte::ResetUndoSize();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
-    }
+    void TearDown() override { CWerte::ResetUndoSize(); }
     void UndoSize(const char* text)
     {
         brn::AppIni().WriteString("Global", "UndoSize", std::string(text));
         CWerte::ResetUndoSize();
     }
-    brn::CHeadlessMessages& Meldungen() { return dynamic_cast<brn::CHeadlessMessages&>(brn::Messages()); }
+    brn::CHeadlessMessages& Meldungen() { return brn::HeadlessMessages(); }
 
-    std::filesystem::path m_dir;
+    brn::test::TempFolder m_dir;
 };
 
 CWDouble Zahl(unsigned short einheit, unsigned short basis, double wert, short status = WS_EINGABE)
