@@ -5,7 +5,7 @@
 
 #include "database/BrennstoffTabelle.h"
 #include "database/CBrstTab.h"
-#include "database/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "database/CVarianteTab.h"
 #include "database/CWaermeDBTab.h"
 #include "database/CZetaZubTab.h"
-#include "database/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/Numbers.h"
 
 namespace {

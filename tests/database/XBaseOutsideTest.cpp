@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "database/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/xbase/CXBaseTable.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "database/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/Numbers.h"
 #include "platform/xbase/CXBaseField.h"
 #include "platform/xbase/CXBaseRelation.h"
@@ -76,7 +76,7 @@ TEST_F(XBaseTable, ValuesSurviveCloseAndReopen)
     ASSERT_EQ(m_table.Close(), 0);
 
     // Windows-1252 in the file, the production-index flag clear, a dBASE IV memo table.
-    const std::string dbf = m_dir.ReadBytes("SAMPLE.DBF");
+    const std::string dbf = m_dir.Read("SAMPLE.DBF");
     EXPECT_NE(dbf.find("M\xFCller    "), std::string::npos);
     EXPECT_EQ(static_cast<unsigned char>(dbf[0]), 0x8B);
     EXPECT_EQ(dbf[28], 0);
@@ -291,7 +291,7 @@ TEST_F(XBaseTable, OldTableStillReadsANewerMemoFile)
     ASSERT_EQ(m_table.Go(1), 0);
     m_table.SetMemo(m_table.FieldIndex("TEXT"), "first");
     ASSERT_EQ(m_table.Flush(), 0);
-    const std::string oldDbf = m_dir.ReadBytes("SAMPLE.DBF");
+    const std::string oldDbf = m_dir.Read("SAMPLE.DBF");
     m_table.SetMemo(m_table.FieldIndex("TEXT"), "second, longer text");
     ASSERT_EQ(m_table.Close(), 0);
     {
@@ -337,7 +337,7 @@ TEST_F(XBaseTable, HeaderBytesAreKeptAndTheIndexFlagCleared)
     ASSERT_EQ(t.Go(1), 0);
     t.SetText(0, "X");
     ASSERT_EQ(t.Close(), 0);
-    const std::string dbf = m_dir.ReadBytes("SAMPLE.DBF");
+    const std::string dbf = m_dir.Read("SAMPLE.DBF");
     EXPECT_EQ(dbf.substr(12, 2), "\x34\x12");
     EXPECT_EQ(dbf[28], 0);
 }
@@ -345,11 +345,11 @@ TEST_F(XBaseTable, HeaderBytesAreKeptAndTheIndexFlagCleared)
 TEST_F(XBaseTable, CreateNeverOverwrites)
 {
     ASSERT_EQ(m_table.Close(), 0);
-    const std::string before = m_dir.ReadBytes("SAMPLE.DBF");
+    const std::string before = m_dir.Read("SAMPLE.DBF");
     CXBaseTable t;
     EXPECT_EQ(t.Create(m_dir / "sample", {{"A", 'C', 5, 0}}), brn::XB_ERR_CREATE);
     EXPECT_FALSE(t.IsOpen());
-    EXPECT_EQ(m_dir.ReadBytes("SAMPLE.DBF"), before);
+    EXPECT_EQ(m_dir.Read("SAMPLE.DBF"), before);
 }
 
 TEST(XBaseFileNames, UpperAndLowerCaseFilesOpen)
@@ -443,7 +443,7 @@ TEST(XBaseFiles, DamagedTablesAreRefused)
 TEST_F(XBaseTable, RecordCountBeyondTheDataIsCut)
 {
     ASSERT_EQ(m_table.Close(), 0);
-    std::string dbf = m_dir.ReadBytes("SAMPLE.DBF");
+    std::string dbf = m_dir.Read("SAMPLE.DBF");
     dbf[4] = 50;  // says 50 records; 5 are there
     {
         std::ofstream out(m_dir / "SAMPLE.DBF", std::ios::binary | std::ios::trunc);

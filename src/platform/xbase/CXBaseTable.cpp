@@ -1,17 +1,12 @@
 #include "platform/xbase/CXBaseTable.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 
 #include "platform/Codepage.h"
+#include "platform/Folders.h"
 #include "platform/Numbers.h"
 
 namespace brn {
@@ -48,69 +43,18 @@ bool EqualNoCase(std::string_view a, std::string_view b)
 // A file of that name in the folder, found without regard to case (the exact name first).
 std::optional<fs::path> FindNoCase(const fs::path& folder, const std::string& name)
 {
-    std::error_code ec;
-    const fs::path dir = folder.empty() ? fs::path(".") : folder;
-    if (fs::is_regular_file(dir / name, ec)) return folder / name;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        if (EqualNoCase(entry, name) && it->is_regular_file(ec)) return folder / entry;
-    }
-    return std::nullopt;
+    return FindFileNoCase(folder.empty() ? fs::path(".") : folder, name);
 }
 
 std::optional<std::string> ReadFile(const fs::path& file, std::uintmax_t maxBytes)
 {
-    std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    if (ec || size > maxBytes) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data(static_cast<std::size_t>(size), '\0');
-    in.read(data.data(), static_cast<std::streamsize>(size));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size) return std::nullopt;
-    return data;
+    return ReadWholeFile(file, static_cast<std::size_t>(maxBytes));
 }
 
-// Writes the bytes to a new file in the same folder, syncs it and renames it over the target.
+// A new file in the same folder, synced and renamed over the target (Folders.h).
 bool WriteAtomic(const fs::path& file, std::string_view bytes, std::string& error)
 {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    std::string tmpl = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int fd = mkstemp(tmpl.data());
-    if (fd < 0) {
-        error = "cannot create a file in " + folder.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    struct stat st {};
-    fchmod(fd, ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    bool ok = true;
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    const int savedErrno = errno;
-    if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(tmpl.c_str(), file.c_str()) != 0) ok = false;
-    if (!ok) {
-        error = "cannot write " + file.string() + ": " + std::strerror(savedErrno ? savedErrno : errno);
-        ::unlink(tmpl.c_str());
-        return false;
-    }
-    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
+    return WriteFileAtomic(file, bytes, &error);
 }
 
 bool ValidFieldName(const std::string& name)
