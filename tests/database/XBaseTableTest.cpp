@@ -129,6 +129,22 @@ TEST_F(XBaseTable, NumberThatDoesNotFitIsRefusedAndMarked)
     EXPECT_FALSE(m_table.SetDouble(m_table.FieldIndex("MENGE"), std::nan("")));
 }
 
+TEST_F(XBaseTable, TextIntoANumberFieldMustBeANumber)
+{
+    ASSERT_EQ(m_table.Go(1), 0);
+    const int menge = m_table.FieldIndex("MENGE");
+    EXPECT_TRUE(m_table.SetText(menge, " 2.5"));
+    EXPECT_EQ(m_table.RawField(menge), "    2.50");
+    EXPECT_FALSE(m_table.SetText(menge, "2,5"));  // refused, the field keeps its value
+    EXPECT_EQ(m_table.RawField(menge), "    2.50");
+    EXPECT_TRUE(m_table.SetText(menge, ""));
+    EXPECT_EQ(m_table.RawField(menge), "        ");
+    // A text field that holds a number keeps all its digits (the fan coefficients).
+    EXPECT_TRUE(m_table.SetDouble(m_table.FieldIndex("NAME"), -0.0003));
+    EXPECT_EQ(Name(m_table), "-0.0003");
+    EXPECT_DOUBLE_EQ(m_table.Double(m_table.FieldIndex("NAME")), -0.0003);
+}
+
 // Seek answers on the three tags; record numbers refer to kRows.
 struct SeekCase { const char* tag; const char* key; int answer; long recNo; };
 class XBaseSeek : public XBaseTable, public ::testing::WithParamInterface<SeekCase> {};

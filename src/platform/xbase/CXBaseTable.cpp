@@ -1,6 +1,7 @@
 #include "platform/xbase/CXBaseTable.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -791,17 +792,15 @@ bool CXBaseTable::SetText(int index, std::string_view utf8)
     if (!Writable(index)) return false;
     const XBaseFieldInfo& f = m_fields[static_cast<std::size_t>(index)];
     if (XBaseIsMemoType(f.type)) return false;
-    std::string bytes = Utf8ToCp1252(utf8);
     if (f.type == 'N' || f.type == 'F') {
-        // Numbers stand right-aligned.
-        while (!bytes.empty() && bytes.back() == ' ') bytes.pop_back();
-        while (!bytes.empty() && bytes.front() == ' ') bytes.erase(bytes.begin());
-        if (static_cast<int>(bytes.size()) > f.length) {
-            SetRaw(index, std::string(static_cast<std::size_t>(f.length), '*'));
-            return false;
-        }
-        bytes.insert(bytes.begin(), static_cast<std::size_t>(f.length) - bytes.size(), ' ');
+        // Numbers are taken as numbers; a text that is none is refused and the field kept.
+        std::string_view text = utf8;
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        if (text.empty()) return SetRaw(index, "");
+        const auto number = ParseDouble(text);
+        return number && SetDouble(index, *number);
     }
+    const std::string bytes = Utf8ToCp1252(utf8);
     return SetRaw(index, bytes);
 }
 
@@ -810,9 +809,15 @@ bool CXBaseTable::SetDouble(int index, double value)
     if (!Writable(index) || !std::isfinite(value)) return false;
     const XBaseFieldInfo& f = m_fields[static_cast<std::size_t>(index)];
     if (f.type != 'N' && f.type != 'F' && f.type != 'C') return false;
-    const int decimals = f.type == 'C' ? 0 : f.decimals;
+    if (f.type == 'C') {
+        // Text fields that hold numbers (the fan coefficients) keep every digit.
+        char buf[400];
+        const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+        const std::string text(buf, res.ptr);
+        return static_cast<int>(text.size()) <= f.length && SetRaw(index, text);
+    }
     // Rounded half away from zero on the decimal digits, as dBASE does.
-    std::string text = XBaseNumber(value, decimals);
+    std::string text = XBaseNumber(value, f.decimals);
     if (static_cast<int>(text.size()) <= f.length) text.insert(0, static_cast<std::size_t>(f.length) - text.size(), ' ');
     if (static_cast<int>(text.size()) > f.length) {
         SetRaw(index, std::string(static_cast<std::size_t>(f.length), '*'));
@@ -855,7 +860,9 @@ bool CXBaseTable::SetMemo(int index, std::string_view bytes)
     m_memo.append(bytes);
     const std::size_t next = (m_memo.size() + m_memoBlockSize - 1) / m_memoBlockSize;
     m_memo.resize(next * m_memoBlockSize, '\0');
-    Put32(reinterpret_cast<std::uint8_t*>(m_memo.data()), static_cast<std::uint32_t>(next));
+    auto* head0 = reinterpret_cast<std::uint8_t*>(m_memo.data());
+    Put32(head0, static_cast<std::uint32_t>(next));
+    Put16(head0 + 20, m_memoBlockSize);  // a dBASE III memo file becomes a dBASE IV one
     m_memoAppended = true;
     m_dirty = true;
     return SetRaw(index, Format("%10zu", block));
