@@ -116,6 +116,13 @@ TEST(DefaultTables, CatalogueRowsAreFoundByTheProgramsKeys)
     int wool = 0;
     for (int rc = kennw.GetData()->SeekDouble(4); rc == 0; rc = kennw.GetData()->SeekNextDouble(4)) ++wool;
     EXPECT_EQ(wool, 4);
+    // PRIM2 is STR(MATNR)+STR(TEMP)+STR(SDICKE), each 10 wide without decimals: the air layer's five
+    // thicknesses at 40 degC all carry the key of 1, 40 and 0.
+    ASSERT_EQ(kennw.GetData()->SelectTag(kennw.m_tagPRIM2), 0);
+    int air = 0;
+    const std::string key = brn::Format("%10d%10d%10d", 1, 40, 0);
+    for (int rc = kennw.GetData()->Seek(key); rc == 0; rc = kennw.GetData()->SeekNext(key)) ++air;
+    EXPECT_EQ(air, 5);
 }
 
 // The derivation of the other fuels' coefficients reproduces the published wood and pellet rows, and the
