@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "kernel/CCalcExeption.h"
 #include "kernel/CGrunddaten.h"
 #include "kernel/En13384.h"
 #include "kernel/RechenFehler.h"
@@ -107,36 +108,36 @@ void CRechnen::CopyFrom(const CRechnen& o)
 
 void CRechnen::CalcWaermedurchgang(double rWand, double alphaA, double dh, double dha, double SH)
 {
-    m_cwdK.m_dW = en13384::Waermedurchgang(m_cwdAlphaI.m_dW + m_dAlphaK, rWand, alphaA, dh, dha, SH);
+    Setze(m_cwdK, en13384::Waermedurchgang(m_cwdAlphaI.m_dW + m_dAlphaK, rWand, alphaA, dh, dha, SH), "k");
 }
 
 void CRechnen::CalcWaermedurchgangB(double rWand, double alphaA, double dh, double dha, double SH, double rWand2)
 {
     const double alphaB = alphaA > kAlphaAGrenze_Wm2K ? kAlphaAFrei_Wm2K : alphaA;
-    m_cwdKb.m_dW = en13384::Waermedurchgang(m_cwdAlphaI.m_dW + m_dAlphaK, rWand + rWand2, alphaB, dh, dha, SH);
+    Setze(m_cwdKb, en13384::Waermedurchgang(m_cwdAlphaI.m_dW + m_dAlphaK, rWand + rWand2, alphaB, dh, dha, SH), "kb");
 }
 
 void CRechnen::CalcAbkuehlzahl(double U, double L, double m)
 {
-    m_cwdAbkuehlzahl.m_dW = en13384::Abkuehlzahl(m_cwdK.m_dW, U, L, m, m_cwdCp.m_dW);
+    Setze(m_cwdAbkuehlzahl, en13384::Abkuehlzahl(m_cwdK.m_dW, U, L, m, m_cwdCp.m_dW), "Abkuehlzahl");
 }
 
 void CRechnen::CalcMittlereTemp(double Tu, double Te)
 {
-    m_cwdTm.m_dW = en13384::MittlereTemp(Tu, Te, m_cwdAbkuehlzahl.m_dW);
+    Setze(m_cwdTm, en13384::MittlereTemp(Tu, Te, m_cwdAbkuehlzahl.m_dW), "MittlereTemp");
 }
 
 void CRechnen::CalcAustrittsTemp(double Tu, double Te)
 {
-    m_cwdTo.m_dW = en13384::AustrittsTemp(Tu, Te, m_cwdAbkuehlzahl.m_dW);
+    Setze(m_cwdTo, en13384::AustrittsTemp(Tu, Te, m_cwdAbkuehlzahl.m_dW), "AustrittsTemp");
 }
 
 void CRechnen::CalcWandTemp(double U, double m, double L, double Tu, double Tu2, double Te)
 {
     const double K = en13384::Abkuehlzahl(m_cwdK.m_dW, U, L, m, m_cwdCp.m_dW);
     const double T = en13384::AustrittsTemp(Tu, Te, K);
-    m_cwdToWand.m_dW = T;
-    m_cwdTiobWand.m_dW = en13384::WandTemp(T, Tu2, m_cwdK.m_dW, m_cwdAlphaI.m_dW);
+    Setze(m_cwdToWand, T, "WandTemp");
+    Setze(m_cwdTiobWand, en13384::WandTemp(T, Tu2, m_cwdK.m_dW, m_cwdAlphaI.m_dW), "WandTemp");
 }
 
 void CRechnen::CalcKondensLaenge(double U, double Tu, double Tu2, double m, double L, bool bFrost)
@@ -156,29 +157,32 @@ void CRechnen::CalcKondensLaenge(double U, double Tu, double Tu2, double m, doub
 
 void CRechnen::CalcReibungsdruck(double L, double dh, double sumZeta)
 {
-    m_cwdPR.m_dW = en13384::Reibungsdruck(m_cwdPsi.m_dW, L, dh, sumZeta, m_cwdRho.m_dW, m_cwdW.m_dW);
+    Setze(m_cwdPR, en13384::Reibungsdruck(m_cwdPsi.m_dW, L, dh, sumZeta, m_cwdRho.m_dW, m_cwdW.m_dW), "Reibungsdruck");
 }
 
 void CRechnen::CalcGeschwDruck(double rho2, double w2)
 {
-    m_cwdPG.m_dW = rho2 == 0.0 ? 0.0 : en13384::Staudruck(rho2, w2) - en13384::Staudruck(m_cwdRho.m_dW, m_cwdW.m_dW);
+    const double pg = rho2 == 0.0 ? 0.0 : en13384::Staudruck(rho2, w2) - en13384::Staudruck(m_cwdRho.m_dW, m_cwdW.m_dW);
+    Setze(m_cwdPG, pg, "GeschwDruck");
 }
 
 void CRechnen::CalcGeschwDruckIntern()
 {
-    m_cwdPG.m_dW = en13384::Staudruck(m_cwdRhoA.m_dW, m_cwdWA.m_dW) - en13384::Staudruck(m_cwdRhoE.m_dW, m_cwdWE.m_dW);
+    Setze(m_cwdPG, en13384::Staudruck(m_cwdRhoA.m_dW, m_cwdWA.m_dW) - en13384::Staudruck(m_cwdRhoE.m_dW, m_cwdWE.m_dW),
+          "GeschwDruck");
 }
 
 void CRechnen::CalcAuftrieb(double H, double rhoL, double offset)
 {
-    m_cwdPH.m_dW = en13384::Auftrieb(rhoL, m_cwdRho.m_dW, H) + offset;
+    Setze(m_cwdPH, en13384::Auftrieb(rhoL, m_cwdRho.m_dW, H) + offset, "Auftrieb");
 }
 
 void CRechnen::CalcDruckverlust()
 {
     if (!m_pGrunddaten) fnRechenFehler("Grunddaten", 0.0);
-    m_cwdPE.m_dW = en13384::Druckverlust(m_pGrunddaten->m_cwdSE.m_dW, m_cwdPR.m_dW, m_cwdPG.m_dW, m_cwdP3.m_dW,
-                                         m_cwdP4.m_dW);
+    Setze(m_cwdPE,
+          en13384::Druckverlust(m_pGrunddaten->m_cwdSE.m_dW, m_cwdPR.m_dW, m_cwdPG.m_dW, m_cwdP3.m_dW, m_cwdP4.m_dW),
+          "Druckverlust");
 }
 
 // --- Heat flows ---------------------------------------------------------------------------------
@@ -187,11 +191,11 @@ void CRechnen::CalcWaermestroeme(double m)
 {
     const double cp = m_cwdCp.m_dW;
     CalcCp(m_cwdTe.m_dW, m_dCO2Start, m_dCpF0, m_dCpF1, m_dCpF2, m_dCpF3);
-    m_cwdQe.m_dW = en13384::Kelvin(m_cwdTe.m_dW) * m * m_cwdCp.m_dW;
+    Setze(m_cwdQe, en13384::Kelvin(m_cwdTe.m_dW) * m * m_cwdCp.m_dW, "Waermestroeme");
     CalcCp(m_cwdTo.m_dW, m_dCO2Start, m_dCpF0, m_dCpF1, m_dCpF2, m_dCpF3);
-    m_cwdQo.m_dW = en13384::Kelvin(m_cwdTo.m_dW) * m * m_cwdCp.m_dW;
+    Setze(m_cwdQo, en13384::Kelvin(m_cwdTo.m_dW) * m * m_cwdCp.m_dW, "Waermestroeme");
     m_cwdCp.m_dW = cp;
-    m_cwdQm.m_dW = en13384::Kelvin(m_cwdTm.m_dW) * m * cp;
+    Setze(m_cwdQm, en13384::Kelvin(m_cwdTm.m_dW) * m * cp, "Waermestroeme");
 }
 
 // --- Condensation -------------------------------------------------------------------------------
@@ -201,6 +205,16 @@ void CRechnen::CalcKondensation(double L, double Tu, double mRun, double m, doub
 {
     m_cwdLTrocken.m_dW = -1.0;
     if (Te >= kKondensTemp_C) return;
+    try {
+        Kondensationsschritte(L, Tu, mRun, m, Te, rWand, alphaA, dh, dha, U, A, SH);
+    } catch (const CCalcExeption&) {
+        throw CCalcCode{kKondensUngueltig};  // the section carries on without condensation heat
+    }
+}
+
+void CRechnen::Kondensationsschritte(double L, double Tu, double mRun, double m, double Te, double rWand,
+                                     double alphaA, double dh, double dha, double U, double A, double SH)
+{
 
     const bool bVariante = brn::AppIni().GetInt("Kondensation", "Variante", 0) != 0;
     const double pL = Luftdruck();
@@ -244,13 +258,8 @@ void CRechnen::CalcKondensation(double L, double Tu, double mRun, double m, doub
             k = KondensQuotient(1.0, KondensQuotient(1.0, alphaEff) + Ro);
             const double Tw1 = T - (T - Tu) * KondensQuotient(k, alphaEff);
             Tw2 = TEnde - (TEnde - Tu) * KondensQuotient(k, alphaEff);
-            double ps1 = 0.0, ps2 = 0.0;
-            try {
-                ps1 = en13384::Saettigungsdruck(Tw1);
-                ps2 = en13384::Saettigungsdruck(Tw2);
-            } catch (...) {
-                throw CCalcCode{kKondensUngueltig};
-            }
+            const double ps1 = en13384::Saettigungsdruck(Tw1);
+            const double ps2 = en13384::Saettigungsdruck(Tw2);
             const double dX = (KondensQuotient(ps1, pL - ps1) - KondensQuotient(ps2, pL - ps2)) * R / kWasserbeladung;
             const double QK = m * kVerdampfung_Jkg * dX * c;
             const double QW = (Tiw - Tu) * Cw - QK;

@@ -139,4 +139,6 @@ public:
 
 private:
     void CopyFrom(const CRechnen& other);
+    void Kondensationsschritte(double L, double Tu, double mRun, double m, double Te, double rWand, double alphaA,
+                               double dh, double dha, double U, double A, double SH);
 };

@@ -58,6 +58,8 @@ void CStoff::CopyFrom(const CStoff& o)
         ziel->m_dW = quelle->m_dW;
 }
 
+void CStoff::Setze(CWDouble& w, double x, const char* pszStelle) { w.m_dW = fnEndlich(x, pszStelle); }
+
 const BrennstoffZeile& CStoff::Brennstoff(short sBrst)
 {
     const BrennstoffTabelle& tab = Brennstoffe();
@@ -79,22 +81,22 @@ double CStoff::GaskonstanteLuft() const
 
 void CStoff::CalcCp(double t, double sigmaCO2, double f0, double f1, double f2, double f3)
 {
-    m_cwdCp.m_dW = en13384::Cp(t, sigmaCO2, f0, f1, f2, f3);
+    Setze(m_cwdCp, en13384::Cp(t, sigmaCO2, f0, f1, f2, f3), "Cp");
 }
 
-void CStoff::CalcEta(double t) { m_cwdEta.m_dW = en13384::Eta(t); }
+void CStoff::CalcEta(double t) { Setze(m_cwdEta, en13384::Eta(t), "Eta"); }
 
-void CStoff::CalcLambda(double t) { m_cwdLambda.m_dW = en13384::Lambda(t); }
+void CStoff::CalcLambda(double t) { Setze(m_cwdLambda, en13384::Lambda(t), "Lambda"); }
 
 void CStoff::CalcSigmaH2O(short sBrst, double sigmaCO2)
 {
-    m_cwdSigmaH2O.m_dW = en13384::SigmaH2O(Brennstoff(sBrst).FW, sigmaCO2);
+    Setze(m_cwdSigmaH2O, en13384::SigmaH2O(Brennstoff(sBrst).FW, sigmaCO2), "SigmaH2O");
 }
 
 void CStoff::CalcR(short sBrst, double sigmaCO2)
 {
     const BrennstoffZeile& b = Brennstoff(sBrst);
-    m_cwdR.m_dW = en13384::Gaskonstante(m_nZustand == 1 ? b.FR_OK : b.FR_MK, sigmaCO2, GaskonstanteLuft());
+    Setze(m_cwdR, en13384::Gaskonstante(m_nZustand == 1 ? b.FR_OK : b.FR_MK, sigmaCO2, GaskonstanteLuft()), "R");
 }
 
 void CStoff::CalcRKondens(double L, short sBrst, double sigmaCO2)
@@ -105,24 +107,27 @@ void CStoff::CalcRKondens(double L, short sBrst, double sigmaCO2)
     const double rNass = en13384::Gaskonstante(b.FR_MK, sigmaCO2, RL);
     const double LK = m_cwdLTrocken.m_dW;
     if (LK <= 0.0) {  // wet throughout
-        m_cwdR.m_dW = rNass;
+        Setze(m_cwdR, rNass, "RKondens");
         m_nZustand = 2;
     } else if (LK >= L) {  // dry throughout
-        m_cwdR.m_dW = rTrocken;
+        Setze(m_cwdR, rTrocken, "RKondens");
         m_nZustand = 1;
     } else {  // weighted by the dry and the wet length; L > LK > 0 here
-        m_cwdR.m_dW = ((L - LK) * rNass + LK * rTrocken) / L;
+        Setze(m_cwdR, ((L - LK) * rNass + LK * rTrocken) / L, "RKondens");
         m_nZustand = 2;
     }
 }
 
-void CStoff::CalcDichte(double t) { m_cwdRho.m_dW = en13384::Dichte(Luftdruck(), m_cwdR.m_dW, t); }
+void CStoff::CalcDichte(double t) { Setze(m_cwdRho, en13384::Dichte(Luftdruck(), m_cwdR.m_dW, t), "Dichte"); }
 
-void CStoff::CalcDichteLuft(double t) { m_cwdLuftRho.m_dW = en13384::Dichte(Luftdruck(), en13384::kRLuft_JkgK, t); }
+void CStoff::CalcDichteLuft(double t)
+{
+    Setze(m_cwdLuftRho, en13384::Dichte(Luftdruck(), en13384::kRLuft_JkgK, t), "DichteLuft");
+}
 
 double CStoff::CalcGeschwindigkeit(double m, double A)
 {
-    m_cwdW.m_dW = en13384::Geschwindigkeit(m, A, m_cwdRho.m_dW);
+    Setze(m_cwdW, en13384::Geschwindigkeit(m, A, m_cwdRho.m_dW), "Geschwindigkeit");
     return m_cwdW.m_dW;
 }
 
@@ -136,27 +141,27 @@ void CStoff::CalcReynolds(double dh)
         re = m_pGrunddaten->m_cwdReMin.m_dW;
         m_bReBegrenzt = 1;
     }
-    m_cwdRe.m_dW = re;
+    Setze(m_cwdRe, re, "Reynolds");
 }
 
-void CStoff::CalcPrandtl() { m_cwdPr.m_dW = en13384::Prandtl(m_cwdEta.m_dW, m_cwdCp.m_dW, m_cwdLambda.m_dW); }
+void CStoff::CalcPrandtl() { Setze(m_cwdPr, en13384::Prandtl(m_cwdEta.m_dW, m_cwdCp.m_dW, m_cwdLambda.m_dW), "Prandtl"); }
 
 void CStoff::CalcPsi(double dh, double r)
 {
     const double psi = en13384::Colebrook(m_cwdRe.m_dW, dh, r);
-    (r != 0.0 ? m_cwdPsi : m_cwdPsiGlatt).m_dW = psi;
+    Setze(r != 0.0 ? m_cwdPsi : m_cwdPsiGlatt, psi, "Psi");
 }
 
 void CStoff::CalcNusselt(double dh, double L)
 {
-    m_cwdNu.m_dW = en13384::Nusselt(m_cwdPsi.m_dW, m_cwdPsiGlatt.m_dW, m_cwdRe.m_dW, m_cwdPr.m_dW, dh, L);
+    Setze(m_cwdNu, en13384::Nusselt(m_cwdPsi.m_dW, m_cwdPsiGlatt.m_dW, m_cwdRe.m_dW, m_cwdPr.m_dW, dh, L), "Nusselt");
 }
 
 void CStoff::CalcAlphaI(double dh, bool bMehrfachbelegung)
 {
     double alpha = en13384::AlphaI(m_cwdNu.m_dW, m_cwdLambda.m_dW, dh);
     if (m_bDinKorrektur && bMehrfachbelegung && alpha < kAlphaIMinMF_Wm2K) alpha = kAlphaIMinMF_Wm2K;
-    m_cwdAlphaI.m_dW = alpha;
+    Setze(m_cwdAlphaI, alpha, "AlphaI");
 }
 
 void CStoff::CalcTaupunkt()
@@ -165,14 +170,15 @@ void CStoff::CalcTaupunkt()
         m_cwdTp.m_dW = 0.0;
         return;
     }
-    m_cwdPD.m_dW = en13384::Partialdruck(Luftdruck(), m_cwdSigmaH2O.m_dW);
-    m_cwdTp.m_dW = en13384::Taupunkt(m_cwdPD.m_dW);
+    Setze(m_cwdPD, en13384::Partialdruck(Luftdruck(), m_cwdSigmaH2O.m_dW), "Taupunkt");
+    Setze(m_cwdTp, en13384::Taupunkt(m_cwdPD.m_dW), "Taupunkt");
 }
 
 void CStoff::CalcTaupunktSaeure(short sBrst)
 {
     const BrennstoffZeile& b = Brennstoff(sBrst);
-    m_cwdDeltaTps.m_dW = (brn::ProgramState().m_en13384A3 && b.GRUPPE == 1) ? 0.0 : en13384::TaupunktSaeure(b.FS1, b.FS2);
+    const bool aus = brn::ProgramState().m_en13384A3 && b.GRUPPE == 1;
+    Setze(m_cwdDeltaTps, aus ? 0.0 : en13384::TaupunktSaeure(b.FS1, b.FS2), "TaupunktSaeure");
 }
 
 void CStoff::Serialize(brn::CArchive& ar)

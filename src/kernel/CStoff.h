@@ -97,6 +97,8 @@ public:
     CGrunddaten* m_pGrunddaten = nullptr;  // not owned
 
 protected:
+    // Stores a result; a non-finite one (from a non-finite argument) raises the calculation error.
+    static void Setze(CWDouble& w, double x, const char* pszStelle);
     // The fuel row of the cache, or the calculation error for an index outside the cache.
     static const BrennstoffZeile& Brennstoff(short sBrst);
 

@@ -1,12 +1,15 @@
 #include "kernel/RechenFehler.h"
 
 #include <cmath>
-#include <stdexcept>
-#include <string>
+
+#include "kernel/CCalcExeption.h"
 
 void fnRechenFehler(const char* pszStelle, double dWert)
 {
-    throw std::domain_error(std::string(pszStelle));
+    CCalcExeption e;
+    e.dWert1 = std::isfinite(dWert) ? dWert : 0.0;
+    e.csText = pszStelle;
+    throw e;
 }
 
 double fnQuotient(double z, double n, const char* pszStelle)

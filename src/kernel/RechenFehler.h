@@ -2,7 +2,8 @@
 // Guards of the equations: a step that would give no finite number stops with the calculation
 // exception, so that no NaN or infinity reaches a record, a state or a result.
 
-// Throws the calculation exception; pszStelle names the equation, dWert the offending value.
+// Throws the calculation exception (CCalcExeption) with the equation's name as text and the
+// offending value as dWert1 (0 when that value is not finite).
 [[noreturn]] void fnRechenFehler(const char* pszStelle, double dWert);
 
 // z / n, or the calculation exception when n is 0 or the quotient is not finite.

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "KernelTestUmgebung.h"
+#include "kernel/CCalcExeption.h"
 #include "kernel/CGrunddaten.h"
 #include "kernel/CRechnen.h"
 
@@ -256,15 +257,15 @@ TEST_F(RechnenTest, OpenDivisionsRaiseTheCalculationError)
 {
     CRechnen r(m_gd.get());
     r.m_cwdAlphaI.m_dW = 0.0;
-    EXPECT_ANY_THROW(r.CalcWaermedurchgang(0.3, 8.0, 0.15, 0.25, 1.0));  // 1/(α_i + α_K) open
+    EXPECT_THROW(r.CalcWaermedurchgang(0.3, 8.0, 0.15, 0.25, 1.0), CCalcExeption);  // 1/(α_i + α_K) open
     r.m_cwdAlphaI.m_dW = 6.0;
-    EXPECT_ANY_THROW(r.CalcWaermedurchgang(0.3, 0.0, 0.15, 0.25, 1.0));  // D_h/(D_ha α_a) open
+    EXPECT_THROW(r.CalcWaermedurchgang(0.3, 0.0, 0.15, 0.25, 1.0), CCalcExeption);  // D_h/(D_ha α_a) open
     r.m_cwdK.m_dW = 2.0;
     r.m_cwdCp.m_dW = 0.0;
-    EXPECT_ANY_THROW(r.CalcAbkuehlzahl(0.5, 8.0, 0.02));
-    EXPECT_ANY_THROW(r.CalcReibungsdruck(8.0, 0.0, 1.0));
+    EXPECT_THROW(r.CalcAbkuehlzahl(0.5, 8.0, 0.02), CCalcExeption);
+    EXPECT_THROW(r.CalcReibungsdruck(8.0, 0.0, 1.0), CCalcExeption);
     r.m_cwdK.m_dW = 6.0;  // k equal to α_i: the wall temperature never moves
-    EXPECT_ANY_THROW(r.CalcKondensLaenge(0.5, 10.0, 10.0, 0.02, 8.0, false));
+    EXPECT_THROW(r.CalcKondensLaenge(0.5, 10.0, 10.0, 0.02, 8.0, false), CCalcExeption);
 }
 
 TEST_F(RechnenTest, CopyLeavesTheRingGapExtrasAndTheCounterAlone)

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 
 #include "KernelTestUmgebung.h"
+#include "kernel/CCalcExeption.h"
 #include "kernel/CGrunddaten.h"
 #include "kernel/CStoff.h"
 
@@ -213,19 +215,22 @@ TEST_F(StoffTest, FrictionIsStoredAsRoughOrSmooth)
 TEST_F(StoffTest, OpenDivisionsRaiseTheCalculationError)
 {
     CStoff s(m_gd.get());
-    EXPECT_ANY_THROW(s.CalcAlphaI(0.0, false));
-    EXPECT_ANY_THROW(s.CalcGeschwindigkeit(0.02, 0.0));
+    EXPECT_THROW(s.CalcAlphaI(0.0, false), CCalcExeption);
+    EXPECT_THROW(s.CalcGeschwindigkeit(0.02, 0.0), CCalcExeption);
     s.m_cwdR.m_dW = 0.0;
-    EXPECT_ANY_THROW(s.CalcDichte(100.0));
+    EXPECT_THROW(s.CalcDichte(100.0), CCalcExeption);
     s.m_cwdR.m_dW = 290.0;
-    EXPECT_ANY_THROW(s.CalcDichte(-273.15));
-    EXPECT_ANY_THROW(s.CalcSigmaH2O(5, 9.0));  // no such fuel row
+    EXPECT_THROW(s.CalcDichte(-273.15), CCalcExeption);
+    EXPECT_THROW(s.CalcSigmaH2O(5, 9.0), CCalcExeption);  // no such fuel row
     s.m_cwdEta.m_dW = 0.0;
-    EXPECT_ANY_THROW(s.CalcReynolds(0.1));
+    EXPECT_THROW(s.CalcReynolds(0.1), CCalcExeption);
     s.m_cwdPsiGlatt.m_dW = 0.0;
-    EXPECT_ANY_THROW(s.CalcNusselt(0.1, 5.0));
+    EXPECT_THROW(s.CalcNusselt(0.1, 5.0), CCalcExeption);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(s.CalcEta(nan), CCalcExeption);  // a non-finite argument never reaches a member
+    EXPECT_THROW(s.CalcLambda(std::numeric_limits<double>::infinity()), CCalcExeption);
     CStoff ohneGrunddaten(nullptr);
-    EXPECT_ANY_THROW(ohneGrunddaten.CalcDichte(100.0));
+    EXPECT_THROW(ohneGrunddaten.CalcDichte(100.0), CCalcExeption);
 }
 
 // --- Copy ---------------------------------------------------------------------------------------
