@@ -217,16 +217,16 @@ void CGrunddaten::ApplyVorgaben(int nArt)
         m_adVorgabeZeile[v] = m_adVorgaben[v][s];
         auto* satz = SatzWerte(v);
         CWDouble& w = satz ? (*satz)[s] : (v == V_TL ? m_cwdTl : m_cwdTlNeb);
-        if (w.m_sStatus != STATUS_EINGABE) w.m_dW = m_adVorgabeZeile[v];
+        if (w.m_nStatus != STATUS_EINGABE) w.m_dW = m_adVorgabeZeile[v];
     }
 }
 
 void CGrunddaten::SetAlleVorgabe()
 {
     for (CWDouble* w : {&m_cwdGeoHoehe, &m_cwdSE, &m_cwdSH, &m_cwdTl, &m_cwdTlNeb, &m_cwdTl3, &m_cwdRL, &m_cwdReMin})
-        w->m_sStatus = STATUS_VORSCHLAG;
+        w->m_nStatus = STATUS_VORSCHLAG;
     for (int v = V_TUO; v < kVorgaben; ++v)
-        for (CWDouble& w : *SatzWerte(v)) w.m_sStatus = STATUS_VORSCHLAG;
+        for (CWDouble& w : *SatzWerte(v)) w.m_nStatus = STATUS_VORSCHLAG;
     m_cwdSE.m_dW = m_dSEVorgabe;
     m_cwdSH.m_dW = m_dSHVorgabe;
     for (int nArt : {0, 2, 3}) ApplyVorgaben(nArt);
@@ -234,15 +234,15 @@ void CGrunddaten::SetAlleVorgabe()
 
 void CGrunddaten::UpdateGeoHoehe(double dOrtHoehe1, double dOrtHoehe2)
 {
-    if (m_cwdGeoHoehe.m_sStatus != STATUS_EINGABE || m_nStatus != 1) {
+    if (m_cwdGeoHoehe.m_nStatus != STATUS_EINGABE || m_nStatus != 1) {
         for (double h : {dOrtHoehe2, dOrtHoehe1})
             if (h > kUnbekannteHoehe_m) {
                 m_dGeoHoeheVorschlag = h;
-                m_cwdGeoHoehe.m_sStatus = STATUS_VORSCHLAG;
+                m_cwdGeoHoehe.m_nStatus = STATUS_VORSCHLAG;
                 break;
             }
     }
-    if (m_cwdGeoHoehe.m_sStatus == STATUS_VORSCHLAG) m_cwdGeoHoehe.m_dW = m_dGeoHoeheVorschlag;
+    if (m_cwdGeoHoehe.m_nStatus == STATUS_VORSCHLAG) m_cwdGeoHoehe.m_dW = m_dGeoHoeheVorschlag;
 }
 
 // --- Input values ------------------------------------------------------------------------------
@@ -252,7 +252,7 @@ void CGrunddaten::SetVorschlag(CWerte* pWert)
     const auto vorschlag = [pWert](CWDouble& w, double d) {
         if (pWert != &w) return false;
         w.m_dW = d;
-        w.m_sStatus = STATUS_VORSCHLAG;
+        w.m_nStatus = STATUS_VORSCHLAG;
         return true;
     };
     if (vorschlag(m_cwdGeoHoehe, m_dGeoHoeheVorschlag) || vorschlag(m_cwdSE, m_dSEVorgabe) ||
@@ -271,10 +271,10 @@ void CGrunddaten::Voreinstellung()
 
 void CGrunddaten::WertGeaendert(CWerte* pWert)
 {
-    if (pWert) pWert->m_sStatus = STATUS_EINGABE;
+    if (pWert) pWert->m_nStatus = STATUS_EINGABE;
 }
 
-std::string CGrunddaten::CheckWerte(std::vector<unsigned short>* pFehler)
+std::string CGrunddaten::CheckWerte(std::vector<int>* pFehler)
 {
     std::string text;
     const auto pruefe = [&](CWDouble& w) { text += w.CheckWert(pFehler, nullptr); };
@@ -370,7 +370,7 @@ void CGrunddaten::Serialize(brn::CArchive& ar)
         FuerJedenSatzwert([this](int v, int s) {
             CWDouble& w = (*SatzWerte(v))[s];
             const bool geladen = s == 0 && (v == V_TUO || v == V_TUL || v == V_TUU || v == V_TUH || v == V_TUB);
-            if (!geladen) w.m_sStatus = STATUS_VORSCHLAG;
+            if (!geladen) w.m_nStatus = STATUS_VORSCHLAG;
         });
         for (int nArt : {0, 2, 3}) ApplyVorgaben(nArt);
     }

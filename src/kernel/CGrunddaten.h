@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kernel/CISCBase.h"
-#include "kernel/CWerte.h"
+#include "kernel/CWDouble.h"
 
 namespace brn { class CArchive; }
 
@@ -62,7 +62,7 @@ public:
     void WertGeaendert(CWerte* pWert) override;
     void RefreshWerte() override {}
     std::string GetIniSection() const override { return "Grunddaten"; }
-    std::string CheckWerte(std::vector<unsigned short>* pFehler) override;
+    std::string CheckWerte(std::vector<int>* pFehler) override;
 
     int m_nStatus = 0;  // input status: 1 valid, 2 faulty
     std::array<CWDouble, kFaelle> m_acwdLuftdruck;  // Pa

@@ -2,7 +2,7 @@
 // Properties of the flue gas in one flue section (or heat generator) for one case, and of the
 // combustion air in the ring gap of an air-flue system. Every result is kept in a value object so
 // that listings show it; the formulas themselves are in En13384.h. Base of the section record CRechnen.
-#include "kernel/CWerte.h"
+#include "kernel/CWDouble.h"
 
 namespace brn { class CArchive; }
 class CGrunddaten;

@@ -169,7 +169,7 @@ TEST_F(Umgebung, PresetsReplaceOnlyValuesTheUserDidNotEnter)
     EXPECT_EQ(gd.m_adVorgabeZeile[CGrunddaten::V_TUH], 7.0);
     gd.SetAlleVorgabe();
     EXPECT_EQ(gd.m_acwdTuWarm[0].m_dW, 7.0);
-    EXPECT_EQ(gd.m_acwdTuWarm[0].m_sStatus, 2);
+    EXPECT_EQ(gd.m_acwdTuWarm[0].m_nStatus, 2);
 }
 
 TEST_F(Umgebung, ProposalPutsThePresetOfTheFieldBack)
@@ -179,7 +179,7 @@ TEST_F(Umgebung, ProposalPutsThePresetOfTheFieldBack)
     gd.WertGeaendert(&gd.m_acwdTuKalt[2]);
     gd.SetVorschlag(&gd.m_acwdTuKalt[2]);
     EXPECT_EQ(gd.m_acwdTuKalt[2].m_dW, 25.0);
-    EXPECT_EQ(gd.m_acwdTuKalt[2].m_sStatus, 2);
+    EXPECT_EQ(gd.m_acwdTuKalt[2].m_nStatus, 2);
     gd.m_cwdSE.m_dW = 1.2;
     gd.SetVorschlag(&gd.m_cwdSE);
     EXPECT_EQ(gd.m_cwdSE.m_dW, 1.5);
@@ -210,7 +210,7 @@ TEST_F(GrunddatenTest, PlaceHeightReplacesOnlyAProposedHeight)
     gd.m_nStatus = 2;                 // base data not complete: the place wins again
     gd.UpdateGeoHoehe(480.0, 610.0);
     EXPECT_EQ(gd.m_cwdGeoHoehe.m_dW, 610.0);
-    EXPECT_EQ(gd.m_cwdGeoHoehe.m_sStatus, 2);
+    EXPECT_EQ(gd.m_cwdGeoHoehe.m_nStatus, 2);
 }
 
 // --- Copy, compare and take-back -----------------------------------------------------------------
@@ -244,7 +244,7 @@ TEST_F(GrunddatenTest, TakingThePageBackSetsTheInputStatus)
     EXPECT_TRUE(gd.TakeMaskenWerte(kopie));
     EXPECT_EQ(gd.m_cwdTl.m_dW, 45.0);
     EXPECT_EQ(gd.m_nStatus, 2);
-    std::vector<unsigned short> fehler;
+    std::vector<int> fehler;
     EXPECT_FALSE(gd.CheckWerte(&fehler).empty());
     ASSERT_EQ(fehler.size(), 1u);
     EXPECT_EQ(fehler[0], 1072);

@@ -275,7 +275,7 @@ TEST_F(RechnenTest, CopyLeavesTheRingGapExtrasAndTheCounterAlone)
     a.m_cwdZusatz6.m_dW = 7.0;
     a.m_nZaehler = 4;
     a.m_cwdRsTm.m_dW = 12.0;
-    a.m_cwdRsTm.m_sStatus = 0;
+    a.m_cwdRsTm.m_nStatus = 0;
     a.m_csVariante = " (TL)";
     a.m_dGross = 5.0;
     CRechnen b(nullptr);
@@ -285,7 +285,7 @@ TEST_F(RechnenTest, CopyLeavesTheRingGapExtrasAndTheCounterAlone)
     EXPECT_EQ(b.m_cwdZusatz6.m_dW, 0.0);
     EXPECT_EQ(b.m_nZaehler, 9);
     EXPECT_EQ(b.m_cwdRsTm.m_dW, 12.0);
-    EXPECT_EQ(b.m_cwdRsTm.m_sStatus, CWDouble().m_sStatus);
+    EXPECT_EQ(b.m_cwdRsTm.m_nStatus, CWDouble().m_nStatus);
     EXPECT_EQ(b.m_csVariante, " (TL)");
     EXPECT_EQ(b.m_dGross, 5.0);
 }

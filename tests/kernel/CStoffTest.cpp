@@ -239,17 +239,17 @@ TEST_F(StoffTest, CopyTakesPropertiesWholeAndRingGapValuesOnly)
 {
     CStoff a(m_gd.get());
     a.m_cwdCp.m_dW = 1050.0;
-    a.m_cwdCp.m_sStatus = 0;
+    a.m_cwdCp.m_nStatus = 0;
     a.m_cwdLuftRho.m_dW = 1.2;
-    a.m_cwdLuftRho.m_sStatus = 0;
+    a.m_cwdLuftRho.m_nStatus = 0;
     a.m_nZustand = 2;
     a.m_nFlags = 9;
     CStoff b(nullptr);
     b = a;
     EXPECT_EQ(b.m_cwdCp.m_dW, 1050.0);
-    EXPECT_EQ(b.m_cwdCp.m_sStatus, 0);
+    EXPECT_EQ(b.m_cwdCp.m_nStatus, 0);
     EXPECT_EQ(b.m_cwdLuftRho.m_dW, 1.2);
-    EXPECT_EQ(b.m_cwdLuftRho.m_sStatus, CWDouble().m_sStatus);
+    EXPECT_EQ(b.m_cwdLuftRho.m_nStatus, CWDouble().m_nStatus);
     EXPECT_EQ(b.m_nZustand, 2);
     EXPECT_EQ(b.m_nFlags, 9);
     EXPECT_EQ(b.m_pGrunddaten, m_gd.get());
