@@ -179,9 +179,8 @@ void CRechnen::CalcAuftrieb(double H, double rhoL, double offset)
 
 void CRechnen::CalcDruckverlust()
 {
-    if (!m_pGrunddaten) fnRechenFehler("Grunddaten", 0.0);
     Setze(m_cwdPE,
-          en13384::Druckverlust(m_pGrunddaten->m_cwdSE.m_dW, m_cwdPR.m_dW, m_cwdPG.m_dW, m_cwdP3.m_dW, m_cwdP4.m_dW),
+          en13384::Druckverlust(Grunddaten().m_cwdSE.m_dW, m_cwdPR.m_dW, m_cwdPG.m_dW, m_cwdP3.m_dW, m_cwdP4.m_dW),
           "Druckverlust");
 }
 

@@ -67,17 +67,15 @@ const BrennstoffZeile& CStoff::Brennstoff(short sBrst)
     return tab.rows[static_cast<std::size_t>(sBrst)];
 }
 
-double CStoff::Luftdruck() const
+const CGrunddaten& CStoff::Grunddaten() const
 {
     if (!m_pGrunddaten) fnRechenFehler("Grunddaten", 0.0);
-    return m_pGrunddaten->m_dLuftdruckAktuell;
+    return *m_pGrunddaten;
 }
 
-double CStoff::GaskonstanteLuft() const
-{
-    if (!m_pGrunddaten) fnRechenFehler("Grunddaten", 0.0);
-    return m_pGrunddaten->m_cwdRL.m_dW;
-}
+double CStoff::Luftdruck() const { return Grunddaten().m_dLuftdruckAktuell; }
+
+double CStoff::GaskonstanteLuft() const { return Grunddaten().m_cwdRL.m_dW; }
 
 void CStoff::CalcCp(double t, double sigmaCO2, double f0, double f1, double f2, double f3)
 {
@@ -137,8 +135,8 @@ void CStoff::CalcReynolds(double dh)
     if (m_bDinKorrektur && w < kWMin_ms) w = kWMin_ms;
     double re = en13384::Reynolds(w, dh, m_cwdRho.m_dW, m_cwdEta.m_dW);
     m_bReBegrenzt = 0;
-    if (m_bDinKorrektur && m_pGrunddaten && re < m_pGrunddaten->m_cwdReMin.m_dW) {
-        re = m_pGrunddaten->m_cwdReMin.m_dW;
+    if (m_bDinKorrektur && re < Grunddaten().m_cwdReMin.m_dW) {
+        re = Grunddaten().m_cwdReMin.m_dW;
         m_bReBegrenzt = 1;
     }
     Setze(m_cwdRe, re, "Reynolds");

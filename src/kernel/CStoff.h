@@ -41,6 +41,8 @@ public:
     void CalcTaupunkt();
     void CalcTaupunktSaeure(short sBrst);
 
+    // The base data, or the calculation error when the record has none.
+    const CGrunddaten& Grunddaten() const;
     // The current outside air pressure and gas constant of air of the base data.
     double Luftdruck() const;
     double GaskonstanteLuft() const;
