@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "kernel/En13384.h"
+#include "kernel/Hilfsfunktionen.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
@@ -28,15 +29,11 @@ constexpr unsigned short IDS_BEREICH_TUF = 119;
 constexpr unsigned short IDS_BEREICH_TUK = 122;
 constexpr unsigned short IDS_BEREICH_TUW = 123;
 
-// WertTasten and EingabeArt.
-constexpr unsigned short TASTEN_HOEHE = 0x2F;     // F1, F2, F3, F4, F5
-constexpr unsigned short TASTEN_VORSCHLAG = 0x09;  // F1, F3
-constexpr unsigned short TASTEN_TEMP = 0x0D;       // F1, F3, F5
-constexpr unsigned short ART_DEZIMAL = 4;
-constexpr unsigned short ART_DEZIMAL_POSITIV = 8;
+constexpr unsigned short TASTEN_HOEHE = WT_HILFE | WT_VOREINSTELLUNG | WT_VORSCHLAG | WT_AUSWAHL | WT_EINHEIT;
+constexpr unsigned short TASTEN_VORSCHLAG = WT_HILFE | WT_VORSCHLAG;
+constexpr unsigned short TASTEN_TEMP = WT_HILFE | WT_VORSCHLAG | WT_EINHEIT;
 
 constexpr unsigned short EH_M = 0x0500, EH_GRAD = 0x0200, EH_PA = 0x0300, EH_KGM3 = 0x0700;
-constexpr short STATUS_EINGABE = 0, STATUS_VORSCHLAG = 2, STATUS_UNGESETZT = 3;
 
 constexpr double kKurzerAbschnitt_m = 5.0;  // sections up to this length take the outdoor set values
 constexpr double kUnbekannteHoehe_m = -99.0;
@@ -51,9 +48,10 @@ constexpr VorgabeSchluessel kVorgabeSchluessel[CGrunddaten::kVorgaben] = {
     {"Tuh%d", {"20", "20", "0"}},           {"Tub%d", {"15", "15", "0"}},
 };
 
+// INI values are read as text and converted like atof.
 double IniZahl(const char* key, const char* def)
 {
-    return brn::Atof(brn::AppIni().GetString(kSektion, key, def));
+    return fnAtof(brn::AppIni().GetString(kSektion, key, def));
 }
 
 }  // namespace
@@ -77,19 +75,19 @@ void CGrunddaten::LeseVorgaben()
 void CGrunddaten::InitWerte()
 {
     const unsigned short ehHoehe = ReadEinheit(1064, "1280 # 0x0500");
-    m_cwdGeoHoehe.Init(1064, 0, IDS_PROMPT_GEOHOEHE, TASTEN_HOEHE, ART_DEZIMAL, ehHoehe, EH_M, 1065, STATUS_VORSCHLAG,
+    m_cwdGeoHoehe.Init(1064, 0, IDS_PROMPT_GEOHOEHE, TASTEN_HOEHE, EA_ZAHL, ehHoehe, EH_M, 1065, WS_VORSCHLAG,
                        IDS_BEREICH_GEOHOEHE, IniZahl("GeoH_min", "0"), IniZahl("GeoH_max", "5000"), 0);
-    m_cwdSE.Init(1068, 0, IDS_PROMPT_VORSCHLAG, TASTEN_VORSCHLAG, ART_DEZIMAL_POSITIV, 0, 0, 0, STATUS_VORSCHLAG,
+    m_cwdSE.Init(1068, 0, IDS_PROMPT_VORSCHLAG, TASTEN_VORSCHLAG, EA_ZAHL_POSITIV, 0, 0, 0, WS_VORSCHLAG,
                  IDS_BEREICH_SE, IniZahl("Se_min", "1.0"), IniZahl("Se_max", "1.5"), 0);
-    m_cwdSH.Init(1069, 0, IDS_PROMPT_VORSCHLAG, TASTEN_VORSCHLAG, ART_DEZIMAL_POSITIV, 0, 0, 0, STATUS_VORSCHLAG,
+    m_cwdSH.Init(1069, 0, IDS_PROMPT_VORSCHLAG, TASTEN_VORSCHLAG, EA_ZAHL_POSITIV, 0, 0, 0, WS_VORSCHLAG,
                  IDS_BEREICH_SH, IniZahl("Sh_min", "0.5"), IniZahl("Sh_max", "1.0"), 0);
 
     // Temperature limits default to texts that read as 0: without INI entries min equals max and
     // the value is not checked.
     const auto temp = [this](CWDouble& w, unsigned short ctrl, unsigned short label, unsigned short bereich,
                              const char* kMin, const char* kMax) {
-        w.Init(ctrl, 0, IDS_PROMPT_VORSCHLAG_EINHEIT, TASTEN_TEMP, ART_DEZIMAL, ReadEinheit(ctrl, "512 # 0x0200"),
-               EH_GRAD, label, STATUS_VORSCHLAG, bereich, IniZahl(kMin, "T_GRENZE_MIN"), IniZahl(kMax, "T_GRENZE_MAX"),
+        w.Init(ctrl, 0, IDS_PROMPT_VORSCHLAG_EINHEIT, TASTEN_TEMP, EA_ZAHL, ReadEinheit(ctrl, "512 # 0x0200"),
+               EH_GRAD, label, WS_VORSCHLAG, bereich, IniZahl(kMin, "T_GRENZE_MIN"), IniZahl(kMax, "T_GRENZE_MAX"),
                0);
     };
     temp(m_cwdTl, 1072, 1073, IDS_BEREICH_TL, "m_dTl_min", "m_dTl_max");
@@ -104,12 +102,12 @@ void CGrunddaten::InitWerte()
         temp(m_acwdTuWarm[s], 1080, 1084, IDS_BEREICH_TUW, "Tuw_min", "Tuw_max");
         temp(m_acwdTuRaum[s], 1085, 1086, IDS_BEREICH_TUW, "Tua_min", "Tua_max");
     }
-    m_cwdTl3.Init(0, 0, 0, 0, ART_DEZIMAL, EH_GRAD, EH_GRAD, 0, STATUS_VORSCHLAG, 0, 0.0, 0.0, 0);
-    m_cwdRL.Init(0, 0, 0, 0, ART_DEZIMAL_POSITIV, 0, 0, 0, STATUS_VORSCHLAG, 0, 0.0, 0.0, 0);
-    m_cwdReMin.Init(0, 0, 0, 0, ART_DEZIMAL_POSITIV, 0, 0, 0, STATUS_VORSCHLAG, 0, 0.0, 0.0, 0);
+    m_cwdTl3.Init(0, 0, 0, 0, EA_ZAHL, EH_GRAD, EH_GRAD, 0, WS_VORSCHLAG, 0, 0.0, 0.0, 0);
+    m_cwdRL.Init(0, 0, 0, 0, EA_ZAHL_POSITIV, 0, 0, 0, WS_VORSCHLAG, 0, 0.0, 0.0, 0);
+    m_cwdReMin.Init(0, 0, 0, 0, EA_ZAHL_POSITIV, 0, 0, 0, WS_VORSCHLAG, 0, 0.0, 0.0, 0);
     for (int c = 0; c < kFaelle; ++c) {
-        m_acwdLuftdruck[c].Init(0, 0, 0, 0, ART_DEZIMAL_POSITIV, EH_PA, EH_PA, 0, STATUS_UNGESETZT, 0, 0.0, 0.0, 0);
-        m_acwdDichte[c].Init(0, 0, 0, 0, ART_DEZIMAL_POSITIV, EH_KGM3, EH_KGM3, 0, STATUS_UNGESETZT, 0, 0.0, 0.0, 0);
+        m_acwdLuftdruck[c].Init(0, 0, 0, 0, EA_ZAHL_POSITIV, EH_PA, EH_PA, 0, WS_NICHT_GESETZT, 0, 0.0, 0.0, 0);
+        m_acwdDichte[c].Init(0, 0, 0, 0, EA_ZAHL_POSITIV, EH_KGM3, EH_KGM3, 0, WS_NICHT_GESETZT, 0, 0.0, 0.0, 0);
     }
 
     m_cwdTl.m_dW = 15.0;
@@ -217,16 +215,16 @@ void CGrunddaten::ApplyVorgaben(int nArt)
         m_adVorgabeZeile[v] = m_adVorgaben[v][s];
         auto* satz = SatzWerte(v);
         CWDouble& w = satz ? (*satz)[s] : (v == V_TL ? m_cwdTl : m_cwdTlNeb);
-        if (w.m_nStatus != STATUS_EINGABE) w.m_dW = m_adVorgabeZeile[v];
+        if (w.m_nStatus != WS_EINGABE) w.m_dW = m_adVorgabeZeile[v];
     }
 }
 
 void CGrunddaten::SetAlleVorgabe()
 {
     for (CWDouble* w : {&m_cwdGeoHoehe, &m_cwdSE, &m_cwdSH, &m_cwdTl, &m_cwdTlNeb, &m_cwdTl3, &m_cwdRL, &m_cwdReMin})
-        w->m_nStatus = STATUS_VORSCHLAG;
+        w->m_nStatus = WS_VORSCHLAG;
     for (int v = V_TUO; v < kVorgaben; ++v)
-        for (CWDouble& w : *SatzWerte(v)) w.m_nStatus = STATUS_VORSCHLAG;
+        for (CWDouble& w : *SatzWerte(v)) w.m_nStatus = WS_VORSCHLAG;
     m_cwdSE.m_dW = m_dSEVorgabe;
     m_cwdSH.m_dW = m_dSHVorgabe;
     for (int nArt : {0, 2, 3}) ApplyVorgaben(nArt);
@@ -234,15 +232,15 @@ void CGrunddaten::SetAlleVorgabe()
 
 void CGrunddaten::UpdateGeoHoehe(double dOrtHoehe1, double dOrtHoehe2)
 {
-    if (m_cwdGeoHoehe.m_nStatus != STATUS_EINGABE || m_nStatus != 1) {
+    if (m_cwdGeoHoehe.m_nStatus != WS_EINGABE || m_nStatus != 1) {
         for (double h : {dOrtHoehe2, dOrtHoehe1})
             if (h > kUnbekannteHoehe_m) {
                 m_dGeoHoeheVorschlag = h;
-                m_cwdGeoHoehe.m_nStatus = STATUS_VORSCHLAG;
+                m_cwdGeoHoehe.m_nStatus = WS_VORSCHLAG;
                 break;
             }
     }
-    if (m_cwdGeoHoehe.m_nStatus == STATUS_VORSCHLAG) m_cwdGeoHoehe.m_dW = m_dGeoHoeheVorschlag;
+    if (m_cwdGeoHoehe.m_nStatus == WS_VORSCHLAG) m_cwdGeoHoehe.m_dW = m_dGeoHoeheVorschlag;
 }
 
 // --- Input values ------------------------------------------------------------------------------
@@ -252,7 +250,7 @@ void CGrunddaten::SetVorschlag(CWerte* pWert)
     const auto vorschlag = [pWert](CWDouble& w, double d) {
         if (pWert != &w) return false;
         w.m_dW = d;
-        w.m_nStatus = STATUS_VORSCHLAG;
+        w.m_nStatus = WS_VORSCHLAG;
         return true;
     };
     if (vorschlag(m_cwdGeoHoehe, m_dGeoHoeheVorschlag) || vorschlag(m_cwdSE, m_dSEVorgabe) ||
@@ -269,36 +267,45 @@ void CGrunddaten::Voreinstellung()
     brn::AppIni().WriteString(kSektion, "GeoHoehe", brn::Format("%f", m_dGeoHoeheVorschlag));
 }
 
-void CGrunddaten::WertGeaendert(CWerte* pWert)
+std::vector<CWDouble*> CGrunddaten::Eingabewerte()
 {
-    if (pWert) pWert->m_nStatus = STATUS_EINGABE;
+    std::vector<CWDouble*> werte{&m_cwdGeoHoehe, &m_cwdSE, &m_cwdSH, &m_cwdTl, &m_cwdTlNeb};
+    for (int v = V_TUO; v < kVorgaben; ++v)
+        for (CWDouble& w : *SatzWerte(v)) werte.push_back(&w);
+    return werte;
 }
 
-std::string CGrunddaten::CheckWerte(std::vector<int>* pFehler)
+int CGrunddaten::WertGeaendert(CWerte* pWert)
 {
-    std::string text;
-    const auto pruefe = [&](CWDouble& w) { text += w.CheckWert(pFehler, nullptr); };
-    for (CWDouble* w : {&m_cwdGeoHoehe, &m_cwdSE, &m_cwdSH, &m_cwdTl, &m_cwdTlNeb}) pruefe(*w);
-    for (int v = V_TUO; v < kVorgaben; ++v)
-        for (CWDouble& w : *SatzWerte(v)) pruefe(w);
-    return text;
+    for (CWDouble* w : Eingabewerte())
+        if (w == pWert) {
+            w->m_nStatus = WS_EINGABE;
+            return 1;
+        }
+    return 0;
+}
+
+int CGrunddaten::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
+{
+    if (pstrFehler) pstrFehler->clear();
+    int fehler = 0;
+    for (CWDouble* w : Eingabewerte()) {
+        const std::string text = w->CheckWert(pFehlerIds, &fehler);
+        if (pstrFehler) *pstrFehler += text;
+    }
+    m_nStatus = fehler ? STATUS_FEHLERHAFT : STATUS_GUELTIG;
+    return fehler;
 }
 
 bool CGrunddaten::TakeMaskenWerte(const CGrunddaten& kopie)
 {
     const bool geaendert = IsChanged(kopie);
     Copy(kopie);
-    m_nStatus = CheckWerte(nullptr).empty() ? 1 : 2;
+    CheckWerte(nullptr, nullptr);
     return geaendert;
 }
 
 // --- Copy and compare --------------------------------------------------------------------------
-
-template <class F> void CGrunddaten::FuerJedenSatzwert(F f)
-{
-    for (int v = V_TUO; v < kVorgaben; ++v)
-        for (int s = 0; s < kSaetze; ++s) f(v, s);
-}
 
 namespace {
 // The preset row entries that Copy and IsEqual leave out.
@@ -318,7 +325,8 @@ void CGrunddaten::Copy(const CGrunddaten& o)
                                 {&m_cwdRL, &o.m_cwdRL}, {&m_cwdGeoHoehe, &o.m_cwdGeoHoehe},
                                 {&m_cwdReMin, &o.m_cwdReMin}})
         ziel->Copy(*quelle);
-    FuerJedenSatzwert([&](int v, int s) { (*SatzWerte(v))[s].Copy((*o.SatzWerte(v))[s]); });
+    for (int v = V_TUO; v < kVorgaben; ++v)
+        for (int s = 0; s < kSaetze; ++s) (*SatzWerte(v))[s].Copy((*o.SatzWerte(v))[s]);
     m_dGeoHoeheVorschlag = o.m_dGeoHoeheVorschlag;
     m_dSEVorgabe = o.m_dSEVorgabe;
     m_dSHVorgabe = o.m_dSHVorgabe;
@@ -367,11 +375,11 @@ void CGrunddaten::Serialize(brn::CArchive& ar)
                             &m_acwdTuFrei[0], &m_acwdTuKalt[0], &m_acwdTuWarm[0], &m_acwdTuRaum[0]})
             w->Serialize(ar);
         // The older layout had one set: the rest start as proposals from the presets.
-        FuerJedenSatzwert([this](int v, int s) {
-            CWDouble& w = (*SatzWerte(v))[s];
-            const bool geladen = s == 0 && (v == V_TUO || v == V_TUL || v == V_TUU || v == V_TUH || v == V_TUB);
-            if (!geladen) w.m_nStatus = STATUS_VORSCHLAG;
-        });
+        for (int v = V_TUO; v < kVorgaben; ++v)
+            for (int s = 0; s < kSaetze; ++s) {
+                const bool geladen = s == 0 && (v == V_TUO || v == V_TUL || v == V_TUU || v == V_TUH || v == V_TUB);
+                if (!geladen) (*SatzWerte(v))[s].m_nStatus = WS_VORSCHLAG;
+            }
         for (int nArt : {0, 2, 3}) ApplyVorgaben(nArt);
     }
     m_acwdDichte[0].Serialize(ar);

@@ -59,12 +59,12 @@ public:
     void SetVorschlag(CWerte* pWert) override;
     void Voreinstellung() override;
     void EinheitGeaendert(CWerte* pWert) override {}
-    void WertGeaendert(CWerte* pWert) override;
+    int WertGeaendert(CWerte* pWert) override;
     void RefreshWerte() override {}
     std::string GetIniSection() const override { return "Grunddaten"; }
-    std::string CheckWerte(std::vector<int>* pFehler) override;
+    int CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds) override;
 
-    int m_nStatus = 0;  // input status: 1 valid, 2 faulty
+    // m_nStatus (CISCBase) is the input status of the base data: 1 valid, 2 faulty.
     std::array<CWDouble, kFaelle> m_acwdLuftdruck;  // Pa
     CWDouble m_cwdTl;                               // outside air temperature, °C
     CWDouble m_cwdTlNeb;                            // outside air temperature for secondary air, °C
@@ -99,5 +99,6 @@ private:
     const std::array<CWDouble, kSaetze>* SatzWerte(int nVorgabe) const;
     void LeseVorgaben();
     void InitWerte();
-    template <class F> void FuerJedenSatzwert(F f);
+    // Every value object that is an input value of the page, in the order of the checks.
+    std::vector<CWDouble*> Eingabewerte();
 };

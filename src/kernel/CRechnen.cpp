@@ -8,6 +8,7 @@
 #include "kernel/CCalcExeption.h"
 #include "kernel/CGrunddaten.h"
 #include "kernel/En13384.h"
+#include "kernel/Hilfsfunktionen.h"
 #include "kernel/RechenFehler.h"
 #include "platform/Archive.h"
 #include "platform/ProgramState.h"
@@ -19,12 +20,6 @@ constexpr double kAlphaAFrei_Wm2K = 23.0;
 constexpr double kKondensTemp_C = 80.0;      // no condensation pass from this inlet temperature on
 constexpr double kVerdampfung_Jkg = 2.5e6;   // heat of condensation of water, J/kg
 constexpr double kWasserbeladung = 496.0;    // R / 496 turns the vapour pressure ratio into the water loading
-
-// fnRunden with n = 100: halves away from zero.
-double Runden2(double x)
-{
-    return std::trunc(x * 100.0 + (x >= 0.0 ? 0.5 : -0.5)) / 100.0;
-}
 
 // The condensation pass hands its failures to the section as a code, never as NaN.
 double KondensQuotient(double z, double n)
@@ -190,11 +185,11 @@ void CRechnen::CalcWaermestroeme(double m)
 {
     const double cp = m_cwdCp.m_dW;
     CalcCp(m_cwdTe.m_dW, m_dCO2Start, m_dCpF0, m_dCpF1, m_dCpF2, m_dCpF3);
-    Setze(m_cwdQe, en13384::Kelvin(m_cwdTe.m_dW) * m * m_cwdCp.m_dW, "Waermestroeme");
+    Setze(m_cwdQe, fnKelvin(m_cwdTe.m_dW) * m * m_cwdCp.m_dW, "Waermestroeme");
     CalcCp(m_cwdTo.m_dW, m_dCO2Start, m_dCpF0, m_dCpF1, m_dCpF2, m_dCpF3);
-    Setze(m_cwdQo, en13384::Kelvin(m_cwdTo.m_dW) * m * m_cwdCp.m_dW, "Waermestroeme");
+    Setze(m_cwdQo, fnKelvin(m_cwdTo.m_dW) * m * m_cwdCp.m_dW, "Waermestroeme");
     m_cwdCp.m_dW = cp;
-    Setze(m_cwdQm, en13384::Kelvin(m_cwdTm.m_dW) * m * cp, "Waermestroeme");
+    Setze(m_cwdQm, fnKelvin(m_cwdTm.m_dW) * m * cp, "Waermestroeme");
 }
 
 // --- Condensation -------------------------------------------------------------------------------
@@ -268,7 +263,7 @@ void CRechnen::Kondensationsschritte(double L, double Tu, double mRun, double m,
             mRun = mStart - dX * m;
             TEnde = KondensQuotient(cp * mStart * T - QW, cp * mRun);
             TChk = KondensEndlich(2.0 * Tg - TEnde);
-            if (Runden2(TChk) == Runden2(T) || nDurchlauf >= kMaxKondensDurchlaeufe) break;
+            if (fnRunden(TChk, 100.0) == fnRunden(T, 100.0) || nDurchlauf >= kMaxKondensDurchlaeufe) break;
 
             // secant on T_chk(T_iw) = T
             double neu;
@@ -302,7 +297,7 @@ void CRechnen::Kondensationsschritte(double L, double Tu, double mRun, double m,
             bFrostGefunden = true;
         }
         sumK += m_cwdAbkuehlzahl.m_dW;
-        if (Runden2(TChk) != Runden2(T)) throw CCalcCode{kKondensKeineKonvergenz};
+        if (fnRunden(TChk, 100.0) != fnRunden(T, 100.0)) throw CCalcCode{kKondensKeineKonvergenz};
         T = TEnde;
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kernel/Hilfsfunktionen.h"
 #include "kernel/RechenFehler.h"
 
 namespace en13384 {
@@ -12,21 +13,12 @@ namespace {
 // Absolute temperature, refused at or below absolute zero (nothing downstream would be finite).
 double AbsolutTemp(double t, const char* pszStelle)
 {
-    const double T = Kelvin(t);
+    const double T = fnKelvin(t);
     if (!(T > 0.0)) fnRechenFehler(pszStelle, t);
     return T;
 }
 
-// fnRunden with n = 100000: halves away from zero.
-double Runden5(double x)
-{
-    const double r = x * 100000.0 + (x >= 0.0 ? 0.5 : -0.5);
-    return std::trunc(r) / 100000.0;
-}
-
 }  // namespace
-
-double Kelvin(double t) { return t + kT0_K; }
 
 double Luftdruck(double z, double t, double RL)
 {
@@ -72,7 +64,7 @@ double Colebrook(double Re, double dh, double r)
     double vorher = 0.0;
     // until ψ repeats at 5 decimals, at most 50 passes
     for (int n = 0; n < 50; ++n) {
-        if (Runden5(psi) == Runden5(vorher)) break;
+        if (fnRunden(psi, 100000.0) == fnRunden(vorher, 100000.0)) break;
         vorher = psi;
         const double arg = 2.51 / (re * std::sqrt(psi)) + rauh;
         if (!(arg > 0.0)) fnRechenFehler("Colebrook", arg);

@@ -12,9 +12,6 @@ inline constexpr double kP0_Pa = 97000.0;        // air pressure at sea level us
 inline constexpr double kRLuft_JkgK = 288.0;     // gas constant of air, J/(kg K)
 inline constexpr double kReKritisch = 2300.0;    // lowest Reynolds number of the friction formula
 
-// t + 273.15
-double Kelvin(double t);
-
 // --- Site -----------------------------------------------------------------------------------
 
 // Outside air pressure p_L = 97000 · exp(−g z / (R_L T)), Pa; z in m.

@@ -244,10 +244,13 @@ TEST_F(GrunddatenTest, TakingThePageBackSetsTheInputStatus)
     EXPECT_TRUE(gd.TakeMaskenWerte(kopie));
     EXPECT_EQ(gd.m_cwdTl.m_dW, 45.0);
     EXPECT_EQ(gd.m_nStatus, 2);
+    std::string text;
     std::vector<int> fehler;
-    EXPECT_FALSE(gd.CheckWerte(&fehler).empty());
+    EXPECT_NE(gd.CheckWerte(&text, &fehler), 0);
+    EXPECT_NE(text.find("Außenlufttemperatur : Wert von -30 bis 40"), std::string::npos) << text;
     ASSERT_EQ(fehler.size(), 1u);
     EXPECT_EQ(fehler[0], 1072);
+    EXPECT_EQ(gd.m_nStatus, 2);
 }
 
 TEST_F(GrunddatenTest, WithoutIniLimitsTemperaturesAreNotChecked)
@@ -257,10 +260,13 @@ TEST_F(GrunddatenTest, WithoutIniLimitsTemperaturesAreNotChecked)
     gd.WertGeaendert(&gd.m_cwdTl);
     gd.m_acwdTuKalt[1].m_dW = -80.0;
     gd.WertGeaendert(&gd.m_acwdTuKalt[1]);
-    EXPECT_EQ(gd.CheckWerte(nullptr), "");
+    EXPECT_EQ(gd.CheckWerte(nullptr, nullptr), 0);
+    EXPECT_EQ(gd.m_nStatus, 1);
     gd.m_cwdGeoHoehe.m_dW = 6000.0;  // 0 … 5000 m by default
     gd.WertGeaendert(&gd.m_cwdGeoHoehe);
-    EXPECT_NE(gd.CheckWerte(nullptr), "");
+    std::string text;
+    EXPECT_NE(gd.CheckWerte(&text, nullptr), 0);
+    EXPECT_NE(text.find("Geodätische Höhe von 0.0 bis 5000 m"), std::string::npos) << text;
 }
 
 }  // namespace
