@@ -353,6 +353,44 @@ bool CGrunddaten::IsEqual(const CGrunddaten& o) const
     return true;
 }
 
+// --- Listing ---------------------------------------------------------------------------------
+
+void CGrunddaten::GetDruckZeilen(CAusgabeZeilen& zeilen, int nZaehler, bool bFeucht) const
+{
+    const auto zeile = [&](const char* text, int art) {
+        CAusgabeZeile* z = AddAusgabeZeile(zeilen, nZaehler, 0, 0, art);
+        z->Bezeichnung = text;
+        return z;
+    };
+    const auto wert = [&](const char* text, const CWDouble& w, const std::string& einheit) {
+        CAusgabeZeile* z = zeile(text, CAusgabeZeile::ZEILE_WERTE);
+        z->Wert1 = w.GetText();
+        z->Einheit = einheit;
+    };
+    const auto saetze = [&](const char* text, const std::array<CWDouble, kSaetze>& w) {
+        CAusgabeZeile* z = zeile(text, CAusgabeZeile::ZEILE_WERTE);
+        for (int s = 0; s < kSaetze; ++s) z->Wert(s + 1) = w[s].GetText();
+        z->Einheit = w[0].GetEinheitText();
+    };
+
+    zeile("Grunddaten der Berechnung", CAusgabeZeile::ZEILE_UEBERSCHRIFT);
+    wert("geodätische Höhe", m_cwdGeoHoehe, m_cwdGeoHoehe.GetEinheitText());
+    wert("Strömungstechn. Sicherheitszahl", m_cwdSE, "");
+    if (brn::ProgramState().m_restriktiv) return;
+    wert("Korrekturfaktor fehlende Beharrung", m_cwdSH, "");
+    wert("Außenlufttemperatur", m_cwdTl, m_cwdTl.GetEinheitText());
+    zeile("Umgebungslufttemperaturen", CAusgabeZeile::ZEILE_UEBERSCHRIFT);
+    saetze(" - an der Mündung", bFeucht ? m_acwdTuMuendungFeucht : m_acwdTuMuendung);
+    saetze(" - im Freien", m_acwdTuFrei);
+    saetze(" - im Kaltbereich", m_acwdTuKalt);
+    saetze(" - im Warmbereich", m_acwdTuWarm);
+    saetze(" - im Aufstellraum", m_acwdTuRaum);
+    wert("Außenluftdruck", m_acwdLuftdruck[0], "Pa");
+    wert("Dichte Außenluft", m_acwdDichte[0], "kg/m³");
+    wert("Dichte Außenluft (mit Nebenluft)", m_acwdDichte[1], "kg/m³");
+    wert("Gaskonstante Außenluft", m_cwdRL, "J/(kg*K)");
+}
+
 // --- File part ---------------------------------------------------------------------------------
 
 void CGrunddaten::Serialize(brn::CArchive& ar)

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kernel/CAusgabeZeile.h"
 #include "kernel/CISCBase.h"
 #include "kernel/CWDouble.h"
 
@@ -54,6 +55,10 @@ public:
     bool TakeMaskenWerte(const CGrunddaten& kopie);
 
     static bool IstKlasse(std::string_view text) { return text == "CGrunddaten"; }
+
+    // The rows of the base data in the project listing, numbered in the listing section nZaehler;
+    // bFeucht: the layout's operating mode is wet (the outlet row shows the wet values).
+    void GetDruckZeilen(CAusgabeZeilen& zeilen, int nZaehler, bool bFeucht) const;
 
     // CISCBase
     void SetVorschlag(CWerte* pWert) override;

@@ -6,14 +6,8 @@
 #include <array>
 #include <string>
 
+#include "kernel/CCalcCode.h"
 #include "kernel/CStoff.h"
-
-// Integer codes that parts of the calculation throw instead of the calculation exception; the
-// element that calls the thrower catches them (the section catches those of CalcKondensation and
-// carries on without condensation heat).
-struct CCalcCode {
-    int nCode = 0;
-};
 
 // Berechnungsflags of a case.
 enum Berechnungsflags : int {
@@ -27,6 +21,7 @@ enum Berechnungsflags : int {
 
 class CRechnen : public CStoff {
 public:
+    // Codes of CalcKondensation; the section catches them and carries on without condensation heat.
     static constexpr int kKondensKeineKonvergenz = 1;  // a step did not settle within its pass limit
     static constexpr int kKondensUngueltig = 2;        // a step gave no finite number
     static constexpr int kMaxKondensDurchlaeufe = 10000;

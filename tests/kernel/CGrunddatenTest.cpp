@@ -270,3 +270,49 @@ TEST_F(GrunddatenTest, WithoutIniLimitsTemperaturesAreNotChecked)
 }
 
 }  // namespace
+
+namespace {
+
+// --- Listing ------------------------------------------------------------------------------------
+
+TEST_F(GrunddatenTest, RestrictiveModeListsOnlyHeightAndSafetyCoefficient)
+{
+    brn::ProgramState().m_decimal = ".";
+    brn::ProgramState().m_restriktiv = true;
+    CGrunddaten gd;
+    CAusgabeZeilen zeilen;
+    gd.GetDruckZeilen(zeilen, 3, false);
+    ASSERT_EQ(zeilen.size(), 3u);
+    EXPECT_EQ(zeilen[0]->Bezeichnung, "Grunddaten der Berechnung");
+    EXPECT_EQ(zeilen[0]->InfoFlag, CAusgabeZeile::ZEILE_UEBERSCHRIFT);
+    EXPECT_EQ(zeilen[0]->LineNummer, "03.0.0");
+    EXPECT_EQ(zeilen[1]->Bezeichnung, "geodätische Höhe");
+    EXPECT_EQ(zeilen[1]->Wert1, "325*");  // a proposal carries the star
+    EXPECT_EQ(zeilen[1]->Einheit, "m");
+    EXPECT_EQ(zeilen[2]->Bezeichnung, "Strömungstechn. Sicherheitszahl");
+}
+
+TEST_F(GrunddatenTest, FullListingShowsTheThreeSetsAndTheAirData)
+{
+    brn::ProgramState().m_decimal = ".";
+    brn::ProgramState().m_restriktiv = false;
+    CGrunddaten gd;
+    gd.m_cwdGeoHoehe.m_dW = 0.0;
+    gd.CalcLuftdruck();
+    CAusgabeZeilen zeilen;
+    gd.GetDruckZeilen(zeilen, 1, true);
+    ASSERT_EQ(zeilen.size(), 15u);
+    EXPECT_EQ(zeilen[5]->Bezeichnung, "Umgebungslufttemperaturen");
+    EXPECT_EQ(zeilen[6]->Bezeichnung, " - an der Mündung");
+    EXPECT_EQ(zeilen[6]->Wert1, "-15*");  // wet operation: the wet outlet values
+    EXPECT_EQ(zeilen[6]->Einheit, "°C");
+    EXPECT_EQ(zeilen[7]->Wert2, "15*");   // outdoors, set 1
+    EXPECT_EQ(zeilen[9]->Wert1, "20*");   // warm area, set 0
+    EXPECT_EQ(zeilen[9]->Wert3, "0*");    // warm area, set 2
+    EXPECT_EQ(zeilen[11]->Bezeichnung, "Außenluftdruck");
+    EXPECT_EQ(zeilen[11]->Einheit, "Pa");
+    EXPECT_EQ(zeilen[14]->Bezeichnung, "Gaskonstante Außenluft");
+    EXPECT_EQ(zeilen[14]->Einheit, "J/(kg*K)");
+}
+
+}  // namespace
