@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "kernel/CISCBase.h"
 #include "kernel/CMEinheitListe.h"
 #include "kernel/CWDouble.h"
 #include "kernel/CWShort.h"
@@ -521,6 +522,32 @@ TEST_F(Werte, TruncatedValueThrows)
     CWDouble w;
     brn::CArchive in(Bytes{0, 0, 0, 0, 0, 0, 0xF8, 0x3F, 0x02}, "p.bn1", 119);
     EXPECT_THROW(w.Serialize(in), brn::CArchiveException);
+}
+
+}  // namespace
+
+namespace {
+
+class Wand : public CISCBase {
+public:
+    void SetVorschlag(CWerte*) override {}
+    void Voreinstellung() override {}
+    void EinheitGeaendert(CWerte*) override {}
+    int WertGeaendert(CWerte*) override { return 0; }
+    void RefreshWerte() override {}
+    std::string GetIniSection() const override { return "WDW"; }
+    int CheckWerte(std::string*, std::vector<int>*) override { return 0; }
+};
+
+TEST_F(Werte, WriteEinheitStoresTheDisplayUnitUnderTheControlId)
+{
+    Wand wand;
+    CWDouble dicke;
+    dicke.Init(1088, 0, 85, WT_HILFE | WT_EINHEIT, EA_ZAHL_POSITIV, EH_MM, EH_M, 1103, WS_EINGABE, 69, 0.0, 1.0);
+    ASSERT_TRUE(wand.WriteEinheit(&dicke));
+    // control 1088 = 0x0440, unit mm = 0x0503 = 1283
+    EXPECT_EQ(brn::AppIni().GetString("WDW", "0x0440", ""), "1283 # 0x0503");
+    EXPECT_EQ(wand.ReadEinheit(1088, "1280 # 0x0500"), EH_MM);
 }
 
 }  // namespace
