@@ -209,7 +209,6 @@ void CRechnen::CalcKondensation(double L, double Tu, double mRun, double m, doub
 void CRechnen::Kondensationsschritte(double L, double Tu, double mRun, double m, double Te, double rWand,
                                      double alphaA, double dh, double dha, double U, double A, double SH)
 {
-
     const bool bVariante = brn::AppIni().GetInt("Kondensation", "Variante", 0) != 0;
     const double pL = Luftdruck();
     const double alphaI = m_cwdAlphaI.m_dW;
@@ -289,7 +288,7 @@ void CRechnen::Kondensationsschritte(double L, double Tu, double mRun, double m,
         }
 
         m_cwdK.m_dW = k;
-        m_cwdAbkuehlzahl.m_dW = KondensEndlich(en13384::Abkuehlzahl(k, U, dz, m, cp));
+        m_cwdAbkuehlzahl.m_dW = en13384::Abkuehlzahl(k, U, dz, m, cp);
         m_cwdTm.m_dW = en13384::MittlereTemp(Tu, TChk, m_cwdAbkuehlzahl.m_dW);
         m_cwdTo.m_dW = en13384::AustrittsTemp(Tu, TChk, m_cwdAbkuehlzahl.m_dW);
         if (Tw2 < 0.0 && !bFrostGefunden) {

@@ -96,7 +96,7 @@ TEST_F(RechnenTest, DrySectionFollowsTheEquationsByHand)
 
 // L = 1 m (32 steps of 3.125 cm), D_h = 0.1 m, D_ha = 0.11 m, 1/Λ = 0.05, α_a = 8, S_H = 1,
 // m = 0.01 kg/s, T_e = 60 °C, T_u = 10 °C, α_i = 7, c_p = 1040, R = 296.3, p_L = 97000.
-// Expected values: the steps of the condensation pass carried out by hand (in a separate script)
+// Expected values: the steps of the condensation pass worked by hand (tests/fixtures/kernel/kondensation.py)
 // with p_s(θ) = 100 exp(56.88 − 6891.3/T − 5.32 ln T), ΔX = (p_s1/(p_L − p_s1) − p_s2/(p_L − p_s2)) R/496,
 // Q_K = m 2.5e6 ΔX c, c = (132.7 − 2.6 T + 0.0133 T²)/100, the secant on T_chk = T to 2 decimals.
 TEST_F(RechnenTest, CondensingSectionFollowsTheStepwiseCalculation)
