@@ -13,25 +13,7 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-// Base data at 0 m and 15 °C: p_L = 97000 Pa, ρ_L = 97000 / 288 / 288.15 = 1.168854956 kg/m³.
-class RechnenTest : public KernelTest {
-protected:
-    void SetUp() override
-    {
-        KernelTest::SetUp();
-        TestBrennstoffe();
-        m_gd = std::make_unique<CGrunddaten>();
-        m_gd->m_cwdGeoHoehe.m_dW = 0.0;
-        m_gd->m_cwdTl.m_dW = 15.0;
-        m_gd->CalcLuftdruck();
-    }
-    void TearDown() override
-    {
-        m_gd.reset();
-        KernelTest::TearDown();
-    }
-    std::unique_ptr<CGrunddaten> m_gd;
-};
+using RechnenTest = StandortTest;
 
 // --- One dry section ------------------------------------------------------------------------------
 

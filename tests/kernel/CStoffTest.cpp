@@ -10,25 +10,7 @@
 
 namespace {
 
-// Base data at 0 m and 15 °C: p_L = 97000 Pa, R_L = 288.
-class StoffTest : public KernelTest {
-protected:
-    void SetUp() override
-    {
-        KernelTest::SetUp();
-        TestBrennstoffe();
-        m_gd = std::make_unique<CGrunddaten>();
-        m_gd->m_cwdGeoHoehe.m_dW = 0.0;
-        m_gd->m_cwdTl.m_dW = 15.0;
-        m_gd->CalcLuftdruck();
-    }
-    void TearDown() override
-    {
-        m_gd.reset();
-        KernelTest::TearDown();
-    }
-    std::unique_ptr<CGrunddaten> m_gd;
-};
+using StoffTest = StandortTest;
 
 // --- Property table: two fuels, three temperatures ----------------------------------------------
 
@@ -41,7 +23,7 @@ std::ostream& operator<<(std::ostream& os, const StoffCase& c)
     return os << "fuel " << c.brst << ", CO2 " << c.co2 << " %, " << c.t << " °C";
 }
 
-class Stofftabelle : public StoffTest, public ::testing::WithParamInterface<StoffCase> {};
+class Stofftabelle : public StandortTest, public ::testing::WithParamInterface<StoffCase> {};
 
 TEST_P(Stofftabelle, PropertiesFollowTheFormulasOfTheStandard)
 {
@@ -126,7 +108,7 @@ TEST_F(StoffTest, WetStateTakesTheWetGasConstant)
 
 struct KondensCase { double LTrocken; double R; int zustand; };
 std::ostream& operator<<(std::ostream& os, const KondensCase& c) { return os << "dry length " << c.LTrocken; }
-class RKondens : public StoffTest, public ::testing::WithParamInterface<KondensCase> {};
+class RKondens : public StandortTest, public ::testing::WithParamInterface<KondensCase> {};
 
 TEST_P(RKondens, WeightsDryAndWetByLength)
 {

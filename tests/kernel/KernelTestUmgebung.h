@@ -3,7 +3,10 @@
 // made in code.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "database/BrennstoffTabelle.h"
+#include "kernel/CGrunddaten.h"
 #include "platform/ProgramState.h"
 #include "support/TempFolder.h"
 
@@ -52,4 +55,25 @@ protected:
     }
 
     brn::test::TempFolder m_dir;
+};
+
+// The test fuels and base data at 0 m and 15 °C: p_L = 97000 Pa, R_L = 288,
+// ρ_L = 97000 / 288 / 288.15 = 1.168854956 kg/m³.
+class StandortTest : public KernelTest {
+protected:
+    void SetUp() override
+    {
+        KernelTest::SetUp();
+        TestBrennstoffe();
+        m_gd = std::make_unique<CGrunddaten>();
+        m_gd->m_cwdGeoHoehe.m_dW = 0.0;
+        m_gd->m_cwdTl.m_dW = 15.0;
+        m_gd->CalcLuftdruck();
+    }
+    void TearDown() override
+    {
+        m_gd.reset();
+        KernelTest::TearDown();
+    }
+    std::unique_ptr<CGrunddaten> m_gd;
 };
