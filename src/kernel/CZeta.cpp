@@ -646,7 +646,7 @@ int CZeta::InsertEintrag(const std::string& strEintrag, int nMaske, int nZeile, 
 
     const std::vector<std::string> felder = Felder(strEintrag);
     ZetaEintrag& z = m_aZeta[nZeile];
-    z.csBez.m_cs = OhneRandLeer(Feld(felder, 0));
+    z.csBez.m_cs = Feld(felder, 0);
     const int nFeldMaske = brn::Atoi(Feld(felder, 1));
     z.nTyp = static_cast<short>(brn::Atoi(Feld(felder, 2)));
     z.bWkl = brn::Atoi(Feld(felder, 3));
