@@ -104,9 +104,7 @@ int CDBKatalog::GetBauart(long nSatz, BauartZeile& zeile)
 bool CDBKatalog::FindBauartName(const std::string& strName, BauartZeile& zeile)
 {
     CBauartTab* b = m_tab.pBauart;
-    if (!Offen(b) || !b->GetRelation()) return false;
-    b->SetQuery([b, strName](const brn::CXBaseTable&) { return b->m_BEZEICHNUN.GetStr() == strName; });
-    if (b->GetRelation()->Top() != 0) return false;
+    if (!Offen(b) || !b->FindBezeichnung(strName, nullptr)) return false;
     LeseBauart(zeile);
     return true;
 }

@@ -40,7 +40,10 @@ void ResetDatenbank()
     db = std::make_unique<CDatenbank>();
 }
 
-CDatenbank::~CDatenbank() = default;
+CDatenbank::~CDatenbank()
+{
+    if (m_pKatalog && &Katalog() == m_pKatalog.get()) SetKatalog(nullptr);
+}
 
 // ---------------------------------------------------------------- folders
 
@@ -130,6 +133,10 @@ void CDatenbank::OpenTabellen()
 
     if (!Aktualisiere(CAnwenderTab::kName, CAnwenderTab::FieldDefs(), nullptr)) m_nDBFehler = 1;
     m_pBRNANWENDER = Oeffne<CAnwenderTab>(CAnwenderTab::kName);
+
+    m_pKatalog = std::make_unique<CDBKatalog>(CDBKatalog::Tabellen{
+        m_pSONST.get(), m_pMATERIAL.get(), m_pMATKENNW.get(), m_pBAUART.get(), m_pQUERSCHN.get()});
+    SetKatalog(m_pKatalog.get());
 }
 
 void CDatenbank::OpenBemerkungTab(int open)

@@ -15,6 +15,7 @@
 #include "database/CAdresseTab.h"
 #include "database/CAnwenderTab.h"
 #include "database/CBauartTab.h"
+#include "database/CDBKatalog.h"
 #include "database/CBemerkungTab.h"
 #include "database/CBrstTab.h"
 #include "database/CHerstellerTab.h"
@@ -85,6 +86,9 @@ public:
     long m_nNeueWrzNr = 0;
 
 private:
+    // The kernel's catalogue over the open tables, installed by OpenTabellen.
+    std::unique_ptr<CDBKatalog> m_pKatalog;
+
     template <class T>
     std::unique_ptr<T> Oeffne(std::string_view name);
     std::unique_ptr<CWaermeDBTab> OeffneWaermeDB();

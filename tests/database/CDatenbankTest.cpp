@@ -285,6 +285,19 @@ TEST_F(DatenbankStart, TheDefaultTablesOpenWithoutConversion)
     ASSERT_EQ(liste.auswahl, 0);
     ASSERT_TRUE(db.m_pSAUGER->GetSaugerDaten(liste.zeilen[0].data).has_value());
     EXPECT_NEAR(db.m_pSAUGER->fnKennlinie(300), 99.0, 1e-9);
+    // The kernel reads its catalogues through the open tables.
+    BauartZeile bauart;
+    EXPECT_TRUE(Katalog().FindBauartName("Edelstahl doppelwandig 25 mm", bauart));
+    EXPECT_FALSE(Katalog().FindBauartName("Edelstahl", bauart));
+    EXPECT_FALSE(Katalog().GetZetaEintraege().empty());
+}
+
+TEST_F(DatenbankStart, ANewDatabaseObjectTakesTheCatalogueAway)
+{
+    Datenbank().OpenTabellen();
+    ResetDatenbank();
+    BauartZeile bauart;
+    EXPECT_FALSE(Katalog().FindBauartName("x", bauart));
 }
 
 // ---------------------------------------------------------------- version and phonetic key
