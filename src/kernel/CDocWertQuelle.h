@@ -124,10 +124,11 @@ enum DocWertId {
     DwSchornDaten = 98,
 };
 
-// The third argument of a query, where an id needs one: a number (DwSetLuftTemp,
-// DwSetGrunddatenWert), an element (DwAbsperrDicht, DwVerbZuWrz, DwSetAbsperrvorrichtung,
-// DwLuftTempWrz) or the heat-generator counts of the occupancies (DwSetMehrfachbelegung).
-using CDocWertArg = std::variant<std::monostate, double, CModul*, const std::vector<CWShort>*>;
+// The third argument of a query, where an id needs one: the Position of an element sought by
+// (Belegung, Position) or a case index (int), a number (DwSetLuftTemp, DwSetGrunddatenWert), an
+// element (DwAbsperrDicht, DwVerbZuWrz, DwSetAbsperrvorrichtung, DwLuftTempWrz) or the
+// heat-generator counts of the occupancies (DwSetMehrfachbelegung).
+using CDocWertArg = std::variant<std::monostate, int, double, CModul*, const std::vector<CWShort>*>;
 
 // One answer. Flags and integers are Int, numbers Double, texts Text; pointers keep their type.
 // An id that cannot answer (no such element, no meaning) answers the empty answer: Int() 0,
