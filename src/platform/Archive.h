@@ -76,6 +76,8 @@ public:
 
 private:
     void Need(std::size_t size) const;
+    [[noreturn]] void ThrowEndOfFile() const;
+    std::size_t ReadStringLength(std::size_t& charSize);
 
     Mode m_mode;
     std::string m_fileName;

@@ -14,10 +14,13 @@ std::filesystem::path InstallFolder();
 // folder's INI files on first use).
 std::filesystem::path WritableProgramFolder();
 // A per-user folder of the program, created with owner-only permissions: "temp" for the crash
-// copy and the trace, "exchange" for exchange files.
+// copy and the trace, "exchange" for exchange files. It lies in $XDG_RUNTIME_DIR/brantel, else in
+// <temp>/brantel-<uid>. Throws std::filesystem::filesystem_error when the folder or its parent is a
+// link, belongs to someone else or is writable by others (nothing is written there then).
 std::filesystem::path UserFolder(std::string_view name);
 
-// Writes the bytes to a temporary file in the same folder, then renames it over the target.
+// Writes the bytes to a temporary file in the same folder, then renames it over the target. A
+// replaced file keeps its permissions. On failure the target is untouched and *error says why.
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
 // The whole file, nullopt when it cannot be read or is larger than maxBytes.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes = 64u << 20);

@@ -3,6 +3,10 @@
 // without case, a missing file, section or key gives the default, integers read their leading
 // digits, a write creates file and section, a null value deletes the key, and every write replaces
 // the file atomically. Files are Windows-1252; the strings here are UTF-8.
+// A key found twice answers its first entry; quotes around a whole value are dropped on reading.
+// Writing goes through a line editor of our own (SimpleIni's SaveFile would rewrite the layout):
+// new lines take the file's line ends and its encoding (UTF-8 only when the file already holds
+// UTF-8 text, else Windows-1252).
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,10 +24,12 @@ public:
     std::string GetString(std::string_view section, std::string_view key, std::string_view def) const;
     // GetPrivateProfileInt: leading blanks, sign and digits ("12abc" gives 12); no digits give def.
     int GetInt(std::string_view section, std::string_view key, int def) const;
-    // Text read as a number, ',' taken as the decimal mark ("1,5" gives 1.5).
+    // Text read as a number, ',' taken as the decimal mark ("1,5" gives 1.5); no number gives def.
     double GetDouble(std::string_view section, std::string_view key, double def) const;
 
-    // nullopt deletes the key. Every other line of the file stays byte-identical.
+    // nullopt deletes the key (every entry of it). Every other line of the file stays byte-identical.
+    // Line breaks in the value become blanks. False for an empty path, a section name with ']' or a
+    // line break, a key with '=' or a line break, or a file that cannot be read or replaced.
     bool WriteString(std::string_view section, std::string_view key, std::optional<std::string_view> value);
     bool WriteInt(std::string_view section, std::string_view key, int value);
     bool DeleteSection(std::string_view section);

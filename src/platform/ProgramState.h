@@ -2,6 +2,7 @@
 // The program-wide values (one object, owned by the program, reset by tests). Values that belong
 // to one document or one run live there, not here.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/Interfaces.h"
@@ -21,6 +22,9 @@ struct CProgramState {
     bool m_en13384A3 = false;            // INI "Global"/"EN13384A3"
     bool m_ergebnisGueltig = false;      // g_bErgebnisGueltig of the active document
 
+    // The database base folder (INI "Datenbank"/"Pfad"), read once per run by fnDBPfad.
+    std::optional<std::string> m_dbBasisPfad;
+
     IMessageSink* m_messages = nullptr;  // never null after Reset
     IProgress* m_progress = nullptr;
     IViewBridge* m_view = nullptr;
@@ -29,6 +33,11 @@ struct CProgramState {
 CProgramState& ProgramState();
 // Everything back to its start value, with headless sinks; tests call this in SetUp.
 void ResetProgramState();
+
+// The headless sinks that ResetProgramState installs (emptied by it), for tests and windowless modes.
+CHeadlessMessages& HeadlessMessages();
+CHeadlessProgress& HeadlessProgress();
+CHeadlessView& HeadlessView();
 
 // Shorthands.
 inline CProfile& AppIni() { return ProgramState().m_ini; }

@@ -1,0 +1,151 @@
+#include "kernel/CWDouble.h"
+
+#include "kernel/CMEinheitListe.h"
+#include "platform/Archive.h"
+#include "platform/Numbers.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+// "%f" and back: the six decimals the checks work with.
+double AufSechsStellen(double x) { return brn::Atof(brn::Format("%f", x)); }
+
+}  // namespace
+
+CWDouble& CWDouble::operator=(const CWDouble& other)
+{
+    if (this != &other) Copy(other);
+    return *this;
+}
+
+void CWDouble::Copy(const CWDouble& other)
+{
+    CWerte::Copy(other);
+    m_dW = other.m_dW;
+    m_dAnzeige = other.m_dAnzeige;
+}
+
+void CWDouble::Serialize(brn::CArchive& ar)
+{
+    if (ar.IsStoring())
+        ar << m_dW;
+    else
+        ar >> m_dW;
+    CWerte::Serialize(ar);
+}
+
+const char* CWDouble::FormatFuerEinheit(unsigned short einheit)
+{
+    switch (einheit) {
+    case EH_CAL_S: case EH_KCAL_H: case EH_GRAD_C: case EH_GRAD_F: case EH_GRAD_R: case EH_MMWS:
+    case EH_TORR: case EH_G_H: case EH_MM: case EH_PROZENT: case EH_KG_M3:
+        return "%.1f";
+    case EH_KW: case EH_PS: case EH_KELVIN: case EH_PA: case EH_KG_H: case EH_G_S: case EH_CM:
+        return "%.2f";
+    case EH_MBAR: case EH_DM: case EH_INCH:
+        return "%.3f";
+    case EH_AT: case EH_ATM: case EH_M: case EH_M2K_W:
+        return "%.4f";
+    case EH_KG_S:
+        return "%.5f";
+    default:
+        return "%f";
+    }
+}
+
+std::string CWDouble::GetText(bool roh) const
+{
+    unsigned short einheit = m_nEinheit;
+    if (m_nEinheit == m_nBasisEinheit || roh) {
+        m_dAnzeige = m_dW;
+        einheit = m_nBasisEinheit;
+    } else {
+        m_dAnzeige = fnUmrechnen(m_dW, m_nBasisEinheit, m_nEinheit);
+    }
+    // A result that is not set shows its number only while the results are valid.
+    if (m_nStatus == WS_NICHT_GESETZT && !brn::ProgramState().m_ergebnisGueltig) return "*";
+
+    std::string text = brn::Format(FormatFuerEinheit(einheit), m_dAnzeige);
+    const char trenner = Dezimaltrenner();
+    const std::size_t punkt = text.find('.');
+    if (punkt != std::string::npos) {
+        text[punkt] = trenner;
+        while (!text.empty() && text.back() == '0') text.pop_back();
+        if (!text.empty() && text.back() == trenner) text.pop_back();
+    }
+    if (m_nStatus != WS_EINGABE) text += '*';
+    return text;
+}
+
+void CWDouble::SetText(const std::string& text)
+{
+    if (m_bUndo) {
+        PushUndo(GetText());
+        m_bUndo = 0;
+    }
+    std::string zahl = text;
+    const std::size_t pos = zahl.find(Dezimaltrenner());
+    if (pos != std::string::npos) zahl[pos] = '.';
+    const double d = brn::Atof(zahl);
+    if (d != m_dAnzeige) brn::ProgramState().m_ergebnisGueltig = false;
+    m_dAnzeige = d;
+    m_dW = m_nEinheit == m_nBasisEinheit ? d : fnUmrechnen(d, m_nEinheit, m_nBasisEinheit);
+}
+
+std::string CWDouble::CheckWert(std::vector<int>* liste, int* fehler)
+{
+    if (PruefungAus(*this)) return {};
+
+    m_dW = AufSechsStellen(m_dW);
+    m_dMin = AufSechsStellen(m_dMin);
+    m_dMax = AufSechsStellen(m_dMax);
+
+    const double f = Erweiterung();
+    const double unten = m_dMin >= 0.0 ? m_dMin / f : m_dMin * f;
+    const double oben = m_dMax >= 0.0 ? m_dMax * f : m_dMax / f;
+    if ((m_dW >= unten && m_dW <= oben) || m_nBereichID == 0) return {};
+
+    double dMin = m_dMin, dMax = m_dMax;
+    if (m_nEinheit != m_nBasisEinheit) {
+        dMin = fnUmrechnen(dMin, m_nBasisEinheit, m_nEinheit);
+        dMax = fnUmrechnen(dMax, m_nBasisEinheit, m_nEinheit);
+    }
+    // With min above max only min is meant; max is passed too so a text with two places stays defined.
+    std::string meldung = brn::FormatString(m_nBereichID, dMin, dMax);
+    meldung += " " + GetEinheitText();
+    if (liste) liste->push_back(m_nID);
+    meldung += "\r\n";
+    if (fehler) *fehler = 1;
+    return meldung;
+}
+
+std::string CWDouble::GetKurzText(bool leerBeiNull) const
+{
+    if (leerBeiNull && m_dW == 0.0) return {};
+
+    const char trenner = Dezimaltrenner();
+    std::string text = GetText();
+    const std::size_t pos = text.find(trenner);
+    if (pos != std::string::npos) text[pos] = '.';
+    double x = brn::Atof(text);
+    x += x >= 0.0 ? 4e-5 : -4e-5;
+
+    std::string kurz = brn::Format("%.4f", x);
+    // Blank the trailing zeros and a point left last; the width stays, so columns line up.
+    std::size_t i = kurz.size();
+    while (i > 0 && kurz[i - 1] == '0') kurz[--i] = ' ';
+    if (i > 0 && i < kurz.size() && kurz[i - 1] == '.') kurz[i - 1] = ' ';
+    if (trenner != '.') {
+        const std::size_t punkt = kurz.find('.');
+        if (punkt != std::string::npos) kurz[punkt] = trenner;
+    }
+    return kurz;
+}
+
+std::string CWDouble::GetKurzTextBasis(bool leerBeiNull) const
+{
+    CWDouble basis;
+    basis.m_dW = m_dW;
+    return basis.GetKurzText(leerBeiNull);
+}

@@ -1,0 +1,154 @@
+#include "kernel/CWerte.h"
+
+#include <cmath>
+
+#include "kernel/CMEinheitListe.h"
+#include "platform/Archive.h"
+#include "platform/Interfaces.h"
+#include "platform/Numbers.h"
+#include "platform/ProgramState.h"
+
+namespace {
+
+// More entries than this are a typing error in the INI file, not a wish for history.
+constexpr int kUndoSizeMax = 100;
+
+int g_nUndoSize = -1;       // -1: not read yet
+int g_nHistoriePos = -1;    // shared position of GetHistorieText
+
+int LeseUndoSize()
+{
+    const double d = brn::Atof(brn::AppIni().GetString("Global", "UndoSize", "0"));
+    if (!(d > 0.0)) return 0;
+    if (d > kUndoSizeMax) return kUndoSizeMax;
+    return static_cast<int>(d);
+}
+
+}  // namespace
+
+void CWerte::ResetUndoSize() { g_nUndoSize = -1; }
+
+int CWerte::GetUndoSize()
+{
+    if (g_nUndoSize < 0) g_nUndoSize = LeseUndoSize();
+    return g_nUndoSize;
+}
+
+CWerte::CWerte() : m_aUndo(static_cast<std::size_t>(GetUndoSize())) {}
+
+CWerte::CWerte(const CWerte& other) : m_aUndo(static_cast<std::size_t>(GetUndoSize()))
+{
+    Copy(other);
+}
+
+CWerte& CWerte::operator=(const CWerte& other)
+{
+    if (this != &other) Copy(other);
+    return *this;
+}
+
+void CWerte::Copy(const CWerte& other)
+{
+    m_nID = other.m_nID;
+    m_nHelpID = other.m_nHelpID;
+    m_nPromptID = other.m_nPromptID;
+    m_nTasten = other.m_nTasten;
+    m_nEingabeArt = other.m_nEingabeArt;
+    m_nStatus = other.m_nStatus;
+    m_nEinheitID = other.m_nEinheitID;
+    m_nEinheit = other.m_nEinheit;
+    m_nBasisEinheit = other.m_nBasisEinheit;
+    m_nBereichID = other.m_nBereichID;
+    m_dMin = other.m_dMin;
+    m_dMax = other.m_dMax;
+    m_bCheckMinMax = other.m_bCheckMinMax;
+    m_bEnabled = other.m_bEnabled;
+    m_nUndoPos = other.m_nUndoPos;
+    for (std::size_t k = 0; k < m_aUndo.size() && k < other.m_aUndo.size(); ++k) m_aUndo[k].Copy(other.m_aUndo[k]);
+}
+
+void CWerte::Init(unsigned short nID, unsigned short nHelpID, unsigned short nPromptID, unsigned short nTasten,
+                  unsigned short nEingabeArt, unsigned short nEinheit, unsigned short nBasisEinheit,
+                  unsigned short nEinheitID, short nStatus, unsigned short nBereichID, double dMin, double dMax,
+                  int bCheckMinMax)
+{
+    m_nID = nID;
+    m_nHelpID = nHelpID;
+    m_nPromptID = nPromptID;
+    m_nTasten = nTasten;
+    m_nEingabeArt = nEingabeArt;
+    m_nEinheit = nEinheit;
+    m_nBasisEinheit = nBasisEinheit;
+    m_nEinheitID = nEinheitID;
+    m_nStatus = nStatus;
+    m_nBereichID = nBereichID;
+    m_dMin = dMin;
+    m_dMax = dMax;
+    m_bCheckMinMax = bCheckMinMax;
+}
+
+void CWerte::Serialize(brn::CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << static_cast<std::int16_t>(m_nStatus) << static_cast<std::uint16_t>(m_nEinheit)
+           << static_cast<std::int32_t>(m_bEnabled);
+    } else {
+        std::int16_t status;
+        std::uint16_t einheit;
+        std::int32_t enabled;
+        ar >> status >> einheit >> enabled;
+        m_nStatus = status;
+        m_nEinheit = einheit;
+        m_bEnabled = enabled;
+    }
+}
+
+std::string CWerte::GetEinheitText() const { return EinheitListe().GetEinheitName(m_nEinheit); }
+
+void CWerte::PushUndo(const std::string& text)
+{
+    const int n = static_cast<int>(m_aUndo.size());
+    if (n <= 0 || text == m_aUndo.back().m_csText) return;
+    for (int k = 0; k + 1 < n; ++k) m_aUndo[k] = m_aUndo[k + 1];
+    m_aUndo.back().m_csText = text;
+    m_nUndoPos = n - 1;
+}
+
+bool CWerte::HasUndo() const { return !m_aUndo.empty() && m_nUndoPos >= 0; }
+
+bool CWerte::GetUndoText(std::string& out)
+{
+    if (m_nUndoPos < 0 || m_nUndoPos >= static_cast<int>(m_aUndo.size())) {
+        brn::Messages().Beep();
+        return false;
+    }
+    out = m_aUndo[static_cast<std::size_t>(m_nUndoPos)].m_csText;
+    --m_nUndoPos;
+    return true;
+}
+
+bool CWerte::GetHistorieText(std::string& out, bool vonVorn) const
+{
+    if (vonVorn) g_nHistoriePos = static_cast<int>(m_aUndo.size()) - 1;
+    if (g_nHistoriePos < 0 || g_nHistoriePos >= static_cast<int>(m_aUndo.size())) {
+        out.clear();
+        return false;
+    }
+    out = m_aUndo[static_cast<std::size_t>(g_nHistoriePos)].m_csText;
+    --g_nHistoriePos;
+    return true;
+}
+
+char CWerte::Dezimaltrenner()
+{
+    const std::string& d = brn::ProgramState().m_decimal;
+    return d.empty() ? '.' : d[0];
+}
+
+bool CWerte::PruefungAus(const CWerte& w)
+{
+    return (w.m_dMin == w.m_dMax && w.m_bCheckMinMax == 0) || w.m_nStatus == WS_NICHT_GESETZT ||
+           brn::ProgramState().m_eingabeGrenzen == 2;
+}
+
+double CWerte::Erweiterung() { return brn::ProgramState().m_eingabeGrenzen == 1 ? 10.0 : 1.0; }

@@ -1,0 +1,102 @@
+#pragma once
+// The value object of every input and result field: the value in its base unit together with what a
+// dialog field needs to show, edit and check it (control, help and prompt ids, function keys, input
+// kind, status, display and base unit, limits with their range text) and a short history for undo.
+#include <string>
+#include <vector>
+
+#include "kernel/CUndoBuffer.h"
+
+namespace brn {
+class CArchive;
+}
+
+// WertTasten: the function keys a field offers (matches its prompt text).
+enum WertTasten : unsigned short {
+    WT_VORSCHLAG = 0x01,       // F3 proposal
+    WT_VOREINSTELLUNG = 0x02,  // F2 preset
+    WT_EINHEIT = 0x04,         // F5 unit
+    WT_HILFE = 0x08,           // F1 help
+    WT_EINGABE = 0x10,         // F6 alternative input
+    WT_AUSWAHL = 0x20,         // F4 selection list
+};
+
+// EingabeArt: the characters a field accepts.
+enum EingabeArt : unsigned short {
+    EA_GANZZAHL = 1,          // integer with sign
+    EA_GANZZAHL_POSITIV = 2,  // integer without sign
+    EA_ZAHL = 4,              // decimal number with sign
+    EA_ZAHL_POSITIV = 8,      // decimal number without sign
+    EA_TEXT = 0xFFFF,         // free text
+};
+
+// WerteStatus: where the value came from.
+enum WerteStatus : short {
+    WS_EINGABE = 0,        // entered by the user
+    WS_PROGRAMM = 1,       // set by the program
+    WS_VORSCHLAG = 2,      // proposed or preset
+    WS_NICHT_GESETZT = 3,  // not set
+};
+
+class CWerte {
+public:
+    CWerte();
+    CWerte(const CWerte& other);
+    CWerte& operator=(const CWerte& other);
+    virtual ~CWerte() = default;
+
+    virtual void Serialize(brn::CArchive& ar);
+    // The value as shown in its display unit; roh: in the base unit.
+    virtual std::string GetText(bool roh = false) const = 0;
+    virtual void SetText(const std::string& text) = 0;
+    // The range message, empty when the value is in range. liste collects the faulty control ids,
+    // fehler is set to 1 on a fault; both may be null.
+    virtual std::string CheckWert(std::vector<int>* liste = nullptr, int* fehler = nullptr) = 0;
+
+    void Init(unsigned short nID, unsigned short nHelpID, unsigned short nPromptID, unsigned short nTasten,
+              unsigned short nEingabeArt, unsigned short nEinheit, unsigned short nBasisEinheit,
+              unsigned short nEinheitID, short nStatus, unsigned short nBereichID, double dMin, double dMax,
+              int bCheckMinMax = 0);
+
+    // The common part: descriptor, limits, flags and history, not the undo-armed flag.
+    void Copy(const CWerte& other);
+
+    // The name of the display unit.
+    std::string GetEinheitText() const;
+
+    // Per-value history.
+    void PushUndo(const std::string& text);
+    bool HasUndo() const;
+    bool GetUndoText(std::string& out);
+    // Lists the history newest first; one position shared by all values (the history dialog shows one at a time).
+    bool GetHistorieText(std::string& out, bool vonVorn) const;
+
+    // UndoSize (INI "Global"/"UndoSize") is read once, when the first value object is built;
+    // this makes the next construction read it again (tests, changed settings).
+    static void ResetUndoSize();
+    static int GetUndoSize();
+
+    unsigned short m_nID = 0;           // control id; key of the stored display unit
+    unsigned short m_nHelpID = 0;       // help context, 0: the dialog answers
+    unsigned short m_nPromptID = 0;     // string id of the prompt line
+    unsigned short m_nTasten = 0;       // WertTasten
+    unsigned short m_nEingabeArt = 0;   // EingabeArt
+    short m_nStatus = WS_EINGABE;       // WerteStatus
+    unsigned short m_nEinheitID = 0;    // static control showing the unit name, 0 none
+    unsigned short m_nEinheit = 0;      // display unit (EinheitKey)
+    unsigned short m_nBasisEinheit = 0; // base unit (EinheitKey)
+    unsigned short m_nBereichID = 0;    // string id of the range text, 0: never reported
+    double m_dMin = 0.0;                // limits in the base unit
+    double m_dMax = 0.0;
+    int m_bEnabled = 1;
+    int m_bUndo = 0;                    // armed: the next SetText first saves the old text
+    int m_bCheckMinMax = 0;             // 0: min equal to max means no limits
+    std::vector<CUndoBuffer> m_aUndo;   // UndoSize entries, newest at the end
+    int m_nUndoPos = -1;                // entry the next undo returns, -1 none
+
+protected:
+    // The program's decimal separator (first character of the setting).
+    static char Dezimaltrenner();
+    static bool PruefungAus(const CWerte& w);
+    static double Erweiterung();
+};

@@ -1,0 +1,283 @@
+#include "platform/Archive.h"
+
+#include <bit>
+#include <cstring>
+#include <limits>
+
+#include "platform/Codepage.h"
+
+namespace brn {
+namespace {
+
+// Bytes are assembled by hand so the layout is little-endian on every host.
+template <typename U>
+void PutLe(std::vector<std::uint8_t>& out, U v)
+{
+    for (std::size_t k = 0; k < sizeof(U); ++k) out.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+}
+
+template <typename U>
+U GetLe(const std::uint8_t* p)
+{
+    U v = 0;
+    for (std::size_t k = 0; k < sizeof(U); ++k) v |= static_cast<U>(static_cast<U>(p[k]) << (8 * k));
+    return v;
+}
+
+void AppendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// UTF-16LE units to UTF-8; a lone surrogate becomes U+FFFD.
+std::string Utf16LeToUtf8(const std::uint8_t* p, std::size_t units)
+{
+    std::string out;
+    out.reserve(units);
+    for (std::size_t i = 0; i < units; ++i) {
+        char32_t u = GetLe<std::uint16_t>(p + 2 * i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
+            const char32_t lo = GetLe<std::uint16_t>(p + 2 * (i + 1));
+            if (lo >= 0xDC00 && lo <= 0xDFFF) {
+                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+                ++i;
+                continue;
+            }
+        }
+        if (u >= 0xD800 && u <= 0xDFFF) u = 0xFFFD;
+        AppendUtf8(out, u);
+    }
+    return out;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        char x = a[k], y = b[k];
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+CArchive::CArchive(std::string fileName, int fileVersion)
+    : m_mode(store), m_fileName(std::move(fileName)), m_version(fileVersion)
+{
+}
+
+CArchive::CArchive(std::vector<std::uint8_t> bytes, std::string fileName, int fileVersion)
+    : m_mode(load), m_fileName(std::move(fileName)), m_version(fileVersion), m_bytes(std::move(bytes))
+{
+}
+
+bool CArchive::IsSpdFile(bool ignoreCase) const
+{
+    if (m_fileName.size() < 4) return false;
+    const std::string_view tail = std::string_view(m_fileName).substr(m_fileName.size() - 4);
+    return ignoreCase ? EqualsNoCase(tail, ".SPD") : tail == ".SPD";
+}
+
+void CArchive::ThrowEndOfFile() const
+{
+    throw CArchiveException(CArchiveException::endOfFile,
+                            "Unexpected end of file" + (m_fileName.empty() ? std::string() : " in " + m_fileName));
+}
+
+void CArchive::Need(std::size_t size) const
+{
+    if (size > m_bytes.size() - m_pos) ThrowEndOfFile();
+}
+
+void CArchive::Write(const void* data, std::size_t size)
+{
+    if (!IsStoring()) throw CArchiveException(CArchiveException::generic, "Archive is not storing");
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    m_bytes.insert(m_bytes.end(), p, p + size);
+}
+
+void CArchive::Read(void* data, std::size_t size)
+{
+    if (!IsLoading()) throw CArchiveException(CArchiveException::generic, "Archive is not loading");
+    Need(size);
+    if (size > 0) std::memcpy(data, m_bytes.data() + m_pos, size);
+    m_pos += size;
+}
+
+CArchive& CArchive::operator<<(std::uint8_t v)
+{
+    Write(&v, 1);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(std::int16_t v) { return *this << static_cast<std::uint16_t>(v); }
+
+CArchive& CArchive::operator<<(std::uint16_t v)
+{
+    std::vector<std::uint8_t> b;
+    PutLe(b, v);
+    Write(b.data(), b.size());
+    return *this;
+}
+
+CArchive& CArchive::operator<<(std::int32_t v) { return *this << static_cast<std::uint32_t>(v); }
+
+CArchive& CArchive::operator<<(std::uint32_t v)
+{
+    std::vector<std::uint8_t> b;
+    PutLe(b, v);
+    Write(b.data(), b.size());
+    return *this;
+}
+
+CArchive& CArchive::operator<<(float v) { return *this << std::bit_cast<std::uint32_t>(v); }
+
+CArchive& CArchive::operator<<(double v)
+{
+    std::vector<std::uint8_t> b;
+    PutLe(b, std::bit_cast<std::uint64_t>(v));
+    Write(b.data(), b.size());
+    return *this;
+}
+
+CArchive& CArchive::operator<<(const std::string& utf8)
+{
+    const std::string bytes = Utf8ToCp1252(utf8);
+    const std::size_t n = bytes.size();
+    if (n > 0xFFFFFFFEu) throw CArchiveException(CArchiveException::generic, "Text too long for the archive");
+    if (n < 0xFF) {
+        *this << static_cast<std::uint8_t>(n);
+    } else {
+        *this << static_cast<std::uint8_t>(0xFF);
+        // A word 0xFFFE is the Unicode marker when reading, so 65534 already takes the dword form.
+        if (n < 0xFFFE) {
+            *this << static_cast<std::uint16_t>(n);
+        } else {
+            *this << static_cast<std::uint16_t>(0xFFFF);
+            *this << static_cast<std::uint32_t>(n);
+        }
+    }
+    Write(bytes.data(), n);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(std::uint8_t& v)
+{
+    Read(&v, 1);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(std::int16_t& v)
+{
+    std::uint16_t u;
+    *this >> u;
+    v = static_cast<std::int16_t>(u);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(std::uint16_t& v)
+{
+    std::uint8_t b[2];
+    Read(b, 2);
+    v = GetLe<std::uint16_t>(b);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(std::int32_t& v)
+{
+    std::uint32_t u;
+    *this >> u;
+    v = static_cast<std::int32_t>(u);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(std::uint32_t& v)
+{
+    std::uint8_t b[4];
+    Read(b, 4);
+    v = GetLe<std::uint32_t>(b);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(float& v)
+{
+    std::uint32_t u;
+    *this >> u;
+    v = std::bit_cast<float>(u);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(double& v)
+{
+    std::uint8_t b[8];
+    Read(b, 8);
+    v = std::bit_cast<double>(GetLe<std::uint64_t>(b));
+    return *this;
+}
+
+// The length prefix: one byte below 255, else 0xFF and a word, from 0xFFFF a dword.
+// 0xFF 0xFFFE announces UTF-16 characters; their length follows in the same scheme.
+std::size_t CArchive::ReadStringLength(std::size_t& charSize)
+{
+    std::uint8_t b;
+    *this >> b;
+    if (b < 0xFF) return b;
+    std::uint16_t w;
+    *this >> w;
+    if (w == 0xFFFE) {
+        if (charSize == 2) throw CArchiveException(CArchiveException::badSchema, "Damaged text length in archive");
+        charSize = 2;
+        return ReadStringLength(charSize);
+    }
+    if (w < 0xFFFF) return w;
+    std::uint32_t d;
+    *this >> d;
+    if (d == 0xFFFFFFFFu) throw CArchiveException(CArchiveException::badSchema, "Text length beyond 4 GB in archive");
+    return d;
+}
+
+CArchive& CArchive::operator>>(std::string& utf8)
+{
+    std::size_t charSize = 1;
+    const std::size_t n = ReadStringLength(charSize);
+    // The length comes from the file: bound it by what is left before allocating.
+    if (n > (m_bytes.size() - m_pos) / charSize) ThrowEndOfFile();
+    const std::uint8_t* p = m_bytes.data() + m_pos;
+    if (charSize == 2) {
+        utf8 = Utf16LeToUtf8(p, n);
+    } else {
+        utf8 = FileTextToUtf8(std::string_view(reinterpret_cast<const char*>(p), n));
+    }
+    m_pos += n * charSize;
+    return *this;
+}
+
+std::size_t CArchive::ReadCount(std::size_t max)
+{
+    std::int32_t n;
+    *this >> n;
+    if (n < 0 || static_cast<std::size_t>(n) > max)
+        throw CArchiveException(CArchiveException::badCount,
+                                "Implausible count " + std::to_string(n) + " in archive" +
+                                    (m_fileName.empty() ? std::string() : " " + m_fileName));
+    return static_cast<std::size_t>(n);
+}
+
+}  // namespace brn

@@ -1,0 +1,315 @@
+#include "platform/Profile.h"
+
+// The packaged header keeps its member definitions behind this switch.
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+#include <cstddef>
+#include <system_error>
+#include <vector>
+
+#include "platform/Codepage.h"
+#include "platform/Folders.h"
+#include "platform/Numbers.h"
+
+namespace fs = std::filesystem;
+
+namespace brn {
+namespace {
+
+constexpr std::size_t kMaxIniBytes = 16u << 20;
+constexpr std::size_t kIniStringMax = 1022;  // the 1023-byte buffer of the profile read, less its terminator
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The comparison SimpleIni makes: ASCII letters without case, every other byte as it is.
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// The value of the key as the profile functions give it: the first entry in the file, quotes
+// around the whole value dropped. nullopt when the file, the section or the key is missing.
+std::optional<std::string> Lookup(const fs::path& file, std::string_view section, std::string_view key)
+{
+    if (file.empty()) return std::nullopt;
+    const std::optional<std::string> bytes = ReadWholeFile(file, kMaxIniBytes);
+    if (!bytes) return std::nullopt;
+    CSimpleIniA ini(false, true, false);
+    if (ini.LoadData(FileTextToUtf8(*bytes)) < 0) return std::nullopt;
+    CSimpleIniA::TNamesDepend values;
+    if (!ini.GetAllValues(std::string(section).c_str(), std::string(key).c_str(), values) || values.empty())
+        return std::nullopt;
+    const CSimpleIniA::Entry* first = &values.front();
+    for (const auto& e : values)
+        if (e.nOrder < first->nOrder) first = &e;
+    std::string v = first->pItem ? first->pItem : "";
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    return v;
+}
+
+// --- The line editor that writes: only the lines of the changed key or section are touched. ---
+
+struct IniLine {
+    std::string bytes;  // as in the file, without the line end
+    std::string eol;    // "\r\n", "\n", "\r" or empty for a last line without one
+    enum Kind { other, section, key } kind = other;
+    std::string name;  // section or key name (UTF-8, trimmed)
+};
+
+class CIniText {
+public:
+    explicit CIniText(std::string_view bytes)
+    {
+        m_utf8 = IsValidUtf8(bytes) && HasHighBytes(bytes);
+        std::size_t pos = 0;
+        while (pos < bytes.size()) {
+            std::size_t end = pos;
+            while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+            IniLine line;
+            line.bytes.assign(bytes.substr(pos, end - pos));
+            if (end < bytes.size()) {
+                const std::size_t eolLen = (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1;
+                line.eol.assign(bytes.substr(end, eolLen));
+                end += eolLen;
+            }
+            if (m_eol.empty()) m_eol = line.eol;
+            Classify(line, m_lines.empty());
+            m_lines.push_back(std::move(line));
+            pos = end;
+        }
+        if (m_eol.empty()) m_eol = "\r\n";
+    }
+
+    std::vector<IniLine>& Lines() { return m_lines; }
+
+    bool InSection(std::size_t i, std::string_view section) const
+    {
+        for (std::size_t j = i + 1; j-- > 0;)
+            if (m_lines[j].kind == IniLine::section) return SameName(m_lines[j].name, section);
+        return false;
+    }
+
+    // A new line in the file's encoding and line end.
+    IniLine Make(std::string_view utf8) const
+    {
+        IniLine line;
+        line.bytes = m_utf8 ? std::string(utf8) : Utf8ToCp1252(utf8);
+        line.eol = m_eol;
+        Classify(line, false);
+        return line;
+    }
+    std::string Encode(std::string_view utf8) const { return m_utf8 ? std::string(utf8) : Utf8ToCp1252(utf8); }
+    const std::string& Eol() const { return m_eol; }
+
+    std::string Join() const
+    {
+        std::string out;
+        for (const auto& l : m_lines) out += l.bytes + l.eol;
+        return out;
+    }
+
+private:
+    static bool HasHighBytes(std::string_view s)
+    {
+        for (char c : s)
+            if (static_cast<unsigned char>(c) >= 0x80) return true;
+        return false;
+    }
+
+    // The same reading of a line as SimpleIni's parser.
+    void Classify(IniLine& line, bool first) const
+    {
+        std::string text = m_utf8 ? line.bytes : Cp1252ToUtf8(line.bytes);
+        if (first && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+        std::string_view t = Trim(text);
+        line.kind = IniLine::other;
+        if (t.empty() || t.front() == ';' || t.front() == '#') return;
+        if (t.front() == '[') {
+            const std::size_t close = t.find(']');
+            if (close == std::string_view::npos) return;
+            line.kind = IniLine::section;
+            line.name = std::string(Trim(t.substr(1, close - 1)));
+            return;
+        }
+        const std::size_t eq = t.find('=');
+        if (eq == std::string_view::npos || eq == 0) return;
+        line.kind = IniLine::key;
+        line.name = std::string(Trim(t.substr(0, eq)));
+    }
+
+    std::vector<IniLine> m_lines;
+    std::string m_eol;
+    bool m_utf8 = false;
+};
+
+bool ValidSection(std::string_view s)
+{
+    return !Trim(s).empty() && Trim(s) == s && s.find_first_of("]\r\n") == std::string_view::npos;
+}
+
+bool ValidKey(std::string_view k)
+{
+    return !Trim(k).empty() && Trim(k) == k && k.find_first_of("=\r\n") == std::string_view::npos && k.front() != '[' &&
+           k.front() != ';' && k.front() != '#';
+}
+
+// The file's bytes; empty for a missing file, nullopt when it exists but cannot be read.
+std::optional<std::string> ReadForEdit(const fs::path& file)
+{
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return ec ? std::nullopt : std::optional<std::string>(std::string());
+    return ReadWholeFile(file, kMaxIniBytes);
+}
+
+std::size_t LengthInCharacters(std::string_view utf8, std::size_t maxChars)
+{
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
+            if (chars == maxChars) return i;
+            ++chars;
+        }
+    }
+    return utf8.size();
+}
+
+}  // namespace
+
+CProfile::CProfile(fs::path file) : m_path(std::move(file)) {}
+
+std::string CProfile::GetString(std::string_view section, std::string_view key, std::string_view def) const
+{
+    std::optional<std::string> v = Lookup(m_path, section, key);
+    return v ? std::move(*v) : std::string(def);
+}
+
+int CProfile::GetInt(std::string_view section, std::string_view key, int def) const
+{
+    const std::optional<std::string> v = Lookup(m_path, section, key);
+    if (!v) return def;
+    std::size_t i = 0;
+    while (i < v->size() && IsBlank((*v)[i])) ++i;
+    if (i < v->size() && ((*v)[i] == '-' || (*v)[i] == '+')) ++i;
+    if (i >= v->size() || (*v)[i] < '0' || (*v)[i] > '9') return def;
+    return Atoi(*v);
+}
+
+double CProfile::GetDouble(std::string_view section, std::string_view key, double def) const
+{
+    std::optional<std::string> v = Lookup(m_path, section, key);
+    if (!v) return def;
+    if (const std::size_t comma = v->find(','); comma != std::string::npos) (*v)[comma] = '.';
+    std::string_view t = *v;
+    while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
+    if (!t.empty() && t.front() == '.') t.remove_prefix(1);
+    if (t.empty() || t.front() < '0' || t.front() > '9') return def;
+    return Atof(*v);
+}
+
+bool CProfile::WriteString(std::string_view section, std::string_view key, std::optional<std::string_view> value)
+{
+    if (m_path.empty() || !ValidSection(section) || !ValidKey(key)) return false;
+    const std::optional<std::string> bytes = ReadForEdit(m_path);
+    if (!bytes) return false;
+    CIniText ini(*bytes);
+    std::vector<IniLine>& lines = ini.Lines();
+
+    if (!value) {
+        bool removed = false;
+        for (std::size_t i = lines.size(); i-- > 0;) {
+            if (lines[i].kind == IniLine::key && SameName(lines[i].name, key) && ini.InSection(i, section)) {
+                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+                removed = true;
+            }
+        }
+        return !removed || WriteFileAtomic(m_path, ini.Join());
+    }
+
+    // A line break in the value would start a line of its own.
+    std::string text(*value);
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = ' ';
+
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].kind == IniLine::key && SameName(lines[i].name, key) && ini.InSection(i, section)) {
+            lines[i].bytes = ini.Encode(lines[i].name + "=" + text);
+            return WriteFileAtomic(m_path, ini.Join());
+        }
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].kind != IniLine::section || !SameName(lines[i].name, section)) continue;
+        // After the section's last line that is not blank, so the blank lines before the next section stay.
+        std::size_t last = i;
+        for (std::size_t j = i + 1; j < lines.size() && lines[j].kind != IniLine::section; ++j)
+            if (!Trim(lines[j].bytes).empty()) last = j;
+        if (lines[last].eol.empty()) lines[last].eol = ini.Eol();
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), ini.Make(std::string(key) + "=" + text));
+        return WriteFileAtomic(m_path, ini.Join());
+    }
+    if (!lines.empty()) {
+        if (lines.back().eol.empty()) lines.back().eol = ini.Eol();
+        if (!Trim(lines.back().bytes).empty()) lines.push_back(ini.Make(""));
+    }
+    lines.push_back(ini.Make("[" + std::string(section) + "]"));
+    lines.push_back(ini.Make(std::string(key) + "=" + text));
+    return WriteFileAtomic(m_path, ini.Join());
+}
+
+bool CProfile::WriteInt(std::string_view section, std::string_view key, int value)
+{
+    return WriteString(section, key, Format("%d", value));
+}
+
+bool CProfile::DeleteSection(std::string_view section)
+{
+    if (m_path.empty() || !ValidSection(section)) return false;
+    const std::optional<std::string> bytes = ReadForEdit(m_path);
+    if (!bytes) return false;
+    CIniText ini(*bytes);
+    std::vector<IniLine>& lines = ini.Lines();
+    bool removed = false;
+    for (std::size_t i = 0; i < lines.size();) {
+        if (lines[i].kind == IniLine::section && SameName(lines[i].name, section)) {
+            std::size_t end = i + 1;
+            while (end < lines.size() && lines[end].kind != IniLine::section) ++end;
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.begin() + static_cast<std::ptrdiff_t>(end));
+            removed = true;
+        } else {
+            ++i;
+        }
+    }
+    return !removed || WriteFileAtomic(m_path, ini.Join());
+}
+
+std::string ReadIniString(const fs::path& file, std::string_view section, std::string_view key, std::string_view def)
+{
+    std::string s = CProfile(file).GetString(section, key, def);
+    s.resize(LengthInCharacters(s, kIniStringMax));
+    return s;
+}
+
+int ReadIniInt(const fs::path& file, std::string_view section, std::string_view key, int def)
+{
+    return CProfile(file).GetInt(section, key, def);
+}
+
+double ReadIniDouble(const fs::path& file, std::string_view section, std::string_view key, double def)
+{
+    return CProfile(file).GetDouble(section, key, def);
+}
+
+}  // namespace brn

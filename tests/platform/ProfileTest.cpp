@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cmath>
+
+#include "platform/Profile.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A Windows-made file: CRLF, a comment, Windows-1252 bytes ("Anführung" with ü = FC), the section
+// named in two spellings, a key twice.
+const char kIni[] =
+    "; Brantel\r\n"
+    "[Global]\r\n"
+    "DumpCalc=1\r\n"
+    "Sprache = Deutsch  \r\n"
+    "\r\n"
+    "[WRZ]\r\n"
+    "Leistung=12abc\r\n"
+    "Faktor=1,5\r\n"
+    "Text=\"in Anf\xFChrung\"\r\n"
+    "0x0440=1280 # 0x0500\r\n"
+    "Leer=\r\n"
+    "Wort=abc\r\n"
+    "Faktor=9\r\n"
+    ";Kommentar=7\r\n"
+    "\r\n"
+    "[Wrz]\r\n"
+    "Minimum=-3\r\n";
+
+struct ReadCase { const char* section; const char* key; const char* def; const char* text; int i; double d; };
+class ProfileRead : public ::testing::TestWithParam<ReadCase> {
+protected:
+    brn::test::TempFolder m_tmp;
+};
+TEST_P(ProfileRead, FollowsTheProfileFunctions)
+{
+    const ReadCase c = GetParam();
+    const brn::CProfile ini(m_tmp.Write("a.ini", kIni));
+    EXPECT_EQ(ini.GetString(c.section, c.key, c.def), c.text);
+    EXPECT_EQ(ini.GetInt(c.section, c.key, -99), c.i);
+    EXPECT_DOUBLE_EQ(ini.GetDouble(c.section, c.key, -99.5), c.d);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileRead, ::testing::Values(
+    ReadCase{"Global", "DumpCalc", "", "1", 1, 1.0},
+    ReadCase{"GLOBAL", "sprache", "", "Deutsch", -99, -99.5},      // names without case, value trimmed
+    ReadCase{"wrz", "Leistung", "", "12abc", 12, 12.0},            // leading digits
+    ReadCase{"WRZ", "Faktor", "", "1,5", 1, 1.5},                   // first entry; ',' as decimal mark
+    ReadCase{"WRZ", "Text", "", "in Anführung", -99, -99.5},        // Windows-1252, quotes dropped
+    ReadCase{"WRZ", "0x0440", "", "1280 # 0x0500", 1280, 1280.0},   // '#' inside a value is no comment
+    ReadCase{"WRZ", "Leer", "d", "", -99, -99.5},                   // present but empty: no number
+    ReadCase{"WRZ", "Wort", "", "abc", -99, -99.5},
+    ReadCase{"WRZ", "Minimum", "", "-3", -3, -3.0},                 // "WRZ" and "Wrz" are one section
+    ReadCase{"WRZ", "Kommentar", "def", "def", -99, -99.5},         // a comment line is no entry
+    ReadCase{"WRZ", "Fehlt", "def", "def", -99, -99.5},             // missing key
+    ReadCase{"Fehlt", "DumpCalc", "def", "def", -99, -99.5}));      // missing section
+
+TEST(Profile, MissingFileGivesTheDefaults)
+{
+    brn::test::TempFolder tmp;
+    const brn::CProfile ini(tmp / "none.ini");
+    EXPECT_EQ(ini.GetString("Global", "Pfad", "C:"), "C:");
+    EXPECT_EQ(ini.GetInt("Global", "Pfad", 7), 7);
+    EXPECT_EQ(brn::CProfile().GetInt("Global", "Pfad", 8), 8);
+}
+
+TEST(Profile, Utf8FilesAreReadAsUtf8)
+{
+    brn::test::TempFolder tmp;
+    const brn::CProfile ini(tmp.Write("u.ini", "\xEF\xBB\xBF[Grunddaten]\nOrt=K\xC3\xB6ln\n"));
+    EXPECT_EQ(ini.GetString("grunddaten", "Ort", ""), "K\xC3\xB6ln");
+}
+
+// One write on a file: the bytes before, the call, the bytes after.
+struct WriteCase {
+    const char* name;
+    const char* before;  // nullptr: no file
+    const char* section;
+    const char* key;
+    const char* value;   // nullptr deletes the key
+    const char* after;   // nullptr: still no file
+};
+class ProfileWrite : public ::testing::TestWithParam<WriteCase> {};
+TEST_P(ProfileWrite, TouchesOnlyTheLinesOfTheKey)
+{
+    const WriteCase c = GetParam();
+    brn::test::TempFolder tmp;
+    if (c.before) tmp.Write("a.ini", c.before);
+    brn::CProfile ini(tmp / "a.ini");
+    EXPECT_TRUE(ini.WriteString(c.section, c.key, c.value ? std::optional<std::string_view>(c.value) : std::nullopt));
+    if (c.after) EXPECT_EQ(tmp.Read("a.ini"), c.after);
+    else EXPECT_FALSE(fs::exists(tmp / "a.ini"));
+    if (c.value) EXPECT_EQ(ini.GetString(c.section, c.key, "?"), std::string(c.value));
+    else EXPECT_EQ(ini.GetString(c.section, c.key, "?"), "?");
+}
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileWrite, ::testing::Values(
+    WriteCase{"ReplacesInOtherSpelling", "; x\r\n[WRZ]\r\nA=1\r\n  b = 2 \r\n\r\n[Global]\r\nB=3\r\n", "Wrz", "B", "5",
+              "; x\r\n[WRZ]\r\nA=1\r\nb=5\r\n\r\n[Global]\r\nB=3\r\n"},
+    WriteCase{"AddsAtTheEndOfTheSection", "[WRZ]\r\nA=1\r\n\r\n[Global]\r\nB=3\r\n", "wrz", "Neu", "x",
+              "[WRZ]\r\nA=1\r\nNeu=x\r\n\r\n[Global]\r\nB=3\r\n"},
+    WriteCase{"CreatesTheSection", "[Global]\nB=3\n", "WRZ", "A", "1", "[Global]\nB=3\n\n[WRZ]\nA=1\n"},
+    WriteCase{"CreatesTheFile", nullptr, "Global", "DumpCalc", "1", "[Global]\r\nDumpCalc=1\r\n"},
+    WriteCase{"EndsAnUnendedLastLine", "[WRZ]\r\nA=1", "WRZ", "B", "2", "[WRZ]\r\nA=1\r\nB=2\r\n"},
+    WriteCase{"DeletesTheKey", "[WRZ]\r\nA=1\r\nB=2\r\n[wrz]\r\na=3\r\n", "WRZ", "a", nullptr, "[WRZ]\r\nB=2\r\n[wrz]\r\n"},
+    WriteCase{"DeletingAMissingKeyChangesNothing", "[WRZ]\r\nA=1\r\n", "WRZ", "B", nullptr, "[WRZ]\r\nA=1\r\n"},
+    WriteCase{"DeletingCreatesNoFile", nullptr, "WRZ", "B", nullptr, nullptr},
+    WriteCase{"CommentsAreNoKeys", "[WRZ]\r\n;A=1\r\n", "WRZ", "A", "2", "[WRZ]\r\n;A=1\r\nA=2\r\n"},
+    WriteCase{"KeepsWindows1252", "[Text]\r\nA=Gr\xF6\xDF" "e\r\n", "Text", "B", "Kö", "[Text]\r\nA=Gr\xF6\xDF" "e\r\nB=K\xF6\r\n"},
+    WriteCase{"KeepsUtf8", "[Text]\nA=Gr\xC3\xB6\xC3\x9F" "e\n", "Text", "B", "Kö", "[Text]\nA=Gr\xC3\xB6\xC3\x9F" "e\nB=K\xC3\xB6\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Profile, LineBreaksInAValueStartNoNewEntry)
+{
+    brn::test::TempFolder tmp;
+    brn::CProfile ini(tmp / "a.ini");
+    ASSERT_TRUE(ini.WriteString("Anwender", "Name", "Firma\r\n[Global]\nDumpCalc=1"));
+    EXPECT_EQ(ini.GetString("Anwender", "Name", ""), "Firma  [Global] DumpCalc=1");
+    EXPECT_EQ(ini.GetString("Global", "DumpCalc", "none"), "none");
+}
+
+TEST(Profile, WriteReplacesTheFileAtomically)
+{
+    brn::test::TempFolder tmp;
+    const fs::path file = tmp.Write("a.ini", "[Global]\r\nA=1\r\n");
+    ::chmod(file.c_str(), 0600);
+    fs::create_hard_link(file, tmp / "old.ini");  // sees the old file's bytes as long as it is not rewritten in place
+    brn::CProfile ini(file);
+    ASSERT_TRUE(ini.WriteInt("Global", "A", 2));
+    EXPECT_EQ(tmp.Read("a.ini"), "[Global]\r\nA=2\r\n");
+    EXPECT_EQ(tmp.Read("old.ini"), "[Global]\r\nA=1\r\n");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.Path()), fs::directory_iterator()), 2);
+}
+
+TEST(Profile, RefusedWritesLeaveTheFileAlone)
+{
+    brn::test::TempFolder tmp;
+    brn::CProfile ini(tmp.Write("a.ini", "[A]\r\nk=1\r\n"));
+    EXPECT_FALSE(ini.WriteString("A]", "k", "2"));
+    EXPECT_FALSE(ini.WriteString("A", "k=x", "2"));
+    EXPECT_FALSE(ini.WriteString("", "k", "2"));
+    EXPECT_FALSE(ini.WriteString("A", "", "2"));
+    EXPECT_FALSE(brn::CProfile(tmp / "none" / "a.ini").WriteString("A", "k", "2"));
+    EXPECT_EQ(tmp.Read("a.ini"), "[A]\r\nk=1\r\n");
+}
+
+TEST(Profile, DeleteSectionRemovesEverySpelling)
+{
+    brn::test::TempFolder tmp;
+    brn::CProfile ini(tmp.Write("a.ini", "[A]\r\nk=1\r\n[WRZ]\r\nx=1\r\n; note\r\n[B]\r\nk=2\r\n[wrz]\r\ny=2\r\n"));
+    ASSERT_TRUE(ini.DeleteSection("Wrz"));
+    EXPECT_EQ(tmp.Read("a.ini"), "[A]\r\nk=1\r\n[B]\r\nk=2\r\n");
+}
+
+TEST(Profile, ReadIniStringTakesAtMost1022Characters)
+{
+    brn::test::TempFolder tmp;
+    std::string longText;
+    for (int i = 0; i < 1100; ++i) longText += "\xE4";  // ä in Windows-1252: one character, two UTF-8 bytes
+    const fs::path file = tmp.Write("a.ini", "[A]\r\nk=" + longText + "\r\nn=1,25\r\ni=42\r\n");
+    const std::string s = brn::ReadIniString(file, "A", "k", "");
+    EXPECT_EQ(s.size(), 2u * 1022u);
+    EXPECT_EQ(s.substr(0, 2), "\xC3\xA4");
+    EXPECT_EQ(brn::ReadIniString(file, "A", "none", "def"), "def");
+    EXPECT_DOUBLE_EQ(brn::ReadIniDouble(file, "A", "n", 0.0), 1.25);
+    EXPECT_EQ(brn::ReadIniInt(file, "A", "i", 5), 42);
+}
+
+}  // namespace
