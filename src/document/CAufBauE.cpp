@@ -20,12 +20,12 @@ constexpr int kSchluesselFelder = 6;
 // Selection values: no unit, no precision; the pages bind them by control id.
 void InitAuswahl(CWShort& w, int nId)
 {
-    w.Init(nId, 0, 0, 0, ART_GANZZAHL, 0, 0, 0, STATUS_EINGABE, 0, 0.0, 0.0, 0);
+    w.Init(nId, 0, 0, 0, EA_GANZZAHL, 0, 0, 0, WS_EINGABE, 0, 0.0, 0.0, 0);
 }
 
 void InitBereich(CWShort& w, int nId, int nText, int nMin, int nMax)
 {
-    w.Init(nId, 0, 0, 0, ART_GANZZAHL, 0, 0, 0, STATUS_EINGABE, nText, nMin, nMax, 0);
+    w.Init(nId, 0, 0, 0, EA_GANZZAHL, 0, 0, 0, WS_EINGABE, nText, nMin, nMax, 0);
 }
 
 int Summe(const std::vector<CWShort>& werte)
@@ -166,7 +166,7 @@ void CAufBauE::InitWerte()
     InitAuswahl(Ueberstroemoeffnung, 1321);
     InitAuswahl(Belegungen, 1215);
     InitAuswahl(OhneIteration, 1783);
-    Variante.Init(1670, 0, 0, 0, ART_TEXT, 0, 0, 0, STATUS_EINGABE, 0, 0.0, 0.0, 0);
+    Variante.Init(1670, 0, 0, 0, EA_TEXT, 0, 0, 0, WS_EINGABE, 0, 0.0, 0.0, 0);
     InitAuswahl(Ueberdruck, 1666);
     InitAuswahl(Feucht, 1667);
     InitAuswahl(Lage, 1669);
@@ -393,8 +393,8 @@ void CAufBauE::SetGrunddatenVorgaben()
     Grunddaten.m_dSEVorgabe = se;
     Grunddaten.m_dSHVorgabe = 0.5;
     Grunddaten.m_dFaktor = 0.9;
-    if (Grunddaten.m_cwdSH.m_sStatus != STATUS_EINGABE) Grunddaten.m_cwdSH.m_dW = 0.5;
-    if (Grunddaten.m_cwdSE.m_sStatus != STATUS_EINGABE) Grunddaten.m_cwdSE.m_dW = se;
+    if (Grunddaten.m_cwdSH.m_nStatus != WS_EINGABE) Grunddaten.m_cwdSH.m_dW = 0.5;
+    if (Grunddaten.m_cwdSE.m_nStatus != WS_EINGABE) Grunddaten.m_cwdSE.m_dW = se;
     Grunddaten.ApplyVorgaben(GetSchachtArt());
 }
 

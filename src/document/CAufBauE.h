@@ -13,7 +13,8 @@
 
 #include "kernel/CGrunddaten.h"
 #include "kernel/CISCBase.h"
-#include "kernel/CWerte.h"
+#include "kernel/CWShort.h"
+#include "kernel/CWString.h"
 
 namespace brn {
 class CArchive;

@@ -8,7 +8,7 @@
 CBrantelDoc::CBrantelDoc()
 {
     Aufbau.SetDokument(this);
-    Bemerkung.Init(0, 0, 0, 0, ART_TEXT, 0, 0, 0, STATUS_EINGABE, 0, 0.0, 0.0, 0);
+    Bemerkung.Init(0, 0, 0, 0, EA_TEXT, 0, 0, 0, WS_EINGABE, 0, 0.0, 0.0, 0);
 
     const brn::CProfile& ini = brn::AppIni();
     StartIndex = ini.GetInt("VERB", "StartIndex", 0);

@@ -11,7 +11,8 @@
 #include "document/CAufBauE.h"
 #include "document/CISCDoc.h"
 #include "kernel/CDocWertQuelle.h"
-#include "kernel/CWerte.h"
+#include "kernel/CWDouble.h"
+#include "kernel/CWString.h"
 
 namespace brn {
 class IViewBridge;

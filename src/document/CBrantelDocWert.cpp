@@ -180,7 +180,7 @@ CDocWert CBrantelDoc::GetWert(int nId, int nParam2, const CDocWertArg& arg)
         if (const auto* d = std::get_if<double>(&arg)) {
             for (CWDouble& w : a.Grunddaten.m_acwdTuMuendungFeucht) {
                 w.m_dW = *d;
-                w.m_sStatus = STATUS_EINGABE;
+                w.m_nStatus = WS_EINGABE;
             }
             a.Grunddaten.m_cwdTl3.m_dW = *d;
         }

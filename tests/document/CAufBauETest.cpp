@@ -6,6 +6,7 @@
 
 #include "DocumentTestUmgebung.h"
 #include "platform/Archive.h"
+#include "platform/Numbers.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnordnungFall{0x20003120, 0x3000, true}, AnordnungFall{0x20012000, 0x2000, true},
         AnordnungFall{0x20012000, 0x10000, true}, AnordnungFall{0x20001000, 0x10000, false},
         // whole codes and the first digit
-        AnordnungFall{0x20010130, 0x20010130, true}, AnordnungFall{0x20010130, 0x10000000, false}));
+        AnordnungFall{0x20010130, 0x20010130, true}, AnordnungFall{0x20010130, 0x10000000, false}),
+    [](const auto& i) { return brn::Format("%08X_%X", i.param.code, i.param.muster); });
 
 TEST(IsAnordnungNull, MatchesEveryCodeOfTheLayoutPage)
 {
@@ -88,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Layout, SchachtArt,
                          ::testing::Values(SchachtFall{0x10000000, 0, 0}, SchachtFall{0x10000120, 2, 1},
                                            SchachtFall{0x20001110, 1, 0}, SchachtFall{0x20001230, 3, 2},
                                            SchachtFall{0x10000210, 1, 0}, SchachtFall{0x20012120, 2, 1},
-                                           SchachtFall{0x20010000, 0, 0}, SchachtFall{0x20010130, 3, 2}));
+                                           SchachtFall{0x20010000, 0, 0}, SchachtFall{0x20010130, 3, 2}),
+                         [](const auto& i) { return brn::Format("%08X", i.param.code); });
 
 TEST(MatrixId, TableOfFiveRowsAndTenColumns)
 {
@@ -344,7 +347,8 @@ TEST_P(AbschnitteVerbKlemme, FirstCellsClampedRestOne)
 // 2n + g - 2 cells, g = 2 for a collector ("Sammler") with at least two heat generators.
 INSTANTIATE_TEST_SUITE_P(Layout, AbschnitteVerbKlemme,
                          ::testing::Values(KlemmFall{1, 3, 6}, KlemmFall{0, 3, 5}, KlemmFall{1, 1, 1},
-                                           KlemmFall{2, 2, 3}, KlemmFall{1, 5, 10}));
+                                           KlemmFall{2, 2, 3}, KlemmFall{1, 5, 10}),
+                         [](const auto& i) { return brn::Format("Art%d_Anzahl%d", i.param.verbArt, i.param.anzahl); });
 
 // ---- Copy and equality ----
 
@@ -532,7 +536,7 @@ TEST_P(AlteVersion, Version53DerivesModeArrangementPositionAndAirSupply)
     EXPECT_EQ(b.Feucht.m_sW, f.anordnung != 0 ? 1 : 0);
     EXPECT_EQ(b.AnordnungCode.m_sW, f.code);
     EXPECT_EQ(b.Lage.m_sW, f.lage);
-    EXPECT_EQ(b.Zuluft.m_sW, f.zuluft < 0 ? 1 : f.zuluft);
+    EXPECT_EQ(b.Zuluft.m_sW, f.zuluft < 0 ? 1 : f.zuluft);  // every file holds Zuluft; the table may override it
     EXPECT_EQ(b.Variante.m_cs, "");
 }
 
@@ -546,7 +550,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AltFall{1, 2, 0, 0x10000000, 1, -1}, AltFall{0, 3, 1, 0x10000110, 1, -1},
                       AltFall{1, 4, 1, 0x10000120, 0, -1},
                       // other combinations keep code and position (those of the new layout)
-                      AltFall{2, 6, 0, 0x10000000, 2, -1}, AltFall{1, 5, 0, 0x10000000, 2, -1}));
+                      AltFall{2, 6, 0, 0x10000000, 2, -1}, AltFall{1, 5, 0, 0x10000000, 2, -1}),
+    [](const auto& i) {
+        return brn::Format("Anordnung%d_Alt%d_Sanierung%d", i.param.anordnung, i.param.alt, i.param.sanierung);
+    });
 
 // ---- Picture of multiple occupancy ----
 

@@ -198,7 +198,7 @@ TEST_F(WertAbfrage, ChangedSettingInTheRestrictiveModeResetsSectionCounts)
     m_doc->SetModifiedFlag(false);
     a.AbschnitteVerb.Zelle(1, 2).m_sW = 3;
     a.Grunddaten.m_cwdSE.m_dW = 1.1;
-    a.Grunddaten.m_cwdSE.m_sStatus = STATUS_EINGABE;
+    a.Grunddaten.m_cwdSE.m_nStatus = WS_EINGABE;
 
     Frage(DwEinstellungGeaendert, 0);  // only marks the document
     EXPECT_TRUE(m_doc->IsModified());
@@ -221,15 +221,15 @@ TEST_F(WertAbfrage, ChangedSettingInTheRestrictiveModeResetsSectionCounts)
 TEST_F(WertAbfrage, BaseDataValueForWetOutlet)
 {
     auto& g = m_doc->Aufbau.Grunddaten;
-    g.m_cwdTl3.m_sStatus = STATUS_VORSCHLAG;
-    for (auto& w : g.m_acwdTuMuendungFeucht) w.m_sStatus = STATUS_VORSCHLAG;
+    g.m_cwdTl3.m_nStatus = WS_VORSCHLAG;
+    for (auto& w : g.m_acwdTuMuendungFeucht) w.m_nStatus = WS_VORSCHLAG;
     Frage(DwSetGrunddatenWert, 0, -12.0);
     for (const auto& w : g.m_acwdTuMuendungFeucht) {
         EXPECT_DOUBLE_EQ(w.m_dW, -12.0);
-        EXPECT_EQ(w.m_sStatus, STATUS_EINGABE);
+        EXPECT_EQ(w.m_nStatus, WS_EINGABE);
     }
     EXPECT_DOUBLE_EQ(g.m_cwdTl3.m_dW, -12.0);
-    EXPECT_EQ(g.m_cwdTl3.m_sStatus, STATUS_VORSCHLAG);
+    EXPECT_EQ(g.m_cwdTl3.m_nStatus, WS_VORSCHLAG);
     Frage(DwSetGrunddatenWert);  // no number: nothing
     EXPECT_DOUBLE_EQ(g.m_cwdTl3.m_dW, -12.0);
 }
