@@ -243,7 +243,7 @@ std::vector<const CAufBauE::Matrix*> CAufBauE::Betriebsmatrizen() const
 CAufBauE& CAufBauE::operator=(const CAufBauE& o)
 {
     if (this == &o) return *this;
-    Status = o.Status;
+    m_nStatus = o.m_nStatus;
     Anordnung.Copy(o.Anordnung);
     AltAusfuehrung.Copy(o.AltAusfuehrung);
     AbsSchorn.Copy(o.AbsSchorn);
@@ -301,7 +301,7 @@ bool CAufBauE::operator==(const CAufBauE& o) const
 {
     if (ArtUnveraendert != 1) return false;
     if (m_nBelegMax != o.m_nBelegMax || m_nBelegFst != o.m_nBelegFst) return false;
-    if (Variante.m_cs != o.Variante.m_cs || VarianteNr != o.VarianteNr || Status != o.Status) return false;
+    if (Variante.m_cs != o.Variante.m_cs || VarianteNr != o.VarianteNr || m_nStatus != o.m_nStatus) return false;
     const CWShort CAufBauE::*werte[] = {
         &CAufBauE::AnordnungCode, &CAufBauE::Lage,           &CAufBauE::Feucht,
         &CAufBauE::Ueberdruck,    &CAufBauE::OhneIteration,  &CAufBauE::Belegungen,
@@ -382,9 +382,8 @@ void CAufBauE::CopyAnlagenArt(const CAufBauE& o)
     AnordnungCode.Copy(o.AnordnungCode);
     Zuluft.Copy(o.Zuluft);
     Grunddaten.m_cwdGeoHoehe.Copy(o.Grunddaten.m_cwdGeoHoehe);
-    std::string text;
-    Status = CheckWerte(text, 0) != 0 ? 2 : 1;
-    Grunddaten.m_nStatus = Grunddaten.CheckWerte(nullptr).empty() ? 1 : 2;
+    m_nStatus = CheckWerte(nullptr, nullptr) != 0 ? STATUS_FEHLERHAFT : STATUS_GUELTIG;
+    Grunddaten.m_nStatus = Grunddaten.CheckWerte(nullptr, nullptr) != 0 ? STATUS_FEHLERHAFT : STATUS_GUELTIG;
 }
 
 void CAufBauE::SetGrunddatenVorgaben()
@@ -462,7 +461,7 @@ void CAufBauE::SetVorschlag(CWerte* pWert)
         }
 }
 
-int CAufBauE::CheckWerte(std::string& text, int /*nModus*/)
+int CAufBauE::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
 {
     std::string meldungen;
     bool fehler = false;
@@ -481,7 +480,10 @@ int CAufBauE::CheckWerte(std::string& text, int /*nModus*/)
             int f = 0;
             const std::string m = anz.CheckWert(nullptr, &f);
             if (!m.empty()) meldungen += m + "\r\n";
-            if (f != 0 || !m.empty()) fehler = true;
+            if (f != 0 || !m.empty()) {
+                fehler = true;
+                if (pFehlerIds) pFehlerIds->push_back(anz.m_nID);
+            }
         }
         if (!fehler && Summe(AnzFst) < 2) fehler = true;
 
@@ -499,7 +501,8 @@ int CAufBauE::CheckWerte(std::string& text, int /*nModus*/)
             }
         }
     }
-    text = meldungen;
+    if (pstrFehler) *pstrFehler = meldungen;
+    m_nStatus = fehler ? STATUS_FEHLERHAFT : STATUS_GUELTIG;
     return fehler ? 1 : 0;
 }
 
@@ -525,11 +528,11 @@ void CAufBauE::Serialize(brn::CArchive& ar)
     NebenluftOrt.Serialize(ar);
     Grunddaten.Serialize(ar);
     if (ar.IsStoring()) {
-        ar << static_cast<std::int32_t>(Status);
+        ar << static_cast<std::int32_t>(m_nStatus);
     } else {
         std::int32_t s = 0;
         ar >> s;
-        Status = s;
+        m_nStatus = s;
     }
     if (v >= 97)
         SerializeBelegung(ar);

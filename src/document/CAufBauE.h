@@ -96,7 +96,8 @@ public:
     static int GetMatrixId(int nZeile, int nSpalte);
 
     void Serialize(brn::CArchive& ar);
-    int GetStatus() const { return Status; }
+    // Status of the layout (the base's m_nStatus): 0 not yet validated, 1 valid, 2 faulty.
+    int GetStatus() const { return m_nStatus; }
 
     // The arrangement code read as eight hexadecimal digits: true when every digit of the pattern
     // other than 0 equals the code's digit at that place.
@@ -141,11 +142,10 @@ public:
     void RefreshWerte() override {}
     std::string GetIniSection() const override { return "INIT-EINFACH"; }
     // Closes gaps in the occupancy table, checks it and clamps the sections per connecting piece;
-    // answers 1 when faulty. Only a multiple-occupancy document is checked.
-    int CheckWerte(std::string& text, int nModus) override;
+    // answers 1 when faulty and sets the status. Only a multiple-occupancy document is checked.
+    int CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds) override;
 
-    // ---- Members, in the order of the file's description ----
-    int Status = 0;                 // 0 not yet validated, 1 valid, 2 faulty
+    // ---- Members, in declaration order; the status is the base's m_nStatus ----
     CWShort Anordnung;              // old files: 0 dry, 1 wet negative pressure, 2 positive pressure
     CWShort AltAusfuehrung;         // old files: installation kind (4 ventilated shaft)
     CWShort AbsSchorn;              // chimney sections minus one

@@ -283,11 +283,11 @@ TEST_F(LayoutCheck, GapsCloseByOneRowPerCheck)
     m_a->AnzFst[0].m_sW = 0;
     m_a->AnzFst[2].m_sW = 3;
     m_a->VerbArt[2].m_sW = 1;
-    EXPECT_EQ(m_a->CheckWerte(m_text, 0), 0);
+    EXPECT_EQ(m_a->CheckWerte(&m_text, nullptr), 0);
     EXPECT_EQ(Anzahlen(), (std::vector<int>{0, 3, 0, 0, 0}));
     EXPECT_EQ(m_a->VerbArt[1].m_sW, 1);
     EXPECT_EQ(m_a->VerbArt[2].m_sW, 0);
-    m_a->CheckWerte(m_text, 0);
+    m_a->CheckWerte(&m_text, nullptr);
     EXPECT_EQ(Anzahlen(), (std::vector<int>{3, 0, 0, 0, 0}));
     EXPECT_EQ(m_a->VerbArt[0].m_sW, 1);
 }
@@ -295,18 +295,20 @@ TEST_F(LayoutCheck, GapsCloseByOneRowPerCheck)
 TEST_F(LayoutCheck, FewerThanTwoHeatGeneratorsIsFaultyWithoutText)
 {
     m_text = "alt";
-    EXPECT_EQ(m_a->CheckWerte(m_text, 0), 1);  // one heat generator in row 0
+    EXPECT_EQ(m_a->CheckWerte(&m_text, nullptr), 1);  // one heat generator in row 0
     EXPECT_EQ(m_text, "");
     m_a->AnzFst[1].m_sW = 1;
-    EXPECT_EQ(m_a->CheckWerte(m_text, 0), 0);
+    EXPECT_EQ(m_a->CheckWerte(&m_text, nullptr), 0);
 }
 
 TEST_F(LayoutCheck, RangeOfTheHeatGeneratorCountIsReported)
 {
     m_a->AnzFst[1].m_sW = 6;  // more than BelegFst
-    EXPECT_EQ(m_a->CheckWerte(m_text, 0), 1);
-    EXPECT_NE(m_text.find("Anzahl Belegung:"), std::string::npos) << m_text;
-    EXPECT_EQ(m_text.substr(m_text.size() - 2), "\r\n");
+    std::vector<int> ids;
+    EXPECT_EQ(m_a->CheckWerte(&m_text, &ids), 1);
+    EXPECT_EQ(m_text, "Anzahl Belegung:\t\t0 bis 5 \r\n");
+    EXPECT_EQ(ids, std::vector<int>{1219});
+    EXPECT_EQ(m_a->GetStatus(), 2);
 }
 
 TEST_F(LayoutCheck, SingleOccupancyCountsAsValid)
@@ -315,9 +317,10 @@ TEST_F(LayoutCheck, SingleOccupancyCountsAsValid)
     m_a->AnzFst[0].m_sW = 0;
     m_a->AnzFst[2].m_sW = 9;
     m_text = "alt";
-    EXPECT_EQ(m_a->CheckWerte(m_text, 0), 0);
+    EXPECT_EQ(m_a->CheckWerte(&m_text, nullptr), 0);
     EXPECT_EQ(m_text, "");
     EXPECT_EQ(m_a->AnzFst[2].m_sW, 9);
+    EXPECT_EQ(m_a->GetStatus(), 1);
 }
 
 struct KlemmFall {
@@ -336,7 +339,7 @@ TEST_P(AbschnitteVerbKlemme, FirstCellsClampedRestOne)
     m_a->AnzFst[1].m_sW = 1;
     for (int c = 0; c < 10; ++c) m_a->AbschnitteVerb.Zelle(0, c).m_sW = c % 2 == 0 ? 7 : 0;
     for (int c = 0; c < 10; ++c) m_a->AbschnitteVerb.Zelle(2, c).m_sW = 2;  // empty row
-    m_a->CheckWerte(m_text, 0);
+    m_a->CheckWerte(&m_text, nullptr);
     for (int c = 0; c < 10; ++c) {
         const int erwartet = c < f.geklemmt ? (c % 2 == 0 ? 3 : 1) : 1;
         EXPECT_EQ(m_a->AbschnitteVerb.Wert(0, c), erwartet) << "column " << c;
@@ -349,6 +352,26 @@ INSTANTIATE_TEST_SUITE_P(Layout, AbschnitteVerbKlemme,
                          ::testing::Values(KlemmFall{1, 3, 6}, KlemmFall{0, 3, 5}, KlemmFall{1, 1, 1},
                                            KlemmFall{2, 2, 3}, KlemmFall{1, 5, 10}),
                          [](const auto& i) { return brn::Format("Art%d_Anzahl%d", i.param.verbArt, i.param.anzahl); });
+
+TEST_F(LayoutCheck, KindOfInstallationFromAnotherLayout)
+{
+    CAufBauE andere;
+    andere.Ueberdruck.m_sW = 1;
+    andere.Feucht.m_sW = 1;
+    andere.Lage.m_sW = 1;
+    andere.AnordnungCode.m_sW = 0x20010130;
+    andere.Zuluft.m_sW = 1;
+    andere.Aufsatz.m_sW = 1;
+    andere.Grunddaten.m_cwdGeoHoehe.m_dW = 480.0;
+    m_a->CopyAnlagenArt(andere);
+    EXPECT_EQ(m_a->GetVarianteSchluessel(), "1 1 1 1 536936752 0");  // Aufsatz is not copied
+    EXPECT_DOUBLE_EQ(m_a->Grunddaten.m_cwdGeoHoehe.m_dW, 480.0);
+    EXPECT_EQ(m_a->GetStatus(), 2);  // one heat generator in multiple occupancy
+    m_a->AnzFst[1].m_sW = 2;
+    m_a->CopyAnlagenArt(andere);
+    EXPECT_EQ(m_a->GetStatus(), 1);
+    EXPECT_EQ(m_a->Grunddaten.m_nStatus, 1);
+}
 
 // ---- Copy and equality ----
 
@@ -408,7 +431,7 @@ TEST_F(Layout, EqualityComparesValuesAndCells)
     b.ReserveMatrix.Zelle(3, 3).m_sW = 1;
     EXPECT_FALSE(a == b);
     CAufBauE c;
-    c.Status = 1;
+    c.m_nStatus = 1;
     EXPECT_FALSE(a == c);
     CAufBauE d;
     d.Grunddaten.m_cwdGeoHoehe.m_dW = 999.0;  // base data are not compared
@@ -439,7 +462,7 @@ TEST_F(Layout, SaveLoadSaveIsByteIdentical)
     a.AnordnungCode.m_sW = 0x20012120;
     a.Ueberstroemoeffnung.m_sW = 1;
     a.Waermetauscher.m_sW = 2;
-    a.Status = 1;
+    a.m_nStatus = 1;
 
     const auto erstes = Speichern(a);
     CAufBauE b;
