@@ -95,11 +95,16 @@ public:
 
     std::vector<IniLine>& Lines() { return m_lines; }
 
-    bool InSection(std::size_t i, std::string_view section) const
+    // For each line, whether it lies in a section of that name (the header lines included).
+    std::vector<bool> InSection(std::string_view section) const
     {
-        for (std::size_t j = i + 1; j-- > 0;)
-            if (m_lines[j].kind == IniLine::section) return SameName(m_lines[j].name, section);
-        return false;
+        std::vector<bool> in(m_lines.size());
+        bool inside = false;
+        for (std::size_t i = 0; i < m_lines.size(); ++i) {
+            if (m_lines[i].kind == IniLine::section) inside = SameName(m_lines[i].name, section);
+            in[i] = inside;
+        }
+        return in;
     }
 
     // A new line in the file's encoding and line end.
@@ -228,10 +233,11 @@ bool CProfile::WriteString(std::string_view section, std::string_view key, std::
     CIniText ini(*bytes);
     std::vector<IniLine>& lines = ini.Lines();
 
+    const std::vector<bool> inSection = ini.InSection(section);
     if (!value) {
         bool removed = false;
         for (std::size_t i = lines.size(); i-- > 0;) {
-            if (lines[i].kind == IniLine::key && SameName(lines[i].name, key) && ini.InSection(i, section)) {
+            if (lines[i].kind == IniLine::key && SameName(lines[i].name, key) && inSection[i]) {
                 lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
                 removed = true;
             }
@@ -245,7 +251,7 @@ bool CProfile::WriteString(std::string_view section, std::string_view key, std::
         if (c == '\r' || c == '\n') c = ' ';
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind == IniLine::key && SameName(lines[i].name, key) && ini.InSection(i, section)) {
+        if (lines[i].kind == IniLine::key && SameName(lines[i].name, key) && inSection[i]) {
             lines[i].bytes = ini.Encode(lines[i].name + "=" + text);
             return WriteFileAtomic(m_path, ini.Join());
         }
