@@ -27,12 +27,18 @@ struct BrennstoffZeile {
     double HU = 0.0;      // net calorific value
 };
 
+// All zero at program start (count 0: one row of zeros) until the first fuel list is loaded.
 struct BrennstoffTabelle {
     static constexpr int kMaxZeilen = 30;
-    std::int16_t count = -1;  // index of the last filled row; -1 when empty
+    std::int16_t count = 0;  // index of the last filled row; -1 when empty
     std::array<BrennstoffZeile, kMaxZeilen> rows{};
 
-    void Clear() { *this = BrennstoffTabelle{}; }
+    // Every row zero and the cache empty (count -1), as a reload starts.
+    void Clear()
+    {
+        *this = BrennstoffTabelle{};
+        count = -1;
+    }
 };
 
 // The one program-wide cache.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kernel/CISCBase.h"
 #include "kernel/CMEinheitListe.h"
 #include "platform/Archive.h"
 #include "platform/Interfaces.h"
@@ -152,3 +153,9 @@ bool CWerte::PruefungAus(const CWerte& w)
 }
 
 double CWerte::Erweiterung() { return brn::ProgramState().m_eingabeGrenzen == 1 ? 10.0 : 1.0; }
+
+// The display-unit memory of the input interface, for one value: its control id and display unit.
+bool CISCBase::WriteEinheit(CWerte* pWert)
+{
+    return pWert != nullptr && WriteEinheit(pWert->m_nID, pWert->m_nEinheit);
+}

@@ -13,6 +13,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 
 bool IsValidUtf8(std::string_view bytes);
 
+// Appends one code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // Text read from a file: kept when it is valid UTF-8, else taken as Windows-1252.
 std::string FileTextToUtf8(std::string_view bytes);
 

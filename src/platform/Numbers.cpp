@@ -45,15 +45,22 @@ std::optional<double> ParseDouble(std::string_view s)
     return v;
 }
 
-double Atof(std::string_view s)
+std::optional<double> ReadLeadingDouble(std::string_view s)
 {
     const std::string text(s);  // strtod needs a terminated string
+    char* end = nullptr;
     double v;
     {
         CLocaleScope c;
-        v = std::strtod(text.c_str(), nullptr);
+        v = std::strtod(text.c_str(), &end);
     }
-    return std::isfinite(v) ? v : 0.0;
+    if (end == text.c_str() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+double Atof(std::string_view s)
+{
+    return ReadLeadingDouble(s).value_or(0.0);
 }
 
 int Atoi(std::string_view s)

@@ -11,6 +11,9 @@ namespace brn {
 // The whole text as a finite number ('.' as decimal mark, blanks around it allowed); nullopt otherwise.
 std::optional<double> ParseDouble(std::string_view s);
 
+// scanf "%lf": leading blanks, then the longest number at the start; nullopt when there is none or it is not finite.
+std::optional<double> ReadLeadingDouble(std::string_view s);
+
 // atof: leading blanks, then the longest number at the start; 0 when there is none or it is not finite.
 double Atof(std::string_view s);
 

@@ -1,0 +1,48 @@
+#include "database/CPlzOrtTab.h"
+
+namespace {
+using Key = brn::CXBaseKey;
+}  // namespace
+
+const std::vector<brn::XBaseFieldDef>& CPlzOrtTab::FieldDefs()
+{
+    static const std::vector<brn::XBaseFieldDef> defs = {
+        {"PLZ", 'C', 10, 0}, {"ORT", 'C', 50, 0}, {"LAND", 'C', 50, 0}, {"GEOH", 'N', 5, 0},
+        {"HAND", 'L', 1, 0}, {"JPG", 'C', 12, 0}, {"ID", 'N', 5, 0}, {"LIEFER", 'C', 30, 0}
+    };
+    return defs;
+}
+
+const std::vector<brn::XBaseTagDef>& CPlzOrtTab::TagDefs()
+{
+    static const std::vector<brn::XBaseTagDef> defs = {
+        {"PLZ", "PLZ", Key::Field("PLZ")},
+        {"KEYORT", "UPPER(LEFT(ORT,1))", Key::Upper(Key::Left(Key::Field("ORT"), 1))},
+        {"ID", "ID", Key::Field("ID")}
+    };
+    return defs;
+}
+
+CPlzOrtTab::CPlzOrtTab(const std::filesystem::path& file)
+{
+    Open(file);
+    if (m_pData) m_pData->SelectTag(m_tagPLZ);
+}
+
+int CPlzOrtTab::Open(const std::filesystem::path& file)
+{
+    const int rc = OpenOrCreate(file, FieldDefs(), TagDefs());
+    if (rc != 0) return rc;
+    BindColumn(m_PLZ, "PLZ");
+    BindColumn(m_ORT, "ORT");
+    BindColumn(m_LAND, "LAND");
+    BindColumn(m_GEOH, "GEOH");
+    BindColumn(m_HAND, "HAND");
+    BindColumn(m_JPG, "JPG");
+    BindColumn(m_ID, "ID");
+    BindColumn(m_LIEFER, "LIEFER");
+    m_tagPLZ = BindTag("PLZ");
+    m_tagKEYORT = BindTag("KEYORT");
+    m_tagID = BindTag("ID");
+    return 0;
+}

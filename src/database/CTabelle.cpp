@@ -1,0 +1,66 @@
+#include "database/CTabelle.h"
+
+int CTabelle::OpenOrCreate(const std::filesystem::path& file, const std::vector<brn::XBaseFieldDef>& fields,
+                           const std::vector<brn::XBaseTagDef>& tags)
+{
+    Close();
+    m_bCreated = false;
+    m_nError = 0;
+    m_strError.clear();
+    auto table = std::make_unique<brn::CXBaseTable>();
+    int rc = table->Open(file, tags);
+    if (rc == brn::XB_ERR_OPEN) {
+        // No such table: a new, empty one. Create refuses when a file of that name exists.
+        rc = table->Create(file, fields, tags);
+        m_bCreated = rc == 0;
+    }
+    if (rc != 0) {
+        m_nError = rc;
+        m_strError = table->ErrorText();
+        return rc;
+    }
+    m_pData = std::move(table);
+    return 0;
+}
+
+void CTabelle::CreateRelation(bool backward)
+{
+    if (!m_pData) return;
+    m_pRelation = std::make_unique<brn::CXBaseRelation>(*m_pData);
+    m_pRelation->EnableBackward(backward);
+}
+
+void CTabelle::SetQuery(brn::CXBaseRelation::Query query, brn::CXBaseKey sort)
+{
+    if (!m_pRelation) return;
+    m_pRelation->SetQuery(std::move(query));
+    m_pRelation->SetSort(std::move(sort));
+}
+
+CTabelle::~CTabelle()
+{
+    m_columns.clear();  // the columns of the record class are gone already
+    Close();
+}
+
+void CTabelle::BindColumn(brn::CXBaseField& column, const char* name)
+{
+    column.Bind(m_pData.get(), name);
+    m_columns.push_back(&column);
+}
+
+int CTabelle::BindTag(const char* name) const
+{
+    return m_pData ? m_pData->TagIndex(name) : -1;
+}
+
+int CTabelle::Close()
+{
+    for (brn::CXBaseField* column : m_columns) column->Unbind();
+    m_columns.clear();
+    m_pRelation.reset();
+    if (!m_pData) return 0;
+    const int rc = m_pData->Close();
+    m_pData.reset();
+    return rc;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// What an element puts into the master dialog's element tree, as a description: the desktop builds
+// the tree control from it, so the elements need no widgets.
+#include <string>
+#include <vector>
+
+struct CMaskenItem {
+    std::string csText;               // item text (UTF-8)
+    int nDaten = 0;                   // item data: the number of the page the item opens
+    int nBild = 0;                    // image: the input status of the object behind the item
+    std::vector<CMaskenItem> kinder;  // child items, in order
+};
+
+// An input page of an element as the engine sees it (its working copy and the values chosen on
+// it); defined with the element pages.
+class CMaske;

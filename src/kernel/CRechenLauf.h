@@ -1,0 +1,48 @@
+#pragma once
+// The values of one calculation run that every element step sees: the load case and the step
+// number that the drivers set before each pass, the progress window that the part-2 walks poll,
+// the calculation trace and the shared state of the part-2 pressure pass. The driver owns it for
+// the length of its run.
+#include <filesystem>
+#include <memory>
+
+struct AbgasZustand;
+namespace brn {
+class IProgress;
+}
+
+class CRechenLauf {
+public:
+    CRechenLauf();
+    ~CRechenLauf();
+    CRechenLauf(const CRechenLauf&) = delete;
+    CRechenLauf& operator=(const CRechenLauf&) = delete;
+    CRechenLauf(CRechenLauf&&) noexcept;
+    CRechenLauf& operator=(CRechenLauf&&) noexcept;
+
+    // A run as the program starts it: the progress window of the program state, the trace switch
+    // INI "Global"/"DumpCalc" (1 = on) and "DumpCalc.Txt" in the per-user temporary folder.
+    static CRechenLauf AusProgramm();
+
+    int m_nLastfallCode = 0;        // LastfallCode: 1 full load, 2 part load, 8 secondary air, ...
+    int m_nSchritt = -1;            // step number (case index); -1 starts a run
+
+    brn::IProgress* m_pProgress = nullptr;  // none: nothing to poll
+
+    bool m_bDumpCalc = false;               // append a trace block after each element step
+    std::filesystem::path m_dumpDatei;      // the trace file
+    bool m_bDumpFehler = false;             // the trace could not be written; no further attempts
+
+    // One message-pump step of the part-2 walks: asks the progress window and answers false once
+    // a cancel has been requested (then and for the rest of the run).
+    bool Poll();
+    bool IsAbbruch() const { return m_bAbbruch; }
+
+    // The state that the pressure pass hands on for an element that contributes nothing; created
+    // on first use, lives as long as the run.
+    AbgasZustand& SammelZustand();
+
+private:
+    bool m_bAbbruch = false;
+    std::unique_ptr<AbgasZustand> m_pSammelZustand;
+};
