@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "database/CVarianteTab.h"
 #include "kernel/CDocWertQuelle.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
@@ -136,9 +137,9 @@ CAufBauE::CAufBauE()
     SetGroesse(ini.GetInt("Global", "Belegung", 0), ini.GetInt("Global", "BelegFst", 0));
     AnzFst[0].m_sW = 1;
 
+    // The variant's key text lives in the VARIANTE table: whoever holds the open table applies it
+    // with SetVarianteAusTabelle (joins here with the program's database object).
     Variante.m_cs = ini.GetString("INIT-EINFACH", "Variante", "");
-    // The key text of a named variant lives in the VARIANTE table; a name it does not hold is
-    // ignored. (Lookup joins here with the table's record class.)
 
     SetGrunddatenVorgaben();
 }
@@ -352,6 +353,17 @@ void CAufBauE::SetVarianteSchluessel(std::string_view s)
         ziel->m_sW = brn::Atoi(s.substr(i, j - i));
         i = j;
     }
+}
+
+bool CAufBauE::SetVarianteAusTabelle(CVarianteTab& tab)
+{
+    if (Variante.m_cs.empty() || tab.GetRelation() == nullptr) return false;
+    const std::string name = Variante.m_cs;
+    tab.SetQuery([&tab, name](const brn::CXBaseTable&) { return tab.m_VARIANTE.GetStr() == name; });
+    const bool gefunden = tab.GetRelation()->Top() == 0;
+    if (gefunden) SetVarianteSchluessel(tab.m_CONFIG.GetText());
+    tab.SetQuery({});
+    return gefunden;
 }
 
 void CAufBauE::SetAnordnungNachTyp(int nTyp)

@@ -20,6 +20,7 @@ namespace brn {
 class CArchive;
 }
 class CDocWertQuelle;
+class CVarianteTab;
 
 class CAufBauE : public CISCBase {
 public:
@@ -116,6 +117,9 @@ public:
 
     std::string GetVarianteSchluessel() const;
     void SetVarianteSchluessel(std::string_view schluessel);
+    // Applies the key of the variant named in Variante from the VARIANTE table; false (nothing
+    // changes) when the name is empty or the table does not hold it.
+    bool SetVarianteAusTabelle(CVarianteTab& tabelle);
     void SetAnordnungNachTyp(int nTyp);
     void CopyAnlagenArt(const CAufBauE& other);
     void SetGrunddatenVorgaben();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "DocumentTestUmgebung.h"
+#include "database/CVarianteTab.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
 
@@ -169,6 +170,30 @@ TEST_F(Layout, VariantKeyRoundTrip)
     EXPECT_EQ(c.Lage.m_sW, 1);
     EXPECT_EQ(c.Aufsatz.m_sW, 0);
     EXPECT_EQ(c.AnordnungCode.m_sW, 0x10000000);
+}
+
+TEST_F(Layout, NamedVariantFromTheTable)
+{
+    CVarianteTab tab(m_ordner / "VARIANTE");
+    ASSERT_TRUE(tab.IsOpen()) << tab.GetErrorText();
+    for (const auto& [name, config] : {std::pair{"Kessel", "0 0 0 1 268435728 0"}, {"LAS", "1 1 1 0 536936752 1"}}) {
+        ASSERT_EQ(tab.GetData()->AppendBlank(), 0);
+        tab.m_VARIANTE.SetStr(name);
+        tab.m_CONFIG.SetText(config);
+    }
+
+    Ini("INIT-EINFACH", "Variante", "LAS");
+    CAufBauE a;
+    EXPECT_EQ(a.Variante.m_cs, "LAS");
+    EXPECT_TRUE(a.SetVarianteAusTabelle(tab));
+    EXPECT_EQ(a.GetVarianteSchluessel(), "1 1 1 0 536936752 1");
+
+    CAufBauE b;
+    b.Variante.m_cs = "LA";  // a name the table does not hold is ignored
+    EXPECT_FALSE(b.SetVarianteAusTabelle(tab));
+    EXPECT_EQ(b.AnordnungCode.m_sW, 0x10000000);
+    b.Variante.m_cs.clear();
+    EXPECT_FALSE(b.SetVarianteAusTabelle(tab));
 }
 
 struct TypFall {
