@@ -9,6 +9,7 @@
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -453,6 +454,28 @@ void CAufBauE::SetDateiForm()
         HoseNachTeil1.m_sW = 1;
     } else {
         HoseNachTeil1.m_sW = 0;
+    }
+}
+
+// ---- Tree items ----
+
+void CAufBauE::InsertMaskenItems(CMaskenItem& item) const
+{
+    auto hatSeite = [&item](int seite) {
+        return std::any_of(item.kinder.begin(), item.kinder.end(),
+                           [seite](const CMaskenItem& k) { return k.nDaten == seite; });
+    };
+    auto neu = [&](int nText, int seite) {
+        if (hatSeite(seite)) return;  // the tree is refilled after every commit
+        item.kinder.push_back({brn::LoadString(nText), seite, m_nStatus, {}});
+    };
+    if (item.kinder.empty()) neu(10728, 1);  // "Belegungstabelle"
+    if (IsMehrfachbelegung()) {
+        neu(10729, 2);  // "Gruppierungen"
+        neu(10862, 3);  // "Anzahl Verbindungsstücke"
+        if (brn::AppIni().GetInt("Global", "Tuev", 1) == 0) neu(10969, 5);  // "Berechnungsnachweis"
+    } else {
+        neu(10861, 4);  // "Komponenten"
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "kernel/CGrunddaten.h"
 #include "kernel/CISCBase.h"
+#include "kernel/CMaskenItem.h"
 #include "kernel/CWShort.h"
 #include "kernel/CWString.h"
 
@@ -131,6 +132,11 @@ public:
     // as 3; the commit turns them back (single occupancy).
     void SetSeitenForm();
     void SetDateiForm();
+
+    // The page items below the layout's tree item, each with the page number as item data and the
+    // layout's status as image: the occupancy table, then by occupancy kind the groupings, the
+    // connecting-piece counts and the calculation proof (INI "Global"/"Tuev" 0), or the components.
+    void InsertMaskenItems(CMaskenItem& item) const;
 
     // The occupancy picture of multiple occupancy for a client area of that size; records the hit
     // fields. Flags: 1 label the heat generators, 2 the connecting pieces, 4 floors and sections.

@@ -398,6 +398,33 @@ TEST_F(LayoutCheck, KindOfInstallationFromAnotherLayout)
     EXPECT_EQ(m_a->Grunddaten.m_nStatus, 1);
 }
 
+TEST_F(LayoutCheck, TreeItemsByOccupancyKind)
+{
+    m_a->m_nStatus = 2;
+    CMaskenItem mf;
+    m_a->InsertMaskenItems(mf);
+    ASSERT_EQ(mf.kinder.size(), 3u);
+    EXPECT_EQ(mf.kinder[0].csText, "Belegungstabelle");
+    EXPECT_EQ(mf.kinder[1].csText, "Gruppierungen");
+    EXPECT_EQ(mf.kinder[2].csText, "Anzahl Verbindungsstücke");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(mf.kinder[i].nDaten, i + 1);
+        EXPECT_EQ(mf.kinder[i].nBild, 2);
+    }
+    Ini("Global", "Tuev", "0");
+    m_a->InsertMaskenItems(mf);  // only what is missing joins
+    ASSERT_EQ(mf.kinder.size(), 4u);
+    EXPECT_EQ(mf.kinder[3].csText, "Berechnungsnachweis");
+    EXPECT_EQ(mf.kinder[3].nDaten, 5);
+
+    m_doc.m_nMehrfach = 0;
+    CMaskenItem ef;
+    m_a->InsertMaskenItems(ef);
+    ASSERT_EQ(ef.kinder.size(), 2u);
+    EXPECT_EQ(ef.kinder[1].csText, "Komponenten");
+    EXPECT_EQ(ef.kinder[1].nDaten, 4);
+}
+
 // ---- Copy and equality ----
 
 TEST_F(Layout, CopyTakesValuesTablesAndSize)
