@@ -8,6 +8,8 @@
 #include "platform/Interfaces.h"
 #include "platform/Profile.h"
 
+class IKatalog;
+
 namespace brn {
 
 struct CProgramState {
@@ -28,6 +30,7 @@ struct CProgramState {
     IMessageSink* m_messages = nullptr;  // never null after Reset
     IProgress* m_progress = nullptr;
     IViewBridge* m_view = nullptr;
+    ::IKatalog* m_katalog = nullptr;     // the catalogues the kernel reads (kernel/IKatalog.h); null: none
 };
 
 CProgramState& ProgramState();

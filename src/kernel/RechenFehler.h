@@ -1,0 +1,13 @@
+#pragma once
+// Guards of the equations: a step that would give no finite number stops with the calculation
+// exception, so that no NaN or infinity reaches a record, a state or a result.
+
+// Throws the calculation exception (CCalcExeption) with the equation's name as text and the
+// offending value as dWert1 (0 when that value is not finite).
+[[noreturn]] void fnRechenFehler(const char* pszStelle, double dWert);
+
+// z / n, or the calculation exception when n is 0 or the quotient is not finite.
+double fnQuotient(double z, double n, const char* pszStelle);
+
+// x itself, or the calculation exception when x is not finite.
+double fnEndlich(double x, const char* pszStelle);
