@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <stdexcept>
 
 #include "database/CVarianteTab.h"
@@ -545,7 +546,8 @@ int CAufBauE::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
 
 void CAufBauE::Serialize(brn::CArchive& ar)
 {
-    const int v = ar.GetFileVersion();
+    // Loading follows the file's version; storing writes the newest layout.
+    const int v = ar.IsLoading() ? ar.GetFileVersion() : std::numeric_limits<int>::max();
     Anordnung.Serialize(ar);
     Anordnung.Serialize(ar);  // written twice; on loading the second wins
     AltAusfuehrung.Serialize(ar);

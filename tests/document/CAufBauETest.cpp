@@ -8,6 +8,7 @@
 #include "database/CVarianteTab.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
+#include "kernel/CWDouble.h"
 
 namespace {
 
@@ -28,6 +29,74 @@ void Laden(CAufBauE& a, const std::vector<std::uint8_t>& bytes, int nVersion = k
 }
 
 int Zeilen(const CAufBauE& a) { return static_cast<int>(a.AnzFst.size()); }
+
+// The layout part of an older project file, written field by field as those versions hold it.
+struct AlteWerte {
+    int anordnung = 0, altAusfuehrung = 0, sanierung = 0, zuluft = 0;
+    int belegungen = 1;
+    int anzFst[5] = {1, 0, 0, 0, 0};
+    int verbArt[5] = {};
+    int gruppe = 0;  // every cell of the four group matrices, multiple occupancy only
+    int abschnitte = 1;
+    bool mehrfach = false;
+};
+
+std::vector<std::uint8_t> AlteDatei(int v, const AlteWerte& w)
+{
+    brn::CArchive ar("alt.bn1", v);
+    auto kurz = [&ar](int wert) {
+        CWShort s;
+        s.m_sW = wert;
+        s.Serialize(ar);
+    };
+    auto zahl = [&ar](int n) {
+        for (int i = 0; i < n; ++i) CWDouble().Serialize(ar);
+    };
+    kurz(w.anordnung);
+    kurz(w.anordnung);
+    kurz(w.altAusfuehrung);
+    kurz(0);  // AbsSchorn
+    kurz(w.sanierung);
+    if (v >= 9) kurz(0);  // Aufsatz
+    kurz(0);              // Hosenstueck
+    kurz(-1);             // AbsVerb
+    if (v >= 16) kurz(0);
+    if (v >= 29) kurz(0);
+    for (int wert : {0, 0, w.zuluft, 0, 0}) kurz(wert);  // AnzWrz, Feuerstaette, Zuluft, Nebenluft, -Ort
+    // Base data: air pressure and two temperatures, then 10 (before 55) or 29 values, two
+    // densities and the status.
+    zahl(3);
+    zahl(v < 55 ? 10 : 29);
+    zahl(2);
+    ar << std::int32_t{1};
+    ar << std::int32_t{0};  // layout status
+    kurz(w.belegungen);
+    for (int n : w.anzFst) kurz(n);
+    const int spalten = v < 13 ? 5 : 9;
+    if (w.mehrfach)
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < spalten; ++c) {
+                for (int m = 0; m < 4; ++m) kurz(w.gruppe);
+                if (v >= 76) kurz(w.abschnitte);
+            }
+    if (v >= 15)
+        for (int r = 0; r < 5; ++r) {
+            kurz(0);  // spare value
+            kurz(w.verbArt[r]);
+            for (int c = 0; c < spalten; ++c) kurz(0);
+        }
+    if (v >= 24) {
+        kurz(0);                              // AbgasAbluftAnlage
+        for (int r = 0; r < 5; ++r) kurz(1);  // Abluft
+    }
+    if (v >= 30) kurz(0);  // Waermetauscher
+    if (v >= 54) {
+        CWString().Serialize(ar);
+        for (int wert : {0, 0, 0, 0x10000000}) kurz(wert);
+    }
+    if (v >= 85) kurz(0);
+    return ar.Bytes();
+}
 
 }  // namespace
 
@@ -549,10 +618,11 @@ TEST_F(Layout, LoadTakesTheFilesTableSize)
 TEST_F(Layout, VersionBefore97HasFiveRows)
 {
     Ini("Global", "Belegung", "8");
-    CAufBauE a;
-    a.Belegungen.m_sW = 2;
-    a.AnzFst[1].m_sW = 3;
-    const auto bytes = Speichern(a, 96);
+    AlteWerte w;
+    w.belegungen = 2;
+    w.anzFst[1] = 3;
+    w.verbArt[1] = 1;
+    const auto bytes = AlteDatei(96, w);
 
     CAufBauE b;
     ASSERT_EQ(b.GetBelegMax(), 8);
@@ -561,7 +631,29 @@ TEST_F(Layout, VersionBefore97HasFiveRows)
     EXPECT_EQ(b.GetBelegFst(), 5);
     EXPECT_EQ(Zeilen(b), 5);
     EXPECT_EQ(b.AnzFst[1].m_sW, 3);
+    EXPECT_EQ(b.VerbArt[1].m_sW, 1);
     EXPECT_EQ(b.Belegungen.m_sW, 2);
+    EXPECT_EQ(b.GruppeRaum.Wert(4, 9), 5);  // a single-occupancy file holds no groups
+}
+
+TEST_F(Layout, VersionBefore97OfMultipleOccupancyHoldsTheGroups)
+{
+    BelegungsDoc doc;
+    doc.m_nMehrfach = 1;
+    AlteWerte w;
+    w.mehrfach = true;
+    w.gruppe = 2;
+    w.abschnitte = 3;
+    for (int v : {12, 75, 96}) {
+        CAufBauE b;
+        b.SetDokument(&doc);
+        Laden(b, AlteDatei(v, w), v);
+        const int spalten = v < 13 ? 5 : 9;  // 2c - 1 columns, c = 3 before version 13, else 5
+        EXPECT_EQ(b.GruppeVerb.Wert(4, spalten - 1), 2) << v;
+        EXPECT_EQ(b.GruppeVerb.Wert(4, spalten), 0) << v;
+        EXPECT_EQ(b.GruppeRaum.Wert(0, 0), 2) << v;
+        EXPECT_EQ(b.AbschnitteVerb.Wert(0, 0), v >= 76 ? 3 : 1) << v;
+    }
 }
 
 TEST_F(Layout, BadTableSizeInAFileIsRefused)
@@ -595,13 +687,12 @@ class AlteVersion : public DocumentTest, public ::testing::WithParamInterface<Al
 TEST_P(AlteVersion, Version53DerivesModeArrangementPositionAndAirSupply)
 {
     const AltFall f = GetParam();
-    CAufBauE a;
-    a.Anordnung.m_sW = f.anordnung;
-    a.AltAusfuehrung.m_sW = f.alt;
-    a.Sanierung.m_sW = f.sanierung;
-    a.Variante.m_cs = "weg";
-    a.Zuluft.m_sW = 1;
-    const auto bytes = Speichern(a, 53);
+    AlteWerte w;
+    w.anordnung = f.anordnung;
+    w.altAusfuehrung = f.alt;
+    w.sanierung = f.sanierung;
+    w.zuluft = 1;
+    const auto bytes = AlteDatei(53, w);
 
     CAufBauE b;
     b.Lage.m_sW = 2;
