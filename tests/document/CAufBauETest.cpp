@@ -200,6 +200,34 @@ TEST_F(Layout, ConstructionDefaults)
     EXPECT_EQ(a.GetIniSection(), "INIT-EINFACH");
 }
 
+TEST_F(Layout, BaseDataPresetsFollowTheOperatingMode)
+{
+    CAufBauE a;
+    CGrunddaten& g = a.Grunddaten;
+    EXPECT_DOUBLE_EQ(g.m_cwdSE.m_dW, 1.5);
+    EXPECT_DOUBLE_EQ(g.m_cwdSH.m_dW, 0.5);
+    EXPECT_DOUBLE_EQ(g.m_adVorgabeZeile[CGrunddaten::V_TUH], 20.0);  // set 0: "Tuh0" 20
+
+    a.Ueberdruck.m_sW = 1;
+    a.AnordnungCode.m_sW = 0x20010130;  // concentric in the shaft: set 2
+    g.m_cwdSH.m_dW = 0.8;
+    g.m_cwdSH.m_nStatus = WS_EINGABE;   // a user entry stays
+    a.SetGrunddatenVorgaben();
+    EXPECT_DOUBLE_EQ(g.m_dSEVorgabe, 1.2);
+    EXPECT_DOUBLE_EQ(g.m_cwdSE.m_dW, 1.2);
+    EXPECT_DOUBLE_EQ(g.m_dSHVorgabe, 0.5);
+    EXPECT_DOUBLE_EQ(g.m_cwdSH.m_dW, 0.8);
+    EXPECT_DOUBLE_EQ(g.m_dFaktor, 0.9);
+    EXPECT_DOUBLE_EQ(g.m_adVorgabeZeile[CGrunddaten::V_TUH], 0.0);  // set 2: "Tuh2" 0
+
+    g.m_cwdSE.m_nStatus = WS_EINGABE;
+    g.m_cwdSE.m_dW = 1.3;
+    a.Ueberdruck.m_sW = 0;
+    a.SetGrunddatenVorgaben();
+    EXPECT_DOUBLE_EQ(g.m_dSEVorgabe, 1.5);
+    EXPECT_DOUBLE_EQ(g.m_cwdSE.m_dW, 1.3);
+}
+
 TEST_F(Layout, SizesFromTheIniFileAtLeastFive)
 {
     Ini("Global", "Belegung", "8");
