@@ -629,7 +629,7 @@ void CAufBauE::SerializeBelegung(brn::CArchive& ar)
 
 void CAufBauE::SerializeBelegungAlt(brn::CArchive& ar, int v)
 {
-    // Files before version 97 hold a fixed table of five rows.
+    // Files before version 97 hold a fixed table of five rows (only loading comes here).
     constexpr int kAltZeilen = 5;
     if (ar.IsLoading()) SetGroesse(kAltZeilen, kAltZeilen);
     if (v >= 4) {

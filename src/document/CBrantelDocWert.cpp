@@ -6,6 +6,7 @@
 #include "document/CBrantelDoc.h"
 #include "platform/Codepage.h"
 #include "platform/Folders.h"
+#include "platform/Interfaces.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
 
@@ -208,7 +209,12 @@ CDocWert CBrantelDoc::GetWert(int nId, int nParam2, const CDocWertArg& arg)
 
     // ---- Hand-over file ----
     case DwSchreibeAllgemeinIni: {
-        const std::filesystem::path pfad = SchreibeAllgemeinIni();
+        std::string fehler;
+        const std::filesystem::path pfad = SchreibeAllgemeinIni(&fehler);
+        if (pfad.empty())
+            brn::Messages().Show(brn::Format("Die Datei \"%s\" kann nicht geschrieben werden.\n%s", kAllgemeinIni,
+                                             fehler.c_str()),
+                                 brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
         return CDocWert(pfad.string());
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "DocumentTestUmgebung.h"
 #include "document/CBrantelDoc.h"
 #include "platform/Codepage.h"
@@ -306,6 +308,16 @@ TEST_F(WertAbfrage, HandOverFileAllgemeinIni)
               "[Bemerkung]\r\nZeile1=a\r\nZeile2=b\r\n");
     EXPECT_EQ(brn::ReadIniString(pfad, "Bemerkung", "Zeile2", "?"), "b");
     EXPECT_EQ(brn::ReadIniString(pfad, "Standort", "GEO", "?"), "512,5");
+}
+
+TEST_F(WertAbfrage, HandOverFileThatCannotBeWrittenIsReported)
+{
+    brn::ProgramState().m_writableFolder = m_ordner / "keinOrdner";
+    std::ofstream(m_ordner / "keinOrdner") << "eine Datei";  // a file where the folder should be
+    const CDocWert w = Frage(DwSchreibeAllgemeinIni);
+    EXPECT_EQ(w.Text(), "");
+    ASSERT_EQ(brn::HeadlessMessages().m_entries.size(), 1u);
+    EXPECT_NE(brn::HeadlessMessages().m_entries[0].text.find("zid_allgemein.ini"), std::string::npos);
 }
 
 struct BemerkungFall {
