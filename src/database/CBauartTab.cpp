@@ -89,3 +89,39 @@ int CBauartTab::Open(const std::filesystem::path& file)
     m_tagKEY_SYS = BindTag("KEY_SYS");
     return 0;
 }
+
+// ---------------------------------------------------------------- lookups
+
+bool CBauartTab::FindBezeichnung(const std::string& name, long* recNo)
+{
+    if (recNo) *recNo = 0;
+    if (!m_pData || !m_pRelation) return false;
+    // A typed comparison instead of a query text: a quote in the name is just a character.
+    const std::string gesucht = OhneEndLeer(name);
+    SetQuery([this, gesucht](const brn::CXBaseTable&) { return m_BEZEICHNUN.GetStr() == gesucht; });
+    const bool found = m_pRelation->Top() == brn::XB_OK;
+    if (recNo) *recNo = m_pData->RecNo();
+    return found;
+}
+
+bool CBauartTab::SucheSystem(long sysnr)
+{
+    if (!m_pData) return false;
+    TagWahl tag(*m_pData, m_tagKEY_SYS);
+    return m_tagKEY_SYS >= 0 && m_pData->SeekDouble(static_cast<double>(sysnr)) == brn::XB_OK;
+}
+
+std::string CBauartTab::GetBezeichnung(long sysnr)
+{
+    return SucheSystem(sysnr) ? m_BEZEICHNUN.GetStr() : std::string();
+}
+
+double CBauartTab::GetWandstaerke(long sysnr)
+{
+    return SucheSystem(sysnr) ? m_WA.GetDouble() : 0.0;
+}
+
+bool CBauartTab::IsLAS(long sysnr)
+{
+    return SucheSystem(sysnr) && (m_LAS_HL.GetBool() || m_LAS_NHL.GetBool());
+}

@@ -1,6 +1,7 @@
 #pragma once
 // BAUART: construction types and chimney systems.
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "database/CBoolCol.h"
@@ -18,6 +19,20 @@ public:
     // The open-or-create rule; 0 or the error code.
     int Open(const std::filesystem::path& file);
     using CTabelle::SetQuery;
+
+    // Lookups. Each moves the table's current record; a tag changed for a lookup is changed back.
+    // A table that is not open answers "not found".
+
+    // Sets the relation's query to the systems named exactly name (trailing blanks aside, case
+    // counts) and goes to the first; true when there is one. *recNo receives the current record
+    // number. The query stays set on the relation.
+    bool FindBezeichnung(const std::string& name, long* recNo = nullptr);
+    // BEZEICHNUN of the system with that SYSNR (tag KEY_SYS); empty when there is none.
+    std::string GetBezeichnung(long sysnr);
+    // WA of the system, m; 0 when there is none.
+    double GetWandstaerke(long sysnr);
+    // True when the system exists and is an air-flue system (LAS_HL or LAS_NHL).
+    bool IsLAS(long sysnr);
 
     // The field list a missing table is created from and the tag list of its index.
     static const std::vector<brn::XBaseFieldDef>& FieldDefs();
@@ -70,4 +85,8 @@ public:
     // Tag handles (-1 when the table lacks the tag).
     int m_tagPRIMARY = -1;
     int m_tagKEY_SYS = -1;
+
+private:
+    // Seeks the system number on KEY_SYS; the current record is the system when true.
+    bool SucheSystem(long sysnr);
 };

@@ -53,3 +53,23 @@ int CHerstellerTab::Open(const std::filesystem::path& file)
     m_tagKEY_V = BindTag("KEY_V");
     return 0;
 }
+
+// ---------------------------------------------------------------- lookups
+
+long CHerstellerTab::FindHerstellerNr(const std::string& name)
+{
+    if (!m_pData || !m_pRelation) return -1;
+    const std::string gesucht = OhneEndLeer(name);
+    SetQuery([this, gesucht](const brn::CXBaseTable&) { return m_HERSTELLER.GetStr() == gesucht; });
+    if (m_pRelation->Top() != brn::XB_OK) return -1;
+    return m_HNR.GetLong();
+}
+
+std::string CHerstellerTab::GetHerstellerName(long hnr)
+{
+    if (!m_pData || m_tagPRIMARY < 0) return {};
+    TagWahl tag(*m_pData, m_tagPRIMARY);
+    if (m_pData->SeekDouble(static_cast<double>(hnr)) != brn::XB_OK) return {};
+    std::string name = m_NAME.GetStr();
+    return name.empty() ? m_HERSTELLER.GetStr() : name;
+}

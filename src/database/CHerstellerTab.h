@@ -1,6 +1,7 @@
 #pragma once
 // HERSTELL: manufacturers.
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "database/CCharCol.h"
@@ -18,6 +19,13 @@ public:
     // The open-or-create rule; 0 or the error code.
     int Open(const std::filesystem::path& file);
     using CTabelle::SetQuery;
+
+    // Sets the relation's query to the manufacturers named exactly name (trailing blanks aside,
+    // case counts); HNR of the first, -1 when none. The query stays set on the relation.
+    long FindHerstellerNr(const std::string& name);
+    // NAME of the manufacturer with that HNR (tag PRIMARY), or HERSTELLER when NAME is blank;
+    // empty when no manufacturer has that number.
+    std::string GetHerstellerName(long hnr);
 
     // The field list a missing table is created from and the tag list of its index.
     static const std::vector<brn::XBaseFieldDef>& FieldDefs();

@@ -44,3 +44,31 @@ int CMaterialTab::Open(const std::filesystem::path& file)
     m_tagTAG_BEZ = BindTag("TAG_BEZ");
     return 0;
 }
+
+// ---------------------------------------------------------------- lookups
+
+std::vector<ListenZeile> CMaterialTab::FillCombo(int /*elementKind*/, int flags, bool addDash)
+{
+    std::vector<ListenZeile> liste;
+    if (addDash) liste.push_back({"-", 0});
+    if (!m_pData) return liste;
+    TagWahl tag(*m_pData, m_tagPRIMARY);
+    for (int rc = m_pData->Top(); rc == brn::XB_OK && !m_pData->Eof(); rc = m_pData->Skip(1)) {
+        const bool passt = flags == 0xFFFF || (m_LUFT.GetBool() && (flags & 1)) || (m_EROHR.GetBool() && (flags & 2))
+                        || (m_SCHACHT.GetBool() && (flags & 4)) || (m_DAEMM.GetBool() && (flags & 8))
+                        || (m_WAND.GetBool() && (flags & 16));
+        if (passt) liste.push_back({m_BEZ.GetStr(), -m_MATNR.GetLong()});
+    }
+    return liste;
+}
+
+bool CMaterialTab::Exists(const std::string& name)
+{
+    if (!m_pData || m_tagTAG_BEZ < 0) return false;
+    const std::string gesucht = OhneEndLeer(name);
+    const auto* feld = m_BEZ.Info();
+    if (!feld) return false;
+    TagWahl tag(*m_pData, m_tagTAG_BEZ);
+    // The whole padded field as key: a name that only begins another one is no match.
+    return m_pData->Seek(SchluesselText(gesucht, feld->length)) == brn::XB_OK && m_BEZ.GetStr() == gesucht;
+}

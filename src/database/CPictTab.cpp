@@ -37,3 +37,11 @@ int CPictTab::Open(const std::filesystem::path& file)
     m_tagPICID = BindTag("PICID");
     return 0;
 }
+
+std::optional<std::string> CPictTab::GetBild(long picId)
+{
+    if (!m_pData || m_tagPICID < 0) return std::nullopt;
+    TagWahl tag(*m_pData, m_tagPICID);
+    if (m_pData->SeekDouble(static_cast<double>(picId)) != brn::XB_OK) return std::nullopt;
+    return m_PICTURE.GetMemo();
+}

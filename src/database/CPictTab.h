@@ -1,6 +1,8 @@
 #pragma once
 // BRNPICT: numbered pictures.
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "database/CCharCol.h"
@@ -21,6 +23,10 @@ public:
     // The field list a missing table is created from and the tag list of its index.
     static const std::vector<brn::XBaseFieldDef>& FieldDefs();
     static const std::vector<brn::XBaseTagDef>& TagDefs();
+
+    // The stored bytes of picture picId (memo PICTURE; tag PICID); nullopt when there is no such
+    // picture. Drawing them is the desktop's.
+    std::optional<std::string> GetBild(long picId);
 
     CNumericCol m_PICID;
     CMemoCol m_PICTURE;

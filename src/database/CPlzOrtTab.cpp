@@ -46,3 +46,45 @@ int CPlzOrtTab::Open(const std::filesystem::path& file)
     m_tagID = BindTag("ID");
     return 0;
 }
+
+// ---------------------------------------------------------------- lookups
+
+bool CPlzOrtTab::FillOrtCombo(const std::string& plz, std::string& ort, AuswahlListe& liste)
+{
+    liste = AuswahlListe();
+    if (m_pData && m_tagPLZ >= 0) {
+        TagWahl tag(*m_pData, m_tagPLZ);
+        for (int rc = m_pData->Seek(plz); rc == brn::XB_OK; rc = m_pData->SeekNext(plz)) liste.Add(m_ORT.GetStr());
+    }
+    if (!ort.empty() || liste.zeilen.empty() || plz.empty()) return false;
+    ort = liste.zeilen.front().text;
+    liste.auswahl = 0;
+    return true;
+}
+
+double CPlzOrtTab::GetGeoHoehe(const std::string& plz, const std::string& ort, std::string* land,
+                               std::optional<long>* ortId)
+{
+    if (plz.empty()) return kKeineHoehe;
+    if (land) land->clear();
+    if (!m_pData || m_tagPLZ < 0) return kKeineHoehe;
+    TagWahl tag(*m_pData, m_tagPLZ);
+    for (int rc = m_pData->Seek(plz); rc == brn::XB_OK; rc = m_pData->SeekNext(plz)) {
+        if (m_ORT.GetStr() != ort) continue;
+        if (land) *land = m_LAND.GetStr();
+        if (ortId && m_JPG.IsBound()) *ortId = m_ID.GetLong();
+        return m_GEOH.GetDouble();
+    }
+    return kKeineHoehe;
+}
+
+void CPlzOrtTab::GetBildLieferant(long id, std::string* jpg, std::string* liefer)
+{
+    if (jpg) jpg->clear();
+    if (liefer) liefer->clear();
+    if (!m_pData || m_tagID < 0) return;
+    TagWahl tag(*m_pData, m_tagID);
+    if (m_pData->SeekDouble(static_cast<double>(id)) != brn::XB_OK) return;
+    if (jpg) *jpg = m_JPG.GetStr();
+    if (liefer) *liefer = m_LIEFER.GetStr();
+}

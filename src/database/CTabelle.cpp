@@ -1,5 +1,7 @@
 #include "database/CTabelle.h"
 
+#include "platform/Codepage.h"
+
 int CTabelle::OpenOrCreate(const std::filesystem::path& file, const std::vector<brn::XBaseFieldDef>& fields,
                            const std::vector<brn::XBaseTagDef>& tags)
 {
@@ -63,4 +65,17 @@ int CTabelle::Close()
     const int rc = m_pData->Close();
     m_pData.reset();
     return rc;
+}
+
+std::string CTabelle::SchluesselText(std::string_view utf8, int width)
+{
+    std::string bytes = brn::Utf8ToCp1252(utf8);
+    bytes.resize(static_cast<std::size_t>(width < 0 ? 0 : width), ' ');
+    return brn::Cp1252ToUtf8(bytes);
+}
+
+std::string CTabelle::OhneEndLeer(std::string_view text)
+{
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return std::string(text);
 }

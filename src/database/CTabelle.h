@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/xbase/CXBaseField.h"
@@ -28,9 +29,28 @@ public:
     const std::string& GetErrorText() const { return m_strError; }
     // Writes what changed and closes the table; the columns then read blank.
     int Close();
+
+    // A text key for a seek, left-aligned in width characters of the file's code page (what
+    // "%-50s" gives for a Windows-1252 name); a longer text is cut. Returned as UTF-8 for Seek.
+    static std::string SchluesselText(std::string_view utf8, int width);
+    // Trailing blanks removed.
+    static std::string OhneEndLeer(std::string_view text);
     ~CTabelle();
 
 protected:
+    // Selects a tag for one lookup and selects the tag that was current before again when it
+    // goes out of scope, so that callers keep their order.
+    class TagWahl {
+    public:
+        TagWahl(brn::CXBaseTable& table, int tag) : m_table(table), m_alt(table.SelectedTag()) { table.SelectTag(tag); }
+        ~TagWahl() { m_table.SelectTag(m_alt); }
+        TagWahl(const TagWahl&) = delete;
+        TagWahl& operator=(const TagWahl&) = delete;
+    private:
+        brn::CXBaseTable& m_table;
+        int m_alt;
+    };
+
     // Opens the table (path without extension) with its tags, or creates it from the field list
     // when it cannot be opened; an existing file is never overwritten. 0 or the error code.
     int OpenOrCreate(const std::filesystem::path& file, const std::vector<brn::XBaseFieldDef>& fields,

@@ -33,3 +33,14 @@ int CVarianteTab::Open(const std::filesystem::path& file)
     BindColumn(m_CONFIG, "CONFIG");
     return 0;
 }
+
+bool CVarianteTab::FindVariante(const std::string& name, long* recNo)
+{
+    if (recNo) *recNo = 0;
+    if (!m_pData || !m_pRelation) return false;
+    const std::string gesucht = OhneEndLeer(name);
+    SetQuery([this, gesucht](const brn::CXBaseTable&) { return m_VARIANTE.GetStr() == gesucht; });
+    const bool found = m_pRelation->Top() == brn::XB_OK;
+    if (recNo) *recNo = m_pData->RecNo();
+    return found;
+}

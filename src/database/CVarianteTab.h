@@ -1,6 +1,7 @@
 #pragma once
 // VARIANTE: stored variants of installation layouts.
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "database/CCharCol.h"
@@ -17,6 +18,11 @@ public:
     // The open-or-create rule; 0 or the error code.
     int Open(const std::filesystem::path& file);
     using CTabelle::SetQuery;
+
+    // Sets the relation's query to the variants named exactly name (trailing blanks aside, case
+    // counts) and goes to the first; true when there is one. *recNo receives the current record
+    // number. The query stays set on the relation.
+    bool FindVariante(const std::string& name, long* recNo = nullptr);
 
     // The field list a missing table is created from.
     static const std::vector<brn::XBaseFieldDef>& FieldDefs();

@@ -1,5 +1,10 @@
 #include "database/CWaermeDBTab.h"
 
+#include <algorithm>
+#include <array>
+
+#include "database/CDatenbank.h"
+
 namespace {
 using Key = brn::CXBaseKey;
 }  // namespace
@@ -125,4 +130,62 @@ int CWaermeDBTab::Open(const std::filesystem::path& file)
     m_tagPRIM_E = BindTag("PRIM_E");
     m_tagKEY_H_B_E = BindTag("KEY_H_B_E");
     return 0;
+}
+
+// ---------------------------------------------------------------- numbers and fuel codes
+
+long CWaermeDBTab::GetNeueWrzNr(long& kept)
+{
+    if (!m_pData) return 0;
+    if (kept == 0) {
+        brn::CXBaseTable& t = *m_pData;
+        const bool eof = t.Eof();
+        const long vorher = t.RecNo();
+        long hoechste = 0;
+        for (long r = 1; r <= t.RecCount(); ++r) {
+            t.Go(r);
+            hoechste = std::max(hoechste, m_WRZNR.GetLong());
+        }
+        if (!eof) {
+            t.Go(vorher);
+        } else if (t.RecCount() > 0) {
+            // It stood at the end of file: back there (one skip past the last record number).
+            TagWahl tag(t, -1);
+            t.Go(t.RecCount());
+            t.Skip(1);
+        }
+        kept = hoechste;
+    }
+    return ++kept;
+}
+
+long CWaermeDBTab::GetNeueWrzNr()
+{
+    return GetNeueWrzNr(Datenbank().m_nNeueWrzNr);
+}
+
+int CWaermeDBTab::NeuerBrennstoff(int brennstoff)
+{
+    static constexpr std::array<int, 14> kBrst = {14, 6, 0, 1, 0, 1, 0, 1, 4, 5, 11, 15, 16, 13};
+    if (brennstoff < 0 || brennstoff >= static_cast<int>(kBrst.size())) return -1;
+    return kBrst[static_cast<std::size_t>(brennstoff)];
+}
+
+int CWaermeDBTab::KonvertiereBrennstoffe()
+{
+    if (!m_pData) return 0;
+    brn::CXBaseTable& t = *m_pData;
+    int geaendert = 0;
+    for (long r = 1; r <= t.RecCount(); ++r) {
+        t.Go(r);
+        if (!m_HAND.GetBool() || m_BRENNSTOFF.GetInt() == -1) continue;
+        const int brst = NeuerBrennstoff(m_BRENNSTOFF.GetInt());
+        if (brst < 0) continue;
+        m_BRST.SetInt(brst);
+        ++geaendert;
+    }
+    // One write at the end: the table is written as a whole anyway.
+    if (geaendert > 0) t.Flush();
+    t.Top();
+    return geaendert;
 }

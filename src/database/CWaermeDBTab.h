@@ -19,6 +19,21 @@ public:
     int Open(const std::filesystem::path& file);
     using CTabelle::SetQuery;
 
+    // The next free heat-generator number. kept is the number the program keeps (0 at start):
+    // while it is 0 the largest WRZNR of the table is taken (the table then returns to the
+    // record it was on); it is increased by one and returned. Numbers handed out in one run
+    // never repeat. A table that is not open answers 0 and leaves kept alone.
+    long GetNeueWrzNr(long& kept);
+    // The same with the number kept by the program's database object.
+    long GetNeueWrzNr();
+
+    // Converts the old fuel codes of the heat generators entered by hand: where HAND is true and
+    // BRENNSTOFF is 0 to 13, BRST gets the fuel number of the table BRST. Answers the number of
+    // records changed; the table is written when any changed.
+    int KonvertiereBrennstoffe();
+    // The fuel number for an old fuel code 0 to 13; -1 for any other code.
+    static int NeuerBrennstoff(int brennstoff);
+
     // The field list a missing table is created from and the tag list of its index.
     static const std::vector<brn::XBaseFieldDef>& FieldDefs();
     static const std::vector<brn::XBaseTagDef>& TagDefs();

@@ -1,8 +1,10 @@
 #pragma once
 // ZETAZUB: accessories with their zeta or pressure values, by manufacturer and kind.
 #include <filesystem>
+#include <string>
 #include <vector>
 
+#include "database/AuswahlListe.h"
 #include "database/CCharCol.h"
 #include "database/CNumericCol.h"
 #include "database/CTabelle.h"
@@ -17,6 +19,21 @@ public:
     // The open-or-create rule; 0 or the error code.
     int Open(const std::filesystem::path& file);
     using CTabelle::SetQuery;
+
+    // Manufacturers of an accessory kind: "freie Eingabe" first for kinds 1 and 3, the five
+    // fixed entries for kind 2, then every HERSTELLER of that kind (tag TYP) not listed yet
+    // (compared without regard to case). The entry equal to current is selected, else the first.
+    AuswahlListe FillHerstellerCombo(const std::string& current, int typ);
+    // Designations BEZ of one manufacturer and kind (tag PRIMARY), each with its record number
+    // as item data; the entry equal to current is selected, none when absent.
+    AuswahlListe FillBezCombo(const std::string& hersteller, const std::string& current, int typ);
+    // ZOFFEN and ZZU of record recNo as integers; 1 and 6 when the record does not exist.
+    void GetWerteInt(int* zOffen, int* zZu, long recNo);
+    // A record with POFFEN 0 gives its zeta ZOFFEN (mode 0); one with POFFEN gives that pressure
+    // (mode 1). Without the record: pressure 0, zeta 0, mode 1.
+    void GetDruckOderZeta(double* druck, double* zeta, int* mode, long recNo);
+    // ZOFFEN and ZZU of the record; both 0 when it does not exist.
+    void GetZetaOffenZu(double* zOffen, double* zZu, long recNo);
 
     // The field list a missing table is created from and the tag list of its index.
     static const std::vector<brn::XBaseFieldDef>& FieldDefs();

@@ -1,6 +1,11 @@
 #include "platform/xbase/CXBaseTable.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -94,7 +99,36 @@ int CXBaseTable::Open(const fs::path& path, std::vector<XBaseTagDef> tags)
     if (rc == 0) rc = LoadMemo();
     if (rc == 0) rc = BuildTags(std::move(tags));
     if (rc != 0) ClearState();
+    else Lock();
     return rc;
+}
+
+bool CXBaseTable::InUse(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);  // releases the lock when it was had
+    return busy;
+}
+
+void CXBaseTable::Lock()
+{
+    const int fd = ::open(m_dbfPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // A file system without locks, or a conversion holding the file: the table works unlocked.
+    if (fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        ::close(fd);
+        Unlock();
+        return;
+    }
+    Unlock();
+    m_lockFd = fd;
+}
+
+void CXBaseTable::Unlock()
+{
+    if (m_lockFd >= 0) ::close(m_lockFd);
+    m_lockFd = -1;
 }
 
 int CXBaseTable::Load(const fs::path& dbf)
@@ -290,6 +324,7 @@ int CXBaseTable::Close()
 
 void CXBaseTable::ClearState()
 {
+    Unlock();
     m_open = false;
     m_header.clear();
     m_fields.clear();
@@ -337,6 +372,7 @@ int CXBaseTable::WriteFiles()
     bytes += '\x1A';
     if (!WriteAtomic(m_dbfPath, bytes, error)) return Fail(XB_ERR_WRITE, error);
     m_header = std::move(header);
+    Lock();  // the old file's lock went with it
     return 0;
 }
 

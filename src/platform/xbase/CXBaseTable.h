@@ -12,6 +12,10 @@
 // production-index flag (header byte 28) cleared. The other header bytes are kept; bytes 12-13
 // carry a version number in some of the program's tables.
 //
+// While it is open, the table holds a shared advisory lock (flock) on its DBF file, taken again on
+// the new file after every write. Nothing waits for it; it only lets InUse tell a table that a
+// program has open (the structure conversion must not replace such a table).
+//
 // Text fields are Windows-1252 in the file and UTF-8 here. Numbers are written and read with '.',
 // whatever the process locale.
 #include <array>
@@ -44,6 +48,9 @@ public:
     // Writes what changed and closes; 0 or the write error (the table is closed either way).
     int Close();
     bool IsOpen() const { return m_open; }
+    // True when some open table (of this or another program) holds the file: an exclusive lock
+    // cannot be had at this moment. A file that does not exist is not in use.
+    static bool InUse(const std::filesystem::path& file);
 
     // The last error of this table (code and a text that names the file).
     int Error() const { return m_error; }
@@ -142,6 +149,8 @@ private:
     int BuildTags(std::vector<XBaseTagDef> tags);
     void BuildTag(Tag& tag);
     int WriteFiles();
+    void Lock();    // the shared lock on m_dbfPath, replacing an earlier one
+    void Unlock();
 
     std::string_view Record(long recNo) const;
     char* RecordData(long recNo);
@@ -157,6 +166,7 @@ private:
     bool Writable(int index) const;
 
     bool m_open = false;
+    int m_lockFd = -1;
     int m_error = 0;
     std::string m_errorText;
     std::filesystem::path m_dbfPath, m_memoPath;

@@ -1,0 +1,230 @@
+#include "database/CDatenbank.h"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+
+#include "database/CModifyDBStruk.h"
+#include "database/DatenbankTexte.h"
+#include "kernel/Hilfsfunktionen.h"
+#include "platform/Codepage.h"
+#include "platform/Folders.h"
+#include "platform/Numbers.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+#include "platform/xbase/CXBaseKey.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWdbNeuHerstellerStart = 5000;  // first number of the renumbered manufacturers
+constexpr int kWdbNeuBrennstoffe = 20;        // fuel numbers looked for per manufacturer
+
+std::unique_ptr<CDatenbank>& Instanz()
+{
+    // The program state first: it must outlive the database object, whose tables write on closing.
+    brn::ProgramState();
+    static std::unique_ptr<CDatenbank> db = std::make_unique<CDatenbank>();
+    return db;
+}
+
+}  // namespace
+
+CDatenbank& Datenbank() { return *Instanz(); }
+
+void ResetDatenbank()
+{
+    auto& db = Instanz();
+    db.reset();
+    db = std::make_unique<CDatenbank>();
+}
+
+CDatenbank::~CDatenbank() = default;
+
+// ---------------------------------------------------------------- folders
+
+fs::path CDatenbank::TabellenDatei(std::string_view name)
+{
+    const std::string n(name);
+    auto ordner = [&](const char* part) { return fs::path(fnDBPfad(part)) / n; };
+    if (n == CBauartTab::kName) return fs::path(fnDBDatei(n, "B"));
+    if (n == CQuerschnTab::kName || n == CSonstTab::kName) return ordner("B");
+    if (n == CMaterialTab::kName || n == CMatKennwTab::kName) return ordner("M");
+    if (n == CHerstellerTab::kName) return ordner("H");
+    if (n == CPlzOrtTab::kName) return ordner("P");
+    if (n == CWaermeDBTab::kName) return ordner("W");
+    if (n == CAdresseTab::kName) return fs::path(brn::AppIni().GetString("Global", "GlobalDBPfad", fnDBPfad("A"))) / n;
+    if (n == CBemerkungTab::kName) return fs::path(brn::AppIni().GetString("Global", "GlobalDBPfad", fnDBPfad(nullptr))) / n;
+    return ordner(nullptr);
+}
+
+// ---------------------------------------------------------------- start-up
+
+template <class T>
+std::unique_ptr<T> CDatenbank::Oeffne(std::string_view name)
+{
+    const fs::path datei = TabellenDatei(name);
+    auto rec = std::make_unique<T>(datei);
+    if (!rec->IsOpen()) {
+        // In place of the kit's own report; the record stays, its lookups answer "not found".
+        brn::Messages().Show(brn::FormatString(IDS_DB_OEFFNEN_FEHLER, datei.string().c_str(), rec->GetErrorText().c_str()),
+                             brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
+    }
+    return rec;
+}
+
+std::unique_ptr<CWaermeDBTab> CDatenbank::OeffneWaermeDB()
+{
+    auto wdb = Oeffne<CWaermeDBTab>(CWaermeDBTab::kName);
+    // Old fuel codes are converted at every open while the update is still asked for.
+    if (brn::AppIni().GetInt("Datenbank", "WDBNeu", 0) != 0) wdb->KonvertiereBrennstoffe();
+    return wdb;
+}
+
+bool CDatenbank::Aktualisiere(std::string_view name, const std::vector<brn::XBaseFieldDef>& fields,
+                              const std::vector<brn::XBaseTagDef>* tags)
+{
+    CModifyDBStruk modify;
+    if (modify.Modify(TabellenDatei(name), fields, tags) == 0 && modify.m_nAbbruch) {
+        m_nDBFehler = 1;
+        return false;
+    }
+    return true;
+}
+
+void CDatenbank::OpenTabellen()
+{
+    brn::CProfile& ini = brn::AppIni();
+    m_nPratzKunde = ini.GetInt("Global", "PratzKunde", 0);
+
+    if (!m_nPratzKunde && !Aktualisiere(CAdresseTab::kName, CAdresseTab::FieldDefs(), &CAdresseTab::TagDefs())) return;
+    if (!Aktualisiere(CBauartTab::kName, CBauartTab::FieldDefs(), &CBauartTab::TagDefs())) return;
+    if (!Aktualisiere(CBemerkungTab::kName, CBemerkungTab::FieldDefs(), nullptr)) return;
+
+    m_pBAUART = Oeffne<CBauartTab>(CBauartTab::kName);
+    m_pMATERIAL = Oeffne<CMaterialTab>(CMaterialTab::kName);
+    m_pMATKENNW = Oeffne<CMatKennwTab>(CMatKennwTab::kName);
+    m_pHERSTELL = Oeffne<CHerstellerTab>(CHerstellerTab::kName);
+    m_pQUERSCHN = Oeffne<CQuerschnTab>(CQuerschnTab::kName);
+    m_pINFODB = Oeffne<CInfoTab>(CInfoTab::kName);
+    m_pPLZORT = Oeffne<CPlzOrtTab>(CPlzOrtTab::kName);
+    m_pSAUGER = Oeffne<CSaugerTab>(CSaugerTab::kName);
+    if (!m_nPratzKunde) m_pADRESSE = Oeffne<CAdresseTab>(CAdresseTab::kName);
+    m_pBEMERKUN = Oeffne<CBemerkungTab>(CBemerkungTab::kName);
+    if (ini.GetInt("Global", "WDBPreOpen", 1) != 0) m_pWAERMEDB = OeffneWaermeDB();
+    m_pSONST = Oeffne<CSonstTab>(CSonstTab::kName);
+    m_pZETAZUB = Oeffne<CZetaZubTab>(CZetaZubTab::kName);
+    m_pBRNPICT = Oeffne<CPictTab>(CPictTab::kName);
+    m_pVARIANTE = Oeffne<CVarianteTab>(CVarianteTab::kName);
+    m_pBRST = Oeffne<CBrstTab>(CBrstTab::kName);
+
+    if (ini.GetInt("Datenbank", "WDBNeu", 0) != 0) {
+        // With "WDBPreOpen" 0 the heat-generator table is opened for this run only, before the
+        // key is cleared, so that its fuel codes are converted too.
+        std::unique_ptr<CWaermeDBTab> nurJetzt;
+        if (!m_pWAERMEDB) nurJetzt = OeffneWaermeDB();
+        ini.WriteInt("Datenbank", "WDBNeu", 0);
+        AktualisiereHersteller(nurJetzt ? *nurJetzt : *m_pWAERMEDB);
+    }
+
+    if (!Aktualisiere(CAnwenderTab::kName, CAnwenderTab::FieldDefs(), nullptr)) m_nDBFehler = 1;
+    m_pBRNANWENDER = Oeffne<CAnwenderTab>(CAnwenderTab::kName);
+}
+
+void CDatenbank::OpenBemerkungTab(int open)
+{
+    if (!open) {
+        m_pBEMERKUN.reset();
+        return;
+    }
+    if (!m_pBEMERKUN) m_pBEMERKUN = Oeffne<CBemerkungTab>(CBemerkungTab::kName);
+}
+
+void CDatenbank::OpenWaermeDB(int open)
+{
+    if (brn::AppIni().GetInt("Global", "WDBPreOpen", 1) != 0) return;
+    if (!open) {
+        m_pWAERMEDB.reset();
+        return;
+    }
+    if (!m_pWAERMEDB) m_pWAERMEDB = OeffneWaermeDB();
+}
+
+// ---------------------------------------------------------------- heat-generator database
+
+void CDatenbank::AktualisiereHersteller()
+{
+    if (m_pWAERMEDB) AktualisiereHersteller(*m_pWAERMEDB);
+}
+
+void CDatenbank::AktualisiereHersteller(CWaermeDBTab& wdb)
+{
+    CHerstellerTab* herst = m_pHERSTELL.get();
+    if (!herst || !herst->IsOpen() || !wdb.IsOpen() || herst->m_tagKEY_V < 0) return;
+    brn::CXBaseTable& h = *herst->GetData();
+    brn::CXBaseTable& w = *wdb.GetData();
+    const int hNamenLaenge = wdb.m_HERSTELLER.Info() ? wdb.m_HERSTELLER.Info()->length : 50;
+
+    h.SelectTag(herst->m_tagKEY_V);
+    w.SelectTag(wdb.m_tagKEY_H_B_E);
+    // The fuel numbers of each manufacturer's appliances, "%02d;" each.
+    for (int rc = h.SeekDouble(1); rc == brn::XB_OK; rc = h.SeekNextDouble(1)) {
+        const std::string name = CTabelle::SchluesselText(herst->m_HERSTELLER.GetStr(), hNamenLaenge);
+        std::string liste;
+        for (int i = 0; i < kWdbNeuBrennstoffe; ++i)
+            if (wdb.m_tagKEY_H_B_E >= 0 && w.Seek(name + brn::Format("%10d", i)) == brn::XB_OK)
+                liste += brn::Format("%02d;", i);
+        herst->m_BRST.SetStr(liste);
+    }
+    int nr = kWdbNeuHerstellerStart;
+    for (int rc = h.SeekDouble(1); rc == brn::XB_OK; rc = h.SeekNextDouble(1)) herst->m_HNR.SetInt(nr++);
+    h.Flush();
+    h.Reindex();
+    h.SelectTag(herst->m_tagPRIMARY);
+    w.SelectTag(wdb.m_tagKEY_H);
+}
+
+int CDatenbank::GetWaermeDBVersion()
+{
+    if (m_nWaermeDBVersion >= 0) return m_nWaermeDBVersion;
+    std::array<unsigned char, 32> kopf {};
+    const fs::path ordner = fnDBPfad("W");
+    if (const auto datei = brn::FindFileNoCase(ordner, "WAERMEDB.DBF")) {
+        std::ifstream in(*datei, std::ios::binary);
+        in.read(reinterpret_cast<char*>(kopf.data()), static_cast<std::streamsize>(kopf.size()));
+        // A short or unreadable header counts as zeros.
+        if (in.gcount() < 14) kopf.fill(0);
+    }
+    m_nWaermeDBVersion = static_cast<std::int16_t>(static_cast<std::uint16_t>(kopf[12] | (kopf[13] << 8)));
+    return m_nWaermeDBVersion;
+}
+
+// ---------------------------------------------------------------- phonetic key
+
+std::string CDatenbank::GetSoundex(const std::string& name)
+{
+    if (name.empty()) return {};
+    // On the code page's characters, so that an umlaut is one character.
+    const std::string s = brn::XBaseUpper(brn::Utf8ToCp1252(name));
+    static constexpr std::array<std::pair<std::string_view, char>, 9> kGruppen = {{
+        {"BP", '1'}, {"GKQX", '2'}, {"DT", '3'}, {"L", '4'}, {"MN", '5'},
+        {"R", '6'}, {"CZS", '7'}, {"J", '8'}, {"FV", '9'}}};
+    const std::size_t n = s.size();
+    std::string key(1, s[0]);
+    char vorher = '\0';
+    std::size_t i = 1;
+    while (key.size() < 4) {
+        // A repeated character is coded once; the last character of the name is never skipped.
+        while (n > 0 && i < n - 1 && vorher == s[i]) ++i;
+        if (i >= n) {
+            key += '0';
+        } else {
+            for (const auto& [gruppe, ziffer] : kGruppen)
+                if (gruppe.find(s[i]) != std::string_view::npos) key += ziffer;
+            vorher = s[i];
+        }
+        ++i;
+    }
+    return brn::Cp1252ToUtf8(key);
+}
