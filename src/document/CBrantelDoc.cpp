@@ -1,0 +1,116 @@
+#include "document/CBrantelDoc.h"
+
+#include "platform/Interfaces.h"
+#include "platform/Numbers.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+
+CBrantelDoc::CBrantelDoc()
+{
+    Aufbau.SetDokument(this);
+    Bemerkung.Init(0, 0, 0, 0, EA_TEXT, 0, 0, 0, WS_EINGABE, 0, 0.0, 0.0, 0);
+
+    const brn::CProfile& ini = brn::AppIni();
+    StartIndex = ini.GetInt("VERB", "StartIndex", 0);
+    MaxIteration = ini.GetInt("Global", "MaxIteration", 500);
+    DinKorrektur = ini.GetInt("Global", "DinKorrektur", 1) != 0;
+    IterationMax = ini.GetInt("Global", "IterationMax", 5);
+    MaxDistance = brn::Atof(ini.GetString("Global", "MaxDistance", ".3"));
+    Kondensation = ini.GetInt("Kondensation", "Kondensat", 0);
+    Gaskonstante = ini.GetInt("Gaskonstante", "R", 0);
+    WdwSchichten = ini.GetInt("WDW", "Schichten", 1);
+    brn::ProgramState().m_en13384A3 = ini.GetInt("Global", "EN13384A3", 0) != 0;
+}
+
+CBrantelDoc::~CBrantelDoc()
+{
+    // The project offered as the last one at the next start; copies and snapshots have no path.
+    if (!m_strPathName.empty() && m_strPathName.find('*') == std::string::npos)
+        brn::AppIni().WriteString("Global", "LstPrj", m_strPathName);
+    DeleteErgebnisse();
+}
+
+std::unique_ptr<CISCDoc> CBrantelDoc::CreateLeer() const
+{
+    return std::make_unique<CBrantelDoc>();
+}
+
+void CBrantelDoc::KopiereVon(const CISCDoc& quelle)
+{
+    CopyFrom(dynamic_cast<const CBrantelDoc&>(quelle));
+}
+
+void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
+{
+    if (this == &q) return;
+    Mehrfachbelegung = q.Mehrfachbelegung;
+    Kondensation = q.Kondensation;
+    Wmin = q.Wmin;
+    Gaskonstante = q.Gaskonstante;
+    WdwSchichten = q.WdwSchichten;
+    Aufbau = q.Aufbau;
+    ErgebnisGueltig = q.ErgebnisGueltig;
+
+    // With KopieAktiv set the structure builders rebuild the element arrays from the new layout
+    // and keep element data; then every element is copied from the source's element of the same
+    // index, the rooms of multiple occupancy are assigned and the single devices copied. (These
+    // steps join here with the structure builders and the element classes.)
+    KopieAktiv = 1;
+    KopieAktiv = 0;
+}
+
+void CBrantelDoc::DeleteErgebnisse()
+{
+    // The result lists of an optimisation join here with the result records.
+}
+
+void CBrantelDoc::SetModifiedFlag(bool bModified)
+{
+    if (bModified) {
+        brn::ProgramState().m_ergebnisGueltig = false;
+        ErgebnisGueltig = 0;
+        UpdateAllViews(0);
+    }
+    m_bModified = bModified;
+}
+
+brn::IViewBridge* CBrantelDoc::View() const
+{
+    return m_pView ? m_pView : brn::ProgramState().m_view;
+}
+
+void CBrantelDoc::UpdateAllViews(int nHint)
+{
+    if (brn::IViewBridge* v = View()) v->UpdateAllViews(nHint);
+}
+
+void CBrantelDoc::PostViewMessage(int nCommand)
+{
+    if (brn::IViewBridge* v = View()) v->PostCommand(nCommand);
+}
+
+std::string CBrantelDoc::GetAufbauText(int nFlags) const
+{
+    std::string druck, art;
+    if (nFlags & 1) druck = brn::LoadString(Aufbau.Ueberdruck.m_sW != 0 ? 10812 : 10813);
+    if (nFlags & 2) {
+        static constexpr int lagen[] = {10814, 10815, 10816};
+        const int lage = Aufbau.Lage.m_sW;
+        if (lage >= 0 && lage <= 2) art = brn::LoadString(lagen[lage]);
+        art += brn::LoadString(Aufbau.Feucht.m_sW != 0 ? 10817 : 10818);
+        art += brn::LoadString(Aufbau.Zuluft.m_sW != 0 ? 10819 : 10820);
+    }
+    if ((nFlags & 3) == 3) return druck + " , " + art;
+    return druck + art;
+}
+
+std::string CBrantelDoc::GetQuerschnittText(int nForm, const CWDouble& d, const CWDouble& a, const CWDouble& b)
+{
+    switch (nForm) {
+    case 0: return brn::FormatString(10261, d.GetText(false).c_str(), d.GetEinheitText().c_str());
+    case 1: return brn::FormatString(10262, a.GetText(false).c_str(), a.GetEinheitText().c_str());
+    case 2: return brn::FormatString(10263, a.GetText(false).c_str(), b.GetText(false).c_str(), d.GetEinheitText().c_str());
+    case 3: return brn::FormatString(10264, a.GetText(false).c_str(), b.GetText(false).c_str(), d.GetEinheitText().c_str());
+    default: return {};
+    }
+}

@@ -1,0 +1,113 @@
+#pragma once
+// One flue-gas system: the installation layout, the elements, the remarks, the calculation
+// settings and the state of the last calculation. Elements and pages read its values through the
+// value query (CDocWertQuelle); it reaches views and prompts only through the engine-side
+// interfaces of the platform layer.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/CAufBauE.h"
+#include "document/CISCDoc.h"
+#include "kernel/CDocWertQuelle.h"
+#include "kernel/CWDouble.h"
+#include "kernel/CWString.h"
+
+namespace brn {
+class IViewBridge;
+}
+class CModul;
+
+class CBrantelDoc : public CISCDoc, public CDocWertQuelle {
+public:
+    CBrantelDoc();
+    ~CBrantelDoc() override;
+
+    // CISCDoc
+    std::unique_ptr<CISCDoc> CreateLeer() const override;
+    void KopiereVon(const CISCDoc& quelle) override;
+    // Makes this document a copy of the source; project data, remarks and the settings of a
+    // running calculation stay this document's own.
+    void CopyFrom(const CBrantelDoc& quelle);
+
+    // The value query (DocWertId).
+    CDocWert GetWert(int nId, int nParam2 = 0, const CDocWertArg& arg = {}) override;
+
+    // Text of the installation kind: bit 0 the pressure mode, bit 1 position, operation, air supply.
+    std::string GetAufbauText(int nFlags) const;
+    // Text of a cross-section with the unit of the value: 0 round, 1 square, 2 rectangular, 3 oval.
+    static std::string GetQuerschnittText(int nForm, const CWDouble& d, const CWDouble& a, const CWDouble& b);
+    // Writes the hand-over file "zid_allgemein.ini" into the writable program folder; answers its
+    // path, empty when it could not be written (the reason then stands in *pFehler).
+    std::filesystem::path SchreibeAllgemeinIni(std::string* pFehler = nullptr);
+    // Empties the result lists of a cross-section optimisation.
+    void DeleteErgebnisse();
+
+    bool IsModified() const { return m_bModified; }
+    // A true flag invalidates the result (every input change does) and updates the views.
+    void SetModifiedFlag(bool bModified = true);
+    const std::string& GetPathName() const { return m_strPathName; }
+    void SetPathName(std::string path) { m_strPathName = std::move(path); }
+
+    // The views of this document; none: the program's view bridge.
+    void SetView(brn::IViewBridge* pView) { m_pView = pView; }
+    void UpdateAllViews(int nHint);
+    void PostViewMessage(int nCommand);
+
+    // ---- Members, in declaration order ----
+    CAufBauE Aufbau;                        // installation layout
+    // AufRaum, WaermeListe, VerbListe, SchornListe, AufRaumListe, Navigator, Projekt, SKopf,
+    // NebenLuft, AbgasAbluft, LuftVerbund, OberflTemp, Sauger, WTauscher, AbzweigListe and HosenSt
+    // join here with their classes.
+    CWString Bemerkung;                     // remarks of the project (rich text)
+    int OrtWert = 0;                        // place record chosen for the site
+    // ErgebnisListe and ErgebnisListeMF join here with the result records.
+    int AktErgebnis = -1;                   // load-case result the view shows; -1 none chosen
+    int AktWaerme = 0, AktVerb = 0, AktSchorn = 0;
+    int StartIndex = 0;                     // first connecting-piece index of multiple occupancy
+    int ErgebnisGueltig = 0;
+    int AutoOptimierung = 0;
+    int UndoNachRechnung = 1;
+    std::vector<CModul*> ModulListe;        // the chain's elements, collected from the head
+    std::size_t ModulPos = 0;
+    int OptiStartForm = 0;
+    double OptiStartD = 0.0, OptiStartA = 0.0, OptiStartB = 0.0;
+    int Mehrfachbelegung = 0;               // 1 = EN 13384-2
+    int ZustandMF = 0;
+    int BelegungFilter = -1;                // -1 both, 1 ".bn1", 2 ".bn3"
+    int NeuAufgebaut = 0;
+    int OptiStopp = 0;
+    int EinRaumFuerAlle = 0;
+    // OptiE and OptiM join here with the measures.
+    int MaxIteration = 500;
+    bool DinKorrektur = true;
+    int IterationMax = 5;
+    int Abbruch = 0;                        // 2 = cancel
+    double LuftTemp[2] = {13.5, 24.0};      // combustion-air temperature of case 1 and 2, °C
+    double MaxDistance = 0.3;               // step length of the ring-gap calculation, m
+    // StatusDialog lives in the desktop.
+    CModul* RootModul = nullptr;
+    int ExportFaellig = 0;
+    int HosenLageGeaendert = 0, HosenLageIndex = 0, HosenLageNeu = 0;
+    int Kondensation = 0;
+    int Wmin = 0;
+    int Gaskonstante = 0;
+    int WdwSchichten = 1;
+    int EN13384 = 1;
+    int AufbauAktion = 0;
+    bool AbbruchEF = false;
+    int Schalter = 1;
+    // UndoRedo joins here with the document undo.
+    std::unique_ptr<CBrantelDoc> Referenz;  // state of the last calculation
+    int KopieAktiv = 0;
+    bool SaugerUebernommen = false;
+    // WebDll and Anfrage belong to the data exchange.
+
+private:
+    brn::IViewBridge* View() const;
+
+    bool m_bModified = true;  // a new document counts as modified
+    std::string m_strPathName;
+    brn::IViewBridge* m_pView = nullptr;
+};

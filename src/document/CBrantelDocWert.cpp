@@ -1,0 +1,282 @@
+// The document's value query: answers by id (DocWertId). An id whose element the document does
+// not hold answers the empty answer (0, 0.0, empty text, null) instead of raising.
+#include <algorithm>
+#include <variant>
+
+#include "document/CBrantelDoc.h"
+#include "platform/Codepage.h"
+#include "platform/Folders.h"
+#include "platform/Interfaces.h"
+#include "platform/Numbers.h"
+#include "platform/ProgramState.h"
+
+namespace {
+
+constexpr double kLuftTempNichtGesetzt = -999.0;
+constexpr double kMaxDistanceEinfach_m = 0.4;  // ring-gap step length of single occupancy
+constexpr double kExponentEinfach = 1.5;       // supply-air exponent of single occupancy
+
+const char* const kAllgemeinIni = "zid_allgemein.ini";
+
+// A value of the hand-over file on one line: line breaks inside a value would start new keys.
+std::string EineZeile(std::string_view s)
+{
+    std::string z(s);
+    std::replace(z.begin(), z.end(), '\r', ' ');
+    std::replace(z.begin(), z.end(), '\n', ' ');
+    return z;
+}
+
+std::string OhneEndLeer(std::string s)
+{
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// The remarks split at each carriage return; the character after it is dropped; a last line
+// without carriage return counts when it is not empty.
+std::vector<std::string> ZeilenDerBemerkung(std::string_view text)
+{
+    std::vector<std::string> zeilen;
+    std::string zeile;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            zeilen.push_back(zeile);
+            zeile.clear();
+            ++i;
+        } else {
+            zeile += text[i];
+        }
+    }
+    if (!zeile.empty()) zeilen.push_back(zeile);
+    return zeilen;
+}
+
+}  // namespace
+
+std::filesystem::path CBrantelDoc::SchreibeAllgemeinIni(std::string* pFehler)
+{
+    // Project number, editor, date and the addresses of recipient and site come from the project
+    // data; they join here with its class and stay empty until then.
+    struct Eintrag { const char* schluessel; std::string wert; };
+    struct Abschnitt { const char* name; std::vector<Eintrag> eintraege; };
+    std::vector<Abschnitt> abschnitte = {
+        {"Projekt", {{"PNr", {}}, {"Bearbeiter", {}}, {"datum", {}}}},
+        {"Empfaenger", {{"Name1", {}}, {"Name2", {}}, {"Str", {}}, {"PLZ", {}}, {"Ort", {}}}},
+        {"Standort",
+         {{"Name1", {}}, {"Name2", {}}, {"Str", {}}, {"PLZ", {}}, {"Ort", {}},
+          {"GEO", OhneEndLeer(Aufbau.Grunddaten.m_cwdGeoHoehe.GetKurzText(false))}}},
+    };
+    Abschnitt bemerkung{"Bemerkung", {}};
+    std::vector<std::string> zeilen = ZeilenDerBemerkung(Bemerkung.m_cs);
+    std::vector<std::string> schluessel(zeilen.size());
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        schluessel[i] = brn::Format("Zeile%d", static_cast<int>(i + 1));
+        bemerkung.eintraege.push_back({schluessel[i].c_str(), zeilen[i]});
+    }
+    abschnitte.push_back(std::move(bemerkung));
+
+    std::string text;
+    for (const Abschnitt& a : abschnitte) {
+        if (a.eintraege.empty()) continue;
+        text += "[" + std::string(a.name) + "]\r\n";
+        for (const Eintrag& e : a.eintraege) text += std::string(e.schluessel) + "=" + EineZeile(e.wert) + "\r\n";
+    }
+
+    const std::filesystem::path pfad = brn::WritableProgramFolder() / kAllgemeinIni;
+    if (!brn::WriteFileAtomic(pfad, brn::Utf8ToCp1252(text), pFehler)) return {};
+    return pfad;
+}
+
+CDocWert CBrantelDoc::GetWert(int nId, int nParam2, const CDocWertArg& arg)
+{
+    CAufBauE& a = Aufbau;
+    switch (nId) {
+    case DwLageAussen: return CDocWert::Flag(a.Lage.m_sW != 0);
+    case DwMehrfachbelegung: return CDocWert(Mehrfachbelegung);
+    case DwZustandMF: return CDocWert(ZustandMF);
+    case DwBelegungFilter: return CDocWert(BelegungFilter);
+    case DwRaumluftunabhaengig: return CDocWert::Flag(a.Zuluft.m_sW != 0);
+    case DwLasLuftleitungWrz:
+        return CDocWert::Flag(a.AnordnungCode.m_sW == 0x20001130 || a.AnordnungCode.m_sW == 0x20001230);
+    case DwAnzahlSchornAbschnitte: return CDocWert(a.AbsSchorn.m_sW + (a.Aufsatz.m_sW != 0 ? 1 : 0));
+    case DwAufsatz: return CDocWert(a.Aufsatz.m_sW);
+    case DwDokument: return CDocWert(this);
+    case DwHosenstueck: return CDocWert(a.Hosenstueck.m_sW);
+    case DwGruppe: {
+        const int r = nParam2;
+        if (r < 0 || r >= a.GetBelegMax()) return CDocWert(0);
+        return CDocWert(a.AnzFst[r].m_sW > 1 ? a.VerbArt[r].m_sW : 0);
+    }
+    case DwKondensation: return CDocWert(Kondensation);
+    case DwSetKondensation: Kondensation = nParam2; return {};
+    case DwOffenerKamin: return CDocWert::Flag(a.Feuerstaette.m_sW == 1);
+    case DwAufbau: return CDocWert(&Aufbau);
+    case DwGaskonstante: return CDocWert(Gaskonstante);
+    case DwSetGaskonstante: Gaskonstante = nParam2; return {};
+    case DwEN13384: return CDocWert(EN13384);
+    case DwWdwLuft:
+        if (EN13384 == 0) return CDocWert(1);
+        return CDocWert(brn::AppIni().GetInt("Material", "WDWLuft", 0) != 0 ? 1 : 0);
+    case DwSetWdwSchichten: WdwSchichten = nParam2; return {};
+    case DwWdwSchichten: return CDocWert(WdwSchichten);
+    case DwSetOrtWert: OrtWert = nParam2; return {};
+    case DwSetSchalter: Schalter = nParam2; return {};
+    case DwAlleBetriebszustaende: return CDocWert::Flag(a.IsAlleBetriebszustaende());
+    case DwDinKorrektur: return CDocWert(DinKorrektur ? 1 : 0);
+    case DwMaxIteration: return CDocWert(MaxIteration);
+
+    // ---- Settings that act ----
+    case DwErgebnisVerwerfen:
+        ErgebnisGueltig = 0;
+        brn::ProgramState().m_ergebnisGueltig = false;
+        UpdateAllViews(0);
+        return {};
+    case DwEinstellungGeaendert: {
+        SetModifiedFlag(true);
+        if (nParam2 == 0) return {};
+        const bool restriktiv = brn::ProgramState().m_restriktiv;
+        if (restriktiv) a.Grunddaten.SetAlleVorgabe();
+        bool geaendert = false;
+        if (Mehrfachbelegung != 0 && restriktiv) {
+            for (CWShort& z : a.AbschnitteVerb.Zellen())
+                if (z.m_sW > 1) {
+                    z.m_sW = 1;
+                    geaendert = true;
+                }
+        }
+        if (geaendert) {
+            // The multiple-occupancy structure is rebuilt and every connecting piece gets input
+            // status 2 (joins here with the structure builder and the sections).
+            UpdateAllViews(2);
+        }
+        return {};
+    }
+    case DwLastfaelleZuruecksetzen:
+        for (CAufBauE::Matrix* m : {&a.NwAlleVolllast, &a.NwAlleTeillast, &a.NwEinzelVolllast, &a.NwEinzelTeillast,
+                                    &a.NwTemperatur, &a.NwUnterdruck})
+            for (CWShort& z : m->Zellen()) z.m_sW = 0;
+        a.OhneIteration.m_sW = 0;
+        UpdateAllViews(0);
+        return {};
+    case DwSetEinfachbelegung: {
+        const int vorher = Mehrfachbelegung;
+        a.Belegungen.m_sW = 1;
+        Mehrfachbelegung = 0;
+        return CDocWert(vorher);
+    }
+    case DwSetMehrfachbelegung: {
+        const int vorher = Mehrfachbelegung;
+        if (nParam2 > 1) {
+            a.Belegungen.m_sW = nParam2;
+            if (const auto* anz = std::get_if<const std::vector<CWShort>*>(&arg); anz && *anz) {
+                const int n = std::min({nParam2, a.GetBelegMax(), static_cast<int>((*anz)->size())});
+                for (int r = 0; r < n; ++r) a.AnzFst[r].m_sW = (**anz)[r].m_sW;
+            }
+        }
+        Mehrfachbelegung = 1;
+        return CDocWert(vorher);
+    }
+    case DwSetGrunddatenWert:
+        if (const auto* d = std::get_if<double>(&arg)) {
+            for (CWDouble& w : a.Grunddaten.m_acwdTuMuendungFeucht) {
+                w.m_dW = *d;
+                w.m_nStatus = WS_EINGABE;
+            }
+            a.Grunddaten.m_cwdTl3.m_dW = *d;
+        }
+        return {};
+    case DwSetRingspaltVariante:
+        // The program-wide ring-gap method switch joins here with the flue sections.
+        return {};
+
+    // ---- Combustion-air temperatures and ring gap ----
+    case DwLuftTemp: return CDocWert(LuftTemp[nParam2 == 1 ? 0 : 1]);
+    case DwSetLuftTemp:
+        if (const auto* d = std::get_if<double>(&arg)) LuftTemp[nParam2 == 1 ? 0 : 1] = *d;
+        return {};
+    case DwLuftTempWrz: {
+        const double t = (nParam2 & 0xFFFF) == 1 ? LuftTemp[0] : LuftTemp[1];
+        return CDocWert(t == kLuftTempNichtGesetzt ? LuftTemp[1] : t);
+    }
+    case DwMaxDistance:
+        if (Mehrfachbelegung == 0) MaxDistance = kMaxDistanceEinfach_m;
+        return CDocWert(&MaxDistance);
+    case DwExponent:
+        if (Mehrfachbelegung == 0) return CDocWert(kExponentEinfach);
+        // Multiple occupancy: the exponent of the first installation room (joins with the rooms).
+        return {};
+
+    // ---- Hand-over file ----
+    case DwSchreibeAllgemeinIni: {
+        std::string fehler;
+        const std::filesystem::path pfad = SchreibeAllgemeinIni(&fehler);
+        if (pfad.empty())
+            brn::Messages().Show(brn::Format("Die Datei \"%s\" kann nicht geschrieben werden.\n%s", kAllgemeinIni,
+                                             fehler.c_str()),
+                                 brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
+        return CDocWert(pfad.string());
+    }
+
+    // ---- Answers that need the heat generators ----
+    // With no heat generator: none has fuel 1, 3 or 5; all are gas; none is of solid fuel.
+    case DwGasOhneGeblaese: return CDocWert(0);
+    case DwNurGas: return CDocWert(1);
+    case DwFestbrennstoff: return CDocWert(0);
+    case DwBrennstoffKlasse: return CDocWert(3);  // no heat generator (B, P)
+    case DwTextQn:
+    case DwTextTw:
+    case DwTextPw:
+    case DwTextDhw:
+    case DwTextBrennstoff:
+    case DwTextHersteller:
+    case DwTextTyp:
+    case DwTextWrzArt:
+    case DwTextVerb:
+    case DwTextSchorn:
+    case DwTextSchornDh:
+    case DwTextSchornInfo:
+    case DwTextNachweisMF:
+        return CDocWert(std::string());
+    case DwAnzahlWrz: return CDocWert(0);
+    case DwSummeWrzMassenstrom: return CDocWert(0.0);
+    case DwWrzRechenwert: return CDocWert(0.0);
+    case DwWrzPwu:
+    case DwWrzEinstellwert:
+    case DwWrzMaxUnterdruck:
+    case DwWrzUeberdruck:
+    case DwAbsperrArt:
+    case DwAbsperrDicht:
+    case DwSetAbsperrvorrichtung:
+        return CDocWert(0);
+    case DwMitAufstellraum:
+        // Needs the installation rooms; without them no element takes air from one.
+        return CDocWert(0);
+
+    // ---- Answers that need the sections ----
+    case DwSchornLaengeMm:
+    case DwSchornHoeheMm:
+    case DwLetzterSchornAbschnitt:
+    case DwVerbDoppelwandig:
+        return CDocWert(0);
+    case DwSchornHoehe: return CDocWert(0.0);
+    case DwRingspaltOhneDaemmung: return CDocWert(0);
+
+    // ---- Answers that need the head, the devices or the fan ----
+    case DwKopfDaemmung:
+    case DwNachweisMF:
+    case DwSaugerAktiv:
+    case DwSaugerDrosselklappe:
+        return CDocWert(0);
+    case DwKopfWertOben2:
+    case DwSaugerZugverlust:
+        return CDocWert(0.0);
+    case DwEintrittWinkelVerteilen: return {};
+
+    // Pointers to elements that join with their classes: DwWaermeListe, DwSKopf, DwZuluftDruckVL,
+    // DwWrzMassenstrom, DwSchornWinkel, DwStatusDialog, DwRohrAmOrt, DwRohrVorOrt, DwRohrNachOrt,
+    // DwRohrVorWTauscher, DwRohrNachWTauscher, DwZuluftDruckTL, DwKopfWertOben, DwNavigator,
+    // DwAufRaum, DwVerbZuWrz, DwSchornDaten. Ids 52, 53 and those above 98 have no meaning.
+    default: return {};
+    }
+}

@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "DocumentTestUmgebung.h"
+#include "document/CBrantelDoc.h"
+#include "platform/Codepage.h"
+#include "platform/Folders.h"
+
+class WertAbfrage : public DocumentTest {
+protected:
+    CDocWert Frage(int id, int p2 = 0, const CDocWertArg& arg = {}) { return m_doc->GetWert(id, p2, arg); }
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        m_doc = std::make_unique<CBrantelDoc>();
+    }
+    void TearDown() override
+    {
+        m_doc.reset();
+        DocumentTest::TearDown();
+    }
+    std::unique_ptr<CBrantelDoc> m_doc;
+};
+
+TEST_F(WertAbfrage, IdsWithoutMeaningAnswerNothing)
+{
+    for (int id : {52, 53, 99, 120, -1}) {
+        const CDocWert w = Frage(id, 5);
+        EXPECT_TRUE(w.IsLeer()) << id;
+        EXPECT_EQ(w.Int(), 0) << id;
+        EXPECT_EQ(w.Zeiger<CAufBauE>(), nullptr) << id;
+    }
+}
+
+TEST_F(WertAbfrage, LayoutValues)
+{
+    CAufBauE& a = m_doc->Aufbau;
+    EXPECT_EQ(Frage(DwLageAussen).Int(), 0);
+    a.Lage.m_sW = 2;
+    EXPECT_EQ(Frage(DwLageAussen).Int(), 1);
+    a.Zuluft.m_sW = 1;
+    EXPECT_EQ(Frage(DwRaumluftunabhaengig).Int(), 1);
+    a.AnordnungCode.m_sW = 0x20001230;
+    EXPECT_EQ(Frage(DwLasLuftleitungWrz).Int(), 1);
+    a.AnordnungCode.m_sW = 0x20001130;
+    EXPECT_EQ(Frage(DwLasLuftleitungWrz).Int(), 1);
+    a.AnordnungCode.m_sW = 0x20010130;
+    EXPECT_EQ(Frage(DwLasLuftleitungWrz).Int(), 0);
+    a.AbsSchorn.m_sW = 1;
+    a.Aufsatz.m_sW = 1;
+    EXPECT_EQ(Frage(DwAnzahlSchornAbschnitte).Int(), 2);
+    EXPECT_EQ(Frage(DwAufsatz).Int(), 1);
+    a.Hosenstueck.m_sW = 2;
+    EXPECT_EQ(Frage(DwHosenstueck).Int(), 2);
+    a.Feuerstaette.m_sW = 1;
+    EXPECT_EQ(Frage(DwOffenerKamin).Int(), 1);
+    EXPECT_EQ(Frage(DwAufbau).Zeiger<CAufBauE>(), &a);
+    EXPECT_EQ(Frage(DwDokument).Zeiger<CBrantelDoc>(), m_doc.get());
+}
+
+TEST_F(WertAbfrage, GroupOfAnOccupancyRow)
+{
+    CAufBauE& a = m_doc->Aufbau;
+    a.AnzFst[1].m_sW = 2;
+    a.VerbArt[1].m_sW = 1;
+    a.AnzFst[2].m_sW = 1;
+    a.VerbArt[2].m_sW = 1;
+    EXPECT_EQ(Frage(DwGruppe, 1).Int(), 1);
+    EXPECT_EQ(Frage(DwGruppe, 2).Int(), 0);  // one heat generator: no group
+    EXPECT_EQ(Frage(DwGruppe, 5).Int(), 0);  // outside the table
+    EXPECT_EQ(Frage(DwGruppe, -1).Int(), 0);
+}
+
+TEST_F(WertAbfrage, DocumentSettingsReadAndSet)
+{
+    struct Paar { int lesen, setzen; int CBrantelDoc::*member; };
+    const Paar paare[] = {{DwKondensation, DwSetKondensation, &CBrantelDoc::Kondensation},
+                          {DwGaskonstante, DwSetGaskonstante, &CBrantelDoc::Gaskonstante},
+                          {DwWdwSchichten, DwSetWdwSchichten, &CBrantelDoc::WdwSchichten}};
+    for (const Paar& p : paare) {
+        EXPECT_TRUE(Frage(p.setzen, 7).IsLeer());
+        EXPECT_EQ((*m_doc).*(p.member), 7);
+        EXPECT_EQ(Frage(p.lesen).Int(), 7);
+    }
+    Frage(DwSetOrtWert, 1234);
+    EXPECT_EQ(m_doc->OrtWert, 1234);
+    Frage(DwSetSchalter, 0);
+    EXPECT_EQ(m_doc->Schalter, 0);
+    m_doc->ZustandMF = 1;
+    EXPECT_EQ(Frage(DwZustandMF).Int(), 1);
+    EXPECT_EQ(Frage(DwBelegungFilter).Int(), -1);
+    EXPECT_EQ(Frage(DwEN13384).Int(), 1);
+    EXPECT_EQ(Frage(DwDinKorrektur).Int(), 1);
+    EXPECT_EQ(Frage(DwMaxIteration).Int(), 500);
+}
+
+TEST_F(WertAbfrage, WallAirFollowsTheIniWhenEN13384)
+{
+    EXPECT_EQ(Frage(DwWdwLuft).Int(), 0);  // INI "Material"/"WDWLuft" default 0
+    Ini("Material", "WDWLuft", "2");
+    EXPECT_EQ(Frage(DwWdwLuft).Int(), 1);
+    m_doc->EN13384 = 0;
+    Ini("Material", "WDWLuft", "0");
+    EXPECT_EQ(Frage(DwWdwLuft).Int(), 1);
+}
+
+TEST_F(WertAbfrage, CombustionAirTemperatures)
+{
+    EXPECT_DOUBLE_EQ(Frage(DwLuftTemp, 1).Double(), 13.5);
+    EXPECT_DOUBLE_EQ(Frage(DwLuftTemp, 2).Double(), 24.0);
+    EXPECT_DOUBLE_EQ(Frage(DwLuftTemp, 7).Double(), 24.0);
+    Frage(DwSetLuftTemp, 1, 10.0);
+    Frage(DwSetLuftTemp, 2, 30.0);
+    Frage(DwSetLuftTemp, 2);  // no number: nothing changes
+    EXPECT_DOUBLE_EQ(m_doc->LuftTemp[0], 10.0);
+    EXPECT_DOUBLE_EQ(m_doc->LuftTemp[1], 30.0);
+    // The answer is a number of its own: a later query does not change it.
+    const CDocWert t = Frage(DwLuftTemp, 1);
+    Frage(DwMehrfachbelegung);
+    EXPECT_DOUBLE_EQ(t.Double(), 10.0);
+
+    // Kind 1 gives case 1, any other kind case 2; the case index and element do not matter.
+    EXPECT_DOUBLE_EQ(Frage(DwLuftTempWrz, 1 | (3 << 16)).Double(), 10.0);
+    EXPECT_DOUBLE_EQ(Frage(DwLuftTempWrz, 2, static_cast<CModul*>(nullptr)).Double(), 30.0);
+    m_doc->LuftTemp[0] = -999.0;
+    EXPECT_DOUBLE_EQ(Frage(DwLuftTempWrz, 1).Double(), 30.0);
+}
+
+TEST_F(WertAbfrage, RingGapStepAndExponentBySingleOrMultipleOccupancy)
+{
+    double* p = Frage(DwMaxDistance).Zeiger<double>();
+    ASSERT_EQ(p, &m_doc->MaxDistance);
+    EXPECT_DOUBLE_EQ(*p, 0.4);  // single occupancy sets 0.4
+    EXPECT_DOUBLE_EQ(Frage(DwExponent).Double(), 1.5);
+
+    m_doc->Mehrfachbelegung = 1;
+    m_doc->MaxDistance = 0.3;
+    EXPECT_DOUBLE_EQ(*Frage(DwMaxDistance).Zeiger<double>(), 0.3);
+    EXPECT_TRUE(Frage(DwExponent).IsLeer());  // needs the first installation room
+}
+
+TEST_F(WertAbfrage, OccupancyKindSwitches)
+{
+    CAufBauE& a = m_doc->Aufbau;
+    std::vector<CWShort> anzahl(3);
+    anzahl[0].m_sW = 2;
+    anzahl[1].m_sW = 3;
+    anzahl[2].m_sW = 4;
+    EXPECT_EQ(Frage(DwSetMehrfachbelegung, 3, &anzahl).Int(), 0);
+    EXPECT_EQ(m_doc->Mehrfachbelegung, 1);
+    EXPECT_EQ(a.Belegungen.m_sW, 3);
+    EXPECT_EQ(a.AnzFst[2].m_sW, 4);
+    EXPECT_TRUE(a.IsMehrfachbelegung());
+
+    // Count 1: multiple occupancy all the same, Belegungen keeps its value.
+    EXPECT_EQ(Frage(DwSetMehrfachbelegung, 1).Int(), 1);
+    EXPECT_EQ(a.Belegungen.m_sW, 3);
+
+    // More rows than the layout holds are cut to the table.
+    std::vector<CWShort> viele(9);
+    viele[4].m_sW = 1;
+    Frage(DwSetMehrfachbelegung, 9, &viele);
+    EXPECT_EQ(a.Belegungen.m_sW, 9);
+    EXPECT_EQ(a.AnzFst[4].m_sW, 1);
+
+    EXPECT_EQ(Frage(DwSetEinfachbelegung).Int(), 1);
+    EXPECT_EQ(m_doc->Mehrfachbelegung, 0);
+    EXPECT_EQ(a.Belegungen.m_sW, 1);
+    EXPECT_FALSE(a.IsMehrfachbelegung());
+}
+
+TEST_F(WertAbfrage, DiscardingTheResultUpdatesTheViews)
+{
+    m_doc->ErgebnisGueltig = 1;
+    brn::ProgramState().m_ergebnisGueltig = true;
+    Frage(DwErgebnisVerwerfen);
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 0);
+    EXPECT_FALSE(brn::ProgramState().m_ergebnisGueltig);
+    EXPECT_EQ(m_view.m_updates, std::vector<int>{0});
+}
+
+TEST_F(WertAbfrage, ResettingTheOperatingStates)
+{
+    CAufBauE& a = m_doc->Aufbau;
+    a.NwTemperatur.Zelle(0, 0).m_sW = 1;
+    a.NwAlleTeillast.Zelle(4, 4).m_sW = 2;
+    a.OhneIteration.m_sW = 1;
+    EXPECT_EQ(Frage(DwAlleBetriebszustaende).Int(), 0);
+    Frage(DwLastfaelleZuruecksetzen);
+    EXPECT_EQ(Frage(DwAlleBetriebszustaende).Int(), 1);
+    EXPECT_EQ(m_view.m_updates.size(), 1u);
+}
+
+TEST_F(WertAbfrage, ChangedSettingInTheRestrictiveModeResetsSectionCounts)
+{
+    CAufBauE& a = m_doc->Aufbau;
+    m_doc->Mehrfachbelegung = 1;
+    m_doc->ErgebnisGueltig = 1;
+    m_doc->SetModifiedFlag(false);
+    a.AbschnitteVerb.Zelle(1, 2).m_sW = 3;
+    a.Grunddaten.m_cwdSE.m_dW = 1.1;
+    a.Grunddaten.m_cwdSE.m_nStatus = WS_EINGABE;
+
+    Frage(DwEinstellungGeaendert, 0);  // only marks the document
+    EXPECT_TRUE(m_doc->IsModified());
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 0);
+    EXPECT_EQ(a.AbschnitteVerb.Wert(1, 2), 3);
+
+    brn::ProgramState().m_restriktiv = true;
+    m_view.m_updates.clear();
+    Frage(DwEinstellungGeaendert, 1);
+    EXPECT_EQ(a.AbschnitteVerb.Wert(1, 2), 1);
+    EXPECT_DOUBLE_EQ(a.Grunddaten.m_cwdSE.m_dW, 1.5);  // base data back to their defaults
+    EXPECT_EQ(m_view.m_updates, (std::vector<int>{0, 2}));
+
+    brn::ProgramState().m_restriktiv = false;
+    a.AbschnitteVerb.Zelle(1, 2).m_sW = 3;
+    Frage(DwEinstellungGeaendert, 1);
+    EXPECT_EQ(a.AbschnitteVerb.Wert(1, 2), 3);
+}
+
+TEST_F(WertAbfrage, BaseDataValueForWetOutlet)
+{
+    auto& g = m_doc->Aufbau.Grunddaten;
+    g.m_cwdTl3.m_nStatus = WS_VORSCHLAG;
+    for (auto& w : g.m_acwdTuMuendungFeucht) w.m_nStatus = WS_VORSCHLAG;
+    Frage(DwSetGrunddatenWert, 0, -12.0);
+    for (const auto& w : g.m_acwdTuMuendungFeucht) {
+        EXPECT_DOUBLE_EQ(w.m_dW, -12.0);
+        EXPECT_EQ(w.m_nStatus, WS_EINGABE);
+    }
+    EXPECT_DOUBLE_EQ(g.m_cwdTl3.m_dW, -12.0);
+    EXPECT_EQ(g.m_cwdTl3.m_nStatus, WS_VORSCHLAG);
+    Frage(DwSetGrunddatenWert);  // no number: nothing
+    EXPECT_DOUBLE_EQ(g.m_cwdTl3.m_dW, -12.0);
+}
+
+// Without heat generators, sections, head or fan the ids answer as for an empty system and never raise.
+TEST_F(WertAbfrage, HeatGeneratorIdsWithoutHeatGenerators)
+{
+    EXPECT_EQ(Frage(DwGasOhneGeblaese).Int(), 0);
+    EXPECT_EQ(Frage(DwNurGas).Int(), 1);
+    EXPECT_EQ(Frage(DwFestbrennstoff).Int(), 0);
+    EXPECT_EQ(Frage(DwBrennstoffKlasse, 1, 1).Int(), 3);
+    for (int id : {DwTextQn, DwTextTw, DwTextPw, DwTextDhw, DwTextBrennstoff, DwTextHersteller, DwTextTyp,
+                   DwTextWrzArt}) {
+        EXPECT_EQ(Frage(id, 1, 1).Text(), "") << id;
+    }
+    for (int id : {DwWrzPwu, DwWrzEinstellwert, DwWrzMaxUnterdruck, DwWrzUeberdruck, DwAnzahlWrz, DwAbsperrArt,
+                   DwAbsperrDicht, DwSetAbsperrvorrichtung, DwMitAufstellraum})
+        EXPECT_EQ(Frage(id, 1).Int(), 0) << id;
+    EXPECT_DOUBLE_EQ(Frage(DwSummeWrzMassenstrom, 1, 0).Double(), 0.0);
+    EXPECT_DOUBLE_EQ(Frage(DwWrzRechenwert, 1).Double(), 0.0);
+    EXPECT_EQ(Frage(DwWaermeListe).Zeiger<CWaermeListe>(), nullptr);
+    EXPECT_EQ(Frage(DwWrzMassenstrom).Zeiger<CWDouble>(), nullptr);
+}
+
+TEST_F(WertAbfrage, SectionIdsWithoutSections)
+{
+    for (int id : {DwSchornLaengeMm, DwSchornHoeheMm, DwLetzterSchornAbschnitt, DwVerbDoppelwandig,
+                   DwRingspaltOhneDaemmung})
+        EXPECT_EQ(Frage(id).Int(), 0) << id;
+    EXPECT_DOUBLE_EQ(Frage(DwSchornHoehe).Double(), 0.0);
+    for (int id : {DwTextVerb, DwTextSchorn, DwTextSchornDh, DwTextSchornInfo})
+        EXPECT_EQ(Frage(id, 1, 1).Text(), "") << id;
+    for (int ort = 0; ort <= 7; ++ort) {
+        for (int id : {DwRohrAmOrt, DwRohrVorOrt, DwRohrNachOrt, DwRohrVorWTauscher, DwRohrNachWTauscher})
+            EXPECT_EQ(Frage(id, ort).Zeiger<CRohr>(), nullptr) << id << " " << ort;
+    }
+    EXPECT_EQ(Frage(DwSchornDaten).Zeiger<CSchornListe>(), nullptr);
+    EXPECT_EQ(Frage(DwSchornWinkel).Zeiger<CWDouble>(), nullptr);
+}
+
+TEST_F(WertAbfrage, HeadFanAndRoomIdsWithoutThem)
+{
+    for (int id : {DwKopfDaemmung, DwNachweisMF, DwSaugerAktiv, DwSaugerDrosselklappe})
+        EXPECT_EQ(Frage(id).Int(), 0) << id;
+    EXPECT_DOUBLE_EQ(Frage(DwKopfWertOben2, 1).Double(), 0.0);
+    EXPECT_DOUBLE_EQ(Frage(DwSaugerZugverlust).Double(), 0.0);
+    EXPECT_EQ(Frage(DwTextNachweisMF).Text(), "");
+    EXPECT_EQ(Frage(DwSKopf).Zeiger<CSKopf>(), nullptr);
+    EXPECT_EQ(Frage(DwZuluftDruckVL).Zeiger<CWDouble>(), nullptr);
+    EXPECT_EQ(Frage(DwZuluftDruckTL).Zeiger<CWDouble>(), nullptr);
+    EXPECT_EQ(Frage(DwKopfWertOben, 1).Zeiger<CWDouble>(), nullptr);
+    EXPECT_EQ(Frage(DwAufRaum).Zeiger<CAufRaum>(), nullptr);
+    EXPECT_TRUE(Frage(DwNavigator).IsLeer());
+    EXPECT_TRUE(Frage(DwStatusDialog).IsLeer());
+    EXPECT_TRUE(Frage(DwEintrittWinkelVerteilen).IsLeer());
+    EXPECT_TRUE(Frage(DwSetRingspaltVariante, 1).IsLeer());
+    EXPECT_TRUE(Frage(DwVerbZuWrz, 0, static_cast<CModul*>(nullptr)).IsLeer());
+}
+
+TEST_F(WertAbfrage, HandOverFileAllgemeinIni)
+{
+    m_doc->Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW = 512.5;
+    m_doc->Bemerkung.m_cs = "a\r\nb";
+    const CDocWert w = Frage(DwSchreibeAllgemeinIni);
+    const std::filesystem::path pfad = m_ordner / "zid_allgemein.ini";
+    EXPECT_EQ(w.Text(), pfad.string());
+    const auto inhalt = brn::ReadWholeFile(pfad);
+    ASSERT_TRUE(inhalt.has_value());
+    // The program's decimal separator is ',' (the short text of 512.5 m).
+    EXPECT_EQ(*inhalt,
+              "[Projekt]\r\nPNr=\r\nBearbeiter=\r\ndatum=\r\n"
+              "[Empfaenger]\r\nName1=\r\nName2=\r\nStr=\r\nPLZ=\r\nOrt=\r\n"
+              "[Standort]\r\nName1=\r\nName2=\r\nStr=\r\nPLZ=\r\nOrt=\r\nGEO=512,5\r\n"
+              "[Bemerkung]\r\nZeile1=a\r\nZeile2=b\r\n");
+    EXPECT_EQ(brn::ReadIniString(pfad, "Bemerkung", "Zeile2", "?"), "b");
+    EXPECT_EQ(brn::ReadIniString(pfad, "Standort", "GEO", "?"), "512,5");
+}
+
+TEST_F(WertAbfrage, HandOverFileThatCannotBeWrittenIsReported)
+{
+    brn::ProgramState().m_writableFolder = m_ordner / "keinOrdner";
+    std::ofstream(m_ordner / "keinOrdner") << "eine Datei";  // a file where the folder should be
+    const CDocWert w = Frage(DwSchreibeAllgemeinIni);
+    EXPECT_EQ(w.Text(), "");
+    ASSERT_EQ(brn::HeadlessMessages().m_entries.size(), 1u);
+    EXPECT_NE(brn::HeadlessMessages().m_entries[0].text.find("zid_allgemein.ini"), std::string::npos);
+}
+
+struct BemerkungFall {
+    const char* text;
+    std::vector<std::string> zeilen;
+};
+
+TEST_F(WertAbfrage, HandOverFileRemarkLines)
+{
+    const BemerkungFall faelle[] = {
+        {"", {}},
+        {"eins", {"eins"}},
+        {"eins\r\n", {"eins"}},
+        {"eins\r\n\r\ndrei", {"eins", "", "drei"}},
+        {"x\rYz", {"x", "z"}},          // the character after a carriage return is dropped
+        {"Größe\r\nÖl", {"Größe", "Öl"}},
+        {"a\nb=c", {"a b=c"}},          // a bare line feed cannot start a key of its own
+    };
+    for (const BemerkungFall& f : faelle) {
+        m_doc->Bemerkung.m_cs = f.text;
+        const std::filesystem::path pfad = m_doc->SchreibeAllgemeinIni();
+        ASSERT_FALSE(pfad.empty());
+        const std::string inhalt = brn::Cp1252ToUtf8(*brn::ReadWholeFile(pfad));
+        const auto pos = inhalt.find("[Bemerkung]");
+        if (f.zeilen.empty()) {
+            EXPECT_EQ(pos, std::string::npos) << f.text;
+            continue;
+        }
+        std::string erwartet = "[Bemerkung]\r\n";
+        for (std::size_t i = 0; i < f.zeilen.size(); ++i)
+            erwartet += "Zeile" + std::to_string(i + 1) + "=" + f.zeilen[i] + "\r\n";
+        EXPECT_EQ(inhalt.substr(pos), erwartet) << f.text;
+    }
+}
