@@ -162,3 +162,18 @@ TEST_F(Dokument, InstallationKindText)
         EXPECT_EQ(doc.GetAufbauText(f.flags), f.text) << f.flags;
     }
 }
+
+TEST_F(Dokument, CrossSectionText)
+{
+    CWDouble d, a, b;
+    for (CWDouble* w : {&d, &a, &b}) w->Init(0, 0, 0, 0, EA_ZAHL, 0x0500, 0x0500, 0, WS_EINGABE, 0, 0.0, 0.0);
+    d.m_dW = 0.2;
+    a.m_dW = 0.25;
+    b.m_dW = 0.3;
+    // Metres show with four decimals, trailing zeros dropped, the program's decimal comma.
+    EXPECT_EQ(CBrantelDoc::GetQuerschnittText(0, d, a, b), "rund : 0,2 m");
+    EXPECT_EQ(CBrantelDoc::GetQuerschnittText(1, d, a, b), "quadratisch : 0,25 m");
+    EXPECT_EQ(CBrantelDoc::GetQuerschnittText(2, d, a, b), "rechteckig : 0,25 x 0,3 m");
+    EXPECT_EQ(CBrantelDoc::GetQuerschnittText(3, d, a, b), "oval : 0,25 x 0,3 m");
+    EXPECT_EQ(CBrantelDoc::GetQuerschnittText(4, d, a, b), "");
+}
