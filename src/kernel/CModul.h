@@ -13,6 +13,7 @@
 
 #include "kernel/CAusgabeZeile.h"
 #include "kernel/CISCBase.h"
+#include "kernel/CDocWertQuelle.h"
 #include "kernel/CMaskenItem.h"
 
 struct AbgasZustand;
@@ -185,12 +186,19 @@ public:
     CModul* m_pZweig = nullptr;       // upstream link
     short m_bZweigZu = 0;             // at a junction: the side branch is closed
 
+    // The element's own document, set by the structure builders; elements ask it, never "the active
+    // document". Null for an element outside a document (tests, page working copies until set).
+    CDocWertQuelle* GetDokument() const { return m_pDokument; }
+    void SetDokument(CDocWertQuelle* pDokument) { m_pDokument = pDokument; }
+
 protected:
     // Element classes copy their own values; these copy the base with its links (which do not own).
     CModul(const CModul&) = default;
     CModul& operator=(const CModul&) = default;
 
 private:
+    CDocWertQuelle* m_pDokument = nullptr;
+
     void InitHoeheBaum();
     void SummiereHoehen();
     double SummeAnschlussFlaeche();
