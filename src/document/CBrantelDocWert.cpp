@@ -187,7 +187,7 @@ CDocWert CBrantelDoc::GetWert(int nId, int nParam2, const CDocWertArg& arg)
         }
         return {};
     case DwSetRingspaltVariante:
-        // The program-wide ring-gap method switch joins here with the flue sections.
+        brn::ProgramState().m_nRSVariante = nParam2 != 0 ? 1 : 0;
         return {};
 
     // ---- Combustion-air temperatures and ring gap ----

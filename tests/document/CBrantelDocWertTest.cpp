@@ -93,6 +93,10 @@ TEST_F(WertAbfrage, DocumentSettingsReadAndSet)
     EXPECT_EQ(Frage(DwEN13384).Int(), 1);
     EXPECT_EQ(Frage(DwDinKorrektur).Int(), 1);
     EXPECT_EQ(Frage(DwMaxIteration).Int(), 500);
+    Frage(DwSetRingspaltVariante, 0);
+    EXPECT_EQ(brn::ProgramState().m_nRSVariante, 0);
+    Frage(DwSetRingspaltVariante, 3);
+    EXPECT_EQ(brn::ProgramState().m_nRSVariante, 1);
 }
 
 TEST_F(WertAbfrage, WallAirFollowsTheIniWhenEN13384)
