@@ -1,0 +1,335 @@
+#pragma once
+// One flue section of the chain: a single-wall pipe, a pipe standing in a shaft, or the concentric
+// air-flue section whose inner pipe carries the flue gas while the combustion air flows down the
+// ring gap between inner pipe and shaft. CRohr is abstract; the chimney section CSchorn and the
+// connecting piece CVerb derive from it and add no data.
+//
+// Lengths in m, areas in m², thermal resistances in m² K/W, shares in percent, angles in degrees;
+// the number after a value is the control id the input pages bind it to.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calculation/CKennzeichnung.h"
+#include "elements/fittings/CAbluftVentil.h"
+#include "elements/sections/CBauart.h"
+#include "elements/sections/InnenTab.h"
+#include "kernel/AbgasZustand.h"
+#include "kernel/CModul.h"
+#include "kernel/CRechnen.h"
+#include "kernel/CWDouble.h"
+#include "kernel/CWShort.h"
+#include "kernel/CWString.h"
+#include "kernel/CWdw.h"
+#include "kernel/CZeta.h"
+
+namespace brn {
+class CArchive;
+class CXBaseTable;
+}
+class CAufBauE;
+class CQuerschnTab;
+
+using CRechnenListe = std::vector<std::unique_ptr<CRechnen>>;
+using CBauartListe = std::vector<std::unique_ptr<CBauart>>;
+// A filter on the current record of table BAUART.
+using BauartFilter = std::function<bool(const brn::CXBaseTable&)>;
+
+class CRohr : public CModul {
+public:
+    // Which groups of data the section copy takes over (bits); the document passes 1 while it
+    // applies one section's construction type to the others and 2 while it applies its cross-section.
+    enum KopierMaske : int {
+        KOPIERE_BAUART = 1,
+        KOPIERE_QUERSCHNITT = 2,
+        KOPIERE_REST = 4,
+        KOPIERE_ALLES = -1,
+    };
+
+    // Construction kind (CModul::GetArt).
+    enum RohrArt : int {
+        ART_OHNE_SCHACHT = 0,        // single wall or complete system
+        ART_SCHACHT = 1,             // in a shaft that is not rear-ventilated
+        ART_SCHACHT_BELUEFTET = 2,   // in a rear-ventilated shaft
+        ART_LAS = 3,                 // concentric air-flue section, combustion air in the ring gap
+    };
+
+    // Wall kinds (m_cwsWandArt, m_cwsWandArtSchacht).
+    static constexpr short WANDART_WDW = 5;       // thermal resistance entered directly
+    static constexpr short WANDART_SCHICHTEN = 6; // calculated from the layers
+
+    // Inlet fitting kinds (m_cwsEintrittArt).
+    enum EintrittArt : short { EINTRITT_ABZWEIG = 0, EINTRITT_KNICK = 1, EINTRITT_BOGEN = 2 };
+
+    // Control ids of the values the section itself describes or hands to a page.
+    static constexpr unsigned short IDC_KLASSIFIZIERUNG = 1743;
+    static constexpr unsigned short IDC_BAUART = 1083;
+    static constexpr unsigned short IDC_BAUART_SCHACHT = 1185;
+    static constexpr unsigned short IDC_DAEMMUNG = 1084;
+    static constexpr unsigned short IDC_SCHICHTEN = 1638;
+    static constexpr unsigned short IDC_HGES = 1038;
+    static constexpr unsigned short IDC_DH = 1039;
+    static constexpr unsigned short IDC_WEITE1 = 1039;
+    static constexpr unsigned short IDC_VERSATZ_WINKEL = 1218;
+    static constexpr unsigned short IDC_VERSATZ_V = 1219;
+    static constexpr unsigned short IDC_VERSATZ_L = 1220;
+    static constexpr unsigned short IDC_VERSATZ_H = 1221;
+
+    CRohr();
+    ~CRohr() override;
+    CRohr& operator=(const CRohr& other)
+    {
+        Kopiere(other, KOPIERE_ALLES);
+        return *this;
+    }
+
+    // The copy of the groups that nKopierMaske selects (KopierMaske bits; -1 all).
+    void Kopiere(const CRohr& other, int nKopierMaske);
+    // True when the input data agree (the document detects changed input with it).
+    bool IsEqual(const CRohr& other) const;
+    bool IsChanged(const CRohr& other) const { return !IsEqual(other); }
+
+    void Serialize(brn::CArchive& ar) override;
+
+    // Appends a new calculation record to the array and answers its index.
+    static int AddRechnen(CRechnenListe& a);
+    // Deletes the records of the inner-pipe list (0) or the shaft list (1).
+    void ClearBauartListe(int nListe);
+    // Folds zone 4 into zone 3 when the element takes no room air from an installation room.
+    void MergeRaumZone();
+
+    // ---- CModul ----
+    void GetFallWerte(bool bTemp, double& dWert1, double& dWert2) override;
+    int GetArt() override { return m_nArt; }
+    bool SetQuerschnitt(double d, double a, double b, int form, double dSchacht, double aSchacht, double bSchacht,
+                        int formSchacht) override;
+    // The section calculation comes with the calculation pass; until then a run stops here
+    // rather than hand on a state that was never calculated.
+    AbgasZustand* Berechnung(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall,
+                             const AbgasZustand* pIn2, int nArg) override;
+    AbgasZustand* Druckbilanz(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall,
+                              int nArg) override;
+    void SetWertA(double d) override;
+    double GetWertA() override { return m_cwdA.m_dW; }
+    void SetWertB(double d) override;
+    double GetWertB() override;
+    double GetKennwert(bool bFlag) override;
+    void WriteWiderstand(std::string& text) override;
+    void SetEintrittWinkel(double& dWinkel) override;
+    void SetHoehe(double dHoehe) override { m_dHoehe = dHoehe; }
+    void AddHoehe(double dHoehe) override;
+    double GetHoehe() override { return m_dHoehe; }
+    void InitHoehe() override;
+    int HasAbzweig() override;
+    // The row of the first junction resistance, 7 (CZeta::ANZ_ZEILEN) when there is none.
+    int GetAbzweigZeile() const;
+    void DeleteLetzterFall() override;
+    void DeleteFall(int nFall) override;
+    void UebergabeWerte(int& nArt, double& dWert1, double& dWert2) override;
+    void GetLuftAnschlussWerte(double& dMassenstrom, double& dFlaeche, double& dLuftFlaeche, double& dLuftWert,
+                               bool bTemp) override;
+
+    // ---- The section's own virtual operations ----
+    // Hook of the single-resistance page when it is shown; nothing in every section class.
+    virtual void OnShowZetaSeite(CZeta& zeta) {}
+    virtual double GetStandardWert() { return 400.0; }
+    // Dh, a, b and, for a section in a shaft, the shaft's; false while the input is not valid.
+    virtual bool GetQuerschnittDaten(double& d, double& a, double& b, int nReserve1, double& dSchacht,
+                                     double& aSchacht, double& bSchacht, int nReserve2);
+    // The insulating measure of the measures engine; the subclasses supply it.
+    virtual void SetMassnahmeDaemmung() {}
+    virtual void Platzhalter() {}
+    // Whether the current BAUART record may be used regarding air-flue systems / for this section.
+    virtual bool IsBauartLasZulaessig() { return true; }
+    virtual bool IsBauartZulaessig() { return true; }
+    // Caption of the section for tables and printouts.
+    virtual std::string GetBezeichnung() { return {}; }
+    virtual int IsSchorn() { return 0; }
+    // The filter of the BAUART records offered for the shaft (bSchacht) or the pipe of this section,
+    // for the manufacturer and a second manufacturer (-1 none). None in CRohr: every record.
+    virtual BauartFilter GetBauartFilter(int bSchacht, long nHersteller, long nHersteller2) { return {}; }
+
+    // ---- CISCBase (the subclasses supply the rest) ----
+    void SetVorschlag(CWerte* pWert) override;
+    int WertGeaendert(CWerte* pWert) override;
+    std::string GetIniSection() const override { return {}; }
+
+    // ---- Catalogue lookups ----
+    // A wall layer taken from the catalogue. The wall keeps that in the flag it calls its
+    // temperature flag: loading a construction type sets it, a typed-in layer clears it.
+    static bool IstKatalogSchicht(const SCHICHT& s) { return s.m_bTemperatur != 0; }
+    static void SetKatalogSchicht(SCHICHT& s, int b) { s.m_bTemperatur = b; }
+    int GetHerstellerSys() const;
+    int GetHerstellerSysSchacht() const;
+    std::string GetHerstellerName() const;
+    std::string GetZertifikatText() const;
+    double GetMaxWinkel() const;
+    // The default construction type of the kind (8 positive pressure, 16 in a shaft, 2 otherwise).
+    std::string GetDefBauArt(int nArt, bool bSchacht) const;
+    bool CheckQuerschnittTabelle() const;
+    // The table width nearest to d (-1.0: the section's own Dh); *pSchachtWeite gets that row's W1_S.
+    double FindNaechsteWeite(double d, double* pSchachtWeite);
+    // The next larger (direction 0) or smaller (1) cross-section of the system, or of INNENTAB when
+    // the system has no rows of the form; d, a and b are in and out.
+    void GetNextQuerschnitt(int nRichtung, int nForm, double& d, double& b, double& a, bool bSchacht);
+    void SetQuerschnittAusTabelle(int nRichtung);
+    bool FindInnenrohrZuSchacht();
+    bool FindSchachtZuInnenrohr();
+    bool IsQuerschnittGekoppelt() const { return m_Wdw.m_nSystemSchichten != 0; }
+    void GetWandDickenAusTabelle(double& dSchichtSchacht, double& dSchichtInnen);
+    void SetDaemmendeBauart();
+    static void LoadInnenTab();
+    // Loads list "R", "Q" or "O"; false when the list could not grow (the entries read stay).
+    static bool LoadInnenTabListe(const char* pszBuchstabe, std::vector<InnenTabEintrag>& liste);
+
+    // ---- Geometry and air-flue set-up ----
+    // 1 when the inner pipe fits into the shaft (or the section has none), else 0.
+    int UpdateSchacht();
+    // The clear gap between inner pipe and shaft on one side.
+    double CalcSpaltweite() const;
+    void CheckInnenrohr(std::string* pMeldung, std::vector<int>* pFokusIds, int* pFehler) const;
+    void SetLuftschicht();
+    bool SetWandNichtHinterlueftet();
+    void CreateVerbLuft(CAufBauE* pAufbau);
+    bool CheckRingspaltWdw();
+    bool HasDaemmung() const { return m_nArt != ART_OHNE_SCHACHT && m_cwdDaemmDicke.m_dW > 0.0; }
+    bool IsLas(CAufBauE* pAufbau);
+    // First diameter for a flue-gas mass flow (kg/s), snapped to the system's sizes.
+    void fnVorbemessung(int nForm, double dMassenstrom, double& d, double& a, double& b, double& dFlaeche,
+                        double& dUmfang);
+    void InitAufsatz();
+
+    // ---- Section operations ----
+    void CalcUmgebungsTemp();
+    int VerteileZonen();
+    void InitEintritt();
+    void GetWerteGeschwindigkeit(int nFall, short& nPos, double& w, double& wMin);
+    void GetWerteTemperatur(int nFall, short& nPos, double& tiob, double& tGrenz, double& dNull1, double& dNull2);
+    bool GetRechnenWert(bool bTemp, int nFall, int nTyp, double& dWert);
+    int GetRechnenStatus(int nFall, bool bTemp);
+    double GetTiob(int nFall);
+
+    // ---- Members, in declared order ----
+    CWString m_cwstrBauart;            // construction type of the pipe (inner pipe) (1083)
+    CWString m_cwstrKlassifizierung;   // the manufacturer's classification (1743)
+    CWDouble m_cwdL;                   // stretched length L (1036)
+    CWDouble m_cwdH;                   // effective height H (1037)
+    CWDouble m_cwdHges;                // build-up height (1038)
+    CWShort m_cwsQForm;                // cross-section form (1073), QuerschnittForm
+    CWDouble m_cwdDh;                  // diameter, else hydraulic diameter (1039)
+    CWDouble m_cwdA;                   // inner cross-section area
+    CWDouble m_cwdU;                   // inner perimeter
+    CWDouble m_cwdUa;                  // outer perimeter over the wall thickness
+    CWDouble m_cwdWeite1;              // clear width 1, side a (1039)
+    CWDouble m_cwdWeite2;              // clear width 2, side b (1186)
+    CWShort m_cwsWandArt;              // wall kind (1075): 6 layers, 5 resistance entered
+    CWDouble m_cwdWangendicke;         // wall thickness (1196)
+    CWDouble m_cwdDha;                 // outer hydraulic diameter over the wall thickness
+    CWDouble m_cwdWdw;                 // thermal resistance of the wall (1061)
+    CWDouble m_cwdAnteilFrei;          // zone 1, in the open: share (1045)
+    CWDouble m_cwdLaengeFrei;          //   and length (1045)
+    CWDouble m_cwdAnteilKalt;          // zone 2, cold area (1043)
+    CWDouble m_cwdLaengeKalt;
+    CWDouble m_cwdAnteilWarm;          // zone 3, warm area (4712)
+    CWDouble m_cwdLaengeWarm;
+    CWDouble m_cwdLaengeRaum;          // zone 4, ventilated installation room (1716)
+    CWDouble m_cwdAnteilRaum;
+    CWDouble m_cwdRauhigkeit;          // mean roughness of the inner surface (1044)
+    CWDouble m_cwdSummeZeta;           // sum of the single resistances (1059)
+    CWDouble m_cwdAlphaA;              // outer heat-transfer coefficient, W/(m² K)
+    CWDouble m_cwdTu;                  // ambient temperature of the temperature condition, °C
+    CWDouble m_cwdRauhigkeitAussen;    // roughness of the inner pipe's outer surface (1159)
+    CWDouble m_cwdLaengeUeberSchacht;  // stretched length above the shaft (1047)
+    CWDouble m_cwdWandInnenrohr;       // wall thickness of the inner pipe (1088)
+    CWDouble m_cwdDaemmDicke;          // insulation thickness around the inner pipe (1089)
+    CWString m_cwstrDaemmung;          // name of the insulation (1084)
+    double m_dHoehe = 0.0;             // running height of the height bookkeeping
+    CWDouble m_cwdEintrittWinkel;      // inlet angle (1048)
+    CWShort m_cwsEintrittArt;          // inlet fitting (1158), EintrittArt
+    int m_bEintritt = 0;               // another element joins the section at its inlet
+    double m_dKopfWdw = 0.0;           // thermal resistance of the head cladding for this section
+    int m_nArt = ART_OHNE_SCHACHT;     // RohrArt
+    CWString m_cwstrBauartSchacht;     // construction type of the shaft (1185)
+    CWShort m_cwsQFormSchacht;         // cross-section form of the shaft (1074)
+    CWDouble m_cwdDhSchacht;           // diameter or hydraulic diameter of the shaft (1051)
+    CWDouble m_cwdDhaSchacht;          // outer hydraulic diameter of the shaft
+    CWDouble m_cwdASchacht;            // cross-section area of the shaft
+    CWDouble m_cwdUSchacht;            // perimeter of the shaft
+    CWDouble m_cwdUaSchacht;           // outer perimeter of the shaft
+    CWDouble m_cwdWeite1Schacht;       // clear width 1 of the shaft (1051)
+    CWDouble m_cwdWeite2Schacht;       // clear width 2 of the shaft (1046)
+    CWDouble m_cwdRauhigkeitSchacht;   // roughness of the shaft (1058)
+    CWDouble m_cwdWandSchacht;         // wall thickness of the shaft (1198)
+    CWShort m_cwsWandArtSchacht;       // wall kind of the shaft (1217)
+    CWDouble m_cwdWdwSchacht;          // thermal resistance of the shaft wall (1218)
+    CWDouble m_cwdSummeZetaSchacht;    // sum of the shaft's single resistances (1060)
+    CZeta m_ZetaSchacht;               // single resistances of the shaft
+    CWShort m_cwsSchichten;            // 1: the wall is described by its layers (1638)
+    CWdw m_Wdw;                        // layers: 1 inner pipe, 2 insulation, 4 air, 5 shaft
+    CZeta m_Zeta;                      // single resistances of the section (inner pipe)
+    CAbluftVentil m_AbluftVentil;      // exhaust-air valves
+    CKennzeichnung m_Kennzeichnung;    // designation to DIN V 18160-1
+    CWDouble m_cwdVersatzWinkel;       // offset angle alpha (1218)
+    CWDouble m_cwdVersatzV;            // offset values v, l, h (1219, 1220, 1221)
+    CWDouble m_cwdVersatzL;
+    CWDouble m_cwdVersatzH;
+    int m_nVersatz[5] = {0, 1, 0, 1, 0};  // states of the offset input of the geometry page
+    AbgasZustand m_Austritt;           // outgoing flue-gas state
+    int m_bAuswahlRohr = 1;            // the selections of construction type and insulation are in use
+    int m_bAuswahlSchacht = 1;
+    int m_bAuswahlDaemmung = 1;
+    int m_bMantelLaenge = 0;           // the geometry page shows the zones as lengths (1) or shares (0)
+    int m_nAuswahlRohr = -1;           // selected entries of the lists (-1 none)
+    int m_nAuswahlSchacht = -1;
+    int m_nAuswahlDaemmung = -1;       // above 0: the insulation thickness follows the gap
+    int m_nHersteller = 0;             // manufacturer (HERSTELL HNR) of the pipe system; 0 none
+    int m_nHerstellerSchacht = 0;      // manufacturer of the shaft system
+    int m_nSystemKlasse = 0;           // system class of the exchange-file import
+    CAufBauE* m_pAufbau = nullptr;     // the document's layout; not owned
+    double m_dVorschlagDh = 0.0;       // diameter proposed for F3 on the diameter field
+    int m_bAufsatz = 0;                // the chimney's top piece
+    int m_bUeberStroem = 0;            // the section has an air-transfer opening
+    // m_pUeberStroem (the air-transfer opening, owned) joins here with its class.
+    int m_bSchachtManuell = 0;         // the shaft dimensions stay as entered
+    CRechnenListe m_aRechnenTemp;      // one record per case, temperature condition
+    CRechnenListe m_aRechnenDruck;     // one record per case, pressure condition
+    // m_pVerbLuft (the combustion-air line, also the air side of the ring gap; owned) joins here
+    // with its class.
+    std::uint8_t m_bRingspaltOk = 0;   // CheckRingspaltWdw, refreshed after every load
+    int m_bWinkelZuruecksetzen = 0;    // the next SetEintrittWinkel hands on the INI default angle
+    int m_bWrzAn = 1;                  // heat-generator-on flag of the last calculation
+    int m_bVerb = 0;                   // the section is a connecting piece
+    short m_nFall = -1;                // current case index of the two record arrays
+    CBauartListe m_aBauartRohr;        // inner-pipe construction types
+    CBauartListe m_aBauartSchacht;     // shaft construction types
+    CBauartListe m_aBauartDaemmung;    // third list (insulation)
+    CWDouble m_cwdANachfolger;         // cross-section area handed from downstream (SetWertA)
+
+protected:
+    // For the subclasses' copies: a new section that then takes every group of the other.
+    CRohr(const CRohr& other);
+
+    // The section's combustion-air line / air-transfer opening, or null.
+    bool HatVerbLuft() const;
+    bool HatUeberStroem() const;
+
+private:
+    void InitWerte();
+    // The wall of a file older than version 53.
+    void MigriereWand();
+    // The base data of the layout, null without one.
+    CGrunddaten* Grunddaten() const;
+    // A document value; the empty answer without a document.
+    CDocWert DokWert(int nId, int nParam2 = 0) const;
+    // The record of the case in the chosen array, null when there is none.
+    CRechnen* Satz(bool bTemp, int nFall) const;
+    // The system's row of the section's form and the two widths, sought on FINDWA (the tag stays
+    // selected); true when found exactly, the table then stands on it.
+    bool SucheFindwa(CQuerschnTab& q, double w1, double w2) const;
+    // Recomputes the inner / shaft cross-section from the dimensions.
+    void BerechneQuerschnitt();
+    void BerechneQuerschnittSchacht();
+    // The insulation thickness follows the gap when it was not entered and a selection is in use.
+    void DaemmungNachSpalt();
+};

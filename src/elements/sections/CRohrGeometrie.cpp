@@ -1,0 +1,226 @@
+// The section's geometry: its cross-section set from outside, the shaft kept consistent with the
+// inner pipe, the gap between them and the air layer in it, the wall of a section in a shaft that
+// is not rear-ventilated, the ring gap of an air-flue section, the first diameter from the mass
+// flow and the top piece.
+#include <algorithm>
+#include <cmath>
+
+#include "document/CAufBauE.h"
+#include "elements/sections/CRohr.h"
+#include "kernel/Hilfsfunktionen.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+constexpr double kPi = 3.141592654;
+constexpr int IDS_INNENROHR_PASST_NICHT = 144;
+constexpr int kMaterialLuft = 40;  // material number of air unless INI "Material"/"Luft" says otherwise
+
+// Construction classes of the default construction types.
+constexpr int kKlasseUeberdruck = 8;
+constexpr int kKlasseSchacht = 16;
+constexpr int kKlasseStandard = 2;
+
+}  // namespace
+
+bool CRohr::SetQuerschnitt(double d, double a, double b, int form, double dSchacht, double aSchacht, double bSchacht,
+                           int formSchacht)
+{
+    m_cwdDh.m_dW = d;
+    m_cwdWeite1.m_dW = a;
+    m_cwdWeite2.m_dW = b;
+    m_cwsQForm.m_sW = form;
+    BerechneQuerschnitt();
+    if (m_nArt != ART_OHNE_SCHACHT) {
+        m_cwdDhSchacht.m_dW = dSchacht;
+        m_cwdWeite1Schacht.m_dW = aSchacht;
+        m_cwdWeite2Schacht.m_dW = bSchacht;
+        m_cwsQFormSchacht.m_sW = formSchacht;
+    }
+    return UpdateSchacht() != 0;
+}
+
+int CRohr::UpdateSchacht()
+{
+    if (m_nArt == ART_OHNE_SCHACHT) return 1;
+    if (IsQuerschnittGekoppelt() && !m_bSchachtManuell && FindSchachtZuInnenrohr()) BerechneQuerschnittSchacht();
+    if (CalcSpaltweite() - m_cwdDaemmDicke.m_dW < 0.0) return 0;
+    SetLuftschicht();
+    if (m_cwsWandArt.m_sW == WANDART_SCHICHTEN) return 1;
+    m_cwdWangendicke.m_dW = m_nArt == ART_SCHACHT_BELUEFTET
+                                ? m_cwdWandInnenrohr.m_dW + m_cwdDaemmDicke.m_dW
+                                : (m_cwdDhSchacht.m_dW - m_cwdDh.m_dW) * 0.5 + m_cwdWandSchacht.m_dW;
+    return 1;
+}
+
+double CRohr::CalcSpaltweite() const
+{
+    // Two liners of a breeches piece stand side by side in one shaft.
+    const bool zweiInnenrohre = !m_bVerb && m_pAufbau && m_pAufbau->Hosenstueck.m_sW != 0 &&
+                                m_pAufbau->HoseSchacht.m_sW == 0;
+    const double f = zweiInnenrohre ? 2.0 : 1.0;
+    const double dh = m_cwdDh.m_dW, a = m_cwdWeite1.m_dW, b = m_cwdWeite2.m_dW;
+    const double dS = m_cwdDhSchacht.m_dW, aS = m_cwdWeite1Schacht.m_dW, bS = m_cwdWeite2Schacht.m_dW;
+    const int form = m_cwsQForm.m_sW;
+    const int formS = m_cwsQFormSchacht.m_sW;
+    if (form < QUERSCHNITT_RUND || form > QUERSCHNITT_OVAL) return 0.0;
+
+    double c = 0.0;
+    switch (formS) {
+    case QUERSCHNITT_RUND:
+        switch (form) {
+        case QUERSCHNITT_RUND: c = dS - f * dh; break;
+        case QUERSCHNITT_QUADRAT: c = dS - f * std::sqrt(2.0 * a * a); break;  // the diagonal
+        case QUERSCHNITT_RECHTECK: c = dS - f * std::sqrt(a * a + b * b); break;
+        default: c = dS - f * std::max(a, b); break;
+        }
+        break;
+    case QUERSCHNITT_QUADRAT:
+        c = form <= QUERSCHNITT_QUADRAT ? aS - f * dh : aS - f * std::max(a, b);
+        break;
+    case QUERSCHNITT_RECHTECK:
+    case QUERSCHNITT_OVAL:
+        c = form <= QUERSCHNITT_QUADRAT ? f * std::min(aS, bS) - dh : f * std::min(aS - a, bS - b);
+        break;
+    default:
+        return 0.0;
+    }
+    return (c - 2.0 * m_cwdWandInnenrohr.m_dW) * 0.5;
+}
+
+void CRohr::CheckInnenrohr(std::string* pMeldung, std::vector<int>* pFokusIds, int* pFehler) const
+{
+    if (pMeldung) pMeldung->clear();
+    if (CalcSpaltweite() - m_cwdDaemmDicke.m_dW >= 0.0) return;
+    if (pMeldung) *pMeldung = brn::LoadString(IDS_INNENROHR_PASST_NICHT) + "\r\n";
+    if (pFehler) *pFehler = 1;
+    if (pFokusIds) pFokusIds->push_back(m_cwsQForm.m_sW != QUERSCHNITT_RUND ? IDC_WEITE1 : IDC_DH);
+}
+
+void CRohr::SetLuftschicht()
+{
+    const int luft = brn::AppIni().GetInt("Material", "Luft", kMaterialLuft);
+    const double spalt = CalcSpaltweite() - m_cwdDaemmDicke.m_dW;
+    if (spalt <= 0.0) {
+        m_Wdw.m_aSchicht[3].m_cwdDicke.m_dW = 0.0;
+        return;
+    }
+    m_Wdw.SetSchichtWert(3, luft, spalt);
+    m_Wdw.SetMaterial(3, luft);
+}
+
+bool CRohr::SetWandNichtHinterlueftet()
+{
+    const SCHICHT& schacht = m_Wdw.m_aSchicht[4];
+    // Only a shaft resistance taken over from a construction type, not one computed from layers.
+    if (m_nArt != ART_SCHACHT || DokWert(DwWdwSchichten).Int() != 0 || schacht.m_bGesamtBauart != 0) return false;
+
+    double summe = 0.0;
+    for (const SCHICHT& s : m_Wdw.m_aSchicht) summe += s.m_cwdDicke.m_dW;
+    m_cwdWangendicke.m_dW = summe;
+    m_cwdDha.m_dW = m_cwdDh.m_dW + 2.0 * summe;
+
+    // A thin shaft wall is credited with the insulation in the gap.
+    double R = schacht.m_cwdWdw.m_dW;
+    const double t = m_cwdDaemmDicke.m_dW;
+    if (R < 0.4) {
+        if (R <= 0.12 && t >= 0.03)
+            R = 0.4;
+        else if (R <= 0.12 && t >= 0.015)
+            R = 0.22;
+        else if (R > 0.12 && t >= 0.015)
+            R = 0.4;
+    }
+    m_cwdWdw.m_dW = R;
+    return true;
+}
+
+void CRohr::CreateVerbLuft(CAufBauE* pAufbau)
+{
+    // Creates the line for the layout once the combustion-air line's class is in the program.
+    (void)pAufbau;
+}
+
+bool CRohr::CheckRingspaltWdw()
+{
+    if (brn::AppIni().GetInt("Global", "RingSpalt", 1) != 0 || m_nArt != ART_LAS) return false;
+    m_Wdw.CalcWaermedurchlass(m_cwdDh.m_dW, m_cwdDh.m_dW, m_cwsQForm.m_sW, 400.0, 0.0, 0.0, 200.0, 1.0, ART_LAS);
+    return m_Wdw.m_cwdWdwGesamt.m_dW <= brn::AppIni().GetDouble("WDW", "GrenzWDW", 0.65);
+}
+
+bool CRohr::GetQuerschnittDaten(double& d, double& a, double& b, int, double& dSchacht, double& aSchacht,
+                                double& bSchacht, int)
+{
+    if (m_nStatus != STATUS_GUELTIG) return false;
+    d = m_cwdDh.m_dW;
+    a = m_cwdWeite1.m_dW;
+    b = m_cwdWeite2.m_dW;
+    if (m_nArt != ART_OHNE_SCHACHT) {
+        dSchacht = m_cwdDhSchacht.m_dW;
+        aSchacht = m_cwdWeite1Schacht.m_dW;
+        bSchacht = m_cwdWeite2Schacht.m_dW;
+    }
+    return true;
+}
+
+bool CRohr::IsLas(CAufBauE* pAufbau)
+{
+    CAufBauE* eigener = m_pAufbau;
+    if (pAufbau) m_pAufbau = pAufbau;
+    const bool las = GetArt() == ART_LAS;
+    m_pAufbau = eigener;
+    return las;
+}
+
+void CRohr::fnVorbemessung(int nForm, double dMassenstrom, double& d, double& a, double& b, double& dFlaeche,
+                           double& dUmfang)
+{
+    // EN 13384 first estimate: A = 0.24 · ṁ^0.7 (m², ṁ in kg/s).
+    const double A = 0.24 * std::pow(dMassenstrom, 0.7);
+    d = std::sqrt(A * 4.0 / kPi);
+
+    double d1 = d, a1 = a, b1 = b;
+    GetNextQuerschnitt(1, nForm, d1, b1, a1, false);
+    double d2 = d, a2 = a, b2 = b;
+    GetNextQuerschnitt(0, nForm, d2, b2, a2, false);
+    // The nearer size; a tie goes to the larger.
+    d = std::fabs(d - d2) > std::fabs(d - d1) ? d1 : d2;
+
+    fnQuerschnittInnen(d, a, b, nForm, &dFlaeche, &dUmfang, &d);
+}
+
+void CRohr::InitAufsatz()
+{
+    const double h = brn::AppIni().GetDouble("Aufsatz", "Höhe", 0.5);
+    m_cwdH.m_dW = h;
+    m_cwdL.m_dW = h;
+    m_cwdLaengeFrei.m_dW = h;
+    m_cwdAnteilFrei.m_dW = 100.0;
+
+    if (auto* unten = dynamic_cast<CRohr*>(m_pZweig)) {
+        m_cwsQForm.m_sW = unten->m_cwsQForm.m_sW;
+        m_cwdDh.m_dW = unten->m_cwdDh.m_dW;
+        m_cwdWeite1.m_dW = unten->m_cwdWeite1.m_dW;
+        m_cwdWeite2.m_dW = unten->m_cwdWeite2.m_dW;
+        BerechneQuerschnitt();
+    }
+
+    const int klasse = m_pAufbau && m_pAufbau->Ueberdruck.m_sW ? kKlasseUeberdruck
+                       : m_nArt != ART_OHNE_SCHACHT            ? kKlasseSchacht
+                                                               : kKlasseStandard;
+    m_cwsWandArt.m_sW = WANDART_SCHICHTEN;
+    m_cwdRauhigkeit.m_nStatus = WS_VORSCHLAG;
+    m_cwdWangendicke.m_nStatus = WS_VORSCHLAG;
+    m_cwdWdw.m_nStatus = WS_VORSCHLAG;
+    m_cwsWandArt.m_nStatus = WS_VORSCHLAG;
+    m_cwsSchichten.m_sW = 1;
+
+    double r = 0.0, rAussen = 0.0, rSchacht = 0.0;
+    if (m_Wdw.SetBauartName(GetDefBauArt(klasse, false), 0, &r, &rAussen, &rSchacht, false)) {
+        m_cwdRauhigkeit.m_dW = r;
+        m_cwdRauhigkeitAussen.m_dW = rAussen;
+        m_cwdRauhigkeitSchacht.m_dW = rSchacht;
+    }
+    m_nStatus = CheckWerte(nullptr, nullptr) ? STATUS_FEHLERHAFT : STATUS_GUELTIG;
+}
