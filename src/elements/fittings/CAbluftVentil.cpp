@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "document/CAufBauE.h"
-#include "elements/ElementArchiv.h"
 #include "kernel/AbgasZustand.h"
 #include "kernel/CCalcExeption.h"
 #include "kernel/CMEinheitListe.h"
@@ -113,36 +112,36 @@ void CAbluftVentil::Serialize(brn::CArchive& ar)
 
     if (ar.IsStoring()) {
         ar << static_cast<std::int32_t>(aVentil1Druck.size());
-        brn::ArchivInt(ar, nAuswahl1);
-        brn::ArchivInt(ar, nAuswahl2);
-        brn::ArchivInt(ar, bZweitesVentil);
-        brn::ArchivInt(ar, nLetzterFall);
-        brn::ArchivDouble(ar, dDurchm1);
-        brn::ArchivDouble(ar, dDurchm2);
+        brn::SerializeInt(ar, nAuswahl1);
+        brn::SerializeInt(ar, nAuswahl2);
+        brn::SerializeInt(ar, bZweitesVentil);
+        brn::SerializeInt(ar, nLetzterFall);
+        brn::SerializeDouble(ar, dDurchm1);
+        brn::SerializeDouble(ar, dDurchm2);
         for (std::size_t i = 0; i < aVentil1Druck.size(); ++i) {
             aVentil1Druck[i]->Serialize(ar);
             aVentil1Temp[i]->Serialize(ar);
             aVentil2Druck[i]->Serialize(ar);
             aVentil2Temp[i]->Serialize(ar);
         }
-        brn::ArchivInt(ar, m_nStatus);
+        brn::SerializeInt(ar, m_nStatus);
         return;
     }
 
     const std::size_t n = ar.ReadCount(kMaxSaetze);
-    brn::ArchivInt(ar, nAuswahl1);
-    brn::ArchivInt(ar, nAuswahl2);
-    brn::ArchivInt(ar, bZweitesVentil);
+    brn::SerializeInt(ar, nAuswahl1);
+    brn::SerializeInt(ar, nAuswahl2);
+    brn::SerializeInt(ar, bZweitesVentil);
     int letzter = -1;
-    brn::ArchivInt(ar, letzter);
+    brn::SerializeInt(ar, letzter);
     // The last case must be one of the records, or a later calculation would write past them.
     if (letzter < -1 || letzter >= static_cast<int>(n))
         throw brn::CArchiveException(brn::CArchiveException::badCount,
                                      "Exhaust-air valves: last case " + std::to_string(letzter) + " outside " +
                                          std::to_string(n) + " records");
     nLetzterFall = letzter;
-    brn::ArchivDouble(ar, dDurchm1);
-    brn::ArchivDouble(ar, dDurchm2);
+    brn::SerializeDouble(ar, dDurchm1);
+    brn::SerializeDouble(ar, dDurchm2);
     LeereSaetze();
     for (std::size_t i = 0; i < n; ++i) {
         for (CNebWerteListe* a : {&aVentil1Druck, &aVentil1Temp, &aVentil2Druck, &aVentil2Temp}) {
@@ -150,7 +149,7 @@ void CAbluftVentil::Serialize(brn::CArchive& ar)
             (*a)[static_cast<std::size_t>(k)]->Serialize(ar);
         }
     }
-    if (ar.GetFileVersion() >= 59) brn::ArchivInt(ar, m_nStatus);
+    if (ar.GetFileVersion() >= 59) brn::SerializeInt(ar, m_nStatus);
 }
 
 // ---- Calculation ----

@@ -1,6 +1,5 @@
 #include "elements/sections/CBauart.h"
 
-#include "elements/ElementArchiv.h"
 #include "platform/Archive.h"
 
 void CBauart::Serialize(brn::CArchive& ar)
@@ -9,22 +8,22 @@ void CBauart::Serialize(brn::CArchive& ar)
         ar << m_csBezeichnung;
     else
         ar >> m_csBezeichnung;
-    brn::ArchivDouble(ar, m_dWandDicke);
-    brn::ArchivDouble(ar, m_dWert2);
-    brn::ArchivDouble(ar, m_dRauhigkeit);
-    brn::ArchivDouble(ar, m_dRauhigkeitAussen);
-    brn::ArchivShortAlsInt(ar, m_nWert1);
-    brn::ArchivShortAlsInt(ar, m_nWert2);
-    brn::ArchivInt(ar, m_nWert3);
-    brn::ArchivDouble(ar, m_dWert5);
+    brn::SerializeDouble(ar, m_dWandDicke);
+    brn::SerializeDouble(ar, m_dWert2);
+    brn::SerializeDouble(ar, m_dRauhigkeit);
+    brn::SerializeDouble(ar, m_dRauhigkeitAussen);
+    brn::SerializeShort(ar, m_nWert1);
+    brn::SerializeShort(ar, m_nWert2);
+    brn::SerializeInt(ar, m_nWert3);
+    brn::SerializeDouble(ar, m_dWert5);
     if (ar.IsStoring() || ar.GetFileVersion() >= 14)
-        brn::ArchivInt(ar, m_nWert4);
+        brn::SerializeInt(ar, m_nWert4);
     else
         m_nWert4 = 0;
-    if (ar.IsStoring() || ar.GetFileVersion() >= 35) brn::ArchivInt(ar, m_nWert6);
+    if (ar.IsStoring() || ar.GetFileVersion() >= 35) brn::SerializeInt(ar, m_nWert6);
     for (Schicht& s : m_aSchicht) {
-        brn::ArchivShortAlsInt(ar, s.sWert);
-        brn::ArchivDouble(ar, s.dWert);
-        brn::ArchivInt(ar, s.nWert);
+        brn::SerializeShort(ar, s.sWert);
+        brn::SerializeDouble(ar, s.dWert);
+        brn::SerializeInt(ar, s.nWert);
     }
 }

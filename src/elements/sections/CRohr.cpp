@@ -11,7 +11,6 @@
 #include "database/CDatenbank.h"
 #include "database/CMaterialTab.h"
 #include "document/CAufBauE.h"
-#include "elements/ElementArchiv.h"
 #include "kernel/CMEinheitListe.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Archive.h"
@@ -318,20 +317,20 @@ void CRohr::Serialize(brn::CArchive& ar)
 
     // 2. Fixed fields.
     int bVerbLuft = HatVerbLuft() ? 1 : 0;
-    brn::ArchivInt(ar, bVerbLuft);
-    brn::ArchivDouble(ar, m_dHoehe);
-    brn::ArchivInt(ar, m_bMantelLaenge);
-    brn::ArchivInt(ar, m_nAuswahlRohr);
-    brn::ArchivInt(ar, m_nAuswahlSchacht);
-    brn::ArchivInt(ar, m_nAuswahlDaemmung);
-    brn::ArchivShortAlsInt(ar, m_nFall);
-    brn::ArchivInt(ar, m_nStatus);
-    brn::ArchivInt(ar, m_bEintritt);
-    brn::ArchivInt(ar, m_bAuswahlRohr);
-    brn::ArchivInt(ar, m_bAuswahlSchacht);
-    brn::ArchivInt(ar, m_bAuswahlDaemmung);
-    brn::ArchivInt(ar, m_nHersteller);
-    brn::ArchivInt(ar, m_nSystemKlasse);
+    brn::SerializeInt(ar, bVerbLuft);
+    brn::SerializeDouble(ar, m_dHoehe);
+    brn::SerializeInt(ar, m_bMantelLaenge);
+    brn::SerializeInt(ar, m_nAuswahlRohr);
+    brn::SerializeInt(ar, m_nAuswahlSchacht);
+    brn::SerializeInt(ar, m_nAuswahlDaemmung);
+    brn::SerializeShort(ar, m_nFall);
+    brn::SerializeInt(ar, m_nStatus);
+    brn::SerializeInt(ar, m_bEintritt);
+    brn::SerializeInt(ar, m_bAuswahlRohr);
+    brn::SerializeInt(ar, m_bAuswahlSchacht);
+    brn::SerializeInt(ar, m_bAuswahlDaemmung);
+    brn::SerializeInt(ar, m_nHersteller);
+    brn::SerializeInt(ar, m_nSystemKlasse);
 
     CBauartListe* listen[] = {&m_aBauartRohr, &m_aBauartSchacht, &m_aBauartDaemmung};
     if (laden) {
@@ -362,7 +361,16 @@ void CRohr::Serialize(brn::CArchive& ar)
     }
 
     // 4. and 5. The case records.
-    if (ab(87)) brn::ArchivShort(ar, m_nFall);
+    if (ab(87)) {
+        // Here the case index is stored as 16 bits.
+        std::int16_t fall = m_nFall;
+        if (laden) {
+            ar >> fall;
+            m_nFall = fall;
+        } else {
+            ar << fall;
+        }
+    }
     if (laden) {
         if (m_nFall < -1)
             throw brn::CArchiveException(brn::CArchiveException::badCount,
@@ -382,7 +390,7 @@ void CRohr::Serialize(brn::CArchive& ar)
     }
 
     // 6. Top piece.
-    if (ab(9)) brn::ArchivInt(ar, m_bAufsatz);
+    if (ab(9)) brn::SerializeInt(ar, m_bAufsatz);
 
     // 7. Exhaust-air valves; a file named "*.SPD" (exactly so) goes without them.
     if (ab(24) && !ar.IsSpdFile(false)) m_AbluftVentil.Serialize(ar);
@@ -401,12 +409,12 @@ void CRohr::Serialize(brn::CArchive& ar)
         m_cwdVersatzV.Serialize(ar);
         m_cwdVersatzL.Serialize(ar);
         m_cwdVersatzH.Serialize(ar);
-        for (int& s : m_nVersatz) brn::ArchivInt(ar, s);
+        for (int& s : m_nVersatz) brn::SerializeInt(ar, s);
     }
 
     // 10. to 16.
     if (ab(65)) m_Kennzeichnung.Serialize(ar);
-    if (ab(66)) brn::ArchivInt(ar, m_nHerstellerSchacht);
+    if (ab(66)) brn::SerializeInt(ar, m_nHerstellerSchacht);
     if (ab(78)) {
         m_cwdLaengeRaum.Serialize(ar);
         m_cwdAnteilRaum.Serialize(ar);
@@ -414,14 +422,14 @@ void CRohr::Serialize(brn::CArchive& ar)
         VerteileZonen();
     }
     if (ab(85)) {
-        brn::ArchivInt(ar, m_bUeberStroem);
+        brn::SerializeInt(ar, m_bUeberStroem);
         if (m_bUeberStroem) {
             // The opening's file part follows here once its class is in the program.
             throw brn::CArchiveException(brn::CArchiveException::generic,
                                          "Flue section with an air-transfer opening: not readable by this build");
         }
     }
-    if (ab(90)) brn::ArchivInt(ar, m_bSchachtManuell);
+    if (ab(90)) brn::SerializeInt(ar, m_bSchachtManuell);
     if (ab(109)) m_cwstrKlassifizierung.Serialize(ar);
     if (ab(115)) {
         m_cwdUaSchacht.Serialize(ar);
