@@ -7,6 +7,7 @@
 
 #include "SectionTestUmgebung.h"
 #include "database/CBauartTab.h"
+#include "database/CDBKatalog.h"
 #include "database/CQuerschnTab.h"
 #include "kernel/Hilfsfunktionen.h"
 
@@ -387,6 +388,40 @@ TEST_F(Katalog, LargestAngleOfTheConstructionType)
     System(r, 300);
     EXPECT_EQ(r.GetMaxWinkel(), -1.0);
     EXPECT_EQ(Datenbank().m_pBAUART->GetData()->SelectedTag(), Datenbank().m_pBAUART->m_tagPRIMARY);
+}
+
+TEST_F(Katalog, InsulatingMeasureTakesTheNextBetterConstructionType)
+{
+    auto b = std::make_unique<CBauartTab>(m_dir / "BAUART");
+    struct Typ { const char* name; long sys; double wdw, rauh; };
+    for (const Typ& t : {Typ{"Dick", 11, 0.50, 0.003}, Typ{"Duenn", 12, 0.20, 0.001}, Typ{"Mittel", 13, 0.35, 0.002},
+                         Typ{"Gleich", 14, 0.3, 0.004}}) {
+        b->GetData()->AppendBlank();
+        b->m_BEZEICHNUN.SetStr(t.name);
+        b->m_SYSNR.SetInt(t.sys);
+        b->m_WDW.SetDouble(t.wdw);
+        b->m_RAUHIGKEIT.SetDouble(t.rauh);
+    }
+    CDBKatalog katalog({nullptr, nullptr, nullptr, b.get(), nullptr});
+    SetKatalog(&katalog);
+    Datenbank().m_pBAUART = std::move(b);
+
+    TestRohr r;
+    System(r, 12);
+    r.m_cwdWdw.m_dW = 0.3;
+    r.SetDaemmendeBauart();
+    // better than 0.3 and the least of those: 0.35
+    EXPECT_EQ(r.m_Wdw.m_aSchicht[0].m_cwstrName.m_cs, "Mittel");
+    EXPECT_EQ(r.GetHerstellerSys(), 13);
+    EXPECT_DOUBLE_EQ(r.m_cwdRauhigkeit.m_dW, 0.002);
+    EXPECT_EQ(Datenbank().m_pBAUART->GetData()->SelectedTag(), Datenbank().m_pBAUART->m_tagPRIMARY);
+
+    TestRohr imSchacht;  // only for a section without shaft
+    System(imSchacht, 12);
+    imSchacht.m_nArt = CRohr::ART_SCHACHT;
+    imSchacht.SetDaemmendeBauart();
+    EXPECT_EQ(imSchacht.GetHerstellerSys(), 12);
+    SetKatalog(nullptr);
 }
 
 }  // namespace
