@@ -292,7 +292,12 @@ void CAufRaum::Copy(const CAufRaum& o)
     m_nStatus = o.m_nStatus;
     FoerderdruckZuluft.Copy(o.FoerderdruckZuluft);
     Art.Copy(o.Art);
+    // The line keeps the layout of this room's document: the other room may belong to a snapshot
+    // that goes before this room does.
+    CAufBauE* pAufbau = VerbLuft.GetAufbau();
     VerbLuft.Copy(o.VerbLuft);
+    VerbLuft.SetAufbau(pAufbau);
+    VerbLuft.SetDokument(nullptr);
 }
 
 bool CAufRaum::IsEqual(const CAufRaum& o) const

@@ -203,8 +203,13 @@ void CLuftVerbund::SetDokument(CDocWertQuelle* pDok)
 
 void CLuftVerbund::VerteileDokument()
 {
+    // With a document known, every line calculates with its layout, never with the layout of the
+    // document it was copied from.
+    if (!m_pDokument) return;
     Durchlaufe(Wurzel.get(), [this](CLVRaum& n) {
-        if (n.VerbLuftTRGI) n.VerbLuftTRGI->SetDokument(m_pDokument);
+        if (!n.VerbLuftTRGI) return;
+        n.VerbLuftTRGI->SetAufbau(nullptr);
+        n.VerbLuftTRGI->SetDokument(m_pDokument);
     });
 }
 
