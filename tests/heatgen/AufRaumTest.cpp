@@ -239,6 +239,19 @@ TEST_F(AufRaumTest, PageTakeOverChecksAndMarksTheTreeItem)
     EXPECT_NEAR(raum.VerbLuft.Flaeche.m_dW, 3.141592654 / 4 * 0.01, 1e-12);
 }
 
+TEST_F(AufRaumTest, CopyKeepsTheLayoutOfTheRoomsOwnDocument)
+{
+    CAufBauE fremd;
+    CAufRaum quelle;
+    quelle.VerbLuft.SetAufbau(&fremd);
+    quelle.VerbLuft.Laenge.m_dW = 4.0;
+    CAufRaum raum;
+    raum.VerbLuft.SetAufbau(m_aufbau.get());
+    raum.Copy(quelle);
+    EXPECT_DOUBLE_EQ(raum.VerbLuft.Laenge.m_dW, 4.0);
+    EXPECT_EQ(raum.VerbLuft.GetAufbau(), m_aufbau.get());
+}
+
 class AufRaumListe : public AufRaumTest {
 protected:
     void SetUp() override

@@ -521,6 +521,20 @@ TEST_F(LuftVerbundDatei, CopyReplacesTheTreeAndForgetsTheCurrentRoom)
     EXPECT_EQ(ziel.m_nStatus, 0);  // the status is not copied
 }
 
+TEST_F(LuftVerbundDatei, CopiedLinesCalculateWithTheLayoutOfTheirNewDocument)
+{
+    CAufBauE fremd;
+    Aufstellraum().VerbLuftTRGI = std::make_unique<CVerbLuftTRGI>(&fremd);
+    RaumDoc doc;
+    doc.m_pAufbau = m_aufbau.get();
+    CLuftVerbund ziel;
+    ziel.SetDokument(&doc);
+    ziel.Copy(*m_lv);
+    const CVerbLuftTRGI& vl = *ziel.FindAufstellraum(1)->VerbLuftTRGI;
+    EXPECT_EQ(vl.GetAufbau(), nullptr);
+    EXPECT_EQ(vl.GetDokument(), &doc);
+}
+
 // ---- Listing and drawing ----
 
 TEST_F(LuftVerbundTest, DrawingRenumbersTheKeysAndLaysTheTreeOut)

@@ -33,8 +33,6 @@ double ColebrookBisektion(double Re, double D, double r)
     return 1.0 / (x * x);
 }
 
-double Eta(double t) { return 1.5e-5 + 4.7e-8 * t - 2e-11 * t * t; }
-
 }  // namespace
 
 class VerbLuftTest : public HeatgenTest {

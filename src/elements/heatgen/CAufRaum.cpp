@@ -59,17 +59,6 @@ double IniZahl(const char* key, const char* def)
     return brn::Atof(brn::AppIni().GetString(CAufRaum::kIniSection, key, def));
 }
 
-void SerializeInt(brn::CArchive& ar, int& n)
-{
-    if (ar.IsStoring()) {
-        ar << static_cast<std::int32_t>(n);
-    } else {
-        std::int32_t v;
-        ar >> v;
-        n = v;
-    }
-}
-
 // Capital letters of a German label (UTF-8: ASCII and the umlauts).
 std::string Grossbuchstaben(std::string s)
 {
@@ -312,5 +301,5 @@ void CAufRaum::Serialize(brn::CArchive& ar)
     Art.Serialize(ar);
     // A ".SPD" file carries the room without its line.
     if (!ar.IsSpdFile(true)) VerbLuft.Serialize(ar);
-    SerializeInt(ar, m_nStatus);
+    brn::SerializeInt(ar, m_nStatus);
 }

@@ -16,17 +16,6 @@ constexpr unsigned short IDC_FOERDERDRUCK = 1124;
 constexpr unsigned short IDC_FOERDERDRUCK_EINHEIT = 1125;
 constexpr unsigned short IDS_BEREICH_FOERDERDRUCK = 148;
 
-void SerializeInt(brn::CArchive& ar, int& n)
-{
-    if (ar.IsStoring()) {
-        ar << static_cast<std::int32_t>(n);
-    } else {
-        std::int32_t v;
-        ar >> v;
-        n = v;
-    }
-}
-
 }  // namespace
 
 CAufRaum_MF::CAufRaum_MF()
@@ -140,10 +129,10 @@ void CAufRaum_MF::Serialize(brn::CArchive& ar)
     Art.Serialize(ar);
     Exponent.Serialize(ar);
     FoerderdruckZuluft.Serialize(ar);
-    SerializeInt(ar, m_nStatus);
-    SerializeInt(ar, Belegung);
-    SerializeInt(ar, Position);
-    SerializeInt(ar, GemeinsamerRaum);
+    brn::SerializeInt(ar, m_nStatus);
+    brn::SerializeInt(ar, Belegung);
+    brn::SerializeInt(ar, Position);
+    brn::SerializeInt(ar, GemeinsamerRaum);
 }
 
 void SetAnzahlAufRaumMF(std::vector<std::unique_ptr<CAufRaum_MF>>& liste, int nAnzahl, int bBehalten, int nPosition)

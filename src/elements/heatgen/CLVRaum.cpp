@@ -63,17 +63,6 @@ std::string Text(const char* const (&tabelle)[N], int n)
 
 double Runden1(double x) { return fnRunden(x, 10.0); }
 
-void SerializeInt(brn::CArchive& ar, int& n)
-{
-    if (ar.IsStoring()) {
-        ar << static_cast<std::int32_t>(n);
-    } else {
-        std::int32_t v;
-        ar >> v;
-        n = v;
-    }
-}
-
 std::array<CWerte*, 13> Werte(CLVRaum& r)
 {
     return {&r.Feuerstaette, &r.FeuerstaetteLeistung, &r.Feuerraumoeffnung, &r.Oberflaeche,
@@ -261,17 +250,17 @@ void CLVRaum::Serialize(brn::CArchive& ar)
     } else {
         ar >> Name >> Schluessel;
     }
-    SerializeInt(ar, Art);
-    SerializeInt(ar, Belegung);
+    brn::SerializeInt(ar, Art);
+    brn::SerializeInt(ar, Belegung);
     if (ar.IsLoading() && ar.GetFileVersion() < 26) return;
 
     int bRaum = Raum ? 1 : 0;
-    SerializeInt(ar, bRaum);
+    brn::SerializeInt(ar, bRaum);
     if (ar.IsLoading()) Raum = bRaum ? std::make_unique<CRaum>() : nullptr;
     if (Raum) Raum->Serialize(ar);
 
     int bLeitung = VerbLuftTRGI ? 1 : 0;
-    SerializeInt(ar, bLeitung);
+    brn::SerializeInt(ar, bLeitung);
     if (ar.IsLoading()) VerbLuftTRGI = bLeitung ? std::make_unique<CVerbLuftTRGI>() : nullptr;
     if (VerbLuftTRGI) VerbLuftTRGI->Serialize(ar);
 }

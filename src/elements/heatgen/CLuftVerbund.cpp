@@ -71,41 +71,22 @@ std::string Kurz(double x)
     return w.GetKurzTextBasis();
 }
 
-void SerializeInt(brn::CArchive& ar, int& n)
-{
-    if (ar.IsStoring()) {
-        ar << static_cast<std::int32_t>(n);
-    } else {
-        std::int32_t v;
-        ar >> v;
-        n = v;
-    }
-}
-
-void SerializeDouble(brn::CArchive& ar, double& d)
-{
-    if (ar.IsStoring())
-        ar << d;
-    else
-        ar >> d;
-}
-
 void SerializeDatensatz(brn::CArchive& ar, LVDatensatz& r)
 {
     r.Nennleistung.Serialize(ar);
     r.Feuerraumoeffnung.Serialize(ar);
     r.FoerderdruckZuluft.Serialize(ar);
-    SerializeInt(ar, r.Reserve1);
-    SerializeInt(ar, r.Art);
-    SerializeInt(ar, r.Reserve2);
-    SerializeDouble(ar, r.VolumenBedarf);
-    SerializeDouble(ar, r.VolumenstromBedarf);
+    brn::SerializeInt(ar, r.Reserve1);
+    brn::SerializeInt(ar, r.Art);
+    brn::SerializeInt(ar, r.Reserve2);
+    brn::SerializeDouble(ar, r.VolumenBedarf);
+    brn::SerializeDouble(ar, r.VolumenstromBedarf);
     if (ar.IsLoading() && ar.GetFileVersion() < 26) return;
     if (ar.IsStoring())
         ar << r.Brennstoff;
     else
         ar >> r.Brennstoff;
-    SerializeDouble(ar, r.VolumenstromVorhanden);
+    brn::SerializeDouble(ar, r.VolumenstromVorhanden);
 }
 
 // Every node in walk order: the node, the subtree of its first child, then its next node.
@@ -545,7 +526,7 @@ void CLuftVerbund::Serialize(brn::CArchive& ar)
 {
     const int v = ar.GetFileVersion();
     if (ar.IsStoring()) {
-        SerializeInt(ar, m_nStatus);
+        brn::SerializeInt(ar, m_nStatus);
         for (LVDatensatz& r : Datensaetze) SerializeDatensatz(ar, r);
         SetzePfade(Wurzel.get(), "");
         std::int32_t n = 0;
@@ -553,14 +534,14 @@ void CLuftVerbund::Serialize(brn::CArchive& ar)
         ar << n;
         Durchlaufe(Wurzel.get(), [&ar](CLVRaum& k) { k.Serialize(ar); });
         ar << Text;
-        SerializeInt(ar, TrgiZvshk);
-        SerializeInt(ar, CalcWithVll);
+        brn::SerializeInt(ar, TrgiZvshk);
+        brn::SerializeInt(ar, CalcWithVll);
         return;
     }
 
     // Everything is read aside first, so a damaged file leaves the connection as it was.
     int status = 0;
-    SerializeInt(ar, status);
+    brn::SerializeInt(ar, status);
     std::vector<LVDatensatz> datensaetze = Datensaetze;
     const std::size_t nSaetze = v < 97 ? static_cast<std::size_t>(kDatensaetzeAlt) : datensaetze.size();
     if (datensaetze.size() < nSaetze) datensaetze.resize(nSaetze);
@@ -586,8 +567,8 @@ void CLuftVerbund::Serialize(brn::CArchive& ar)
     if (v >= 46) ar >> text;
     int trgi = 0, vll = 0;
     if (v >= 91) {
-        SerializeInt(ar, trgi);
-        SerializeInt(ar, vll);
+        brn::SerializeInt(ar, trgi);
+        brn::SerializeInt(ar, vll);
     }
 
     m_nStatus = status;

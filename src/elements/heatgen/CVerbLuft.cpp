@@ -67,25 +67,6 @@ double IniZahl(const char* key, const char* def)
 // Shape names of the listing.
 constexpr const char* kFormText[] = {"rund", "quadratisch", "rechteckig", "oval"};
 
-void SerializeInt(brn::CArchive& ar, int& n)
-{
-    if (ar.IsStoring()) {
-        ar << static_cast<std::int32_t>(n);
-    } else {
-        std::int32_t v;
-        ar >> v;
-        n = v;
-    }
-}
-
-void SerializeDouble(brn::CArchive& ar, double& d)
-{
-    if (ar.IsStoring())
-        ar << d;
-    else
-        ar >> d;
-}
-
 std::string KurzText(double x)
 {
     CWDouble w;
@@ -529,7 +510,7 @@ void CVerbLuft::Serialize(brn::CArchive& ar)
     Zeta.Serialize(ar);
 
     const int v = ar.GetFileVersion();
-    if (ar.IsStoring() || v >= 18) SerializeInt(ar, m_nStatus);
+    if (ar.IsStoring() || v >= 18) brn::SerializeInt(ar, m_nStatus);
 
     if (ar.IsStoring()) {
         const int n = std::min(FallNr, static_cast<int>(Faelle.size()) - 1);
@@ -552,14 +533,14 @@ void CVerbLuft::Serialize(brn::CArchive& ar)
     std::vector<std::unique_ptr<CVerbLuftWerte>> faelle;
     for (int i = 0; i <= n; ++i) {
         auto f = std::make_unique<CVerbLuftWerte>();
-        for (double* d : {&f->dEta, &f->dRe, &f->dPsi, &f->dRho, &f->dW, &f->dP}) SerializeDouble(ar, *d);
+        for (double* d : {&f->dEta, &f->dRe, &f->dPsi, &f->dRho, &f->dW, &f->dP}) brn::SerializeDouble(ar, *d);
         if (v >= 91) {
-            SerializeDouble(ar, f->dM);
-            SerializeDouble(ar, f->dV);
+            brn::SerializeDouble(ar, f->dM);
+            brn::SerializeDouble(ar, f->dV);
         }
         if (v >= 110) {
-            SerializeDouble(ar, f->dT);
-            SerializeDouble(ar, f->dPRS);
+            brn::SerializeDouble(ar, f->dT);
+            brn::SerializeDouble(ar, f->dPRS);
         }
         faelle.push_back(std::move(f));
     }

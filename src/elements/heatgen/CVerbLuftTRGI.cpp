@@ -50,25 +50,6 @@ constexpr int kRundenTrgiMax = 51;
 
 void Meldung(const std::string& text) { brn::Messages().Show(text, brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK); }
 
-void SerializeInt(brn::CArchive& ar, int& n)
-{
-    if (ar.IsStoring()) {
-        ar << static_cast<std::int32_t>(n);
-    } else {
-        std::int32_t v;
-        ar >> v;
-        n = v;
-    }
-}
-
-void SerializeDouble(brn::CArchive& ar, double& d)
-{
-    if (ar.IsStoring())
-        ar << d;
-    else
-        ar >> d;
-}
-
 // Air density ρ = p_L / ((t + 273.15) R_L).
 double LuftDichte(double pL, double t) { return en13384::Dichte(pL, en13384::kRLuft_JkgK, t); }
 
@@ -365,13 +346,13 @@ void CVerbLuftTRGI::Serialize(brn::CArchive& ar)
     CVerbLuft::Serialize(ar);
     for (CWDouble* w : {&Luftvolumenstrom, &Foerderdruck, &MinQuerschnitt, &DurchmesserVorgabe, &WeiteVorgabe})
         w->Serialize(ar);
-    SerializeInt(ar, MinQuerschnittBerechnen);
-    SerializeInt(ar, MethodeTRGI);
-    SerializeInt(ar, FormVorgabe);
+    brn::SerializeInt(ar, MinQuerschnittBerechnen);
+    brn::SerializeInt(ar, MethodeTRGI);
+    brn::SerializeInt(ar, FormVorgabe);
     const int v = ar.GetFileVersion();
-    if (ar.IsStoring() || v >= 28) SerializeInt(ar, Seitenverhaeltnis);
+    if (ar.IsStoring() || v >= 28) brn::SerializeInt(ar, Seitenverhaeltnis);
     if (ar.IsStoring() || v >= 92) {
-        SerializeDouble(ar, VolumenstromBedarf);
-        SerializeDouble(ar, Nennleistung);
+        brn::SerializeDouble(ar, VolumenstromBedarf);
+        brn::SerializeDouble(ar, Nennleistung);
     }
 }
