@@ -116,7 +116,6 @@ void CRohr::ClearBauartListe(int nListe)
         m_aBauartSchacht.clear();
 }
 
-bool CRohr::HatVerbLuft() const { return false; }
 bool CRohr::HatUeberStroem() const { return false; }
 
 CGrunddaten* CRohr::Grunddaten() const { return m_pAufbau ? &m_pAufbau->Grunddaten : nullptr; }
@@ -173,7 +172,12 @@ void CRohr::Kopiere(const CRohr& o, int nMaske)
         // The air-transfer opening is copied here once its class is in the program.
         m_AbluftVentil.Copy(o.m_AbluftVentil);
         m_nArt = o.m_nArt;
-        // The combustion-air line is copied here once its class is in the program.
+        // A line of its own, for the source's layout, with the source line's values.
+        m_pVerbLuft.reset();
+        if (o.m_pVerbLuft) {
+            m_pVerbLuft = std::make_unique<CVerbLuft>(o.m_pAufbau);
+            m_pVerbLuft->Copy(*o.m_pVerbLuft);
+        }
         m_cwdVersatzWinkel = o.m_cwdVersatzWinkel;
         m_cwdVersatzV = o.m_cwdVersatzV;
         m_cwdVersatzL = o.m_cwdVersatzL;
@@ -282,8 +286,10 @@ bool CRohr::IsEqual(const CRohr& o) const
     if (!m_AbluftVentil.IsEqual(o.m_AbluftVentil) || !m_Zeta.IsEqual(o.m_Zeta) ||
         !m_ZetaSchacht.IsEqual(o.m_ZetaSchacht) || !m_Wdw.IsEqual(o.m_Wdw))
         return false;
-    // The combustion-air lines and the air-transfer openings are compared here, each only when both
-    // sections have one, once their classes are in the program.
+    // The combustion-air lines only when both sections have one.
+    if (m_pVerbLuft && o.m_pVerbLuft && !m_pVerbLuft->IsEqual(*o.m_pVerbLuft)) return false;
+    // The air-transfer openings are compared here, only when both have one, once the opening's
+    // class is in the program.
     return true;
 }
 
@@ -354,10 +360,8 @@ void CRohr::Serialize(brn::CArchive& ar)
 
     // 3. The combustion-air line.
     if (bVerbLuft) {
-        // Its file part is read here once the line's class is in the program; until then such a
-        // file is refused rather than read wrong.
-        throw brn::CArchiveException(brn::CArchiveException::generic,
-                                     "Flue section with a combustion-air line: not readable by this build");
+        if (laden) CreateVerbLuft(m_pAufbau);
+        m_pVerbLuft->Serialize(ar);
     }
 
     // 4. and 5. The case records.
@@ -512,14 +516,14 @@ void CRohr::SetWertA(double d)
 
 void CRohr::SetWertB(double d)
 {
-    // Stored as the combustion-air line's value B once the line's class is in the program.
-    (void)d;
+    if (m_pVerbLuft) m_pVerbLuft->WertB = d;
 }
 
 double CRohr::GetWertB()
 {
-    // The ring gap's free area of the combustion-air line once the line's class is in the program.
-    return 0.0;
+    if (!m_pVerbLuft) return 0.0;
+    if (m_nArt == ART_LAS) UpdateRingspaltLuft();
+    return m_pVerbLuft->Flaeche.m_dW;
 }
 
 void CRohr::UebergabeWerte(int& nArt, double& dWert1, double& dWert2)
@@ -551,10 +555,8 @@ void CRohr::GetLuftAnschlussWerte(double& dMassenstrom, double& dFlaeche, double
     const CRechnen& r = *a[Index(a, m_nFall)];
     dMassenstrom = r.m_dMassenstrom;
     dFlaeche = m_cwdA.m_dW;
-    // With a combustion-air line its free area and the record's combustion-air flow, once the
-    // line's class is in the program.
-    dLuftFlaeche = 0.0;
-    dLuftWert = 0.0;
+    dLuftFlaeche = m_pVerbLuft ? m_pVerbLuft->Flaeche.m_dW : 0.0;
+    dLuftWert = m_pVerbLuft ? r.m_dMassenstromVerbrennLuft : 0.0;
 }
 
 int CRohr::GetAbzweigZeile() const

@@ -13,6 +13,7 @@
 
 #include "calculation/CKennzeichnung.h"
 #include "elements/fittings/CAbluftVentil.h"
+#include "elements/heatgen/CVerbLuft.h"
 #include "elements/sections/CBauart.h"
 #include "elements/sections/InnenTab.h"
 #include "kernel/AbgasZustand.h"
@@ -192,6 +193,8 @@ public:
     void SetLuftschicht();
     bool SetWandNichtHinterlueftet();
     void CreateVerbLuft(CAufBauE* pAufbau);
+    // Sets the combustion-air line to the ring gap and answers it (kind 3; null without a line).
+    CVerbLuft* UpdateRingspaltLuft();
     bool CheckRingspaltWdw();
     bool HasDaemmung() const { return m_nArt != ART_OHNE_SCHACHT && m_cwdDaemmDicke.m_dW > 0.0; }
     bool IsLas(CAufBauE* pAufbau);
@@ -294,8 +297,7 @@ public:
     int m_bSchachtManuell = 0;         // the shaft dimensions stay as entered
     CRechnenListe m_aRechnenTemp;      // one record per case, temperature condition
     CRechnenListe m_aRechnenDruck;     // one record per case, pressure condition
-    // m_pVerbLuft (the combustion-air line, also the air side of the ring gap; owned) joins here
-    // with its class.
+    std::unique_ptr<CVerbLuft> m_pVerbLuft;  // combustion-air line, also the air side of the ring gap
     std::uint8_t m_bRingspaltOk = 0;   // CheckRingspaltWdw, refreshed after every load
     int m_bWinkelZuruecksetzen = 0;    // the next SetEintrittWinkel hands on the INI default angle
     int m_bWrzAn = 1;                  // heat-generator-on flag of the last calculation
@@ -310,8 +312,7 @@ protected:
     // For the subclasses' copies: a new section that then takes every group of the other.
     CRohr(const CRohr& other);
 
-    // The section's combustion-air line / air-transfer opening, or null.
-    bool HatVerbLuft() const;
+    bool HatVerbLuft() const { return m_pVerbLuft != nullptr; }
     bool HatUeberStroem() const;
 
 private:

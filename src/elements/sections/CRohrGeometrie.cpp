@@ -138,8 +138,28 @@ bool CRohr::SetWandNichtHinterlueftet()
 
 void CRohr::CreateVerbLuft(CAufBauE* pAufbau)
 {
-    // Creates the line for the layout once the combustion-air line's class is in the program.
-    (void)pAufbau;
+    if (m_pVerbLuft) return;
+    m_pVerbLuft = std::make_unique<CVerbLuft>(pAufbau);
+    m_pVerbLuft->SetDokument(GetDokument());
+}
+
+CVerbLuft* CRohr::UpdateRingspaltLuft()
+{
+    CVerbLuft* luft = m_pVerbLuft.get();
+    if (!luft) return nullptr;
+    // The inner pipe's outer contour: its inner dimensions plus wall and insulation on both sides.
+    const double s = 2.0 * (m_cwdDaemmDicke.m_dW + m_cwdWandInnenrohr.m_dW);
+    double Ao = 0.0, Uo = 0.0;
+    fnQuerschnittInnen(m_cwdDh.m_dW + s, m_cwdWeite1.m_dW + s, m_cwdWeite2.m_dW + s, m_cwsQForm.m_sW, &Ao, &Uo,
+                       nullptr);
+    luft->Laenge.m_dW = m_cwdL.m_dW;
+    luft->Form.m_sW = m_cwsQFormSchacht.m_sW;
+    luft->Rauhigkeit.m_dW = std::max(m_cwdRauhigkeitSchacht.m_dW, m_cwdRauhigkeitAussen.m_dW);
+    luft->Flaeche.m_dW = m_cwdASchacht.m_dW - Ao;
+    luft->Umfang.m_dW = m_cwdUSchacht.m_dW + Uo;
+    // Hydraulic diameter 4 A / U of the gap; none while the shaft has no perimeter.
+    luft->Durchmesser.m_dW = luft->Umfang.m_dW > 0.0 ? 4.0 * luft->Flaeche.m_dW / luft->Umfang.m_dW : 0.0;
+    return luft;
 }
 
 bool CRohr::CheckRingspaltWdw()
