@@ -230,6 +230,13 @@ bool CWTauscher::IsEqual(const CWTauscher& o) const
         && cwsFormEin.m_sW == o.cwsFormEin.m_sW && cwsFormAus.m_sW == o.cwsFormAus.m_sW;
 }
 
+void CWTauscher::SetAufbau(CAufBauE* pLayout)
+{
+    pAufbau = pLayout;
+    for (auto& r : aRechnen)
+        if (r) r->m_pGrunddaten = GrunddatenDesAufbaus();
+}
+
 CAufBauE* CWTauscher::GetAufbau() const
 {
     if (pAufbau) return pAufbau;

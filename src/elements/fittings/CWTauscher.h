@@ -49,6 +49,8 @@ public:
     void ListStutzen(CAusgabeZeilen& zeilen, int nZaehler, int nTextId, const CWShort& form, const CWDouble& d,
                      const CWDouble& w1, const CWDouble& w2) const;
 
+    // Sets the layout and points the records at its base data.
+    void SetAufbau(CAufBauE* pLayout);
     // The layout: pAufbau, else the document's.
     CAufBauE* GetAufbau() const;
 
