@@ -162,6 +162,7 @@ AbgasZustand* CRohr::Berechnung(CRechenLauf& lauf, const AbgasZustand* pIn, int 
 
     // Results for the next element.
     AbgasZustand& A = m_Austritt;
+    A.csName = "CRohr";
     if (m_nArt == ART_LAS) {
         A.MB.dTempVerbrennLuft = recT->m_cwdRsTe.m_dW;
         A.OB.dTempVerbrennLuft = recD->m_cwdRsTe.m_dW;
