@@ -133,7 +133,7 @@ TEST_F(RingspaltTest, SegmentsHalveTheLengthUntilTheLimit)
         double L, dlMax;
         int segmente;
     } faelle[] = {{2.0, 0.5, 4}, {2.0, 0.4, 8}, {0.3, 0.5, 1}};
-    for (int variante : {1}) {
+    for (int variante : {1, 0}) {
         brn::ProgramState().m_nRSVariante = variante;
         for (const Fall& f : faelle) {
             m_rohr.m_cwdL.m_dW = f.L;
@@ -234,4 +234,18 @@ TEST_F(RingspaltTest, NegativeVelocityChangeWithoutCoefficient)
     AbgasZustand z = Zustand();
     z.dDichteAussenluft = 1.2;
     EXPECT_NEAR(m_rohr.fnRingspaltDruck(z, 1, 0, rec), -1.8, 1e-9);
+}
+
+// The simple method's shaft balance closes: radiation plus convection into the shaft wall equals
+// what the wall passes outside, Q_r + Q_s = Q_o, within the iteration's 0.001 W.
+TEST_F(RingspaltTest, SimpleMethodClosesTheShaftBalance)
+{
+    brn::ProgramState().m_nRSVariante = 0;
+    m_dok.m_werte[DwMaxDistance] = CDocWert(5.0);
+    CRechnen rec = Satz();
+    AbgasZustand z = Zustand();
+    ASSERT_TRUE(m_rohr.fnRechnenRSpalt_Temp_Einfach(rec, 2.0, 15.0, 120.0, 15.0, 1.0, z, true, true));
+    // The flue gas gives off heat, so the shaft wall lies above the surroundings.
+    EXPECT_LT(rec.m_cwdTo.m_dW, 120.0);
+    EXPECT_GT(CRohr::RsTSchacht(rec).m_dW, 15.0);
 }

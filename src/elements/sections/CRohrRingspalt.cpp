@@ -212,7 +212,9 @@ bool CRohr::RingspaltDurchlauf(CRechnen& rec, double dl, double dTu, double dTe,
             const double cr = Ua * dl * 5.67e-08 / ((da / Ds) * 0.07526881720430101 + 6.666666666666667);
             const double To = 2 * Tm - dTe;
             const double Twa = Tm - (rec.m_cwdTe.m_dW - Tm) * 2 * Wg / (U * dl / (1 / alphaI + R));
-            const double Qg = (To - dTe) * Wg;
+            // Heat the gas gives off, positive when it cools: the air and shaft balances below
+            // need it with this sign.
+            const double Qg = (dTe - To) * Wg;
             const double TmB = (K(dTu) * cs + (cs / co) * Qg - K(dToB) * ((cs * WB) / co + WB) * 2 + K(Twa) * ca) /
                                    ((cs - 2 * WB * cs / co) + ca - 2 * WB) -
                                273.15;
