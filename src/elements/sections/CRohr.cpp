@@ -495,17 +495,6 @@ void CRohr::MergeRaumZone()
     }
 }
 
-// ---- Calculation (the calculation pass is built separately) ----
-
-AbgasZustand* CRohr::Berechnung(CRechenLauf&, const AbgasZustand*, int, int, const AbgasZustand*, int)
-{
-    throw std::logic_error("CRohr::Berechnung: the section calculation is not part of this build");
-}
-
-AbgasZustand* CRohr::Druckbilanz(CRechenLauf&, const AbgasZustand*, int, int, int)
-{
-    throw std::logic_error("CRohr::Druckbilanz: the section calculation is not part of this build");
-}
 
 // ---- Chain operations ----
 

@@ -8,6 +8,7 @@
 // the number after a value is the control id the input pages bind it to.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ class CXBaseTable;
 }
 class CAufBauE;
 class CQuerschnTab;
+class CSKopf;
 
 using CRechnenListe = std::vector<std::unique_ptr<CRechnen>>;
 using CBauartListe = std::vector<std::unique_ptr<CBauart>>;
@@ -105,8 +107,8 @@ public:
     int GetArt() override { return m_nArt; }
     bool SetQuerschnitt(double d, double a, double b, int form, double dSchacht, double aSchacht, double bSchacht,
                         int formSchacht) override;
-    // The section calculation comes with the calculation pass; until then a run stops here
-    // rather than hand on a state that was never calculated.
+    // Both conditions of one load case (nArg: pass through without calculation when the heat
+    // generator is off); answers the section's own output state.
     AbgasZustand* Berechnung(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall,
                              const AbgasZustand* pIn2, int nArg) override;
     AbgasZustand* Druckbilanz(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall,
@@ -213,6 +215,46 @@ public:
     int GetRechnenStatus(int nFall, bool bTemp);
     double GetTiob(int nFall);
 
+    // ---- Calculation ----
+    // Mean-temperature iteration of one case and condition (bTemp: temperature condition); false
+    // when the ring gap refused or failed.
+    bool fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bool bTemp);
+    // Iterates the wall resistance for a mean flue-gas temperature.
+    void fnRechnenWandTemp(double dTm, bool bWandHalten, CRechnen& rec);
+    // Ring gap of an air-flue section: segment march with the method of the program-wide switch.
+    bool fnRechnenRSpalt_Temp(CRechnen& rec, double dTu, double dS, const AbgasZustand& z, bool bTemp);
+    bool fnRechnenRSpalt_Temp_Detail(CRechnen& rec, double dl, double dTu, double dTe, double dToB, double dS,
+                                     const AbgasZustand& z, bool bTemp, bool bSegment, int n);
+    bool fnRechnenRSpalt_Temp_Einfach(CRechnen& rec, double dl, double dTu, double dTe, double dToB, double dS,
+                                      const AbgasZustand& z, bool bTemp, bool bSegment);
+    // One pass series of either method over one segment (bSegment) or the whole length.
+    bool RingspaltDurchlauf(CRechnen& rec, double dl, double dTu, double dTe, double dToB, double dS,
+                            const AbgasZustand& z, bool bTemp, bool bSegment, bool bDetail);
+    // Supply-air pressure of the ring gap (Pa), also kept in rec.
+    double fnRingspaltDruck(const AbgasZustand& z, int nLastfall, int nFall, CRechnen& rec);
+    // Supply-air pressure of the separate combustion-air line (Pa); 0 without one.
+    double fnZuluftDruck(const AbgasZustand& z, int nLastfall, int nFall);
+    // Per-case pressure operations of the chimney head on the pressure-condition record nFall.
+    void SubtractZetaDruck(int nFall, double* pZeta);
+    void TakeZusatzDruck(int nFall, double* pG, double* pFaktor, double* pRest);
+    void AddWiderstandsdruck(int nFall, double p);
+    void AddZusatzDruck(int nFall, double p);
+    void SetKopfWdw(double R);
+
+    // The chimney head's part of the mean-temperature iteration until the head is an element:
+    // answers the head's cladding resistance when its cladding is set, nothing otherwise.
+    // Arguments: the head, d, d_a, T_o, alpha_a, R_wall, alpha_i.
+    using KopfTempHook =
+        std::function<std::optional<double>(CSKopf&, double, double, double, double, double, double)>;
+    static KopfTempHook& KopfTemp();
+
+    // Ring-gap record values without a field of their own.
+    static CWDouble& Srad(CRechnen& r) { return r.m_cwdRsZusatz1; }
+    static CWDouble& RWand(CRechnen& r) { return r.m_cwdZusatz3; }
+    static CWDouble& RsKx(CRechnen& r) { return r.m_cwdRsZusatz2; }
+    static CWDouble& RsZuluftDruck(CRechnen& r) { return r.m_cwdZusatz7; }
+    static CWDouble& RsTSchacht(CRechnen& r) { return r.m_cwdZusatz8; }
+
     // ---- Members, in declared order ----
     CWString m_cwstrBauart;            // construction type of the pipe (inner pipe) (1083)
     CWString m_cwstrKlassifizierung;   // the manufacturer's classification (1743)
@@ -307,6 +349,9 @@ public:
     CBauartListe m_aBauartSchacht;     // shaft construction types
     CBauartListe m_aBauartDaemmung;    // third list (insulation)
     CWDouble m_cwdANachfolger;         // cross-section area handed from downstream (SetWertA)
+    double m_dLaengeGesamt = 0.0;      // flue length from the heat generator to the section's end; 0: L'
+    int m_nWdwOk = 1;                  // the wall object's last answer in this calculation
+    int m_nRingspaltSegmente = 0;      // segments of the last ring-gap calculation
 
 protected:
     // For the subclasses' copies: a new section that then takes every group of the other.

@@ -1,0 +1,251 @@
+// The ring gap of an air-flue section: segments, the air's velocity and Reynolds floors of both
+// methods, and the supply-air pressure with its capped safety coefficient.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "database/BrennstoffTabelle.h"
+#include "kernel/CCalcCode.h"
+#include "kernel/CCalcExeption.h"
+#include "document/CAufBauE.h"
+#include "platform/ProgramState.h"
+#include "SectionTestUmgebung.h"
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+class RingDokument : public CDocWertQuelle {
+public:
+    CDocWert GetWert(int nId, int nParam2, const CDocWertArg& arg) override
+    {
+        if (nId == DwSetLuftTemp) {
+            m_gesetzt[nParam2] = std::get<double>(arg);
+            return {};
+        }
+        auto it = m_werte.find(nId);
+        return it == m_werte.end() ? CDocWert() : it->second;
+    }
+    std::map<int, CDocWert> m_werte;
+    std::map<int, double> m_gesetzt;
+};
+
+class RingspaltTest : public SectionTest {
+protected:
+    void SetUp() override
+    {
+        SectionTest::SetUp();
+        BrennstoffTabelle& t = Brennstoffe();
+        t.Clear();
+        BrennstoffZeile& gas = t.rows[0];
+        gas.FW = 57.0;
+        gas.FR_OK = 0.0032;
+        gas.FR_MK = 0.0005;
+        gas.FC0 = 5.3;
+        gas.FC1 = 0.0031;
+        gas.FC2 = -1.2e-6;
+        gas.FC3 = 0.0030;
+        t.count = 1;
+        m_aufbau.Grunddaten.m_cwdGeoHoehe.m_dW = 0.0;
+        m_aufbau.Grunddaten.m_cwdTl.m_dW = 15.0;
+        m_aufbau.Grunddaten.CalcLuftdruck();
+        m_dok.m_werte[DwLetzterSchornAbschnitt] = CDocWert(9);
+
+        // Inner pipe D_h 0.1 m (wall 1 mm), shaft 0.2 m; the gap of 0.0245 m² and D_h 0.098 m.
+        TestRohr& r = m_rohr;
+        r.m_pAufbau = &m_aufbau;
+        r.SetDokument(&m_dok);
+        r.m_nBelegung = 1;
+        r.m_nArt = CRohr::ART_LAS;
+        r.m_bRingspaltOk = 1;
+        r.m_cwdDh.m_dW = 0.1;
+        r.m_cwdA.m_dW = pi * 0.01 / 4.0;
+        r.m_cwdU.m_dW = pi * 0.1;
+        r.m_cwdUa.m_dW = pi * 0.102;
+        r.m_cwdL.m_dW = 2.0;
+        r.m_cwdH.m_dW = 2.0;
+        r.m_cwdRauhigkeit.m_dW = 0.001;
+        r.m_cwsWandArt.m_sW = CRohr::WANDART_WDW;
+        r.m_cwdWdw.m_dW = 0.01;
+        r.m_cwdWangendicke.m_dW = 0.001;
+        r.m_cwdDha.m_dW = 0.102;
+        r.m_cwdAlphaA.m_dW = 8.0;
+        r.m_cwdDhSchacht.m_dW = 0.2;
+        r.m_cwdUSchacht.m_dW = pi * 0.2;
+        r.m_cwdWandSchacht.m_dW = 0.05;
+        r.m_cwdWdwSchacht.m_dW = 0.2;
+        r.m_pVerbLuft = std::make_unique<CVerbLuft>();
+        CVerbLuft& v = *r.m_pVerbLuft;
+        v.Flaeche.m_dW = 0.0245;
+        v.Durchmesser.m_dW = 0.098;
+        v.Laenge.m_dW = 2.0;
+        v.Rauhigkeit.m_dW = 0.001;
+        v.Anschlussflaeche.m_dW = 0.0245;
+    }
+    void TearDown() override
+    {
+        Brennstoffe().Clear();
+        SectionTest::TearDown();
+    }
+
+    AbgasZustand Zustand() const
+    {
+        AbgasZustand z;
+        for (ZustandBlock* b : {&z.MB, &z.OB}) {
+            b->dCO2 = 9.0;
+            b->dR = 296.2944;
+            b->dTe = 120.0;
+            b->dCp_f0 = 5.3;
+            b->dCp_f1 = 0.0031;
+            b->dCp_f2 = -1.2e-6;
+            b->dCp_f3 = 0.0030;
+            b->dTempVerbrennLuft = 15.0;
+        }
+        z.dM = 0.01;
+        z.dAn_1 = m_rohr.m_cwdA.m_dW;
+        z.bWrz_An = 1;
+        z.dAbgasMassenstrom_VerbrennLuft = 0.01;
+        z.dA_rs_1 = 0.0245;
+        return z;
+    }
+    CRechnen Satz()
+    {
+        CRechnen r(&m_aufbau.Grunddaten);
+        r.m_cwdR.m_dW = 296.2944;
+        r.m_dCO2 = 9.0;
+        r.m_dCpF0 = 5.3;
+        r.m_cwdTm.m_dW = 100.0;
+        CRohr::Srad(r).m_dW = 1.0;
+        return r;
+    }
+
+    CAufBauE m_aufbau;
+    RingDokument m_dok;
+    TestRohr m_rohr;
+};
+
+}  // namespace
+
+TEST_F(RingspaltTest, SegmentsHalveTheLengthUntilTheLimit)
+{
+    struct Fall {
+        double L, dlMax;
+        int segmente;
+    } faelle[] = {{2.0, 0.5, 4}, {2.0, 0.4, 8}, {0.3, 0.5, 1}};
+    for (int variante : {1, 0}) {
+        brn::ProgramState().m_nRSVariante = variante;
+        for (const Fall& f : faelle) {
+            m_rohr.m_cwdL.m_dW = f.L;
+            m_dok.m_werte[DwMaxDistance] = CDocWert(f.dlMax);
+            CRechnen rec = Satz();
+            AbgasZustand z = Zustand();
+            try {
+                ASSERT_TRUE(m_rohr.fnRechnenRSpalt_Temp(rec, 15.0, 1.0, z, true)) << variante;
+            } catch (const CCalcExeption& e) {
+                FAIL() << variante << " " << e.csText << " " << e.dWert1 << " " << int(e.bFlag3);
+            } catch (const CCalcCode& c) {
+                FAIL() << variante << " code " << c.nCode;
+            }
+            EXPECT_EQ(m_rohr.m_nRingspaltSegmente, f.segmente) << variante << " " << f.dlMax;
+            // Flue gas cools; the air warms on its way down, so it entered the top colder than it
+            // leaves at the bottom. The document gets the top air temperature.
+            EXPECT_LT(rec.m_cwdTo.m_dW, 120.0);
+            EXPECT_LT(rec.m_cwdRsTe.m_dW, 15.0) << variante;
+            EXPECT_DOUBLE_EQ(m_dok.m_gesetzt[1], rec.m_cwdRsTe.m_dW);
+        }
+    }
+}
+
+TEST_F(RingspaltTest, NoFlowReturnsAtOnce)
+{
+    CRechnen rec = Satz();
+    AbgasZustand z = Zustand();
+    z.dM = 0.0;
+    EXPECT_TRUE(m_rohr.fnRechnenRSpalt_Temp(rec, 15.0, 1.0, z, true));
+    EXPECT_EQ(rec.m_cwdTm.m_dW, 100.0);
+}
+
+// Air at 20 °C: ρ = 97000 / 288 / 293.15 = 1.148926, η = 1.5e-5 + 4.7e-8 · 20 − 2e-11 · 400 = 1.59320e-5;
+// 0.002 kg/s through 0.0245 m²: w = 0.0710508 m/s. Re with the real velocity = D_h · w · ρ / η, with
+// the floor 0.5 m/s: D_h · 0.5 · ρ / η.
+TEST_F(RingspaltTest, VelocityAndReynoldsFloorsOfBothMethods)
+{
+    const double rho = 97000.0 / 288.0 / 293.15, eta = 1.5e-5 + 4.7e-8 * 20.0 - 2e-11 * 400.0;
+    struct Fall {
+        bool detail, din;
+        double dh, erwartet;
+    } faelle[] = {
+        {true, false, 0.098, 0.098 * 0.0710508 * rho / eta},  // real velocity: 499.0
+        {false, false, 0.098, 0.098 * 0.5 * rho / eta},       // floor 0.5 m/s: 3533.7
+        {true, true, 0.098, 0.098 * 0.5 * rho / eta},         // floor with the correction flag
+        {true, true, 0.01, 2300.0},                           // 360.6 raised to 2300 by the flag
+        {false, false, 0.008, 2300.0},                        // 288.5 < 320: simple method takes 2300
+        {true, false, 0.008, 0.008 * 0.0710508 * rho / eta},  // 40.7 stays in the detailed method
+    };
+    for (const Fall& f : faelle) {
+        m_rohr.m_pVerbLuft->Durchmesser.m_dW = f.dh;
+        CRechnen rec = Satz();
+        rec.m_bDinKorrektur = f.din;
+        rec.m_cwdRsTm.m_dW = 20.0;
+        AbgasZustand z = Zustand();
+        z.dAbgasMassenstrom_VerbrennLuft = 0.002;
+        if (f.detail)
+            m_rohr.fnRechnenRSpalt_Temp_Detail(rec, 2.0, 15.0, 120.0, 15.0, 1.0, z, true, false, -1);
+        else
+            m_rohr.fnRechnenRSpalt_Temp_Einfach(rec, 2.0, 15.0, 120.0, 15.0, 1.0, z, true, false);
+        EXPECT_NEAR(rec.m_cwdLuftRe.m_dW, f.erwartet, 0.01) << f.detail << f.din << " " << f.dh;
+        EXPECT_NEAR(rec.m_cwdLuftW.m_dW, 0.002 / 0.0245 / rho, 1e-6);
+    }
+}
+
+// ρ_B 1.2, w_B 2 m/s, ψ_B 0.03, L 2 m, D_h 0.098 m, no single resistances, no draught (ρ_L = ρ_B),
+// no velocity change: P_R,B = (2 · 0.03 / 0.098) · 1.2 / 2 · 4 = 1.469388 Pa; S_E above 1.2 is capped.
+TEST_F(RingspaltTest, SupplyAirPressureCapsTheSafetyCoefficient)
+{
+    const double PR = 2.0 * 0.03 / 0.098 * 1.2 * 0.5 * 4.0;
+    for (auto [se, erwartet] : {std::pair{1.5, 1.2 * PR}, {1.1, 1.1 * PR}}) {
+        m_aufbau.Grunddaten.m_cwdSE.m_dW = se;
+        CRechnen rec = Satz();
+        rec.m_cwdLuftRho.m_dW = 1.2;
+        rec.m_cwdLuftW.m_dW = 2.0;
+        rec.m_cwdLuftPsi.m_dW = 0.03;
+        for (CWDouble* w : {&rec.m_cwdLuftRhoE, &rec.m_cwdLuftRhoA}) w->m_dW = 1.2;
+        for (CWDouble* w : {&rec.m_cwdLuftWE, &rec.m_cwdLuftWA}) w->m_dW = 2.0;
+        AbgasZustand z = Zustand();
+        z.dDichteAussenluft = 1.2;
+        const double p = m_rohr.fnRingspaltDruck(z, 1, 0, rec);
+        EXPECT_NEAR(m_rohr.m_pVerbLuft->SummeZeta.m_dW, 0.0, 1e-12);
+        EXPECT_NEAR(p, erwartet, 1e-9) << se;
+        EXPECT_NEAR(CRohr::RsZuluftDruck(rec).m_dW, erwartet, 1e-9);
+    }
+}
+
+// A negative velocity-change pressure enters without the coefficient: ρ_o w_o²/2 − ρ_e w_e²/2
+// = 1.2 · 1 / 2 − 1.2 · 4 / 2 = −1.8 Pa.
+TEST_F(RingspaltTest, NegativeVelocityChangeWithoutCoefficient)
+{
+    CRechnen rec = Satz();
+    rec.m_cwdLuftRho.m_dW = 1.2;
+    rec.m_cwdLuftW.m_dW = 0.0;
+    rec.m_cwdLuftRhoE.m_dW = rec.m_cwdLuftRhoA.m_dW = 1.2;
+    rec.m_cwdLuftWE.m_dW = 2.0;
+    rec.m_cwdLuftWA.m_dW = 1.0;
+    AbgasZustand z = Zustand();
+    z.dDichteAussenluft = 1.2;
+    EXPECT_NEAR(m_rohr.fnRingspaltDruck(z, 1, 0, rec), -1.8, 1e-9);
+}
+
+// The simple method's shaft balance closes: radiation plus convection into the shaft wall equals
+// what the wall passes outside, Q_r + Q_s = Q_o, within the iteration's 0.001 W.
+TEST_F(RingspaltTest, SimpleMethodClosesTheShaftBalance)
+{
+    brn::ProgramState().m_nRSVariante = 0;
+    m_dok.m_werte[DwMaxDistance] = CDocWert(5.0);
+    CRechnen rec = Satz();
+    AbgasZustand z = Zustand();
+    ASSERT_TRUE(m_rohr.fnRechnenRSpalt_Temp_Einfach(rec, 2.0, 15.0, 120.0, 15.0, 1.0, z, true, true));
+    // The flue gas gives off heat, so the shaft wall lies above the surroundings.
+    EXPECT_LT(rec.m_cwdTo.m_dW, 120.0);
+    EXPECT_GT(CRohr::RsTSchacht(rec).m_dW, 15.0);
+}

@@ -1,0 +1,279 @@
+// The calculation pass of a flue section: case records, early ends, outer coefficient, the
+// mean-temperature iteration against the equations by hand, and the pressure balance.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "database/BrennstoffTabelle.h"
+#include "document/CAufBauE.h"
+#include "kernel/CRechenLauf.h"
+#include "SectionTestUmgebung.h"
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+// Answers numbers and integers that a test sets.
+class RechenDokument : public CDocWertQuelle {
+public:
+    CDocWert GetWert(int nId, int, const CDocWertArg&) override
+    {
+        auto it = m_werte.find(nId);
+        return it == m_werte.end() ? CDocWert() : it->second;
+    }
+    std::map<int, CDocWert> m_werte;
+};
+
+class RohrBerechnungTest : public SectionTest {
+protected:
+    void SetUp() override
+    {
+        SectionTest::SetUp();
+        BrennstoffTabelle& t = Brennstoffe();
+        t.Clear();
+        BrennstoffZeile& gas = t.rows[0];  // a natural gas
+        gas.FW = 57.0;
+        gas.FR_OK = 0.0032;
+        gas.FR_MK = 0.0005;
+        gas.FC0 = 5.3;
+        gas.FC1 = 0.0031;
+        gas.FC2 = -1.2e-6;
+        gas.FC3 = 0.0030;
+        gas.GRUPPE = 1;
+        t.count = 1;
+
+        m_aufbau.Grunddaten.m_cwdGeoHoehe.m_dW = 0.0;
+        m_aufbau.Grunddaten.m_cwdTl.m_dW = 15.0;
+        m_aufbau.Grunddaten.CalcLuftdruck();
+        m_aufbau.Feucht.m_sW = 0;
+        m_dok.m_werte[DwLetzterSchornAbschnitt] = CDocWert(9);
+
+        // Round D_h 0.15 m, L = H = 8 m, r = 1 mm, 1/Λ = 0.3, wall 0.05 m (D_ha 0.25), Σζ 1.5.
+        TestRohr& r = m_rohr;
+        r.m_pAufbau = &m_aufbau;
+        r.SetDokument(&m_dok);
+        r.m_nBelegung = 1;
+        r.m_cwdDh.m_dW = 0.15;
+        r.m_cwdA.m_dW = pi * 0.15 * 0.15 / 4.0;
+        r.m_cwdU.m_dW = pi * 0.15;
+        r.m_cwdL.m_dW = 8.0;
+        r.m_cwdH.m_dW = 8.0;
+        r.m_cwdRauhigkeit.m_dW = 0.001;
+        r.m_cwsWandArt.m_sW = CRohr::WANDART_WDW;
+        r.m_cwdWdw.m_dW = 0.3;
+        r.m_cwdWangendicke.m_dW = 0.05;
+        r.m_cwdDha.m_dW = 0.25;
+        r.m_cwdAlphaA.m_dW = 8.0;
+        r.m_cwdSummeZeta.m_dW = 1.5;
+    }
+    void TearDown() override
+    {
+        Brennstoffe().Clear();
+        SectionTest::TearDown();
+    }
+
+    // Gas flue gas of 9 % CO2 entering at te.
+    AbgasZustand Zustand(double te, double m) const
+    {
+        AbgasZustand z;
+        for (ZustandBlock* b : {&z.MB, &z.OB}) {
+            b->dCO2 = 9.0;
+            b->dH2O = 100.0 / (57.0 / 9.0 + 1.0) + 1.1;
+            b->dR = 296.2944;
+            b->dTe = te;
+            b->dCp_f0 = 5.3;
+            b->dCp_f1 = 0.0031;
+            b->dCp_f2 = -1.2e-6;
+            b->dCp_f3 = 0.0030;
+        }
+        z.dM = m;
+        z.dAn_1 = m_rohr.m_cwdA.m_dW;
+        z.bWrz_An = 1;
+        z.dAussenLuftTemp = 15.0;
+        z.dDichteAussenluft = 97000.0 / 288.0 / 288.15;
+        return z;
+    }
+    CRechnen Satz() { return CRechnen(&m_aufbau.Grunddaten); }
+
+    CAufBauE m_aufbau;
+    RechenDokument m_dok;
+    TestRohr m_rohr;
+    CRechenLauf m_lauf;
+};
+
+}  // namespace
+
+TEST_F(RohrBerechnungTest, CaseRecordsFollowTheProtocol)
+{
+    AbgasZustand z = Zustand(150.0, 0.0);  // no flow: records only
+    m_rohr.Berechnung(m_lauf, &z, 1, -1, nullptr, 0);
+    EXPECT_EQ(m_rohr.m_nFall, 0);
+    EXPECT_EQ(m_rohr.m_aRechnenTemp.size(), 1u);
+    EXPECT_EQ(m_rohr.m_aRechnenDruck.size(), 1u);
+    const CRechnen* erster = m_rohr.m_aRechnenTemp[0].get();
+    m_rohr.Berechnung(m_lauf, &z, 1, 0, nullptr, 0);
+    EXPECT_EQ(m_rohr.m_aRechnenTemp.size(), 1u);
+    EXPECT_EQ(m_rohr.m_aRechnenTemp[0].get(), erster);  // reused
+    m_rohr.Berechnung(m_lauf, &z, 1, 3, nullptr, 0);
+    EXPECT_EQ(m_rohr.m_nFall, 3);
+    EXPECT_EQ(m_rohr.m_aRechnenTemp.size(), 4u);
+    EXPECT_EQ(m_rohr.m_aRechnenDruck.size(), 4u);
+    for (const auto& r : m_rohr.m_aRechnenDruck) EXPECT_EQ(r->m_pGrunddaten, &m_aufbau.Grunddaten);
+    m_rohr.Berechnung(m_lauf, &z, 1, -1, nullptr, 0);
+    EXPECT_EQ(m_rohr.m_aRechnenTemp.size(), 1u);
+}
+
+TEST_F(RohrBerechnungTest, EarlyEndsLeaveTheEmptyState)
+{
+    AbgasZustand z = Zustand(150.0, 0.0);
+    m_rohr.Berechnung(m_lauf, &z, 1, -1, nullptr, 0);
+    const double tm = m_rohr.m_aRechnenTemp[0]->m_cwdTm.m_dW;
+    const AbgasZustand* a = m_rohr.Berechnung(m_lauf, &z, 1, 0, nullptr, 0);
+    EXPECT_EQ(a->csName, "CRohr");
+    EXPECT_EQ(a->dM, 0.0);
+    EXPECT_EQ(m_rohr.m_aRechnenTemp[0]->m_cwdTm.m_dW, tm);
+
+    // Closed damper of 1000 with the heat generator off shuts the section; 999.9 does not.
+    z = Zustand(150.0, 0.02);
+    z.bWrz_An = 0;
+    m_rohr.m_Zeta.m_cwsKlappe.m_sW = 2;
+    m_rohr.m_Zeta.m_cwdKlappeZu.m_dW = 1000.0;
+    a = m_rohr.Berechnung(m_lauf, &z, 1, 0, nullptr, 0);
+    EXPECT_EQ(a->dM, 0.0);
+    EXPECT_EQ(a->MB.dTe, 0.0);
+
+    // Not-in-operation flag: fresh empty records.
+    z = Zustand(150.0, 0.02);
+    z.bWrz_NV = 1;
+    m_rohr.m_aRechnenTemp[0]->m_cwdTm.m_dW = 77.0;
+    a = m_rohr.Berechnung(m_lauf, &z, 1, 0, nullptr, 0);
+    EXPECT_EQ(a->bWrz_NV, 1);
+    EXPECT_EQ(m_rohr.m_aRechnenTemp[0]->m_cwdTm.m_dW, 0.0);
+}
+
+TEST_F(RohrBerechnungTest, OuterCoefficientByKindAndShareOutdoors)
+{
+    struct Fall {
+        int art;
+        double anteilFrei, laengeFrei, erwartet;
+    } faelle[] = {
+        {CRohr::ART_OHNE_SCHACHT, 40.0, 0.0, 14.0},  // 8 + 0.15 · 40
+        {CRohr::ART_SCHACHT, 0.0, 0.31, 23.0},       // 0.31 > 3 · 0.1
+        {CRohr::ART_SCHACHT, 0.0, 0.30, 8.0},
+        {CRohr::ART_SCHACHT_BELUEFTET, 100.0, 0.0, 8.0},
+    };
+    for (const Fall& f : faelle) {
+        m_rohr.m_nArt = f.art;
+        m_rohr.m_cwdDh.m_dW = 0.1;
+        m_rohr.m_cwdA.m_dW = pi * 0.01 / 4.0;
+        m_rohr.m_cwdU.m_dW = pi * 0.1;
+        m_rohr.m_cwdAnteilFrei.m_dW = f.anteilFrei;
+        m_rohr.m_cwdLaengeFrei.m_dW = f.laengeFrei;
+        AbgasZustand z = Zustand(150.0, 0.02);
+        m_rohr.Berechnung(m_lauf, &z, 1, -1, nullptr, 0);
+        EXPECT_DOUBLE_EQ(m_rohr.m_cwdAlphaA.m_dW, f.erwartet) << f.art << " " << f.laengeFrei;
+    }
+}
+
+// Dry single section, temperature condition (S_H 1, T_u 15 °C, α_a 8), m = 0.02 kg/s, T_e 150 °C.
+// By hand (EN 13384-1 equations iterated to the fixed point): R = (1 + 0.0032 · 9) · 288 = 296.2944;
+// T_m = 129.9112 °C, T_o = 111.9215 °C, k = 1.83793, α_i = 5.91401.
+// Pressure condition (S_H 0.5, T_u 15): T_m = 120.9562, T_o = 96.4106, ρ_m = 0.830682, w_m = 1.362456,
+// ψ = 0.0405723; P_H = (1.168855 − 0.830682) · 9.81 · 8 = 26.5398 Pa; P_R = (ψ · 8/0.15 + 1.5) ρ w²/2
+// = 2.8248 Pa; P_G = ρ_o w_o²/2 − ρ_e w_e²/2 = −0.1048 Pa; P_E = 1.5 · 2.8248 − 0.1048 = 4.1324 Pa;
+// P_z = P_H − P_E = 22.4074 Pa.
+TEST_F(RohrBerechnungTest, DrySectionMatchesTheHandCalculation)
+{
+    AbgasZustand z = Zustand(150.0, 0.02);
+    CRechnen t = Satz();
+    ASSERT_TRUE(m_rohr.fnRechnen(t, 15.0, 1.0, z, true));
+    EXPECT_EQ(t.m_nZustand, 1);
+    EXPECT_NEAR(t.m_cwdR.m_dW, 296.2944, 1e-9);
+    EXPECT_NEAR(t.m_cwdTm.m_dW, 129.9112, 0.1);
+    EXPECT_NEAR(t.m_cwdTo.m_dW, 111.9215, 0.1);
+    EXPECT_NEAR(t.m_cwdK.m_dW, 1.83793, 0.001);
+
+    // Pressure condition and the balance of a chimney section.
+    m_rohr.m_nFall = 0;
+    CRohr::AddRechnen(m_rohr.m_aRechnenTemp);
+    CRohr::AddRechnen(m_rohr.m_aRechnenDruck);
+    CRechnen& d = *m_rohr.m_aRechnenDruck[0];
+    d.m_pGrunddaten = &m_aufbau.Grunddaten;
+    *m_rohr.m_aRechnenTemp[0] = t;
+    ASSERT_TRUE(m_rohr.fnRechnen(d, 15.0, 0.5, z, false));
+    EXPECT_NEAR(d.m_cwdTm.m_dW, 120.9562, 0.1);
+    EXPECT_NEAR(d.m_cwdTo.m_dW, 96.4106, 0.1);
+    d.m_dMassenstrom = 0.02;
+    const AbgasZustand* a = m_rohr.Druckbilanz(m_lauf, &z, 1, 0, 0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_NEAR(d.m_cwdPH.m_dW, 26.5398, 0.1);
+    EXPECT_NEAR(d.m_cwdPR.m_dW, 2.8248, 0.1);
+    EXPECT_NEAR(d.m_cwdPG.m_dW, -0.1048, 0.1);
+    EXPECT_NEAR(d.m_cwdPE.m_dW, 4.1324, 0.1);
+    EXPECT_NEAR(a->dPz, 22.4074, 0.1);                       // chimney section: P_H − P_E
+    EXPECT_NEAR(a->dFoerderDruck_notwendig, -22.4074, 0.1);  // P_E − P_H
+    EXPECT_EQ(a->dPze, 0.0);
+
+    // The same section as connecting piece counts towards the required pressure.
+    m_rohr.m_bVerb = 1;
+    a = m_rohr.Druckbilanz(m_lauf, &z, 1, 0, 0);
+    EXPECT_NEAR(a->dPze, -22.4074, 0.1);
+    EXPECT_EQ(a->dPz, 0.0);
+}
+
+// Wet operation, T_e 60 °C, m = 0.01 kg/s: σ(H2O) = 100 / (57/9 + 1) + 1.1 = 14.7364 %,
+// p_D = 14294.4 Pa, t_p = 4077.9 / (23.6448 − ln p_D) − 236.67 = 53.011 °C. The first pass (dry,
+// T_test = T_e) gives T_iob = 29.26 °C below the dew point, so the gas turns wet:
+// R = (1 + 0.0005 · 9) · 288 = 289.296. α_i, k and K do not depend on R (Re = m D_h / (A η)), so by
+// hand T_m = 50.1718 °C, T_o = 41.8909 °C, T_iob = 29.2596 °C; ρ_m = 97000 / 289.296 / 323.3218 = 1.03704.
+TEST_F(RohrBerechnungTest, CondensingSectionTurnsWetAndMatchesTheHandCalculation)
+{
+    m_aufbau.Feucht.m_sW = 1;
+    AbgasZustand z = Zustand(60.0, 0.01);
+    CRechnen t = Satz();
+    ASSERT_TRUE(m_rohr.fnRechnen(t, 15.0, 1.0, z, true));
+    EXPECT_NEAR(t.m_cwdTp.m_dW, 53.011, 0.01);
+    EXPECT_EQ(t.m_nZustand, 2);
+    EXPECT_NEAR(t.m_cwdR.m_dW, 289.296, 1e-9);
+    EXPECT_NEAR(t.m_cwdTm.m_dW, 50.1718, 0.1);
+    EXPECT_NEAR(t.m_cwdTo.m_dW, 41.8909, 0.1);
+    EXPECT_NEAR(t.m_cwdTiob.m_dW, 29.2596, 0.1);
+    EXPECT_NEAR(t.m_cwdRho.m_dW, 1.03704, 0.001);
+}
+
+TEST_F(RohrBerechnungTest, WithoutCoolingOnePassEnds)
+{
+    m_rohr.m_cwdWdw.m_dW = 1e9;  // a wall that lets no heat through
+    AbgasZustand z = Zustand(15.0, 0.02);
+    CRechnen t = Satz();
+    ASSERT_TRUE(m_rohr.fnRechnen(t, 15.0, 1.0, z, true));
+    EXPECT_NEAR(t.m_cwdTm.m_dW, 15.0, 1e-9);
+}
+
+TEST_F(RohrBerechnungTest, RingGapRefusesWhenTheConditionFailedBefore)
+{
+    m_rohr.m_bRingspaltOk = 1;
+    AbgasZustand z = Zustand(150.0, 0.02);
+    z.bLAS_ok_T = 0;
+    CRechnen t = Satz();
+    EXPECT_FALSE(m_rohr.fnRechnen(t, 15.0, 1.0, z, true));
+}
+
+TEST_F(RohrBerechnungTest, FullPassHandsOnTheOutletValues)
+{
+    AbgasZustand z = Zustand(150.0, 0.02);
+    const AbgasZustand* a = m_rohr.Berechnung(m_lauf, &z, 1, -1, nullptr, 0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->csName, "CRohr");
+    const CRechnen& t = *m_rohr.m_aRechnenTemp[0];
+    const CRechnen& d = *m_rohr.m_aRechnenDruck[0];
+    EXPECT_EQ(a->MB.dTe, t.m_cwdTo.m_dW);
+    EXPECT_EQ(a->OB.dTe, d.m_cwdTo.m_dW);
+    EXPECT_LT(a->OB.dTe, 150.0);
+    EXPECT_EQ(a->dAn_1, m_rohr.m_cwdA.m_dW);
+    EXPECT_EQ(t.m_dMassenstrom, 0.02);
+    EXPECT_EQ(CRohr::Srad(const_cast<CRechnen&>(t)).m_dW, 2.0);  // dry chimney section
+    EXPECT_TRUE(std::isfinite(a->dPz));
+    EXPECT_NE(a->dPz, 0.0);
+}
