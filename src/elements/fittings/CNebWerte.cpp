@@ -1,0 +1,26 @@
+#include "elements/fittings/CNebWerte.h"
+
+#include <cstdint>
+
+#include "elements/fittings/GeraeteHilfen.h"
+#include "platform/Archive.h"
+
+void CNebWerte::Serialize(brn::CArchive& ar)
+{
+    for (double* d : {&dCpLuft, &dTempMisch, &dH2OMisch, &dCO2Misch, &dRMisch, &dRhoMisch, &dWMisch, &dPZuluft,
+                      &dPEinstell, &dPNL})
+        SerializeDouble(ar, *d);
+    if (ar.IsStoring())
+        ar << csFallText;
+    else
+        ar >> csFallText;
+    SerializeDouble(ar, dMNL);
+    SerializeDouble(ar, dZetaNL);
+    SerializeInt(ar, nLastfall);
+}
+
+int AppendNebWerte(CNebWerteListe& a)
+{
+    a.push_back(std::make_unique<CNebWerte>());
+    return static_cast<int>(a.size()) - 1;
+}
