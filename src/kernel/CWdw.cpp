@@ -50,16 +50,7 @@ struct WdwIni {
 
 WdwIni g_ini;
 
-void SerializeInt(brn::CArchive& ar, int& n)
-{
-    if (ar.IsStoring()) {
-        ar << static_cast<std::int32_t>(n);
-    } else {
-        std::int32_t v;
-        ar >> v;
-        n = v;
-    }
-}
+using brn::SerializeInt;
 
 double Linear(double x1, double z1, double x2, double z2, double x) { return z1 + (z2 - z1) * (x - x1) / (x2 - x1); }
 

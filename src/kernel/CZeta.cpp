@@ -157,31 +157,10 @@ void LeseIni()
     g_ini.bGelesen = true;
 }
 
-void SerializeInt(brn::CArchive& ar, int& n)
-{
-    if (ar.IsStoring()) {
-        ar << static_cast<std::int32_t>(n);
-    } else {
-        std::int32_t v;
-        ar >> v;
-        n = v;
-    }
-}
+using brn::SerializeInt;
 
-void SerializeShort(brn::CArchive& ar, short& n)
-{
-    int v = n;
-    SerializeInt(ar, v);
-    if (ar.IsLoading()) n = static_cast<short>(v);
-}
-
-void SerializeDouble(brn::CArchive& ar, double& d)
-{
-    if (ar.IsStoring())
-        ar << d;
-    else
-        ar >> d;
-}
+using brn::SerializeShort;
+using brn::SerializeDouble;
 
 bool GleichWert(const CWDouble& a, const CWDouble& b) { return a.m_dW == b.m_dW; }
 

@@ -13,16 +13,7 @@ void KopiereWert(CWDouble& ziel, const CWDouble& quelle)
     ziel.m_nStatus = quelle.m_nStatus;
 }
 
-void SerializeInt(brn::CArchive& ar, int& n)
-{
-    if (ar.IsStoring()) {
-        ar << static_cast<std::int32_t>(n);
-    } else {
-        std::int32_t v;
-        ar >> v;
-        n = v;
-    }
-}
+using brn::SerializeInt;
 
 }  // namespace
 

@@ -261,4 +261,30 @@ std::size_t CArchive::ReadCount(std::size_t max)
     return static_cast<std::size_t>(n);
 }
 
+void SerializeInt(CArchive& ar, int& n)
+{
+    std::int32_t v = n;
+    if (ar.IsStoring()) {
+        ar << v;
+    } else {
+        ar >> v;
+        n = v;
+    }
+}
+
+void SerializeShort(CArchive& ar, short& n)
+{
+    int v = n;
+    SerializeInt(ar, v);
+    if (ar.IsLoading()) n = static_cast<short>(v);
+}
+
+void SerializeDouble(CArchive& ar, double& d)
+{
+    if (ar.IsStoring())
+        ar << d;
+    else
+        ar >> d;
+}
+
 }  // namespace brn

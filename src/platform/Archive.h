@@ -86,4 +86,9 @@ private:
     std::size_t m_pos = 0;
 };
 
+// Stores or loads by the archive's mode: an int (or a short held as one) as int32, a double as 8 bytes.
+void SerializeInt(CArchive& ar, int& n);
+void SerializeShort(CArchive& ar, short& n);
+void SerializeDouble(CArchive& ar, double& d);
+
 }  // namespace brn
