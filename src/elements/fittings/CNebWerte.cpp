@@ -9,14 +9,14 @@ void CNebWerte::Serialize(brn::CArchive& ar)
 {
     for (double* d : {&dCpLuft, &dTempMisch, &dH2OMisch, &dCO2Misch, &dRMisch, &dRhoMisch, &dWMisch, &dPZuluft,
                       &dPEinstell, &dPNL})
-        SerializeDouble(ar, *d);
+        brn::SerializeDouble(ar, *d);
     if (ar.IsStoring())
         ar << csFallText;
     else
         ar >> csFallText;
-    SerializeDouble(ar, dMNL);
-    SerializeDouble(ar, dZetaNL);
-    SerializeInt(ar, nLastfall);
+    brn::SerializeDouble(ar, dMNL);
+    brn::SerializeDouble(ar, dZetaNL);
+    brn::SerializeInt(ar, nLastfall);
 }
 
 int AppendNebWerte(CNebWerteListe& a)

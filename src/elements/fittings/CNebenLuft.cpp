@@ -680,16 +680,16 @@ void CNebenLuft::Serialize(brn::CArchive& ar)
     for (CWerte* w : std::initializer_list<CWerte*>{&csTyp, &cwsGruppe, &cwdA0, &cwdA1, &cwdA2, &cwdTlein,
                                                     &cwdRelFeuchte, &cwdMNL, &cwdH2OLuft, &cwdZetaNL, &cwdExponent})
         w->Serialize(ar);
-    SerializeDouble(ar, dQuerschnitt);
-    SerializeDouble(ar, dHoehe);
+    brn::SerializeDouble(ar, dQuerschnitt);
+    brn::SerializeDouble(ar, dHoehe);
     int nLetzter = nLetzterFall;
-    SerializeInt(ar, nLetzter);
+    brn::SerializeInt(ar, nLetzter);
     if (laden) PruefeFallIndex(nLetzter);
-    SerializeDouble(ar, dPzeEintritt);
-    SerializeInt(ar, m_nStatus);
+    brn::SerializeDouble(ar, dPzeEintritt);
+    brn::SerializeInt(ar, m_nStatus);
 
     int k = 0;  // always written as 0; older files may start with k empty pairs
-    SerializeInt(ar, k);
+    brn::SerializeInt(ar, k);
     if (laden) {
         if (k < 0 || k > nLetzter + 1)
             throw brn::CArchiveException(brn::CArchiveException::badCount, "Nebenluft: record count out of range");
@@ -716,8 +716,8 @@ void CNebenLuft::Serialize(brn::CArchive& ar)
 
     if (v >= 48) {
         csHersteller.Serialize(ar);
-        SerializeInt(ar, nGruppeVon);
-        SerializeInt(ar, nGruppeBis);
+        brn::SerializeInt(ar, nGruppeVon);
+        brn::SerializeInt(ar, nGruppeBis);
     }
-    if (v >= 58) SerializeInt(ar, bNLAktiv);
+    if (v >= 58) brn::SerializeInt(ar, bNLAktiv);
 }

@@ -1,7 +1,5 @@
 #include "elements/fittings/GeraeteHilfen.h"
 
-#include <cstdint>
-
 #include "kernel/CWDouble.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
@@ -23,25 +21,6 @@ std::string fnKurzText(double x)
     CWDouble w;
     w.m_dW = x;
     return w.GetKurzText();
-}
-
-void SerializeInt(brn::CArchive& ar, int& n)
-{
-    if (ar.IsStoring()) {
-        ar << static_cast<std::int32_t>(n);
-    } else {
-        std::int32_t v = 0;
-        ar >> v;
-        n = v;
-    }
-}
-
-void SerializeDouble(brn::CArchive& ar, double& d)
-{
-    if (ar.IsStoring())
-        ar << d;
-    else
-        ar >> d;
 }
 
 void PruefeFallIndex(int nLetzterFall)

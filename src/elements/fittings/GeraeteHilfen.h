@@ -1,12 +1,7 @@
 #pragma once
-// Small helpers the fittings and devices share: the number texts of their listings, the archive
-// steps of plain numbers and the bound on case counts read from a project file.
-#include <cstddef>
+// Small helpers the fittings and devices share: the number texts of their listings and the bound
+// on case counts read from a project file.
 #include <string>
-
-namespace brn {
-class CArchive;
-}
 
 // A case index read from a file above this is a broken file, not a long run.
 inline constexpr int kMaxFallIndex = 4095;
@@ -17,10 +12,6 @@ std::string fnListenZahl(double x, const char* pszFormat = "%.2f");
 
 // The compact text of a base value as the calculation-detail rows show it (CWDouble::GetKurzText).
 std::string fnKurzText(double x);
-
-// One int (32 bits) or double of a project file, in either direction.
-void SerializeInt(brn::CArchive& ar, int& n);
-void SerializeDouble(brn::CArchive& ar, double& d);
 
 // A last case index read from a file: -1 (no case) to kMaxFallIndex, else the archive's count error.
 void PruefeFallIndex(int nLetzterFall);
