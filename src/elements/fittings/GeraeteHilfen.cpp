@@ -2,6 +2,7 @@
 
 #include "kernel/CWDouble.h"
 #include "platform/Archive.h"
+#include "platform/Codepage.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
 
@@ -21,6 +22,17 @@ std::string fnKurzText(double x)
     CWDouble w;
     w.m_dW = x;
     return w.GetKurzText();
+}
+
+std::string fnGross(std::string_view text)
+{
+    // In Windows-1252 the small letters lie 0x20 below their capitals (a-z, à-þ without ÷).
+    std::string cp = brn::Utf8ToCp1252(text);
+    for (char& c : cp) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = static_cast<char>(u - 0x20);
+    }
+    return brn::Cp1252ToUtf8(cp);
 }
 
 void PruefeFallIndex(int nLetzterFall)

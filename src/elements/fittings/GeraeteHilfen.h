@@ -2,6 +2,7 @@
 // Small helpers the fittings and devices share: the number texts of their listings and the bound
 // on case counts read from a project file.
 #include <string>
+#include <string_view>
 
 // A case index read from a file above this is a broken file, not a long run.
 inline constexpr int kMaxFallIndex = 4095;
@@ -12,6 +13,9 @@ std::string fnListenZahl(double x, const char* pszFormat = "%.2f");
 
 // The compact text of a base value as the calculation-detail rows show it (CWDouble::GetKurzText).
 std::string fnKurzText(double x);
+
+// The text in capitals as the listings head their blocks (umlauts included).
+std::string fnGross(std::string_view text);
 
 // A last case index read from a file: -1 (no case) to kMaxFallIndex, else the archive's count error.
 void PruefeFallIndex(int nLetzterFall);
