@@ -21,6 +21,7 @@ protected:
         CAbgasAbluft::ResetIniWerte();
         m_ab = std::make_unique<CAbgasAbluft>();
         m_ab->pAufbau = m_aufbau.get();
+        m_ab->pAufRaum = m_raum.get();
         m_ab->SetDokument(&m_doc);
         m_ab->SetWertA(0.02);
         m_ab->dWinkel = 90.0;
@@ -96,6 +97,16 @@ TEST_F(AbgasAbluftTest, MixesTheExhaustAirAndAddsTheOpeningsLoss)
     EXPECT_DOUBLE_EQ(m_ab->cwdZetaNL.m_dW, 0.6);
     EXPECT_DOUBLE_EQ(m_ab->cwdSummeZeta.m_dW, 1.5);
     EXPECT_NEAR(r.dPNL, 54.4758, 1e-3);
+}
+
+TEST_F(AbgasAbluftTest, SupplyAirDraughtGrowsWithTheShareOfTheCombustionAir)
+{
+    // 4 Pa in the room: 4·(0.01/0.09 + 1)^1.5 = 4·1.1111^1.5 = 4.684856 Pa (not over the flue gas as the device)
+    m_raum->FoerderdruckZuluft.m_dW = 4.0;
+    m_ab->cwdMNL.m_dW = 0.01;
+    CNebWerte r;
+    m_ab->CalcMischung(r, Eintritt(), CNebenLuft::BEDINGUNG_DRUCK);
+    EXPECT_NEAR(r.dPZuluft, 4.684856, 1e-6);
 }
 
 TEST_F(AbgasAbluftTest, ExponentComesFromTheDocument)

@@ -19,6 +19,7 @@ protected:
         FittingsTest::SetUp();
         m_nl = std::make_unique<CNebenLuft>();
         m_nl->pAufbau = m_aufbau.get();
+        m_nl->pAufRaum = m_raum.get();
         m_nl->SetDokument(&m_doc);
         m_nl->SetWertA(0.02);
     }
@@ -123,6 +124,19 @@ TEST_F(NebenLuftTest, MissingLayoutOrAreaIsACalculationError)
     EXPECT_THROW(m_nl->CalcMischung(r, Gas(0.1, 200.0), CNebenLuft::BEDINGUNG_DRUCK), CCalcExeption);
     m_nl->SetWertA(0.02);
     m_nl->pAufbau = nullptr;
+    EXPECT_THROW(m_nl->CalcMischung(r, Gas(0.1, 200.0), CNebenLuft::BEDINGUNG_DRUCK), CCalcExeption);
+}
+
+TEST_F(NebenLuftTest, AdmittedAirRaisesTheRoomsSupplyAirDraughtByTheExponentLaw)
+{
+    // 4 Pa entered in the room: 4·(0.05/0.9/0.1 + 1)^1.5 = 4·1.555556^1.5 = 7.760475 Pa
+    m_raum->FoerderdruckZuluft.m_dW = 4.0;
+    m_nl->cwdMNL.m_dW = 0.05;
+    CNebWerte r;
+    m_nl->CalcMischung(r, Gas(0.1, 200.0), CNebenLuft::BEDINGUNG_DRUCK);
+    EXPECT_NEAR(r.dPZuluft, 7.760475, 1e-6);
+
+    m_nl->pAufRaum = nullptr;
     EXPECT_THROW(m_nl->CalcMischung(r, Gas(0.1, 200.0), CNebenLuft::BEDINGUNG_DRUCK), CCalcExeption);
 }
 

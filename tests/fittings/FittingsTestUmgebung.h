@@ -1,7 +1,7 @@
 #pragma once
 // A clean program state with its INI file in a temporary folder, the two test fuels, a layout whose
 // base data give p_L = 96000 Pa, R_L = 288 J/(kg K) and S_E = 1.5, and a small document that answers
-// the value queries the fittings ask.
+// the value queries the fittings ask; an installation room that asks no supply-air draught.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +11,7 @@
 #include "database/BrennstoffTabelle.h"
 #include "document/CAufBauE.h"
 #include "elements/fittings/CNebenLuft.h"
+#include "elements/heatgen/CAufRaum.h"
 #include "kernel/AbgasZustand.h"
 #include "kernel/CDocWertQuelle.h"
 #include "kernel/CZeta.h"
@@ -60,6 +61,7 @@ protected:
         KernelTest::SetUp();
         CNebenLuft::ResetIniWerte();
         CZeta::ResetIniWerte();
+        CAufRaum::ResetIniWerte();
         TestBrennstoffe();
         m_aufbau = std::make_unique<CAufBauE>();
         CGrunddaten& gd = m_aufbau->Grunddaten;
@@ -67,12 +69,15 @@ protected:
         gd.m_cwdRL.m_dW = 288.0;
         gd.m_cwdSE.m_dW = 1.5;
         m_doc.m_pAufbau = m_aufbau.get();
+        m_raum = std::make_unique<CAufRaum>();
     }
     void TearDown() override
     {
+        m_raum.reset();
         m_aufbau.reset();
         CNebenLuft::ResetIniWerte();
         CZeta::ResetIniWerte();
+        CAufRaum::ResetIniWerte();
         KernelTest::TearDown();
     }
 
@@ -96,5 +101,6 @@ protected:
     }
 
     std::unique_ptr<CAufBauE> m_aufbau;
+    std::unique_ptr<CAufRaum> m_raum;  // a room with an opening to the open air, 0 Pa
     FittingsDoc m_doc;
 };

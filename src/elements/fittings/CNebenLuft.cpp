@@ -7,6 +7,7 @@
 
 #include "document/CAufBauE.h"
 #include "elements/fittings/GeraeteHilfen.h"
+#include "elements/heatgen/CAufRaum.h"
 #include "elements/fittings/Mischung.h"
 #include "kernel/CMEinheitListe.h"
 #include "kernel/CStoff.h"
@@ -347,17 +348,15 @@ void CNebenLuft::CalcMischung(CNebWerte& rec, const AbgasZustand& E, int nBeding
     rec.dPNL = fnEndlich(rec.dPNL, "Nebenluft Druck");
 }
 
-double CNebenLuft::FoerderdruckZuluft(const AbgasZustand&) const
+double CNebenLuft::FoerderdruckZuluft(const AbgasZustand& E) const
 {
-    // The installation room's required supply-air draught (CAufRaum::GetFoerderdruckZuluft) joins
-    // here with the installation room; until then the device asks no supply-air draught.
-    return 0.0;
+    if (!pAufRaum) fnRechenFehler("Nebenluft ohne Aufstellraum", 0.0);
+    return pAufRaum->GetFoerderdruckZuluft(&E, pAufbau);
 }
 
 bool CNebenLuft::IsRaumMitLeitung() const
 {
-    // Room kind 3 (combustion-air line) joins here with the installation room.
-    return false;
+    return pAufRaum && pAufRaum->Art.m_sW == CAufRaum::ART_VERBRENNUNGSLUFTLEITUNG;
 }
 
 // ---- Case records ----
