@@ -11,6 +11,7 @@ CBrantelDoc::CBrantelDoc()
     AufRaum.SetDokument(this);
     LuftVerbund.SetAnzahlDatensaetze(Aufbau.GetBelegMax());
     LuftVerbund.SetDokument(this);
+    BindeGeraete();
     Bemerkung.Init(0, 0, 0, 0, EA_TEXT, 0, 0, 0, WS_EINGABE, 0, 0.0, 0.0, 0);
 
     const brn::CProfile& ini = brn::AppIni();
@@ -68,9 +69,27 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     for (std::size_t i = 0; i < AufRaumListe.size() && i < q.AufRaumListe.size(); ++i)
         AufRaumListe[i]->Copy(*q.AufRaumListe[i]);
     // In multiple occupancy the heat generators are joined to their rooms here (AssignAufRaeumeMF,
-    // with the heat generators). NebenLuft, AbgasAbluft, SKopf and HosenSt are copied here.
+    // with the heat generators).
+    NebenLuft.Copy(q.NebenLuft);
+    AbgasAbluft.Copy(q.AbgasAbluft);
+    // SKopf (with its results) is copied here.
+    HosenSt.Copy(q.HosenSt);
+    BindeGeraete();
     if (q.LuftVerbund.m_nStatus != 0) LuftVerbund.Copy(q.LuftVerbund);
     // Sauger, WTauscher and OberflTemp are copied here.
+}
+
+void CBrantelDoc::BindeGeraete()
+{
+    for (CNebenLuft* g : {static_cast<CNebenLuft*>(&NebenLuft), static_cast<CNebenLuft*>(&AbgasAbluft)}) {
+        g->SetDokument(this);
+        g->pAufbau = &Aufbau;
+        g->pAufRaum = &AufRaum;
+        // The section at the device's place is found again in this document (UpdateGruppe).
+        g->pAbschnitt = nullptr;
+    }
+    HosenSt.SetDokument(this);
+    HosenSt.pAufbau = &Aufbau;
 }
 
 void CBrantelDoc::DeleteErgebnisse()

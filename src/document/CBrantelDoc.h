@@ -10,6 +10,10 @@
 
 #include "document/CAufBauE.h"
 #include "document/CISCDoc.h"
+#include "elements/fittings/CAbgasAbluft.h"
+#include "elements/fittings/CAbzweige.h"
+#include "elements/fittings/CHosenSt.h"
+#include "elements/fittings/CNebenLuft.h"
 #include "elements/heatgen/CAufRaum.h"
 #include "elements/heatgen/CAufRaum_MF.h"
 #include "elements/heatgen/CLuftVerbund.h"
@@ -63,9 +67,13 @@ public:
     CAufRaum AufRaum;                       // installation room of single occupancy
     // WaermeListe, VerbListe and SchornListe join here with their classes.
     std::vector<std::unique_ptr<CAufRaum_MF>> AufRaumListe;  // installation rooms of multiple occupancy
-    // Navigator, Projekt, SKopf, NebenLuft and AbgasAbluft join here with their classes.
+    // Navigator, Projekt and SKopf join here with their classes.
+    CNebenLuft NebenLuft;                   // secondary-air device
+    CAbgasAbluft AbgasAbluft;               // exhaust-air opening
     CLuftVerbund LuftVerbund;               // room-air connection of several rooms
-    // OberflTemp, Sauger, WTauscher, AbzweigListe and HosenSt join here with their classes.
+    // OberflTemp, Sauger and WTauscher join here with their classes.
+    std::vector<std::unique_ptr<CAbzweige>> AbzweigListe;  // junction nodes of the element chain
+    CHosenSt HosenSt;                       // breeches piece
     CWString Bemerkung;                     // remarks of the project (rich text)
     int OrtWert = 0;                        // place record chosen for the site
     // ErgebnisListe and ErgebnisListeMF join here with the result records.
@@ -112,6 +120,9 @@ public:
 
 private:
     brn::IViewBridge* View() const;
+    // The single devices read this document, its layout and its installation room; a copy taken
+    // from another document must not keep pointing into that one.
+    void BindeGeraete();
 
     bool m_bModified = true;  // a new document counts as modified
     std::string m_strPathName;
