@@ -1,8 +1,5 @@
 #include "elements/fittings/CNebWerte.h"
 
-#include <cstdint>
-
-#include "elements/fittings/GeraeteHilfen.h"
 #include "platform/Archive.h"
 
 void CNebWerte::Serialize(brn::CArchive& ar)
@@ -17,10 +14,4 @@ void CNebWerte::Serialize(brn::CArchive& ar)
     brn::SerializeDouble(ar, dMNL);
     brn::SerializeDouble(ar, dZetaNL);
     brn::SerializeInt(ar, nLastfall);
-}
-
-int AppendNebWerte(CNebWerteListe& a)
-{
-    a.push_back(std::make_unique<CNebWerte>());
-    return static_cast<int>(a.size()) - 1;
 }
