@@ -77,10 +77,10 @@ AbgasZustand* CHosenSt::Berechnung(CRechenLauf&, const AbgasZustand* pIn, int, i
         aErgebnisse.push_back(std::make_unique<CHosenErgebnis>());
     } else if (nFall > nLetzterFall) {
         nLetzterFall = nFall;
-        // A case index that skips cases still gets its slot.
-        while (aErgebnisse.size() <= static_cast<std::size_t>(nFall))
-            aErgebnisse.push_back(std::make_unique<CHosenErgebnis>());
     }
+    // A case index that skips cases still gets its slot.
+    while (aErgebnisse.size() <= static_cast<std::size_t>(nLetzterFall))
+        aErgebnisse.push_back(std::make_unique<CHosenErgebnis>());
     CHosenErgebnis& R = *aErgebnisse[static_cast<std::size_t>(nLetzterFall)];
 
     R.dMassenstrom = kHalbeFlaeche * S.dM;

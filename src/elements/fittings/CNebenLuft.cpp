@@ -229,12 +229,13 @@ void CNebenLuft::NeuerFall(int nFall)
             aWerteDruck[n] = std::make_unique<CNebWerte>();
             aWerteTemp[n] = std::make_unique<CNebWerte>();
         }
-        // A case index that skips cases still gets its slot (one record per step would leave
-        // nLetzterFall beyond the arrays).
-        while (aWerteDruck.size() <= n) AppendNebWerte(aWerteDruck);
-        while (aWerteTemp.size() <= n) AppendNebWerte(aWerteTemp);
         pEintritt.reset();
     }
+    // The records of the last case exist whatever happened to the arrays before (a case index
+    // that skips cases, records dropped by the driver).
+    const std::size_t letzter = static_cast<std::size_t>(nLetzterFall);
+    while (aWerteDruck.size() <= letzter) AppendNebWerte(aWerteDruck);
+    while (aWerteTemp.size() <= letzter) AppendNebWerte(aWerteTemp);
 }
 
 AbgasZustand* CNebenLuft::Berechnung(CRechenLauf&, const AbgasZustand* pIn, int nLastfall, int nFall,
