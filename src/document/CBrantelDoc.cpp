@@ -12,6 +12,9 @@ CBrantelDoc::CBrantelDoc()
     LuftVerbund.SetAnzahlDatensaetze(Aufbau.GetBelegMax());
     LuftVerbund.SetDokument(this);
     BindeGeraete();
+    Sauger.SetDokument(this);
+    WTauscher.SetDokument(this);
+    WTauscher.SetAufbau(&Aufbau);
     Bemerkung.Init(0, 0, 0, 0, EA_TEXT, 0, 0, 0, WS_EINGABE, 0, 0.0, 0.0, 0);
 
     const brn::CProfile& ini = brn::AppIni();
@@ -76,7 +79,11 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     HosenSt.Copy(q.HosenSt);
     BindeGeraete();
     if (q.LuftVerbund.m_nStatus != 0) LuftVerbund.Copy(q.LuftVerbund);
-    // Sauger, WTauscher and OberflTemp are copied here.
+    Sauger.Copy(q.Sauger);
+    WTauscher = q.WTauscher;
+    // The exchanger works on this document's layout, not on the source's.
+    WTauscher.SetAufbau(&Aufbau);
+    // OberflTemp is copied here.
 }
 
 void CBrantelDoc::BindeGeraete()

@@ -14,6 +14,8 @@
 #include "elements/fittings/CAbzweige.h"
 #include "elements/fittings/CHosenSt.h"
 #include "elements/fittings/CNebenLuft.h"
+#include "elements/fittings/CSauger.h"
+#include "elements/fittings/CWTauscher.h"
 #include "elements/heatgen/CAufRaum.h"
 #include "elements/heatgen/CAufRaum_MF.h"
 #include "elements/heatgen/CLuftVerbund.h"
@@ -71,7 +73,9 @@ public:
     CNebenLuft NebenLuft;                   // secondary-air device
     CAbgasAbluft AbgasAbluft;               // exhaust-air opening
     CLuftVerbund LuftVerbund;               // room-air connection of several rooms
-    // OberflTemp, Sauger and WTauscher join here with their classes.
+    // OberflTemp joins here with its class.
+    CSauger Sauger;                         // flue-gas fan
+    CWTauscher WTauscher;                   // flue-gas heat exchanger
     std::vector<std::unique_ptr<CAbzweige>> AbzweigListe;  // junction nodes of the element chain
     CHosenSt HosenSt;                       // breeches piece
     CWString Bemerkung;                     // remarks of the project (rich text)
