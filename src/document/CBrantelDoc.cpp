@@ -11,6 +11,7 @@ CBrantelDoc::CBrantelDoc()
     AufRaum.SetDokument(this);
     LuftVerbund.SetAnzahlDatensaetze(Aufbau.GetBelegMax());
     LuftVerbund.SetDokument(this);
+    BindeGeraete();
     Sauger.SetDokument(this);
     WTauscher.SetDokument(this);
     WTauscher.SetAufbau(&Aufbau);
@@ -71,13 +72,31 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     for (std::size_t i = 0; i < AufRaumListe.size() && i < q.AufRaumListe.size(); ++i)
         AufRaumListe[i]->Copy(*q.AufRaumListe[i]);
     // In multiple occupancy the heat generators are joined to their rooms here (AssignAufRaeumeMF,
-    // with the heat generators). NebenLuft, AbgasAbluft, SKopf and HosenSt are copied here.
+    // with the heat generators).
+    NebenLuft.Copy(q.NebenLuft);
+    AbgasAbluft.Copy(q.AbgasAbluft);
+    // SKopf (with its results) is copied here.
+    HosenSt.Copy(q.HosenSt);
+    BindeGeraete();
     if (q.LuftVerbund.m_nStatus != 0) LuftVerbund.Copy(q.LuftVerbund);
     Sauger.Copy(q.Sauger);
     WTauscher = q.WTauscher;
     // The exchanger works on this document's layout, not on the source's.
     WTauscher.SetAufbau(&Aufbau);
     // OberflTemp is copied here.
+}
+
+void CBrantelDoc::BindeGeraete()
+{
+    for (CNebenLuft* g : {static_cast<CNebenLuft*>(&NebenLuft), static_cast<CNebenLuft*>(&AbgasAbluft)}) {
+        g->SetDokument(this);
+        g->pAufbau = &Aufbau;
+        g->pAufRaum = &AufRaum;
+        // The section at the device's place is found again in this document (UpdateGruppe).
+        g->pAbschnitt = nullptr;
+    }
+    HosenSt.SetDokument(this);
+    HosenSt.pAufbau = &Aufbau;
 }
 
 void CBrantelDoc::DeleteErgebnisse()

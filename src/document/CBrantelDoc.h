@@ -10,6 +10,10 @@
 
 #include "document/CAufBauE.h"
 #include "document/CISCDoc.h"
+#include "elements/fittings/CAbgasAbluft.h"
+#include "elements/fittings/CAbzweige.h"
+#include "elements/fittings/CHosenSt.h"
+#include "elements/fittings/CNebenLuft.h"
 #include "elements/fittings/CSauger.h"
 #include "elements/fittings/CWTauscher.h"
 #include "elements/heatgen/CAufRaum.h"
@@ -65,12 +69,15 @@ public:
     CAufRaum AufRaum;                       // installation room of single occupancy
     // WaermeListe, VerbListe and SchornListe join here with their classes.
     std::vector<std::unique_ptr<CAufRaum_MF>> AufRaumListe;  // installation rooms of multiple occupancy
-    // Navigator, Projekt, SKopf, NebenLuft and AbgasAbluft join here with their classes.
+    // Navigator, Projekt and SKopf join here with their classes.
+    CNebenLuft NebenLuft;                   // secondary-air device
+    CAbgasAbluft AbgasAbluft;               // exhaust-air opening
     CLuftVerbund LuftVerbund;               // room-air connection of several rooms
     // OberflTemp joins here with its class.
     CSauger Sauger;                         // flue-gas fan
     CWTauscher WTauscher;                   // flue-gas heat exchanger
-    // AbzweigListe and HosenSt join here with their classes.
+    std::vector<std::unique_ptr<CAbzweige>> AbzweigListe;  // junction nodes of the element chain
+    CHosenSt HosenSt;                       // breeches piece
     CWString Bemerkung;                     // remarks of the project (rich text)
     int OrtWert = 0;                        // place record chosen for the site
     // ErgebnisListe and ErgebnisListeMF join here with the result records.
@@ -117,6 +124,9 @@ public:
 
 private:
     brn::IViewBridge* View() const;
+    // The single devices read this document, its layout and its installation room; a copy taken
+    // from another document must not keep pointing into that one.
+    void BindeGeraete();
 
     bool m_bModified = true;  // a new document counts as modified
     std::string m_strPathName;

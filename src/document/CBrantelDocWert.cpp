@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "document/CBrantelDoc.h"
+#include "kernel/CModul.h"
 #include "platform/Codepage.h"
 #include "platform/Folders.h"
 #include "platform/Interfaces.h"
@@ -280,7 +281,12 @@ CDocWert CBrantelDoc::GetWert(int nId, int nParam2, const CDocWertArg& arg)
     case DwSaugerDrosselklappe: return CDocWert::Flag(Sauger.bDeaktiviert == 0 && Sauger.bDrosselOption != 0);
     // The throttle valve's draught loss, which the connecting pieces take as their draught offset.
     case DwSaugerZugverlust: return CDocWert(Sauger.cwdZugverlust.m_dW);
-    case DwEintrittWinkelVerteilen: return {};
+    case DwEintrittWinkelVerteilen: {
+        // From the chimney head down; the sections take it (or the INI default) where they need it.
+        double dWinkel = 0.0;
+        if (RootModul) RootModul->TraverseEintrittWinkel(dWinkel);
+        return {};
+    }
 
     // Pointers to elements that join with their classes: DwWaermeListe, DwSKopf, DwZuluftDruckVL,
     // DwWrzMassenstrom, DwSchornWinkel, DwStatusDialog, DwRohrAmOrt, DwRohrVorOrt, DwRohrNachOrt,
