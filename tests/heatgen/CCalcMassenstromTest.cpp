@@ -1,13 +1,13 @@
 // The steam-boiler calculator: the steam table look-ups and the calculation.
 #include <cmath>
 
-#include "HeatgenTestUmgebung.h"
+#include "WaermeTestUmgebung.h"
 #include "elements/heatgen/CCalcMassenstrom.h"
 #include "platform/Interfaces.h"
 
 namespace {
 
-class Dampfkessel : public HeatgenTest {
+class Dampfkessel : public WaermeTest {
 protected:
     // The example: 1000 kg/h steam of 180 °C from feed water of 100 °C, η 90 %, oil of 11.86 kWh/kg.
     static void Beispiel(CCalcMassenstrom& c)

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "HeatgenTestUmgebung.h"
+#include "WaermeTestUmgebung.h"
 #include "elements/heatgen/CWRZKennlinie.h"
 #include "kernel/CCalcExeption.h"
 
@@ -27,7 +27,7 @@ struct KurvenFall {
     double wert;
 };
 
-class Kurve : public HeatgenTest, public ::testing::WithParamInterface<KurvenFall> {};
+class Kurve : public WaermeTest, public ::testing::WithParamInterface<KurvenFall> {};
 
 TEST_P(Kurve, FollowsTheFormulaOfItsKind)
 {
@@ -61,14 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
         KurvenFall{"UnbekannteGroesse", 1, 9, 1.0, 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HeatgenTest, KindZeroFollowsTheA3Setting)
+TEST_F(WaermeTest, KindZeroFollowsTheA3Setting)
 {
     brn::ProgramState().m_en13384A3 = true;
     const K k = MitArt(0);
     EXPECT_DOUBLE_EQ(k.Evaluate(K::G_TW_VL, 1.0, 0.5), 250.0);
 }
 
-TEST_F(HeatgenTest, IdleRowWithNegativeDraughtIsClosed)
+TEST_F(WaermeTest, IdleRowWithNegativeDraughtIsClosed)
 {
     K k = MitArt(3);
     CWRZKennlinieFaktoren& aus = k.GetZeile(K::AUSSER_BETRIEB);
@@ -83,7 +83,7 @@ TEST_F(HeatgenTest, IdleRowWithNegativeDraughtIsClosed)
     EXPECT_DOUBLE_EQ(k.Evaluate(K::G_TW_AUS | K::MIT_BEHARRUNG, 1.0, 0.5), 20.0);
 }
 
-TEST_F(HeatgenTest, EnteredValuesMoveThePresetCurves)
+TEST_F(WaermeTest, EnteredValuesMoveThePresetCurves)
 {
     K k = MitArt(1);
     k.SetWert(K::G_PW_VL, 12.0);
@@ -108,7 +108,7 @@ TEST_F(HeatgenTest, EnteredValuesMoveThePresetCurves)
     EXPECT_TRUE(k2.IsEqual(vorher));
 }
 
-TEST_F(HeatgenTest, PresetOfAProposalIsStoredAsWorkingParameter)
+TEST_F(WaermeTest, PresetOfAProposalIsStoredAsWorkingParameter)
 {
     K k = MitArt(2);
     k.SetWert(K::G_PW_VL, 7.0);
@@ -118,7 +118,7 @@ TEST_F(HeatgenTest, PresetOfAProposalIsStoredAsWorkingParameter)
     EXPECT_DOUBLE_EQ(k.GetVorgabe(K::G_TL), 0.0);
 }
 
-TEST_F(HeatgenTest, FreeCurvesAnswerTheirValueAtNominalLoad)
+TEST_F(WaermeTest, FreeCurvesAnswerTheirValueAtNominalLoad)
 {
     K k;  // kind -1
     CWRZKennlinieFaktoren& z = k.GetZeile(K::VOLLLAST);
@@ -133,7 +133,7 @@ TEST_F(HeatgenTest, FreeCurvesAnswerTheirValueAtNominalLoad)
     EXPECT_DOUBLE_EQ(z.m_acwdB[2].m_dW, 5.0);
 }
 
-TEST_F(HeatgenTest, CurveTemperatureIsCutAt1500)
+TEST_F(WaermeTest, CurveTemperatureIsCutAt1500)
 {
     auto w = NeueWaerme();
     CWRZKennlinieFaktoren& z = w->Kennlinien.GetZeile(K::VOLLLAST);
@@ -148,7 +148,7 @@ TEST_F(HeatgenTest, CurveTemperatureIsCutAt1500)
     EXPECT_DOUBLE_EQ(w->CalcKennlinieTw(3, false, 0.01, 0.01), 0.0);
 }
 
-TEST_F(HeatgenTest, CurveOverTheLoadWithoutReferenceIsACalculationError)
+TEST_F(WaermeTest, CurveOverTheLoadWithoutReferenceIsACalculationError)
 {
     auto w = NeueWaerme();
     w->Kennlinien = MitArt(2);
@@ -159,7 +159,7 @@ TEST_F(HeatgenTest, CurveOverTheLoadWithoutReferenceIsACalculationError)
     EXPECT_DOUBLE_EQ(w->CalcKennlinieTw(CWaerme::LAST_VOLL, true, 0.01, 0.0), 250.0);
 }
 
-TEST_F(HeatgenTest, CurveCheckReportsValuesOutOfRange)
+TEST_F(WaermeTest, CurveCheckReportsValuesOutOfRange)
 {
     K k = MitArt(1);
     std::string text;

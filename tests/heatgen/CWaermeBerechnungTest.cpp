@@ -1,7 +1,7 @@
 // The heat generator in a calculation pass and in the pressure balance of EN 13384-2.
 #include <cmath>
 
-#include "HeatgenTestUmgebung.h"
+#include "WaermeTestUmgebung.h"
 #include "kernel/AbgasZustand.h"
 #include "kernel/CCalcExeption.h"
 #include "kernel/CRechenLauf.h"
@@ -10,11 +10,11 @@ namespace {
 
 constexpr double kPi = 3.141592654;
 
-class Berechnung : public HeatgenTest {
+class Berechnung : public WaermeTest {
 protected:
     void SetUp() override
     {
-        HeatgenTest::SetUp();
+        WaermeTest::SetUp();
         m_aufbau->Grunddaten.m_cwdSE.m_dW = 1.5;
     }
 

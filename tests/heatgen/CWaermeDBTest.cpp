@@ -1,18 +1,18 @@
 // Take-over from the heat-generator database and from the hand-over file of outside programs.
 #include <string>
 
-#include "HeatgenTestUmgebung.h"
+#include "WaermeTestUmgebung.h"
 #include "database/CWaermeDBTab.h"
 #include "platform/Codepage.h"
 #include "platform/Interfaces.h"
 
 namespace {
 
-class Uebernahme : public HeatgenTest {
+class Uebernahme : public WaermeTest {
 protected:
     void SetUp() override
     {
-        HeatgenTest::SetUp();
+        WaermeTest::SetUp();
         m_wdb = std::make_unique<CWaermeDBTab>(m_dir / "WAERMEDB");
         ASSERT_TRUE(m_wdb->IsOpen());
         brn::HeadlessMessages().m_entries.clear();
@@ -20,7 +20,7 @@ protected:
     void TearDown() override
     {
         m_wdb.reset();
-        HeatgenTest::TearDown();
+        WaermeTest::TearDown();
     }
 
     struct Satz {

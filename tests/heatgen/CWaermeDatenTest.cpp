@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "HeatgenTestUmgebung.h"
+#include "WaermeTestUmgebung.h"
 #include "platform/Interfaces.h"
 
 namespace {
@@ -21,7 +21,7 @@ struct VorschlagFall {
     short status;   // 3: unchanged (no formula)
 };
 
-class Vorschlag : public HeatgenTest, public ::testing::WithParamInterface<VorschlagFall> {};
+class Vorschlag : public WaermeTest, public ::testing::WithParamInterface<VorschlagFall> {};
 
 TEST_P(Vorschlag, FollowsTheFormulaOfTheFuelGroup)
 {
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         VorschlagFall{"NullLeistung", B_OEL, PW, 0, 0.0, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HeatgenTest, MassFlowAndHeatInputFollowEachOther)
+TEST_F(WaermeTest, MassFlowAndHeatInputFollowEachOther)
 {
     auto w = NeueWaerme(B_GAS_GEBLAESE);
     // M = (3.6 / 9.5 + 0.05) · 100 / 1000 = 0.428947 · 0.1 = 0.0428947 → 0.04289
@@ -83,7 +83,7 @@ TEST_F(HeatgenTest, MassFlowAndHeatInputFollowEachOther)
     EXPECT_EQ(w->CalcMassenstrom(100.0, 0.0), 0.0);  // no CO2: nothing to divide
 }
 
-TEST_F(HeatgenTest, VolumeFlowAtStandardStateGivesTheMassFlow)
+TEST_F(WaermeTest, VolumeFlowAtStandardStateGivesTheMassFlow)
 {
     auto w = NeueWaerme(B_GAS_GEBLAESE);
     w->VolFlag = 1;
@@ -98,7 +98,7 @@ TEST_F(HeatgenTest, VolumeFlowAtStandardStateGivesTheMassFlow)
 
 // ---------------------------------------------------------------- entered values
 
-TEST_F(HeatgenTest, EnteredValuesAreNeverOverwritten)
+TEST_F(WaermeTest, EnteredValuesAreNeverOverwritten)
 {
     auto w = NeueWaerme(B_GAS_GEBLAESE);
     w->Qn.m_dW = 100.0;
@@ -144,7 +144,7 @@ TEST_F(HeatgenTest, EnteredValuesAreNeverOverwritten)
     EXPECT_EQ(w->Eta.m_nStatus, WS_VORSCHLAG);
 }
 
-TEST_F(HeatgenTest, AnEntryOfZeroChangesNothing)
+TEST_F(WaermeTest, AnEntryOfZeroChangesNothing)
 {
     auto w = NeueWaerme(B_GAS_GEBLAESE);
     w->Qn.m_dW = 100.0;
@@ -157,7 +157,7 @@ TEST_F(HeatgenTest, AnEntryOfZeroChangesNothing)
     EXPECT_EQ(w->WertGeaendert(&fremd), 0);
 }
 
-TEST_F(HeatgenTest, OverpressureIsTheNegativeDraught)
+TEST_F(WaermeTest, OverpressureIsTheNegativeDraught)
 {
     auto w = NeueWaerme(B_GAS_GEBLAESE);
     w->Qn.m_dW = 100.0;
@@ -170,7 +170,7 @@ TEST_F(HeatgenTest, OverpressureIsTheNegativeDraught)
 
 // ---------------------------------------------------------------- part load
 
-TEST_F(HeatgenTest, PartLoadStartValuesConvergeOnTheOutputOfThePartLoadMassFlow)
+TEST_F(WaermeTest, PartLoadStartValuesConvergeOnTheOutputOfThePartLoadMassFlow)
 {
     auto w = NeueWaerme(B_GAS_GEBLAESE);
     w->Qn.m_dW = 100.0;
@@ -195,7 +195,7 @@ TEST_F(HeatgenTest, PartLoadStartValuesConvergeOnTheOutputOfThePartLoadMassFlow)
     EXPECT_DOUBLE_EQ(w->Pwu_TL.m_dW, -22.78);
 }
 
-TEST_F(HeatgenTest, PartLoadStartValuesNeedRatedOutputAndCO2Rows)
+TEST_F(WaermeTest, PartLoadStartValuesNeedRatedOutputAndCO2Rows)
 {
     for (int fall = 0; fall < 2; ++fall) {
         auto w = NeueWaerme(B_GAS_GEBLAESE);
@@ -210,7 +210,7 @@ TEST_F(HeatgenTest, PartLoadStartValuesNeedRatedOutputAndCO2Rows)
     }
 }
 
-TEST_F(HeatgenTest, PartLoadDraughtNeverExceedsTheFullLoadDraught)
+TEST_F(WaermeTest, PartLoadDraughtNeverExceedsTheFullLoadDraught)
 {
     auto w = NeueWaerme(B_HOLZ);
     w->Pw.m_dW = 20.0;
@@ -223,7 +223,7 @@ TEST_F(HeatgenTest, PartLoadDraughtNeverExceedsTheFullLoadDraught)
 
 // ---------------------------------------------------------------- setting value
 
-TEST_F(HeatgenTest, SettingValuesLieOnTheLineBetweenPartAndFullLoad)
+TEST_F(WaermeTest, SettingValuesLieOnTheLineBetweenPartAndFullLoad)
 {
     auto w = NeueWaerme();
     w->Einstellwert.m_sW = 1;
@@ -257,7 +257,7 @@ TEST_F(HeatgenTest, SettingValuesLieOnTheLineBetweenPartAndFullLoad)
 
 // ---------------------------------------------------------------- limits and check
 
-TEST_F(HeatgenTest, PartAndFullLoadBoundEachOther)
+TEST_F(WaermeTest, PartAndFullLoadBoundEachOther)
 {
     auto w = NeueWaerme();
     w->Teillast.m_sW = 1;
@@ -277,7 +277,7 @@ TEST_F(HeatgenTest, PartAndFullLoadBoundEachOther)
     EXPECT_DOUBLE_EQ(w->CO2.m_dMax, 20.0);
 }
 
-TEST_F(HeatgenTest, CheckReportsTheFaultyValuesOfBothLoads)
+TEST_F(WaermeTest, CheckReportsTheFaultyValuesOfBothLoads)
 {
     auto w = NeueWaerme();
     w->Qn.m_dW = 100.0;
@@ -305,7 +305,7 @@ TEST_F(HeatgenTest, CheckReportsTheFaultyValuesOfBothLoads)
     EXPECT_NE(text.find("O2"), std::string::npos);
 }
 
-TEST_F(HeatgenTest, OvalSpigotPassesTheCheckWhateverItsSides)
+TEST_F(WaermeTest, OvalSpigotPassesTheCheckWhateverItsSides)
 {
     auto w = NeueWaerme();
     w->Qn.m_dW = 100.0;
@@ -319,7 +319,7 @@ TEST_F(HeatgenTest, OvalSpigotPassesTheCheckWhateverItsSides)
     EXPECT_EQ(w->CheckWerte(nullptr, nullptr), 1);
 }
 
-TEST_F(HeatgenTest, CappedDefaultsOnlyInformInRestrictiveMode)
+TEST_F(WaermeTest, CappedDefaultsOnlyInformInRestrictiveMode)
 {
     auto w = NeueWaerme(B_HOLZ);
     w->Qn.m_dW = 1200.0;
@@ -340,7 +340,7 @@ TEST_F(HeatgenTest, CappedDefaultsOnlyInformInRestrictiveMode)
     EXPECT_TRUE(brn::HeadlessMessages().m_entries.empty());
 }
 
-TEST_F(HeatgenTest, OpenFireplaceDerivesItsValuesFromTheOpening)
+TEST_F(WaermeTest, OpenFireplaceDerivesItsValuesFromTheOpening)
 {
     m_aufbau->Feuerstaette.m_sW = 1;
     auto w = NeueWaerme(B_HOLZ);
@@ -360,7 +360,7 @@ TEST_F(HeatgenTest, OpenFireplaceDerivesItsValuesFromTheOpening)
     EXPECT_DOUBLE_EQ(w->Beta.m_dW, 0.86);
 }
 
-TEST_F(HeatgenTest, AnnulusAreaLeavesRoomForTheSpigot)
+TEST_F(WaermeTest, AnnulusAreaLeavesRoomForTheSpigot)
 {
     auto w = NeueWaerme();
     w->Dhw.m_dW = 0.1;
@@ -380,7 +380,7 @@ TEST_F(HeatgenTest, AnnulusAreaLeavesRoomForTheSpigot)
 
 // ---------------------------------------------------------------- kinds and texts
 
-TEST_F(HeatgenTest, FanTestsHaveOppositeMeanings)
+TEST_F(WaermeTest, FanTestsHaveOppositeMeanings)
 {
     struct Fall { int brennstoff; short art; bool ohne; };
     // Gas with fan, gas without fan, oil kind 0 (without) and kind 1 (with), wood.
@@ -393,7 +393,7 @@ TEST_F(HeatgenTest, FanTestsHaveOppositeMeanings)
     }
 }
 
-TEST_F(HeatgenTest, ApplianceTextAndCategoryFollowFuelNumberAndKind)
+TEST_F(WaermeTest, ApplianceTextAndCategoryFollowFuelNumberAndKind)
 {
     auto w = NeueWaerme(B_GAS_OHNE);
     w->Geraeteart.m_sW = 3;
@@ -411,7 +411,7 @@ TEST_F(HeatgenTest, ApplianceTextAndCategoryFollowFuelNumberAndKind)
     EXPECT_FALSE(NeueWaerme(B_GAS_OHNE)->CheckBrennstoffNr());
 }
 
-TEST_F(HeatgenTest, CopyTakesEverythingButTheIterationMemory)
+TEST_F(WaermeTest, CopyTakesEverythingButTheIterationMemory)
 {
     auto a = NeueWaerme(B_OEL);
     a->Qn.m_dW = 100.0;

@@ -1,12 +1,12 @@
 // Services of the multiple-occupancy run.
 #include <cmath>
 
-#include "HeatgenTestUmgebung.h"
+#include "WaermeTestUmgebung.h"
 #include "kernel/CRechenLauf.h"
 
 namespace {
 
-class Dienste : public HeatgenTest {
+class Dienste : public WaermeTest {
 protected:
     // Free curves: the full-load row only b2 = 10 Pa, reference mass flow 0.1 kg/s.
     std::unique_ptr<CWaerme> FreieKurve(double b0 = 0.0)

@@ -45,7 +45,7 @@ public:
     }
 };
 
-class HeatgenTest : public ::testing::Test {
+class WaermeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
