@@ -8,6 +8,9 @@
 CBrantelDoc::CBrantelDoc()
 {
     Aufbau.SetDokument(this);
+    AufRaum.SetDokument(this);
+    LuftVerbund.SetAnzahlDatensaetze(Aufbau.GetBelegMax());
+    LuftVerbund.SetDokument(this);
     Bemerkung.Init(0, 0, 0, 0, EA_TEXT, 0, 0, 0, WS_EINGABE, 0, 0.0, 0.0, 0);
 
     const brn::CProfile& ini = brn::AppIni();
@@ -57,6 +60,17 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     // steps join here with the structure builders and the element classes.)
     KopieAktiv = 1;
     KopieAktiv = 0;
+
+    AufRaum.Copy(q.AufRaum);
+    // The rooms of multiple occupancy by index; until the structure builder sizes the array from
+    // the layout, it takes the source's count.
+    SetAnzahlAufRaumMF(AufRaumListe, static_cast<int>(q.AufRaumListe.size()), 0, -1);
+    for (std::size_t i = 0; i < AufRaumListe.size() && i < q.AufRaumListe.size(); ++i)
+        AufRaumListe[i]->Copy(*q.AufRaumListe[i]);
+    // In multiple occupancy the heat generators are joined to their rooms here (AssignAufRaeumeMF,
+    // with the heat generators). NebenLuft, AbgasAbluft, SKopf and HosenSt are copied here.
+    if (q.LuftVerbund.m_nStatus != 0) LuftVerbund.Copy(q.LuftVerbund);
+    // Sauger, WTauscher and OberflTemp are copied here.
 }
 
 void CBrantelDoc::DeleteErgebnisse()

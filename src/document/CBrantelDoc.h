@@ -10,6 +10,9 @@
 
 #include "document/CAufBauE.h"
 #include "document/CISCDoc.h"
+#include "elements/heatgen/CAufRaum.h"
+#include "elements/heatgen/CAufRaum_MF.h"
+#include "elements/heatgen/CLuftVerbund.h"
 #include "kernel/CDocWertQuelle.h"
 #include "kernel/CWDouble.h"
 #include "kernel/CWString.h"
@@ -57,9 +60,12 @@ public:
 
     // ---- Members, in declaration order ----
     CAufBauE Aufbau;                        // installation layout
-    // AufRaum, WaermeListe, VerbListe, SchornListe, AufRaumListe, Navigator, Projekt, SKopf,
-    // NebenLuft, AbgasAbluft, LuftVerbund, OberflTemp, Sauger, WTauscher, AbzweigListe and HosenSt
-    // join here with their classes.
+    CAufRaum AufRaum;                       // installation room of single occupancy
+    // WaermeListe, VerbListe and SchornListe join here with their classes.
+    std::vector<std::unique_ptr<CAufRaum_MF>> AufRaumListe;  // installation rooms of multiple occupancy
+    // Navigator, Projekt, SKopf, NebenLuft and AbgasAbluft join here with their classes.
+    CLuftVerbund LuftVerbund;               // room-air connection of several rooms
+    // OberflTemp, Sauger, WTauscher, AbzweigListe and HosenSt join here with their classes.
     CWString Bemerkung;                     // remarks of the project (rich text)
     int OrtWert = 0;                        // place record chosen for the site
     // ErgebnisListe and ErgebnisListeMF join here with the result records.

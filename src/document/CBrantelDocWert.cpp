@@ -204,8 +204,9 @@ CDocWert CBrantelDoc::GetWert(int nId, int nParam2, const CDocWertArg& arg)
         return CDocWert(&MaxDistance);
     case DwExponent:
         if (Mehrfachbelegung == 0) return CDocWert(kExponentEinfach);
-        // Multiple occupancy: the exponent of the first installation room (joins with the rooms).
-        return {};
+        // Multiple occupancy: the exponent of the first installation room.
+        if (AufRaumListe.empty()) return {};
+        return CDocWert(&AufRaumListe.front()->Exponent);
 
     // ---- Hand-over file ----
     case DwSchreibeAllgemeinIni: {
@@ -249,9 +250,17 @@ CDocWert CBrantelDoc::GetWert(int nId, int nParam2, const CDocWertArg& arg)
     case DwAbsperrDicht:
     case DwSetAbsperrvorrichtung:
         return CDocWert(0);
-    case DwMitAufstellraum:
-        // Needs the installation rooms; without them no element takes air from one.
+    case DwMitAufstellraum: {
+        if (a.Zuluft.m_sW != 0) return CDocWert(0);
+        if (AufRaumListe.empty() || EinRaumFuerAlle != 0)
+            return CDocWert::Flag(AufRaum.Art.m_sW != CAufRaum::ART_LUEFTUNGSVERBUND);
+        for (const auto& raum : AufRaumListe)
+            if (raum->Belegung == nParam2) return CDocWert::Flag(raum->Art.m_sW == CAufRaum_MF::ART_HEIZRAUM);
         return CDocWert(0);
+    }
+    case DwAufRaum:
+        if (Mehrfachbelegung != 0) return {};
+        return CDocWert(&AufRaum);
 
     // ---- Answers that need the sections ----
     case DwSchornLaengeMm:
@@ -276,7 +285,7 @@ CDocWert CBrantelDoc::GetWert(int nId, int nParam2, const CDocWertArg& arg)
     // Pointers to elements that join with their classes: DwWaermeListe, DwSKopf, DwZuluftDruckVL,
     // DwWrzMassenstrom, DwSchornWinkel, DwStatusDialog, DwRohrAmOrt, DwRohrVorOrt, DwRohrNachOrt,
     // DwRohrVorWTauscher, DwRohrNachWTauscher, DwZuluftDruckTL, DwKopfWertOben, DwNavigator,
-    // DwAufRaum, DwVerbZuWrz, DwSchornDaten. Ids 52, 53 and those above 98 have no meaning.
+    // DwVerbZuWrz, DwSchornDaten. Ids 52, 53 and those above 98 have no meaning.
     default: return {};
     }
 }

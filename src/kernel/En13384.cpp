@@ -56,20 +56,25 @@ double Reynolds(double w, double dh, double rho, double eta) { return fnQuotient
 
 double Prandtl(double eta, double cp, double lambda) { return fnQuotient(eta * cp, lambda, "Prandtl"); }
 
+double ColebrookSchritt(double Re, double dh, double r, double psi)
+{
+    const double arg = fnQuotient(2.51, Re * std::sqrt(psi), "Colebrook") + fnQuotient(r, 3.71 * dh, "Colebrook");
+    if (!(arg > 0.0)) fnRechenFehler("Colebrook", arg);
+    const double x = fnQuotient(1.0, -2.0 * std::log10(arg), "Colebrook");
+    return x * x;
+}
+
 double Colebrook(double Re, double dh, double r)
 {
     const double re = std::max(Re, kReKritisch);
-    const double rauh = fnQuotient(r, 3.71 * dh, "Colebrook");
+    fnQuotient(r, 3.71 * dh, "Colebrook");  // a zero diameter fails before the first pass
     double psi = 2e-5;
     double vorher = 0.0;
     // until ψ repeats at 5 decimals, at most 50 passes
     for (int n = 0; n < 50; ++n) {
         if (fnRunden(psi, 100000.0) == fnRunden(vorher, 100000.0)) break;
         vorher = psi;
-        const double arg = 2.51 / (re * std::sqrt(psi)) + rauh;
-        if (!(arg > 0.0)) fnRechenFehler("Colebrook", arg);
-        const double x = fnQuotient(1.0, -2.0 * std::log10(arg), "Colebrook");
-        psi = x * x;
+        psi = ColebrookSchritt(re, dh, r, psi);
     }
     return psi;
 }

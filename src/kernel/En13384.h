@@ -51,6 +51,10 @@ double Prandtl(double eta, double cp, double lambda);
 // raised to 2300. Fixed-point iteration from ψ = 2·10⁻⁵ until ψ repeats at 5 decimals, at most 50 passes.
 double Colebrook(double Re, double dh, double r);
 
+// One pass of the Colebrook iteration: the ψ that the right-hand side gives for the previous ψ.
+// Re is taken as it is (callers raise it to 2300).
+double ColebrookSchritt(double Re, double dh, double r, double psi);
+
 // Nusselt number Nu = (ψ/ψ_glatt)^0.67 · 0.0214 · (Re^0.8 − 100) · Pr^0.4 · (1 + (D_h/L)^0.67).
 double Nusselt(double psi, double psiGlatt, double Re, double Pr, double dh, double L);
 

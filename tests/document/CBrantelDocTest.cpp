@@ -177,3 +177,29 @@ TEST_F(Dokument, CrossSectionText)
     EXPECT_EQ(CBrantelDoc::GetQuerschnittText(3, d, a, b), "oval : 0,25 x 0,3 m");
     EXPECT_EQ(CBrantelDoc::GetQuerschnittText(4, d, a, b), "");
 }
+
+TEST_F(Dokument, CopyFromTakesTheRoomsAndAConnectionThatWasTakenOver)
+{
+    CBrantelDoc quelle;
+    quelle.AufRaum.Art.m_sW = CAufRaum::ART_VERBRENNUNGSLUFTLEITUNG;
+    quelle.AufRaum.VerbLuft.Laenge.m_dW = 4.5;
+    SetAnzahlAufRaumMF(quelle.AufRaumListe, 2, 0, -1);
+    quelle.AufRaumListe[1]->Exponent.m_dW = 2.0;
+    quelle.LuftVerbund.Text = "Quelle";
+
+    CBrantelDoc ziel;
+    ziel.LuftVerbund.Text = "Ziel";
+    ziel.CopyFrom(quelle);
+    EXPECT_EQ(ziel.AufRaum.Art.m_sW, CAufRaum::ART_VERBRENNUNGSLUFTLEITUNG);
+    EXPECT_DOUBLE_EQ(ziel.AufRaum.VerbLuft.Laenge.m_dW, 4.5);
+    EXPECT_EQ(ziel.AufRaum.GetDokument(), &ziel);
+    ASSERT_EQ(ziel.AufRaumListe.size(), 2u);
+    EXPECT_DOUBLE_EQ(ziel.AufRaumListe[1]->Exponent.m_dW, 2.0);
+    // A connection never taken over from its dialog (status 0) is not copied.
+    EXPECT_EQ(ziel.LuftVerbund.Text, "Ziel");
+
+    quelle.LuftVerbund.m_nStatus = 1;
+    ziel.CopyFrom(quelle);
+    EXPECT_EQ(ziel.LuftVerbund.Text, "Quelle");
+    EXPECT_EQ(ziel.LuftVerbund.GetDokument(), &ziel);
+}

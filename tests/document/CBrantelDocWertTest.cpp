@@ -252,7 +252,7 @@ TEST_F(WertAbfrage, HeatGeneratorIdsWithoutHeatGenerators)
         EXPECT_EQ(Frage(id, 1, 1).Text(), "") << id;
     }
     for (int id : {DwWrzPwu, DwWrzEinstellwert, DwWrzMaxUnterdruck, DwWrzUeberdruck, DwAnzahlWrz, DwAbsperrArt,
-                   DwAbsperrDicht, DwSetAbsperrvorrichtung, DwMitAufstellraum})
+                   DwAbsperrDicht, DwSetAbsperrvorrichtung})
         EXPECT_EQ(Frage(id, 1).Int(), 0) << id;
     EXPECT_DOUBLE_EQ(Frage(DwSummeWrzMassenstrom, 1, 0).Double(), 0.0);
     EXPECT_DOUBLE_EQ(Frage(DwWrzRechenwert, 1).Double(), 0.0);
@@ -287,7 +287,6 @@ TEST_F(WertAbfrage, HeadFanAndRoomIdsWithoutThem)
     EXPECT_EQ(Frage(DwZuluftDruckVL).Zeiger<CWDouble>(), nullptr);
     EXPECT_EQ(Frage(DwZuluftDruckTL).Zeiger<CWDouble>(), nullptr);
     EXPECT_EQ(Frage(DwKopfWertOben, 1).Zeiger<CWDouble>(), nullptr);
-    EXPECT_EQ(Frage(DwAufRaum).Zeiger<CAufRaum>(), nullptr);
     EXPECT_TRUE(Frage(DwNavigator).IsLeer());
     EXPECT_TRUE(Frage(DwStatusDialog).IsLeer());
     EXPECT_TRUE(Frage(DwEintrittWinkelVerteilen).IsLeer());
@@ -355,4 +354,47 @@ TEST_F(WertAbfrage, HandOverFileRemarkLines)
             erwartet += "Zeile" + std::to_string(i + 1) + "=" + f.zeilen[i] + "\r\n";
         EXPECT_EQ(inhalt.substr(pos), erwartet) << f.text;
     }
+}
+
+TEST_F(WertAbfrage, InstallationRoomOfSingleOccupancyOnly)
+{
+    EXPECT_EQ(Frage(DwAufRaum).Zeiger<CAufRaum>(), &m_doc->AufRaum);
+    m_doc->Mehrfachbelegung = 1;
+    EXPECT_EQ(Frage(DwAufRaum).Zeiger<CAufRaum>(), nullptr);
+}
+
+TEST_F(WertAbfrage, ExponentOfTheFirstRoomInMultipleOccupancy)
+{
+    m_doc->Mehrfachbelegung = 1;
+    SetAnzahlAufRaumMF(m_doc->AufRaumListe, 2, 0, -1);
+    m_doc->AufRaumListe[0]->Exponent.m_dW = 2.0;
+    EXPECT_EQ(Frage(DwExponent).Zeiger<CWDouble>(), &m_doc->AufRaumListe[0]->Exponent);
+    EXPECT_DOUBLE_EQ(Frage(DwExponent).Zeiger<CWDouble>()->m_dW, 2.0);
+}
+
+TEST_F(WertAbfrage, AirFromTheInstallationRoom)
+{
+    // Without rooms of multiple occupancy the single room decides: every kind but the ventilation network.
+    EXPECT_EQ(Frage(DwMitAufstellraum, 1).Int(), 1);
+    m_doc->AufRaum.Art.m_sW = CAufRaum::ART_LUEFTUNGSVERBUND;
+    EXPECT_EQ(Frage(DwMitAufstellraum, 1).Int(), 0);
+
+    // Rooms of multiple occupancy: the first record of the occupancy, a boiler room only.
+    SetAnzahlAufRaumMF(m_doc->AufRaumListe, 2, 0, -1);
+    m_doc->AufRaumListe[0]->Belegung = 1;
+    m_doc->AufRaumListe[0]->Art.m_sW = CAufRaum_MF::ART_HEIZRAUM;
+    m_doc->AufRaumListe[1]->Belegung = 2;
+    m_doc->AufRaumListe[1]->Art.m_sW = CAufRaum_MF::ART_LUEFTUNGSVERBUND;
+    EXPECT_EQ(Frage(DwMitAufstellraum, 1).Int(), 1);
+    EXPECT_EQ(Frage(DwMitAufstellraum, 2).Int(), 0);
+    EXPECT_EQ(Frage(DwMitAufstellraum, 3).Int(), 0);  // no record of that occupancy
+
+    // One room for all: the single room again.
+    m_doc->EinRaumFuerAlle = 1;
+    EXPECT_EQ(Frage(DwMitAufstellraum, 1).Int(), 0);
+
+    // Room-sealed: never.
+    m_doc->EinRaumFuerAlle = 0;
+    m_doc->Aufbau.Zuluft.m_sW = 1;
+    EXPECT_EQ(Frage(DwMitAufstellraum, 1).Int(), 0);
 }
