@@ -61,6 +61,16 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     KopieAktiv = 1;
     KopieAktiv = 0;
 
+    // The heat generators by index; until the structure builder sizes the array from the layout,
+    // it takes the source's count. Each keeps to this document and its layout.
+    WaermeListe.resize(q.WaermeListe.size());
+    for (std::size_t i = 0; i < WaermeListe.size(); ++i) {
+        if (!WaermeListe[i]) WaermeListe[i] = std::make_unique<CWaerme>(&Aufbau);
+        WaermeListe[i]->Copy(*q.WaermeListe[i]);
+        WaermeListe[i]->SetAufbau(&Aufbau);
+        WaermeListe[i]->SetDokument(this);
+    }
+
     AufRaum.Copy(q.AufRaum);
     // The rooms of multiple occupancy by index; until the structure builder sizes the array from
     // the layout, it takes the source's count.

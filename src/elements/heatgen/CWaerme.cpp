@@ -329,6 +329,14 @@ const BrennstoffZeile& CWaerme::Brst() const
     return Brennstoffe().rows[static_cast<std::size_t>(i)];
 }
 
+void CWaerme::SetAufbau(CAufBauE* pAufbau)
+{
+    Aufbau = pAufbau;
+    CGrunddaten* gd = pAufbau ? &pAufbau->Grunddaten : nullptr;
+    for (auto* a : {&DruckRechnen, &TempRechnen})
+        for (auto& r : *a) r->m_pGrunddaten = gd;
+}
+
 int CWaerme::Gruppe() const { return Brst().GRUPPE; }
 int CWaerme::BrstNr() const { return Brst().BRSTNR; }
 int CWaerme::GetAtmo() const { return Brst().ATMO; }

@@ -67,6 +67,10 @@ public:
     // The appliance works against a draught in at least one load.
     bool IsDruckGueltig() const;
     int GetAtmo() const;
+    // The row of its fuel in the fuel cache (a row of zeros for an index outside it).
+    const BrennstoffZeile& GetBrennstoffZeile() const { return Brst(); }
+    // Another layout (a copied heat generator joins its own document): the case records follow.
+    void SetAufbau(CAufBauE* pAufbau);
 
     // Default formulas of EN 13384-1 at the output x in kW; *pStatus takes the status of the
     // proposal (unchanged for fuel groups without formula and outputs of 0 or below).

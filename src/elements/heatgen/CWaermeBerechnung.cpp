@@ -6,6 +6,7 @@
 
 #include "database/BrennstoffTabelle.h"
 #include "document/CAufBauE.h"
+#include "elements/heatgen/CAufRaum_MF.h"
 #include "elements/heatgen/CWaerme.h"
 #include "kernel/CCalcExeption.h"
 #include "kernel/CRechenLauf.h"
@@ -517,7 +518,7 @@ AbgasZustand* CWaerme::Druckbilanz(CRechenLauf&, const AbgasZustand* pIn, int nL
     if (zuluft) {
         u = z.dFoerderDruck_notwendig_Zuluft;
     } else if (Raum) {
-        // The room's current supply-air pressure joins with the multiple-occupancy rooms.
+        u = Raum->FoerderdruckAktuell;
     }
 
     // c. Behind a fan.

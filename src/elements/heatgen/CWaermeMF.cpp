@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/CAufBauE.h"
+#include "elements/heatgen/CAufRaum_MF.h"
 #include "elements/heatgen/CWaerme.h"
 #include "kernel/Hilfsfunktionen.h"
 
@@ -179,8 +180,7 @@ void CWaerme::AddMassenstrom(int nFall, double& dSummeRef, double& dSumme) const
 void CWaerme::GetRaum(int& nRaum, double& dFoerderdruck) const
 {
     nRaum = RaumNr.m_sW;
-    // The room's current supply-air pressure joins with the multiple-occupancy rooms.
-    dFoerderdruck = 0.0;
+    dFoerderdruck = Raum ? Raum->FoerderdruckAktuell : 0.0;
 }
 
 void CWaerme::GetBetriebspunkt(int nFall, int nLastfall, Betriebspunkt& bp, int nRundenGrenze) const
