@@ -35,7 +35,6 @@ constexpr unsigned short IDS_QN = 23, IDS_VOL = 24, IDS_QF = 25, IDS_ETA = 26, I
 constexpr unsigned short IDS_M = 31, IDS_TW = 32, IDS_PWU = 33, IDS_PW = 34, IDS_DHW = 36, IDS_SEITE = 37;
 constexpr unsigned short IDS_DHA = 10602;
 constexpr unsigned short IDS_BETA = 19653;
-constexpr unsigned short IDS_FEUERRAUM = 19654;
 constexpr unsigned short IDS_HINWEIS_ETA = 27, IDS_HINWEIS_CO2 = 30, IDS_HINWEIS_PW = 35;
 constexpr unsigned short IDS_FEUERSTAETTE = 57682;
 constexpr unsigned short IDS_ABLUFTANLAGE = 10584;
@@ -227,8 +226,9 @@ void CWaerme::InitWerte()
     zahl(Dha, IDC_DHA, g.eGeometrie, EH_M, WS_EINGABE, IDS_DHA, kDhaKreisMin_m, g.Geomax);
     zahl(LuftFlaeche, 0, EH_M2, EH_M2, WS_EINGABE, 0, 0.0, 0.0);
     zahl(Beta, IDC_BETA, 0, 0, WS_VORSCHLAG, IDS_BETA, kBetaMin, kBetaMax);
-    zahl(FeuBr, IDC_FEUBR, g.eFeuerraum, EH_M, WS_EINGABE, IDS_FEUERRAUM, g.Geomin, g.Geomax);
-    zahl(FeuH, IDC_FEUH, g.eFeuerraum, EH_M, WS_EINGABE, IDS_FEUERRAUM, g.Geomin, g.Geomax);
+    // The firebox opening has no limits of its own.
+    zahl(FeuBr, IDC_FEUBR, g.eFeuerraum, EH_M, WS_EINGABE, 0, 0.0, 0.0);
+    zahl(FeuH, IDC_FEUH, g.eFeuerraum, EH_M, WS_EINGABE, 0, 0.0, 0.0);
     zahl(FeuFlaeche, IDC_FEUH, EH_M2, EH_M2, WS_EINGABE, 0, 0.0, 0.0);
     zahl(BetriebsMassenstrom, 0, EH_KG_S, EH_KG_S, WS_EINGABE, 0, 0.0, 0.0);
 
