@@ -350,7 +350,14 @@ TEST_F(Berechnung, SpigotWithoutAreaIsACalculationError)
     auto w = Geraet();
     w->Dhw.m_dW = 0.0;
     w->UpdateGeometrie();
-    EXPECT_THROW(Rechne(*w, 1, -1), CCalcExeption);
+    w->m_nBelegung = 2;
+    w->m_nPosition = 1;
+    try {
+        Rechne(*w, 1, -1);
+        ADD_FAILURE() << "no calculation error";
+    } catch (const CCalcExeption& e) {
+        EXPECT_EQ(e.csText, "CWaerme(2.1)");
+    }
 }
 
 }  // namespace

@@ -295,5 +295,8 @@ private:
     std::vector<CWerte*> AlleWerte();
     std::vector<const CWerte*> AlleWerte() const;
     void NeuerFall();
+    AbgasZustand* BerechnungFall(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall,
+                                 const AbgasZustand* pIn2, int nArg);
+    AbgasZustand* DruckbilanzFall(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall, int nArg);
     double Bilanz(CRechnen& r, const AbgasZustand& z, double w, double pv, double u, double& pa);
 };

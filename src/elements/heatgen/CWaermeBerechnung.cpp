@@ -128,8 +128,30 @@ double CWaerme::CalcKennlinieFoerderdruck(int nLast, bool bBezug, double m) cons
 
 // ---------------------------------------------------------------- pass
 
-AbgasZustand* CWaerme::Berechnung(CRechenLauf&, const AbgasZustand*, int nLastfall, int nFall, const AbgasZustand*,
-                                  int nArg)
+// A failed equation names the heat generator, so the run can say which element failed.
+AbgasZustand* CWaerme::Berechnung(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall,
+                                  const AbgasZustand* pIn2, int nArg)
+{
+    try {
+        return BerechnungFall(lauf, pIn, nLastfall, nFall, pIn2, nArg);
+    } catch (CCalcExeption& e) {
+        e.csText = GetFehlerKennung();
+        throw;
+    }
+}
+
+AbgasZustand* CWaerme::Druckbilanz(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall, int nArg)
+{
+    try {
+        return DruckbilanzFall(lauf, pIn, nLastfall, nFall, nArg);
+    } catch (CCalcExeption& e) {
+        e.csText = GetFehlerKennung();
+        throw;
+    }
+}
+
+AbgasZustand* CWaerme::BerechnungFall(CRechenLauf&, const AbgasZustand*, int nLastfall, int nFall,
+                                      const AbgasZustand*, int nArg)
 {
     const bool bEnde = nArg != 0;
     const int last = LastCode(nLastfall, Teillast.m_sW != 0);
@@ -477,7 +499,7 @@ double CWaerme::Bilanz(CRechnen& r, const AbgasZustand& z, double w, double pv, 
     return pz - b;
 }
 
-AbgasZustand* CWaerme::Druckbilanz(CRechenLauf&, const AbgasZustand* pIn, int nLastfall, int nFall, int nArg)
+AbgasZustand* CWaerme::DruckbilanzFall(CRechenLauf&, const AbgasZustand* pIn, int nLastfall, int nFall, int nArg)
 {
     if (!pIn) return nullptr;
     const AbgasZustand& z = *pIn;
