@@ -157,6 +157,30 @@ INSTANTIATE_TEST_SUITE_P(
         ReduziertFall{"GasOhneGeblaese", B_GAS_OHNE, 150.0, 0.01, 150.0, 10.0}),   // fuel number 1: unchanged
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Berechnung, SettingValueReplacesFullAndPartLoad)
+{
+    auto w = Geraet();
+    w->Teillast.m_sW = 1;
+    w->Einstellwert.m_sW = 1;
+    w->Qn.m_dW = 100.0;
+    w->Qn_TL.m_dW = 40.0;
+    w->Qn_EW.m_dW = 70.0;  // halfway
+    w->M.m_dW = 0.05;
+    w->M_TL.m_dW = 0.02;
+    w->Tw.m_dW = 160.0;
+    w->Tw_TL.m_dW = 100.0;
+    w->Pw.m_dW = 30.0;
+    w->Pw_TL.m_dW = 20.0;
+    w->CO2_TL.m_dW = 7.0;
+    for (int last : {BF_VOLLLAST, BF_TEILLAST}) {
+        const AbgasZustand* z = Rechne(*w, last, -1);
+        EXPECT_DOUBLE_EQ(z->dM, 0.035) << last;
+        EXPECT_DOUBLE_EQ(z->OB.dTe, 130.0) << last;
+        EXPECT_DOUBLE_EQ(z->OB.dCO2, 8.0) << last;  // (7 + 9) / 2
+        EXPECT_DOUBLE_EQ(z->dPze, 25.0) << last;
+    }
+}
+
 TEST_F(Berechnung, MaximumUnderPressureCaseTakesPfMax)
 {
     auto w = Geraet();
@@ -216,6 +240,34 @@ TEST_F(Berechnung, EqualAreasGiveNoTransition)
         EXPECT_DOUBLE_EQ(z->dPze, 10.0) << art;
         EXPECT_DOUBLE_EQ(w->DruckRechnen[0]->m_cwdPE.m_dW, 0.0) << art;
     }
+}
+
+TEST_F(Berechnung, CrossSectionAndTransitionSettingsComeFromTheChain)
+{
+    auto w = Geraet();
+    EXPECT_TRUE(w->SetQuerschnitt(0.0, 0.2, 0.1, 2, 0.25, 0.0, 0.0, 0));
+    // Rectangle 0.2 x 0.1: A = 0.02, U = 0.6, D_h = 4 A / U = 0.133333
+    EXPECT_NEAR(w->Flaeche.m_dW, 0.02, 1e-12);
+    EXPECT_NEAR(w->Dhw.m_dW, 0.1333333, 1e-7);
+    EXPECT_DOUBLE_EQ(w->Dha.m_dW, 0.25);
+    EXPECT_DOUBLE_EQ(w->GetWertA(), w->Flaeche.m_dW);
+    double d = 0, a = 0, b = 0, luft = 0, x = 0, y = 0;
+    EXPECT_FALSE(w->GetAnschluss(d, a, b, luft, x, y));  // not complete yet
+    w->m_nStatus = CISCBase::STATUS_GUELTIG;
+    EXPECT_TRUE(w->GetAnschluss(d, a, b, luft, x, y));
+    EXPECT_DOUBLE_EQ(a, 0.2);
+    EXPECT_DOUBLE_EQ(luft, 0.25);
+
+    // The widening takes the values handed along; the narrowing's go on.
+    w->Zeta.m_cwsEintrittArt.m_sW = CZeta::UA_KONISCH;
+    w->Zeta.m_cwdEintrittWkl.m_dW = 45.0;
+    int art = CZeta::UA_MANUELL;
+    double zeta = 0.4, winkel = 0.0;
+    w->UebergabeWerte(art, zeta, winkel);
+    EXPECT_EQ(w->Zeta.m_cwsAustrittArt.m_sW, CZeta::UA_MANUELL);
+    EXPECT_DOUBLE_EQ(w->Zeta.m_cwdAustrittZeta.m_dW, 0.4);
+    EXPECT_EQ(art, CZeta::UA_KONISCH);
+    EXPECT_DOUBLE_EQ(winkel, 45.0);
 }
 
 // ---------------------------------------------------------------- multiple occupancy
