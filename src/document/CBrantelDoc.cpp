@@ -11,6 +11,9 @@ CBrantelDoc::CBrantelDoc()
     AufRaum.SetDokument(this);
     LuftVerbund.SetAnzahlDatensaetze(Aufbau.GetBelegMax());
     LuftVerbund.SetDokument(this);
+    Sauger.SetDokument(this);
+    WTauscher.SetDokument(this);
+    WTauscher.SetAufbau(&Aufbau);
     Bemerkung.Init(0, 0, 0, 0, EA_TEXT, 0, 0, 0, WS_EINGABE, 0, 0.0, 0.0, 0);
 
     const brn::CProfile& ini = brn::AppIni();
@@ -80,7 +83,11 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     // In multiple occupancy the heat generators are joined to their rooms here (AssignAufRaeumeMF,
     // with the heat generators). NebenLuft, AbgasAbluft, SKopf and HosenSt are copied here.
     if (q.LuftVerbund.m_nStatus != 0) LuftVerbund.Copy(q.LuftVerbund);
-    // Sauger, WTauscher and OberflTemp are copied here.
+    Sauger.Copy(q.Sauger);
+    WTauscher = q.WTauscher;
+    // The exchanger works on this document's layout, not on the source's.
+    WTauscher.SetAufbau(&Aufbau);
+    // OberflTemp is copied here.
 }
 
 void CBrantelDoc::DeleteErgebnisse()

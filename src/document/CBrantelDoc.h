@@ -10,6 +10,8 @@
 
 #include "document/CAufBauE.h"
 #include "document/CISCDoc.h"
+#include "elements/fittings/CSauger.h"
+#include "elements/fittings/CWTauscher.h"
 #include "elements/heatgen/CAufRaum.h"
 #include "elements/heatgen/CAufRaum_MF.h"
 #include "elements/heatgen/CLuftVerbund.h"
@@ -80,7 +82,10 @@ public:
     std::vector<std::unique_ptr<CAufRaum_MF>> AufRaumListe;  // installation rooms of multiple occupancy
     // Navigator, Projekt, SKopf, NebenLuft and AbgasAbluft join here with their classes.
     CLuftVerbund LuftVerbund;               // room-air connection of several rooms
-    // OberflTemp, Sauger, WTauscher, AbzweigListe and HosenSt join here with their classes.
+    // OberflTemp joins here with its class.
+    CSauger Sauger;                         // flue-gas fan
+    CWTauscher WTauscher;                   // flue-gas heat exchanger
+    // AbzweigListe and HosenSt join here with their classes.
     CWString Bemerkung;                     // remarks of the project (rich text)
     int OrtWert = 0;                        // place record chosen for the site
     // ErgebnisListe and ErgebnisListeMF join here with the result records.

@@ -335,12 +335,12 @@ CDocWert CBrantelDoc::GetWert(int nId, int nParam2, const CDocWertArg& arg)
     // ---- Answers that need the head, the devices or the fan ----
     case DwKopfDaemmung:
     case DwNachweisMF:
-    case DwSaugerAktiv:
-    case DwSaugerDrosselklappe:
         return CDocWert(0);
-    case DwKopfWertOben2:
-    case DwSaugerZugverlust:
-        return CDocWert(0.0);
+    case DwKopfWertOben2: return CDocWert(0.0);
+    case DwSaugerAktiv: return CDocWert::Flag(Sauger.bDeaktiviert == 0);
+    case DwSaugerDrosselklappe: return CDocWert::Flag(Sauger.bDeaktiviert == 0 && Sauger.bDrosselOption != 0);
+    // The throttle valve's draught loss, which the connecting pieces take as their draught offset.
+    case DwSaugerZugverlust: return CDocWert(Sauger.cwdZugverlust.m_dW);
     case DwEintrittWinkelVerteilen: return {};
 
     // Pointers to elements that join with their classes: DwSKopf, DwZuluftDruckVL, DwSchornWinkel, DwStatusDialog, DwRohrAmOrt, DwRohrVorOrt, DwRohrNachOrt,

@@ -1,0 +1,465 @@
+#include "elements/fittings/CSauger.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+#include "database/CDatenbank.h"
+#include "kernel/CMEinheitListe.h"
+#include "kernel/En13384.h"
+#include "kernel/Hilfsfunktionen.h"
+#include "kernel/RechenFehler.h"
+#include "platform/Archive.h"
+#include "platform/Interfaces.h"
+#include "platform/Numbers.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+// Control ids of the fan page.
+constexpr unsigned short IDC_DROSSELKLAPPE = 1001;
+constexpr unsigned short IDC_ZUGVERLUST = 1003;
+constexpr unsigned short IDC_ZUGVERLUST_EINHEIT = 1041;
+constexpr unsigned short IDC_TEMPERATUR = 1005;
+constexpr unsigned short IDC_VOLUMEN = 1006;
+constexpr unsigned short IDC_ZUGBEDARF = 1007;
+constexpr unsigned short IDC_RS_AUSSER_BETRIEB = 1554;
+constexpr unsigned short IDC_HERSTELLER = 1215;
+constexpr unsigned short IDC_TYP = 1216;
+constexpr unsigned short kHilfe = 216;
+
+// Prompt texts (shown by the desktop) and range texts.
+constexpr unsigned short IDS_PROMPT_HILFE = 40;
+constexpr unsigned short IDS_PROMPT_VORSCHLAG_EINHEIT = 111;
+constexpr unsigned short IDS_PROMPT_VORSCHLAG = 10523;
+constexpr unsigned short IDS_PROMPT_HERSTELLER = 10528;
+constexpr unsigned short IDS_PROMPT_TYP = 10529;
+constexpr unsigned short IDS_BEREICH_ZUGVERLUST = 10524;
+constexpr unsigned short IDS_BEREICH_TEMPERATUR = 10525;
+constexpr unsigned short IDS_BEREICH_VOLUMEN = 10526;
+constexpr unsigned short IDS_BEREICH_ZUGBEDARF = 10527;
+
+// Listing texts.
+constexpr int IDS_DICHTE_AUSTRITT = 10126;
+constexpr int IDS_HERSTELLER = 10142;
+constexpr int IDS_ABGASTEMPERATUR = 10250;
+constexpr int IDS_TYP = 10335;
+constexpr int IDS_RAUCHSAUGER = 10544;
+constexpr int IDS_ABGASMENGE = 10545;
+constexpr int IDS_ABGASMENGE_MIN = 10546;
+constexpr int IDS_ABGASMENGE_MAX = 10547;
+constexpr int IDS_BENOETIGTER_DRUCK = 10548;
+constexpr int IDS_KENNWERTE = 10549;
+constexpr int IDS_KENNLINIE = 10550;
+constexpr int IDS_DROSSELKLAPPE = 10551;
+constexpr int IDS_VORHANDEN = 10552;
+constexpr int IDS_NICHT_VORHANDEN = 10553;
+constexpr int IDS_DROSSEL_ZUGBEDARF = 10554;
+constexpr int IDS_WIDERSTAND_RS = 10774;
+constexpr int IDS_BETRIEBSWERTE_FEHLEN = 19760;
+
+constexpr double kZugverlustMax_Pa = 5000.0;
+constexpr double kTemperaturMax_C = 400.0;
+constexpr double kVolumenMin_m3h = 1.0, kVolumenMax_m3h = 50000.0;
+constexpr double kZugbedarfMax_Pa = 1000.0;
+constexpr double kSekundenJeStunde = 3600.0;
+constexpr double kZuegeFaktor = 2.0;  // two flues into one: mass flow and area double
+
+// The program-wide row counter of the operating-point listing.
+int g_nListenZeile = -1;
+
+std::string KurzText(double x)
+{
+    CWDouble w;
+    w.m_dW = x;
+    return w.GetKurzTextBasis();
+}
+
+// "%.2f" with the program's decimal separator, as the info rows show values.
+std::string ListenZahl(double x)
+{
+    std::string s = brn::Format("%.2f", x);
+    const std::string& trenner = brn::ProgramState().m_decimal;
+    if (!trenner.empty() && trenner[0] != '.') std::replace(s.begin(), s.end(), '.', trenner[0]);
+    return s;
+}
+
+// The text up to a tab, without the blank an old file put in front of the tab.
+std::string OhneHerstellerNr(std::string text)
+{
+    CSauger::TrenneHerstellerNr(text);
+    return text;
+}
+
+bool Positiv(double x)
+{
+    return std::isfinite(x) && x > 0.0;
+}
+
+}  // namespace
+
+// ---- Construction and copy ----
+
+CSauger::CSauger()
+{
+    InitWerte();
+}
+
+CSauger::CSauger(const CSauger& other) : CModul()
+{
+    InitWerte();
+    SetDokument(other.GetDokument());
+    Copy(other);
+}
+
+CSauger& CSauger::operator=(const CSauger& other)
+{
+    Copy(other);
+    return *this;
+}
+
+CSauger::~CSauger() = default;
+
+void CSauger::InitWerte()
+{
+    cwsDrosselklappe.Init(IDC_DROSSELKLAPPE, 0, IDS_PROMPT_HILFE, WT_HILFE, EA_TEXT, 0, 0, 0, WS_EINGABE, 0, 0.0,
+                          0.0);
+    cwdZugverlust.Init(IDC_ZUGVERLUST, kHilfe, IDS_PROMPT_VORSCHLAG_EINHEIT, WT_HILFE | WT_EINHEIT | WT_VORSCHLAG,
+                       EA_ZAHL_POSITIV, EH_PA, EH_PA, IDC_ZUGVERLUST_EINHEIT, WS_VORSCHLAG, IDS_BEREICH_ZUGVERLUST,
+                       0.0, kZugverlustMax_Pa);
+    cwdTemperatur.Init(IDC_TEMPERATUR, kHilfe, IDS_PROMPT_VORSCHLAG, WT_HILFE | WT_VORSCHLAG, EA_ZAHL_POSITIV,
+                       EH_GRAD_C, EH_GRAD_C, 0, WS_VORSCHLAG, IDS_BEREICH_TEMPERATUR, 0.0, kTemperaturMax_C);
+    cwdVolumen.Init(IDC_VOLUMEN, kHilfe, IDS_PROMPT_VORSCHLAG, WT_HILFE | WT_VORSCHLAG, EA_ZAHL_POSITIV, EH_M3_H,
+                    EH_M3_H, 0, WS_VORSCHLAG, IDS_BEREICH_VOLUMEN, kVolumenMin_m3h, kVolumenMax_m3h);
+    cwdZugbedarf.Init(IDC_ZUGBEDARF, kHilfe, IDS_PROMPT_VORSCHLAG, WT_HILFE | WT_VORSCHLAG, EA_ZAHL_POSITIV, EH_PA,
+                      EH_PA, 0, WS_VORSCHLAG, IDS_BEREICH_ZUGBEDARF, 0.0, kZugbedarfMax_Pa);
+    cwsRSAusserBetrieb.Init(IDC_RS_AUSSER_BETRIEB, 0, IDS_PROMPT_HILFE, WT_HILFE, EA_TEXT, 0, 0, 0, WS_EINGABE, 0,
+                            0.0, 0.0);
+    csHersteller.Init(IDC_HERSTELLER, kHilfe, IDS_PROMPT_HERSTELLER, WT_HILFE | WT_EINGABE | WT_AUSWAHL, EA_TEXT, 0, 0,
+                      0, WS_EINGABE, 0, 0.0, 0.0);
+    csTyp.Init(IDC_TYP, kHilfe, IDS_PROMPT_TYP, WT_HILFE | WT_EINGABE | WT_AUSWAHL, EA_TEXT, 0, 0, 0, WS_EINGABE, 0,
+               0.0, 0.0);
+    cwsDrosselklappe.m_sW = -1;
+    dZetaHose = brn::Atof(brn::AppIni().GetString("Sauger", "ZetaHose", "0.7"));
+}
+
+void CSauger::Copy(const CSauger& o)
+{
+    if (this == &o) return;
+    m_nStatus = o.m_nStatus;
+    cwsDrosselklappe.Copy(o.cwsDrosselklappe);
+    cwsRSAusserBetrieb.Copy(o.cwsRSAusserBetrieb);
+    for (auto [ziel, quelle] : std::initializer_list<std::pair<CWDouble*, const CWDouble*>>{
+             {&cwdZugverlust, &o.cwdZugverlust}, {&cwdZetaDrossel, &o.cwdZetaDrossel},
+             {&cwdTemperatur, &o.cwdTemperatur}, {&cwdVolumen, &o.cwdVolumen}, {&cwdDichte, &o.cwdDichte},
+             {&cwdZugbedarf, &o.cwdZugbedarf}, {&cwdVolMin, &o.cwdVolMin}, {&cwdVolMax, &o.cwdVolMax},
+             {&cwdA, &o.cwdA}, {&cwdB, &o.cwdB}, {&cwdC, &o.cwdC}, {&cwdC4, &o.cwdC4}, {&cwdD, &o.cwdD},
+             {&cwdFoerderdruck, &o.cwdFoerderdruck}, {&cwdOmega, &o.cwdOmega},
+             {&cwdWiderstandRS, &o.cwdWiderstandRS}})
+        ziel->Copy(*quelle);
+    csHersteller.Copy(o.csHersteller);
+    csTyp.Copy(o.csTyp);
+    bHerstellerListe = o.bHerstellerListe;
+    nHerstellerNr = o.nHerstellerNr;
+    bTypListe = o.bTypListe;
+    csBild = o.csBild;
+    bDeaktiviert = o.bDeaktiviert;
+    nEinsatz = o.nEinsatz;
+    bZuegeZusammen = o.bZuegeZusammen;
+    bDrosselOption = o.bDrosselOption;
+    dTempBetrieb = o.dTempBetrieb;
+    dGaskonstante = o.dGaskonstante;
+    dLuftdruck = o.dLuftdruck;
+    dMassenstrom = o.dMassenstrom;
+    dDichteRef = o.dDichteRef;
+    dGeschwRef = o.dGeschwRef;
+    dDichteBetrieb = o.dDichteBetrieb;
+    dGeschwBetrieb = o.dGeschwBetrieb;
+    dSE = o.dSE;
+    dDruckReserve = o.dDruckReserve;
+    dFlaeche = o.dFlaeche;
+    dZetaHose = o.dZetaHose;
+    bMehrfach = o.bMehrfach;
+}
+
+bool CSauger::IsEqual(const CSauger& o) const
+{
+    if (fnRunden(cwdZetaDrossel.m_dW, 10.0) != fnRunden(o.cwdZetaDrossel.m_dW, 10.0)
+        || fnRunden(cwdTemperatur.m_dW, 10.0) != fnRunden(o.cwdTemperatur.m_dW, 10.0))
+        return false;
+    for (auto [a, b] : std::initializer_list<std::pair<const CWDouble*, const CWDouble*>>{
+             {&cwdZugverlust, &o.cwdZugverlust}, {&cwdVolumen, &o.cwdVolumen}, {&cwdDichte, &o.cwdDichte},
+             {&cwdZugbedarf, &o.cwdZugbedarf}, {&cwdVolMin, &o.cwdVolMin}, {&cwdVolMax, &o.cwdVolMax},
+             {&cwdA, &o.cwdA}, {&cwdB, &o.cwdB}, {&cwdC, &o.cwdC}, {&cwdC4, &o.cwdC4}, {&cwdD, &o.cwdD},
+             {&cwdWiderstandRS, &o.cwdWiderstandRS}, {&cwdOmega, &o.cwdOmega}})
+        if (a->m_dW != b->m_dW) return false;
+    return dFlaeche == o.dFlaeche && dZetaHose == o.dZetaHose && csHersteller.m_cs == o.csHersteller.m_cs
+        && csTyp.m_cs == o.csTyp.m_cs && csBild == o.csBild && bDrosselOption == o.bDrosselOption
+        && bZuegeZusammen == o.bZuegeZusammen && nEinsatz == o.nEinsatz && bDeaktiviert == o.bDeaktiviert
+        && bTypListe == o.bTypListe && bHerstellerListe == o.bHerstellerListe
+        && cwsRSAusserBetrieb.m_sW == o.cwsRSAusserBetrieb.m_sW && cwsDrosselklappe.m_sW == o.cwsDrosselklappe.m_sW
+        && m_nStatus == o.m_nStatus;
+}
+
+std::string CSauger::GetText()
+{
+    return brn::LoadString(IDS_RAUCHSAUGER);
+}
+
+int CSauger::TrenneHerstellerNr(std::string& text)
+{
+    const std::size_t tab = text.find('\t');
+    if (tab == std::string::npos) return -1;
+    const int nr = brn::Atoi(std::string_view(text).substr(tab + 1));
+    // Old files put one blank before the tab; a letter there belongs to the name.
+    std::size_t ende = tab;
+    if (ende > 0 && text[ende - 1] == ' ') --ende;
+    text.erase(ende);
+    return nr;
+}
+
+// ---- Operating point ----
+
+bool CSauger::fnBetriebspunkt()
+{
+    // Before the document hands over its operating data there is no operating point to give.
+    std::string fehlt;
+    const auto pruefe = [&fehlt](bool ok, const char* name) {
+        if (ok) return;
+        if (!fehlt.empty()) fehlt += ", ";
+        fehlt += name;
+    };
+    pruefe(Positiv(dGaskonstante), "Gaskonstante");
+    pruefe(Positiv(dLuftdruck), "Luftdruck");
+    pruefe(Positiv(dFlaeche), "Querschnittsfläche");
+    if (MitDrosselklappe()) {
+        pruefe(Positiv(dDichteRef), "Dichte des Bezugsfalls");
+        pruefe(Positiv(std::fabs(dGeschwRef)), "Geschwindigkeit des Bezugsfalls");
+        pruefe(Positiv(std::fabs(dSE)), "Sicherheitszahl S_E");
+    }
+    if (!fehlt.empty()) {
+        brn::Messages().Show(brn::FormatString(IDS_BETRIEBSWERTE_FEHLEN, fehlt.c_str()), brn::MB_OK,
+                             brn::MB_ICONWARNING, brn::IDOK);
+        return false;
+    }
+
+    cwdTemperatur.m_dW = fnRunden(cwdTemperatur.m_dW, 10.0);
+    const double T = cwdTemperatur.m_dW;
+    const double rho = en13384::Dichte(dLuftdruck, dGaskonstante, T);
+    cwdDichte.m_dW = rho;
+    dGeschwBetrieb = en13384::Geschwindigkeit(dMassenstrom, dFlaeche, rho);
+    if (cwdVolumen.m_nStatus != WS_EINGABE)
+        cwdVolumen.m_dW = fnRunden(dMassenstrom / rho * kSekundenJeStunde, 10.0);
+
+    // ζ of the throttle valve from its draught loss in the reference case: Δp = ζ ρ/2 w² S_E.
+    double zeta = 0.0;
+    if (MitDrosselklappe())
+        zeta = cwdZugverlust.m_dW * 2.0 / dDichteRef / (dGeschwRef * dGeschwRef) / dSE;
+    cwdZetaDrossel.m_dW = zeta;
+    const double zetaGesamt = zeta + (bZuegeZusammen ? dZetaHose : 0.0);
+
+    if (cwdZugbedarf.m_nStatus != WS_EINGABE) {
+        const double P = bMehrfach ? dDruckReserve - cwdZugverlust.m_dW
+                                   : dDruckReserve
+                                         - zetaGesamt * en13384::Staudruck(dDichteBetrieb, dGeschwBetrieb) * dSE;
+        cwdZugbedarf.m_dW = fnRunden(-P, 100.0);
+    }
+    return true;
+}
+
+double CSauger::CalcFoerderdruck(double m, double rho)
+{
+    cwdWiderstandRS.m_dW = fnQuotient(cwdOmega.m_dW, rho, "Sauger Widerstandsdruck") * m * m;
+    return cwdWiderstandRS.m_dW;
+}
+
+void CSauger::SetBetriebswerte(double dSE_, double dReserve, int bBrennerMitGeblaese, int bMehrfach_, int nEinsatz_,
+                               double dFlaeche_)
+{
+    dSE = dSE_;
+    dDruckReserve = fnRunden(dReserve, 100.0);
+    if (cwsDrosselklappe.m_sW == -1) cwsDrosselklappe.m_sW = 0;
+    bMehrfach = bMehrfach_;
+    nEinsatz = nEinsatz_;
+    if (bMehrfach) cwsDrosselklappe.m_sW = -1;
+    if (bBrennerMitGeblaese != 0 && m_nStatus == STATUS_UNGEPRUEFT) cwdZugverlust.m_dW = kZugverlustVorschlag_Pa;
+    dFlaeche = dFlaeche_;
+}
+
+void CSauger::SetZuegeZusammen(bool bZusammen)
+{
+    if (bZusammen == (bZuegeZusammen != 0)) return;
+    const double f = bZusammen ? kZuegeFaktor : 1.0 / kZuegeFaktor;
+    dMassenstrom *= f;
+    dFlaeche *= f;
+    bZuegeZusammen = bZusammen ? 1 : 0;
+    fnBetriebspunkt();
+}
+
+// ---- Values ----
+
+void CSauger::SetVorschlag(CWerte* pWert)
+{
+    if (pWert == &cwdZugverlust)
+        cwdZugverlust.m_dW = kZugverlustVorschlag_Pa;
+    else if (pWert == &cwdTemperatur)
+        cwdTemperatur.m_dW = dTempBetrieb;
+    else if (pWert != &cwdVolumen && pWert != &cwdZugbedarf)
+        return;
+    pWert->m_nStatus = WS_VORSCHLAG;
+    fnBetriebspunkt();
+}
+
+int CSauger::WertGeaendert(CWerte* pWert)
+{
+    if (pWert == &cwdZugverlust || pWert == &cwdTemperatur) {
+        pWert->m_nStatus = WS_EINGABE;
+        fnBetriebspunkt();
+        return 1;
+    }
+    if (pWert == &cwdVolumen || pWert == &cwdZugbedarf) {
+        pWert->m_nStatus = WS_EINGABE;
+        return 1;
+    }
+    return 0;
+}
+
+int CSauger::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
+{
+    int fehler = 0;
+    std::string meldung;
+    for (CWDouble* w : {&cwdZugverlust, &cwdTemperatur, &cwdVolumen, &cwdZugbedarf})
+        meldung += w->CheckWert(pFehlerIds, &fehler);
+    if (pstrFehler) *pstrFehler = meldung;
+    return fehler ? 1 : 0;
+}
+
+// ---- Listings ----
+
+bool CSauger::GetListZeile(int* pnKontext, std::string& strBezeichnung, std::string& strWert,
+                           std::string& strEinheit, int, int nFlag)
+{
+    if (nFlag) return false;
+    if (pnKontext && *pnKontext == 0) {
+        *pnKontext = 1;
+        g_nListenZeile = -1;
+    }
+    ++g_nListenZeile;
+    strBezeichnung.clear();
+    strWert.clear();
+    strEinheit.clear();
+    const auto wert = [&](const char* label, double x, unsigned short einheit) {
+        strBezeichnung = label;
+        strWert = ListenZahl(x);
+        strEinheit = EinheitListe().GetEinheitName(einheit);
+        return true;
+    };
+    switch (g_nListenZeile) {
+    case 0:
+        strBezeichnung = csHersteller.m_cs.empty() ? " " : OhneHerstellerNr(csHersteller.m_cs);
+        return true;
+    case 1: strBezeichnung = csTyp.m_cs.empty() ? " " : csTyp.m_cs; return true;
+    case 2: return wert("V", cwdVolumen.m_dW, EH_M3_H);
+    case 3: return wert("P", cwdZugbedarf.m_dW, EH_PA);
+    case 4: return wert("T", cwdTemperatur.m_dW, EH_GRAD_C);
+    case 5:
+        if (cwsRSAusserBetrieb.m_sW != 0) return wert("Pr", cwdWiderstandRS.m_dW, EH_PA);
+        return true;
+    default: return false;
+    }
+}
+
+void CSauger::ListEingabe(int* pnZeile, CAusgabeZeilen& zeilen)
+{
+    int n = ++*pnZeile;
+    const auto zeile = [&](int nArt, const std::string& label) {
+        CAusgabeZeile* z = AddAusgabeZeile(zeilen, n, 0, 0, nArt);
+        z->Bezeichnung = label;
+        return z;
+    };
+    const auto wertZeile = [&](int nText, const CWDouble& w, unsigned short einheit) {
+        CAusgabeZeile* z = zeile(CAusgabeZeile::ZEILE_WERTE, brn::LoadString(nText));
+        z->Wert1 = KurzText(w.m_dW);
+        z->Einheit = EinheitListe().GetEinheitName(einheit);
+    };
+
+    zeile(CAusgabeZeile::ZEILE_WERTE, brn::LoadString(IDS_RAUCHSAUGER));
+    std::string hersteller = csHersteller.m_cs;
+    const int nr = TrenneHerstellerNr(hersteller);
+    if (nr >= 0) nHerstellerNr = nr;
+    CAusgabeZeile* herstellerZeile = zeile(CAusgabeZeile::ZEILE_INFO, brn::LoadString(IDS_HERSTELLER));
+    herstellerZeile->Wert1 = hersteller;
+
+    CHerstellerTab* tab = Datenbank().m_pHERSTELL.get();
+    if (tab && nHerstellerNr >= 0 && !tab->GetHerstellerName(nHerstellerNr).empty()) {
+        const std::string name = tab->m_NAME.GetStr();
+        if (!name.empty()) herstellerZeile->Wert1 = name;
+        zeile(CAusgabeZeile::ZEILE_INFO, {})->Wert1 = tab->m_STRASSE.GetStr();
+        zeile(CAusgabeZeile::ZEILE_INFO, {})->Wert1 =
+            brn::Format("%d", static_cast<int>(tab->m_PLZ.GetLong())) + " " + tab->m_ORT.GetStr();
+        zeile(CAusgabeZeile::ZEILE_INFO, {})->Wert1 = "Tel.: " + tab->m_TEL.GetStr();
+        zeile(CAusgabeZeile::ZEILE_INFO, {})->Wert1 = "FAX: " + tab->m_FAX.GetStr();
+    }
+    zeile(CAusgabeZeile::ZEILE_INFO, brn::LoadString(IDS_TYP))->Wert1 = OhneHerstellerNr(csTyp.m_cs);
+
+    n = ++*pnZeile;
+    zeile(CAusgabeZeile::ZEILE_WERTE, brn::LoadString(IDS_KENNWERTE));
+    wertZeile(IDS_ABGASMENGE, cwdVolumen, EH_M3_H);
+    wertZeile(IDS_ABGASMENGE_MIN, cwdVolMin, EH_M3_H);
+    wertZeile(IDS_ABGASMENGE_MAX, cwdVolMax, EH_M3_H);
+    wertZeile(IDS_ABGASTEMPERATUR, cwdTemperatur, EH_GRAD_C);
+    wertZeile(IDS_DICHTE_AUSTRITT, cwdDichte, EH_KG_M3);
+    wertZeile(IDS_BENOETIGTER_DRUCK, cwdZugbedarf, EH_PA);
+    zeile(CAusgabeZeile::ZEILE_INFO, brn::LoadString(IDS_DROSSELKLAPPE))->Wert1 =
+        brn::LoadString(cwsDrosselklappe.m_sW == 1 ? IDS_VORHANDEN : IDS_NICHT_VORHANDEN);
+    if (cwsDrosselklappe.m_sW == 1) wertZeile(IDS_DROSSEL_ZUGBEDARF, cwdZugverlust, EH_PA);
+    if (cwsRSAusserBetrieb.m_sW != 0) wertZeile(IDS_WIDERSTAND_RS, cwdWiderstandRS, EH_PA);
+
+    n = ++*pnZeile;
+    zeile(CAusgabeZeile::ZEILE_WERTE, brn::LoadString(IDS_KENNLINIE));
+    // The report that prints the fan listing draws the curve at this row.
+    zeile(CAusgabeZeile::ZEILE_WERTE, "r");
+}
+
+// ---- File part ----
+
+void CSauger::Serialize(brn::CArchive& ar)
+{
+    const bool laden = ar.IsLoading();
+    const int v = ar.IsStoring() ? std::numeric_limits<int>::max() : ar.GetFileVersion();
+    for (CWerte* w : std::initializer_list<CWerte*>{&cwsDrosselklappe, &cwdZugverlust, &cwdZetaDrossel,
+                                                    &cwdTemperatur, &cwdVolumen, &cwdDichte, &cwdZugbedarf,
+                                                    &csHersteller, &csTyp, &cwdVolMin, &cwdVolMax, &cwdA, &cwdB,
+                                                    &cwdC, &cwdD, &cwdFoerderdruck})
+        w->Serialize(ar);
+    if (v >= 67) {
+        cwdOmega.Serialize(ar);
+        cwdWiderstandRS.Serialize(ar);
+        cwsRSAusserBetrieb.Serialize(ar);
+    }
+    if (laden)
+        ar >> csBild;
+    else
+        ar << csBild;
+    for (int* n : {&bDeaktiviert, &nEinsatz, &bTypListe, &bHerstellerListe}) brn::SerializeInt(ar, *n);
+    if (v >= 25) {
+        brn::SerializeDouble(ar, dFlaeche);
+        brn::SerializeDouble(ar, dZetaHose);
+        brn::SerializeInt(ar, bZuegeZusammen);
+    }
+    if (v >= 44) brn::SerializeInt(ar, m_nStatus);
+    if (v >= 63) brn::SerializeDouble(ar, dDruckReserve);
+    if (v >= 73) {
+        brn::SerializeInt(ar, nHerstellerNr);
+    } else if (!csHersteller.m_cs.empty()) {
+        // Older files keep the number behind the name, or only the name.
+        const int nr = TrenneHerstellerNr(csHersteller.m_cs);
+        if (nr >= 0) {
+            nHerstellerNr = nr;
+        } else if (CHerstellerTab* tab = Datenbank().m_pHERSTELL.get()) {
+            nHerstellerNr = static_cast<int>(tab->FindHerstellerNr(csHersteller.m_cs));
+        }
+    }
+}

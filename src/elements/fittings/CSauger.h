@@ -1,0 +1,130 @@
+#pragma once
+// The flue-gas fan ("Rauchsauger") of a system whose natural draught does not suffice. It stands
+// beside the chain: its Berechnung does nothing. It holds the fan's design data: the operating point
+// (temperature, volume flow, density and the pressure the fan must deliver), an optional throttle
+// valve, the fan chosen from the fan catalogue with its curve, and the resistance of the fan out of
+// operation. The document hands it the operating data of the last results before the fan page opens.
+#include <string>
+#include <vector>
+
+#include "kernel/CAusgabeZeile.h"
+#include "kernel/CModul.h"
+#include "kernel/CWDouble.h"
+#include "kernel/CWShort.h"
+#include "kernel/CWString.h"
+
+class CSauger : public CModul {
+public:
+    static constexpr double kZugverlustVorschlag_Pa = 25.0;  // throttle-valve loss proposed (F3, burner with fan)
+
+    CSauger();
+    CSauger(const CSauger& other);
+    CSauger& operator=(const CSauger& other);
+    ~CSauger() override;
+
+    // Every member and the element status.
+    void Copy(const CSauger& other);
+    bool IsEqual(const CSauger& other) const;
+    bool IsChanged(const CSauger& other) const { return !IsEqual(other); }
+
+    // The operating point from the operating data. False, with a message and nothing changed, while
+    // the operating data cannot give one (no gas constant, air pressure or area; with a throttle
+    // valve no reference density, velocity or S_E).
+    bool fnBetriebspunkt();
+    // Resistance pressure of the fan out of operation, Pa: cwdWiderstandRS = ω / ρ · m², stored and
+    // answered; m in kg/s, rho in kg/m³.
+    double CalcFoerderdruck(double m, double rho);
+    // The operating data the document hands over before the fan page opens.
+    void SetBetriebswerte(double dSE_, double dReserve, int bBrennerMitGeblaese, int bMehrfach_, int nEinsatz_,
+                          double dFlaeche_);
+    // Two flues combined into one (check box of the fan page): the mass flow and the area double;
+    // clearing it halves them again. The operating point follows.
+    void SetZuegeZusammen(bool bZusammen);
+    // The fan's rows of the input listing, numbered with the running row number *pnZeile.
+    void ListEingabe(int* pnZeile, CAusgabeZeilen& zeilen);
+
+    // A manufacturer text of an old file: "name<blank><tab>number". Cuts the text at the tab and
+    // drops one blank in front of it; answers the number after the tab, or -1 without a tab.
+    static int TrenneHerstellerNr(std::string& text);
+
+    // ---- CModul ----
+    ModulKlasse GetKlasse() const override { return ModulKlasse::Sauger; }
+    void Serialize(brn::CArchive& ar) override;
+    AbgasZustand* Berechnung(CRechenLauf&, const AbgasZustand*, int, int, const AbgasZustand*, int) override
+    {
+        return nullptr;
+    }
+    void SetWertA(double) override {}
+    double GetWertA() override { return 0.0; }
+    void SetWertB(double) override {}
+    double GetWertB() override { return 0.0; }
+    int GetStatus() override { return m_nStatus; }
+    void InsertMaskenItems(CMaskenItem&) override {}
+    std::string GetText() override;
+    void SetHoehe(double) override {}
+    void AddHoehe(double) override {}
+    double GetHoehe() override { return 0.0; }
+    void InitHoehe() override {}
+    int HasAbzweig() override { return 0; }
+    void GetRechenTabelle(CAusgabeZeilen&, int&) override {}
+    void GetDatenTabelle(int&, int, CAusgabeZeilen&) override {}
+    void DeleteLetzterFall() override {}
+    void DeleteFall(int) override {}
+    AbgasZustand* Druckbilanz(CRechenLauf&, const AbgasZustand*, int, int, int) override { return nullptr; }
+
+    // ---- CISCBase ----
+    void SetVorschlag(CWerte* pWert) override;
+    void Voreinstellung() override {}
+    void EinheitGeaendert(CWerte*) override {}
+    int WertGeaendert(CWerte* pWert) override;
+    void RefreshWerte() override {}
+    std::string GetIniSection() const override { return "SAUGER"; }
+    int CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds) override;
+    // The operating point: maker, type, V, P, T, Pr.
+    bool GetListZeile(int* pnKontext, std::string& strBezeichnung, std::string& strWert, std::string& strEinheit,
+                      int nFall, int nFlag) override;
+
+    // ---- Members, in declared order ----
+    CWShort cwsDrosselklappe;     // throttle valve: 0 without, 1 with, -1 none chosen
+    CWDouble cwdZugverlust;       // draught loss of the throttle valve, Pa
+    CWDouble cwdZetaDrossel;      // zeta of the throttle valve (calculated)
+    CWDouble cwdTemperatur;       // flue-gas temperature at the fan, °C
+    CWDouble cwdVolumen;          // flue-gas volume flow at the fan, m³/h
+    CWDouble cwdDichte;           // flue-gas density at the fan, kg/m³ (calculated)
+    CWDouble cwdZugbedarf;        // pressure the fan must deliver, Pa
+    CWShort cwsRSAusserBetrieb;   // the resistance of the fan out of operation counts
+    CWString csHersteller;        // manufacturer of the chosen fan
+    int bHerstellerListe = 1;     // chosen from the list (1) or typed (0)
+    int nHerstellerNr = -1;       // HNR of table HERSTELL; -1 none
+    CWString csTyp;               // type of the chosen fan
+    int bTypListe = 1;
+    CWDouble cwdVolMin, cwdVolMax;  // m³/h
+    CWDouble cwdA, cwdB, cwdC;      // curve coefficients
+    CWDouble cwdC4;
+    CWDouble cwdD;
+    CWDouble cwdFoerderdruck;     // delivery pressure at the operating volume flow, density-corrected, Pa
+    CWDouble cwdOmega;            // resistance coefficient out of operation
+    CWDouble cwdWiderstandRS;     // resistance pressure out of operation, Pa
+    std::string csBild;           // picture name of the chosen fan
+    int bDeaktiviert = 1;
+    int nEinsatz = 1;             // use code for the fan selection
+    int bZuegeZusammen = 0;       // two flues combined into one
+    int bDrosselOption = 0;       // set by the document when it opens the fan page
+    double dTempBetrieb = 0.0;    // flue-gas temperature of the operating case, °C
+    double dGaskonstante = 0.0;   // J/(kg K)
+    double dLuftdruck = 0.0;      // outside air pressure, Pa
+    double dMassenstrom = 0.0;    // kg/s
+    double dDichteRef = 0.0;      // reference case of the throttle valve, kg/m³
+    double dGeschwRef = 0.0;      // m/s
+    double dDichteBetrieb = 0.0;  // operating case, kg/m³
+    double dGeschwBetrieb = 0.0;  // at the fan, m/s
+    double dSE = 0.0;             // flow safety coefficient S_E
+    double dDruckReserve = 0.0;   // smallest draught reserve of the results, Pa (negative: missing)
+    double dFlaeche = 0.0;        // cross-section area at the fan, m²
+    double dZetaHose = 0.7;       // zeta of the breeches piece (INI "Sauger"/"ZetaHose")
+    int bMehrfach = 0;            // the document is a multiple-occupancy system
+
+private:
+    void InitWerte();
+    bool MitDrosselklappe() const { return cwsDrosselklappe.m_sW != 0 && bMehrfach == 0; }
+};

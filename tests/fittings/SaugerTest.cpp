@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "WTauscherUmgebung.h"
+#include "elements/fittings/CSauger.h"
+#include "kernel/CCalcExeption.h"
+#include "platform/Archive.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+// The operating data of the tests: R 300 J/(kg K), p_L 97000 Pa, 0.05 kg/s through 0.05 m².
+// At 120 °C: ρ = 97000 / 300 / 393.15 = 0.822417 kg/m³, w = 0.05 / 0.05 / ρ = 1.215928 m/s,
+// V = 0.05 / ρ · 3600 = 218.867 m³/h.
+constexpr double kRho = 0.8224172;
+constexpr double kW = 1.2159278;
+
+}  // namespace
+
+class SaugerTest : public WTauscherUmgebung {
+protected:
+    void SetUp() override
+    {
+        WTauscherUmgebung::SetUp();
+        m_s = std::make_unique<CSauger>();
+        CSauger& s = *m_s;
+        s.dGaskonstante = 300.0;
+        s.dLuftdruck = 97000.0;
+        s.dMassenstrom = 0.05;
+        s.dTempBetrieb = 120.0;
+        s.dDichteBetrieb = 0.8;
+        s.dDichteRef = 0.9;
+        s.dGeschwRef = 4.0;
+        s.SetBetriebswerte(1.5, -12.3, 0, 0, 2, 0.05);
+        s.cwdTemperatur.m_dW = 120.0;
+    }
+    std::unique_ptr<CSauger> m_s;
+};
+
+TEST_F(SaugerTest, ConstructionValues)
+{
+    CSauger s;
+    EXPECT_EQ(s.cwsDrosselklappe.m_sW, -1);
+    EXPECT_EQ(s.bDeaktiviert, 1);
+    EXPECT_EQ(s.nHerstellerNr, -1);
+    EXPECT_EQ(s.nEinsatz, 1);
+    EXPECT_DOUBLE_EQ(s.dZetaHose, 0.7);
+    EXPECT_EQ(s.cwdZugbedarf.m_nStatus, WS_VORSCHLAG);
+    EXPECT_EQ(s.GetIniSection(), "SAUGER");
+    EXPECT_EQ(s.Berechnung(m_lauf, nullptr, 1, -1, nullptr, 0), nullptr);
+    brn::AppIni().WriteString("Sauger", "ZetaHose", "0.9");
+    EXPECT_DOUBLE_EQ(CSauger().dZetaHose, 0.9);
+}
+
+TEST_F(SaugerTest, OperatingPointWithoutThrottleValve)
+{
+    m_s->cwdTemperatur.m_dW = 120.04;
+    ASSERT_TRUE(m_s->fnBetriebspunkt());
+    EXPECT_DOUBLE_EQ(m_s->cwdTemperatur.m_dW, 120.0);  // rounded to one decimal
+    EXPECT_NEAR(m_s->cwdDichte.m_dW, kRho, 1e-6);
+    EXPECT_NEAR(m_s->dGeschwBetrieb, kW, 1e-6);
+    EXPECT_DOUBLE_EQ(m_s->cwdVolumen.m_dW, 218.9);     // 218.867 to one decimal
+    EXPECT_DOUBLE_EQ(m_s->cwdZetaDrossel.m_dW, 0.0);
+    // without valve and breeches piece the fan must make up the missing draught: −(−12.3)
+    EXPECT_DOUBLE_EQ(m_s->cwdZugbedarf.m_dW, 12.3);
+}
+
+TEST_F(SaugerTest, OperatingPointWithThrottleValve)
+{
+    m_s->cwsDrosselklappe.m_sW = 1;
+    m_s->cwdZugverlust.m_dW = 25.0;
+    ASSERT_TRUE(m_s->fnBetriebspunkt());
+    // ζ = 25 · 2 / 0.9 / 4² / 1.5 = 2.314815
+    EXPECT_NEAR(m_s->cwdZetaDrossel.m_dW, 2.3148148, 1e-6);
+    // P = −12.3 − 2.314815 · 0.8/2 · 1.215928² · 1.5 = −14.3534 → 14.35
+    EXPECT_DOUBLE_EQ(m_s->cwdZugbedarf.m_dW, 14.35);
+}
+
+TEST_F(SaugerTest, MultipleOccupancyTakesTheDraughtLossDirectly)
+{
+    m_s->SetBetriebswerte(1.5, -12.3, 0, 1, 2, 0.05);
+    EXPECT_EQ(m_s->cwsDrosselklappe.m_sW, -1);
+    m_s->cwdZugverlust.m_dW = 30.0;
+    m_s->dDichteRef = 0.0;  // not needed without the valve formula
+    ASSERT_TRUE(m_s->fnBetriebspunkt());
+    EXPECT_DOUBLE_EQ(m_s->cwdZetaDrossel.m_dW, 0.0);
+    // P = −12.3 − 30 = −42.3 → 42.3, whatever the velocities
+    EXPECT_DOUBLE_EQ(m_s->cwdZugbedarf.m_dW, 42.3);
+}
+
+TEST_F(SaugerTest, TypedValuesStayUntilProposedAgain)
+{
+    m_s->cwdVolumen.m_dW = 300.0;
+    m_s->cwdZugbedarf.m_dW = 50.0;
+    EXPECT_EQ(m_s->WertGeaendert(&m_s->cwdVolumen), 1);
+    EXPECT_EQ(m_s->WertGeaendert(&m_s->cwdZugbedarf), 1);
+    EXPECT_EQ(m_s->WertGeaendert(&m_s->cwdZugverlust), 1);  // recalculates
+    EXPECT_DOUBLE_EQ(m_s->cwdVolumen.m_dW, 300.0);
+    EXPECT_DOUBLE_EQ(m_s->cwdZugbedarf.m_dW, 50.0);
+    EXPECT_EQ(m_s->WertGeaendert(&m_s->cwdDichte), 0);
+
+    m_s->SetVorschlag(&m_s->cwdVolumen);  // F3: the operating point sets it again
+    EXPECT_EQ(m_s->cwdVolumen.m_nStatus, WS_VORSCHLAG);
+    EXPECT_DOUBLE_EQ(m_s->cwdVolumen.m_dW, 218.9);
+    EXPECT_DOUBLE_EQ(m_s->cwdZugbedarf.m_dW, 50.0);
+    m_s->SetVorschlag(&m_s->cwdZugbedarf);
+    EXPECT_DOUBLE_EQ(m_s->cwdZugbedarf.m_dW, 12.3);
+}
+
+TEST_F(SaugerTest, ProposalsOfDraughtLossAndTemperature)
+{
+    m_s->cwdZugverlust.m_dW = 3.0;
+    m_s->cwdTemperatur.m_dW = 90.0;
+    m_s->SetVorschlag(&m_s->cwdZugverlust);
+    m_s->SetVorschlag(&m_s->cwdTemperatur);
+    EXPECT_DOUBLE_EQ(m_s->cwdZugverlust.m_dW, 25.0);
+    EXPECT_DOUBLE_EQ(m_s->cwdTemperatur.m_dW, 120.0);  // the operating case's temperature
+    EXPECT_EQ(m_s->cwdTemperatur.m_nStatus, WS_VORSCHLAG);
+    EXPECT_NEAR(m_s->cwdDichte.m_dW, kRho, 1e-6);
+}
+
+TEST_F(SaugerTest, OperatingDataHandOver)
+{
+    CSauger s;
+    s.SetBetriebswerte(1.5, -7.456, 1, 0, 4, 0.03);
+    EXPECT_EQ(s.cwsDrosselklappe.m_sW, 0);      // none chosen becomes without
+    EXPECT_DOUBLE_EQ(s.dDruckReserve, -7.46);   // two decimals
+    EXPECT_DOUBLE_EQ(s.cwdZugverlust.m_dW, 25.0);  // burner with fan, fan never checked
+    EXPECT_EQ(s.nEinsatz, 4);
+    EXPECT_DOUBLE_EQ(s.dFlaeche, 0.03);
+    s.cwdZugverlust.m_dW = 8.0;
+    s.m_nStatus = 1;
+    s.SetBetriebswerte(1.5, -7.456, 1, 0, 4, 0.03);
+    EXPECT_DOUBLE_EQ(s.cwdZugverlust.m_dW, 8.0);
+}
+
+TEST_F(SaugerTest, DeliveryPressureOutOfOperation)
+{
+    m_s->cwdOmega.m_dW = 2.0;
+    // P = ω / ρ · m² = 2 / 0.8 · 0.05² = 0.00625 Pa
+    EXPECT_DOUBLE_EQ(m_s->CalcFoerderdruck(0.05, 0.8), 0.00625);
+    EXPECT_DOUBLE_EQ(m_s->cwdWiderstandRS.m_dW, 0.00625);
+    EXPECT_THROW(m_s->CalcFoerderdruck(0.05, 0.0), CCalcExeption);
+}
+
+TEST_F(SaugerTest, CombiningTwoFluesAndBack)
+{
+    ASSERT_TRUE(m_s->fnBetriebspunkt());
+    m_s->SetZuegeZusammen(true);
+    EXPECT_DOUBLE_EQ(m_s->dMassenstrom, 0.1);
+    EXPECT_DOUBLE_EQ(m_s->dFlaeche, 0.1);
+    // the breeches piece counts: P = −12.3 − 0.7 · 0.8/2 · 1.215928² · 1.5 = −12.9208 → 12.92
+    EXPECT_DOUBLE_EQ(m_s->cwdZugbedarf.m_dW, 12.92);
+    EXPECT_DOUBLE_EQ(m_s->cwdVolumen.m_dW, 437.7);  // twice the flow: 437.734
+    m_s->SetZuegeZusammen(true);  // no second doubling
+    EXPECT_DOUBLE_EQ(m_s->dMassenstrom, 0.1);
+    m_s->SetZuegeZusammen(false);
+    EXPECT_DOUBLE_EQ(m_s->dMassenstrom, 0.05);
+    EXPECT_DOUBLE_EQ(m_s->dFlaeche, 0.05);
+    EXPECT_DOUBLE_EQ(m_s->cwdZugbedarf.m_dW, 12.3);
+}
+
+struct VerweigerungFall {
+    double dR, dP, dA, dRhoRef, dWRef;
+    short nDrossel;
+};
+class SaugerVerweigerung : public SaugerTest, public ::testing::WithParamInterface<VerweigerungFall> {};
+
+TEST_P(SaugerVerweigerung, MissingOperatingDataIsRefusedWithAMessage)
+{
+    const VerweigerungFall f = GetParam();
+    m_s->dGaskonstante = f.dR;
+    m_s->dLuftdruck = f.dP;
+    m_s->dFlaeche = f.dA;
+    m_s->dDichteRef = f.dRhoRef;
+    m_s->dGeschwRef = f.dWRef;
+    m_s->cwsDrosselklappe.m_sW = f.nDrossel;
+    m_s->cwdTemperatur.m_dW = 120.04;
+    const std::size_t vorher = Meldungen().m_entries.size();
+    EXPECT_FALSE(m_s->fnBetriebspunkt());
+    EXPECT_EQ(Meldungen().m_entries.size(), vorher + 1);
+    // nothing changed, nothing non-finite
+    EXPECT_DOUBLE_EQ(m_s->cwdTemperatur.m_dW, 120.04);
+    EXPECT_DOUBLE_EQ(m_s->cwdDichte.m_dW, 0.0);
+    EXPECT_DOUBLE_EQ(m_s->cwdZugbedarf.m_dW, 0.0);
+}
+INSTANTIATE_TEST_SUITE_P(Betriebswerte, SaugerVerweigerung,
+                         ::testing::Values(VerweigerungFall{0.0, 97000, 0.05, 0.9, 4.0, 0},
+                                           VerweigerungFall{300, 0.0, 0.05, 0.9, 4.0, 0},
+                                           VerweigerungFall{300, 97000, 0.0, 0.9, 4.0, 0},
+                                           VerweigerungFall{300, 97000, 0.05, 0.0, 4.0, 1},
+                                           VerweigerungFall{300, 97000, 0.05, 0.9, 0.0, 1}));
+
+TEST_F(SaugerTest, FreshFanRefusesAProposal)
+{
+    CSauger s;  // no operating data handed over yet
+    s.SetVorschlag(&s.cwdZugverlust);
+    EXPECT_DOUBLE_EQ(s.cwdZugverlust.m_dW, 25.0);
+    EXPECT_DOUBLE_EQ(s.cwdDichte.m_dW, 0.0);
+    EXPECT_FALSE(Meldungen().m_entries.empty());
+}
+
+TEST_F(SaugerTest, RangeChecksOfTheFourInputs)
+{
+    m_s->cwdZugverlust.m_dW = 10.0;
+    m_s->cwdVolumen.m_dW = 200.0;
+    m_s->cwdZugbedarf.m_dW = 20.0;
+    EXPECT_EQ(m_s->CheckWerte(nullptr, nullptr), 0);
+    m_s->cwdTemperatur.m_dW = 450.0;  // above 400 °C
+    m_s->cwdVolumen.m_dW = 0.5;       // below 1 m³/h
+    std::string text;
+    std::vector<int> ids;
+    EXPECT_EQ(m_s->CheckWerte(&text, &ids), 1);
+    EXPECT_EQ(ids, (std::vector<int>{1005, 1006}));
+    EXPECT_NE(text.find("400.0"), std::string::npos);
+}
+
+struct TrennFall {
+    const char* text;
+    const char* name;
+    int nr;
+};
+class SaugerHerstellerNr : public ::testing::TestWithParam<TrennFall> {};
+
+TEST_P(SaugerHerstellerNr, OnlyABlankBeforeTheTabIsDropped)
+{
+    const TrennFall f = GetParam();
+    std::string text = f.text;
+    EXPECT_EQ(CSauger::TrenneHerstellerNr(text), f.nr);
+    EXPECT_EQ(text, f.name);
+}
+INSTANTIATE_TEST_SUITE_P(Alt, SaugerHerstellerNr,
+                         ::testing::Values(TrennFall{"Firma \t12", "Firma", 12},
+                                           TrennFall{"Firma\t12", "Firma", 12},  // the last letter stays
+                                           TrennFall{"Firma", "Firma", -1}, TrennFall{"\t3", "", 3}));
+
+TEST_F(SaugerTest, OperatingPointListing)
+{
+    m_s->csHersteller.m_cs = "Firma \t12";
+    m_s->fnBetriebspunkt();
+    m_s->cwsRSAusserBetrieb.m_sW = 1;
+    m_s->cwdWiderstandRS.m_dW = 1.234;
+    int kontext = 0;
+    std::string l, w, e;
+    std::vector<std::string> zeilen;
+    while (m_s->GetListZeile(&kontext, l, w, e, 0, 0)) zeilen.push_back(l + "|" + w + "|" + e);
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"Firma||", " ||", "V|218.90|m³/h", "P|12.30|Pa", "T|120.00|°C",
+                                                "Pr|1.23|Pa"}));
+    kontext = 0;
+    EXPECT_FALSE(m_s->GetListZeile(&kontext, l, w, e, 0, 1));
+}
+
+TEST_F(SaugerTest, InputListing)
+{
+    m_s->csHersteller.m_cs = "Firma \t12";
+    m_s->csTyp.m_cs = "RS 100";
+    m_s->cwsDrosselklappe.m_sW = 1;
+    m_s->cwdZugverlust.m_dW = 25.0;
+    int n = 4;
+    CAusgabeZeilen zeilen;
+    m_s->ListEingabe(&n, zeilen);
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(m_s->nHerstellerNr, 12);
+    ASSERT_GE(zeilen.size(), 5u);
+    EXPECT_EQ(zeilen[0]->LineNummer, "05.0.0");
+    EXPECT_EQ(zeilen[1]->Bezeichnung, brn::LoadString(10142));
+    EXPECT_EQ(zeilen[1]->Wert1, "Firma");
+    EXPECT_EQ(zeilen[2]->Wert1, "RS 100");
+    EXPECT_EQ(zeilen.back()->Bezeichnung, "r");
+    EXPECT_EQ(zeilen.back()->LineNummer, "07.0.0");
+    bool bDrossel = false;
+    for (const auto& z : zeilen)
+        if (z->Bezeichnung == brn::LoadString(10554)) bDrossel = true;
+    EXPECT_TRUE(bDrossel);
+}
+
+// ---- File part ----
+
+TEST_F(SaugerTest, FilePartRoundTrip)
+{
+    m_s->csHersteller.m_cs = "Firma";
+    m_s->nHerstellerNr = 12;
+    m_s->csBild = "rs100.bmp";
+    m_s->cwdOmega.m_dW = 2.5;
+    m_s->cwsRSAusserBetrieb.m_sW = 1;
+    m_s->bZuegeZusammen = 1;
+    m_s->m_nStatus = 1;
+    m_s->fnBetriebspunkt();
+    brn::CArchive aus("a.bn1", 119);
+    m_s->Serialize(aus);
+    brn::CArchive ein(aus.Bytes(), "a.bn1", 119);
+    CSauger geladen;
+    geladen.Serialize(ein);
+    EXPECT_TRUE(ein.AtEnd());
+    EXPECT_TRUE(geladen.IsEqual(*m_s));
+    EXPECT_EQ(geladen.nHerstellerNr, 12);
+    EXPECT_DOUBLE_EQ(geladen.dDruckReserve, -12.3);
+}
+
+TEST_F(SaugerTest, FilesBeforeVersion73KeepTheNumberBehindTheName)
+{
+    m_s->csHersteller.m_cs = "Firma \t12";
+    brn::CArchive aus("a.bn1", 119);
+    m_s->Serialize(aus);
+    std::vector<std::uint8_t> bytes = aus.Bytes();
+    bytes.resize(bytes.size() - 4);  // nHerstellerNr came with version 73
+    brn::CArchive ein(bytes, "a.bn1", 72);
+    CSauger geladen;
+    geladen.Serialize(ein);
+    EXPECT_TRUE(ein.AtEnd());
+    EXPECT_EQ(geladen.nHerstellerNr, 12);
+    EXPECT_EQ(geladen.csHersteller.m_cs, "Firma");
+}
+
+TEST_F(SaugerTest, FilesBeforeVersion25StopAfterTheFlags)
+{
+    // The layout of version 24: the sixteen value objects, the picture and four ints.
+    brn::CArchive aus("a.bn1", 119);
+    for (CWerte* w : std::initializer_list<CWerte*>{
+             &m_s->cwsDrosselklappe, &m_s->cwdZugverlust, &m_s->cwdZetaDrossel, &m_s->cwdTemperatur,
+             &m_s->cwdVolumen, &m_s->cwdDichte, &m_s->cwdZugbedarf, &m_s->csHersteller, &m_s->csTyp,
+             &m_s->cwdVolMin, &m_s->cwdVolMax, &m_s->cwdA, &m_s->cwdB, &m_s->cwdC, &m_s->cwdD,
+             &m_s->cwdFoerderdruck})
+        w->Serialize(aus);
+    aus << std::string("bild");
+    for (std::int32_t i : {0, 3, 1, 0}) aus << i;
+    brn::CArchive ein(aus.Bytes(), "a.bn1", 24);
+    CSauger geladen;
+    geladen.dFlaeche = 0.07;
+    geladen.Serialize(ein);
+    EXPECT_TRUE(ein.AtEnd());
+    EXPECT_EQ(geladen.csBild, "bild");
+    EXPECT_EQ(geladen.bDeaktiviert, 0);
+    EXPECT_EQ(geladen.nEinsatz, 3);
+    EXPECT_EQ(geladen.bHerstellerListe, 0);
+    EXPECT_DOUBLE_EQ(geladen.dFlaeche, 0.07);
+    EXPECT_EQ(geladen.nHerstellerNr, -1);  // no name, no table
+}
