@@ -80,14 +80,32 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     SetAnzahlAufRaumMF(AufRaumListe, static_cast<int>(q.AufRaumListe.size()), 0, -1);
     for (std::size_t i = 0; i < AufRaumListe.size() && i < q.AufRaumListe.size(); ++i)
         AufRaumListe[i]->Copy(*q.AufRaumListe[i]);
-    // In multiple occupancy the heat generators are joined to their rooms here (AssignAufRaeumeMF,
-    // with the heat generators). NebenLuft, AbgasAbluft, SKopf and HosenSt are copied here.
+    if (Mehrfachbelegung != 0) AssignAufRaeumeMF();
+    // NebenLuft, AbgasAbluft, SKopf and HosenSt are copied here.
     if (q.LuftVerbund.m_nStatus != 0) LuftVerbund.Copy(q.LuftVerbund);
     Sauger.Copy(q.Sauger);
     WTauscher = q.WTauscher;
     // The exchanger works on this document's layout, not on the source's.
     WTauscher.SetAufbau(&Aufbau);
     // OberflTemp is copied here.
+}
+
+void CBrantelDoc::AssignAufRaeumeMF()
+{
+    for (std::size_t i = 0; i < WaermeListe.size(); ++i) {
+        CWaerme& w = *WaermeListe[i];
+        if (i < AufRaumListe.size()) w.RaumNr.m_sW = AufRaumListe[i]->RaumNr;
+        if (EinRaumFuerAlle != 0) {
+            if (!AufRaumListe.empty()) w.Raum = AufRaumListe.front().get();
+            continue;
+        }
+        // No room of that number: the heat generator keeps its room.
+        for (const auto& raum : AufRaumListe)
+            if (raum->RaumNr == w.RaumNr.m_sW) {
+                w.Raum = raum.get();
+                break;
+            }
+    }
 }
 
 void CBrantelDoc::DeleteErgebnisse()

@@ -50,6 +50,10 @@ public:
     // Empties the result lists of a cross-section optimisation.
     void DeleteErgebnisse();
 
+    // Multiple occupancy: heat generator i takes the number of room i and points to the first room
+    // of that number (to the first room of all with EinRaumFuerAlle).
+    void AssignAufRaeumeMF();
+
     // Index of the first element of the array with that position and occupancy number and input
     // status 1; -1 when there is none.
     template <class T>

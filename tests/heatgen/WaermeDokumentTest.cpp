@@ -156,4 +156,32 @@ TEST_F(WaermeImDokument, CopiedHeatGeneratorsKeepToTheirOwnDocument)
     EXPECT_EQ(k.DruckRechnen[0]->m_pGrunddaten, &kopie.Aufbau.Grunddaten);
 }
 
+TEST_F(WaermeImDokument, HeatGeneratorsJoinTheFirstRoomOfTheirNumber)
+{
+    for (int i = 0; i < 3; ++i) Neu(1, i + 1, B_GAS_GEBLAESE);
+    auto& raeume = m_pDoc->AufRaumListe;
+    SetAnzahlAufRaumMF(raeume, 3, 0, -1);
+    ASSERT_EQ(raeume.size(), 3u);
+    raeume[0]->RaumNr = 1;
+    raeume[1]->RaumNr = 1;  // shares the first room
+    raeume[2]->RaumNr = 2;
+    m_pDoc->AssignAufRaeumeMF();
+    auto& w = m_pDoc->WaermeListe;
+    EXPECT_EQ(w[1]->RaumNr.m_sW, 1);
+    EXPECT_EQ(w[0]->Raum, raeume[0].get());
+    EXPECT_EQ(w[1]->Raum, raeume[0].get());
+    EXPECT_EQ(w[2]->Raum, raeume[2].get());
+    // The room's supply-air pressure reaches the heat generator.
+    raeume[2]->FoerderdruckAktuell = 3.5;
+    int nr = 0;
+    double p = 0.0;
+    w[2]->GetRaum(nr, p);
+    EXPECT_EQ(nr, 2);
+    EXPECT_DOUBLE_EQ(p, 3.5);
+
+    m_pDoc->EinRaumFuerAlle = 1;
+    m_pDoc->AssignAufRaeumeMF();
+    EXPECT_EQ(w[2]->Raum, raeume[0].get());
+}
+
 }  // namespace
