@@ -293,6 +293,33 @@ TEST_F(Berechnung, IdleApplianceInMultipleOccupancyCarriesAir)
     EXPECT_DOUBLE_EQ(w->DruckRechnen[0]->m_dMassenstrom, 0.0);
 }
 
+TEST_F(Berechnung, RoomSealedApplianceFeedsItsAirConnection)
+{
+    m_aufbau->Zuluft.m_sW = 1;
+    auto w = Geraet();
+    w->Beta.m_dW = 0.9;
+    w->Konz.m_sW = 2;
+    w->Dha.m_dW = 0.1;
+    Rechne(*w, 1, -1);
+    // Pressure record at the air temperature of case 2 (24 °C): ρ_L = 97000 / (288 · 297.15) = 1.133453,
+    // w_L = β m / (ρ_L A_L) = 0.9 · 0.01 / (1.133453 · 0.00785398) = 1.010995 m/s.
+    const CRechnen& r = *w->DruckRechnen[0];
+    EXPECT_NEAR(r.m_cwdLuftRho.m_dW, 1.133453, 1e-6);
+    EXPECT_NEAR(r.m_cwdLuftW.m_dW, 1.010995, 1e-6);
+    double m = 0, a = 0, aLuft = 0, mLuft = 0;
+    w->GetLuftAnschlussWerte(m, a, aLuft, mLuft, false);
+    EXPECT_DOUBLE_EQ(m, 0.01);
+    EXPECT_NEAR(aLuft, 0.00785398, 1e-8);
+    EXPECT_DOUBLE_EQ(mLuft, 0.009);
+
+    // Idle in multiple occupancy: the flue gas is the combustion air of the document.
+    m_doc.m_nMehrfach = 1;
+    w->Betriebsart = 0;
+    w->Schaetzwert = 0.002;
+    const AbgasZustand* z = Rechne(*w, 1, -1);
+    EXPECT_DOUBLE_EQ(z->OB.dTe, 24.0);
+}
+
 TEST_F(Berechnung, ApplianceLeftOutOfTheStateIsSkipped)
 {
     m_doc.m_nMehrfach = 1;
