@@ -65,14 +65,23 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     KopieAktiv = 1;
     KopieAktiv = 0;
 
+    // The heat generators by index; until the structure builder sizes the array from the layout,
+    // it takes the source's count. Each keeps to this document and its layout.
+    WaermeListe.resize(q.WaermeListe.size());
+    for (std::size_t i = 0; i < WaermeListe.size(); ++i) {
+        if (!WaermeListe[i]) WaermeListe[i] = std::make_unique<CWaerme>(&Aufbau);
+        WaermeListe[i]->Copy(*q.WaermeListe[i]);
+        WaermeListe[i]->SetAufbau(&Aufbau);
+        WaermeListe[i]->SetDokument(this);
+    }
+
     AufRaum.Copy(q.AufRaum);
     // The rooms of multiple occupancy by index; until the structure builder sizes the array from
     // the layout, it takes the source's count.
     SetAnzahlAufRaumMF(AufRaumListe, static_cast<int>(q.AufRaumListe.size()), 0, -1);
     for (std::size_t i = 0; i < AufRaumListe.size() && i < q.AufRaumListe.size(); ++i)
         AufRaumListe[i]->Copy(*q.AufRaumListe[i]);
-    // In multiple occupancy the heat generators are joined to their rooms here (AssignAufRaeumeMF,
-    // with the heat generators).
+    if (Mehrfachbelegung != 0) AssignAufRaeumeMF();
     NebenLuft.Copy(q.NebenLuft);
     AbgasAbluft.Copy(q.AbgasAbluft);
     // SKopf (with its results) is copied here.
@@ -97,6 +106,24 @@ void CBrantelDoc::BindeGeraete()
     }
     HosenSt.SetDokument(this);
     HosenSt.pAufbau = &Aufbau;
+}
+
+void CBrantelDoc::AssignAufRaeumeMF()
+{
+    for (std::size_t i = 0; i < WaermeListe.size(); ++i) {
+        CWaerme& w = *WaermeListe[i];
+        if (i < AufRaumListe.size()) w.RaumNr.m_sW = AufRaumListe[i]->RaumNr;
+        if (EinRaumFuerAlle != 0) {
+            if (!AufRaumListe.empty()) w.Raum = AufRaumListe.front().get();
+            continue;
+        }
+        // No room of that number: the heat generator keeps its room.
+        for (const auto& raum : AufRaumListe)
+            if (raum->RaumNr == w.RaumNr.m_sW) {
+                w.Raum = raum.get();
+                break;
+            }
+    }
 }
 
 void CBrantelDoc::DeleteErgebnisse()

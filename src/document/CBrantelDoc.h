@@ -19,6 +19,7 @@
 #include "elements/heatgen/CAufRaum.h"
 #include "elements/heatgen/CAufRaum_MF.h"
 #include "elements/heatgen/CLuftVerbund.h"
+#include "elements/heatgen/CWaerme.h"
 #include "kernel/CDocWertQuelle.h"
 #include "kernel/CWDouble.h"
 #include "kernel/CWString.h"
@@ -53,6 +54,23 @@ public:
     // Empties the result lists of a cross-section optimisation.
     void DeleteErgebnisse();
 
+    // Multiple occupancy: heat generator i takes the number of room i and points to the first room
+    // of that number (to the first room of all with EinRaumFuerAlle).
+    void AssignAufRaeumeMF();
+
+    // Index of the first element of the array with that position and occupancy number and input
+    // status 1; -1 when there is none.
+    template <class T>
+    static int IndexNachBelegung(const std::vector<std::unique_ptr<T>>& liste, int nPosition, int nBelegung)
+    {
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            const T& e = *liste[i];
+            if (e.m_nPosition == nPosition && e.m_nBelegung == nBelegung && e.m_nStatus == 1)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
     bool IsModified() const { return m_bModified; }
     // A true flag invalidates the result (every input change does) and updates the views.
     void SetModifiedFlag(bool bModified = true);
@@ -67,7 +85,8 @@ public:
     // ---- Members, in declaration order ----
     CAufBauE Aufbau;                        // installation layout
     CAufRaum AufRaum;                       // installation room of single occupancy
-    // WaermeListe, VerbListe and SchornListe join here with their classes.
+    CWaermeListe WaermeListe;               // heat generators, one per (Belegung, Position)
+    // VerbListe and SchornListe join here with their classes.
     std::vector<std::unique_ptr<CAufRaum_MF>> AufRaumListe;  // installation rooms of multiple occupancy
     // Navigator, Projekt and SKopf join here with their classes.
     CNebenLuft NebenLuft;                   // secondary-air device

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "database/BrennstoffTabelle.h"
 #include "document/CBrantelDoc.h"
 #include "kernel/CModul.h"
 #include "platform/Codepage.h"
@@ -10,6 +11,7 @@
 #include "platform/Interfaces.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -51,6 +53,25 @@ std::vector<std::string> ZeilenDerBemerkung(std::string_view text)
     }
     if (!zeile.empty()) zeilen.push_back(zeile);
     return zeilen;
+}
+
+// The text answers of a heat generator.
+std::string WaermeText(const CWaerme& w, int nId)
+{
+    switch (nId) {
+    case DwTextQn: return brn::FormatString(10064, w.Qn_EW.m_dW);
+    case DwTextTw: return brn::FormatString(10065, w.Tw_EW.m_dW != 0.0 ? w.Tw_EW.m_dW : w.Tw.m_dW);
+    case DwTextPw: return brn::FormatString(10066, w.Pw_EW.m_dW);
+    case DwTextDhw: return brn::FormatString(10184, w.Dhw.m_dW);
+    case DwTextBrennstoff: {
+        const std::string name = brn::LoadString(w.GetBrennstoffZeile().RESID);
+        return name.substr(0, name.find(' '));
+    }
+    case DwTextHersteller: return w.Hersteller.m_cs;
+    case DwTextTyp: return w.Typ.m_cs;
+    case DwTextWrzArt: return w.GetGeraeteText();
+    default: return {};
+    }
 }
 
 }  // namespace
@@ -222,10 +243,46 @@ CDocWert CBrantelDoc::GetWert(int nId, int nParam2, const CDocWertArg& arg)
 
     // ---- Answers that need the heat generators ----
     // With no heat generator: none has fuel 1, 3 or 5; all are gas; none is of solid fuel.
-    case DwGasOhneGeblaese: return CDocWert(0);
-    case DwNurGas: return CDocWert(1);
-    case DwFestbrennstoff: return CDocWert(0);
-    case DwBrennstoffKlasse: return CDocWert(3);  // no heat generator (B, P)
+    case DwGasOhneGeblaese:
+        return CDocWert::Flag(std::any_of(WaermeListe.begin(), WaermeListe.end(), [](const auto& w) {
+            const int nr = w->GetBrennstoffZeile().BRSTNR;
+            return nr == 1 || nr == 3 || nr == 5;
+        }));
+    case DwNurGas:
+        return CDocWert::Flag(std::all_of(WaermeListe.begin(), WaermeListe.end(),
+                                          [](const auto& w) { return w->GetBrennstoffZeile().GRUPPE == 4; }));
+    case DwFestbrennstoff:
+        return CDocWert::Flag(std::any_of(WaermeListe.begin(), WaermeListe.end(), [](const auto& w) {
+            const int g = w->GetBrennstoffZeile().GRUPPE;
+            return w->m_nStatus != 0 && (g == 1 || g == 2);
+        }));
+    case DwWaermeListe: return CDocWert(&WaermeListe);
+    case DwAnzahlWrz: return CDocWert(static_cast<int>(WaermeListe.size()));
+    case DwWrzUeberdruck:
+        return CDocWert::Flag(
+            std::any_of(WaermeListe.begin(), WaermeListe.end(), [](const auto& w) { return !w->IsDruckGueltig(); }));
+    case DwSummeWrzMassenstrom: {
+        // Quantity 4 (mass flow) of the case, where the heat generator has that case.
+        const int fall = std::holds_alternative<int>(arg) ? std::get<int>(arg) : 0;
+        double summe = 0.0;
+        for (const auto& w : WaermeListe) {
+            double m = 0.0;
+            if (w->GetStoffWert(nParam2 != 0, fall, 4, m)) summe += m;
+        }
+        return CDocWert(summe);
+    }
+    case DwWrzRechenwert:
+        for (const auto& w : WaermeListe)
+            if (w->m_nBelegung == nParam2) return CDocWert(w->GetZusatzwert());
+        return CDocWert(0.0);
+    // The first heat generator's switches; without one the empty system's answer.
+    case DwWrzPwu: return CDocWert(WaermeListe.empty() ? 0 : WaermeListe.front()->PwuFlag);
+    case DwWrzEinstellwert: return CDocWert(WaermeListe.empty() ? 0 : WaermeListe.front()->Einstellwert.m_sW);
+    case DwWrzMaxUnterdruck: return CDocWert(WaermeListe.empty() ? 0 : WaermeListe.front()->MitPfMax.m_sW);
+    case DwWrzMassenstrom:
+        if (WaermeListe.empty()) return {};
+        return CDocWert(&WaermeListe.front()->M);
+    case DwBrennstoffKlasse:
     case DwTextQn:
     case DwTextTw:
     case DwTextPw:
@@ -233,20 +290,24 @@ CDocWert CBrantelDoc::GetWert(int nId, int nParam2, const CDocWertArg& arg)
     case DwTextBrennstoff:
     case DwTextHersteller:
     case DwTextTyp:
-    case DwTextWrzArt:
+    case DwTextWrzArt: {
+        // (Belegung, Position) of a heat generator with input status 1.
+        const int nPosition = std::holds_alternative<int>(arg) ? std::get<int>(arg) : 0;
+        const int i = IndexNachBelegung(WaermeListe, nPosition, nParam2);
+        if (nId == DwBrennstoffKlasse) {
+            if (i < 0) return CDocWert(3);
+            const int g = WaermeListe[static_cast<std::size_t>(i)]->GetBrennstoffZeile().GRUPPE;
+            return CDocWert(g == 1 || g == 2 ? 2 : g == 3 ? 1 : 0);
+        }
+        if (i < 0) return CDocWert(std::string());
+        return CDocWert(WaermeText(*WaermeListe[static_cast<std::size_t>(i)], nId));
+    }
     case DwTextVerb:
     case DwTextSchorn:
     case DwTextSchornDh:
     case DwTextSchornInfo:
     case DwTextNachweisMF:
         return CDocWert(std::string());
-    case DwAnzahlWrz: return CDocWert(0);
-    case DwSummeWrzMassenstrom: return CDocWert(0.0);
-    case DwWrzRechenwert: return CDocWert(0.0);
-    case DwWrzPwu:
-    case DwWrzEinstellwert:
-    case DwWrzMaxUnterdruck:
-    case DwWrzUeberdruck:
     case DwAbsperrArt:
     case DwAbsperrDicht:
     case DwSetAbsperrvorrichtung:
@@ -288,8 +349,7 @@ CDocWert CBrantelDoc::GetWert(int nId, int nParam2, const CDocWertArg& arg)
         return {};
     }
 
-    // Pointers to elements that join with their classes: DwWaermeListe, DwSKopf, DwZuluftDruckVL,
-    // DwWrzMassenstrom, DwSchornWinkel, DwStatusDialog, DwRohrAmOrt, DwRohrVorOrt, DwRohrNachOrt,
+    // Pointers to elements that join with their classes: DwSKopf, DwZuluftDruckVL, DwSchornWinkel, DwStatusDialog, DwRohrAmOrt, DwRohrVorOrt, DwRohrNachOrt,
     // DwRohrVorWTauscher, DwRohrNachWTauscher, DwZuluftDruckTL, DwKopfWertOben, DwNavigator,
     // DwVerbZuWrz, DwSchornDaten. Ids 52, 53 and those above 98 have no meaning.
     default: return {};

@@ -256,7 +256,7 @@ TEST_F(WertAbfrage, HeatGeneratorIdsWithoutHeatGenerators)
         EXPECT_EQ(Frage(id, 1).Int(), 0) << id;
     EXPECT_DOUBLE_EQ(Frage(DwSummeWrzMassenstrom, 1, 0).Double(), 0.0);
     EXPECT_DOUBLE_EQ(Frage(DwWrzRechenwert, 1).Double(), 0.0);
-    EXPECT_EQ(Frage(DwWaermeListe).Zeiger<CWaermeListe>(), nullptr);
+    EXPECT_EQ(Frage(DwWaermeListe).Zeiger<CWaermeListe>(), &m_doc->WaermeListe);
     EXPECT_EQ(Frage(DwWrzMassenstrom).Zeiger<CWDouble>(), nullptr);
 }
 
