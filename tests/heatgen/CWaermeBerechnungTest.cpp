@@ -270,6 +270,36 @@ TEST_F(Berechnung, CrossSectionAndTransitionSettingsComeFromTheChain)
     EXPECT_DOUBLE_EQ(winkel, 45.0);
 }
 
+TEST_F(Berechnung, DraughtDiverterHandsOnBehindGasAppliancesWithoutFan)
+{
+    auto w = Geraet(B_GAS_OHNE);
+    m_doc.m_nGasOhneGeblaese = 1;
+    const AbgasZustand* z = Rechne(*w, 1, -1);
+    EXPECT_EQ(z, &w->StroemSicherung.zustand);
+    EXPECT_EQ(w->StroemSicherung.bNLAktiv, 0);
+    EXPECT_DOUBLE_EQ(w->StroemSicherung.GetWertA(), w->Flaeche.m_dW);
+    EXPECT_DOUBLE_EQ(z->dM, 0.01);
+    // Switched off in the INI file, or with a secondary-air device: the own state.
+    brn::AppIni().WriteString("Wrz", "StroemSicherung", "0");
+    EXPECT_EQ(Rechne(*w, 1, -1), &w->Zustand);
+    brn::AppIni().WriteString("Wrz", "StroemSicherung", "1");
+    m_aufbau->Nebenluft.m_sW = 1;
+    EXPECT_EQ(Rechne(*w, 1, -1), &w->Zustand);
+    m_aufbau->Nebenluft.m_sW = 0;
+    m_doc.m_nMehrfach = 1;
+    EXPECT_NE(Rechne(*w, 1, -1), &w->StroemSicherung.zustand);
+    m_doc.m_nMehrfach = 0;
+    m_doc.m_nGasOhneGeblaese = 0;
+    EXPECT_EQ(Rechne(*w, 1, -1), &w->Zustand);
+
+    // In a secondary-air case the diverter mixes room air into the flue gas.
+    m_doc.m_nGasOhneGeblaese = 1;
+    z = Rechne(*w, 1 | 8, -1);
+    EXPECT_EQ(z, &w->StroemSicherung.zustand);
+    EXPECT_GT(z->dmNL, 0.0);
+    EXPECT_LT(z->OB.dTe, 150.0);
+}
+
 // ---------------------------------------------------------------- multiple occupancy
 
 TEST_F(Berechnung, IdleApplianceInMultipleOccupancyCarriesAir)

@@ -8,6 +8,7 @@
 
 #include "database/BrennstoffTabelle.h"
 #include "document/CAufBauE.h"
+#include "elements/heatgen/CAufRaum.h"
 #include "elements/heatgen/CWaerme.h"
 #include "kernel/CDocWertQuelle.h"
 #include "kernel/CZeta.h"
@@ -26,6 +27,8 @@ public:
     int m_nAbsperrDicht = 0;
     int m_nAnzahlWrz = 1;
     int m_nSaugerAktiv = 0;
+    int m_nGasOhneGeblaese = 0;
+    CAufRaum* m_pAufRaum = nullptr;
     double m_dLuftTemp[2] = {13.5, 24.0};
 
     CDocWert GetWert(int nId, int nParam2, const CDocWertArg&) override
@@ -38,6 +41,8 @@ public:
         case DwAbsperrDicht: return CDocWert(m_nAbsperrDicht);
         case DwAnzahlWrz: return CDocWert(m_nAnzahlWrz);
         case DwSaugerAktiv: return CDocWert(m_nSaugerAktiv);
+        case DwGasOhneGeblaese: return CDocWert(m_nGasOhneGeblaese);
+        case DwAufRaum: return m_nMehrfach ? CDocWert() : CDocWert(m_pAufRaum);
         case DwLuftTemp: return CDocWert(m_dLuftTemp[nParam2 == 1 ? 0 : 1]);
         case DwLuftTempWrz: return CDocWert(m_dLuftTemp[(nParam2 & 0xFFFF) == 1 ? 0 : 1]);
         default: return {};
@@ -53,7 +58,11 @@ protected:
         brn::AppIni().SetPath(m_dir / "Brantel5_6.INI");
         CWaerme::ResetGrenzwerte();
         CZeta::ResetIniWerte();
+        CNebenLuft::ResetIniWerte();
+        CAufRaum::ResetIniWerte();
         TestBrennstoffe();
+        m_aufRaum = std::make_unique<CAufRaum>();
+        m_doc.m_pAufRaum = m_aufRaum.get();
         m_aufbau = std::make_unique<CAufBauE>();
         m_aufbau->SetDokument(&m_doc);
         m_aufbau->Grunddaten.m_cwdGeoHoehe.m_dW = 0.0;
@@ -63,9 +72,13 @@ protected:
     void TearDown() override
     {
         m_aufbau.reset();
+        m_doc.m_pAufRaum = nullptr;
+        m_aufRaum.reset();
+        CAufRaum::ResetIniWerte();
         Brennstoffe().Clear();
         CWaerme::ResetGrenzwerte();
         CZeta::ResetIniWerte();
+        CNebenLuft::ResetIniWerte();
         brn::ResetProgramState();
     }
 
@@ -116,4 +129,5 @@ protected:
     brn::test::TempFolder m_dir;
     TestDokument m_doc;
     std::unique_ptr<CAufBauE> m_aufbau;
+    std::unique_ptr<CAufRaum> m_aufRaum;
 };

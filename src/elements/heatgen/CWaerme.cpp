@@ -234,6 +234,8 @@ void CWaerme::InitWerte()
 
     Zustand = AbgasZustand();
     Zustand.csName = "CWAERME";
+    StroemSicherung.bNLAktiv = 0;
+    StroemSicherung.pAufbau = Aufbau;
 }
 
 // ---------------------------------------------------------------- copy and compare
@@ -332,6 +334,7 @@ const BrennstoffZeile& CWaerme::Brst() const
 void CWaerme::SetAufbau(CAufBauE* pAufbau)
 {
     Aufbau = pAufbau;
+    StroemSicherung.pAufbau = pAufbau;
     CGrunddaten* gd = pAufbau ? &pAufbau->Grunddaten : nullptr;
     for (auto* a : {&DruckRechnen, &TempRechnen})
         for (auto& r : *a) r->m_pGrunddaten = gd;

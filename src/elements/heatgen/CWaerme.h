@@ -17,6 +17,7 @@
 
 #include "elements/heatgen/CCalcMassenstrom.h"
 #include "elements/heatgen/CWRZKennlinie.h"
+#include "elements/fittings/CNebenLuft.h"
 #include "kernel/AbgasZustand.h"
 #include "kernel/CModul.h"
 #include "kernel/CRechnen.h"
@@ -67,6 +68,8 @@ public:
     // The appliance works against a draught in at least one load.
     bool IsDruckGueltig() const;
     int GetAtmo() const;
+    // The draught diverter's pressure of pressure case n ("Pwtat"); 0 when that case does not exist.
+    double GetStroemSicherungDruck(int nFall) const { return StroemSicherung.GetDruckFall(nFall); }
     // The row of its fuel in the fuel cache (a row of zeros for an index outside it).
     const BrennstoffZeile& GetBrennstoffZeile() const { return Brst(); }
     // Another layout (a copied heat generator joins its own document): the case records follow.
@@ -246,7 +249,7 @@ public:
     CZeta Zeta;                    // single resistances; row 5 the widening transition
     CWRZKennlinie Kennlinien;
     CCalcMassenstrom Massenstromrechner;  // steam-boiler calculator
-    // The draught diverter (a secondary-air device) joins with the fittings' CNebenLuft.
+    CNebenLuft StroemSicherung;    // draught diverter behind gas appliances without fan
 
     CAufBauE* Aufbau = nullptr;    // not owned
     CWShort RaumNr;                // multiple-occupancy installation room
@@ -295,6 +298,9 @@ private:
     std::vector<CWerte*> AlleWerte();
     std::vector<const CWerte*> AlleWerte() const;
     void NeuerFall();
+    // Some gas appliance without fan in single occupancy, without exhaust-air system and
+    // secondary-air device: the draught diverter takes part.
+    bool MitStroemSicherung() const;
     AbgasZustand* BerechnungFall(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall,
                                  const AbgasZustand* pIn2, int nArg);
     AbgasZustand* DruckbilanzFall(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall, int nArg);

@@ -71,7 +71,7 @@ void CWaerme::DeleteLetzterFall()
     if (n < DruckRechnen.size()) DruckRechnen.erase(DruckRechnen.begin() + static_cast<std::ptrdiff_t>(n));
     if (n < TempRechnen.size()) TempRechnen.erase(TempRechnen.begin() + static_cast<std::ptrdiff_t>(n));
     --AktFall;
-    // The draught diverter drops its last case too once it joins with the fittings.
+    if (MitStroemSicherung()) StroemSicherung.DeleteLetzterFall();
 }
 
 void CWaerme::DeleteFall(int nFall)
@@ -86,7 +86,7 @@ void CWaerme::DeleteFall(int nFall)
         a->erase(a->begin() + static_cast<std::ptrdiff_t>(letzter));
     }
     --AktFall;
-    // The draught diverter drops its case n too once it joins with the fittings.
+    if (MitStroemSicherung()) StroemSicherung.DeleteFall(nFall);
 }
 
 // ---------------------------------------------------------------- curves
@@ -150,7 +150,7 @@ AbgasZustand* CWaerme::Druckbilanz(CRechenLauf& lauf, const AbgasZustand* pIn, i
     }
 }
 
-AbgasZustand* CWaerme::BerechnungFall(CRechenLauf&, const AbgasZustand*, int nLastfall, int nFall,
+AbgasZustand* CWaerme::BerechnungFall(CRechenLauf& lauf, const AbgasZustand*, int nLastfall, int nFall,
                                       const AbgasZustand*, int nArg)
 {
     const bool bEnde = nArg != 0;
@@ -306,10 +306,22 @@ AbgasZustand* CWaerme::BerechnungFall(CRechenLauf&, const AbgasZustand*, int nLa
     }
     Zustand.bWrz_An = Betriebsart;
 
-    // The draught diverter behind a gas appliance without fan joins here with the fittings'
-    // secondary-air device (INI "Wrz"/"StroemSicherung", single occupancy without exhaust-air
-    // system, secondary-air device or breeches piece); until then the own state is handed on.
+    // The draught diverter behind gas appliances without fan.
+    if (MitStroemSicherung() && Aufbau && Aufbau->Hosenstueck.m_sW == 0 &&
+        brn::AppIni().GetInt("Wrz", "StroemSicherung", 1) != 0) {
+        StroemSicherung.SetDokument(GetDokument() ? GetDokument() : Aufbau->GetDokument());
+        StroemSicherung.pAufRaum = Doc(DwAufRaum).Zeiger<CAufRaum>();
+        StroemSicherung.pAufbau = Aufbau;
+        StroemSicherung.SetWertA(a);
+        return StroemSicherung.Berechnung(lauf, &Zustand, last, nFall, nullptr, nArg);
+    }
     return &Zustand;
+}
+
+bool CWaerme::MitStroemSicherung() const
+{
+    return Doc(DwGasOhneGeblaese).Int() != 0 && !IstMehrfach() && Aufbau && Aufbau->AbgasAbluftAnlage.m_sW == 0 &&
+           Aufbau->Nebenluft.m_sW == 0;
 }
 
 void CWaerme::SetFallZustand(int nLastfall, CRechnen& r, ZustandBlock& s, bool bTemp, bool bEnde, bool bMehrfach)
