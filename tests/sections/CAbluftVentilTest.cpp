@@ -102,7 +102,7 @@ void MitSaetzen(CAbluftVentil& v, int n)
 {
     for (int i = 0; i < n; ++i)
         for (CNebWerteListe* a : {&v.aVentil1Druck, &v.aVentil1Temp, &v.aVentil2Druck, &v.aVentil2Temp}) {
-            CAbluftVentil::AppendNebWerte(*a);
+            AppendNebWerte(*a);
             a->back()->dMNL = 0.01 * (i + 1);
             a->back()->csFallText = " (VL/Einstellwert)";
             a->back()->nLastfall = 1;

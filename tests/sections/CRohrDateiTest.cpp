@@ -110,10 +110,10 @@ void Fuelle(TestRohr& r)
     r.m_AbluftVentil.csTyp1.m_cs = "AV 100";
     r.m_AbluftVentil.bZweitesVentil = 1;
     r.m_AbluftVentil.dDurchm1 = 0.1;
-    CAbluftVentil::AppendNebWerte(r.m_AbluftVentil.aVentil1Druck);
-    CAbluftVentil::AppendNebWerte(r.m_AbluftVentil.aVentil1Temp);
-    CAbluftVentil::AppendNebWerte(r.m_AbluftVentil.aVentil2Druck);
-    CAbluftVentil::AppendNebWerte(r.m_AbluftVentil.aVentil2Temp);
+    AppendNebWerte(r.m_AbluftVentil.aVentil1Druck);
+    AppendNebWerte(r.m_AbluftVentil.aVentil1Temp);
+    AppendNebWerte(r.m_AbluftVentil.aVentil2Druck);
+    AppendNebWerte(r.m_AbluftVentil.aVentil2Temp);
     r.m_AbluftVentil.aVentil1Druck[0]->dPNL = 1.5;
     r.m_AbluftVentil.aVentil2Temp[0]->csFallText = " (TL)";
     r.m_AbluftVentil.nLetzterFall = 0;

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "document/CAufBauE.h"
+#include "elements/fittings/Mischung.h"
 #include "kernel/AbgasZustand.h"
 #include "kernel/CCalcExeption.h"
 #include "kernel/CMEinheitListe.h"
 #include "kernel/CZeta.h"
+#include "kernel/En13384.h"
 #include "kernel/RechenFehler.h"
 #include "platform/Archive.h"
 #include "platform/ProgramState.h"
@@ -14,10 +16,7 @@
 namespace {
 
 constexpr double kPi = 3.141592654;          // as the valve formulas were fitted with
-constexpr double kT0_K = 273.15;             // 0 °C in K
 constexpr double kSekundenJeStunde = 3600.0;
-constexpr double kH2OLuft_Prozent = 1.1;     // water vapour of the exhaust air, % by volume
-constexpr double kRLuftMischung = 288.0;     // gas constant of air in the mixed gas constant, J/(kg K)
 constexpr double kAbzweigWinkel_Grad = 90.0; // the exhaust air enters at a right angle
 
 // String ids.
@@ -83,12 +82,6 @@ bool CAbluftVentil::IsEqual(const CAbluftVentil& other) const
            cwdZeta1.m_dW == other.cwdZeta1.m_dW && cwdZeta2.m_dW == other.cwdZeta2.m_dW &&
            csTyp1.m_cs == other.csTyp1.m_cs && csTyp2.m_cs == other.csTyp2.m_cs &&
            bZweitesVentil == other.bZweitesVentil && nAuswahl2 == other.nAuswahl2 && nAuswahl1 == other.nAuswahl1;
-}
-
-int CAbluftVentil::AppendNebWerte(CNebWerteListe& a)
-{
-    a.push_back(std::make_unique<CNebWerte>());
-    return static_cast<int>(a.size()) - 1;
 }
 
 void CAbluftVentil::LeereSaetze()
@@ -200,34 +193,26 @@ void CAbluftVentil::Mischen(CNebWerte& r, AbgasZustand& W, double d, const CWDou
     const double tL = cwdTemp.m_dW;           // exhaust-air temperature, °C
 
     // Exhaust air: ρ_L = p_L / (R_L (t_L + 273.15)), ṁ_L = V ρ_L / 3600.
-    const double rhoL = fnQuotient(pL, RL * (tL + kT0_K), "CAbluftVentil rho_L");
+    const double rhoL = en13384::Dichte(pL, RL, tL);
     const double mL = V * rhoL / kSekundenJeStunde;
     r.dMNL = mL;
     // Velocity in the valve w_V = ṁ_L / (d² π/4) / ρ_L; valve loss ζ_V · ρ_L/2 · w_V² · S_E.
-    const double wV = fnQuotient(fnQuotient(mL, d * d * kPi / 4.0, "CAbluftVentil w_V"), rhoL, "CAbluftVentil w_V");
+    const double wV = en13384::Geschwindigkeit(mL, d * d * kPi / 4.0, rhoL);
     r.dPEinstell = zeta.m_dW * 0.5 * rhoL * wV * wV * SE;
 
-    // c_p of the air, J/(kg K).
-    const double cpL = 1011.0 + 0.05 * tL + 0.0003 * tL * tL;
+    // c_p of the air (no CO2), J/(kg K).
+    const double cpL = en13384::Cp(tL, 0.0, 0.0, 0.0, 0.0, 0.0);
     r.dCpLuft = cpL;
 
-    // Mixed temperature from the two heat flows.
-    const double cpGas = B.dCpa;
-    r.dTempMisch = fnQuotient(cpL * mL * (tL + kT0_K) + m * cpGas * (B.dTe + kT0_K), cpL * mL + m * cpGas,
-                              "CAbluftVentil t_M") - kT0_K;
-
-    // Water vapour and CO2 as for the secondary air.
-    const double mRGas = m * B.dR;
-    const double mRLuft = mL * RL;
-    r.dH2OMisch = fnQuotient(mRGas * B.dH2O + mRLuft * kH2OLuft_Prozent, mRGas + mRLuft, "CAbluftVentil H2O");
-    const double G = mRGas * (100.0 - B.dH2O);
-    const double nennerCO2 = mRLuft * (100.0 - r.dH2OMisch) + G;
-    r.dCO2Misch = fnQuotient(B.dCO2 * G, nennerCO2, "CAbluftVentil CO2");
+    // Mixed temperature, water vapour and CO2 as for the secondary air.
+    r.dTempMisch = mischung::Temperatur(cpL, mL, tL, m, B.dCpa, B.dTe);
+    r.dH2OMisch = mischung::H2O(m, B.dR, B.dH2O, mL, RL, mischung::kH2OLuft_Prozent);
+    r.dCO2Misch = mischung::CO2(m, B.dR, B.dH2O, B.dCO2, mL, RL, r.dH2OMisch);
 
     // Gas constant weighted by mass with 288 for the air, density and velocity of the mixture.
-    r.dRMisch = fnQuotient(m * B.dR + mL * kRLuftMischung, m + mL, "CAbluftVentil R_M");
-    r.dRhoMisch = fnQuotient(pL, r.dRMisch * (r.dTempMisch + kT0_K), "CAbluftVentil rho_M");
-    r.dWMisch = fnQuotient(fnQuotient(m + mL, A, "CAbluftVentil w_M"), r.dRhoMisch, "CAbluftVentil w_M");
+    r.dRMisch = fnQuotient(m * B.dR + mL * en13384::kRLuft_JkgK, m + mL, "CAbluftVentil R_M");
+    r.dRhoMisch = en13384::Dichte(pL, r.dRMisch, r.dTempMisch);
+    r.dWMisch = en13384::Geschwindigkeit(m + mL, A, r.dRhoMisch);
 
     // Junction through which the exhaust air enters, unrounded.
     CZeta tmp;
@@ -243,6 +228,8 @@ void CAbluftVentil::Mischen(CNebWerte& r, AbgasZustand& W, double d, const CWDou
     const double co2 = B.dCO2;
     const double f3 = B.dCp_f3;
     const double N = m / (f3 * co2 + 1.0) + mL;
+    const double G = m * B.dR * (100.0 - B.dH2O);
+    const double nennerCO2 = mL * RL * (100.0 - r.dH2OMisch) + G;
     const double faktor =
         G == 0.0 ? 0.0 : fnQuotient(m * (nennerCO2 / G) / (f3 * co2 + 1.0), N, "CAbluftVentil cp");
     B.dCp_f0 *= faktor;

@@ -19,8 +19,6 @@ class CArchive;
 class CAufBauE;
 struct AbgasZustand;
 
-using CNebWerteListe = std::vector<std::unique_ptr<CNebWerte>>;
-
 class CAbluftVentil : public CISCBase {
 public:
     // Control ids of the valves' page.
@@ -52,9 +50,6 @@ public:
     // Valve loss plus junction loss of valve 0 or 1 in the first pressure-condition record, Pa;
     // 0.0 when the valves were never calculated.
     double GetVentilDruck(int ventil) const;
-
-    // Appends a new empty record and answers its index.
-    static int AppendNebWerte(CNebWerteListe& a);
 
     // CISCBase
     void SetVorschlag(CWerte* pWert) override;

@@ -15,3 +15,9 @@ void CNebWerte::Serialize(brn::CArchive& ar)
     brn::SerializeDouble(ar, dZetaNL);
     brn::SerializeInt(ar, nLastfall);
 }
+
+int AppendNebWerte(CNebWerteListe& a)
+{
+    a.push_back(std::make_unique<CNebWerte>());
+    return static_cast<int>(a.size()) - 1;
+}

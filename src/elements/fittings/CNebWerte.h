@@ -1,7 +1,9 @@
 #pragma once
 // The result of one case and one condition of an admixture of air: the secondary-air device, the
 // exhaust-air opening and the exhaust-air valves each keep one record per case index and condition.
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace brn {
 class CArchive;
@@ -27,3 +29,9 @@ public:
     int nLastfall = 0;         // LastfallCode of the pass that wrote the record
     std::string csFallText;    // case label
 };
+
+// The records of one condition, one per case index.
+using CNebWerteListe = std::vector<std::unique_ptr<CNebWerte>>;
+
+// Appends a new empty record and answers its index.
+int AppendNebWerte(CNebWerteListe& a);

@@ -113,13 +113,6 @@ double IniZahl(const char* key, const char* def) { return fnAtof(brn::AppIni().G
 // The program-wide row counter of the listing.
 int g_nListenZeile = -1;
 
-// Appends a new empty record and answers its index.
-int AppendNebWerte(CNebWerteListe& a)
-{
-    a.push_back(std::make_unique<CNebWerte>());
-    return static_cast<int>(a.size()) - 1;
-}
-
 unsigned short GueltigeEinheit(unsigned short n, unsigned short vorgabe)
 {
     return EinheitListe().Find(n) ? n : vorgabe;

@@ -16,9 +16,6 @@
 #include "kernel/CWShort.h"
 #include "kernel/CWString.h"
 
-// The same alias as the exhaust-air valves use.
-using CNebWerteListe = std::vector<std::unique_ptr<CNebWerte>>;
-
 class CAufBauE;
 class CAufRaum;
 class CRohr;
