@@ -116,7 +116,6 @@ void CRohr::ClearBauartListe(int nListe)
         m_aBauartSchacht.clear();
 }
 
-bool CRohr::HatUeberStroem() const { return false; }
 
 CGrunddaten* CRohr::Grunddaten() const { return m_pAufbau ? &m_pAufbau->Grunddaten : nullptr; }
 
@@ -169,7 +168,8 @@ void CRohr::Kopiere(const CRohr& o, int nMaske)
         m_bMantelLaenge = o.m_bMantelLaenge;
         m_bAufsatz = o.m_bAufsatz;
         m_bUeberStroem = o.m_bUeberStroem;
-        // The air-transfer opening is copied here once its class is in the program.
+        m_pUeberStroem.reset();
+        if (o.m_pUeberStroem) m_pUeberStroem = std::make_unique<CUeberStroem>(*o.m_pUeberStroem);
         m_AbluftVentil.Copy(o.m_AbluftVentil);
         m_nArt = o.m_nArt;
         // A line of its own, for the source's layout, with the source line's values.
@@ -288,8 +288,8 @@ bool CRohr::IsEqual(const CRohr& o) const
         return false;
     // The combustion-air lines only when both sections have one.
     if (m_pVerbLuft && o.m_pVerbLuft && !m_pVerbLuft->IsEqual(*o.m_pVerbLuft)) return false;
-    // The air-transfer openings are compared here, only when both have one, once the opening's
-    // class is in the program.
+    // The air-transfer openings likewise.
+    if (m_pUeberStroem && o.m_pUeberStroem && !m_pUeberStroem->IsEqual(*o.m_pUeberStroem)) return false;
     return true;
 }
 
@@ -428,9 +428,12 @@ void CRohr::Serialize(brn::CArchive& ar)
     if (ab(85)) {
         brn::SerializeInt(ar, m_bUeberStroem);
         if (m_bUeberStroem) {
-            // The opening's file part follows here once its class is in the program.
-            throw brn::CArchiveException(brn::CArchiveException::generic,
-                                         "Flue section with an air-transfer opening: not readable by this build");
+            // The flag promises the opening's part: a section without one gets one, either way.
+            if (!m_pUeberStroem) {
+                m_pUeberStroem = std::make_unique<CUeberStroem>();
+                m_pUeberStroem->SetDokument(GetDokument());
+            }
+            m_pUeberStroem->Serialize(ar);
         }
     }
     if (ab(90)) brn::SerializeInt(ar, m_bSchachtManuell);
@@ -589,7 +592,7 @@ void CRohr::DeleteLetzterFall()
     m_aRechnenDruck.erase(m_aRechnenDruck.begin() + static_cast<std::ptrdiff_t>(Index(m_aRechnenDruck, n)));
     --m_nFall;
     m_aRechnenTemp.erase(m_aRechnenTemp.begin() + static_cast<std::ptrdiff_t>(Index(m_aRechnenTemp, n)));
-    // The air-transfer opening is told here once its class is in the program.
+    if (m_pUeberStroem) m_pUeberStroem->DeleteLetzterFall();
 }
 
 void CRohr::DeleteFall(int nFall)
@@ -603,7 +606,7 @@ void CRohr::DeleteFall(int nFall)
         }
         --m_nFall;
     }
-    // The air-transfer opening is told here once its class is in the program.
+    if (m_pUeberStroem) m_pUeberStroem->DeleteFall(nFall);
 }
 
 void CRohr::WriteWiderstand(std::string& text)

@@ -14,6 +14,7 @@
 
 #include "calculation/CKennzeichnung.h"
 #include "elements/fittings/CAbluftVentil.h"
+#include "elements/fittings/CUeberStroem.h"
 #include "elements/heatgen/CVerbLuft.h"
 #include "elements/sections/CBauart.h"
 #include "elements/sections/InnenTab.h"
@@ -335,7 +336,7 @@ public:
     double m_dVorschlagDh = 0.0;       // diameter proposed for F3 on the diameter field
     int m_bAufsatz = 0;                // the chimney's top piece
     int m_bUeberStroem = 0;            // the section has an air-transfer opening
-    // m_pUeberStroem (the air-transfer opening, owned) joins here with its class.
+    std::unique_ptr<CUeberStroem> m_pUeberStroem;  // the air-transfer opening, or null
     int m_bSchachtManuell = 0;         // the shaft dimensions stay as entered
     CRechnenListe m_aRechnenTemp;      // one record per case, temperature condition
     CRechnenListe m_aRechnenDruck;     // one record per case, pressure condition
@@ -358,7 +359,7 @@ protected:
     CRohr(const CRohr& other);
 
     bool HatVerbLuft() const { return m_pVerbLuft != nullptr; }
-    bool HatUeberStroem() const;
+    bool HatUeberStroem() const { return m_pUeberStroem != nullptr; }
 
 private:
     void InitWerte();

@@ -43,8 +43,11 @@ AbgasZustand* CRohr::Berechnung(CRechenLauf& lauf, const AbgasZustand* pIn, int 
     m_Austritt = AbgasZustand();
     m_Austritt.csName = "CRohr";
 
-    // The air-transfer opening joins with its class; until then the state arrives unchanged.
+    // With an air-transfer opening the section works on the opening's air state.
     AbgasZustand W = *pIn;
+    if (m_pUeberStroem) {
+        if (const AbgasZustand* luft = m_pUeberStroem->Berechnung(lauf, pIn, nLastfall, nFall, nullptr, 0)) W = *luft;
+    }
     const bool bMF = DokWert(DwMehrfachbelegung).Int() != 0;
     // Exhaust-air valves (multiple occupancy, chimney sections only).
     if (m_pAufbau && bMF && !m_bVerb && m_pAufbau->AbgasAbluftAnlage.m_sW != 0 &&
