@@ -7,7 +7,6 @@
 
 #include "SectionTestUmgebung.h"
 #include "document/CAufBauE.h"
-#include "kernel/CRechenLauf.h"
 
 namespace {
 
@@ -472,14 +471,6 @@ TEST_F(Faelle, CurrentCaseValuesForTheWalks)
     EXPECT_EQ(a, 0.04);
     EXPECT_EQ(aLuft, 0.0);  // no combustion-air line
     EXPECT_EQ(mLuft, 0.0);
-}
-
-TEST_F(SectionTest, SectionCalculationIsNotPartOfThisBuild)
-{
-    TestRohr r;
-    CRechenLauf lauf;
-    EXPECT_THROW(r.Berechnung(lauf, nullptr, 1, -1, nullptr, 0), std::logic_error);
-    EXPECT_THROW(r.Druckbilanz(lauf, nullptr, 1, -1, 0), std::logic_error);
 }
 
 // ---- Inlet fitting ----
