@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "elements/fittings/CAbgasAbluft.h"
+#include "elements/fittings/CAbluftVentil.h"
 #include "fittings/FittingsTestUmgebung.h"
 #include "kernel/CCalcExeption.h"
 #include "kernel/CMEinheitListe.h"
@@ -147,6 +148,41 @@ TEST_F(AbgasAbluftTest, PassOfTheSecondaryAirCaseUsesTheOpeningsMixing)
     std::string text;
     m_ab->GetVolumenstromText(text);
     EXPECT_EQ(text, "3,1");
+}
+
+TEST_F(AbgasAbluftTest, OpeningAndValveMixTheirExhaustAirInChain)
+{
+    // The opening at 0.01 kg/s and 20 °C (as above): 184.8335 °C, H2O 13.76368 %, CO2 7.279033 %,
+    // R 294.7084; the state handed on carries c_p of the admitted air (1012.12) and the entry's
+    // 0.1 kg/s (the admitted flow travels in dmNL).
+    // A valve then adds 40 m³/h at 15 °C: ρ_L = 96000/(288·288.15) = 1.156805, ṁ_L = 0.01285339 kg/s;
+    // t = (1011.8175·ṁ_L·288.15 + 0.1·1012.12·457.9835) / (1011.8175·ṁ_L + 101.212) − 273.15 = 165.4955 °C;
+    // H2O = (0.1·294.7084·13.76368 + ṁ_L·288·1.1) / (29.47084 + ṁ_L·288) = 12.35052 %;
+    // CO2 = 7.279033·G / (ṁ_L·288·(100 − 12.35052) + G), G = 29.47084·86.23632: 6.454952 %;
+    // R = (29.47084 + ṁ_L·288) / (0.1 + ṁ_L) = 293.9443; ṁ = 0.1128534 kg/s.
+    AbgasZustand e = Eintritt();
+    m_ab->cwdTlein.m_dW = 20.0;
+    m_ab->Berechnung(m_lauf, &e, 9, -1, nullptr, 0);
+    m_ab->cwdMNL.m_dW = 0.01;  // the driver's next pass of the case
+    AbgasZustand w = *m_ab->Berechnung(m_lauf, &e, 9, 0, nullptr, 0);
+    EXPECT_DOUBLE_EQ(w.dmNL, 0.01);
+    EXPECT_NEAR(w.OB.dTe, 184.8335, 1e-4);
+
+    CAbluftVentil ventil;
+    ventil.pAufbau = m_aufbau.get();
+    ventil.cwdVolumen.m_dW = 40.0;
+    ventil.cwdTemp.m_dW = 15.0;
+    ventil.cwdZeta1.m_dW = 30.0;
+    ventil.dDurchm1 = 0.1;
+    ventil.Berechnung_T(w, 0.02, 9, -1);
+    EXPECT_NEAR(ventil.aVentil1Druck[0]->dMNL, 0.01285339, 1e-8);
+    EXPECT_NEAR(w.OB.dTe, 165.4955, 1e-4);
+    EXPECT_NEAR(w.OB.dH2O, 12.35052, 1e-5);
+    EXPECT_NEAR(w.OB.dCO2, 6.454952, 1e-6);
+    EXPECT_NEAR(w.OB.dR, 293.9443, 1e-4);
+    EXPECT_NEAR(w.dM, 0.1128534, 1e-7);
+    // The valve mixes only the block of the pass's condition (pressure): the temperature block stays the opening's.
+    EXPECT_DOUBLE_EQ(w.MB.dTe, m_ab->aWerteTemp[0]->dTempMisch);
 }
 
 TEST_F(AbgasAbluftTest, ChangedUnitOfOneLengthChangesTheOthers)

@@ -234,6 +234,41 @@ INSTANTIATE_TEST_SUITE_P(NebenLuft, Gruppe,
                                            GruppeCase{0.03, 2, 2}, GruppeCase{0.05, 0, 4}, GruppeCase{0.06, 0, 5},
                                            GruppeCase{0.06, 3, 4}, GruppeCase{0.023, 4, 1}));
 
+// A flue section as small as the abstract section allows.
+class GruppenRohr : public CRohr {
+public:
+    ModulKlasse GetKlasse() const override { return ModulKlasse::Schorn; }
+    int GetStatus() override { return 1; }
+    void Voreinstellung() override {}
+    void EinheitGeaendert(CWerte*) override {}
+    void RefreshWerte() override {}
+    std::string GetIniSection() const override { return "SCHORN"; }
+    int CheckWerte(std::string*, std::vector<int>*) override { return 0; }
+};
+
+TEST_F(NebenLuftTest, GroupComesFromTheSectionAtTheLayoutsLocation)
+{
+    // 0.03 m² in a wall of kind 0: group 2 (a1 140, a2 11400); the same in kind 3: group 1.
+    GruppenRohr rohr;
+    rohr.m_cwdA.m_dW = 0.03;
+    rohr.m_cwsWandArt.m_sW = 0;
+    m_aufbau->NebenluftOrt.m_sW = 5;
+    m_nl->UpdateGruppe();
+    EXPECT_EQ(m_nl->cwsGruppe.m_sW, -1);  // no section there
+    EXPECT_EQ(m_nl->pAbschnitt, nullptr);
+
+    m_doc.m_pRohr = &rohr;
+    m_nl->UpdateGruppe();
+    EXPECT_EQ(m_doc.m_aOrte.back(), 5);
+    EXPECT_EQ(m_nl->pAbschnitt, &rohr);
+    EXPECT_EQ(m_nl->cwsGruppe.m_sW, 2);
+    EXPECT_DOUBLE_EQ(m_nl->cwdA1.m_dW, 140.0);
+    EXPECT_DOUBLE_EQ(m_nl->cwdA2.m_dW, 11400.0);
+
+    rohr.m_cwsWandArt.m_sW = 3;
+    EXPECT_EQ(m_nl->CalcGruppe(5), 1);
+}
+
 TEST_F(NebenLuftTest, GroupTableProposesTheCharacteristicOrKeepsAFreeOne)
 {
     m_nl->cwsGruppe.m_sW = 2;

@@ -12,6 +12,7 @@
 #include "document/CAufBauE.h"
 #include "elements/fittings/CNebenLuft.h"
 #include "elements/heatgen/CAufRaum.h"
+#include "elements/sections/CRohr.h"
 #include "kernel/AbgasZustand.h"
 #include "kernel/CDocWertQuelle.h"
 #include "kernel/CZeta.h"
@@ -30,6 +31,8 @@ public:
     std::vector<double> m_aGesetzt[2];  // every DwSetLuftTemp, per case
     bool m_bExponentZeiger = false;     // DwExponent answers a pointer (multiple occupancy)
     double m_dExponent = 1.5;
+    CRohr* m_pRohr = nullptr;           // the section at every location
+    std::vector<int> m_aOrte;           // the locations asked for
 
     CDocWert GetWert(int nId, int nParam2, const CDocWertArg& arg) override
     {
@@ -46,6 +49,9 @@ public:
             }
             return {};
         case DwEinstellungGeaendert: ++m_nGeaendert; return {};
+        case DwRohrAmOrt:
+            m_aOrte.push_back(nParam2);
+            return CDocWert(m_pRohr);
         case DwExponent:
             if (m_bExponentZeiger) return CDocWert(&m_dExponent);
             return CDocWert(1.5);

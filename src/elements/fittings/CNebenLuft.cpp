@@ -8,6 +8,7 @@
 #include "document/CAufBauE.h"
 #include "elements/fittings/GeraeteHilfen.h"
 #include "elements/heatgen/CAufRaum.h"
+#include "elements/sections/CRohr.h"
 #include "elements/fittings/Mischung.h"
 #include "kernel/CMEinheitListe.h"
 #include "kernel/CStoff.h"
@@ -434,8 +435,7 @@ int CNebenLuft::CalcGruppe(int nOrt)
     if (!doc) return -1;
     pAbschnitt = doc->GetWert(DwRohrAmOrt, nOrt).Zeiger<CRohr>();
     if (!pAbschnitt) return -1;
-    // The section's area and wall kind join here with the flue section (CRohr).
-    return -1;
+    return GruppeNachQuerschnitt(pAbschnitt->m_cwdA.m_dW, pAbschnitt->m_cwsWandArt.m_sW);
 }
 
 void CNebenLuft::UpdateGruppe()
