@@ -159,3 +159,16 @@ bool CISCBase::WriteEinheit(CWerte* pWert)
 {
     return pWert != nullptr && WriteEinheit(pWert->m_nID, pWert->m_nEinheit);
 }
+
+int CheckWerteListe(std::span<CWerte* const> werte, std::string* pstrFehler, std::vector<int>* pFehlerIds)
+{
+    int nFehler = 0;
+    for (CWerte* w : werte) {
+        int f = 0;
+        const std::string meldung = w->CheckWert(pFehlerIds, &f);
+        if (!f) continue;
+        ++nFehler;
+        if (pstrFehler) *pstrFehler += meldung;
+    }
+    return nFehler;
+}

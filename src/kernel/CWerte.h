@@ -2,6 +2,8 @@
 // The value object of every input and result field: the value in its base unit together with what a
 // dialog field needs to show, edit and check it (control, help and prompt ids, function keys, input
 // kind, status, display and base unit, limits with their range text) and a short history for undo.
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -100,3 +102,11 @@ protected:
     static bool PruefungAus(const CWerte& w);
     static double Erweiterung();
 };
+
+// Checks every value of the list; appends the messages of the faulty ones to *pstrFehler and their
+// control ids to *pFehlerIds, and answers how many were faulty.
+int CheckWerteListe(std::span<CWerte* const> werte, std::string* pstrFehler, std::vector<int>* pFehlerIds);
+inline int CheckWerteListe(std::initializer_list<CWerte*> werte, std::string* pstrFehler, std::vector<int>* pFehlerIds)
+{
+    return CheckWerteListe(std::span<CWerte* const>(werte.begin(), werte.size()), pstrFehler, pFehlerIds);
+}

@@ -216,7 +216,7 @@ void CAbgasAbluft::EinheitGeaendert(CWerte* pWert)
 int CAbgasAbluft::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
 {
     if (pstrFehler) pstrFehler->clear();
-    std::vector<CWDouble*> werte{&cwdTlein, &cwdRelFeuchte};
+    std::vector<CWerte*> werte{&cwdTlein, &cwdRelFeuchte};
     switch (cwsForm.m_sW) {
     case QUERSCHNITT_RUND: werte.push_back(&cwdDurchmesser); break;
     case QUERSCHNITT_QUADRAT: werte.push_back(&cwdWeite1); break;
@@ -227,15 +227,7 @@ int CAbgasAbluft::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerI
         break;
     default: break;
     }
-    int nFehler = 0;
-    for (CWDouble* w : werte) {
-        int f = 0;
-        const std::string meldung = w->CheckWert(pFehlerIds, &f);
-        if (!f) continue;
-        ++nFehler;
-        if (pstrFehler) *pstrFehler += meldung;
-    }
-    return nFehler;
+    return CheckWerteListe(werte, pstrFehler, pFehlerIds);
 }
 
 bool CAbgasAbluft::GetListZeile(int* pnKontext, std::string& strBezeichnung, std::string& strWert,

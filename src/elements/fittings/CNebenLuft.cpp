@@ -502,15 +502,8 @@ int CNebenLuft::WertGeaendert(CWerte* pWert)
 int CNebenLuft::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
 {
     if (pstrFehler) pstrFehler->clear();
-    int nFehler = 0;
-    for (CWDouble* w : {&cwdA0, &cwdA1, &cwdA2, &cwdTlein, &cwdRelFeuchte, &cwdExponent}) {
-        int f = 0;
-        const std::string meldung = w->CheckWert(pFehlerIds, &f);
-        if (!f) continue;
-        ++nFehler;
-        if (pstrFehler) *pstrFehler += meldung;
-    }
-    return nFehler;
+    return CheckWerteListe({&cwdA0, &cwdA1, &cwdA2, &cwdTlein, &cwdRelFeuchte, &cwdExponent}, pstrFehler,
+                           pFehlerIds);
 }
 
 bool CNebenLuft::GetListZeile(int* pnKontext, std::string& strBezeichnung, std::string& strWert,

@@ -441,17 +441,10 @@ void CUeberStroem::EinheitGeaendert(CWerte* pWert)
 int CUeberStroem::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
 {
     if (pstrFehler) pstrFehler->clear();
-    std::vector<CWDouble*> werte{&cwdDurchmesser};
+    std::vector<CWerte*> werte{&cwdDurchmesser};
     if (MitWeite2(cwsForm.m_sW)) werte.push_back(&cwdWeite2);
     werte.push_back(&cwdZetaUe);
-    int nFehler = 0;
-    for (CWDouble* w : werte) {
-        int f = 0;
-        const std::string meldung = w->CheckWert(pFehlerIds, &f);
-        if (!f) continue;
-        ++nFehler;
-        if (pstrFehler) *pstrFehler += meldung;
-    }
+    const int nFehler = CheckWerteListe(werte, pstrFehler, pFehlerIds);
     m_nStatus = nFehler ? STATUS_FEHLERHAFT : STATUS_GUELTIG;
     return nFehler;
 }
