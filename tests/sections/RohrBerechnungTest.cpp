@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "database/BrennstoffTabelle.h"
@@ -19,10 +20,12 @@ class RechenDokument : public CDocWertQuelle {
 public:
     CDocWert GetWert(int nId, int, const CDocWertArg&) override
     {
+        if (m_frage) m_frage(nId);
         auto it = m_werte.find(nId);
         return it == m_werte.end() ? CDocWert() : it->second;
     }
     std::map<int, CDocWert> m_werte;
+    std::function<void(int)> m_frage;  // sees every question
 };
 
 class RohrBerechnungTest : public SectionTest {
@@ -276,4 +279,31 @@ TEST_F(RohrBerechnungTest, FullPassHandsOnTheOutletValues)
     EXPECT_EQ(CRohr::Srad(const_cast<CRechnen&>(t)).m_dW, 2.0);  // dry chimney section
     EXPECT_TRUE(std::isfinite(a->dPz));
     EXPECT_NE(a->dPz, 0.0);
+}
+
+// The head-insulation setting is asked once per pass of the mean-temperature iteration, so counting
+// the questions counts the passes.
+TEST_F(RohrBerechnungTest, MeanTemperatureIterationStopsAfter26Passes)
+{
+    int durchlaeufe = 0;
+    m_dok.m_frage = [&](int nId) {
+        if (nId == DwKopfDaemmung) ++durchlaeufe;
+    };
+    AbgasZustand z = Zustand(150.0, 0.02);
+    CRechnen t = Satz();
+    ASSERT_TRUE(m_rohr.fnRechnen(t, 15.0, 1.0, z, true));
+    EXPECT_GE(durchlaeufe, 2);  // with cooling at least two passes
+    EXPECT_LT(durchlaeufe, 26);
+
+    // A wall resistance that flips between 0.3 and 0.6 after every pass never lets T_m settle.
+    durchlaeufe = 0;
+    m_dok.m_frage = [&](int nId) {
+        if (nId != DwKopfDaemmung) return;
+        ++durchlaeufe;
+        m_rohr.m_cwdWdw.m_dW = m_rohr.m_cwdWdw.m_dW == 0.3 ? 0.6 : 0.3;
+    };
+    CRechnen t2 = Satz();
+    ASSERT_TRUE(m_rohr.fnRechnen(t2, 15.0, 1.0, z, true));  // reaching the limit is no failure
+    EXPECT_EQ(durchlaeufe, 26);
+    EXPECT_TRUE(std::isfinite(t2.m_cwdTm.m_dW));
 }
