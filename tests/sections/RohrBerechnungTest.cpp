@@ -307,3 +307,47 @@ TEST_F(RohrBerechnungTest, MeanTemperatureIterationStopsAfter26Passes)
     EXPECT_EQ(durchlaeufe, 26);
     EXPECT_TRUE(std::isfinite(t2.m_cwdTm.m_dW));
 }
+
+// m = 0.2 kg/s at 45 °C into D_h 0.2 m with 1/Λ = 0.5 at T_u = −20 °C: the first condensation step
+// does not settle, so the step throws its code after it has overwritten T_m, T_o, K and k. A record
+// whose T_iob is below 0 from before enters the step in pass 0; later passes stay above 0.
+TEST_F(RohrBerechnungTest, FailedCondensationStepRestoresTheValuesFromBeforeIt)
+{
+    m_aufbau.Feucht.m_sW = 1;
+    m_rohr.m_cwdDh.m_dW = 0.2;
+    m_rohr.m_cwdA.m_dW = pi * 0.04 / 4.0;
+    m_rohr.m_cwdU.m_dW = pi * 0.2;
+    m_rohr.m_cwdDha.m_dW = 0.22;
+    m_rohr.m_cwdWdw.m_dW = 0.5;
+    m_rohr.m_cwdL.m_dW = 1.0;
+
+    struct Bild {
+        double w[8];
+    };
+    // The record as the head-insulation question sees it in pass 0, right after the condensation step.
+    auto rechne = [&](int kondensation, Bild& bild, CRechnen& t) {
+        m_dok.m_werte[DwKondensation] = CDocWert(kondensation);
+        bool erster = true;
+        m_dok.m_frage = [&](int nId) {
+            if (nId != DwKopfDaemmung || !erster) return;
+            erster = false;
+            bild = {{t.m_cwdTm.m_dW, t.m_cwdTo.m_dW, t.m_cwdAbkuehlzahl.m_dW, t.m_cwdK.m_dW, t.m_cwdRho.m_dW,
+                     t.m_cwdW.m_dW, t.m_dAlphaK, t.m_cwdLTrocken.m_dW}};
+        };
+        t.m_cwdTiob.m_dW = -1.0;
+        t.m_cwdLTrocken.m_dW = 123.0;  // the condensation step overwrites the dry length first
+        AbgasZustand z = Zustand(45.0, 0.2);
+        ASSERT_TRUE(m_rohr.fnRechnen(t, -20.0, 1.0, z, true));
+    };
+    Bild ohne{}, mit{};
+    CRechnen tOhne = Satz(), tMit = Satz();
+    rechne(0, ohne, tOhne);
+    rechne(1, mit, tMit);
+    EXPECT_NE(mit.w[7], 123.0);  // the condensation step ran
+    EXPECT_EQ(ohne.w[7], 123.0); // and did not run without the setting
+    EXPECT_EQ(mit.w[6], 0.0);    // no condensation heat
+    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(mit.w[i], ohne.w[i]) << i;
+    EXPECT_LT(mit.w[0], 45.0);  // the restored T_m, not the failed step's
+    EXPECT_DOUBLE_EQ(tMit.m_cwdTm.m_dW, tOhne.m_cwdTm.m_dW);
+    EXPECT_DOUBLE_EQ(tMit.m_cwdTo.m_dW, tOhne.m_cwdTo.m_dW);
+}
