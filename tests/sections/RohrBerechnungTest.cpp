@@ -8,6 +8,8 @@
 
 #include "database/BrennstoffTabelle.h"
 #include "document/CAufBauE.h"
+#include "elements/fittings/CAbzweige.h"
+#include "elements/fittings/CUeberStroem.h"
 #include "kernel/CRechenLauf.h"
 #include "SectionTestUmgebung.h"
 
@@ -26,6 +28,12 @@ public:
     }
     std::map<int, CDocWert> m_werte;
     std::function<void(int)> m_frage;  // sees every question
+};
+
+// A connecting piece as far as the class check sees it.
+class TestVerb : public TestRohr {
+public:
+    ModulKlasse GetKlasse() const override { return ModulKlasse::Verb; }
 };
 
 class RohrBerechnungTest : public SectionTest {
@@ -51,6 +59,7 @@ protected:
         m_aufbau.Grunddaten.CalcLuftdruck();
         m_aufbau.Feucht.m_sW = 0;
         m_dok.m_werte[DwLetzterSchornAbschnitt] = CDocWert(9);
+        m_dok.m_werte[DwAufbau] = CDocWert(&m_aufbau);
 
         // Round D_h 0.15 m, L = H = 8 m, r = 1 mm, 1/Λ = 0.3, wall 0.05 m (D_ha 0.25), Σζ 1.5.
         TestRohr& r = m_rohr;
@@ -98,6 +107,18 @@ protected:
         return z;
     }
     CRechnen Satz() { return CRechnen(&m_aufbau.Grunddaten); }
+
+    // Both conditions of the dry section of the hand calculation below in the records of case 0.
+    void DruckbereitRechnen(AbgasZustand& z)
+    {
+        m_rohr.m_nFall = 0;
+        CRohr::AddRechnen(m_rohr.m_aRechnenTemp);
+        CRohr::AddRechnen(m_rohr.m_aRechnenDruck);
+        for (auto* a : {&m_rohr.m_aRechnenTemp, &m_rohr.m_aRechnenDruck}) a->back()->m_pGrunddaten = &m_aufbau.Grunddaten;
+        ASSERT_TRUE(m_rohr.fnRechnen(*m_rohr.m_aRechnenTemp[0], 15.0, 1.0, z, true));
+        ASSERT_TRUE(m_rohr.fnRechnen(*m_rohr.m_aRechnenDruck[0], 15.0, 0.5, z, false));
+        m_rohr.m_aRechnenDruck[0]->m_dMassenstrom = 0.02;
+    }
 
     CAufBauE m_aufbau;
     RechenDokument m_dok;
@@ -350,4 +371,76 @@ TEST_F(RohrBerechnungTest, FailedCondensationStepRestoresTheValuesFromBeforeIt)
     EXPECT_LT(mit.w[0], 45.0);  // the restored T_m, not the failed step's
     EXPECT_DOUBLE_EQ(tMit.m_cwdTm.m_dW, tOhne.m_cwdTm.m_dW);
     EXPECT_DOUBLE_EQ(tMit.m_cwdTo.m_dW, tOhne.m_cwdTo.m_dW);
+}
+
+// The dry section of the hand calculation above (P_H − P_E = 22.4074 Pa) as a connecting piece
+// behind a junction: with a connecting piece in the junction's side branch it counts like the chimney
+// (P_H − P_E into dPz, or into dPze for the first section under a breeches piece of setting 2);
+// with a chimney section in the side branch it stays a required pressure.
+TEST_F(RohrBerechnungTest, ConnectingPieceBehindAJunctionWithAConnectingPieceCountsAsDraught)
+{
+    AbgasZustand z = Zustand(150.0, 0.02);
+    DruckbereitRechnen(z);
+    CAbzweige abzweig;
+    TestVerb seitenVerb;
+    TestRohr seitenSchorn;
+    m_rohr.m_bVerb = 1;
+    m_rohr.m_pZweig = &abzweig;
+    struct Fall {
+        CModul* seite;
+        short hose;
+        double dPz, dPze;
+    } faelle[] = {
+        {&seitenVerb, 0, 22.4074, 0.0},
+        {&seitenVerb, 2, 0.0, 22.4074},
+        {&seitenSchorn, 0, 0.0, -22.4074},
+        {nullptr, 0, 0.0, -22.4074},
+    };
+    for (const Fall& f : faelle) {
+        abzweig.m_pZweig = f.seite;
+        m_aufbau.Hosenstueck.m_sW = f.hose;
+        const AbgasZustand* a = m_rohr.Druckbilanz(m_lauf, &z, 1, 0, 0);
+        ASSERT_NE(a, nullptr);
+        EXPECT_NEAR(a->dPz, f.dPz, 0.1) << f.hose;
+        EXPECT_NEAR(a->dPze, f.dPze, 0.1) << f.hose;
+        EXPECT_NEAR(a->dFoerderDruck_notwendig, -22.4074, 0.1);
+    }
+    // Directly behind a connecting piece (no junction) nothing changes either.
+    m_rohr.m_pZweig = &seitenVerb;
+    m_aufbau.Hosenstueck.m_sW = 0;
+    EXPECT_NEAR(m_rohr.Druckbilanz(m_lauf, &z, 1, 0, 0)->dPze, -22.4074, 0.1);
+    m_rohr.m_pZweig = nullptr;
+    abzweig.m_pZweig = nullptr;
+}
+
+// The opening compares its need (no air yet: 0 Pa) with the section's draught: the chimney section's
+// 22.4 Pa leave it unbalanced and the pass not ended; the connecting piece adds no draught (0 Pa),
+// which balances within 0.1 Pa and keeps the ended flag that came in.
+TEST_F(RohrBerechnungTest, OpeningBalanceDecidesWhetherThePressurePassEnds)
+{
+    AbgasZustand z = Zustand(150.0, 0.02);
+    z.bEnde = 1;
+    DruckbereitRechnen(z);
+    m_rohr.m_bUeberStroem = 1;
+    m_rohr.m_pUeberStroem = std::make_unique<CUeberStroem>();
+    CUeberStroem& oe = *m_rohr.m_pUeberStroem;
+    oe.SetDokument(&m_dok);
+    oe.aUeberDruck.push_back(std::make_unique<CWerteUeberStroem>());
+    oe.aUeberTemp.push_back(std::make_unique<CWerteUeberStroem>());
+    oe.aUeberDruck[0]->cwdTempLuft.m_dW = 15.0;
+    oe.bErsterSchritt = 1;  // as a new case leaves it
+    oe.cwdFlaeche.m_dW = 0.01;
+    oe.cwdZetaUe.m_dW = 1.5;
+
+    const AbgasZustand* a = m_rohr.Druckbilanz(m_lauf, &z, 1, 0, 0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_NEAR(oe.aUeberDruck[0]->cwdUnterdruck.m_dW, 22.4074, 0.1);  // it saw the section's draught
+    EXPECT_EQ(a->bEnde, 0);
+
+    oe.aUeberDruck[0]->cwdMassenstrom.m_dW = 0.0;
+    oe.bErsterSchritt = 1;
+    m_rohr.m_bVerb = 1;
+    a = m_rohr.Druckbilanz(m_lauf, &z, 1, 0, 0);
+    EXPECT_EQ(oe.aUeberDruck[0]->cwdUnterdruck.m_dW, 0.0);
+    EXPECT_EQ(a->bEnde, 1);
 }

@@ -417,7 +417,7 @@ void CRohr::fnRechnenWandTemp(double dTm, bool bWandHalten, CRechnen& rec)
     }
 }
 
-AbgasZustand* CRohr::Druckbilanz(CRechenLauf&, const AbgasZustand* pIn, int nLastfall, int nFall, int nArg)
+AbgasZustand* CRohr::Druckbilanz(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall, int nArg)
 {
     if (!pIn) throw std::invalid_argument("CRohr::Druckbilanz: no state");
     const AbgasZustand S = *pIn;
@@ -489,9 +489,16 @@ AbgasZustand* CRohr::Druckbilanz(CRechenLauf&, const AbgasZustand* pIn, int nLas
     if (m_bVerb) {
         A.dFoerderDruck_notwendig_Zuluft += x;
         A.dFoerderDruck_notwendig_Zuluft_Vorg += x;
-        // The junction whose side branch is a connecting piece joins with the junction class.
-        A.dPze += PR - PH + extra;
-        A.dTov = rec->m_cwdTo.m_dW;
+        // Behind a junction whose side branch is a connecting piece the section counts like the
+        // chimney it joins.
+        const bool bZweigVerb = m_pZweig && m_pZweig->IstKlasse(ModulKlasse::Abzweige) && m_pZweig->IsZweigVerb();
+        if (bZweigVerb) {
+            const bool bHose = m_pAufbau && m_pAufbau->Hosenstueck.m_sW == 2 && m_nBelegung == 1;
+            (bHose ? A.dPze : A.dPz) += PH - PR - extra;
+        } else {
+            A.dPze += PR - PH + extra;
+            A.dTov = rec->m_cwdTo.m_dW;
+        }
     } else {
         const bool bHose = m_pAufbau && m_pAufbau->Hosenstueck.m_sW == 2 && m_nBelegung == 1 &&
                            m_pAufbau->HoseNachTeil1.m_sW == 0;
@@ -531,6 +538,12 @@ AbgasZustand* CRohr::Druckbilanz(CRechenLauf&, const AbgasZustand* pIn, int nLas
         A.dMB_3 = m_pVerbLuft ? rec->m_dMassenstromVerbrennLuft : 0.0;
     } else {
         A.dM3 = A.dA3 = A.dGamma = A.dAB_3 = A.dMB_3 = 0.0;
+    }
+    // The opening balances its flow against this section's pressures; the pass ends only when it is met.
+    if (m_pUeberStroem) {
+        const AbgasZustand aus = m_Austritt;
+        if (const AbgasZustand* u = m_pUeberStroem->Druckbilanz(lauf, &aus, nLastfall, nFall, nArg))
+            m_Austritt.bEnde &= u->bEnde;
     }
     return &m_Austritt;
 }
