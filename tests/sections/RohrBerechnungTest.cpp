@@ -444,3 +444,37 @@ TEST_F(RohrBerechnungTest, OpeningBalanceDecidesWhetherThePressurePassEnds)
     EXPECT_EQ(oe.aUeberDruck[0]->cwdUnterdruck.m_dW, 0.0);
     EXPECT_EQ(a->bEnde, 1);
 }
+
+// Side branch (nArt 2) with ρ 0.9 kg/m³ and w 3 m/s, so ρ w²/2 = 4.05 Pa. A fixed-value row of kind 10,
+// 0.4 per piece, three pieces: ζ = 1.2 recomputed over the stale 0.5 the row carries, 4.86 Pa. A row
+// without kind keeps its own ζ 0.7: 2.835 Pa.
+TEST_F(RohrBerechnungTest, SideBranchResistanceIsRecomputedByItsKind)
+{
+    AbgasZustand z = Zustand(150.0, 0.02);
+    DruckbereitRechnen(z);
+    struct Fall {
+        short typ;
+        double ug, wkl, zetaAlt;
+        short anz;
+        double zeta;
+    } faelle[] = {
+        {10, 0.4, 0.0, 0.5, 3, 1.2},
+        {ZT_LEER, 0.0, 0.0, 0.7, 0, 0.7},
+    };
+    for (const Fall& f : faelle) {
+        AbgasZustand s = z;
+        s.nArt = 2;
+        s.dRho = 0.9;
+        s.dWm = 3.0;
+        s.zeta.nTyp = f.typ;
+        s.zeta.dUG = f.ug;
+        s.zeta.cwdWkl.m_dW = f.wkl;
+        s.zeta.cwsAnz.m_sW = f.anz;
+        s.zeta.cwdZeta.m_dW = f.zetaAlt;
+        ASSERT_NE(m_rohr.Druckbilanz(m_lauf, &s, 1, 0, 0), nullptr);
+        const CRechnen& d = *m_rohr.m_aRechnenDruck[0];
+        EXPECT_NEAR(d.m_cwdP6.m_dW, f.zeta, 1e-12) << f.typ;
+        EXPECT_NEAR(d.m_cwdP4.m_dW, f.zeta * 4.05, 1e-9) << f.typ;
+        EXPECT_EQ(d.m_cwdP3.m_dW, 0.0);
+    }
+}

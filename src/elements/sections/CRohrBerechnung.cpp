@@ -446,8 +446,17 @@ AbgasZustand* CRohr::Druckbilanz(CRechenLauf& lauf, const AbgasZustand* pIn, int
         zD = m_Zeta.CalcZetaDurchgang(-1, S.dA2, S.dA3, S.dM2, S.dM3, S.dGamma);
         pD = zD * S.dRho * 0.5 * S.dWm * S.dWm;
     } else if (S.nArt == 2) {
-        zA = S.zeta.nTyp == ZT_ABZWEIG ? m_Zeta.CalcZetaAbzweig(-1, S.dA2, S.dA3, S.dM2, S.dM3, S.dGamma)
-                                       : S.zeta.cwdZeta.m_dW;
+        if (S.zeta.nTyp == ZT_ABZWEIG) {
+            zA = m_Zeta.CalcZetaAbzweig(-1, S.dA2, S.dA3, S.dM2, S.dM3, S.dGamma);
+        } else if (S.zeta.nTyp != ZT_LEER) {
+            // Any other side-branch resistance by its own kind, on a scratch list.
+            CZeta zeile;
+            zeile.m_aZeta[0] = S.zeta;
+            zeile.CalcZeta(0);
+            zA = zeile.m_aZeta[0].cwdZeta.m_dW;
+        } else {
+            zA = S.zeta.cwdZeta.m_dW;
+        }
         pA = zA * S.dRho * 0.5 * S.dWm * S.dWm;
     }
     rec->m_cwdP3.m_dW = pD;
