@@ -249,3 +249,33 @@ TEST_F(RingspaltTest, SimpleMethodClosesTheShaftBalance)
     EXPECT_LT(rec.m_cwdTo.m_dW, 120.0);
     EXPECT_GT(CRohr::RsTSchacht(rec).m_dW, 15.0);
 }
+
+// One counter-flow segment of 0.5 m by the detailed method, worked from the equations: flue gas
+// 0.01 kg/s entering at 120 °C, air 0.01 kg/s leaving the segment's lower end at 15 °C, T_u 15 °C,
+// record starting at T_m 100 °C, no correction flag, Srad 1.
+// Pass 1 (air at 15 °C, gas at 100 °C): ρ_B = 97000/288/288.15 = 1.16885, w_B = 0.34919, Re_B = 2547.7,
+// Nu_B = (1 + (0.098/2)^0.67) · 0.0214 · (ψ/ψ_glatt)^0.67 · (Re_B^0.8 − 100) · Pr_B^0.4 gives
+// α_a,B = 2.08025, α_i,B = 2.20688; gas Re = 6529.4, L = 0.5 m in Nu, α_i = 8.92009;
+// k = 1/(0.1/0.102/2.08025 + 0.01 + 1/8.92009) = 1.68523, k_B = 1/(0.2/0.3/8 + 0.2 + 1/2.20688)
+// = 1.35785; K = k π 0.1 · 0.5 / (0.01 c_p) = 0.024816, K_B = 0.042160, K_x = 1.05424;
+// T_o = [T_e (2 − K_B)(2 − K) − (T_u K_B + T_e K_x − 2 T_oB) 2K] / [(K + 2)(2 − K_B) − 2 K_x K] in K
+// = 117.3918 °C, T_e,B = T_e + T_o − T_oB − 2 (T_e − T_o)/K = 12.1911 °C, T_m = 118.6959 °C.
+// Pass 2 at T_m 118.6959 and T_m,B 13.5956: K = 0.024827, K_B = 0.042226, K_x = 1.05646,
+// T_o = 117.3906 °C, T_e,B = 12.1839 °C, T_m = 118.6953 °C; the change below 0.1 K ends it.
+TEST_F(RingspaltTest, CounterFlowSegmentMatchesTheHandCalculation)
+{
+    CRechnen rec = Satz();
+    rec.m_bDinKorrektur = false;  // the air keeps its real 0.35 m/s
+    AbgasZustand z = Zustand();
+    ASSERT_TRUE(m_rohr.fnRechnenRSpalt_Temp_Detail(rec, 0.5, 15.0, 120.0, 15.0, 1.0, z, true, true, 1));
+    EXPECT_NEAR(rec.m_cwdLuftAlphaA.m_dW, 2.08533, 1e-3);  // of pass 2
+    EXPECT_NEAR(rec.m_cwdLuftAlphaI.m_dW, 2.21227, 1e-3);
+    EXPECT_NEAR(rec.m_cwdAlphaI.m_dW, 8.94394, 1e-3);
+    EXPECT_NEAR(rec.m_cwdAbkuehlzahl.m_dW, 0.024827, 1e-5);
+    EXPECT_NEAR(rec.m_cwdRsAbkuehlzahl.m_dW, 0.042226, 1e-5);
+    EXPECT_NEAR(rec.m_cwdTo.m_dW, 117.3906, 0.005);
+    EXPECT_NEAR(rec.m_cwdRsTe.m_dW, 12.1839, 0.005);
+    EXPECT_NEAR(rec.m_cwdTm.m_dW, 118.6953, 0.005);
+    EXPECT_NEAR(rec.m_cwdRsTm.m_dW, (15.0 + 12.1839) / 2.0, 0.005);
+    EXPECT_EQ(rec.m_cwdRsTo.m_dW, 15.0);
+}
