@@ -478,3 +478,34 @@ TEST_F(RohrBerechnungTest, SideBranchResistanceIsRecomputedByItsKind)
         EXPECT_EQ(d.m_cwdP3.m_dW, 0.0);
     }
 }
+
+// A section without ring-gap results hands on the air velocity and density of its combustion-air
+// line for the case, when the line has that case.
+TEST_F(RohrBerechnungTest, AirSideFromTheCombustionAirLineWithoutRingGap)
+{
+    AbgasZustand z = Zustand(150.0, 0.02);
+    DruckbereitRechnen(z);
+    m_rohr.m_pVerbLuft = std::make_unique<CVerbLuft>();
+    m_rohr.m_pVerbLuft->Faelle.push_back(std::make_unique<CVerbLuftWerte>());
+    m_rohr.m_pVerbLuft->Faelle[0]->dW = 1.7;
+    m_rohr.m_pVerbLuft->Faelle[0]->dRho = 1.15;
+    const AbgasZustand* a = m_rohr.Druckbilanz(m_lauf, &z, 1, 0, 0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->dWmB, 1.7);
+    EXPECT_EQ(a->dRhoB, 1.15);
+
+    // Own ring-gap values win.
+    m_rohr.m_aRechnenDruck[0]->m_cwdLuftW.m_dW = 0.8;
+    m_rohr.m_aRechnenDruck[0]->m_cwdLuftRho.m_dW = 1.2;
+    a = m_rohr.Druckbilanz(m_lauf, &z, 1, 0, 0);
+    EXPECT_EQ(a->dWmB, 0.8);
+    EXPECT_EQ(a->dRhoB, 1.2);
+
+    // A case the line does not have leaves them 0.
+    m_rohr.m_aRechnenDruck[0]->m_cwdLuftW.m_dW = 0.0;
+    m_rohr.m_aRechnenDruck[0]->m_cwdLuftRho.m_dW = 0.0;
+    m_rohr.m_pVerbLuft->Faelle.clear();
+    a = m_rohr.Druckbilanz(m_lauf, &z, 1, 0, 0);
+    EXPECT_EQ(a->dWmB, 0.0);
+    EXPECT_EQ(a->dRhoB, 0.0);
+}

@@ -535,6 +535,12 @@ AbgasZustand* CRohr::Druckbilanz(CRechenLauf& lauf, const AbgasZustand* pIn, int
     A.dRho = rec->m_cwdRho.m_dW;
     A.dWmB = rec->m_cwdLuftW.m_dW;
     A.dRhoB = rec->m_cwdLuftRho.m_dW;
+    // Without a ring-gap calculation the air side comes from the combustion-air line's case.
+    if (A.dWmB == 0.0 && A.dRhoB == 0.0 && m_pVerbLuft && nFall >= 0 &&
+        static_cast<std::size_t>(nFall) < m_pVerbLuft->Faelle.size() && m_pVerbLuft->Faelle[nFall]) {
+        A.dWmB = m_pVerbLuft->Faelle[nFall]->dW;
+        A.dRhoB = m_pVerbLuft->Faelle[nFall]->dRho;
+    }
     A.dTB_a = rec->m_cwdRsTo.m_dW;
     rec->m_dDruck1 = A.dPz;
 
