@@ -9,21 +9,7 @@ constexpr const char* kZetaSchluessel = "ZETA";
 
 bool Offen(const CTabelle* p) { return p && p->IsOpen(); }
 
-// Selects a tag for one lookup and the working tag again afterwards.
-class CTagWahl {
-public:
-    CTagWahl(brn::CXBaseTable& t, int nTag, int nArbeitsTag) : m_t(t), m_nArbeitsTag(nArbeitsTag)
-    {
-        m_t.SelectTag(nTag);
-    }
-    ~CTagWahl() { m_t.SelectTag(m_nArbeitsTag); }
-    CTagWahl(const CTagWahl&) = delete;
-    CTagWahl& operator=(const CTagWahl&) = delete;
-
-private:
-    brn::CXBaseTable& m_t;
-    int m_nArbeitsTag;
-};
+using CTagWahl = CTabelle::TagWahl;
 
 }  // namespace
 

@@ -37,12 +37,13 @@ public:
     static std::string OhneEndLeer(std::string_view text);
     ~CTabelle();
 
-protected:
     // Selects a tag for one lookup and selects the tag that was current before again when it
     // goes out of scope, so that callers keep their order.
     class TagWahl {
     public:
-        TagWahl(brn::CXBaseTable& table, int tag) : m_table(table), m_alt(table.SelectedTag()) { table.SelectTag(tag); }
+        TagWahl(brn::CXBaseTable& table, int tag) : TagWahl(table, tag, table.SelectedTag()) {}
+        // Selects the tag and, when the lookup ends, the given tag (a table's working tag).
+        TagWahl(brn::CXBaseTable& table, int tag, int danach) : m_table(table), m_alt(danach) { table.SelectTag(tag); }
         ~TagWahl() { m_table.SelectTag(m_alt); }
         TagWahl(const TagWahl&) = delete;
         TagWahl& operator=(const TagWahl&) = delete;
@@ -51,6 +52,7 @@ protected:
         int m_alt;
     };
 
+protected:
     // Opens the table (path without extension) with its tags, or creates it from the field list
     // when it cannot be opened; an existing file is never overwritten. 0 or the error code.
     int OpenOrCreate(const std::filesystem::path& file, const std::vector<brn::XBaseFieldDef>& fields,
