@@ -16,6 +16,9 @@
 #include "platform/Codepage.h"
 #include "platform/Folders.h"
 #include "platform/Numbers.h"
+#include "platform/PlatformTexte.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
 
 namespace fs = std::filesystem;
 
@@ -45,8 +48,138 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
-// The value of the key as the profile functions give it: the first entry in the file, quotes
-// around the whole value dropped. nullopt when the file, the section or the key is missing.
+// --- One reading of the text for the reader and the line editor that writes. ---
+// Both must agree on what a line is: a line the editor took for an ordinary one while the reader
+// took it for the start of a section hid every setting written after it. SimpleIni's own parser
+// reads a few damaged shapes differently ('[' at a line end runs on into the next line), so the
+// lines are classified here and SimpleIni only keeps the entries. A NUL byte ends the text for
+// both: what follows it is kept as it is and never read.
+
+struct IniLine {
+    std::string bytes;  // as in the file, without the line end
+    std::string eol;    // "\r\n", "\n", "\r" or empty for a last line without one
+    enum Kind { other, section, key } kind = other;
+    std::string name;   // section or key name (UTF-8, trimmed)
+    std::string value;  // a key's value (UTF-8, trimmed), quotes still on
+};
+
+class CIniText {
+public:
+    explicit CIniText(std::string_view bytes)
+    {
+        if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
+            m_tail.assign(bytes.substr(nul));
+            bytes = bytes.substr(0, nul);
+        }
+        m_utf8 = IsValidUtf8(bytes) && HasHighBytes(bytes);
+        std::size_t pos = 0;
+        while (pos < bytes.size()) {
+            std::size_t end = pos;
+            while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+            IniLine line;
+            line.bytes.assign(bytes.substr(pos, end - pos));
+            if (end < bytes.size()) {
+                const std::size_t eolLen = (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1;
+                line.eol.assign(bytes.substr(end, eolLen));
+                end += eolLen;
+            }
+            if (m_eol.empty()) m_eol = line.eol;
+            Classify(line, m_lines.empty());
+            m_lines.push_back(std::move(line));
+            pos = end;
+        }
+        if (m_eol.empty()) m_eol = "\r\n";
+    }
+
+    std::vector<IniLine>& Lines() { return m_lines; }
+    const std::vector<IniLine>& Lines() const { return m_lines; }
+
+    // For each line, whether it lies in a section of that name (the header lines included).
+    std::vector<bool> InSection(std::string_view section) const
+    {
+        std::vector<bool> in(m_lines.size());
+        bool inside = false;
+        for (std::size_t i = 0; i < m_lines.size(); ++i) {
+            if (m_lines[i].kind == IniLine::section) inside = SameName(m_lines[i].name, section);
+            in[i] = inside;
+        }
+        return in;
+    }
+
+    // A new line in the file's encoding and line end.
+    IniLine Make(std::string_view utf8) const
+    {
+        IniLine line;
+        line.bytes = m_utf8 ? std::string(utf8) : Utf8ToCp1252(utf8);
+        line.eol = m_eol;
+        Classify(line, false);
+        return line;
+    }
+    const std::string& Eol() const { return m_eol; }
+
+    std::string Join() const
+    {
+        std::string out;
+        for (const auto& l : m_lines) out += l.bytes + l.eol;
+        return out + m_tail;
+    }
+
+private:
+    static bool HasHighBytes(std::string_view s)
+    {
+        for (char c : s)
+            if (static_cast<unsigned char>(c) >= 0x80) return true;
+        return false;
+    }
+
+    void Classify(IniLine& line, bool first) const
+    {
+        std::string_view raw = line.bytes;
+        if (first && raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
+        const std::string text = m_utf8 ? std::string(raw) : Cp1252ToUtf8(raw);
+        const std::string_view t = Trim(text);
+        line.kind = IniLine::other;
+        if (t.empty() || t.front() == ';' || t.front() == '#') return;
+        if (t.front() == '[') {
+            const std::size_t close = t.find(']');
+            if (close == std::string_view::npos) return;
+            line.kind = IniLine::section;
+            line.name = std::string(Trim(t.substr(1, close - 1)));
+            return;
+        }
+        const std::size_t eq = t.find('=');
+        if (eq == std::string_view::npos || eq == 0) return;
+        line.kind = IniLine::key;
+        line.name = std::string(Trim(t.substr(0, eq)));
+        line.value = std::string(Trim(t.substr(eq + 1)));
+    }
+
+    std::vector<IniLine> m_lines;
+    std::string m_tail;  // from the first NUL byte on
+    std::string m_eol;
+    bool m_utf8 = false;
+};
+
+// The entries as the reader sees them: the first entry of a key counts; keys before the first
+// section belong to the section without a name.
+std::shared_ptr<const CSimpleIniA> Index(const CIniText& text)
+{
+    auto ini = std::make_shared<CSimpleIniA>(false, false, false);
+    std::string section;
+    for (const IniLine& line : text.Lines()) {
+        if (line.kind == IniLine::section) section = line.name;
+        else if (line.kind == IniLine::key && !ini->GetValue(section.c_str(), line.name.c_str()))
+            ini->SetValue(section.c_str(), line.name.c_str(), line.value.c_str());
+    }
+    return ini;
+}
+
+std::optional<std::string> FirstValue(const CSimpleIniA& ini, std::string_view section, std::string_view key)
+{
+    const char* v = ini.GetValue(std::string(section).c_str(), std::string(key).c_str());
+    return v ? std::optional<std::string>(v) : std::nullopt;
+}
+
 // The parsed file, kept while the file stays the same: a value is asked for many times per run,
 // and reading and parsing the file for each was most of the time of a calculation command. Our
 // writes replace the file by rename, so its inode changes; other writers change time or size.
@@ -73,129 +206,39 @@ std::shared_ptr<const CSimpleIniA> Parsed(const fs::path& file)
     }
     const std::optional<std::string> bytes = ReadWholeFile(file, kMaxIniBytes);
     if (!bytes) return nullptr;
-    auto ini = std::make_shared<CSimpleIniA>(false, true, false);
-    if (ini->LoadData(FileTextToUtf8(*bytes)) < 0) return nullptr;
+    std::shared_ptr<const CSimpleIniA> ini = Index(CIniText(*bytes));
     std::lock_guard<std::mutex> lock(mutex);
     cache[file.string()] = {stand, ini};
     return ini;
 }
 
+// The value of the key as the profile functions give it: the first entry in the file, quotes
+// around the whole value dropped. nullopt when the file, the section or the key is missing.
 std::optional<std::string> Lookup(const fs::path& file, std::string_view section, std::string_view key)
 {
     if (file.empty()) return std::nullopt;
     const std::shared_ptr<const CSimpleIniA> parsed = Parsed(file);
     if (!parsed) return std::nullopt;
-    const CSimpleIniA& ini = *parsed;
-    CSimpleIniA::TNamesDepend values;
-    if (!ini.GetAllValues(std::string(section).c_str(), std::string(key).c_str(), values) || values.empty())
-        return std::nullopt;
-    const CSimpleIniA::Entry* first = &values.front();
-    for (const auto& e : values)
-        if (e.nOrder < first->nOrder) first = &e;
-    std::string v = first->pItem ? first->pItem : "";
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    std::optional<std::string> v = FirstValue(*parsed, section, key);
+    if (v && v->size() >= 2 && (v->front() == '"' || v->front() == '\'') && v->back() == v->front())
+        *v = v->substr(1, v->size() - 2);
     return v;
 }
 
-// --- The line editor that writes: only the lines of the changed key or section are touched. ---
-
-struct IniLine {
-    std::string bytes;  // as in the file, without the line end
-    std::string eol;    // "\r\n", "\n", "\r" or empty for a last line without one
-    enum Kind { other, section, key } kind = other;
-    std::string name;  // section or key name (UTF-8, trimmed)
-};
-
-class CIniText {
-public:
-    explicit CIniText(std::string_view bytes)
-    {
-        m_utf8 = IsValidUtf8(bytes) && HasHighBytes(bytes);
-        std::size_t pos = 0;
-        while (pos < bytes.size()) {
-            std::size_t end = pos;
-            while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-            IniLine line;
-            line.bytes.assign(bytes.substr(pos, end - pos));
-            if (end < bytes.size()) {
-                const std::size_t eolLen = (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1;
-                line.eol.assign(bytes.substr(end, eolLen));
-                end += eolLen;
-            }
-            if (m_eol.empty()) m_eol = line.eol;
-            Classify(line, m_lines.empty());
-            m_lines.push_back(std::move(line));
-            pos = end;
-        }
-        if (m_eol.empty()) m_eol = "\r\n";
-    }
-
-    std::vector<IniLine>& Lines() { return m_lines; }
-
-    // For each line, whether it lies in a section of that name (the header lines included).
-    std::vector<bool> InSection(std::string_view section) const
-    {
-        std::vector<bool> in(m_lines.size());
-        bool inside = false;
-        for (std::size_t i = 0; i < m_lines.size(); ++i) {
-            if (m_lines[i].kind == IniLine::section) inside = SameName(m_lines[i].name, section);
-            in[i] = inside;
-        }
-        return in;
-    }
-
-    // A new line in the file's encoding and line end.
-    IniLine Make(std::string_view utf8) const
-    {
-        IniLine line;
-        line.bytes = m_utf8 ? std::string(utf8) : Utf8ToCp1252(utf8);
-        line.eol = m_eol;
-        Classify(line, false);
-        return line;
-    }
-    std::string Encode(std::string_view utf8) const { return m_utf8 ? std::string(utf8) : Utf8ToCp1252(utf8); }
-    const std::string& Eol() const { return m_eol; }
-
-    std::string Join() const
-    {
-        std::string out;
-        for (const auto& l : m_lines) out += l.bytes + l.eol;
-        return out;
-    }
-
-private:
-    static bool HasHighBytes(std::string_view s)
-    {
-        for (char c : s)
-            if (static_cast<unsigned char>(c) >= 0x80) return true;
+// Writes the edited text, but only when the reader finds in it what the edit meant the key to
+// hold (nullopt: no entry); otherwise the file stays as it is and the user is told.
+bool SaveChecked(const fs::path& file, const CIniText& ini, std::string_view section, std::string_view key,
+                 const std::optional<std::string>& expected)
+{
+    const std::string out = ini.Join();
+    if (FirstValue(*Index(CIniText(out)), section, key) != expected) {
+        Messages().Show(FormatString(IDS_INI_NICHT_LESBAR, std::string(key).c_str(), std::string(section).c_str(),
+                                     file.string().c_str()),
+                        MB_OK, MB_ICONWARNING, IDOK);
         return false;
     }
-
-    // The same reading of a line as SimpleIni's parser.
-    void Classify(IniLine& line, bool first) const
-    {
-        std::string text = m_utf8 ? line.bytes : Cp1252ToUtf8(line.bytes);
-        if (first && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-        std::string_view t = Trim(text);
-        line.kind = IniLine::other;
-        if (t.empty() || t.front() == ';' || t.front() == '#') return;
-        if (t.front() == '[') {
-            const std::size_t close = t.find(']');
-            if (close == std::string_view::npos) return;
-            line.kind = IniLine::section;
-            line.name = std::string(Trim(t.substr(1, close - 1)));
-            return;
-        }
-        const std::size_t eq = t.find('=');
-        if (eq == std::string_view::npos || eq == 0) return;
-        line.kind = IniLine::key;
-        line.name = std::string(Trim(t.substr(0, eq)));
-    }
-
-    std::vector<IniLine> m_lines;
-    std::string m_eol;
-    bool m_utf8 = false;
-};
+    return WriteFileAtomic(file, out);
+}
 
 bool ValidSection(std::string_view s)
 {
@@ -279,20 +322,23 @@ bool CProfile::WriteString(std::string_view section, std::string_view key, std::
                 removed = true;
             }
         }
-        return !removed || WriteFileAtomic(m_path, ini.Join());
+        return !removed || SaveChecked(m_path, ini, section, key, std::nullopt);
     }
 
-    // A line break in the value would start a line of its own.
+    // A line break in the value would start a line of its own, a NUL byte would end the text.
     std::string text(*value);
     for (char& c : text)
-        if (c == '\r' || c == '\n') c = ' ';
+        if (c == '\r' || c == '\n' || c == '\0') c = ' ';
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].kind == IniLine::key && SameName(lines[i].name, key) && inSection[i]) {
-            lines[i].bytes = ini.Encode(lines[i].name + "=" + text);
-            return WriteFileAtomic(m_path, ini.Join());
+            std::string eol = std::move(lines[i].eol);
+            lines[i] = ini.Make(lines[i].name + "=" + text);
+            lines[i].eol = std::move(eol);
+            return SaveChecked(m_path, ini, section, key, lines[i].value);
         }
     }
+    const IniLine entry = ini.Make(std::string(key) + "=" + text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].kind != IniLine::section || !SameName(lines[i].name, section)) continue;
         // After the section's last line that is not blank, so the blank lines before the next section stay.
@@ -300,16 +346,16 @@ bool CProfile::WriteString(std::string_view section, std::string_view key, std::
         for (std::size_t j = i + 1; j < lines.size() && lines[j].kind != IniLine::section; ++j)
             if (!Trim(lines[j].bytes).empty()) last = j;
         if (lines[last].eol.empty()) lines[last].eol = ini.Eol();
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), ini.Make(std::string(key) + "=" + text));
-        return WriteFileAtomic(m_path, ini.Join());
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), entry);
+        return SaveChecked(m_path, ini, section, key, entry.value);
     }
     if (!lines.empty()) {
         if (lines.back().eol.empty()) lines.back().eol = ini.Eol();
         if (!Trim(lines.back().bytes).empty()) lines.push_back(ini.Make(""));
     }
     lines.push_back(ini.Make("[" + std::string(section) + "]"));
-    lines.push_back(ini.Make(std::string(key) + "=" + text));
-    return WriteFileAtomic(m_path, ini.Join());
+    lines.push_back(entry);
+    return SaveChecked(m_path, ini, section, key, entry.value);
 }
 
 bool CProfile::WriteInt(std::string_view section, std::string_view key, int value)

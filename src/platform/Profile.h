@@ -7,6 +7,8 @@
 // Writing goes through a line editor of our own (SimpleIni's SaveFile would rewrite the layout):
 // new lines take the file's line ends and its encoding (UTF-8 only when the file already holds
 // UTF-8 text, else Windows-1252).
+// Reading and writing classify the lines alike, so a damaged line can hide nothing from one that
+// the other sees. A NUL byte ends the text: what follows it is never read and is kept as it is.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,8 +30,10 @@ public:
     double GetDouble(std::string_view section, std::string_view key, double def) const;
 
     // nullopt deletes the key (every entry of it). Every other line of the file stays byte-identical.
-    // Line breaks in the value become blanks. False for an empty path, a section name with ']' or a
-    // line break, a key with '=' or a line break, or a file that cannot be read or replaced.
+    // Line breaks and NUL bytes in the value become blanks. False for an empty path, a section name
+    // with ']' or a line break, a key with '=' or a line break, a file that cannot be read or
+    // replaced, or an edit after which the key would not read back as written (the file then
+    // stays as it was, and the message sink says so).
     bool WriteString(std::string_view section, std::string_view key, std::optional<std::string_view> value);
     bool WriteInt(std::string_view section, std::string_view key, int value);
     bool DeleteSection(std::string_view section);

@@ -9,10 +9,12 @@
 
 #include <fcntl.h>
 
+#include "platform/ProgramState.h"
 #include "platform/Profile.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
 
@@ -118,6 +120,80 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileWrite, ::testing::Values(
     WriteCase{"KeepsUtf8", "[Text]\nA=Gr\xC3\xB6\xC3\x9F" "e\n", "Text", "B", "Kö", "[Text]\nA=Gr\xC3\xB6\xC3\x9F" "e\nB=K\xC3\xB6\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Damaged files: every write either reads back what it wrote or fails with a message, and no
+// other line of the file changes. Before, the reader and the writer split such files differently:
+// the write reported success and the reader answered the default.
+struct DamagedCase {
+    const char* name;
+    std::string before;
+    const char* section;
+    const char* key;
+    const char* value;
+    std::string after;  // empty: the write fails and the file stays as it was
+};
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+class ProfileDamaged : public ::testing::TestWithParam<DamagedCase> {};
+TEST_P(ProfileDamaged, WriteReadsBackOrFailsWithAMessage)
+{
+    const DamagedCase c = GetParam();
+    brn::ResetProgramState();
+    brn::test::TempFolder tmp;
+    const fs::path file = tmp.Write("a.ini", c.before);
+    brn::CProfile ini(file);
+    const bool ok = ini.WriteString(c.section, c.key, c.value);
+    const auto& messages = brn::HeadlessMessages().m_entries;
+    if (c.after.empty()) {
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(tmp.Read("a.ini"), c.before);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].text.find(file.string()), std::string::npos) << messages[0].text;
+        EXPECT_NE(messages[0].text.find(c.key), std::string::npos) << messages[0].text;
+    } else {
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(tmp.Read("a.ini"), c.after);
+        EXPECT_EQ(ini.GetString(c.section, c.key, "?"), c.value);
+        EXPECT_TRUE(messages.empty());
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileDamaged, ::testing::Values(
+    // A lone '[': SimpleIni's parser ran on over the line end into "[GLOBAL]".
+    DamagedCase{"LoneBracketBeforeANewSection", "[A]\r\nk=1\r\n[\r\n", "GLOBAL", "Tuev", "1",
+                "[A]\r\nk=1\r\n[\r\n\r\n[GLOBAL]\r\nTuev=1\r\n"},
+    DamagedCase{"LoneBracketAsTheLastLine", "[A]\r\nk=1\r\n[", "GLOBAL", "Tuev", "1",
+                "[A]\r\nk=1\r\n[\r\n\r\n[GLOBAL]\r\nTuev=1\r\n"},
+    DamagedCase{"LoneBracketBeforeTheSection", "[A]\r\n[\r\n[GLOBAL]\r\nTuev=0\r\n", "GLOBAL", "Tuev", "1",
+                "[A]\r\n[\r\n[GLOBAL]\r\nTuev=1\r\n"},
+    DamagedCase{"LoneBracketBeforeTheKey", "[GLOBAL]\n[\nTuev=0\nB=2\n", "GLOBAL", "Tuev", "1",
+                "[GLOBAL]\n[\nTuev=1\nB=2\n"},
+    DamagedCase{"UnclosedSectionBeforeTheKey", "[GLOBAL]\r\n[  Anwender\r\nName=X\r\n", "GLOBAL", "Name", "Y",
+                "[GLOBAL]\r\n[  Anwender\r\nName=Y\r\n"},
+    // A NUL byte ends the text for both: new lines go in front of it, the rest stays behind it.
+    DamagedCase{"NulAtTheEnd", "[GLOBAL]\r\nA=1\r\n\0[GLOBAL]\r\nTuev=0\r\n"s, "GLOBAL", "Tuev", "1",
+                "[GLOBAL]\r\nA=1\r\nTuev=1\r\n\0[GLOBAL]\r\nTuev=0\r\n"s},
+    DamagedCase{"NulInTheSection", "[GLOBAL]\r\nA=1\0xy\r\nTuev=0\r\n[X]\r\nB=2\r\n"s, "GLOBAL", "Tuev", "1",
+                "[GLOBAL]\r\nA=1\r\nTuev=1\r\n\0xy\r\nTuev=0\r\n[X]\r\nB=2\r\n"s},
+    DamagedCase{"NulBeforeTheSection", "[GLOBAL]\r\nA=1\0xy\r\nTuev=0\r\n[X]\r\nB=2\r\n"s, "X", "B", "3",
+                "[GLOBAL]\r\nA=1\r\n\r\n[X]\r\nB=3\r\n\0xy\r\nTuev=0\r\n[X]\r\nB=2\r\n"s},
+    DamagedCase{"NulInTheKeyLine", "[GLOBAL]\nTuev=0\0\n"s, "GLOBAL", "Tuev", "1",
+                "[GLOBAL]\nTuev=1\0\n"s},
+    DamagedCase{"NulFirst", "\0[GLOBAL]\r\n"s, "GLOBAL", "Tuev", "1",
+                "[GLOBAL]\r\nTuev=1\r\n\0[GLOBAL]\r\n"s},
+    // Windows-1252 bytes that together are UTF-8 would turn the plain-ASCII file into a UTF-8 one
+    // and read back as another text.
+    DamagedCase{"ValueReadBackInAnotherEncoding", "[Text]\r\nA=1\r\n", "Text", "B", "\xC3\x83\xC2\xA4", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Profile, DeletingInFrontOfANulKeepsWhatFollows)
+{
+    brn::test::TempFolder tmp;
+    brn::CProfile ini(tmp.Write("a.ini", "[GLOBAL]\r\nA=1\0\r\nA=2\r\n"s));
+    ASSERT_TRUE(ini.WriteString("GLOBAL", "A", std::nullopt));
+    EXPECT_EQ(tmp.Read("a.ini"), "[GLOBAL]\r\n\0\r\nA=2\r\n"s);
+    EXPECT_EQ(ini.GetString("GLOBAL", "A", "?"), "?");
+    ASSERT_TRUE(ini.DeleteSection("GLOBAL"));
+    EXPECT_EQ(tmp.Read("a.ini"), "\0\r\nA=2\r\n"s);
+}
+
 TEST(Profile, LineBreaksInAValueStartNoNewEntry)
 {
     brn::test::TempFolder tmp;
@@ -125,6 +201,10 @@ TEST(Profile, LineBreaksInAValueStartNoNewEntry)
     ASSERT_TRUE(ini.WriteString("Anwender", "Name", "Firma\r\n[Global]\nDumpCalc=1"));
     EXPECT_EQ(ini.GetString("Anwender", "Name", ""), "Firma  [Global] DumpCalc=1");
     EXPECT_EQ(ini.GetString("Global", "DumpCalc", "none"), "none");
+    ASSERT_TRUE(ini.WriteString("Anwender", "Name", std::string_view("a\0b", 3)));  // a NUL would end the text
+    ASSERT_TRUE(ini.WriteString("Anwender", "Ort", "K"));
+    EXPECT_EQ(ini.GetString("Anwender", "Name", ""), "a b");
+    EXPECT_EQ(ini.GetString("Anwender", "Ort", ""), "K");
 }
 
 TEST(Profile, WriteReplacesTheFileAtomically)
