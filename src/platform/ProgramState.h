@@ -3,6 +3,7 @@
 // to one document or one run live there, not here.
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/Interfaces.h"
@@ -31,6 +32,9 @@ struct CProgramState {
     bool m_letztesProjektLaden = false;  // the start dialog chose the last project; read once by File New
     bool m_tempCalcLaden = false;        // the recovery question chose the crash copy; read once by File New
     int m_nAbsSchornMF = 0;              // chimney sections above the top floor, for the occupancy picture
+
+    // Damaged tables already reported in this run (message id and file), each reported once.
+    std::set<std::string> m_gemeldeteSchaeden;
 
     // The database base folder (INI "Datenbank"/"Pfad"), read once per run by fnDBPfad.
     std::optional<std::string> m_dbBasisPfad;

@@ -14,6 +14,9 @@
 #include "platform/Codepage.h"
 #include "platform/Folders.h"
 #include "platform/Numbers.h"
+#include "platform/PlatformTexte.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
 
 namespace brn {
 
@@ -98,9 +101,41 @@ int CXBaseTable::Open(const fs::path& path, std::vector<XBaseTagDef> tags)
     int rc = Load(*found);
     if (rc == 0) rc = LoadMemo();
     if (rc == 0) rc = BuildTags(std::move(tags));
-    if (rc != 0) ClearState();
-    else Lock();
-    return rc;
+    if (rc != 0) {
+        ClearState();
+        return rc;
+    }
+    Lock();
+    ReportDamage();
+    return 0;
+}
+
+// Damage that still leaves a readable table: what is there is read, and the user learns once per
+// run and file that the catalogue is incomplete.
+void CXBaseTable::ReportDamage() const
+{
+    auto report = [&](int id, const std::string& text) {
+        if (ProgramState().m_gemeldeteSchaeden.insert(std::to_string(id) + ' ' + m_dbfPath.string()).second)
+            Messages().Show(text, MB_OK, MB_ICONWARNING, IDOK);
+    };
+    const std::uint32_t announced = Get32(&m_header[4]);
+    if (announced > static_cast<std::uint32_t>(m_count)) {
+        report(IDS_XB_SAETZE_FEHLEN, FormatString(IDS_XB_SAETZE_FEHLEN, m_dbfPath.string().c_str(),
+                                                  static_cast<long>(announced), m_count));
+    }
+    long outside = 0, first = 0;
+    for (long r = 1; m_hasMemo && r <= m_count; ++r) {
+        for (const XBaseFieldInfo& field : m_fields) {
+            if (!XBaseIsMemoType(field.type)) continue;
+            const std::string_view pointer = Record(r).substr(1 + static_cast<std::size_t>(field.offset),
+                                                              static_cast<std::size_t>(field.length));
+            if (FindMemo(pointer).outside && outside++ == 0) first = r;
+        }
+    }
+    if (outside > 0) {
+        report(IDS_XB_MEMO_AUSSERHALB, FormatString(IDS_XB_MEMO_AUSSERHALB, m_dbfPath.string().c_str(), outside, first,
+                                                    m_memoPath.string().c_str()));
+    }
 }
 
 bool CXBaseTable::InUse(const fs::path& file)
@@ -781,26 +816,40 @@ bool CXBaseTable::Bool(int index) const
     return !raw.empty() && (raw[0] == 'T' || raw[0] == 't');
 }
 
-std::string CXBaseTable::Memo(int index) const
+CXBaseTable::MemoSpan CXBaseTable::FindMemo(std::string_view pointer) const
 {
-    if (index < 0 || index >= FieldCount() || !XBaseIsMemoType(m_fields[static_cast<std::size_t>(index)].type)) return {};
-    const long block = Atoi(RawField(index));
-    if (block <= 0) return {};
+    MemoSpan span;
+    const long block = Atoi(pointer);
+    if (block <= 0) return span;
     const std::size_t start = static_cast<std::size_t>(block) * m_memoBlockSize;
-    if (start >= m_memo.size()) return {};
+    if (start >= m_memo.size()) {
+        span.outside = true;
+        return span;
+    }
     const auto* p = reinterpret_cast<const std::uint8_t*>(m_memo.data()) + start;
     const std::size_t avail = m_memo.size() - start;
     if (avail >= 8 && p[0] == 0xFF && p[1] == 0xFF) {
         // dBASE IV block: the length counts the block header.
         const std::uint32_t head = Get16(p + 2);
         const std::uint32_t total = Get32(p + 4);
-        if (head < 8 || head > avail || total < head) return {};
-        const std::size_t len = std::min<std::size_t>(total - head, avail - head);
-        return m_memo.substr(start + head, len);
+        if (head < 8 || head > avail || total < head) return span;
+        span.start = start + head;
+        span.length = std::min<std::size_t>(total - head, avail - head);
+        span.outside = total - head > avail - head;
+        return span;
     }
     // dBASE III: the text runs to the end-of-file mark.
     const std::size_t end = m_memo.find('\x1A', start);
-    return m_memo.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    span.start = start;
+    span.length = (end == std::string::npos ? m_memo.size() : end) - start;
+    return span;
+}
+
+std::string CXBaseTable::Memo(int index) const
+{
+    if (index < 0 || index >= FieldCount() || !XBaseIsMemoType(m_fields[static_cast<std::size_t>(index)].type)) return {};
+    const MemoSpan span = FindMemo(RawField(index));
+    return m_memo.substr(span.start, span.length);
 }
 
 bool CXBaseTable::Writable(int index) const

@@ -16,6 +16,11 @@
 // the new file after every write. Nothing waits for it; it only lets InUse tell a table that a
 // program has open (the structure conversion must not replace such a table).
 //
+// A header that announces more records than the file holds, and memo pointers beyond the memo
+// file, are damage the table can be read with: the records and memo bytes present are read, and
+// the message sink is told once per run and file. A number field holding no number reads as 0, as
+// in dBASE.
+//
 // Text fields are Windows-1252 in the file and UTF-8 here. Numbers are written and read with '.',
 // whatever the process locale.
 #include <array>
@@ -141,6 +146,16 @@ private:
         CXBaseKey::Bound key;
         std::vector<Entry> entries;  // in tag order
     };
+
+    // Where a memo lies in m_memo, given the pointer field's bytes. outside: the pointer or the
+    // memo's length reaches beyond the memo file (what lies inside is still given).
+    struct MemoSpan {
+        std::size_t start = 0, length = 0;
+        bool outside = false;
+    };
+    MemoSpan FindMemo(std::string_view pointer) const;
+    // Tells the message sink of damage that leaves the table readable.
+    void ReportDamage() const;
 
     int Fail(int code, const std::string& text);
     void ClearState();  // closed, the error kept
