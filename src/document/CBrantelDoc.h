@@ -73,7 +73,7 @@ public:
     // running calculation stay this document's own.
     void CopyFrom(const CBrantelDoc& quelle);
 
-    // The value query (DocWertId).
+    // The value query (DocWertId); the answer carries its id.
     CDocWert GetWert(int nId, int nParam2 = 0, const CDocWertArg& arg = {}) override;
 
     // Text of the installation kind: bit 0 the pressure mode, bit 1 position, operation, air supply.
@@ -528,6 +528,8 @@ public:
     // WebDll and Anfrage belong to the data exchange.
 
 private:
+    // The answer of the value query by id, before GetWert marks it with the id.
+    CDocWert Antwort(int nId, int nParam2, const CDocWertArg& arg);
     // What a load read that the take-over needs: the file's version, its result flag and the
     // program-wide settings it carried.
     struct LadeInfo {

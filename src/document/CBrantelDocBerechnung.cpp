@@ -140,6 +140,26 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
     }
     if (dSummeFrei == 0.0) SKopf.cwsDaemmArt.m_sW = 0;
 
+    // The ring gap carries the combustion air the heat generators draw by their ratio Beta. A file
+    // may hold one the page would not accept (0: no air in the gap at all); the run would then
+    // search for a solution in vain.
+    const auto ringspalt = [](const auto& r) { return r->m_bRingspaltOk != 0; };
+    if (std::any_of(VerbListe.begin(), VerbListe.end(), ringspalt) ||
+        std::any_of(SchornListe.begin(), SchornListe.end(), ringspalt)) {
+        for (std::size_t i = 0; i < WaermeListe.size(); ++i) {
+            CWaerme& w = *WaermeListe[i];
+            const std::string bereich = w.Beta.CheckWert();
+            if (bereich.empty()) continue;
+            w.m_nStatus = 2;
+            AktWaerme = static_cast<int>(i);
+            if (!brn::ProgramState().m_anfrage)
+                brn::Messages().Show(brn::LoadString(kMeldungEingabe) + "\n" + bereich, brn::MB_OK,
+                                     brn::MB_ICONNONE, brn::IDOK);
+            folge.Add(kBefehlWaerme);
+            return 0;
+        }
+    }
+
     if (SKopf.cwsDaemmArt.m_sW != 0 && SKopf.m_nStatus != 1) return fehler(kBefehlKopf);
     if (Aufbau.Nebenluft.m_sW != 0 && NebenLuft.m_nStatus != 1) return fehler(kBefehlNebenluft);
     if (Aufbau.Waermetauscher.m_sW != 0 && WTauscher.m_nStatus != 1) return fehler(kBefehlWTauscher);

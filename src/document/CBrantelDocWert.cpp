@@ -236,6 +236,13 @@ bool CBrantelDoc::IsRingspaltOhneDaemmung() const
 
 CDocWert CBrantelDoc::GetWert(int nId, int nParam2, const CDocWertArg& arg)
 {
+    CDocWert w = Antwort(nId, nParam2, arg);
+    w.SetId(nId);
+    return w;
+}
+
+CDocWert CBrantelDoc::Antwort(int nId, int nParam2, const CDocWertArg& arg)
+{
     CAufBauE& a = Aufbau;
     switch (nId) {
     case DwLageAussen: return CDocWert::Flag(a.Lage.m_sW != 0);

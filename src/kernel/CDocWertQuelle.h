@@ -3,7 +3,9 @@
 // document (never from "the active document"). The ids keep their names and numbers; the answers
 // are typed, because a pointer does not fit the 32-bit word of the old interface.
 // Include this instead of the document: it names the element classes only by declaration.
+#include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
@@ -134,6 +136,9 @@ using CDocWertArg = std::variant<std::monostate, int, double, CModul*, const std
 // One answer. Flags and integers are Int, numbers Double, texts Text; pointers keep their type.
 // An id that cannot answer (no such element, no meaning) answers the empty answer: Int() 0,
 // Double() 0.0, Text() empty, every pointer null.
+// Asking an answer for a form it does not hold (a pointer read as a number, a number as a
+// pointer) is a programming fault, not an empty answer: the test build stops there instead of
+// quietly reading 0. Ids that answer in two forms are told apart with Ist<T>().
 class CDocWert {
 public:
     using Wert = std::variant<std::monostate, int, double, std::string, CWDouble*, double*, CBrantelDoc*,
@@ -146,23 +151,54 @@ public:
     static CDocWert Flag(bool b) { return CDocWert(b ? 1 : 0); }
 
     bool IsLeer() const { return std::holds_alternative<std::monostate>(m_wert); }
-    int Int() const { return std::holds_alternative<int>(m_wert) ? std::get<int>(m_wert) : 0; }
-    double Double() const { return std::holds_alternative<double>(m_wert) ? std::get<double>(m_wert) : 0.0; }
+    int Int() const { return Hole<int>(0, "Int"); }
+    double Double() const { return Hole<double>(0.0, "Double"); }
     const std::string& Text() const
     {
         static const std::string leer;
-        return std::holds_alternative<std::string>(m_wert) ? std::get<std::string>(m_wert) : leer;
+        return Hole<std::string>(leer, "Text");
     }
     template <class T>
     T* Zeiger() const
     {
-        const auto* p = std::get_if<T*>(&m_wert);
-        return p ? *p : nullptr;
+        return Hole<T*>(nullptr, "Zeiger");
+    }
+    // Whether the answer holds a T (also T* for pointers).
+    template <class T>
+    bool Ist() const
+    {
+        return std::holds_alternative<T>(m_wert);
     }
     const Wert& Roh() const { return m_wert; }
 
+    // The id that gave the answer, for the fault's message; -1 when not known.
+    void SetId(int nId) { m_nId = nId; }
+    int GetId() const { return m_nId; }
+
 private:
+    template <class T>
+    const T& Hole(const T& leer, const char* pszForm) const
+    {
+        if (const T* p = std::get_if<T>(&m_wert)) return *p;
+        if (!IsLeer()) FalscheForm(pszForm);
+        return leer;
+    }
+    void FalscheForm(const char* pszForm) const
+    {
+#ifndef NDEBUG
+        static const char* const formen[] = {"empty",        "int",       "double",     "text",      "CWDouble*",
+                                             "double*",      "CBrantelDoc*", "CAufBauE*", "CSKopf*", "CRohr*",
+                                             "CAufRaum*",    "CWaermeListe*", "CSchornListe*", "CNavigate*"};
+        static_assert(std::size(formen) == std::variant_size_v<Wert>);
+        throw std::logic_error("document value " + std::to_string(m_nId) + " holds " + formen[m_wert.index()] +
+                               ", asked as " + pszForm);
+#else
+        (void)pszForm;
+#endif
+    }
+
     Wert m_wert;
+    int m_nId = -1;
 };
 
 // What the document offers to its elements and its layout. The document implements it; an

@@ -65,6 +65,7 @@ inline void Setze(CWaerme& w, const Waermeerzeuger& e)
     w.Pw.m_dW = e.Pw;
     w.Dhw.m_dW = 0.1;
     w.UpdateGeometrie();
+    w.Beta.m_dW = w.CalcBeta();  // the proposal the page would show
     w.m_nStatus = 1;
 }
 

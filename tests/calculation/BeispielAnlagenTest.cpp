@@ -138,6 +138,64 @@ TEST_F(BeispielAnlagen, WoodStoveSampleAgreesWithTheStandardWorkedByHand)
     EXPECT_EQ(e.Erfuellt, 1);
 }
 
+// The concentric sample as a user who wants the ring gap calculated sets it up ("RingSpalt" 0), by the
+// detailed and by the simple method. The file holds the combustion-air ratio its page proposes (0.9
+// for gas); the document's step length of 0.4 m cuts the 1.5 m connecting piece into 4 segments and
+// the 9 m chimney section into 32. The flue gas gives heat to the air, which warms on its way down,
+// and the chimney's closing steps start from its inlet, the connecting piece's outlet.
+TEST_F(BeispielAnlagen, ConcentricSampleCalculatesTheRingGapByBothMethods)
+{
+    brn::AppIni().WriteInt("Global", "RingSpalt", 0);
+    for (int variante : {1, 0}) {
+        SCOPED_TRACE(variante);
+        brn::AppIni().WriteInt("Global", "RSVariante", variante);
+        const fs::path kopie = m_ordner->Path() / "Luft-Abgas-konzentrisch.bn1";
+        fs::copy_file(BeispielOrdner() / kopie.filename(), kopie, fs::copy_options::overwrite_existing);
+        CBrantelDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(kopie));
+        ASSERT_EQ(brn::ProgramState().m_nRSVariante, variante);
+        EXPECT_DOUBLE_EQ(doc.WaermeListe.at(0)->Beta.m_dW, 0.9);
+        Rechne(doc);
+        ASSERT_EQ(doc.SKopf.aErgebnisse.size(), 1u);
+        EXPECT_EQ(doc.SKopf.aErgebnisse[0]->Erfuellt, 1);
+
+        const CVerb& v = *doc.VerbListe.at(0);
+        const CSchorn& s = *doc.SchornListe.at(0);
+        ASSERT_TRUE(v.m_bRingspaltOk && s.m_bRingspaltOk);
+        EXPECT_EQ(v.m_nRingspaltSegmente, 4);
+        EXPECT_EQ(s.m_nRingspaltSegmente, 32);
+        for (bool bTemp : {true, false}) {
+            const CRechnen& rv = *v.GetRechnenSatz(bTemp, 0);
+            const CRechnen& rs = *s.GetRechnenSatz(bTemp, 0);
+            EXPECT_LT(rs.m_cwdTo.m_dW, rv.m_cwdTe.m_dW) << bTemp;      // the gas cools
+            EXPECT_GT(rs.m_cwdRsTo.m_dW, rs.m_cwdRsTe.m_dW) << bTemp;  // the air warms going down
+            EXPECT_GT(rv.m_cwdRsTo.m_dW, rv.m_cwdRsTe.m_dW) << bTemp;
+            EXPECT_DOUBLE_EQ(rs.m_cwdTe.m_dW, rv.m_cwdTo.m_dW) << bTemp;
+            EXPECT_NEAR(rs.m_cwdRhoE.m_dW, rs.Luftdruck() / rs.m_cwdR.m_dW / (rs.m_cwdTe.m_dW + 273.15), 1e-9)
+                << bTemp;
+        }
+    }
+}
+
+// A room-sealed system whose heat generator carries no combustion air (a file with the ratio 0)
+// stops at the input check with the ratio's range, instead of searching in vain for 250 rounds.
+TEST_F(BeispielAnlagen, RoomSealedSystemWithoutCombustionAirIsAnInputFault)
+{
+    brn::AppIni().WriteInt("Global", "RingSpalt", 0);
+    const fs::path kopie = m_ordner->Path() / "Luft-Abgas-konzentrisch.bn1";
+    fs::copy_file(BeispielOrdner() / kopie.filename(), kopie, fs::copy_options::overwrite_existing);
+    CBrantelDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(kopie));
+    doc.WaermeListe.at(0)->Beta.m_dW = 0.0;
+    doc.SetView(&m_view);
+    m_meldungen.m_entries.clear();
+    const CBrantelDoc::Folgebefehle folge = doc.OnBerechnung();
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    EXPECT_NE(m_meldungen.m_entries[0].text.find("Beta"), std::string::npos) << m_meldungen.m_entries[0].text;
+    EXPECT_TRUE(folge.Enthaelt(32771));  // the heat generator's page
+    EXPECT_EQ(doc.WaermeListe[0]->m_nStatus, 2);
+}
+
 // The generator of the samples: builds each system, calculates it and stores project and key results.
 TEST_F(BeispielAnlagen, DISABLED_SchreibeBeispiele)
 {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 
 #include "DocumentTestUmgebung.h"
@@ -144,6 +146,30 @@ TEST_F(WertAbfrage, RingGapStepAndExponentBySingleOrMultipleOccupancy)
     m_doc->MaxDistance = 0.3;
     EXPECT_DOUBLE_EQ(*Frage(DwMaxDistance).Zeiger<double>(), 0.3);
     EXPECT_TRUE(Frage(DwExponent).IsLeer());  // needs the first installation room
+}
+
+// An answer read in a form it does not hold is a programming fault: the test build stops at once,
+// naming the id, instead of reading 0. The empty answer reads as 0 in every form.
+TEST_F(WertAbfrage, AnswerAskedInAnotherFormFailsLoudly)
+{
+#ifndef NDEBUG
+    EXPECT_THROW((void)Frage(DwMaxDistance).Double(), std::logic_error);         // a pointer as a number
+    EXPECT_THROW((void)Frage(DwSchornHoehe).Zeiger<double>(), std::logic_error); // a number as a pointer
+    EXPECT_THROW((void)Frage(DwAufbau).Zeiger<CSKopf>(), std::logic_error);      // another pointer type
+    EXPECT_THROW((void)Frage(DwMehrfachbelegung).Double(), std::logic_error);    // an integer as a number
+    EXPECT_THROW((void)Frage(DwTextSchornInfo).Int(), std::logic_error);         // a text as an integer
+    try {
+        (void)Frage(DwMaxDistance).Double();
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find(std::to_string(DwMaxDistance)), std::string::npos) << e.what();
+    }
+#endif
+    EXPECT_EQ(Frage(DwMaxDistance).Zeiger<double>(), &m_doc->MaxDistance);
+    EXPECT_TRUE(Frage(DwSchornHoehe).Ist<double>());
+    const CDocWert leer = Frage(52);
+    EXPECT_EQ(leer.Double(), 0.0);
+    EXPECT_EQ(leer.Zeiger<double>(), nullptr);
+    EXPECT_EQ(leer.Text(), "");
 }
 
 TEST_F(WertAbfrage, OccupancyKindSwitches)

@@ -119,7 +119,7 @@ TEST_F(AbgasAbluftTest, ExponentComesFromTheDocument)
     m_ab->CalcMischung(r, Eintritt(), CNebenLuft::BEDINGUNG_DRUCK);
     EXPECT_DOUBLE_EQ(m_ab->cwdExponent.m_dW, 1.5);  // single occupancy
     m_doc.m_bExponentZeiger = true;
-    m_doc.m_dExponent = 1.3;  // the first room of multiple occupancy
+    m_doc.m_dExponent.m_dW = 1.3;  // the first room of multiple occupancy
     m_ab->CalcMischung(r, Eintritt(), CNebenLuft::BEDINGUNG_DRUCK);
     EXPECT_DOUBLE_EQ(m_ab->cwdExponent.m_dW, 1.3);
 }

@@ -30,7 +30,7 @@ public:
     int m_nGeaendert = 0;
     std::vector<double> m_aGesetzt[2];  // every DwSetLuftTemp, per case
     bool m_bExponentZeiger = false;     // DwExponent answers a pointer (multiple occupancy)
-    double m_dExponent = 1.5;
+    CWDouble m_dExponent;               // the first room's exponent
     CRohr* m_pRohr = nullptr;           // the section at every location
     std::vector<int> m_aOrte;           // the locations asked for
 

@@ -149,6 +149,34 @@ TEST_F(SectionTest, NewestLayoutRoundTripsByteForByte)
     EXPECT_EQ(b.m_cwdUaSchacht.m_dW, 1.9);
 }
 
+// The file does not keep the outer perimeter over the wall; a loaded section derives it from its
+// form, dimensions and wall thickness: π (D + 2 s) round, 4 (a + 2 s) square, 2 (a + b + 4 s)
+// rectangular, π (a + b + 4 s) / 2 oval.
+TEST_F(SectionTest, LoadingDerivesTheOuterPerimeter)
+{
+    constexpr double pi = 3.14159265358979323846;
+    struct Fall {
+        short form;
+        double d, a, b, s, Ua;
+    } faelle[] = {
+        {QUERSCHNITT_RUND, 0.08, 0.08, 0.0, 0.0245, pi * 0.129},
+        {QUERSCHNITT_QUADRAT, 0.12, 0.12, 0.0, 0.01, 4.0 * 0.14},
+        {QUERSCHNITT_RECHTECK, 0.24, 0.2, 0.3, 0.05, 2.0 * (0.3 + 0.4)},
+        {QUERSCHNITT_OVAL, 0.24, 0.2, 0.3, 0.05, pi * (0.3 + 0.4) / 2.0},
+    };
+    for (const Fall& f : faelle) {
+        TestRohr a;
+        a.m_cwsQForm.m_sW = f.form;
+        a.m_cwdDh.m_dW = f.d;
+        a.m_cwdWeite1.m_dW = f.a;
+        a.m_cwdWeite2.m_dW = f.b;
+        a.m_cwdWangendicke.m_dW = f.s;
+        TestRohr b;
+        Lade(b, Speichere(a), kVersion);
+        EXPECT_NEAR(b.m_cwdUa.m_dW, f.Ua, 1e-9) << f.form;  // the program takes π as 3.141592654
+    }
+}
+
 TEST_F(SectionTest, SectionWithoutCasesStoresNoRecordsAndLoadsEmptyArrays)
 {
     TestRohr a;

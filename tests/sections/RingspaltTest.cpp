@@ -31,6 +31,7 @@ public:
     }
     std::map<int, CDocWert> m_werte;
     std::map<int, double> m_gesetzt;
+    double m_dMaxDistance = 0.4;  // the document answers the step length with a pointer to it
 };
 
 class RingspaltTest : public SectionTest {
@@ -53,6 +54,7 @@ protected:
         m_aufbau.Grunddaten.m_cwdTl.m_dW = 15.0;
         m_aufbau.Grunddaten.CalcLuftdruck();
         m_dok.m_werte[DwLetzterSchornAbschnitt] = CDocWert(9);
+        m_dok.m_werte[DwMaxDistance] = CDocWert(&m_dok.m_dMaxDistance);
 
         // Inner pipe D_h 0.1 m (wall 1 mm), shaft 0.2 m; the gap of 0.0245 m² and D_h 0.098 m.
         TestRohr& r = m_rohr;
@@ -131,15 +133,17 @@ protected:
 
 TEST_F(RingspaltTest, SegmentsHalveTheLengthUntilTheLimit)
 {
+    // 0.4 m is the document's step length in single occupancy: a concentric connecting piece of
+    // 1.5 m goes in 4 segments of 0.375 m, a chimney section of 9 m in 32 of 0.28125 m.
     struct Fall {
         double L, dlMax;
         int segmente;
-    } faelle[] = {{2.0, 0.5, 4}, {2.0, 0.4, 8}, {0.3, 0.5, 1}};
+    } faelle[] = {{2.0, 0.5, 4}, {2.0, 0.4, 8}, {0.3, 0.5, 1}, {1.5, 0.4, 4}, {9.0, 0.4, 32}};
     for (int variante : {1, 0}) {
         brn::ProgramState().m_nRSVariante = variante;
         for (const Fall& f : faelle) {
             m_rohr.m_cwdL.m_dW = f.L;
-            m_dok.m_werte[DwMaxDistance] = CDocWert(f.dlMax);
+            m_dok.m_dMaxDistance = f.dlMax;
             CRechnen rec = Satz();
             AbgasZustand z = Zustand();
             try {
@@ -157,6 +161,36 @@ TEST_F(RingspaltTest, SegmentsHalveTheLengthUntilTheLimit)
             EXPECT_DOUBLE_EQ(m_dok.m_gesetzt[1], rec.m_cwdRsTe.m_dW);
         }
     }
+}
+
+// The segments march the flue gas up the section, but the closing steps belong to the section's
+// inlet: the record keeps the set-up inlet temperature of 120 °C, and the inlet density and velocity
+// follow from it: ρ_e = 97000 / 296.2944 / 393.15 = 0.832703 kg/m³, w_e = 0.01 / (π 0.1² / 4) / ρ_e
+// = 1.529044 m/s (the pressure condition keeps the state's gas constant).
+TEST_F(RingspaltTest, ClosingStepsUseTheSectionsInletTemperature)
+{
+    for (int variante : {1, 0}) {
+        brn::ProgramState().m_nRSVariante = variante;
+        m_dok.m_dMaxDistance = 0.5;  // four segments
+        CRechnen rec = Satz();
+        AbgasZustand z = Zustand();
+        ASSERT_TRUE(m_rohr.fnRechnen(rec, 15.0, 1.0, z, false)) << variante;
+        EXPECT_EQ(m_rohr.m_nRingspaltSegmente, 4);
+        EXPECT_LT(rec.m_cwdTo.m_dW, 120.0);
+        EXPECT_EQ(rec.m_cwdTe.m_dW, 120.0) << variante;
+        EXPECT_NEAR(rec.m_cwdRhoE.m_dW, 0.832703, 1e-6) << variante;
+        EXPECT_NEAR(rec.m_cwdWE.m_dW, 1.529044, 1e-6) << variante;
+    }
+}
+
+// Without combustion air the gap's cooling number has no finite value: a calculation error, not a
+// record full of infinities.
+TEST_F(RingspaltTest, NoCombustionAirIsACalculationError)
+{
+    CRechnen rec = Satz();
+    AbgasZustand z = Zustand();
+    z.dAbgasMassenstrom_VerbrennLuft = 0.0;
+    EXPECT_THROW(m_rohr.fnRechnenRSpalt_Temp(rec, 15.0, 1.0, z, true), CCalcExeption);
 }
 
 TEST_F(RingspaltTest, NoFlowReturnsAtOnce)
@@ -243,13 +277,45 @@ TEST_F(RingspaltTest, NegativeVelocityChangeWithoutCoefficient)
 TEST_F(RingspaltTest, SimpleMethodClosesTheShaftBalance)
 {
     brn::ProgramState().m_nRSVariante = 0;
-    m_dok.m_werte[DwMaxDistance] = CDocWert(5.0);
+    m_dok.m_dMaxDistance = 5.0;
     CRechnen rec = Satz();
     AbgasZustand z = Zustand();
     ASSERT_TRUE(m_rohr.fnRechnenRSpalt_Temp_Einfach(rec, 2.0, 15.0, 120.0, 15.0, 1.0, z, true, true));
     // The flue gas gives off heat, so the shaft wall lies above the surroundings.
     EXPECT_LT(rec.m_cwdTo.m_dW, 120.0);
     EXPECT_GT(CRohr::RsTSchacht(rec).m_dW, 15.0);
+}
+
+// One segment of 0.4 m by the simple method, the section being that one segment right after the heat
+// generator (Nusselt length 0.4 m, gap length 0.4 m), worked from the equations: flue gas 0.01 kg/s
+// entering at 120 °C, c_p = 1011 + 0.05 t + 0.0003 t² + 5.3 · 9; air 0.01 kg/s leaving the lower end
+// at 15 °C; T_u 15 °C; no correction flag. U_a = π · 0.102 m, the pipe's outer perimeter.
+// Solved to the fixed point (air values at T_m,B, gas values at T_m, Q_r + Q_s = Q_o):
+//   gas: Re = 6281.0, α_i = 9.30918, c_p = 1068.788, W = 10.68788 W/K
+//   air: Re_B = 3691.7 (0.5 m/s floor), α_a,B = 3.72530, α_i,B = 3.95208, W_B = 10.11709 W/K
+//   c_a = U_a dl α_a,B = 0.477498, c_s = 0.993266, c_o = dl U_s / (0.2/0.3/8 + 0.2) = 0.887038
+//   T_m = 118.0889 °C, T_o = 2 T_m − T_e = 116.1778 °C, Q_g = (T_e − T_o) W = 40.852 W
+//   T_wa = 79.917 °C, T_m,B = 13.1473 °C, T_e,B = 2 T_m,B − T_o,B = 11.2945 °C, T_s = 18.7915 °C
+//   Q_a = 31.882 W, Q_r = 8.969 W: the pipe passes on what the gas gives off (Q_a + Q_r = Q_g)
+// The air leaves the segment's lower end 3.7055 K warmer than it entered at the top.
+TEST_F(RingspaltTest, SimpleMethodPassesTheFlueGasHeatToTheAir)
+{
+    m_rohr.m_cwdL.m_dW = 0.4;
+    m_rohr.m_pVerbLuft->Laenge.m_dW = 0.4;
+    CRechnen rec = Satz();
+    rec.m_bDinKorrektur = false;
+    AbgasZustand z = Zustand();
+    ASSERT_TRUE(m_rohr.fnRechnenRSpalt_Temp_Einfach(rec, 0.4, 15.0, 120.0, 15.0, 1.0, z, true, true));
+    EXPECT_NEAR(rec.m_cwdTm.m_dW, 118.0889, 0.002);
+    EXPECT_NEAR(rec.m_cwdTo.m_dW, 116.1778, 0.004);
+    EXPECT_NEAR(rec.m_cwdRsTm.m_dW, 13.1473, 0.002);
+    EXPECT_NEAR(rec.m_cwdRsTe.m_dW, 11.2945, 0.004);
+    EXPECT_EQ(rec.m_cwdRsTo.m_dW, 15.0);
+    EXPECT_NEAR(rec.m_cwdRsTo.m_dW - rec.m_cwdRsTe.m_dW, 3.7055, 0.004);
+    EXPECT_NEAR(rec.m_cwdTawE.m_dW, 79.917, 0.01);
+    EXPECT_NEAR(CRohr::RsTSchacht(rec).m_dW, 18.7915, 0.004);
+    EXPECT_NEAR(rec.m_cwdLuftAlphaA.m_dW, 3.72530, 1e-3);
+    EXPECT_NEAR(rec.m_cwdAlphaI.m_dW, 9.30918, 1e-3);
 }
 
 // One counter-flow segment of 0.5 m by the detailed method, worked from the equations: flue gas

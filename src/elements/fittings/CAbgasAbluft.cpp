@@ -159,11 +159,12 @@ void CAbgasAbluft::CalcMischung(CNebWerte& rec, const AbgasZustand& E, int nBedi
 {
     CAufBauE& aufbau = Aufbau();
     if (CDocWertQuelle* doc = GetDokument()) {
+        // A number in single occupancy, the first room's value object in multiple occupancy.
         const CDocWert n = doc->GetWert(DwExponent);
-        if (const double* p = n.Zeiger<double>())
-            cwdExponent.m_dW = *p;
-        else if (std::holds_alternative<double>(n.Roh()))
+        if (n.Ist<double>())
             cwdExponent.m_dW = n.Double();
+        else if (const CWDouble* p = n.Zeiger<CWDouble>())
+            cwdExponent.m_dW = p->m_dW;
     }
 
     double A = cwdFlaeche.m_dW, U = cwdUmfang.m_dW, dh = cwdDurchmesser.m_dW;

@@ -454,6 +454,7 @@ void CRohr::Serialize(brn::CArchive& ar)
 
     // 17.
     m_bRingspaltOk = CheckRingspaltWdw() ? 1 : 0;
+    if (laden) BerechneAussenUmfang();
 }
 
 void CRohr::MigriereWand()
@@ -816,6 +817,14 @@ void CRohr::BerechneQuerschnitt()
 {
     fnQuerschnitt(m_cwdDh.m_dW, m_cwdWeite1.m_dW, m_cwdWeite2.m_dW, m_cwdWangendicke.m_dW, m_cwsQForm.m_sW,
                   &m_cwdA.m_dW, &m_cwdU.m_dW, &m_cwdDh.m_dW, &m_cwdUa.m_dW, &m_cwdDha.m_dW);
+}
+
+// π d_a for a round pipe, the perimeter of the outer contour for the other forms: the surface over
+// which the ring gap's air takes the flue gas's heat.
+void CRohr::BerechneAussenUmfang()
+{
+    fnQuerschnitt(m_cwdDh.m_dW, m_cwdWeite1.m_dW, m_cwdWeite2.m_dW, m_cwdWangendicke.m_dW, m_cwsQForm.m_sW, nullptr,
+                  nullptr, nullptr, &m_cwdUa.m_dW, nullptr);
 }
 
 void CRohr::BerechneQuerschnittSchacht()

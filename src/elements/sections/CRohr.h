@@ -420,6 +420,8 @@ private:
                               double U, double A, double S);
     // Recomputes the inner / shaft cross-section from the dimensions.
     void BerechneQuerschnitt();
+    // The outer perimeter over the wall thickness, which the file does not keep.
+    void BerechneAussenUmfang();
     void BerechneQuerschnittSchacht();
     // The insulation thickness follows the gap when it was not entered and a selection is in use.
     void DaemmungNachSpalt();

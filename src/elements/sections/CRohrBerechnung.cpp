@@ -21,14 +21,6 @@ constexpr int kMaxWandDurchlaeufe = 25;
 
 ZustandBlock& Block(AbgasZustand& z, bool bTemp) { return bTemp ? z.MB : z.OB; }
 
-// A number answer that may come as a pointer to the value or to its value object.
-double Zahl(const CDocWert& w)
-{
-    if (const double* p = w.Zeiger<double>()) return *p;
-    if (const CWDouble* p = w.Zeiger<CWDouble>()) return p->m_dW;
-    return w.Double();
-}
-
 }  // namespace
 
 CRohr::KopfTempHook& CRohr::KopfTemp()
@@ -111,10 +103,12 @@ AbgasZustand* CRohr::Berechnung(CRechenLauf& lauf, const AbgasZustand* pIn, int 
         alphaA = kAlphaAInnen_Wm2K;
     m_cwdAlphaA.m_dW = alphaA;
     m_cwdDha.m_dW = m_cwdDh.m_dW + 2.0 * m_cwdWangendicke.m_dW;
+    BerechneAussenUmfang();
 
     // Resistance sum with the transitions; the top chimney section adds the outlet's coefficient.
     double zeta = m_Zeta.CalcUebergaenge(m_cwdA.m_dW, W.dAn_1, m_cwdANachfolger.m_dW, 1.0, 1.0, false, bMF);
-    if (!m_bVerb) zeta += Zahl(DokWert(DwKopfWertOben, m_nBelegung));
+    if (!m_bVerb)
+        if (const CWDouble* austritt = DokWert(DwKopfWertOben, m_nBelegung).Zeiger<CWDouble>()) zeta += austritt->m_dW;
     m_bWrzAn = W.bWrz_An;
 
     auto durchreichen = [&](bool bNvLoeschen) {
@@ -159,7 +153,7 @@ AbgasZustand* CRohr::Berechnung(CRechenLauf& lauf, const AbgasZustand* pIn, int 
         W.bLAS_ok_T = static_cast<std::uint8_t>(fnRechnen(*recT, m_cwdTu.m_dW, 1.0, W, true));
         recT->m_dMassenstrom = W.dM;
         recT->m_dMassenstromVerbrennLuft = W.dAbgasMassenstrom_VerbrennLuft;
-        if (gd) W.dTempUmgebung = gd->GetMuendungsTemp(m_nArt, bFeucht, Zahl(DokWert(DwSchornHoehe)));
+        if (gd) W.dTempUmgebung = gd->GetMuendungsTemp(m_nArt, bFeucht, DokWert(DwSchornHoehe).Double());
     }
 
     if (m_bRingspaltOk) W.bLAS = 1;
@@ -200,7 +194,7 @@ bool CRohr::fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bo
     const bool bMF = DokWert(DwMehrfachbelegung).Int() != 0;
     const bool bFeucht = m_pAufbau && m_pAufbau->Feucht.m_sW != 0;
     const bool bGaskonstante = DokWert(DwGaskonstante).Int() != 0;
-    const double Htot = Zahl(DokWert(DwSchornHoehe));
+    const double Htot = DokWert(DwSchornHoehe).Double();
     const double L = m_cwdL.m_dW + m_cwdLaengeUeberSchacht.m_dW;
     const double d = m_cwdDh.m_dW;
     const double A = m_cwdA.m_dW;
@@ -239,6 +233,8 @@ bool CRohr::fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bo
     if (m_bRingspaltOk) {
         if ((bTemp ? z.bLAS_ok_T : z.bLAS_ok_P) == 0) return false;
         if (!fnRechnenRSpalt_Temp(rec, dTu, 1.0, z, bTemp)) return false;
+        // The segments left their own inlet in the record; the section's is the set-up's.
+        rec.m_cwdTe.m_dW = Te;
         S = 1.0;
     } else {
         double Ttest = Te;
@@ -343,18 +339,17 @@ bool CRohr::fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bo
     const double alphaI = rec.m_cwdAlphaI.m_dW;
     const double k = rec.m_cwdK.m_dW;
     const double R = m_cwdWdw.m_dW;
-    const double Te2 = rec.m_cwdTe.m_dW;
     const double To = rec.m_cwdTo.m_dW;
-    rec.m_cwdRhoE.m_dW = pL / Re_ / fnKelvin(Te2);
+    rec.m_cwdRhoE.m_dW = pL / Re_ / fnKelvin(Te);
     rec.m_cwdWE.m_dW = z.dAn_1 > 0.0 ? m / z.dAn_1 / rec.m_cwdRhoE.m_dW : 0.0;
-    rec.m_cwdTiwE.m_dW = Te2 - k / alphaI * (Te2 - dTu);
+    rec.m_cwdTiwE.m_dW = Te - k / alphaI * (Te - dTu);
     const bool bSchichten = m_cwsWandArt.m_sW == WANDART_SCHICHTEN && m_nWdwOk == 1;
     if (bSchichten) {
         CWdw kopie = m_Wdw;
-        kopie.CalcWaermedurchlass(d, d, m_cwsQForm.m_sW, Te2, k, dTu, rec.m_cwdTiwE.m_dW, S, m_nArt,
+        kopie.CalcWaermedurchlass(d, d, m_cwsQForm.m_sW, Te, k, dTu, rec.m_cwdTiwE.m_dW, S, m_nArt,
                                   rec.m_acwdTSchichtE);
     } else {
-        rec.m_acwdTSchichtE[0].m_dW = rec.m_cwdTiwE.m_dW - R * k * (Te2 - dTu);
+        rec.m_acwdTSchichtE[0].m_dW = rec.m_cwdTiwE.m_dW - R * k * (Te - dTu);
     }
     rec.m_cwdRhoA.m_dW = pL / rec.m_cwdR.m_dW / fnKelvin(To);
     rec.m_cwdWA.m_dW = m / A / rec.m_cwdRhoA.m_dW;
@@ -462,7 +457,7 @@ AbgasZustand* CRohr::Druckbilanz(CRechenLauf& lauf, const AbgasZustand* pIn, int
     rec->CalcDruckverlust();
 
     double offset = 0.0;
-    if (m_bVerb && DokWert(DwSaugerDrosselklappe).Int() != 0) offset = Zahl(DokWert(DwSaugerZugverlust));
+    if (m_bVerb && DokWert(DwSaugerDrosselklappe).Int() != 0) offset = DokWert(DwSaugerZugverlust).Double();
     rec->CalcAuftrieb(H, S.dDichteAussenluft, offset);
     const double extra = m_Zeta.m_bSchallDruck ? m_Zeta.m_cwdSchallDruck.m_dW : 0.0;
     const double PR = rec->m_cwdPE.m_dW;

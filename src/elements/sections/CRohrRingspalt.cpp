@@ -78,7 +78,12 @@ bool CRohr::fnRechnenRSpalt_Temp(CRechnen& rec, double dTu, double dS, const Abg
     if (!m_pVerbLuft) return false;
     const double L = m_cwdL.m_dW + m_cwdLaengeUeberSchacht.m_dW;
     if (z.dM == 0.0) return true;
-    const double dlMax = DokWert(DwMaxDistance).Double();
+    // The air's heat capacity divides the gap's cooling number; without air there is nothing to solve.
+    if (!(z.dAbgasMassenstrom_VerbrennLuft > 0.0))
+        fnRechenFehler("CRohr::Ringspalt Verbrennungsluft", z.dAbgasMassenstrom_VerbrennLuft);
+    // The document answers the step length with a pointer to its member.
+    const double* pMax = DokWert(DwMaxDistance).Zeiger<double>();
+    const double dlMax = pMax ? *pMax : 0.0;
     rec.m_bDinKorrektur = DokWert(DwDinKorrektur).Int() != 0;
     double dl = L;
     if (dlMax > 0.0)
@@ -138,7 +143,7 @@ bool CRohr::RingspaltDurchlauf(CRechnen& rec, double dl, double dTu, double dTe,
                                const AbgasZustand& z, bool bTemp, bool bSegment, bool bDetail)
 {
     const double d = m_cwdDh.m_dW, A = m_cwdA.m_dW, U = m_cwdU.m_dW;
-    const double Ds = m_cwdDhSchacht.m_dW, Us = m_cwdUSchacht.m_dW, Ua = m_cwdUa.m_dW;
+    const double Ds = m_cwdDhSchacht.m_dW, Us = m_cwdUSchacht.m_dW;
     const double m = z.dM + z.dmNL;
     const double mLuft = z.dAbgasMassenstrom_VerbrennLuft;
     const bool bFeucht = m_pAufbau && m_pAufbau->Feucht.m_sW != 0;
@@ -182,6 +187,7 @@ bool CRohr::RingspaltDurchlauf(CRechnen& rec, double dl, double dTu, double dTe,
             m_cwdWdw.m_dW = m_Wdw.m_cwdWdwGesamt.m_dW;
             m_cwdWangendicke.m_dW = m_Wdw.m_cwdDickeGesamt.m_dW;
             m_cwdDha.m_dW = d + 2.0 * m_cwdWangendicke.m_dW;
+            BerechneAussenUmfang();
             BerechneSchachtWdw();
         }
         const double R = m_cwdWdw.m_dW, da = m_cwdDha.m_dW;
@@ -215,7 +221,7 @@ bool CRohr::RingspaltDurchlauf(CRechnen& rec, double dl, double dTu, double dTe,
             rec.m_cwdTm.m_dW = (rec.m_cwdTo.m_dW + dTe) / 2;
             rec.m_cwdRsTm.m_dW = (dToB + TeB) / 2;
         } else if (bSegment) {
-            const double Wg = cp * z.dM, WB = cpB * mLuft;
+            const double Wg = cp * z.dM, WB = cpB * mLuft, Ua = m_cwdUa.m_dW;
             const double ca = Ua * dl * alphaAB, cs = dl * Us * alphaIB, co = dl * Us / (Ds / Dso / m_cwdAlphaA.m_dW + Rs);
             const double cr = Ua * dl * 5.67e-08 / ((da / Ds) * 0.07526881720430101 + 6.666666666666667);
             const double To = 2 * Tm - dTe;
@@ -295,8 +301,7 @@ double CRohr::fnRingspaltDruck(const AbgasZustand& z, int, int, CRechnen& rec)
     v.Zeta = m_ZetaSchacht;
     double summe = v.Zeta.CalcUebergaenge(v.Flaeche.m_dW, v.Anschlussflaeche.m_dW, z.dA_rs_1, 1.0, 1.0, false, bMF);
     if (!m_bVerb) {
-        const CDocWert w = DokWert(DwKopfWertOben2, m_nBelegung);
-        summe += w.Zeiger<double>() ? *w.Zeiger<double>() : w.Double();
+        summe += DokWert(DwKopfWertOben2, m_nBelegung).Double();
     }
     v.SummeZeta.m_dW = summe;
     const double rhoB = rec.m_cwdLuftRho.m_dW, wB = rec.m_cwdLuftW.m_dW;
