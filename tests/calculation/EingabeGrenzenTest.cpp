@@ -100,6 +100,14 @@ void Grunddaten(CBrantelDoc& doc, double tuMuendung)
     g.m_nStatus = g.CheckWerte(nullptr, nullptr) ? CISCBase::STATUS_FEHLERHAFT : CISCBase::STATUS_GUELTIG;
 }
 
+void Grunddaten(CBrantelDoc& doc, CWDouble CGrunddaten::*wert, double x)
+{
+    CGrunddaten& g = doc.Aufbau.Grunddaten;
+    (g.*wert).m_dW = x;
+    g.WertGeaendert(&(g.*wert));
+    g.m_nStatus = g.CheckWerte(nullptr, nullptr) ? CISCBase::STATUS_FEHLERHAFT : CISCBase::STATUS_GUELTIG;
+}
+
 constexpr int kBefehlGrunddaten = 40001;
 constexpr int kBefehlWaerme = 32771;
 constexpr int kBefehlSchorn = 32785;
@@ -135,6 +143,12 @@ const std::vector<Variante>& Varianten()
          "CSchorn(1.0)"},
         {"outlet_temperature_minus_1000_unlimited", kHolz, true, [](CBrantelDoc& d) { Grunddaten(d, -1000.0); },
          Ende::Rechenfehler, 0, "CSchorn(1.0)"},
+        {"outside_air_temperature_minus_1000_unlimited", kHolz, true,
+         [](CBrantelDoc& d) { Grunddaten(d, &CGrunddaten::m_cwdTl, -1000.0); }, Ende::Rechenfehler, 0,
+         "CGrunddaten"},
+        {"mf_outside_air_temperature_minus_1000_unlimited", kMehrfach, true,
+         [](CBrantelDoc& d) { Grunddaten(d, &CGrunddaten::m_cwdTl, -1000.0); }, Ende::Rechenfehler, 0,
+         "CGrunddaten"},
         // Multiple occupancy: a heat generator's output of −1 no longer escapes the command.
         {"mf_output_minus_1_unlimited", kMehrfach, true, [](CBrantelDoc& d) { Waerme(d, &CWaerme::Qn, -1.0); },
          Ende::Rechenfehler, 0, "CWaerme(2.1)"},
