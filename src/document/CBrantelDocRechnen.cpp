@@ -186,6 +186,8 @@ bool CBrantelDoc::ExecuteCalcEF(CRechenLauf& lauf)
     const bool bFehlschlag = bOhneZustand || AbbruchEF || (r >= kMaxRunden && (bWeiter1 || bWeiter2));
     if (!bFehlschlag) return true;
     SKopf.SetErgebnisOk(nIndex, 0);
+    // No other cross-section repairs such input: an optimisation ends here, with the message.
+    if (grenze) AutoOptimierung = 0;
     if (!AutoOptimierung)
         brn::Messages().Show(KeineLoesungText(grenze ? &*grenze : nullptr), brn::MB_OK, brn::MB_ICONNONE, brn::IDOK);
     return false;

@@ -310,3 +310,26 @@ TEST_F(EingabeGrenzen, PageMessagesNameTheirValueOnce)
         EXPECT_EQ(f.meldung(*doc), f.erwartet);
     }
 }
+
+// A cross-section optimisation does not step through the table when no cross-section can repair
+// the input: it ends at the first candidate with the message, and the sections keep the
+// cross-section they had.
+TEST_F(EingabeGrenzen, OptimisationEndsAtAStateThatCannotExist)
+{
+    auto doc = Oeffne(kHolz);
+    brn::ProgramState().m_eingabeGrenzen = 2;
+    Zonen(*doc, 80.0, 80.0);
+    InnenTab().Leeren();
+    InnenTab().R = {{0.12, 0.0}, {0.16, 0.0}, {0.18, 0.0}};
+    InnenTab().bGeladen = true;
+    const Eingabe vorher = Merke(*doc);
+    m_meldungen.m_entries.clear();
+    ASSERT_NO_THROW(doc->OnQuerschnittOptimieren());
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    EXPECT_NE(m_meldungen.m_entries.front().text.find("CSchorn(1.0)"), std::string::npos);
+    EXPECT_TRUE(doc->ErgebnisListe.empty());
+    EXPECT_EQ(doc->ErgebnisGueltig, 0);
+    EXPECT_EQ(doc->AutoOptimierung, 0);
+    EXPECT_EQ(doc->SchornListe.front()->m_cwdDh.m_dW, 0.14);
+    ErwarteUnveraendert(*doc, vorher);
+}
