@@ -104,8 +104,9 @@ double CWaerme::CalcKennlinieTw(int nLast, bool bMit, double m, double mRef) con
     }
     const CWRZKennlinieFaktoren& z = Kennlinien.GetZeile(nZeile);
     // A constant curve needs no reference; a curve over the load does.
-    const double x = z.m_acwdYMit[1].m_dW == 0.0 && z.m_acwdYOhne[1].m_dW == 0.0 ? 1.0
-                                                                                  : fnQuotient(m, fnBezugsMassenstrom(mRef, GetFehlerKennung()), "Kennlinie Tw");
+    const double x = z.m_acwdYMit[1].m_dW == 0.0 && z.m_acwdYOhne[1].m_dW == 0.0
+                         ? 1.0
+                         : fnQuotient(m, fnBezugsMassenstrom(mRef, GetFehlerKennung()), "Kennlinie Tw");
     return std::min(z.Temperatur(x, bMit), kTwMax_C);
 }
 
