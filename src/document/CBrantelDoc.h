@@ -374,6 +374,8 @@ public:
     int CheckEingaben(Folgebefehle& folge);
     // The string-table message with an OK button through the message sink.
     void MeldungBox(int nStringId);
+    // "No safe solution", followed by the element a calculation exception names (none: the text alone).
+    static std::string KeineLoesungText(const CCalcExeption* pFehler);
     // The message through the sink; in the external-request mode nothing is shown and 0 answered.
     static int fnMeldungBox(int nStringId, int nButtons, int nIcon = 0);
     // The crash copy of the document before a run: "BrnTempCalc.$$$" in the per-user folder.

@@ -161,6 +161,8 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
     }
 
     if (SKopf.cwsDaemmArt.m_sW != 0 && SKopf.m_nStatus != 1) return fehler(kBefehlKopf);
+    // A faulty outlet page stops the run as every faulty page does, head insulation or not.
+    if (SKopf.muendung.m_nStatus == CISCBase::STATUS_FEHLERHAFT) return fehler(kBefehlKopf);
     if (Aufbau.Nebenluft.m_sW != 0 && NebenLuft.m_nStatus != 1) return fehler(kBefehlNebenluft);
     if (Aufbau.Waermetauscher.m_sW != 0 && WTauscher.m_nStatus != 1) return fehler(kBefehlWTauscher);
     if (!bMehrfach && Aufbau.AbgasAbluftAnlage.m_sW != 0 && AbgasAbluft.m_nStatus != 1)
@@ -215,6 +217,16 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
         if (!ps.m_anfrage) brn::Messages().Show(text, brn::MB_OK, brn::MB_ICONINFORMATION, brn::IDOK);
     }
 
+    const auto ungueltig = [&] {
+        ErgebnisGueltig = 0;
+        brn::ProgramState().m_ergebnisGueltig = false;
+        AutoOptimierung = 0;
+        Abbruch = 0;
+    };
+    const auto rechenfehler = [&](const CCalcExeption& e) {
+        ungueltig();
+        if (!ps.m_anfrage) brn::Messages().Show(KeineLoesungText(&e), brn::MB_OK, brn::MB_ICONNONE, brn::IDOK);
+    };
     if (Mehrfachbelegung != 0) {
         try {
             if (auto& lauf = MehrfachLauf())
@@ -222,14 +234,20 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
             else
                 BerechnungMF(folge);
         } catch (int nFehler) {
-            ErgebnisGueltig = 0;
-            brn::ProgramState().m_ergebnisGueltig = false;
-            AutoOptimierung = 0;
-            Abbruch = 0;
+            ungueltig();
             if (nFehler == 1) fnMeldungBox(kMeldungKeineLoesungMF, brn::MB_OK);
+        } catch (const CCalcExeption& e) {
+            // What the iteration does not absorb (input beyond what can exist, the collection of a
+            // pass) ends the run as a single-occupancy case without solution does, naming the element.
+            rechenfehler(e);
         }
     } else {
-        BerechnungEF(folge);
+        // The cases end in their own message; nothing the chain throws outside them may escape.
+        try {
+            BerechnungEF(folge);
+        } catch (const CCalcExeption& e) {
+            rechenfehler(e);
+        }
     }
 
     if (LuftVerbund.m_nStatus == 1) LuftVerbund.CalcVerbLuftTRGI();

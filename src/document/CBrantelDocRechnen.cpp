@@ -88,6 +88,13 @@ double CBrantelDoc::CalcLuftTemp(double dTw, double dTL) const
     }
 }
 
+std::string CBrantelDoc::KeineLoesungText(const CCalcExeption* pFehler)
+{
+    std::string text = brn::LoadString(kMeldungKeineLoesung);
+    if (pFehler && !pFehler->csText.empty()) text += "\n\n" + pFehler->csText;
+    return text;
+}
+
 bool CBrantelDoc::ExecuteCalcEF(CRechenLauf& lauf)
 {
     MaxDistance = LadeMaxDistance();
@@ -101,6 +108,7 @@ bool CBrantelDoc::ExecuteCalcEF(CRechenLauf& lauf)
     std::optional<CCalcExeption> gespeichert;
     bool bWeiter1 = false, bWeiter2 = false;
     bool bOhneZustand = false;
+    std::optional<CCalcExeption> grenze;  // a state that cannot exist ends the case at once
     int r = 0;
 
     do {
@@ -129,6 +137,11 @@ bool CBrantelDoc::ExecuteCalcEF(CRechenLauf& lauf)
             LuftTemp[0] = x1;
             LuftTemp[1] = x2;
         } catch (CCalcExeption& e) {
+            if (e.IstAusserGrenzen()) {
+                grenze = e;
+                AbbruchEF = true;
+                break;
+            }
             // Repair: move the unknown the failure concerns and try again with coarser steps.
             const double d = 5.0 / fWiederholung;
             fWiederholung += 1.0;
@@ -173,7 +186,10 @@ bool CBrantelDoc::ExecuteCalcEF(CRechenLauf& lauf)
     const bool bFehlschlag = bOhneZustand || AbbruchEF || (r >= kMaxRunden && (bWeiter1 || bWeiter2));
     if (!bFehlschlag) return true;
     SKopf.SetErgebnisOk(nIndex, 0);
-    if (!AutoOptimierung) brn::Messages().Show(brn::LoadString(kMeldungKeineLoesung), brn::MB_OK, brn::MB_ICONNONE, brn::IDOK);
+    // No other cross-section repairs such input: an optimisation ends here, with the message.
+    if (grenze) AutoOptimierung = 0;
+    if (!AutoOptimierung)
+        brn::Messages().Show(KeineLoesungText(grenze ? &*grenze : nullptr), brn::MB_OK, brn::MB_ICONNONE, brn::IDOK);
     return false;
 }
 

@@ -113,7 +113,15 @@ void CBrantelDoc::BerechnungEF(Folgebefehle& folge)
     } else {
         for (;;) {
             CalcLastfaelleEF(lauf);
-            if (!AutoOptimierung) break;
+            if (!AutoOptimierung) {
+                // A state that cannot exist ended it: the sections get back the cross-section the
+                // optimisation started from, as when the user chooses no candidate.
+                const Querschnitt start{OptiStartForm, OptiStartD, OptiStartA, OptiStartB};
+                for (int j = c; j < static_cast<int>(SchornListe.size()); ++j)
+                    SetzeQuerschnitt(*SchornListe[static_cast<std::size_t>(j)], start);
+                setzeVerbs(start);
+                break;
+            }
             CSchorn& ref = *SchornListe[static_cast<std::size_t>(c)];
             const Querschnitt vorher = QuerschnittVon(ref);
 

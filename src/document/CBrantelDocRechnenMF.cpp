@@ -180,11 +180,14 @@ bool CBrantelDoc::ExecuteCalcMF(CRechenLauf& lauf, int nIndex, bool bEinDurchlau
                     if (nSekante > kSekanteOhneDaempfung) bAusnahme = 0;
                     LuftTemp[k] = x;
                 } catch (CCalcExeption& e) {
+                    if (e.IstAusserGrenzen()) throw;
                     std::uint8_t b2 = 1;
                     OnCalcExeptionMF(nSekante, e, bWeiter, b2, x / n, kSchrittAusnahme_K, nullptr);
                     if (MaxDistance < kMaxDistanceIterGrenze) MaxDistance += kMaxDistanceIterSchritt;
                 }
             } catch (CCalcExeption& e) {
+                // Input beyond what can exist is not repaired by another trial temperature.
+                if (e.IstAusserGrenzen()) throw;
                 const double s = kSchrittAusnahme_K / dDaempfung;
                 dDaempfung += 1.0;
                 if (dDaempfung > kDaempfungMax) dDaempfung = 1.0;

@@ -12,8 +12,14 @@ struct CCalcExeption {
     std::uint8_t bFlag1 = 0;  // condition flag of the thrower
     std::uint8_t bFlag2 = 0;  // the element has a combustion-air line
     std::uint8_t bFlag3 = 0;  // the iteration count limit was reached
-    int nWert = 0;            // integer value of the thrower
+    int nWert = 0;            // integer value of the thrower; kAusserGrenzen: see below
     std::string csText;       // "%s(%d.%d)": class name, Belegung, Position of the element
     double dWert5 = 0.0;
     double dWert6 = 0.0;
+
+    // nWert of a state that cannot exist (temperature at or below absolute zero, no flue-gas mass
+    // flow, zone shares above 100 %): no other trial temperature repairs the input, so the drivers
+    // end the run with it instead of iterating on.
+    static constexpr int kAusserGrenzen = 1;
+    bool IstAusserGrenzen() const { return nWert == kAusserGrenzen; }
 };

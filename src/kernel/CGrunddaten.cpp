@@ -7,6 +7,7 @@
 
 #include "kernel/En13384.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "kernel/RechenFehler.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
@@ -128,7 +129,8 @@ void CGrunddaten::CalcLuftdruck()
     const double RL = m_cwdRL.m_dW;
     const CWDouble* temps[kFaelle] = {&m_cwdTl, &m_cwdTlNeb, &m_cwdTl3};
     for (int c = 0; c < kFaelle; ++c) {
-        const double t = temps[c]->m_dW;
+        // Below absolute zero the barometric formula grows without bound instead of failing.
+        const double t = fnUeberNullpunkt(temps[c]->m_dW, "CGrunddaten");
         m_acwdLuftdruck[c].m_dW = en13384::Luftdruck(z, t, RL);
         m_acwdDichte[c].m_dW = en13384::Dichte(m_acwdLuftdruck[c].m_dW, RL, t);
     }

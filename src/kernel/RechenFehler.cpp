@@ -23,3 +23,25 @@ double fnEndlich(double x, const char* pszStelle)
     if (!std::isfinite(x)) fnRechenFehler(pszStelle, x);
     return x;
 }
+
+void fnGrenzFehler(const std::string& strElement, double dWert)
+{
+    CCalcExeption e;
+    e.dWert1 = std::isfinite(dWert) ? dWert : 0.0;
+    e.nWert = CCalcExeption::kAusserGrenzen;
+    e.csText = strElement;
+    throw e;
+}
+
+double fnUeberNullpunkt(double T, const std::string& strElement)
+{
+    constexpr double kNullpunkt_C = -273.15;
+    if (!(T > kNullpunkt_C) || !std::isfinite(T)) fnGrenzFehler(strElement, T);
+    return T;
+}
+
+double fnBezugsMassenstrom(double mRef, const std::string& strElement)
+{
+    if (!(mRef > 0.0) || !std::isfinite(mRef)) fnGrenzFehler(strElement, mRef);
+    return mRef;
+}

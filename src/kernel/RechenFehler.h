@@ -1,6 +1,7 @@
 #pragma once
 // Guards of the equations: a step that would give no finite number stops with the calculation
 // exception, so that no NaN or infinity reaches a record, a state or a result.
+#include <string>
 
 // Throws the calculation exception (CCalcExeption) with the equation's name as text and the
 // offending value as dWert1 (0 when that value is not finite).
@@ -11,3 +12,14 @@ double fnQuotient(double z, double n, const char* pszStelle);
 
 // x itself, or the calculation exception when x is not finite.
 double fnEndlich(double x, const char* pszStelle);
+
+// Throws the calculation exception of a state that cannot exist (CCalcExeption::kAusserGrenzen),
+// naming the element (its GetFehlerKennung) in the text.
+[[noreturn]] void fnGrenzFehler(const std::string& strElement, double dWert);
+
+// T itself, or fnGrenzFehler when T (°C) is at or below absolute zero or not finite.
+double fnUeberNullpunkt(double T, const std::string& strElement);
+
+// The reference mass flow itself, or fnGrenzFehler when it is not above 0: the ratios of the
+// characteristic curves divide by it.
+double fnBezugsMassenstrom(double mRef, const std::string& strElement);

@@ -27,6 +27,8 @@ inline int BrennstoffZeile(int nBrstNr)
 constexpr int kErdgasGeblaese = 0;  // fuel numbers of the BRST table
 constexpr int kScheitholz = 11;
 constexpr int kKennlinieGeblaese = 3;  // curve kind of an appliance with fan
+constexpr double kEtaBrennwert = 98.0;         // efficiency of a gas condensing boiler, %
+constexpr double kEtaNiedertemperatur = 92.0;  // of a gas boiler at 120 °C flue gas, %
 
 // A round section with its wall given by the thermal resistance 1/Λ.
 inline void Rund(CRohr& r, double d, double L, double H, double dWdw, double dWange, double dRauh)
@@ -46,18 +48,23 @@ inline void Rund(CRohr& r, double d, double L, double H, double dWdw, double dWa
     r.m_cwdDha.m_dW = d + 2.0 * dWange;
     r.m_cwdUa.m_dW = pi * (d + 2.0 * dWange);
     r.m_cwdSummeZeta.m_dW = 0.0;
+    // The wall page shows the wall as its first layer.
+    r.m_Wdw.m_aSchicht[0].m_cwdDicke.m_dW = dWange;
     r.m_nStatus = 1;
 }
 
 struct Waermeerzeuger {
     int nBrstNr;
-    double Qn, M, CO2, Tw, Pw;
+    double Qn, Eta, M, CO2, Tw, Pw;
 };
 
 inline void Setze(CWaerme& w, const Waermeerzeuger& e)
 {
     w.Brennstoff.m_sW = static_cast<short>(BrennstoffZeile(e.nBrstNr));
     w.Qn.m_dW = e.Qn;
+    // Efficiency and heat input as the page derives them; the air ratio from the fuel's air demand.
+    w.Eta.m_dW = e.Eta;
+    w.Qf.m_dW = e.Qn * 100.0 / e.Eta;
     w.M.m_dW = e.M;
     w.M_EW.m_dW = e.M;
     w.CO2.m_dW = e.CO2;
@@ -69,8 +76,18 @@ inline void Setze(CWaerme& w, const Waermeerzeuger& e)
     w.m_nStatus = 1;
 }
 
+// A secondary-air device with its coefficients a1, a2 from the first size group of the table, so
+// its page passes even where the system does not use it.
+inline void NebenluftGruppe(CNebenLuft& n)
+{
+    n.cwsGruppe.m_sW = 0;
+    n.WertGeaendert(&n.cwsGruppe);
+}
+
 inline void Gueltig(CBrantelDoc& doc)
 {
+    NebenluftGruppe(doc.NebenLuft);
+    for (auto& w : doc.WaermeListe) NebenluftGruppe(w->StroemSicherung);
     doc.Aufbau.m_nStatus = 1;
     doc.Aufbau.Grunddaten.m_nStatus = 1;
     doc.AufRaum.m_nStatus = 1;
@@ -89,7 +106,7 @@ inline void GasBrennwert(CBrantelDoc& doc)
     A.Ueberdruck.m_sW = 1;
     A.Feucht.m_sW = 1;
     doc.CreateAufbau();
-    Setze(*doc.WaermeListe[0], {kErdgasGeblaese, 20.0, 0.0088, 9.5, 55.0, -60.0});
+    Setze(*doc.WaermeListe[0], {kErdgasGeblaese, 20.0, kEtaBrennwert, 0.0088, 9.5, 55.0, -60.0});
     Rund(*doc.VerbListe[0], 0.08, 1.5, 0.5, 0.0, 0.002, 0.0005);
     Rund(*doc.SchornListe[0], 0.08, 9.0, 9.0, 0.0, 0.002, 0.0005);
     Gueltig(doc);
@@ -105,11 +122,13 @@ inline void HolzofenMauerwerk(CBrantelDoc& doc)
     A.AbsSchorn.m_sW = 0;
     A.AnordnungCode.m_sW = 0x10000000;
     doc.CreateAufbau();
-    Setze(*doc.WaermeListe[0], {kScheitholz, 8.0, 0.0090, 9.0, 300.0, 12.0});
+    Setze(*doc.WaermeListe[0], {kScheitholz, 8.0, 75.0, 0.0090, 9.0, 300.0, 12.0});
     Rund(*doc.VerbListe[0], 0.14, 1.0, 0.5, 0.0, 0.001, 0.001);
     Rund(*doc.SchornListe[0], 0.14, 7.0, 7.0, 0.18, 0.115, 0.005);
     Gueltig(doc);
 }
+
+constexpr double kLambdaStahl_WmK = 50.0;  // a shaft wall without resistance of its own: thin steel
 
 // The shaft around an air-flue pipe: round, with its wall; the ring gap between carries the
 // combustion air down.
@@ -129,6 +148,14 @@ inline void Schacht(CRohr& r, double dSchacht, double dWand, double dWdw)
     r.m_cwsWandArtSchacht.m_sW = CRohr::WANDART_WDW;
     r.m_cwdWdwSchacht.m_dW = dWdw;
     r.m_cwdWandInnenrohr.m_dW = 0.002;
+    // The wall page's layers: the inner pipe's wall first, the shaft wall last, by its λ.
+    r.m_Wdw.m_aSchicht[0].m_cwdDicke.m_dW = 0.002;
+    SCHICHT& wand = r.m_Wdw.m_aSchicht[4];
+    wand.m_bAktiv = 1;
+    wand.m_bWlzGegeben = 1;
+    wand.m_cwdDicke.m_dW = dWand;
+    wand.m_cwdWdw.m_dW = dWdw;
+    wand.m_cwdLambda.m_dW = dWdw > 0.0 ? dWand / dWdw : kLambdaStahl_WmK;
     r.m_bSchachtManuell = 1;
     r.UpdateSchacht();
     r.UpdateRingspaltLuft();
@@ -149,7 +176,8 @@ inline void LuftAbgas(CBrantelDoc& doc)
     A.Feucht.m_sW = 1;
     doc.CreateAufbau();
     CWaerme& w = *doc.WaermeListe[0];
-    Setze(w, {kErdgasGeblaese, 20.0, 0.0088, 9.5, 55.0, -60.0});
+    Setze(w, {kErdgasGeblaese, 20.0, kEtaBrennwert, 0.0088, 9.5, 55.0, -60.0});
+    w.Dha.m_dW = 0.125;  // the concentric spigot 80/125: the air connection around the flue
     w.Konz.m_sW = 1;
     Rund(*doc.VerbListe[0], 0.08, 1.5, 0.5, 0.0, 0.002, 0.0005);
     Schacht(*doc.VerbListe[0], 0.125, 0.002, 0.0);
@@ -170,7 +198,7 @@ inline void Mehrfach(CBrantelDoc& doc, int nGeschosse, double dSchorn)
     A.AnordnungCode.m_sW = 0x10000000;
     doc.CreateAufbauMF();
     for (auto& w : doc.WaermeListe) {
-        Setze(*w, {kErdgasGeblaese, 20.0, 0.01, 9.0, 120.0, 0.0});
+        Setze(*w, {kErdgasGeblaese, 20.0, kEtaNiedertemperatur, 0.01, 9.0, 120.0, 0.0});
         w->Kennlinien.m_cwsArt.m_sW = kKennlinieGeblaese;
         w->Kennlinien.WertGeaendert(&w->Kennlinien.m_cwsArt);
         w->WertGeaendert(&w->Tw);
@@ -209,6 +237,38 @@ inline std::filesystem::path Ergebnisdatei(const std::filesystem::path& ordner, 
 }
 
 inline std::string Zahl(double x) { return brn::Format("%.2f", x); }
+
+// Every page's check of every element, as a user who opens each page and presses OK runs it:
+// one line per failing element, its name and the check's messages. Empty: everything passes.
+inline std::vector<std::string> Pruefungen(CBrantelDoc& doc)
+{
+    std::vector<std::string> fehler;
+    const auto pruefe = [&](CISCBase& b, const std::string& name) {
+        std::string text;
+        if (b.CheckWerte(&text, nullptr) != 0) fehler.push_back(name + ": " + text);
+    };
+    CAufBauE& A = doc.Aufbau;
+    pruefe(A, "Aufbau");
+    pruefe(A.Grunddaten, "Grunddaten");
+    if (A.Zuluft.m_sW == 0) pruefe(doc.AufRaum, "AufRaum");
+    for (std::size_t i = 0; i < doc.AufRaumListe.size(); ++i)
+        pruefe(*doc.AufRaumListe[i], "AufRaum_MF " + std::to_string(i));
+    for (std::size_t i = 0; i < doc.WaermeListe.size(); ++i) {
+        CWaerme& w = *doc.WaermeListe[i];
+        pruefe(w, "Waerme " + std::to_string(i));
+        pruefe(w.Kennlinien, "Kennlinien " + std::to_string(i));
+        pruefe(w.StroemSicherung, "StroemSicherung " + std::to_string(i));
+    }
+    for (std::size_t i = 0; i < doc.VerbListe.size(); ++i) pruefe(*doc.VerbListe[i], "Verb " + std::to_string(i));
+    for (std::size_t i = 0; i < doc.SchornListe.size(); ++i)
+        pruefe(*doc.SchornListe[i], "Schorn " + std::to_string(i));
+    pruefe(doc.SKopf, "SKopf");
+    pruefe(doc.SKopf.muendung, "Muendung");
+    pruefe(doc.NebenLuft, "NebenLuft");
+    if (A.Waermetauscher.m_sW != 0) pruefe(doc.WTauscher, "WTauscher");
+    if (A.AbgasAbluftAnlage.m_sW != 0) pruefe(doc.AbgasAbluft, "AbgasAbluft");
+    return fehler;
+}
 
 // The key results of the last calculation, one value a line ("name value unit").
 inline std::string Kennwerte(const CBrantelDoc& doc)

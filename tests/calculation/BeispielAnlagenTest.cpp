@@ -101,6 +101,20 @@ TEST_F(BeispielAnlagen, EverySampleCalculatesAsRecorded)
     }
 }
 
+// A user who opens any page of a sample and presses OK is not refused: the samples are valid
+// because their values are, not because their stored status says so.
+TEST_F(BeispielAnlagen, EverySamplePassesEveryPagesCheck)
+{
+    for (const beispiel::Anlage& a : beispiel::Anlagen()) {
+        SCOPED_TRACE(a.name);
+        const fs::path kopie = m_ordner->Path() / beispiel::Projektdatei("", a);
+        fs::copy_file(beispiel::Projektdatei(BeispielOrdner(), a), kopie, fs::copy_options::overwrite_existing);
+        CBrantelDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(kopie));
+        for (const std::string& f : beispiel::Pruefungen(doc)) ADD_FAILURE() << f;
+    }
+}
+
 // The wood-stove sample worked by hand by EN 13384-1 (site 325 m, T_L = 15 °C, T_u = 15 °C along the
 // flue, 0 °C at the outlet; split logs σ(CO2) = 9 %, ṁ = 0.009 kg/s, T_W = 300 °C, P_W = 12 Pa, spigot
 // D 0.10 m; connecting piece D 0.14 m, L 1 m, H 0.5 m, 1/Λ 0, D_a 0.142 m, r 1 mm; chimney D 0.14 m,

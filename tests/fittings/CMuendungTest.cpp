@@ -237,6 +237,39 @@ TEST_F(MuendungTest, CheckLooksAtPositionOnlyWithWindPressureAndAtObstaclesOnlyW
     EXPECT_TRUE(ids.empty());
 }
 
+// The zetas enter the draught whatever the design, so they are checked with or without wind
+// pressure; a typed ζ of 10^6 would otherwise give P_Z of about −1.7·10^6 Pa.
+TEST_F(MuendungTest, CheckRefusesZetasOutOfRangeWithTheirRangeText)
+{
+    struct Fall {
+        const char* name;
+        double austritt, eintritt;
+        int ohne;
+        std::vector<int> ids;
+    };
+    const std::vector<Fall> faelle = {
+        {"outlet_1e6", 1e6, 0.0, 0, {1225}},
+        {"outlet_1e6_without_wind", 1e6, 0.0, 1, {1225}},
+        {"inlet_negative", 0.5, -1.0, 1, {1226}},
+        {"both_just_beyond", 10.001, 10.001, 0, {1225, 1226}},
+        {"limits", 10.0, 0.0, 0, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        CMuendung m;
+        m.cwdZetaAustritt.m_dW = f.austritt;
+        m.cwdZetaAustritt.m_nStatus = 0;
+        m.cwdZetaEintritt.m_dW = f.eintritt;
+        m.cwdZetaEintritt.m_nStatus = 0;
+        m.bOhneWinddruck = f.ohne;
+        std::string fehler;
+        std::vector<int> ids;
+        EXPECT_EQ(m.CheckWerte(&fehler, &ids), f.ids.empty() ? 0 : 1);
+        EXPECT_EQ(ids, f.ids);
+        if (!f.ids.empty()) EXPECT_EQ(fehler.find("Zeta:\t\t\t0.0 <= z <= 10.0"), 0u) << fehler;
+    }
+}
+
 TEST_F(MuendungTest, ListingRowsFollowPositionAndObstacles)
 {
     CMuendung m;

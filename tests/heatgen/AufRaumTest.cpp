@@ -332,8 +332,17 @@ TEST_F(AufRaumTest, SupplyAirLawOfAMultipleOccupancyRoom)
     r.CalcFoerderdruckZuluft();
     EXPECT_NEAR(r.FoerderdruckAktuell, 1.414214, 1e-6);  // 4 · 0.5^1.5 = 1.41421
 
-    r.MassenstromRef = 0.0;  // no reference mass flow: no pressure can follow
-    EXPECT_THROW(r.CalcFoerderdruckZuluft(), CCalcExeption);
+    // No reference mass flow, or a negative one (a heat generator typed with −1 kW): refused before
+    // the division, as a state that cannot exist, which the iteration does not try to repair.
+    for (double mRef : {0.0, -0.01}) {
+        r.MassenstromRef = mRef;
+        try {
+            r.CalcFoerderdruckZuluft();
+            ADD_FAILURE() << mRef;
+        } catch (const CCalcExeption& e) {
+            EXPECT_TRUE(e.IstAusserGrenzen()) << mRef;
+        }
+    }
 }
 
 TEST_F(AufRaumTest, ProposalAgainstUserValueOfTheReferencePressure)

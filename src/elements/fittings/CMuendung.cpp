@@ -365,8 +365,10 @@ int CMuendung::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
 {
     // The outlet's status is set by the head when the page is taken over.
     if (pstrFehler) pstrFehler->clear();
-    if (bOhneWinddruck) return 0;
-    int n = CheckWerteListe({&cwdAbstandDach, &cwdAbstandFirst, &cwdDachneigung}, pstrFehler, pFehlerIds);
+    // The zetas enter the draught whatever the design: a typed one out of range must not pass.
+    int n = CheckWerteListe({&cwdZetaAustritt, &cwdZetaEintritt}, pstrFehler, pFehlerIds);
+    if (bOhneWinddruck) return n != 0 ? 1 : 0;
+    n += CheckWerteListe({&cwdAbstandDach, &cwdAbstandFirst, &cwdDachneigung}, pstrFehler, pFehlerIds);
     if (cwsHindernisse.m_sW != 0)
         n += CheckWerteListe({&cwdAbstandHindernis, &cwdLaengeS1, &cwdLaengeS2, &cwdLaengeH}, pstrFehler,
                              pFehlerIds);

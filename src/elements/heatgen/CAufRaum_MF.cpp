@@ -39,7 +39,8 @@ CAufRaum_MF& CAufRaum_MF::operator=(const CAufRaum_MF& other)
 
 void CAufRaum_MF::CalcFoerderdruckZuluft()
 {
-    const double verhaeltnis = fnQuotient(Massenstrom, MassenstromRef, "CAufRaum_MF::CalcFoerderdruckZuluft");
+    const double verhaeltnis =
+        Massenstrom / fnBezugsMassenstrom(MassenstromRef, "CAufRaum_MF::CalcFoerderdruckZuluft");
     FoerderdruckAktuell = fnEndlich(FoerderdruckZuluft.m_dW * std::pow(verhaeltnis, Exponent.m_dW),
                                     "CAufRaum_MF::CalcFoerderdruckZuluft");
 }

@@ -104,8 +104,9 @@ double CWaerme::CalcKennlinieTw(int nLast, bool bMit, double m, double mRef) con
     }
     const CWRZKennlinieFaktoren& z = Kennlinien.GetZeile(nZeile);
     // A constant curve needs no reference; a curve over the load does.
-    const double x = z.m_acwdYMit[1].m_dW == 0.0 && z.m_acwdYOhne[1].m_dW == 0.0 ? 1.0
-                                                                                  : fnQuotient(m, mRef, "Kennlinie Tw");
+    const double x = z.m_acwdYMit[1].m_dW == 0.0 && z.m_acwdYOhne[1].m_dW == 0.0
+                         ? 1.0
+                         : fnQuotient(m, fnBezugsMassenstrom(mRef, GetFehlerKennung()), "Kennlinie Tw");
     return std::min(z.Temperatur(x, bMit), kTwMax_C);
 }
 
@@ -121,7 +122,7 @@ double CWaerme::CalcKennlinieFoerderdruck(int nLast, bool bBezug, double m) cons
     double x = 1.0;
     if (!bBezug) {
         if (!(m > 0.0)) m = BetriebsMassenstrom.m_dW;
-        x = fnQuotient(m, mRef, "Kennlinie Foerderdruck");
+        x = fnQuotient(m, fnBezugsMassenstrom(mRef, GetFehlerKennung()), "Kennlinie Foerderdruck");
     }
     return fnEndlich(b[0] + x * (b[1] + x * (b[2] + x * (b[3] + x * b[4]))), "Kennlinie Foerderdruck");
 }
@@ -410,6 +411,13 @@ void CWaerme::SetFallZustand(int nLastfall, CRechnen& r, ZustandBlock& s, bool b
             setzeZug(PwuFlag != 0 ? -PfMax_TL.m_dW : PfMax_TL.m_dW);
         else
             setzeZug(Pw_TL.m_dW);
+    }
+
+    // A burning appliance without flue gas, or with it below absolute zero, is no state to
+    // calculate: CO2, efficiency or temperature were typed beyond what can exist.
+    if (an) {
+        fnBezugsMassenstrom(r.m_dMassenstromStart, GetFehlerKennung());
+        fnUeberNullpunkt(r.m_dTempWrz, GetFehlerKennung());
     }
 
     // Gas properties of the record.

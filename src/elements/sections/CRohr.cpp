@@ -711,6 +711,33 @@ void CRohr::CalcUmgebungsTemp()
     m_cwdTu.m_dW = tu;
 }
 
+void CRohr::CheckZonen(bool bMitWarm, std::string& meldung, std::vector<int>* pFehlerIds, int& fehler)
+{
+    const bool bLaenge = m_bMantelLaenge != 0;
+    CWDouble& kalt = bLaenge ? m_cwdLaengeKalt : m_cwdAnteilKalt;
+    CWDouble& frei = bLaenge ? m_cwdLaengeFrei : m_cwdAnteilFrei;
+    CWDouble& warm = bLaenge ? m_cwdLaengeWarm : m_cwdAnteilWarm;
+    int nZone = 0;
+    meldung += kalt.CheckWert(pFehlerIds, &nZone);
+    meldung += frei.CheckWert(pFehlerIds, &nZone);
+    if (bMitWarm) meldung += warm.CheckWert(pFehlerIds, &nZone);
+    if (nZone) {
+        fehler = 1;
+        return;
+    }
+    CWDouble summe(bMitWarm ? frei : kalt);
+    summe.m_dW = kalt.m_dW + frei.m_dW + warm.m_dW;
+    if (bLaenge) {
+        summe.m_nStatus = WS_EINGABE;
+        summe.m_dMax = m_cwdL.m_dW;
+        summe.m_nBereichID = IDS_BEREICH_SUMME_LAENGEN;
+    } else {
+        summe.m_dMax = 100.0;
+        summe.m_nBereichID = IDS_BEREICH_SUMME_ANTEILE;
+    }
+    meldung += summe.CheckWert(pFehlerIds, &fehler);
+}
+
 int CRohr::VerteileZonen()
 {
     const int a = DokWert(DwMitAufstellraum, m_nBelegung).Int();
@@ -877,8 +904,10 @@ int CRohr::WertGeaendert(CWerte* pWert)
     const Zone zonen[] = {{&m_cwdAnteilFrei, &m_cwdLaengeFrei},
                           {&m_cwdAnteilKalt, &m_cwdLaengeKalt},
                           {&m_cwdAnteilWarm, &m_cwdLaengeWarm}};
+    // The check follows the form the zone was typed in, so a typed length is reported as a length.
     for (const Zone& z : zonen) {
         if (pWert == z.anteil) {
+            m_bMantelLaenge = 0;
             z.laenge->m_dW = z.anteil->m_dW * L / 100.0;
             eingabe(*z.anteil);
             eingabe(*z.laenge);
@@ -886,6 +915,7 @@ int CRohr::WertGeaendert(CWerte* pWert)
             return 1;
         }
         if (pWert == z.laenge) {
+            m_bMantelLaenge = 1;
             eingabe(*z.anteil);
             eingabe(*z.laenge);
             if (L != 0.0) z.anteil->m_dW = z.laenge->m_dW * 100.0 / L;

@@ -67,6 +67,14 @@ public:
     // Inlet fitting kinds (m_cwsEintrittArt).
     enum EintrittArt : short { EINTRITT_ABZWEIG = 0, EINTRITT_KNICK = 1, EINTRITT_BOGEN = 2 };
 
+    // Range texts of the zone inputs that name their zone, and of their sums (cold zone: 70, 72).
+    static constexpr unsigned short IDS_BEREICH_ANTEIL_FREI = 64001;
+    static constexpr unsigned short IDS_BEREICH_ANTEIL_WARM = 64002;
+    static constexpr unsigned short IDS_BEREICH_LAENGE_FREI = 64003;
+    static constexpr unsigned short IDS_BEREICH_LAENGE_WARM = 64004;
+    static constexpr unsigned short IDS_BEREICH_SUMME_ANTEILE = 64005;
+    static constexpr unsigned short IDS_BEREICH_SUMME_LAENGEN = 64006;
+
     // Control ids of the values the section itself describes or hands to a page.
     static constexpr unsigned short IDC_KLASSIFIZIERUNG = 1743;
     static constexpr unsigned short IDC_BAUART = 1083;
@@ -103,6 +111,10 @@ public:
     void ClearBauartListe(int nListe);
     // Folds zone 4 into zone 3 when the element takes no room air from an installation room.
     void MergeRaumZone();
+    // The zones as the page shows them (lengths or shares): cold, open and, with bMitWarm, warm,
+    // then their sum as a copy of the open (bMitWarm) or cold zone. The sum is left out when a zone
+    // already failed: it would only repeat that fault.
+    void CheckZonen(bool bMitWarm, std::string& meldung, std::vector<int>* pFehlerIds, int& fehler);
 
     // ---- CModul ----
     void GetFallWerte(bool bTemp, double& dWert1, double& dWert2) override;

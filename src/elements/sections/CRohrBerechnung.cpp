@@ -18,6 +18,7 @@ constexpr double kAlphaAFrei_Wm2K = 23.0;
 constexpr double kKlappeDicht = 1000.0;  // a closed damper with at least this zeta shuts the section
 constexpr int kMaxDurchlaeufe = 25;      // mean-temperature passes after the first
 constexpr int kMaxWandDurchlaeufe = 25;
+constexpr double kAnteileMax_Prozent = 100.0 + 1e-6;  // the three zone shares together; rounding aside
 
 ZustandBlock& Block(AbgasZustand& z, bool bTemp) { return bTemp ? z.MB : z.OB; }
 
@@ -91,6 +92,11 @@ AbgasZustand* CRohr::Berechnung(CRechenLauf& lauf, const AbgasZustand* pIn, int 
     }
 
     CalcUmgebungsTemp();
+    // Shares above 100 % leave a negative share for the rest of the section, and an ambient
+    // temperature at or below absolute zero has no density: no state to calculate.
+    const double dAnteile = m_cwdAnteilFrei.m_dW + m_cwdAnteilKalt.m_dW + m_cwdAnteilWarm.m_dW;
+    if (dAnteile > kAnteileMax_Prozent) fnGrenzFehler(GetFehlerKennung(), dAnteile);
+    fnUeberNullpunkt(m_cwdTu.m_dW, GetFehlerKennung());
     // The height bookkeeping before the run summed the section's run of equal sections; the
     // entrance effect of the Nusselt number refers to that whole length.
     m_dLaengeGesamt = m_dHoehe > 0.0 ? m_dHoehe : m_cwdL.m_dW + m_cwdLaengeUeberSchacht.m_dW;
@@ -364,6 +370,7 @@ bool CRohr::fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bo
     }
     for (double x : {rec.m_cwdRhoE.m_dW, rec.m_cwdWE.m_dW, rec.m_cwdRhoA.m_dW, rec.m_cwdWA.m_dW})
         if (!std::isfinite(x)) fnRechenFehler("CRohr::fnRechnen", x);
+    for (double T : {Te2, rec.m_cwdTm.m_dW, To, rec.m_cwdTiob.m_dW}) fnUeberNullpunkt(T, GetFehlerKennung());
     return true;
 }
 

@@ -203,18 +203,18 @@ void CSchorn::InitWerte()
                          69, g.dWamin, g.dWamax);
     m_cwdAnteilKalt.Init(IDC_KALT, 0, 234, 25, EA_ZAHL_POSITIV, EH_PROZENT, EH_PROZENT, 1194, WS_EINGABE, 70, 0.0,
                          100.0, 1);
-    m_cwdAnteilFrei.Init(IDC_FREI, 0, 234, 25, EA_ZAHL_POSITIV, EH_PROZENT, EH_PROZENT, 1193, WS_EINGABE, 71, 0.0,
-                         100.0, 1);
-    m_cwdAnteilWarm.Init(IDC_WARM, 0, 77, 24, EA_ZAHL_POSITIV, EH_PROZENT, EH_PROZENT, 1647, WS_EINGABE, 71, 0.0,
-                         100.0, 1);
+    m_cwdAnteilFrei.Init(IDC_FREI, 0, 234, 25, EA_ZAHL_POSITIV, EH_PROZENT, EH_PROZENT, 1193, WS_EINGABE,
+                         IDS_BEREICH_ANTEIL_FREI, 0.0, 100.0, 1);
+    m_cwdAnteilWarm.Init(IDC_WARM, 0, 77, 24, EA_ZAHL_POSITIV, EH_PROZENT, EH_PROZENT, 1647, WS_EINGABE,
+                         IDS_BEREICH_ANTEIL_WARM, 0.0, 100.0, 1);
     m_cwdAnteilRaum.Init(IDC_RAUM, 0, P_HILFE, 8, EA_ZAHL_POSITIV, EH_PROZENT, EH_PROZENT, 1717, WS_EINGABE, 0, 0.0,
                          0.0);
     m_cwdLaengeKalt.Init(IDC_KALT, 0, 235, 29, EA_ZAHL_POSITIV, g.nEinheitZonen, EH_M, 1194, WS_EINGABE, 72, 0.0,
                          200.0, 1);
-    m_cwdLaengeFrei.Init(IDC_FREI, 0, 235, 29, EA_ZAHL_POSITIV, g.nEinheitZonen, EH_M, 1193, WS_EINGABE, 71, 0.0,
-                         200.0, 1);
-    m_cwdLaengeWarm.Init(IDC_WARM, 0, 78, 28, EA_ZAHL_POSITIV, g.nEinheitZonen, EH_M, 1647, WS_EINGABE, 71, 0.0,
-                         200.0, 1);
+    m_cwdLaengeFrei.Init(IDC_FREI, 0, 235, 29, EA_ZAHL_POSITIV, g.nEinheitZonen, EH_M, 1193, WS_EINGABE,
+                         IDS_BEREICH_LAENGE_FREI, 0.0, 200.0, 1);
+    m_cwdLaengeWarm.Init(IDC_WARM, 0, 78, 28, EA_ZAHL_POSITIV, g.nEinheitZonen, EH_M, 1647, WS_EINGABE,
+                         IDS_BEREICH_LAENGE_WARM, 0.0, 200.0, 1);
     m_cwdLaengeRaum.Init(IDC_RAUM, 0, P_HILFE, 8, EA_ZAHL_POSITIV, g.nEinheitZonen, EH_M, 1717, WS_EINGABE, 0, 0.0,
                          0.0);
     // The roughness keeps its proposed status.
@@ -491,22 +491,7 @@ int CSchorn::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
     CheckQuerschnitt(meldung, pFehlerIds, fehler);
     MergeRaumZone();
 
-    if (m_bMantelLaenge) {
-        for (CWDouble* w : {&m_cwdLaengeKalt, &m_cwdLaengeFrei, &m_cwdLaengeWarm})
-            meldung += w->CheckWert(pFehlerIds, &fehler);
-        CWDouble summe(m_cwdLaengeFrei);
-        summe.m_dW = m_cwdLaengeKalt.m_dW + m_cwdLaengeFrei.m_dW + m_cwdLaengeWarm.m_dW;
-        summe.m_nStatus = WS_EINGABE;
-        summe.m_dMax = m_cwdL.m_dW;
-        meldung += summe.CheckWert(pFehlerIds, &fehler);
-    } else {
-        for (CWDouble* w : {&m_cwdAnteilKalt, &m_cwdAnteilFrei, &m_cwdAnteilWarm})
-            meldung += w->CheckWert(pFehlerIds, &fehler);
-        CWDouble summe(m_cwdAnteilFrei);
-        summe.m_dW = m_cwdAnteilKalt.m_dW + m_cwdAnteilFrei.m_dW + m_cwdAnteilWarm.m_dW;
-        summe.m_dMax = 100.0;
-        meldung += summe.CheckWert(pFehlerIds, &fehler);
-    }
+    CheckZonen(true, meldung, pFehlerIds, fehler);
 
     meldung += m_cwdRauhigkeit.CheckWert(pFehlerIds, &fehler);
     teil(m_Zeta);

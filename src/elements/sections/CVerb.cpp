@@ -191,12 +191,12 @@ void CVerb::InitWerte()
         {&m_cwdWandInnenrohr, 1088, 68, 13, 8, mem(1088), M, 1103, 0, 69, g.dWamin, g.dWamax, 0},
         {&m_cwdDaemmDicke, 1089, 68, 13, 8, mem(1089), M, 1229, 2, 69, g.dWamin, g.dWamax, 0},
         {&m_cwdAnteilKalt, 1043, 77, 24, 8, P, P, 1194, 0, 70, 0.0, 100.0, 1},
-        {&m_cwdAnteilFrei, 1045, 77, 24, 8, P, P, 1193, 0, 71, 0.0, 100.0, 1},
-        {&m_cwdAnteilWarm, 4712, 77, 25, 8, P, P, 1647, 0, 71, 0.0, 100.0, 1},
+        {&m_cwdAnteilFrei, 1045, 77, 24, 8, P, P, 1193, 0, IDS_BEREICH_ANTEIL_FREI, 0.0, 100.0, 1},
+        {&m_cwdAnteilWarm, 4712, 77, 25, 8, P, P, 1647, 0, IDS_BEREICH_ANTEIL_WARM, 0.0, 100.0, 1},
         {&m_cwdAnteilRaum, 1716, 40, 8, 8, P, P, 1717, 0, 0, 0.0, 0.0, 0},
         {&m_cwdLaengeKalt, 1043, 78, 28, 8, mem(1043), M, 1194, 0, 72, 0.0, 40.0, 1},
-        {&m_cwdLaengeFrei, 1045, 78, 28, 8, mem(1043), M, 1193, 0, 71, 0.0, 40.0, 1},
-        {&m_cwdLaengeWarm, 4712, 78, 29, 8, mem(1043), M, 1647, 0, 71, 0.0, 40.0, 1},
+        {&m_cwdLaengeFrei, 1045, 78, 28, 8, mem(1043), M, 1193, 0, IDS_BEREICH_LAENGE_FREI, 0.0, 40.0, 1},
+        {&m_cwdLaengeWarm, 4712, 78, 29, 8, mem(1043), M, 1647, 0, IDS_BEREICH_LAENGE_WARM, 0.0, 40.0, 1},
         {&m_cwdLaengeRaum, 1716, 40, 8, 8, mem(1043), M, 1717, 0, 0, 0.0, 0.0, 0},
         {&m_cwdRauhigkeit, 1044, 99, 45, 8, mem(1044), M, 1191, 0, 76, g.dRmin, g.dRmax, 0},
         {&m_cwdRauhigkeitAussen, 1159, 99, 45, 8, mem(1044), M, 1202, 0, 76, g.dRmin, g.dRmax, 0},
@@ -567,22 +567,7 @@ int CVerb::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
 
     MergeRaumZone();
 
-    if (m_bMantelLaenge) {
-        pruefe(m_cwdLaengeKalt);
-        pruefe(m_cwdLaengeFrei);
-        CWDouble summe(m_cwdLaengeKalt);
-        summe.m_dW = m_cwdLaengeKalt.m_dW + m_cwdLaengeFrei.m_dW + m_cwdLaengeWarm.m_dW;
-        summe.m_dMax = L;
-        summe.m_nStatus = WS_EINGABE;
-        pruefe(summe);
-    } else {
-        pruefe(m_cwdAnteilKalt);
-        pruefe(m_cwdAnteilFrei);
-        CWDouble summe(m_cwdAnteilKalt);
-        summe.m_dW = m_cwdAnteilKalt.m_dW + m_cwdAnteilFrei.m_dW + m_cwdAnteilWarm.m_dW;
-        summe.m_dMax = 100.0;
-        pruefe(summe);
-    }
+    CheckZonen(false, meldung, pFehlerIds, fehler);
 
     pruefe(m_cwdRauhigkeit);
     pruefe(m_cwdEintrittWinkel);
