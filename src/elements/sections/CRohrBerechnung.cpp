@@ -370,7 +370,7 @@ bool CRohr::fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bo
     }
     for (double x : {rec.m_cwdRhoE.m_dW, rec.m_cwdWE.m_dW, rec.m_cwdRhoA.m_dW, rec.m_cwdWA.m_dW})
         if (!std::isfinite(x)) fnRechenFehler("CRohr::fnRechnen", x);
-    for (double T : {Te2, rec.m_cwdTm.m_dW, To, rec.m_cwdTiob.m_dW}) fnUeberNullpunkt(T, GetFehlerKennung());
+    for (double T : {Te, rec.m_cwdTm.m_dW, To, rec.m_cwdTiob.m_dW}) fnUeberNullpunkt(T, GetFehlerKennung());
     return true;
 }
 
