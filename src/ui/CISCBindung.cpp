@@ -435,6 +435,13 @@ void CISCBindung::OnOKTaste(Qt::KeyboardModifiers mods)
     Abschliessen();
 }
 
+bool CISCBindung::EnterTaste(QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+    OnOKTaste(e->modifiers());
+    return true;
+}
+
 void CISCBindung::PostOK()
 {
     QMetaObject::invokeMethod(m_pFenster, [this] { OnOKTaste(QGuiApplication::keyboardModifiers()); }, Qt::QueuedConnection);
@@ -492,7 +499,7 @@ void CISCBindung::PlatzierePrompt()
     m_pPrompt->setGeometry(0, m_pFenster->height() - h, m_pFenster->width(), h);
 }
 
-void CISCBindung::DrawCornerBitmap(QPainter& p)
+void CISCBindung::DrawCornerBitmap()
 {
     if (m_nEckBitmap == 0) return;
     const auto& laden = ZidUmgebung().bitmap;
@@ -504,6 +511,7 @@ void CISCBindung::DrawCornerBitmap(QPainter& p)
     const int x = std::max(0, r.right() + 1 - 4 - bild.width());
     const int y = std::max(0, r.bottom() + 1 - 4 - bild.height());
     const QRect rahmen(x - 1, y - 1, bild.width() + 2, bild.height() + 2);
+    QPainter p(m_pFenster);
     p.setPen(QColor(128, 128, 128));
     p.drawLine(rahmen.topLeft(), rahmen.topRight());
     p.drawLine(rahmen.topLeft(), rahmen.bottomLeft());

@@ -19,7 +19,7 @@ class CPromptStreifen;
 class IZidFeld;
 class QEvent;
 class QObject;
-class QPainter;
+class QKeyEvent;
 
 // PromptModus: where hints and error texts go.
 enum PromptModus { PROMPT_KEINE = 0, PROMPT_FENSTER = 1, PROMPT_STATUSLEISTE = 2 };
@@ -87,6 +87,8 @@ protected:
     void InitBindung();
     // The Enter key (OnOK): moves to the next field under "Bedienung", else ends.
     void OnOKTaste(Qt::KeyboardModifiers mods);
+    // A key press that reached the window: true when it was Enter and went to OnOKTaste.
+    bool EnterTaste(QKeyEvent* e);
     // Posts the OK command to the window itself (WM_ZID_GEHEZU).
     void PostOK();
     // F1 released on a control of the dialog that is no field (fields answer F1 themselves): the
@@ -96,7 +98,8 @@ protected:
     QWidget* SyntaxFehlerFeld() const { return m_pSyntaxFehler; }
     void FokusAufSyntaxFehler();
 
-    void DrawCornerBitmap(QPainter& p);
+    // Paints the corner bitmap onto the window (from its paint event).
+    void DrawCornerBitmap();
     // Colours by precedence: highlighted statics blue, faulty fields red, the focused edit cyan.
     void AktualisiereFarben();
     // Keeps the prompt line along the bottom edge, outside the layout's area.

@@ -2,7 +2,6 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QPainter>
 #include <QtWidgets/QTabBar>
 
 CISCDialog::CISCDialog(int nTemplateId, QWidget* pParent, CISCBase* pWerteObjekt, int nPromptModus)
@@ -49,11 +48,7 @@ void CISCDialog::accept() { OnOKTaste(QGuiApplication::keyboardModifiers()); }
 
 void CISCDialog::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        OnOKTaste(e->modifiers());
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!EnterTaste(e)) QDialog::keyPressEvent(e);
 }
 
 bool CISCDialog::eventFilter(QObject* o, QEvent* e)
@@ -70,8 +65,7 @@ void CISCDialog::resizeEvent(QResizeEvent* e)
 void CISCDialog::paintEvent(QPaintEvent* e)
 {
     QDialog::paintEvent(e);
-    QPainter p(this);
-    DrawCornerBitmap(p);
+    DrawCornerBitmap();
 }
 
 void CISCDialog::PlaceInTabCtrl(int nIndex)

@@ -1,7 +1,6 @@
 #include "ui/CISCPropertyPage.h"
 
 #include <QtGui/QKeyEvent>
-#include <QtGui/QPainter>
 
 #include "ui/CISCPropSheet.h"
 
@@ -57,11 +56,7 @@ long CISCPropertyPage::OnSchliessen(long nErgebnis)
 
 void CISCPropertyPage::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        OnOKTaste(e->modifiers());
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!EnterTaste(e)) QWidget::keyPressEvent(e);
 }
 
 bool CISCPropertyPage::eventFilter(QObject* o, QEvent* e)
@@ -78,6 +73,5 @@ void CISCPropertyPage::resizeEvent(QResizeEvent* e)
 void CISCPropertyPage::paintEvent(QPaintEvent* e)
 {
     QWidget::paintEvent(e);
-    QPainter p(this);
-    DrawCornerBitmap(p);
+    DrawCornerBitmap();
 }

@@ -441,3 +441,24 @@ TEST_F(ToolkitTest, PlaceInTabCtrlFillsThePageAreaBesideTheTabs)
     const int h = bar->tabRect(1).height();
     EXPECT_EQ(seite->geometry(), QRect(4, h + 4, 400 - 8, 300 - h - 8));
 }
+
+TEST_F(ToolkitTest, TheCornerBitmapSitsFourPixelsInsideWithItsFrame)
+{
+    ZidUmgebung().bitmap = [](int nId) {
+        QPixmap bild(nId == 7 ? 12 : 1, 10);
+        bild.fill(QColor(0, 128, 0));
+        return bild;
+    };
+    CISCDialog dlg;  // no controls over the corner
+    dlg.resize(200, 100);
+    dlg.m_nEckBitmap = 7;
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    const QImage bild = dlg.grab().toImage();
+    const int x = dlg.width() - 4 - 12, y = dlg.height() - 4 - 10;  // upper left of the bitmap
+    EXPECT_EQ(bild.pixelColor(x, y), QColor(0, 128, 0));
+    EXPECT_EQ(bild.pixelColor(x + 11, y + 9), QColor(0, 128, 0));
+    EXPECT_EQ(bild.pixelColor(x - 1, y + 5), QColor(128, 128, 128));  // grey left and top
+    EXPECT_EQ(bild.pixelColor(x + 5, y - 1), QColor(128, 128, 128));
+    EXPECT_EQ(bild.pixelColor(x + 12, y + 5), QColor(255, 255, 255));  // white right and bottom
+    EXPECT_EQ(bild.pixelColor(x + 5, y + 10), QColor(255, 255, 255));
+}
