@@ -338,7 +338,7 @@ long CISCBindung::OnNaechsterFehler(CWerte* pWert)
             return 1;
         }
         // Corrected: take the value, drop every field that now checks clean, start again at the top.
-        OnWertGeaendert(pWert);
+        ZidSendAn(m_pFenster, WM_ZID_WERTGEAENDERT, 0L, pWert);
         std::vector<int> rest;
         for (int nId : m_listFehler) {
             QWidget* f = GetDlgItem(nId);

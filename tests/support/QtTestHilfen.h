@@ -1,5 +1,7 @@
 #pragma once
 // Helpers of the desktop tests: keys as the user types them, controls by id, answers to modal dialogs.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 
@@ -18,7 +20,10 @@ QWidget* Control(QWidget* dialog, int nId);
 template <class T>
 T* Control(QWidget* dialog, int nId)
 {
-    return dynamic_cast<T*>(Control(dialog, nId));
+    QWidget* w = Control(dialog, nId);
+    T* t = dynamic_cast<T*>(w);
+    if (w && !t) ADD_FAILURE() << "control " << nId << " is of another type";
+    return t;
 }
 
 // Shows the window and waits until it is active, so focus and keys behave as for a user.
