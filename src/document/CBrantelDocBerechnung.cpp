@@ -104,8 +104,11 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
     for (int i = static_cast<int>(WaermeListe.size()) - 1; i >= 0; --i) {
         CWaerme& w = *WaermeListe[static_cast<std::size_t>(i)];
         if (w.m_nStatus != 1) {
+            // Shown in every mode, also where the other messages of the check stay silent.
+            brn::Messages().Show(brn::LoadString(kMeldungEingabe), brn::MB_OK, brn::MB_ICONNONE, brn::IDOK);
             AktWaerme = i;
-            return fehler(kBefehlWaerme);
+            folge.Add(kBefehlWaerme);
+            return 0;
         }
         if (bMehrfach && w.IsOhneGeblaese() != bRefOhneGeblaese &&
             fnMeldungBox(kMeldungBrennerMix, brn::MB_YESNO, brn::MB_ICONQUESTION) != brn::IDYES) {
@@ -189,7 +192,10 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
 
     int nArt = 0;
     double d1 = 0.0, d2 = 0.0;
-    if (RootModul) RootModul->TraverseUebergabe(nArt, d1, d2);
+    if (RootModul) {
+        RootModul->TraverseUebergabe(nArt, d1, d2);
+        RootModul->SetBelegung(0);
+    }
     DeleteErgebnisse();
     return 1;
 }

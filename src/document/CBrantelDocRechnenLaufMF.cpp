@@ -299,9 +299,11 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
         bKandidat = NextQuerschnittMF(k.d, k.a, k.b, letzter) != 0;
     }
 
-    // Without a calculated candidate the head holds no result of this system.
-    ErgebnisGueltig = bBerechnet ? 1 : 0;
-    brn::ProgramState().m_ergebnisGueltig = bBerechnet;
+    // A cancelled start dialog or an empty table calculates nothing and leaves the document as it
+    // was: the head's result stays the valid one, when it has one at all.
+    const bool bGueltig = bBerechnet || SKopf.pErgebnisMF != nullptr;
+    ErgebnisGueltig = bGueltig ? 1 : 0;
+    brn::ProgramState().m_ergebnisGueltig = bGueltig;
     AutoOptimierung = 0;
     // The measures' choices last one run; the next result text makes a new object.
     OptiM.reset();

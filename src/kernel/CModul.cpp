@@ -233,6 +233,22 @@ bool CModul::IsZweigVerb() const
     return m_pZweig && m_pZweig->IstKlasse(ModulKlasse::Verb);
 }
 
+CModul* CModul::GetStromauf() const
+{
+    if (IstKlasse(ModulKlasse::Abzweige))
+        return m_pVorgaenger && m_pVorgaenger->HatWaermeStromauf() ? m_pVorgaenger : m_pZweig;
+    // As the part-1 pass: a device beside the chain works on the continuation's state.
+    if (m_pZweig && !IstSeitenGeraet(m_pZweig)) return m_pZweig;
+    return m_pVorgaenger;
+}
+
+bool CModul::HatWaermeStromauf() const
+{
+    for (const CModul* e = this; e; e = e->GetStromauf())
+        if (e->IstKlasse(ModulKlasse::Waerme)) return true;
+    return false;
+}
+
 void RemoveAbzweige(CModul* element)
 {
     for (CModul* e = element; e; e = e->m_pVorgaenger) {
@@ -386,6 +402,13 @@ void CModul::TraverseUebergabe(int& nArt, double& dWert1, double& dWert2)
             dWert2 = b;
         }
     }
+}
+
+void CModul::SetBelegung(std::uint16_t wBelegung)
+{
+    if (m_pZweig) m_pZweig->SetBelegung(wBelegung);
+    if (m_pVorgaenger) m_pVorgaenger->SetBelegung(wBelegung);
+    m_wBelegung = wBelegung;
 }
 
 void CModul::CalcHoehen()

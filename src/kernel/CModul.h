@@ -140,6 +140,13 @@ public:
     void CopyModul(const CModul& other);
     void DeleteLinks();
     bool IsZweigVerb() const;
+    // The element the flue gas comes from on the way back to its heat generator: at a junction
+    // the continuation when a heat generator lies up it (the stream of the floors below), else the
+    // side branch; elsewhere the upstream link, unless that holds a device beside the chain, whose
+    // element carries on in the continuation.
+    CModul* GetStromauf() const;
+    // A heat generator lies on that way, the element itself included.
+    bool HatWaermeStromauf() const;
 
     // ---- Searches and collections ----
 
@@ -161,6 +168,8 @@ public:
     void TraverseDeleteFall(int nFall);
     void VerteileAbzweigMarke(int nMarke);
     void TraverseUebergabe(int& nArt, double& dWert1, double& dWert2);
+    // Stores the occupancy word in every element of the tree.
+    void SetBelegung(std::uint16_t wBelegung);
     void CalcHoehen();
     void CalcVorschlagDurchmesser(double& d);
 
@@ -185,6 +194,7 @@ public:
     CModul* m_pVorgaenger = nullptr;  // continuation link
     CModul* m_pZweig = nullptr;       // upstream link
     short m_bZweigZu = 0;             // at a junction: the side branch is closed
+    std::uint16_t m_wBelegung = 0;    // occupancy word; the input check clears it before a run
 
     // The element's own document, set by the structure builders; elements ask it, never "the active
     // document". Null for an element outside a document (tests, page working copies until set).

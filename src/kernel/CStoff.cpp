@@ -150,6 +150,14 @@ void CStoff::CalcPsi(double dh, double r)
     Setze(r != 0.0 ? m_cwdPsi : m_cwdPsiGlatt, psi, "Psi");
 }
 
+void CStoff::CalcPsiRauhGlatt(double dh, double r)
+{
+    if (r != 0.0) CalcPsi(dh, r);
+    CalcPsi(dh, 0.0);
+    // Without this the rough ψ of a smooth wall would stay 0 and take friction and α_i with it.
+    if (r == 0.0) m_cwdPsi.m_dW = m_cwdPsiGlatt.m_dW;
+}
+
 void CStoff::CalcNusselt(double dh, double L)
 {
     Setze(m_cwdNu, en13384::Nusselt(m_cwdPsi.m_dW, m_cwdPsiGlatt.m_dW, m_cwdRe.m_dW, m_cwdPr.m_dW, dh, L), "Nusselt");

@@ -35,6 +35,8 @@ public:
     void CalcPrandtl();
     // r ≠ 0 stores into m_cwdPsi, r = 0 into m_cwdPsiGlatt.
     void CalcPsi(double dh, double r);
+    // ψ for the wall's roughness and for the smooth wall; a smooth wall's ψ is both.
+    void CalcPsiRauhGlatt(double dh, double r);
     void CalcNusselt(double dh, double L);
     // bMehrfachbelegung: the asking element's document is calculated as multiple occupancy.
     void CalcAlphaI(double dh, bool bMehrfachbelegung);

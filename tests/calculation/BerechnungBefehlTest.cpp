@@ -150,6 +150,30 @@ TEST_F(Befehl, InputCheckNamesThePageOfTheFirstFaultyElement)
     SetUp();
 }
 
+// A check that passes clears the occupancy word of every element of the chain; one that fails
+// leaves it.
+TEST_F(Befehl, PassedCheckClearsTheOccupancyWordOnTheChain)
+{
+    CBrantelDoc& doc = *m_doc;
+    ASSERT_TRUE(doc.RootModul);
+    std::vector<CModul*> kette;
+    doc.RootModul->CollectModule(kette);
+    kette.push_back(doc.RootModul);
+    ASSERT_GE(kette.size(), 3u);
+    doc.RootModul->SetBelegung(7);
+    for (CModul* m : kette) ASSERT_EQ(m->m_wBelegung, 7);
+
+    doc.SchornListe[0]->m_nStatus = 2;
+    CBrantelDoc::Folgebefehle folge;
+    EXPECT_EQ(doc.CheckEingaben(folge), 0);
+    for (CModul* m : kette) EXPECT_EQ(m->m_wBelegung, 7) << m->GetKlassenName();
+
+    doc.SchornListe[0]->m_nStatus = 1;
+    folge = {};
+    EXPECT_EQ(doc.CheckEingaben(folge), 1);
+    for (CModul* m : kette) EXPECT_EQ(m->m_wBelegung, 0) << m->GetKlassenName();
+}
+
 TEST_F(Befehl, HeadWithoutOutsideLengthLosesItsCladding)
 {
     m_doc->SKopf.cwsDaemmArt.m_sW = 1;
@@ -191,15 +215,24 @@ TEST_F(Befehl, SafetyCoefficientFollowsTheAirSupplyUnlessEntered)
     }
 }
 
-TEST_F(Befehl, RequestModeShowsNothingAndEndsTheProgram)
+TEST_F(Befehl, RequestModeShowsOnlyTheHeatGeneratorsFaultAndEndsTheProgram)
 {
     brn::ProgramState().m_anfrage = true;
     CBrantelDoc& doc = *m_doc;
-    doc.WaermeListe[0]->m_nStatus = 2;
+    // A faulty connecting piece: its page is named, no message box stops the unattended run.
+    doc.VerbListe[0]->m_nStatus = 2;
     auto folge = doc.OnBerechnung();
-    // The faulty heat generator's page is named, but no message box stops the unattended run.
-    EXPECT_EQ(folge.befehle, std::vector<int>{32771});
+    EXPECT_EQ(folge.befehle, std::vector<int>{32780});
     EXPECT_TRUE(m_meldungen.m_entries.empty());
+    doc.VerbListe[0]->m_nStatus = 1;
+
+    // A faulty heat generator's message is shown in every mode (the windowless sink writes it to
+    // standard error).
+    doc.WaermeListe[0]->m_nStatus = 2;
+    folge = doc.OnBerechnung();
+    EXPECT_EQ(folge.befehle, std::vector<int>{32771});
+    EXPECT_EQ(Texte(), std::vector<std::string>{"Eingabe fehlerhaft oder unvollständig."});
+    m_meldungen.m_entries.clear();
 
     doc.WaermeListe[0]->m_nStatus = 1;
     folge = doc.OnBerechnung();
@@ -213,6 +246,7 @@ TEST_F(Befehl, RequestModeShowsNothingAndEndsTheProgram)
     folge = doc.OnBerechnung();
     EXPECT_EQ(folge.befehle, (std::vector<int>{32771, 1065}));
     EXPECT_FALSE(m_skript.m_aufrufe.empty());
+    m_meldungen.m_entries.clear();
 
     // The web-project mode writes back and ends as well, with its messages shown.
     brn::ProgramState().m_anfrage = false;

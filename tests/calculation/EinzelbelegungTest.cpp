@@ -63,25 +63,26 @@ protected:
 //   R = 288 · (1 + 0.0032 · 9) = 296.2944; c_p = (1011 + 0.05 t + 0.0003 t² + (24.6 + 0.015 t − 6e-6 t²) · 9) / 1.1359
 //   λ = 0.0223 + 6.5e-5 t_m; η = 15e-6 + 47e-9 t_m − 20e-12 t_m²; ψ by Colebrook (rough and smooth)
 //   Nu = (ψ/ψ_glatt)^0.67 · 0.0214 · (Re^0.8 − 100) · Pr^0.4 · (1 + (D/L_tot)^0.67); α_i = λ Nu / D
-//     with L_tot 1 m for the connecting piece and 9 m, the whole chimney, for each chimney section
+//     with L_tot the flue path from the heat generator to the section's end: 1 m for the connecting
+//     piece, 4, 7 and 10 m for the chimney sections
 //   pressure condition: k = 1 / (1/α_i + S_H (1/Λ + D / (D_a α_a))); K = U k L / (ṁ c_p)
 //   T_m = T_u + (T_e − T_u)(1 − e^−K) / K; T_o = T_u + (T_e − T_u) e^−K; iterated on T_m
 //   piece      T_e      T_m      K        ρ_m      w_m      ψ        P_H      P_R (ψ L/D + Σζ) ρ w²/2
 //   conn.    120.000  116.153  0.07511  0.80924  1.57339  0.04561  1.54785  0.66723
-//   chim. 1  112.402  102.387  0.22108  0.83890  0.89807  0.04516  8.41401  0.35256
-//   chim. 2   93.082   85.040  0.22149  0.87953  0.85659  0.04485  7.21836  0.33395
-//   chim. 3   77.570   71.116  0.22181  0.91510  0.82329  0.04459  6.17146  0.31913
-//   P_G at the chimney inlet = 0.83890 · 0.89807² / 2 − 0.80924 · 1.57339² / 2 = 0.33830 − 1.00167 = −0.6633
+//   chim. 1  112.402  102.211  0.22526  0.83929  0.89765  0.04516  8.40247  0.35236
+//   chim. 2   92.757   84.712  0.22257  0.88034  0.85581  0.04484  7.19462  0.33360
+//   chim. 3   77.241   70.832  0.22141  0.91586  0.82261  0.04459  6.14924  0.31883
+//   P_G at the chimney inlet = 0.83929 · 0.89765² / 2 − 0.80924 · 1.57339² / 2 = 0.33814 − 1.00167 = −0.6635
 //     (negative, so S_EG = 1)
-//   P_Z = ΣP_H − S_E ΣP_R − P_G − P_L = 21.80383 − 1.5 · 1.00564 + 0.6633 − 0 = 20.9587 Pa
+//   P_Z = ΣP_H − S_E ΣP_R − P_G − P_L = 21.74633 − 1.5 · 1.00479 + 0.6635 − 0 = 20.9026 Pa
 //   P_ZE = P_W + P_FV + P_B = 0 + (1.5 · 0.66723 − 1.54785) + 0 = −0.5470 Pa
-//   temperature condition (S_H 1, same T_u): the chimney leaves at T_o = 79.8252 °C with α_i = 4.1137;
-//   at the outlet T_u = 0 °C: k_ob = 1 / (1/4.1137 + 0.43 + 0.13 / (0.182 · 8)) = 1.31169,
-//   T_iob = 79.8252 − (79.8252 − 0) · 1.31169 / 4.1137 = 54.3723 °C
+//   temperature condition (S_H 1, same T_u): the chimney leaves at T_o = 79.6895 °C with α_i = 4.0981;
+//   at the outlet T_u = 0 °C: k_ob = 1 / (1/4.0981 + 0.43 + 0.13 / (0.182 · 8)) = 1.31010,
+//   T_iob = 79.6895 − (79.6895 − 0) · 1.31010 / 4.0981 = 54.2141 °C
 //   dew point: σ(H2O) = 100 / (1 + 52 / 9) + 1.1 = 15.854 %, p_D = 0.15854 · p_L = 14799 Pa,
 //   T_p = 4077.9 / (23.6448 − ln 14799) − 236.67 = 53.73 °C
 // The program takes the velocity-change pressures of the connecting piece and between the chimney
-// sections into account as well (together about 0.04 Pa), within the 0.1 Pa allowed.
+// sections into account as well (together about 0.04 Pa), within the 0.05 Pa allowed.
 TEST_F(Anlage, FullLoadAgreesWithTheStandardWorkedByHand)
 {
     CBrantelDoc& doc = *m_doc;
@@ -92,10 +93,10 @@ TEST_F(Anlage, FullLoadAgreesWithTheStandardWorkedByHand)
     ASSERT_EQ(doc.SKopf.aErgebnisse.size(), 1u);
     const CErgebnis& e = *doc.SKopf.aErgebnisse[0];
     EXPECT_EQ(e.LastfallCode, 1);
-    EXPECT_NEAR(e.Pz, 20.9587, 0.1);
-    EXPECT_NEAR(e.Pze, -0.5470, 0.1);
-    EXPECT_NEAR(e.Tob, 79.8252, 0.1);
-    EXPECT_NEAR(e.Tiob, 54.3723, 0.1);
+    EXPECT_NEAR(e.Pz, 20.9026, 0.05);
+    EXPECT_NEAR(e.Pze, -0.5470, 0.05);
+    EXPECT_NEAR(e.Tob, 79.6895, 0.02);
+    EXPECT_NEAR(e.Tiob, 54.2141, 0.02);
     EXPECT_NEAR(e.Tg, 53.73, 0.1);
     EXPECT_EQ(e.Erfuellt, 1);
     // Every section got its designation from its first records.

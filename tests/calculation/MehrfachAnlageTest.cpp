@@ -113,4 +113,45 @@ TEST_F(AnlageMF, WithoutIterationEveryStateRunsOnePass)
     EXPECT_EQ(e.Statistik[1].Runden, 2);
 }
 
+// The temperature condition of the two floors: a section inside the building without outdoor or
+// unheated parts takes 20 °C outside its outlet for T_iob = T_o − k_B / (α_i + α_K) (T_o − T_ub);
+// the top floor's connecting piece shares its number with the top chimney section but is no
+// chimney section, so it too takes 20 °C. Only the top chimney section takes the outlet's
+// temperature. The Nusselt lengths run from the lowest floor's heat generator: each floor's 1 m
+// piece 1 m, the chimney sections 1 + 3 = 4 m and 1 + 3 + 3 = 7 m.
+TEST_F(AnlageMF, TopFloorsConnectingPieceTakesTwentyDegreesOutside)
+{
+    CBrantelDoc& doc = *m_doc;
+    doc.OnBerechnung();
+    for (auto& m : m_meldungen.m_entries) ADD_FAILURE() << m.text;
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    const int nTemp = doc.SKopf.nSpalte[CSKopf::SP_TEMPERATUR];
+    const int nOben = doc.GetWert(DwLetzterSchornAbschnitt).Int();
+    ASSERT_EQ(nOben, 2);
+    const auto tiob = [&](const CRohr& r, double tub) {
+        const CRechnen* t = r.GetRechnenSatz(true, nTemp);
+        if (!t) return -999.0;
+        const double To = t->m_cwdTo.m_dW;
+        return To - t->m_cwdKb.m_dW / (t->m_cwdAlphaI.m_dW + t->m_dAlphaK) * (To - tub);
+    };
+    ASSERT_EQ(doc.VerbListe.size(), 2u);
+    for (const auto& v : doc.VerbListe) {
+        const CRechnen* t = v->GetRechnenSatz(true, nTemp);
+        ASSERT_TRUE(t);
+        EXPECT_NEAR(t->m_cwdTiob.m_dW, tiob(*v, 20.0), 1e-9) << v->m_nBelegung;
+        EXPECT_DOUBLE_EQ(v->NusseltLaenge(), 1.0) << v->m_nBelegung;
+    }
+    const CGrunddaten& gd = doc.Aufbau.Grunddaten;
+    for (const auto& s : doc.SchornListe) {
+        const CRechnen* t = s->GetRechnenSatz(true, nTemp);
+        ASSERT_TRUE(t);
+        const double tub = s->m_nBelegung == nOben
+                               ? gd.GetMuendungsTemp(s->m_nArt, doc.Aufbau.Feucht.m_sW != 0,
+                                                     doc.GetWert(DwSchornHoehe).Double())
+                               : 20.0;
+        EXPECT_NEAR(t->m_cwdTiob.m_dW, tiob(*s, tub), 1e-9) << s->m_nBelegung;
+        EXPECT_DOUBLE_EQ(s->NusseltLaenge(), s->m_nBelegung == 1 ? 4.0 : 7.0) << s->m_nBelegung;
+    }
+}
+
 }  // namespace

@@ -85,18 +85,23 @@ INSTANTIATE_TEST_SUITE_P(
                      true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The head's earlier result stays invalid when an optimisation calculates no candidate.
-TEST_F(LaufMF, OptimisationWithoutCandidateKeepsTheResultInvalid)
+// An optimisation that calculates no candidate (start dialog cancelled, or no cross-section in the
+// table) leaves the document as it was: the head's earlier result is shown as valid again. Without
+// an earlier result there is nothing valid to show.
+TEST_F(LaufMF, OptimisationWithoutCandidateKeepsTheEarlierResultValid)
 {
     struct Fall {
         const char* name;
         bool bDialog;  // a dialog that cancels; else none and the empty table
+        bool bFrueher; // the head holds an earlier result
     };
-    for (const Fall f : {Fall{"cancelled", true}, Fall{"empty table", false}}) {
+    for (const Fall f : {Fall{"cancelled", true, true}, Fall{"empty table", false, true},
+                         Fall{"cancelled, nothing before", true, false}}) {
         CBrantelDoc& doc = *m_doc;
-        doc.SKopf.pErgebnisMF = std::make_unique<CErgebnis_MF>();
+        doc.SKopf.pErgebnisMF = f.bFrueher ? std::make_unique<CErgebnis_MF>() : nullptr;
         const CErgebnis_MF* alt = doc.SKopf.pErgebnisMF.get();
-        doc.ErgebnisGueltig = 0;
+        doc.ErgebnisGueltig = 0;  // as the optimisation command leaves it
+        brn::ProgramState().m_ergebnisGueltig = false;
         doc.AutoOptimierung = 1;
         int nAufrufe = 0;
         std::size_t nEintraege = 99;
@@ -111,8 +116,8 @@ TEST_F(LaufMF, OptimisationWithoutCandidateKeepsTheResultInvalid)
         m_mf.m_aufrufe.clear();
         CBrantelDoc::Folgebefehle folge;
         doc.BerechnungMF(folge);
-        EXPECT_EQ(doc.ErgebnisGueltig, 0) << f.name;
-        EXPECT_FALSE(brn::ProgramState().m_ergebnisGueltig) << f.name;
+        EXPECT_EQ(doc.ErgebnisGueltig, f.bFrueher ? 1 : 0) << f.name;
+        EXPECT_EQ(brn::ProgramState().m_ergebnisGueltig, f.bFrueher) << f.name;
         EXPECT_EQ(doc.AutoOptimierung, 0) << f.name;
         EXPECT_TRUE(m_mf.m_aufrufe.empty()) << f.name;
         EXPECT_EQ(doc.SKopf.pErgebnisMF.get(), alt) << f.name;
@@ -120,6 +125,7 @@ TEST_F(LaufMF, OptimisationWithoutCandidateKeepsTheResultInvalid)
         if (f.bDialog) {
             EXPECT_EQ(nAufrufe, 1);
             EXPECT_EQ(nEintraege, 0u);  // no rows for the system and no table file
+            nAufrufe = 0;
         }
     }
 }

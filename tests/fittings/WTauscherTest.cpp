@@ -162,13 +162,14 @@ TEST_F(WTauscherTest, GasConstantAndTemperatureFromTheTemperatureBlockWhenThePre
     EXPECT_NEAR(Satz(0).m_cwdRhoE.m_dW, 97000.0 / 290.0 / 403.15, 1e-9);
 }
 
-TEST_F(WTauscherTest, DensityUsesTheAirPressureOfTheRunningCase)
+TEST_F(WTauscherTest, DensityUsesTheAirPressureOfAirConditionZero)
 {
-    // Another air condition selected for the case: its pressure counts, not that of condition 0.
+    // Another air condition selected for the case (90000 Pa): the exchanger still takes the outside
+    // air pressure of condition 0, 97000 Pa: ρ_e = 97000 / 300 / 423.15, ρ_a = 97000 / 300 / 353.15.
     m_aufbau->Grunddaten.m_dLuftdruckAktuell = 90000.0;
     Rechne(BF_VOLLLAST, -1, Zustand());
-    EXPECT_NEAR(Satz(0).m_cwdRhoE.m_dW, 90000.0 / 300.0 / 423.15, 1e-9);
-    EXPECT_NEAR(Satz(0).m_cwdRhoA.m_dW, 90000.0 / 300.0 / 353.15, 1e-9);
+    EXPECT_NEAR(Satz(0).m_cwdRhoE.m_dW, 97000.0 / 300.0 / 423.15, 1e-9);
+    EXPECT_NEAR(Satz(0).m_cwdRhoA.m_dW, 97000.0 / 300.0 / 353.15, 1e-9);
 }
 
 TEST_F(WTauscherTest, AreaAfterAndAreaHandedOn)

@@ -192,6 +192,27 @@ TEST_F(StoffTest, FrictionIsStoredAsRoughOrSmooth)
     EXPECT_EQ(s.m_cwdPsi.m_dW, t.m_cwdPsi.m_dW);
 }
 
+// Smooth pipe at Re = 10^4, Colebrook without the roughness term from ψ = 2e-5 until two values agree
+// to 5 decimals: 1/√ψ = −2 log10(2.51 / (10^4 √ψ)) settles at ψ = 0.030884 (the fixed point itself
+// is 0.030883). A wall of roughness 0 is smooth, so its rough ψ is that value too, not 0.
+TEST_F(StoffTest, SmoothWallHasTheSmoothFrictionAsItsRoughOne)
+{
+    CStoff s(m_gd.get());
+    s.m_cwdRe.m_dW = 1.0e4;
+    s.m_cwdPsi.m_dW = 0.0;
+    s.CalcPsiRauhGlatt(0.15, 0.0);
+    EXPECT_NEAR(s.m_cwdPsiGlatt.m_dW, 0.030884, 2e-6);
+    EXPECT_EQ(s.m_cwdPsi.m_dW, s.m_cwdPsiGlatt.m_dW);
+
+    // A rough wall keeps both apart: 1/√ψ = −2 log10(2.51 / (10^4 √ψ) + 0.001 / (3.71 · 0.15)) gives
+    // ψ = 0.03954.
+    CStoff r(m_gd.get());
+    r.m_cwdRe.m_dW = 1.0e4;
+    r.CalcPsiRauhGlatt(0.15, 0.001);
+    EXPECT_NEAR(r.m_cwdPsiGlatt.m_dW, 0.030884, 2e-6);
+    EXPECT_NEAR(r.m_cwdPsi.m_dW, 0.03954, 1e-4);
+}
+
 // --- Nothing non-finite leaves the record -------------------------------------------------------
 
 TEST_F(StoffTest, OpenDivisionsRaiseTheCalculationError)

@@ -334,7 +334,7 @@ TEST_F(RingspaltTest, CounterFlowSegmentMatchesTheHandCalculation)
 {
     CRechnen rec = Satz();
     rec.m_bDinKorrektur = false;  // the air keeps its real 0.35 m/s
-    m_rohr.m_dLaengeGesamt = 0.5; // a run of sections 0.5 m long: the Nusselt length
+    m_rohr.m_cwdL.m_dW = 0.5;  // alone in its chain: the Nusselt length
     AbgasZustand z = Zustand();
     ASSERT_TRUE(m_rohr.fnRechnenRSpalt_Temp_Detail(rec, 0.5, 15.0, 120.0, 15.0, 1.0, z, true, true, 1));
     EXPECT_NEAR(rec.m_cwdLuftAlphaA.m_dW, 2.08533, 1e-3);  // of pass 2

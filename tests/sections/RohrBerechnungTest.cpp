@@ -4,13 +4,17 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "database/BrennstoffTabelle.h"
 #include "document/CAufBauE.h"
 #include "elements/fittings/CAbzweige.h"
 #include "elements/fittings/CUeberStroem.h"
 #include "kernel/CRechenLauf.h"
+#include "kernel/FakeModul.h"
 #include "SectionTestUmgebung.h"
 
 namespace {
@@ -542,4 +546,161 @@ TEST_F(RohrBerechnungTest, TopChimneySectionAddsTheOutletZetaAskedByItsNumber)
         summe[oben - 1] = m_rohr.m_cwdSummeZeta.m_dW;
     }
     EXPECT_NEAR(summe[0] - summe[1], 0.7, 1e-12);
+}
+
+namespace {
+
+// A heat generator as far as the walks see it.
+class NurWaerme : public FakeModul {
+public:
+    explicit NurWaerme(FakeLog& log) : FakeModul(log, ModulKlasse::Waerme, "CWaerme") {}
+};
+
+}  // namespace
+
+// A 1 m connecting piece under a chimney of seven 1 m sections: the Nusselt length runs from the
+// heat generator to each section's end, so 1 m for the piece and 2, 3, ... 8 m up the chimney (the
+// length above the shaft counts with its section). The top section's entrance factor is then
+// 1 + (0.15 / 8)^0.67 = 1.069648, not the 1 + 0.15^0.67 = 1.280531 of its own metre.
+TEST_F(RohrBerechnungTest, NusseltLengthRunsFromTheHeatGenerator)
+{
+    FakeLog log;
+    NurWaerme waerme(log);
+    TestVerb verb;
+    verb.m_bVerb = 1;
+    verb.m_cwdL.m_dW = 0.6;
+    verb.m_cwdLaengeUeberSchacht.m_dW = 0.4;
+    verb.m_pZweig = &waerme;
+    std::vector<std::unique_ptr<TestRohr>> schorn;
+    CModul* unten = &verb;
+    for (int i = 0; i < 7; ++i) {
+        schorn.push_back(std::make_unique<TestRohr>(m_rohr));
+        TestRohr& s = *schorn.back();
+        s.m_pAufbau = &m_aufbau;
+        s.SetDokument(&m_dok);
+        s.m_cwdL.m_dW = 1.0;
+        s.m_cwdH.m_dW = 1.0;
+        s.m_pZweig = unten;
+        unten = &s;
+    }
+    EXPECT_DOUBLE_EQ(verb.NusseltLaenge(), 1.0);
+    for (int i = 0; i < 7; ++i) EXPECT_DOUBLE_EQ(schorn[i]->NusseltLaenge(), 2.0 + i) << i;
+
+    // A secondary-air device in the branch link (a junction dissolved before a part-1 run) is no
+    // part of the flue path: the path goes on in the continuation.
+    FakeModul nebenluft(log, ModulKlasse::NebenLuft, "CNebenLuft");
+    schorn[0]->m_pZweig = &nebenluft;
+    schorn[0]->m_pVorgaenger = &verb;
+    EXPECT_DOUBLE_EQ(schorn[6]->NusseltLaenge(), 8.0);
+    schorn[0]->m_pZweig = &verb;
+    schorn[0]->m_pVorgaenger = nullptr;
+
+    TestRohr& oben = *schorn.back();
+    AbgasZustand z = Zustand(150.0, 0.02);
+    CRechnen t = Satz();
+    ASSERT_TRUE(oben.fnRechnen(t, 15.0, 1.0, z, true));
+    const double ohneEinlauf = std::pow(t.m_cwdPsi.m_dW / t.m_cwdPsiGlatt.m_dW, 0.67) * 0.0214 *
+                               (std::pow(t.m_cwdRe.m_dW, 0.8) - 100.0) * std::pow(t.m_cwdPr.m_dW, 0.4);
+    EXPECT_NEAR(t.m_cwdNu.m_dW / ohneEinlauf, 1.069648, 1e-6);
+    for (auto& s : schorn) s->m_pZweig = nullptr;
+}
+
+// Two floors as the multiple-occupancy builder links them: chimney section 2 (3 m) over junction 2
+// (side branch: floor 2's 1 m piece and heat generator, continuation: chimney section 1), chimney
+// section 1 (3 m) over junction 1 (floor 1's 1 m piece and heat generator; continuation: the 0.5 m
+// section of the air-transfer opening, which no flue gas reaches). A chimney section counts from the
+// lowest floor: 1 + 3 = 4 m and 1 + 3 + 3 = 7 m; each floor's piece from its own heat generator, 1 m.
+TEST_F(RohrBerechnungTest, NusseltLengthInMultipleOccupancyStartsAtTheLowestFloor)
+{
+    FakeLog log;
+    NurWaerme w1(log), w2(log);
+    TestVerb v1, v2;
+    TestRohr s0, s1, s2;
+    CAbzweige j1, j2;
+    for (TestRohr* r : {static_cast<TestRohr*>(&v1), static_cast<TestRohr*>(&v2)}) r->m_cwdL.m_dW = 1.0;
+    s0.m_cwdL.m_dW = 0.5;
+    s1.m_cwdL.m_dW = 3.0;
+    s2.m_cwdL.m_dW = 3.0;
+    v1.m_pZweig = &w1;
+    v2.m_pZweig = &w2;
+    j1.m_pZweig = &v1;
+    j1.m_pVorgaenger = &s0;
+    s1.m_pZweig = &j1;
+    j2.m_pZweig = &v2;
+    j2.m_pVorgaenger = &s1;
+    s2.m_pZweig = &j2;
+    EXPECT_DOUBLE_EQ(v1.NusseltLaenge(), 1.0);
+    EXPECT_DOUBLE_EQ(v2.NusseltLaenge(), 1.0);
+    EXPECT_DOUBLE_EQ(s1.NusseltLaenge(), 4.0);
+    EXPECT_DOUBLE_EQ(s2.NusseltLaenge(), 7.0);
+    EXPECT_DOUBLE_EQ(s0.NusseltLaenge(), 0.5);
+    for (CModul* m : std::initializer_list<CModul*>{&v1, &v2, &s1, &s2, &j1, &j2}) m->m_pZweig = m->m_pVorgaenger = nullptr;
+}
+
+// In a shaft that is not rear-ventilated, with the shaft's resistance taken over from a construction
+// type, the wall is fixed by rule during the calculation: shaft layer R = 0.10 m² K/W with 0.02 m of
+// insulation gives R = 0.22 (R ≤ 0.12, 0.015 ≤ t < 0.03); the wall thickness is the five layers'
+// 0.01 + 0.02 + 0.05 = 0.08 m, so D_ha = 0.15 + 2 · 0.08 = 0.31 m. A connecting piece keeps its wall.
+TEST_F(RohrBerechnungTest, FixedWallRuleSetsTheWallDuringTheCalculation)
+{
+    auto vorbereiten = [](TestRohr& r) {
+        r.m_nArt = CRohr::ART_SCHACHT;
+        r.m_Wdw.m_aSchicht[0].m_cwdDicke.m_dW = 0.01;
+        r.m_Wdw.m_aSchicht[2].m_cwdDicke.m_dW = 0.02;
+        r.m_Wdw.m_aSchicht[4].m_cwdDicke.m_dW = 0.05;
+        r.m_Wdw.m_aSchicht[4].m_cwdWdw.m_dW = 0.10;
+        r.m_cwdDaemmDicke.m_dW = 0.02;
+    };
+    vorbereiten(m_rohr);
+    AbgasZustand z = Zustand(150.0, 0.02);
+    ASSERT_NE(m_rohr.Berechnung(m_lauf, &z, 1, -1, nullptr, 0), nullptr);
+    EXPECT_DOUBLE_EQ(m_rohr.m_cwdWdw.m_dW, 0.22);
+    EXPECT_DOUBLE_EQ(CRohr::RWand(*m_rohr.m_aRechnenTemp[0]).m_dW, 0.22);
+    EXPECT_DOUBLE_EQ(CRohr::RWand(*m_rohr.m_aRechnenDruck[0]).m_dW, 0.22);
+    EXPECT_NEAR(m_rohr.m_cwdWangendicke.m_dW, 0.08, 1e-12);
+    EXPECT_NEAR(m_rohr.m_cwdDha.m_dW, 0.31, 1e-12);
+
+    TestVerb verb;
+    static_cast<TestRohr&>(verb) = m_rohr;
+    verb.m_pAufbau = &m_aufbau;
+    verb.SetDokument(&m_dok);
+    verb.m_bVerb = 1;
+    verb.m_cwdWdw.m_dW = 0.3;
+    verb.m_cwdWangendicke.m_dW = 0.05;
+    verb.m_cwdDha.m_dW = 0.25;
+    ASSERT_NE(verb.Berechnung(m_lauf, &z, 1, -1, nullptr, 0), nullptr);
+    EXPECT_DOUBLE_EQ(verb.m_cwdWdw.m_dW, 0.3);
+    EXPECT_DOUBLE_EQ(verb.m_cwdDha.m_dW, 0.25);
+}
+
+// A smooth wall (roughness 0) still has friction: its rough ψ is the smooth one, so the pressure
+// condition's P_R holds ψ L / D_h besides Σζ and α_i keeps the factor (ψ/ψ_smooth)^0.67 = 1.
+TEST_F(RohrBerechnungTest, SmoothWallKeepsItsFriction)
+{
+    m_rohr.m_cwdRauhigkeit.m_dW = 0.0;
+    AbgasZustand z = Zustand(150.0, 0.02);
+    DruckbereitRechnen(z);
+    const CRechnen& d = *m_rohr.m_aRechnenDruck[0];
+    EXPECT_GT(d.m_cwdPsi.m_dW, 0.0);
+    EXPECT_EQ(d.m_cwdPsi.m_dW, d.m_cwdPsiGlatt.m_dW);
+    ASSERT_NE(m_rohr.Druckbilanz(m_lauf, &z, 1, 0, 0), nullptr);
+    const double staudruck = d.m_cwdRho.m_dW * d.m_cwdW.m_dW * d.m_cwdW.m_dW / 2.0;
+    EXPECT_NEAR(d.m_cwdPR.m_dW, (d.m_cwdPsiGlatt.m_dW * 8.0 / 0.15 + 1.5) * staudruck, 1e-9);
+    EXPECT_GT(d.m_cwdAlphaI.m_dW, 4.0);
+}
+
+// With the gas constant held by the document's setting, the first pass compares the section's
+// state with none: a dry section behind a wet one (R = (1 + 0.0005 · 9) · 288 = 289.296 handed on)
+// takes its own dry R = (1 + 0.0032 · 9) · 288 = 296.2944, also in a new record that says "dry".
+TEST_F(RohrBerechnungTest, FirstPassTakesTheSectionsOwnGasConstant)
+{
+    m_dok.m_werte[DwGaskonstante] = CDocWert(1);
+    AbgasZustand z = Zustand(150.0, 0.02);
+    z.MB.dR = 289.296;
+    CRechnen t = Satz();
+    ASSERT_EQ(t.m_nZustand, 1);
+    ASSERT_TRUE(m_rohr.fnRechnen(t, 15.0, 1.0, z, true));
+    EXPECT_EQ(t.m_nZustand, 1);
+    EXPECT_NEAR(t.m_cwdR.m_dW, 296.2944, 1e-9);
+    EXPECT_NEAR(t.m_cwdRhoA.m_dW, 97000.0 / 296.2944 / (t.m_cwdTo.m_dW + 273.15), 1e-3);
 }

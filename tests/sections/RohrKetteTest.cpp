@@ -174,29 +174,30 @@ protected:
 // Hand calculation (R = (1 + 0.0032 · 9) · 288 = 296.2944, p_L = 97000 Pa, ρ_L = 1.168855 kg/m³,
 // α_a 8; every section iterated to its fixed point of T_m with ρ, w, η, λ, c_p, Re, Pr, ψ by
 // Colebrook, Nu with (1 + (D_h / L_tot)^0.67), α_i = Nu λ / D_h, k = 1 / (1/α_i + S_H (1/Λ + D_h /
-// (D_ha α_a))), K = U k L / (m c_p), T_m and T_o from K). L_tot is 1 m for the connecting piece and
-// 8 m, the chimney's whole length, for both chimney sections.
+// (D_ha α_a))), K = U k L / (m c_p), T_m and T_o from K). L_tot is the flue path from the heat
+// generator to the section's end: 1 m for the connecting piece, 1 + 3 = 4 m and 1 + 3 + 5 = 9 m for
+// the chimney sections.
 // Temperature condition (T_u 20 °C, S_H 1): connecting piece T_o = 187.5935 °C; 3 m section α_i =
-// 5.98265 (6.34438 with its own 3 m as L_tot), T_o = 168.0796 °C; 5 m section T_o = 140.4238 °C.
+// 6.21259 (5.98263 with the chimney's 8 m as L_tot), T_o = 167.8678 °C; 5 m section T_o = 140.2894 °C.
 // Pressure condition (T_u 15 °C, S_H 0.5, S_E 1.5), P_R = (ψ L / D_h + Σζ) ρ_m w_m² / 2,
 // P_G = ρ_o w_o² / 2 − ρ_e w_e² / 2, P_E = S_E P_R + P_G (P_G < 0), P_H = (ρ_L − ρ_m) g H:
 //   connecting piece T_m 191.1510, ρ_m 0.70510, w_m 1.60513, ψ 0.04139: P_R 1.15897, P_G −0.03406,
 //     P_E 1.70439, P_H 4.54947 Pa, T_o 182.5888 °C;
-//   3 m section T_m 167.6800, ρ_m 0.74264: P_R 1.14059, P_G −0.05655, P_E 1.65433, P_H 12.54357 Pa,
-//     T_o 153.6828 °C;
-//   5 m section T_m 133.9096, ρ_m 0.80425: P_R 1.87751, P_G −0.07350, P_E 2.74276, P_H 17.88395 Pa,
-//     T_o 116.1117 °C.
+//   3 m section T_m 167.4309, ρ_m 0.74306: P_R 1.13989, P_G −0.05746, P_E 1.65237, P_H 12.53121 Pa,
+//     T_o 153.2159 °C;
+//   5 m section T_m 133.5509, ρ_m 0.80496: P_R 1.87573, P_G −0.07311, P_E 2.74049, P_H 17.84915 Pa,
+//     T_o 115.8459 °C.
 // Required pressure of the connecting piece P_E − P_H = −2.8451 Pa; the chimney's draught
-// Σ(P_H − P_E) = 10.8892 + 15.1412 = 26.0304 Pa.
+// Σ(P_H − P_E) = 10.8788 + 15.1087 = 25.9875 Pa.
 TEST_F(RohrKetteTest, ChainPassMatchesTheHandCalculation)
 {
     for (int nFall : {-1, 0}) {  // a new run, then the same case again on the kept records
         const AbgasZustand& z = Lauf(nFall);
-        EXPECT_NEAR(z.MB.dTe, 140.4238, 0.1) << nFall;
-        EXPECT_NEAR(z.OB.dTe, 116.1117, 0.1) << nFall;
-        EXPECT_NEAR(z.dPz, 26.0304, 0.1) << nFall;
-        EXPECT_NEAR(z.dPze, -2.8451, 0.1) << nFall;
-        EXPECT_NEAR(z.dFoerderDruck_notwendig, -2.8451 - 26.0304, 0.1) << nFall;
+        EXPECT_NEAR(z.MB.dTe, 140.2894, 0.02) << nFall;
+        EXPECT_NEAR(z.OB.dTe, 115.8459, 0.02) << nFall;
+        EXPECT_NEAR(z.dPz, 25.9875, 0.01) << nFall;
+        EXPECT_NEAR(z.dPze, -2.8451, 0.01) << nFall;
+        EXPECT_NEAR(z.dFoerderDruck_notwendig, -2.8451 - 25.9875, 0.01) << nFall;
         EXPECT_NEAR(z.dHges, 8.0, 1e-12);  // the chimney sections' effective heights
     }
     EXPECT_EQ(m_sonde.m_nAnkuenfte, 2);
@@ -208,15 +209,15 @@ TEST_F(RohrKetteTest, ChainPassMatchesTheHandCalculation)
     EXPECT_NEAR(v.m_cwdPH.m_dW, 4.54947, 0.01);
     EXPECT_NEAR(m_verb.m_aRechnenTemp[0]->m_cwdTo.m_dW, 187.5935, 0.1);
     const CRechnen& s1 = *m_schorn1.m_aRechnenDruck[0];
-    EXPECT_NEAR(s1.m_cwdPE.m_dW, 1.65433, 0.01);
-    EXPECT_NEAR(s1.m_cwdPH.m_dW, 12.54357, 0.01);
-    EXPECT_NEAR(m_schorn1.m_aRechnenTemp[0]->m_cwdAlphaI.m_dW, 5.98265, 0.005);
-    EXPECT_NEAR(m_schorn1.m_aRechnenTemp[0]->m_cwdTo.m_dW, 168.0796, 0.1);
+    EXPECT_NEAR(s1.m_cwdPE.m_dW, 1.65237, 0.001);
+    EXPECT_NEAR(s1.m_cwdPH.m_dW, 12.53121, 0.005);
+    EXPECT_NEAR(m_schorn1.m_aRechnenTemp[0]->m_cwdAlphaI.m_dW, 6.21259, 0.005);
+    EXPECT_NEAR(m_schorn1.m_aRechnenTemp[0]->m_cwdTo.m_dW, 167.8678, 0.02);
 
-    // The Nusselt length is the whole run of equal sections, as the height bookkeeping left it.
-    EXPECT_DOUBLE_EQ(m_schorn1.m_dLaengeGesamt, 8.0);
-    EXPECT_DOUBLE_EQ(m_schorn2.m_dLaengeGesamt, 8.0);
-    EXPECT_DOUBLE_EQ(m_verb.m_dLaengeGesamt, 1.0);
+    // The Nusselt length runs from the heat generator to each section's end.
+    EXPECT_DOUBLE_EQ(m_verb.NusseltLaenge(), 1.0);
+    EXPECT_DOUBLE_EQ(m_schorn1.NusseltLaenge(), 4.0);
+    EXPECT_DOUBLE_EQ(m_schorn2.NusseltLaenge(), 9.0);
 
     // The case records: one pair after -1 and 0, four after case 3.
     Lauf(3);

@@ -415,8 +415,8 @@ AbgasZustand* CWTauscher::Berechnung(CRechenLauf&, const AbgasZustand* pIn, int 
     const double Te = bOB ? S.OB.dTe : S.MB.dTe;
     const double Rg = R.m_cwdR.m_dW;
 
-    // The air pressure of the running case, as every other element of the pass reads it.
-    const double p = R.Luftdruck();
+    // The outside air pressure of air condition 0, whatever case runs.
+    const double p = R.Grunddaten().m_acwdLuftdruck[0].m_dW;
     const double m = S.dM + S.dmNL;
     R.m_cwdRhoE.m_dW = en13384::Dichte(p, Rg, Te);
     R.m_cwdWE.m_dW = en13384::Geschwindigkeit(m, cwdFlaecheEin.m_dW, R.m_cwdRhoE.m_dW);

@@ -264,6 +264,13 @@ public:
     bool fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bool bTemp);
     // Iterates the wall resistance for a mean flue-gas temperature.
     void fnRechnenWandTemp(double dTm, bool bWandHalten, CRechnen& rec);
+    // The length the Nusselt number refers the entrance effect to: the flue path from the heat
+    // generator to this section's end (in multiple occupancy a chimney section's path starts at
+    // the lowest floor's heat generator).
+    double NusseltLaenge() const;
+    // Ambient temperature at the outlet for T_iob: the outlet's temperature for the top chimney
+    // section and for sections (partly) outdoors, else dTu (single occupancy) or 20 °C.
+    double UmgebungsTempAustritt(double dTu, bool bMF, bool bFeucht, double dHtot);
     // Ring gap of an air-flue section: segment march with the method of the program-wide switch.
     bool fnRechnenRSpalt_Temp(CRechnen& rec, double dTu, double dS, const AbgasZustand& z, bool bTemp);
     bool fnRechnenRSpalt_Temp_Detail(CRechnen& rec, double dl, double dTu, double dTe, double dToB, double dS,
@@ -392,8 +399,6 @@ public:
     CBauartListe m_aBauartSchacht;     // shaft construction types
     CBauartListe m_aBauartDaemmung;    // third list (insulation)
     CWDouble m_cwdANachfolger;         // cross-section area handed from downstream (SetWertA)
-    double m_dLaengeGesamt = 0.0;      // length of the Nusselt number: the height bookkeeping's run of
-                                       // equal sections as the last pass found it; 0: L'
     int m_nWdwOk = 1;                  // the wall object's last answer in this calculation
     int m_nRingspaltSegmente = 0;      // segments of the last ring-gap calculation
 
@@ -408,8 +413,6 @@ private:
     void InitWerte();
     // The wall of a file older than version 53.
     void MigriereWand();
-    // The length the Nusselt number refers the entrance effect to: the whole run of sections.
-    double NusseltLaenge() const;
     // The shaft wall's resistance from its layer (layer 5) when the shaft is described by its
     // layers; otherwise the entered value stays.
     void BerechneSchachtWdw();

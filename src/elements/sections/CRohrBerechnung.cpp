@@ -97,9 +97,6 @@ AbgasZustand* CRohr::Berechnung(CRechenLauf& lauf, const AbgasZustand* pIn, int 
     const double dAnteile = m_cwdAnteilFrei.m_dW + m_cwdAnteilKalt.m_dW + m_cwdAnteilWarm.m_dW;
     if (dAnteile > kAnteileMax_Prozent) fnGrenzFehler(GetFehlerKennung(), dAnteile);
     fnUeberNullpunkt(m_cwdTu.m_dW, GetFehlerKennung());
-    // The height bookkeeping before the run summed the section's run of equal sections; the
-    // entrance effect of the Nusselt number refers to that whole length.
-    m_dLaengeGesamt = m_dHoehe > 0.0 ? m_dHoehe : m_cwdL.m_dW + m_cwdLaengeUeberSchacht.m_dW;
 
     // Outer heat-transfer coefficient.
     double alphaA = kAlphaAInnen_Wm2K + 0.15 * m_cwdAnteilFrei.m_dW;
@@ -224,7 +221,9 @@ bool CRohr::fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bo
     double Re_ = rec.m_cwdR.m_dW;
     rec.m_dAlphaK = 0.0;
 
-    int zustandVorher = rec.m_nZustand;
+    // The state the first pass compares with: none, so that the first pass always takes the gas
+    // constant of this section's own state rather than the one that came from upstream.
+    int zustandVorher = 0;
     if (!bGaskonstante && !bMF && bTemp) {
         rec.m_nZustand = fnNassTrocken(bFeucht, Te, rec.m_cwdTp.m_dW);
         rec.CalcR(brst, b.dCO2);
@@ -266,14 +265,15 @@ bool CRohr::fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bo
             rec.CalcCp(Tm, rec.m_dCO2, rec.m_dCpF0, rec.m_dCpF1, rec.m_dCpF2, rec.m_dCpF3);
             rec.CalcLambda(Tm);
             rec.CalcPrandtl();
-            rec.CalcPsi(d, m_cwdRauhigkeit.m_dW);
-            rec.CalcPsi(d, 0.0);
+            rec.CalcPsiRauhGlatt(d, m_cwdRauhigkeit.m_dW);
             rec.CalcNusselt(d, lGesamt);
             rec.CalcAlphaI(d, bMF);
             const double alphaI = rec.m_cwdAlphaI.m_dW;
             const double Tw = Tm - rec.m_cwdK.m_dW / (alphaI + rec.m_dAlphaK) * (Tm - dTu);
 
-            if (m_cwsWandArt.m_sW == WANDART_SCHICHTEN && m_nWdwOk == 1) {
+            // A section in a shaft that is not rear-ventilated may have its wall fixed by rule.
+            const bool bWandFest = !m_bVerb && SetWandNichtHinterlueftet();
+            if (!bWandFest && m_cwsWandArt.m_sW == WANDART_SCHICHTEN && m_nWdwOk == 1) {
                 m_nWdwOk = m_Wdw.CalcWaermedurchlass(d, d, m_cwsQForm.m_sW, Tm, rec.m_cwdK.m_dW, dTu, Tw, S, m_nArt,
                                                      rec.m_acwdTSchichtM);
                 m_cwdWdw.m_dW = m_Wdw.m_cwdWdwGesamt.m_dW;
@@ -303,20 +303,8 @@ bool CRohr::fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bo
             const double alphaAB = m_cwdLaengeFrei.m_dW == 0.0 ? kAlphaAInnen_Wm2K : kAlphaAFrei_Wm2K;
             rec.CalcWaermedurchgangB(R, alphaAB, d, m_cwdDha.m_dW, S, m_dKopfWdw);
 
-            // Ambient temperature at the outlet.
-            double Tub = dTu;
-            const bool bOben = m_nBelegung == DokWert(DwLetzterSchornAbschnitt).Int();
+            const double Tub = UmgebungsTempAustritt(dTu, bMF, bFeucht, Htot);
             CGrunddaten* gd = Grunddaten();
-            if (gd) {
-                if (!bMF) {
-                    if (!m_bVerb && (bOben || m_cwdAnteilFrei.m_dW > 0.0))
-                        Tub = gd->GetMuendungsTemp(m_nArt, bFeucht, Htot);
-                } else {
-                    Tub = (bOben || m_cwdLaengeFrei.m_dW != 0.0 || m_cwdAnteilKalt.m_dW != 0.0)
-                              ? gd->GetMuendungsTemp(m_nArt, bFeucht, Htot)
-                              : 20.0;
-                }
-            }
             const double To = rec.m_cwdTo.m_dW;
             rec.m_cwdTiob.m_dW = To - rec.m_cwdKb.m_dW / (alphaI + rec.m_dAlphaK) * (To - Tub);
             Ttest = rec.m_cwdTiob.m_dW;
@@ -376,7 +364,25 @@ bool CRohr::fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bo
 
 double CRohr::NusseltLaenge() const
 {
-    return m_dLaengeGesamt > 0.0 ? m_dLaengeGesamt : m_cwdL.m_dW + m_cwdLaengeUeberSchacht.m_dW;
+    // The entrance effect of the Nusselt number refers to the length the gas has flowed since it
+    // left the heat generator, not to this section or to a run of sections of one class.
+    double L = 0.0;
+    for (const CModul* e = this; e && !e->IstKlasse(ModulKlasse::Waerme); e = e->GetStromauf())
+        if (const auto* r = dynamic_cast<const CRohr*>(e)) L += r->m_cwdL.m_dW + r->m_cwdLaengeUeberSchacht.m_dW;
+    return L;
+}
+
+double CRohr::UmgebungsTempAustritt(double dTu, bool bMF, bool bFeucht, double dHtot)
+{
+    CGrunddaten* gd = Grunddaten();
+    if (!gd) return dTu;
+    // A connecting piece shares its number with a chimney section but is never the top one.
+    const bool bOben = !m_bVerb && m_nBelegung == DokWert(DwLetzterSchornAbschnitt).Int();
+    if (!bMF)
+        return !m_bVerb && (bOben || m_cwdAnteilFrei.m_dW > 0.0) ? gd->GetMuendungsTemp(m_nArt, bFeucht, dHtot) : dTu;
+    return bOben || m_cwdLaengeFrei.m_dW != 0.0 || m_cwdAnteilKalt.m_dW != 0.0
+               ? gd->GetMuendungsTemp(m_nArt, bFeucht, dHtot)
+               : 20.0;
 }
 
 void CRohr::fnRechnenWandTemp(double dTm, bool bWandHalten, CRechnen& rec)
@@ -396,8 +402,7 @@ void CRohr::fnRechnenWandTemp(double dTm, bool bWandHalten, CRechnen& rec)
         rec.CalcCp(dTm, rec.m_dCO2, rec.m_dCpF0, rec.m_dCpF1, rec.m_dCpF2, rec.m_dCpF3);
         rec.CalcLambda(dTm);
         rec.CalcPrandtl();
-        rec.CalcPsi(d, m_cwdRauhigkeit.m_dW);
-        rec.CalcPsi(d, 0.0);
+        rec.CalcPsiRauhGlatt(d, m_cwdRauhigkeit.m_dW);
         rec.CalcNusselt(d, NusseltLaenge());
         rec.CalcAlphaI(d, bMF);
         rec.CalcWaermedurchgang(m_cwdWdw.m_dW, m_cwdAlphaA.m_dW, d, m_cwdDha.m_dW, 1.0);

@@ -175,8 +175,7 @@ bool CRohr::RingspaltDurchlauf(CRechnen& rec, double dl, double dTu, double dTe,
         rec.CalcCp(Tm, rec.m_dCO2, rec.m_dCpF0, rec.m_dCpF1, rec.m_dCpF2, rec.m_dCpF3);
         rec.CalcLambda(Tm);
         rec.CalcPrandtl();
-        rec.CalcPsi(d, m_cwdRauhigkeit.m_dW);
-        rec.CalcPsi(d, 0.0);
+        rec.CalcPsiRauhGlatt(d, m_cwdRauhigkeit.m_dW);
         rec.CalcNusselt(d, NusseltLaenge());
         rec.CalcAlphaI(d, bMF);
         const double alphaI = rec.m_cwdAlphaI.m_dW;
@@ -226,8 +225,14 @@ bool CRohr::RingspaltDurchlauf(CRechnen& rec, double dl, double dTu, double dTe,
             const double cr = Ua * dl * 5.67e-08 / ((da / Ds) * 0.07526881720430101 + 6.666666666666667);
             const double To = 2 * Tm - dTe;
             const double Twa = Tm - (rec.m_cwdTe.m_dW - Tm) * 2 * Wg / (U * dl / (1 / alphaI + R));
-            // Heat the gas gives off, positive when it cools: the air and shaft balances below
-            // need it with this sign.
+            // Q_g is the heat the gas gives off in the segment, positive when it cools. The segment
+            // as a whole passes it on to the air, which warms from T_e,B to T_o,B, and through the
+            // shaft to the outside:
+            //   Q_g = W_B (T_oB − T_e,B) + c_o (T_s − T_u),
+            // which is the shaft-wall temperature below. The air node, heated by the pipe wall and
+            // cooled by the shaft, W_B (T_oB − T_e,B) = c_a (T_wa − T_m,B) − c_s (T_m,B − T_s), with
+            // T_e,B = 2 T_m,B − T_oB and that T_s gives the mean air temperature below. Taken as
+            // (T_o − T_e) W instead, the cooling gas would make the shaft colder than the outside air.
             const double Qg = (dTe - To) * Wg;
             const double TmB = (K(dTu) * cs + (cs / co) * Qg - K(dToB) * ((cs * WB) / co + WB) * 2 + K(Twa) * ca) /
                                    ((cs - 2 * WB * cs / co) + ca - 2 * WB) -
@@ -246,15 +251,7 @@ bool CRohr::RingspaltDurchlauf(CRechnen& rec, double dl, double dTu, double dTe,
             r = fnRunden(Qr + Qs - Qo, 1000.0);
         }
         // Inner wall temperature at the outlet.
-        double Tub = dTu;
-        const bool bOben = m_nBelegung == DokWert(DwLetzterSchornAbschnitt).Int();
-        if (CGrunddaten* gd = Grunddaten()) {
-            if (!bMF ? (!m_bVerb && (bOben || m_cwdAnteilFrei.m_dW > 0.0))
-                     : (bOben || m_cwdLaengeFrei.m_dW != 0.0 || m_cwdAnteilKalt.m_dW != 0.0))
-                Tub = gd->GetMuendungsTemp(m_nArt, bFeucht, Htot);
-            else if (bMF)
-                Tub = 20.0;
-        }
+        const double Tub = UmgebungsTempAustritt(dTu, bMF, bFeucht, Htot);
         rec.m_cwdKb.m_dW = k;
         const double To = rec.m_cwdTo.m_dW;
         rec.m_cwdTiob.m_dW = To - k / (rec.m_dAlphaK + alphaI) * (To - Tub);
