@@ -91,6 +91,7 @@ bool CNavZeichnung::Layout(const CNavigate& first, int nHoehe)
 bool CNavZeichnung::Ansicht(CNavigate& first, int nAuswahl, bool bPanel)
 {
     m_nAuswahl = nAuswahl;
+    first.m_nLetzteAuswahl = nAuswahl;
     m_bFarbe = first.m_bFarbe;
     if (!Layout(first, -1)) return false;
     m_schrift = NavSchrift{"Arial", -25, 0, 400, false};

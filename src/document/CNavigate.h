@@ -139,6 +139,7 @@ public:
     int m_bFlag1 = 0, m_bFlag2 = 0;      // chimney and secondary-air nodes: drawing flags
     int m_bFarbe = 0;                    // colour on paper (INI "LuL"/"Farbe"), read at construction
     std::unique_ptr<CNavBild> m_pMetafile;  // root only: the last report picture
+    int m_nLetzteAuswahl = 0;            // root only: selection code of the last window drawing (pop-up)
     std::unique_ptr<CNavigate> m_pNext;  // next sibling
     std::unique_ptr<CNavigate> m_pKind;  // first child
 

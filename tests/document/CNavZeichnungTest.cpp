@@ -673,3 +673,53 @@ TEST_F(NavZeichnung, HeadRowsOfACalculatedRecordFillTheResultBox)
     EXPECT_EQ(werte[0].nId, 100);
     EXPECT_EQ(werte[0].name, "Tiob");
 }
+
+namespace {
+
+// A listing of three rows that records what the drawing passed.
+class Liste : public CISCBase {
+public:
+    void SetVorschlag(CWerte*) override {}
+    void Voreinstellung() override {}
+    void EinheitGeaendert(CWerte*) override {}
+    int WertGeaendert(CWerte*) override { return 0; }
+    void RefreshWerte() override {}
+    std::string GetIniSection() const override { return ""; }
+    int CheckWerte(std::string*, std::vector<int>*) override { return 0; }
+    bool GetListZeile(int* pnKontext, std::string& n, std::string& w, std::string& e, int nFall, int nFlag) override
+    {
+        if (*pnKontext == 0) m_nZeile = -1;
+        *pnKontext = 1;
+        m_nFall = nFall;
+        m_nFlag = nFlag;
+        if (++m_nZeile > 2) return false;
+        n = "z" + std::to_string(m_nZeile);
+        w = m_nZeile == 1 ? "" : "1";
+        e.clear();
+        return true;
+    }
+    int m_nZeile = -1, m_nFall = -1, m_nFlag = -1;
+};
+
+}  // namespace
+
+TEST_F(NavZeichnung, ElementRowsAreNumberedByTheirCallAndGetTheSelection)
+{
+    Liste liste;
+    CNavZeichnung z(nullptr, NavAnlage{});
+    z.m_nAuswahl = (2 << 16) | 1;
+    z.m_bErgebnis = 1;
+    const auto zeilen = z.Zeilen(&liste);
+    ASSERT_EQ(zeilen.size(), 3u);
+    EXPECT_EQ(zeilen[2].nId, 2);
+    EXPECT_EQ(zeilen[2].name, "z2");
+    EXPECT_EQ(liste.m_nFall, (2 << 16) | 1);
+    EXPECT_EQ(liste.m_nFlag, 1);
+    EXPECT_TRUE(z.Zeilen(nullptr).empty());
+
+    // the view keeps its selection code on the root for the value pop-up
+    Baum b = Anlage(1, 1);
+    CNavZeichnung ansicht(nullptr, NavAnlage{});
+    ASSERT_TRUE(ansicht.Ansicht(*b.root, 0x20003, false));
+    EXPECT_EQ(b.root->m_nLetzteAuswahl, 0x20003);
+}
