@@ -31,6 +31,7 @@ struct CProgramState {
     bool m_letztesProjektLaden = false;  // the start dialog chose the last project; read once by File New
     bool m_tempCalcLaden = false;        // the recovery question chose the crash copy; read once by File New
     int m_nAbsSchornMF = 0;              // chimney sections above the top floor, for the occupancy picture
+    bool m_bedienung = false;            // g_bBedienung: Enter moves to the next field (INI "Global"/"Bedienung")
 
     // The database base folder (INI "Datenbank"/"Pfad"), read once per run by fnDBPfad.
     std::optional<std::string> m_dbBasisPfad;

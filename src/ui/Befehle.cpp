@@ -1,0 +1,62 @@
+#include "ui/Befehle.h"
+
+#include <map>
+
+#include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
+#include <QtGui/QAction>
+#include <QtWidgets/QApplication>
+
+namespace brn::ui {
+namespace {
+
+struct CRegister {
+    QPointer<QObject> besitzer;
+    std::map<int, QPointer<QAction>> aktionen;
+};
+
+CRegister& Register()
+{
+    static CRegister r;
+    if (!r.besitzer) {
+        r.besitzer = new QObject(qApp);  // dies with the application
+        r.aktionen.clear();
+    }
+    return r;
+}
+
+}  // namespace
+
+QAction* Befehl(int nId)
+{
+    QPointer<QAction>& a = Register().aktionen[nId];
+    if (!a) {
+        a = new QAction(Register().besitzer);
+        a->setData(nId);
+    }
+    return a;
+}
+
+bool HatBefehl(int nId)
+{
+    const auto& aktionen = Register().aktionen;
+    const auto it = aktionen.find(nId);
+    return it != aktionen.end() && it->second;
+}
+
+QObject* BefehlsRegister() { return Register().besitzer; }
+
+void PostBefehl(int nId)
+{
+    QMetaObject::invokeMethod(
+        Register().besitzer, [nId] { Befehl(nId)->trigger(); }, Qt::QueuedConnection);
+}
+
+void ResetBefehle()
+{
+    CRegister& r = Register();
+    for (auto& [id, a] : r.aktionen) delete a.data();
+    r.aktionen.clear();
+}
+
+}  // namespace brn::ui

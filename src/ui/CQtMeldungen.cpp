@@ -1,0 +1,63 @@
+#include "ui/CQtMeldungen.h"
+
+#include <QtWidgets/QApplication>
+
+#include "platform/StringTable.h"
+#include "resources/StringIds.h"
+
+std::vector<std::pair<QMessageBox::StandardButton, int>> CQtMeldungen::Knoepfe(int buttons)
+{
+    using B = QMessageBox;
+    switch (buttons & 0x0F) {
+    case brn::MB_OKCANCEL: return {{B::Ok, brn::IDOK}, {B::Cancel, brn::IDCANCEL}};
+    case brn::MB_ABORTRETRYIGNORE: return {{B::Abort, brn::IDABORT}, {B::Retry, brn::IDRETRY}, {B::Ignore, brn::IDIGNORE}};
+    case brn::MB_YESNOCANCEL: return {{B::Yes, brn::IDYES}, {B::No, brn::IDNO}, {B::Cancel, brn::IDCANCEL}};
+    case brn::MB_YESNO: return {{B::Yes, brn::IDYES}, {B::No, brn::IDNO}};
+    case brn::MB_RETRYCANCEL: return {{B::Retry, brn::IDRETRY}, {B::Cancel, brn::IDCANCEL}};
+    default: return {{B::Ok, brn::IDOK}};
+    }
+}
+
+QMessageBox::Icon CQtMeldungen::Symbol(int icon)
+{
+    switch (icon & 0xF0) {
+    case brn::MB_ICONERROR: return QMessageBox::Critical;
+    case brn::MB_ICONQUESTION: return QMessageBox::Question;
+    case brn::MB_ICONWARNING: return QMessageBox::Warning;
+    case brn::MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButton CQtMeldungen::Vorgabe(int buttons, int defaultAnswer)
+{
+    const auto knoepfe = Knoepfe(buttons);
+    for (const auto& [knopf, antwort] : knoepfe)
+        if (antwort == defaultAnswer) return knopf;
+    return knoepfe.front().first;
+}
+
+int CQtMeldungen::Show(const std::string& text, int buttons, int icon, int defaultAnswer)
+{
+    const auto knoepfe = Knoepfe(buttons);
+    QMessageBox box(Symbol(icon), QString::fromStdString(brn::LoadString(brn::IDS_PROGRAMMNAME)),
+                    QString::fromStdString(text), QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox::StandardButtons alle;
+    for (const auto& k : knoepfe) alle |= k.first;
+    box.setStandardButtons(alle);
+    box.setDefaultButton(Vorgabe(buttons, defaultAnswer));
+    // Escape answers Cancel where there is one, and the only button of a single-button box.
+    if (alle & QMessageBox::Cancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (knoepfe.size() == 1)
+        box.setEscapeButton(knoepfe.front().first);
+    const int gewaehlt = box.exec();
+    for (const auto& [knopf, antwort] : knoepfe)
+        if (gewaehlt == knopf) return antwort;
+    // Closed without a button (only possible where Escape has no button): the default answer.
+    for (const auto& [knopf, antwort] : knoepfe)
+        if (knopf == Vorgabe(buttons, defaultAnswer)) return antwort;
+    return brn::IDCANCEL;
+}
+
+void CQtMeldungen::Beep() { QApplication::beep(); }

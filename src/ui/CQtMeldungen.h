@@ -1,0 +1,21 @@
+#pragma once
+// The message sink of the desktop: a message box per message, the default answer on the default
+// button, QApplication::beep for beeps.
+#include <utility>
+#include <vector>
+
+#include <QtWidgets/QMessageBox>
+
+#include "platform/Interfaces.h"
+
+class CQtMeldungen : public brn::IMessageSink {
+public:
+    int Show(const std::string& text, int buttons, int icon, int defaultAnswer) override;
+    void Beep() override;
+
+    // The box's buttons for MsgButtons, each with the answer it gives, in the box's order.
+    static std::vector<std::pair<QMessageBox::StandardButton, int>> Knoepfe(int buttons);
+    static QMessageBox::Icon Symbol(int icon);
+    // The button that is default: the one of defaultAnswer when the box has it, else the first.
+    static QMessageBox::StandardButton Vorgabe(int buttons, int defaultAnswer);
+};

@@ -1,0 +1,79 @@
+#include "QtTestHilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QMessageBox>
+
+#include "ui/ControlId.h"
+
+namespace brn::test {
+namespace {
+
+constexpr int kVersucheMs = 5000;
+constexpr int kSchrittMs = 20;
+
+void WarteAufModal(std::shared_ptr<std::function<void(QWidget*)>> antwort, std::shared_ptr<bool> erledigt, int restMs)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible()) {
+        (*antwort)(modal);
+        *erledigt = true;
+        return;
+    }
+    if (restMs <= 0) {
+        ADD_FAILURE() << "no modal dialog opened";
+        return;
+    }
+    QTimer::singleShot(kSchrittMs, [=] { WarteAufModal(antwort, erledigt, restMs - kSchrittMs); });
+}
+
+}  // namespace
+
+void Taste(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    QTest::keyPress(w, key, mods);
+    QTest::keyRelease(w, key, mods);
+}
+
+QWidget* Control(QWidget* dialog, int nId)
+{
+    QWidget* w = brn::ui::FindControl(dialog, nId);
+    if (!w) ADD_FAILURE() << "no control " << nId;
+    return w;
+}
+
+bool ZeigeAktiv(QWidget* w)
+{
+    w->show();
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+}
+
+std::shared_ptr<bool> BeantworteNaechstenDialog(std::function<void(QWidget*)> antwort)
+{
+    auto erledigt = std::make_shared<bool>(false);
+    auto f = std::make_shared<std::function<void(QWidget*)>>(std::move(antwort));
+    QTimer::singleShot(0, [=] { WarteAufModal(f, erledigt, kVersucheMs); });
+    return erledigt;
+}
+
+std::shared_ptr<bool> BeantworteNaechstenDialog(int ergebnis)
+{
+    return BeantworteNaechstenDialog([ergebnis](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (QAbstractButton* b = box->button(static_cast<QMessageBox::StandardButton>(ergebnis))) {
+                b->click();
+                return;
+            }
+            ADD_FAILURE() << "message box without button " << ergebnis;
+        }
+        if (auto* d = qobject_cast<QDialog*>(modal)) d->done(ergebnis);
+    });
+}
+
+}  // namespace brn::test

@@ -1,0 +1,39 @@
+#pragma once
+// Helpers of the desktop tests: keys as the user types them, controls by id, answers to modal dialogs.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include <QtCore/Qt>
+
+class QWidget;
+
+namespace brn::test {
+
+// Press and release, as a user does: the function keys act on release.
+void Taste(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+
+// The control with that id inside the dialog (not inside nested dialogs); fails the test when
+// there is none or it is of another type.
+QWidget* Control(QWidget* dialog, int nId);
+template <class T>
+T* Control(QWidget* dialog, int nId)
+{
+    QWidget* w = Control(dialog, nId);
+    T* t = dynamic_cast<T*>(w);
+    if (w && !t) ADD_FAILURE() << "control " << nId << " is of another type";
+    return t;
+}
+
+// Shows the window and waits until it is active, so focus and keys behave as for a user.
+bool ZeigeAktiv(QWidget* w);
+
+// Answers the next modal dialog or message box that opens (within five seconds) by calling antwort
+// with it. The returned flag turns true once the answer was given.
+std::shared_ptr<bool> BeantworteNaechstenDialog(std::function<void(QWidget* modal)> antwort);
+// The same, ending a QDialog with the result code, or pressing the message box's button of that
+// standard-button value.
+std::shared_ptr<bool> BeantworteNaechstenDialog(int ergebnis);
+
+}  // namespace brn::test

@@ -1,0 +1,152 @@
+// The desktop's message sink, progress and view bridge, and the command registry.
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QApplication>
+
+#include "platform/ProgramState.h"
+#include "support/QtTestHilfen.h"
+#include "ui/Befehle.h"
+#include "ui/CQtAnsichtBruecke.h"
+#include "ui/CQtFortschritt.h"
+#include "ui/CQtMeldungen.h"
+#include "ui/DesktopSinks.h"
+#include "ui/ZidMsg.h"
+
+using B = QMessageBox;
+
+namespace {
+
+struct KnopfFall {
+    int buttons;
+    std::vector<std::pair<B::StandardButton, int>> knoepfe;
+};
+
+class Knoepfe : public ::testing::TestWithParam<KnopfFall> {};
+
+// A view that records what it is told.
+class CAnsicht : public QWidget, public brn::ui::IZidEmpfaenger, public brn::ui::IAnsicht {
+public:
+    long OnZidMsg(const brn::ui::ZidNachricht& msg) override
+    {
+        if (msg.nMsg == brn::ui::ZID_DLG_CLOSE_MESSAGE) m_closes.push_back(static_cast<int>(msg.WZahl()));
+        return 1;
+    }
+    void OnUpdate(int nHint) override { m_updates.push_back(nHint); }
+    QWidget* AnsichtFenster() override { return this; }
+    std::vector<int> m_closes, m_updates;
+};
+
+}  // namespace
+
+// Every MsgButtons value: the box's buttons in order, each with its answer.
+TEST_P(Knoepfe, EachButtonGivesItsAnswer)
+{
+    EXPECT_EQ(CQtMeldungen::Knoepfe(GetParam().buttons), GetParam().knoepfe);
+}
+
+INSTANTIATE_TEST_SUITE_P(MsgButtons, Knoepfe, ::testing::Values(
+    KnopfFall{brn::MB_OK, {{B::Ok, brn::IDOK}}},
+    KnopfFall{brn::MB_OKCANCEL, {{B::Ok, brn::IDOK}, {B::Cancel, brn::IDCANCEL}}},
+    KnopfFall{brn::MB_ABORTRETRYIGNORE, {{B::Abort, brn::IDABORT}, {B::Retry, brn::IDRETRY}, {B::Ignore, brn::IDIGNORE}}},
+    KnopfFall{brn::MB_YESNOCANCEL, {{B::Yes, brn::IDYES}, {B::No, brn::IDNO}, {B::Cancel, brn::IDCANCEL}}},
+    KnopfFall{brn::MB_YESNO, {{B::Yes, brn::IDYES}, {B::No, brn::IDNO}}},
+    KnopfFall{brn::MB_RETRYCANCEL, {{B::Retry, brn::IDRETRY}, {B::Cancel, brn::IDCANCEL}}}));
+
+TEST(QtMeldungen, TheDefaultAnswerIsTheDefaultButtonAndIconsMap)
+{
+    EXPECT_EQ(CQtMeldungen::Vorgabe(brn::MB_YESNO, brn::IDNO), B::No);
+    EXPECT_EQ(CQtMeldungen::Vorgabe(brn::MB_YESNOCANCEL, brn::IDCANCEL), B::Cancel);
+    EXPECT_EQ(CQtMeldungen::Vorgabe(brn::MB_YESNO, brn::IDOK), B::Yes);  // not in the box: the first
+    EXPECT_EQ(CQtMeldungen::Vorgabe(brn::MB_OK, 0), B::Ok);
+    EXPECT_EQ(CQtMeldungen::Symbol(brn::MB_ICONERROR), B::Critical);
+    EXPECT_EQ(CQtMeldungen::Symbol(brn::MB_ICONQUESTION), B::Question);
+    EXPECT_EQ(CQtMeldungen::Symbol(brn::MB_ICONWARNING), B::Warning);
+    EXPECT_EQ(CQtMeldungen::Symbol(brn::MB_ICONINFORMATION), B::Information);
+    EXPECT_EQ(CQtMeldungen::Symbol(brn::MB_ICONNONE), B::NoIcon);
+}
+
+TEST(QtMeldungen, ShowsABoxAndAnswersTheButtonClicked)
+{
+    CQtMeldungen sink;
+    QString text;
+    B::StandardButton vorgabe = B::NoButton;
+    auto erledigt = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        vorgabe = box->standardButton(box->defaultButton());
+        box->button(B::Cancel)->click();
+    });
+    EXPECT_EQ(sink.Show("Speichern?", brn::MB_YESNOCANCEL, brn::MB_ICONQUESTION, brn::IDNO), brn::IDCANCEL);
+    EXPECT_TRUE(*erledigt);
+    EXPECT_EQ(text, "Speichern?");
+    EXPECT_EQ(vorgabe, B::No);
+}
+
+TEST(QtMeldungen, InstalledInTheProgramState)
+{
+    brn::ResetProgramState();
+    brn::ui::InstallDesktopSinks();
+    EXPECT_EQ(brn::ProgramState().m_messages, &brn::ui::DesktopMeldungen());
+    EXPECT_EQ(brn::ProgramState().m_progress, &brn::ui::DesktopFortschritt());
+    EXPECT_EQ(brn::ProgramState().m_view, &brn::ui::DesktopAnsicht());
+    brn::ResetProgramState();
+}
+
+TEST(QtFortschritt, APollLetsTheCancelButtonThrough)
+{
+    CQtFortschritt p;
+    EXPECT_TRUE(p.Poll());
+    // The click waits in the event queue, as the status window's button would.
+    QTimer::singleShot(0, [&] { p.Abbrechen(); });
+    QTest::qWait(30);  // past the poll interval
+    EXPECT_FALSE(p.Poll());
+    EXPECT_FALSE(p.StopAfterCandidate());
+    p.NachKandidatStoppen();
+    EXPECT_TRUE(p.StopAfterCandidate());
+    std::string gezeigt;
+    p.textGeaendert = [&](const std::string& t) { gezeigt = t; };
+    p.SetText("Querschnitt 3 von 7");
+    EXPECT_EQ(gezeigt, "Querschnitt 3 von 7");
+    p.Reset();
+    EXPECT_TRUE(p.Poll());
+    EXPECT_FALSE(p.StopAfterCandidate());
+}
+
+TEST(QtAnsichtBruecke, PostedCommandsRunLaterThroughTheirAction)
+{
+    brn::ui::ResetBefehle();
+    CQtAnsichtBruecke bruecke;
+    QSignalSpy spy(brn::ui::Befehl(40005), &QAction::triggered);
+    EXPECT_EQ(brn::ui::Befehl(40005), brn::ui::Befehl(40005));  // one action per id
+    bruecke.PostCommand(40005);
+    EXPECT_EQ(spy.count(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(spy.count(), 1);
+}
+
+TEST(QtAnsichtBruecke, ViewsHearUpdatesAndTheCloseRequestWhileTheyLive)
+{
+    CQtAnsichtBruecke bruecke;
+    CAnsicht eins;
+    auto zwei = std::make_unique<CAnsicht>();
+    bruecke.Anmelden(&eins);
+    bruecke.Anmelden(zwei.get());
+    bruecke.Anmelden(&eins);  // once only
+    bruecke.UpdateAllViews(2);
+    bruecke.CloseElementDialogs(-3);
+    EXPECT_EQ(eins.m_updates, std::vector<int>{2});
+    EXPECT_EQ(eins.m_closes, std::vector<int>{-3});
+    EXPECT_EQ(zwei->m_updates, std::vector<int>{2});
+    zwei.reset();  // closed without unregistering
+    bruecke.UpdateAllViews(0);
+    bruecke.Abmelden(&eins);
+    bruecke.CloseElementDialogs(-4);
+    EXPECT_EQ(eins.m_updates, (std::vector<int>{2, 0}));
+    EXPECT_EQ(eins.m_closes, std::vector<int>{-3});
+}
