@@ -165,3 +165,25 @@ TEST_F(NavSkizze, ClickInTheViewFindsTheNodeThroughTheInverseMapping)
     const NavPunkt q = CNavigate::ViewToLogical(500, 400, {220, 208});
     EXPECT_EQ(doc.Navigator->HitTest(q.x, q.y), doc.Navigator.get());
 }
+
+TEST_F(NavSkizze, SelectedNodeIsInvertedOnScreenNotOnPaper)
+{
+    CBrantelDoc& doc = Beispiel("Holzofen-Mauerwerk.bn1");
+    ASSERT_TRUE(doc.Navigator);
+    // the head's hit rectangle (the node drawings set it; here by hand), in the empty upper
+    // right corner of both pictures
+    doc.Navigator->m_rect = {1100, 1100, 1200, 1200};
+    doc.Navigator->m_nMarke = 1;
+    QImage ansicht = Weiss(500, 400), druck = Weiss(500, 400);
+    {
+        QPainter p(&ansicht);
+        ASSERT_TRUE(brn::nav::Draw(p, ansicht.size(), *doc.Navigator, &doc, 0, false));
+    }
+    {
+        QPainter p(&druck);
+        ASSERT_TRUE(brn::nav::PrintSkizze(p, QRectF(0, 0, 500, 400), *doc.Navigator, &doc, 0));
+    }
+    // picture (1150, 1150) is pixel (460, 32): white turned black on screen only
+    EXPECT_EQ(ansicht.pixelColor(460, 32), QColor(Qt::black));
+    EXPECT_EQ(druck.pixelColor(460, 32), QColor(Qt::white));
+}
