@@ -1,12 +1,13 @@
 #pragma once
 // The schematic of a flue-gas system as a tree of nodes, one per element of the flue path. The
-// document builds and owns it; the desktop draws it and fills in the hit rectangles. Nothing here
-// draws: the node classes differ only in their kind and class name.
+// document builds and owns it. Drawing it yields shapes in picture units (CNavZeichnung), which the
+// desktop paints; the drawing also sets the hit rectangles.
 #include <memory>
 #include <string>
 #include <vector>
 
 class CISCBase;
+class CNavZeichnung;
 class CWShort;
 
 // Node kinds; they equal the element kind codes of CModul::GetModulTyp.
@@ -35,6 +36,18 @@ struct NavRect {
     bool operator==(const NavRect&) const = default;
 };
 
+// A point in picture units, or in client pixels.
+struct NavPunkt {
+    int x = 0, y = 0;
+    bool operator==(const NavPunkt&) const = default;
+};
+
+// A picture the desktop rendered for a report and the root keeps until the next one (or its end).
+class CNavBild {
+public:
+    virtual ~CNavBild() = default;
+};
+
 // One hit marker of the multiple-occupancy picture (rectangle y-down, without the drawing shift).
 struct CNavPosM {
     int m_nBelegung = 0;
@@ -55,6 +68,17 @@ public:
     // Run-time class name ("CNavSchornNeu", ...).
     virtual const char* GetKlassenName() const = 0;
 
+    // Draws the tree below and after this node: the following siblings, then the children, then
+    // the node itself, so the heat generator comes first and the head last. On the first node it
+    // starts the picture (building outline, lanes).
+    virtual void DrawTree(CNavZeichnung& z);
+    // The building outline; only the head of the newer drawings has one.
+    virtual void DrawGebaeude(CNavZeichnung& z) {}
+    // The node's symbol: sets the hit rectangle and moves the cursor on.
+    virtual void DrawNode(CNavZeichnung& z) {}
+    // The older drawings' result panel; no picture calls it.
+    virtual void DrawErgebnis(CNavZeichnung& z) {}
+
     // Adds a node to the tree whose first node is held by root: into the first open branch on the
     // way (recursively), closing every open branch on the way down when the node is a heat generator
     // or a secondary-air device; else at the end of the sibling chain. The tree takes ownership.
@@ -65,8 +89,9 @@ public:
     // Adds the numbers of heat-generator (2), connecting-piece (5) and chimney nodes (4) of the
     // whole tree to the counters.
     void CountNodes(int& nWrz, int& nRohr, int& nSchorn) const;
-    // The first node whose hit rectangle holds the point: the node, then its following siblings,
-    // then its children.
+    // The first node whose hit rectangle holds the point: the node, then the following siblings
+    // tested the same way (each with its children), then the node's children. So where they
+    // overlap a later sibling wins over a child, and a later sibling's child over an earlier one's.
     CNavigate* HitTest(int x, int y);
     // The first marker of the root whose rectangle holds the point, shifted back by the shift the
     // multiple-occupancy picture used for that caller (-200 the view, -1 the picture panel).
@@ -78,6 +103,22 @@ public:
     int GetSelection(int nArt, int nIndex, int nSubIndex) const;
     // " %d" of the node's number.
     std::string FormatNummer() const;
+    // The node whose following sibling is the first collector (kind 6, number 1) shares with it the
+    // union of both hit rectangles; the first such node only.
+    void MergeVerbRects();
+
+    // Client pixels of a window of that size to the 1250 x 1250 picture, y pointing up.
+    static NavPunkt ViewToLogical(int nBreite, int nHoehe, NavPunkt pt);
+    // The same for the multiple-occupancy picture, y pointing down; it spans 250 per occupancy row
+    // when the layout has more than five rows.
+    static NavPunkt ViewToLogicalMF(int nBreite, int nHoehe, int nBelegungen, NavPunkt pt);
+    NavPunkt ViewToLogicalMF(int nBreite, int nHoehe, NavPunkt pt) const;
+    // Side of the multiple-occupancy picture for that many occupancy rows.
+    static int BildGroesseMF(int nBelegungen) { return nBelegungen > 5 ? 250 * nBelegungen : 1250; }
+
+    // INI "LuL", key "Farbe": the picture is coloured on paper too.
+    static int LeseFarbe();
+
     // Every node in depth-first order (node, its children, then its siblings); for walks and tests.
     void Sammle(std::vector<const CNavigate*>& liste) const;
 
@@ -96,8 +137,16 @@ public:
     int m_bBreit = 0;                    // multiple occupancy: wide layout
     int m_bZu = 0;                       // branch nodes: takes no more children
     int m_bFlag1 = 0, m_bFlag2 = 0;      // chimney and secondary-air nodes: drawing flags
+    int m_bFarbe = 0;                    // colour on paper (INI "LuL"/"Farbe"), read at construction
+    std::unique_ptr<CNavBild> m_pMetafile;  // root only: the last report picture
+    int m_nLetzteAuswahl = 0;            // root only: selection code of the last window drawing (pop-up)
     std::unique_ptr<CNavigate> m_pNext;  // next sibling
     std::unique_ptr<CNavigate> m_pKind;  // first child
+
+protected:
+    // The part of DrawTree before the node's own drawing, and the part after it.
+    void DrawFolgende(CNavZeichnung& z);
+    void DrawEnde(CNavZeichnung& z);
 
 private:
     static CNavigate* InsertIn(std::unique_ptr<CNavigate>& first, std::unique_ptr<CNavigate>& node);
@@ -123,12 +172,21 @@ public:
     explicit CNavKopf(CISCBase* pElement) : CNavigate(NK_KOPF, 0, pElement) {}
     const char* GetKlassenName() const override { return "CNavKopf"; }
 };
-BRN_NAV_KLASSE(CNavKopfNeu, CNavKopf)
+
+class CNavKopfNeu : public CNavKopf {
+public:
+    using CNavKopf::CNavKopf;
+    const char* GetKlassenName() const override { return "CNavKopfNeu"; }
+    void DrawGebaeude(CNavZeichnung& z) override;
+};
 
 class CNavSchorn : public CNavigate {
 public:
     CNavSchorn(int nNummer, CISCBase* pElement) : CNavigate(NK_SCHORN, nNummer, pElement) {}
     const char* GetKlassenName() const override { return "CNavSchorn"; }
+    // With a breeches piece the section is drawn twice: the second flue 120 to the right of the
+    // first, from the same height.
+    void DrawTree(CNavZeichnung& z) override;
 };
 BRN_NAV_KLASSE(CNavSchornNeu, CNavSchorn)
 

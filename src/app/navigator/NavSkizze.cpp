@@ -1,0 +1,224 @@
+#include "app/navigator/NavSkizze.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QPainter>
+#include <QtGui/QPicture>
+#include <QtGui/QPolygonF>
+
+#include "document/CBrantelDoc.h"
+#include "document/CNavZeichnung.h"
+
+namespace brn::nav {
+
+namespace {
+
+// The report picture the root keeps.
+class CNavPicture : public CNavBild {
+public:
+    QPicture m_bild;
+};
+
+QColor Farbe(std::uint32_t rgb)
+{
+    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF));
+}
+
+// Fonts are measured at this size and scaled; small pixel sizes round too coarsely.
+constexpr double kMessGroesse = 200.0;
+
+// The face's cell height (ascent + descent) per pixel of em, for fonts given by cell height.
+double ZellenFaktor(const QFont& f)
+{
+    QFont m(f);
+    m.setPixelSize(static_cast<int>(kMessGroesse));
+    const QFontMetricsF fm(m);
+    const double zelle = fm.ascent() + fm.descent();
+    return zelle > 0.0 ? zelle / kMessGroesse : 1.0;
+}
+
+// The em size in picture units of a font given the platform's way (negative: character height,
+// positive: cell height).
+double EmHoehe(const NavSchrift& s, const QFont& basis)
+{
+    if (s.hoehe < 0) return -s.hoehe;
+    if (s.hoehe == 0) return 25.0;
+    return s.hoehe / ZellenFaktor(basis);
+}
+
+QFont Basis(const NavSchrift& s)
+{
+    QFont f;
+    const bool bMono = s.name == "Courier" || s.name == "Courier New";
+    f.setFamily(bMono ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans"));
+    f.setStyleHint(bMono ? QFont::Monospace : QFont::SansSerif);
+    f.setWeight(s.gewicht >= 700 ? QFont::Bold : QFont::Normal);
+    return f;
+}
+
+// A font at kMessGroesse pixels per em and the factor from there to picture units.
+QFont MessSchrift(const NavSchrift& s, double& dFaktor)
+{
+    QFont f = Basis(s);
+    dFaktor = EmHoehe(s, f) / kMessGroesse;
+    f.setPixelSize(static_cast<int>(kMessGroesse));
+    return f;
+}
+
+}  // namespace
+
+QFont Schrift(const NavSchrift& s, double dPixelProEinheit)
+{
+    QFont f = Basis(s);
+    const double em = EmHoehe(s, f) * dPixelProEinheit;
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(em))));
+    if (s.breite > 0) {
+        // The platform's width is the average character width: stretch the face to it.
+        const double soll = s.breite * dPixelProEinheit;
+        const double ist = QFontMetricsF(f).averageCharWidth();
+        if (ist > 0.0) f.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * soll / ist)), 1, 4000));
+    }
+    return f;
+}
+
+int ZeilenAbstand(const NavSchrift& s)
+{
+    double faktor = 1.0;
+    const QFontMetricsF fm(MessSchrift(s, faktor));
+    return std::max(1, static_cast<int>(std::lround(fm.lineSpacing() * faktor)));
+}
+
+int TextBreite(const std::string& text, const NavSchrift& s)
+{
+    double faktor = 1.0;
+    const QFontMetricsF fm(MessSchrift(s, faktor));
+    return static_cast<int>(std::lround(fm.horizontalAdvance(QString::fromStdString(text)) * faktor));
+}
+
+void MaleFormen(QPainter& p, const std::vector<NavForm>& formen, const QRectF& ziel, bool bBildschirm)
+{
+    const double sx = ziel.width() / CNavZeichnung::kBild;
+    const double sy = ziel.height() / CNavZeichnung::kBild;
+    // y points up in the picture: its origin is the target's lower left corner.
+    auto punkt = [&](const NavPunkt& q) { return QPointF(ziel.left() + q.x * sx, ziel.bottom() - q.y * sy); };
+    auto rechteck = [&](const NavRect& r) {
+        return QRectF(punkt({r.left, r.bottom}), punkt({r.right, r.top})).normalized();
+    };
+    const double s = (std::abs(sx) + std::abs(sy)) / 2.0;
+
+    p.save();
+    p.setBackgroundMode(Qt::TransparentMode);
+    for (const NavForm& f : formen) {
+        QPen stift(Farbe(f.stift.farbe));
+        const double breite = f.stift.breite * s;
+        stift.setWidthF(breite < 1.0 ? 0.0 : breite);  // thinner than a pixel: one pixel
+        stift.setJoinStyle(Qt::MiterJoin);
+        QBrush pinsel(Qt::NoBrush);
+        if (f.pinsel.art == NavPinsel::Voll)
+            pinsel = QBrush(Farbe(f.pinsel.farbe));
+        else if (f.pinsel.art == NavPinsel::Kreuzschraffur)
+            pinsel = QBrush(Farbe(f.pinsel.farbe), Qt::DiagCrossPattern);
+
+        switch (f.art) {
+        case NavForm::Polygon: {
+            QPolygonF poly;
+            for (const NavPunkt& q : f.punkte) poly << punkt(q);
+            p.setPen(stift);
+            p.setBrush(pinsel);
+            p.drawPolygon(poly);
+            break;
+        }
+        case NavForm::Rechteck:
+            p.setPen(stift);
+            p.setBrush(pinsel);
+            p.drawRect(rechteck(f.rect));
+            break;
+        case NavForm::Linie:
+            if (f.punkte.size() < 2) break;
+            p.setPen(stift);
+            p.drawLine(punkt(f.punkte[0]), punkt(f.punkte[1]));
+            break;
+        case NavForm::Fuellung:
+            p.fillRect(rechteck(f.rect), Farbe(f.pinsel.farbe));
+            break;
+        case NavForm::Text:
+        case NavForm::TextGeklippt: {
+            // Glyphs stay upright: only the anchor goes through the y-up mapping.
+            p.setFont(Schrift(f.schrift, std::abs(sy)));
+            p.setPen(Farbe(f.textfarbe));
+            const QString text = QString::fromStdString(f.text);
+            if (f.art == NavForm::Text) {
+                if (f.punkte.empty()) break;
+                const QPointF a = punkt(f.punkte[0]);
+                p.drawText(QRectF(a.x(), a.y(), ziel.width() * 4, ziel.height() * 4),
+                           Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+            } else {
+                const QRectF r = rechteck(f.rect);
+                Qt::Alignment a = Qt::AlignLeft;
+                if (f.ausrichtung == NavForm::Mitte) a = Qt::AlignHCenter;
+                if (f.ausrichtung == NavForm::Rechts) a = Qt::AlignRight;
+                p.save();
+                p.setClipRect(r, Qt::IntersectClip);
+                p.drawText(r, a | Qt::AlignTop | Qt::TextSingleLine, text);
+                p.restore();
+            }
+            break;
+        }
+        case NavForm::Invertieren:
+            if (!bBildschirm) break;
+            p.save();
+            p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            p.fillRect(rechteck(f.rect), Qt::white);
+            p.restore();
+            break;
+        }
+    }
+    p.restore();
+}
+
+namespace {
+
+CNavZeichnung Zeichnung(CBrantelDoc* pDoc, const NavSchrift& schrift)
+{
+    CNavZeichnung z(pDoc, pDoc ? NavAnlage::Aus(*pDoc) : NavAnlage{}, ZeilenAbstand(schrift));
+    z.m_fnTextBreite = TextBreite;
+    return z;
+}
+
+}  // namespace
+
+bool Draw(QPainter& p, const QSize& client, CNavigate& first, CBrantelDoc* pDoc, int nAuswahl, bool bPanel,
+          int bErgebnis)
+{
+    CNavZeichnung z = Zeichnung(pDoc, NavSchrift{"Arial", -25, 0, 400, false});
+    z.m_bErgebnis = bErgebnis;
+    if (!z.Ansicht(first, nAuswahl, bPanel)) return false;
+    MaleFormen(p, z.m_formen, QRectF(0, 0, client.width(), client.height()), true);
+    return true;
+}
+
+bool PrintSkizze(QPainter& p, const QRectF& ziel, CNavigate& first, CBrantelDoc* pDoc, int nAuswahl)
+{
+    CNavZeichnung z = Zeichnung(pDoc, NavSchrift{"Arial", 27, 0, 400, false});
+    if (!z.Druck(first, nAuswahl)) return false;
+    MaleFormen(p, z.m_formen, ziel, false);
+    return true;
+}
+
+const QPicture* CreateSkizzeMetafile(CNavigate& root, CBrantelDoc* pDoc, const QSizeF& groesse, int nAuswahl)
+{
+    root.m_pMetafile.reset();
+    auto bild = std::make_unique<CNavPicture>();
+    QPainter p(&bild->m_bild);
+    const bool bGemalt = PrintSkizze(p, QRectF(QPointF(0, 0), groesse), root, pDoc, nAuswahl);
+    p.end();
+    if (!bGemalt) return nullptr;
+    const QPicture* pBild = &bild->m_bild;
+    root.m_pMetafile = std::move(bild);
+    return pBild;
+}
+
+}  // namespace brn::nav

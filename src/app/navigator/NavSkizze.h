@@ -1,0 +1,44 @@
+#pragma once
+// Painting of the single-occupancy schematic: the engine's drawing (CNavZeichnung) yields shapes in
+// picture units; these functions map them through the y-up picture transform onto a window, a
+// report page or an in-memory picture, with the glyphs upright.
+#include <string>
+#include <vector>
+
+#include <QtCore/QRectF>
+#include <QtCore/QSize>
+#include <QtGui/QFont>
+
+class CBrantelDoc;
+class CNavigate;
+class QPainter;
+class QPicture;
+struct NavForm;
+struct NavSchrift;
+
+namespace brn::nav {
+
+// The picture's font for a device where one picture unit is dPixelProEinheit pixels: "Arial" and
+// "Courier" are taken from the metric-compatible Liberation faces. Unicode fonts need no character
+// set, so the Cyrillic switch only travels with the shape.
+QFont Schrift(const NavSchrift& s, double dPixelProEinheit);
+// Text height plus leading of the font, in picture units.
+int ZeilenAbstand(const NavSchrift& s);
+// Width of the text in that font, in picture units.
+int TextBreite(const std::string& text, const NavSchrift& s);
+
+// Paints the shapes into the target rectangle (the painter's units): picture (0, 0) at its lower
+// left, (1250, 1250) at its upper right. Inversions only on screen.
+void MaleFormen(QPainter& p, const std::vector<NavForm>& formen, const QRectF& ziel, bool bBildschirm);
+
+// The view's or the panel's picture over the whole client area; the panel shows the watermark.
+// False when the system has no chimney rows (nothing drawn). Sets the nodes' hit rectangles.
+bool Draw(QPainter& p, const QSize& client, CNavigate& first, CBrantelDoc* pDoc, int nAuswahl, bool bPanel,
+          int bErgebnis = 0);
+// The picture of a report page in the target rectangle, with lanes, info and result boxes.
+bool PrintSkizze(QPainter& p, const QRectF& ziel, CNavigate& first, CBrantelDoc* pDoc, int nAuswahl);
+// The report picture of that size, kept in memory by the root (the previous one is dropped);
+// null when the system has no chimney rows.
+const QPicture* CreateSkizzeMetafile(CNavigate& root, CBrantelDoc* pDoc, const QSizeF& groesse, int nAuswahl);
+
+}  // namespace brn::nav

@@ -1,0 +1,376 @@
+#include "document/CNavZeichnung.h"
+
+#include <algorithm>
+
+#include "calculation/CSKopfListe.h"
+#include "document/CBrantelDoc.h"
+#include "kernel/Hilfsfunktionen.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+constexpr std::uint32_t kSchwarz = NavRgb(0, 0, 0);
+constexpr std::uint32_t kWeiss = NavRgb(255, 255, 255);
+constexpr std::uint32_t kBlau = NavRgb(0, 0, 255);
+constexpr std::uint32_t kRot = NavRgb(255, 0, 0);
+constexpr std::uint32_t kGruen = NavRgb(0, 255, 0);
+
+constexpr int IDS_NAVIGATOR = 10268;
+constexpr int IDS_LEISTE[4] = {10697, 10698, 10699, 10700};  // "Nachweis", "Waagr.", "Senkr.", "Diverse"
+constexpr int IDS_VOLLLAST_EW = 10298;
+constexpr int IDS_DIN18160 = 10775;
+
+constexpr int kHoeheDruck = 990;   // height the rows share on paper
+constexpr int kKastenInnen = 216;  // stripe of a result row
+constexpr int kTitelBreite = 218;  // a title this wide or wider is split after its first "/"
+constexpr int kMaxListenZeilen = 1000;  // guard against a listing that never ends
+
+// Lane titles are drawn one character per line.
+constexpr int kLeistenZeichen = 25;
+
+}  // namespace
+
+NavAnlage NavAnlage::Aus(CBrantelDoc& doc)
+{
+    const CAufBauE& A = doc.Aufbau;
+    NavAnlage a;
+    a.nHosenstueck = A.Hosenstueck.m_sW;
+    a.bAufsatz = A.Aufsatz.m_sW != 0;
+    a.bNebenluft = A.Nebenluft.m_sW != 0;
+    a.nNebenluftOrt = A.NebenluftOrt.m_sW;
+    a.nWaermetauscher = A.Waermetauscher.m_sW;
+    a.bUeberdruck = A.Ueberdruck.m_sW != 0;
+    a.nLage = A.Lage.m_sW;
+    a.nAnordnungCode = A.AnordnungCode.m_sW;
+
+    // A chimney mostly in the open stands outside the wall.
+    double dAnteil = 0.0;
+    for (const auto& s : doc.SchornListe) {
+        if (!s || s->m_bAufsatz != 0 || s->m_nStatus != CISCBase::STATUS_GUELTIG) continue;
+        dAnteil += s->m_cwdAnteilFrei.m_dW;
+    }
+    a.bImFreien = fnRunden(dAnteil / 100.0, 10.0) >= 0.75;
+    if (!doc.SchornListe.empty() && doc.SchornListe[0]) a.nArtSchorn1 = doc.SchornListe[0]->GetArt();
+    for (const auto& s : doc.SchornListe)
+        if (s && s->m_Zeta.CheckTypen(0)) a.bZetaTypen = true;
+
+    a.bSaugerAktiv = doc.Sauger.bDeaktiviert == 0;
+    a.bDin18160 = a.bSaugerAktiv && brn::AppIni().GetInt("Sauger", "DIN18160", 0) != 0;
+    return a;
+}
+
+CNavZeichnung::CNavZeichnung(CBrantelDoc* pDoc, const NavAnlage& anlage, int nZeilenAbstand)
+    : m_pDoc(pDoc), m_anlage(anlage), m_nZeilenAbstand(nZeilenAbstand > 0 ? nZeilenAbstand : 35)
+{
+}
+
+int CNavZeichnung::AnsichtHoehe(int nSpalten) const
+{
+    if (nSpalten == 0) return 710;
+    if (m_anlage.nWaermetauscher == 2) return 920;
+    return kHoeheDruck;
+}
+
+bool CNavZeichnung::Layout(const CNavigate& first, int nHoehe)
+{
+    int nWrz = 0, nRohr = 0, nSchorn = 0;
+    first.CountNodes(nWrz, nRohr, nSchorn);
+    // With the breeches piece among them, its piece 3 draws nothing: three pieces take two columns.
+    m_nSpalten = nRohr == 3 && m_anlage.nHosenstueck == 1 ? 2 : nRohr;
+    m_nZeilen = std::max(0, nSchorn - (m_anlage.bAufsatz ? 1 : 0));
+    const int d = m_anlage.bNebenluft && m_anlage.nNebenluftOrt < 3 ? 40 : 0;
+    m_nSpaltenBreite = (435 - d) / std::max(m_nSpalten, 1);
+    if (nHoehe < 0) nHoehe = AnsichtHoehe(m_nSpalten);
+    m_nZeilenHoehe = m_nZeilen > 0 ? nHoehe / m_nZeilen : 0;
+    m_nX = 20;
+    m_nY = 980;
+    return m_nZeilen > 0;
+}
+
+bool CNavZeichnung::Ansicht(CNavigate& first, int nAuswahl, bool bPanel)
+{
+    m_nAuswahl = nAuswahl;
+    first.m_nLetzteAuswahl = nAuswahl;
+    m_bFarbe = first.m_bFarbe;
+    if (!Layout(first, -1)) return false;
+    m_schrift = NavSchrift{"Arial", -25, 0, 400, false};
+    if (bPanel) {
+        const NavSchrift alt = m_schrift;
+        m_schrift = NavSchrift{"Arial", 200, 50, 400, brn::AppIni().GetString("Global", "SprachKZ", "") == "RUS"};
+        Text(0, kBild, brn::LoadString(IDS_NAVIGATOR));
+        m_schrift = alt;
+    }
+    m_bDrucken = 0;
+    m_nTiefe = 0;
+    first.DrawTree(*this);
+    first.MergeVerbRects();
+    return true;
+}
+
+bool CNavZeichnung::Druck(CNavigate& first, int nAuswahl)
+{
+    m_nAuswahl = nAuswahl;
+    m_bFarbe = first.m_bFarbe;
+    if (!Layout(first, kHoeheDruck)) return false;
+    m_schrift = NavSchrift{"Arial", 27, 0, 400, false};
+    m_stift = NavStift{kSchwarz, 2};
+    m_bDrucken = 1;
+    m_nTiefe = 0;
+    first.DrawTree(*this);
+    m_bDrucken = 0;
+    return true;
+}
+
+void CNavZeichnung::Beginne(CNavigate& first)
+{
+    for (int& x : m_anLeiste) x = kBandBreite - 2;
+    const NavStift stift = m_stift;
+    const NavPinsel pinsel = m_pinsel;
+    const NavSchrift schrift = m_schrift;
+    const std::uint32_t textfarbe = m_textfarbe;
+    auto zurueck = [&] {
+        m_stift = stift;
+        m_pinsel = pinsel;
+        m_schrift = schrift;
+        m_textfarbe = textfarbe;
+    };
+    if (!m_bDrucken || brn::AppIni().GetInt("LuL", "Gebauede", 1) != 0) {
+        first.DrawGebaeude(*this);
+        zurueck();
+    }
+    if (m_bDrucken) {
+        DrawLeisten();
+        zurueck();
+    }
+}
+
+// ---- Shapes ----
+
+NavForm CNavZeichnung::Neu(NavForm::Art art) const
+{
+    NavForm f;
+    f.art = art;
+    f.stift = m_stift;
+    f.pinsel = m_pinsel;
+    f.schrift = m_schrift;
+    f.textfarbe = m_textfarbe;
+    return f;
+}
+
+void CNavZeichnung::Polygon(std::vector<NavPunkt> punkte)
+{
+    NavForm f = Neu(NavForm::Polygon);
+    f.punkte = std::move(punkte);
+    m_formen.push_back(std::move(f));
+}
+
+void CNavZeichnung::Rechteck(int x1, int y1, int x2, int y2)
+{
+    NavForm f = Neu(NavForm::Rechteck);
+    f.rect = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    m_formen.push_back(std::move(f));
+}
+
+void CNavZeichnung::Linie(int x1, int y1, int x2, int y2)
+{
+    NavForm f = Neu(NavForm::Linie);
+    f.punkte = {{x1, y1}, {x2, y2}};
+    m_formen.push_back(std::move(f));
+}
+
+void CNavZeichnung::Text(int x, int y, const std::string& text)
+{
+    if (text.empty()) return;
+    NavForm f = Neu(NavForm::Text);
+    f.punkte = {{x, y}};
+    f.text = text;
+    m_formen.push_back(std::move(f));
+}
+
+void CNavZeichnung::TextGeklippt(int links, int oben, int rechts, int unten, const std::string& text,
+                                 NavForm::Ausrichtung a)
+{
+    if (text.empty()) return;
+    NavForm f = Neu(NavForm::TextGeklippt);
+    f.rect = {std::min(links, rechts), std::min(oben, unten), std::max(links, rechts), std::max(oben, unten)};
+    f.text = text;
+    f.ausrichtung = a;
+    m_formen.push_back(std::move(f));
+}
+
+void CNavZeichnung::Fuellung(int x1, int y1, int x2, int y2, std::uint32_t farbe)
+{
+    NavForm f = Neu(NavForm::Fuellung);
+    f.rect = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    f.pinsel = NavPinsel{NavPinsel::Voll, farbe};
+    m_formen.push_back(std::move(f));
+}
+
+void CNavZeichnung::Invertiere(const NavRect& r)
+{
+    NavForm f = Neu(NavForm::Invertieren);
+    f.rect = r;
+    m_formen.push_back(std::move(f));
+}
+
+int CNavZeichnung::TextBreite(const std::string& text) const
+{
+    if (m_fnTextBreite) return m_fnTextBreite(text, m_schrift);
+    // Without a painter: half the character height per character is near enough for Arial.
+    const int h = std::abs(m_schrift.hoehe);
+    int n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n * h / 2;
+}
+
+// ---- Lanes and boxes ----
+
+void CNavZeichnung::DrawLeisten()
+{
+    m_nKastenHoehe = 235;
+    m_nKastenBreite = (900 - kBandBreite) / 4 + 4;
+    Fuellung(0, kLeisteUnten, kBandBreite, kBild, kBlau);
+
+    m_textfarbe = kWeiss;
+    m_schrift = NavSchrift{"Courier", -kLeistenZeichen, 0, 700, false};
+    for (int l = 0; l < 4; ++l) {
+        const int oben = kLeisteOben[l];
+        const int unten = l < 3 ? kLeisteOben[l + 1] : kLeisteUnten;
+        const std::string titel = brn::LoadString(IDS_LEISTE[l]);
+        const int n = static_cast<int>(titel.size());
+        int y = (oben + unten) / 2 + n * kLeistenZeichen / 2;
+        for (char c : titel) {
+            TextGeklippt(0, y - kLeistenZeichen, kBandBreite, y, std::string(1, c), NavForm::Mitte);
+            y -= kLeistenZeichen;
+        }
+    }
+}
+
+void CNavZeichnung::Zeile(int x, int y, const NavZeile& z, int v)
+{
+    const int h = m_nZeilenAbstand;
+    TextGeklippt(x + 5 + v, y - h, x + 90 + v, y, z.name);
+    Text(x + 85 + v, y, "=");
+    TextGeklippt(x + 100 + v, y - h, x + 170 + v, y, z.wert);
+    Text(x + 180 + v, y, z.einheit);
+}
+
+namespace {
+
+// The frame of a box at the lane's cursor, which moves on; answers the box's left x.
+int Kasten(CNavZeichnung& z, CNavZeichnung::Leiste l, const std::string& titel)
+{
+    const int x = z.m_anLeiste[l];
+    const int oben = CNavZeichnung::kLeisteOben[l];
+    z.Rechteck(x, oben, x + z.m_nKastenBreite, oben - z.m_nKastenHoehe);
+    z.Rechteck(x, oben, x + z.m_nKastenBreite, oben - z.m_nKopfHoehe);
+    const int rand = std::max(0, (z.m_nKopfHoehe - z.m_nZeilenAbstand) / 2);
+    z.TextGeklippt(x, oben - z.m_nKopfHoehe, x + z.m_nKastenBreite, oben - rand, titel, NavForm::Mitte);
+    z.m_anLeiste[l] += z.m_nKastenBreite - 1;
+    return x;
+}
+
+bool Leer(const NavZeile& z) { return z.name.empty() && z.wert.empty() && z.einheit.empty(); }
+
+}  // namespace
+
+void CNavZeichnung::DrawInfoBox(Leiste l, const std::string& titel, const std::vector<NavZeile>& zeilen,
+                                const KastenArt& art)
+{
+    const int x = Kasten(*this, l, titel);
+    const int h = m_nZeilenAbstand;
+    int y = kLeisteOben[l] - 10 - h;
+    int n = 0;
+    for (const NavZeile& z : zeilen) {
+        if (art.nBisId >= 0 && z.nId > art.nBisId) break;
+        if (art.nMaxZeilen > 0 && n >= art.nMaxZeilen) break;
+        if (Leer(z) || (art.bOhneId0 && z.nId == 0)) continue;
+        ++n;
+        if (art.bTitelZeilen && z.nId == 0) {
+            const std::string text = z.name.empty() ? z.wert : z.name;
+            const std::size_t strich = text.find('/');
+            if (TextBreite(text) >= kTitelBreite && strich != std::string::npos) {
+                TextGeklippt(x + 1, y - h, x + kTitelBreite, y, text.substr(0, strich + 1));
+                y -= h;
+                TextGeklippt(x + 1, y - h, x + kTitelBreite, y, text.substr(strich + 1));
+            } else {
+                TextGeklippt(x + 1, y - h, x + kTitelBreite, y, text);
+            }
+        } else if (art.bNurNameQuer && z.wert.empty() && z.einheit.empty()) {
+            TextGeklippt(x + 1, y - h, x + kTitelBreite, y, z.name);
+        } else {
+            Zeile(x, y, z, art.nVersatz);
+        }
+        y -= h;
+    }
+}
+
+std::vector<NavZeile> CNavZeichnung::Zeilen(CISCBase* pElement) const
+{
+    std::vector<NavZeile> zeilen;
+    if (!pElement) return zeilen;
+    int nKontext = 0;
+    NavZeile z;
+    // The elements number their rows one per call.
+    while (static_cast<int>(zeilen.size()) < kMaxListenZeilen &&
+           pElement->GetListZeile(&nKontext, z.name, z.wert, z.einheit, m_nAuswahl, m_bErgebnis)) {
+        z.nId = static_cast<int>(zeilen.size());
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+std::vector<NavZeile> CNavZeichnung::KopfZeilen(bool bWerte) const
+{
+    std::vector<NavZeile> zeilen;
+    if (!m_pDoc) return zeilen;
+    const std::string& trenner = brn::ProgramState().m_decimal;
+    CSKopfListe::Umgebung u =
+        CSKopfListe::UmgebungDesKopfs(m_pDoc->SKopf, m_pDoc->ErgebnisGueltig != 0, trenner.empty() ? ',' : trenner[0]);
+    u.bDin18160 = m_anlage.bDin18160;
+    CSKopfListe liste(m_pDoc->SKopf.aErgebnisse, nullptr, u, bWerte ? CSKopfListe::WERTE : CSKopfListe::BEDINGUNGEN);
+    NavZeile z;
+    while (static_cast<int>(zeilen.size()) < kMaxListenZeilen && liste.GetZeile(z.name, z.wert, z.einheit, m_nAuswahl)) {
+        z.nId = liste.GetZeilenCode();
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+void CNavZeichnung::DrawErgebnisKaesten(const std::vector<NavZeile>& zeilen)
+{
+    const int h = m_nZeilenAbstand;
+    const int nTitel = m_anlage.bSaugerAktiv && m_anlage.bDin18160 ? IDS_DIN18160 : IDS_VOLLLAST_EW;
+    int x = Kasten(*this, NACHWEIS, brn::LoadString(nTitel));
+    const int yStart = kLeisteOben[NACHWEIS] - 10 - h;
+    int y = yStart;
+    bool bErste = true;
+    const std::uint32_t textfarbe = m_textfarbe;
+    for (NavZeile z : zeilen) {
+        if (z.nId == 99) break;
+        std::string titel;
+        const std::size_t at = z.name.find('@');
+        if (at != std::string::npos) {
+            titel = z.name.substr(at + 1);
+            z.name.erase(at);
+        }
+        if (Leer(z)) continue;
+        if (!bErste && z.nId % 10 == 0) {
+            x = Kasten(*this, NACHWEIS, titel);
+            y = yStart;
+        }
+        bErste = false;
+        if (m_bFarbe) {
+            std::string wert = z.wert;
+            std::replace(wert.begin(), wert.end(), ',', '.');
+            const bool bNegativ = fnAtof(wert) < 0.0;
+            Fuellung(x + 4, y - h, x + 4 + kKastenInnen, y, bNegativ ? kRot : kGruen);
+            m_textfarbe = bNegativ ? kWeiss : kSchwarz;
+        }
+        Zeile(x + 4, y, z, 0);
+        m_textfarbe = textfarbe;
+        y -= h;
+    }
+}

@@ -1,0 +1,189 @@
+// The schematic painted: a sample's view and panel pictures, the printed picture in a PDF and the
+// report picture kept in memory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+#include <QtGui/QPicture>
+
+#include "app/navigator/NavSkizze.h"
+#include "database/BrennstoffTabelle.h"
+#include "database/CBrstTab.h"
+#include "database/CDatenbank.h"
+#include "document/CBrantelDoc.h"
+#include "document/CNavZeichnung.h"
+#include "platform/ProgramState.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class NavSkizze : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        brn::ResetProgramState();
+        brn::AppIni().SetPath(m_ordner.Path() / "BRANTEL5_6.INI");
+        brn::ProgramState().m_writableFolder = m_ordner.Path();
+        const fs::path db = m_ordner.Path() / "db";
+        fs::create_directories(db);
+        for (const auto& e : fs::directory_iterator(BRN_DATA_BUILD))
+            if (e.is_regular_file()) fs::copy_file(e.path(), db / e.path().filename());
+        brn::AppIni().WriteString("Datenbank", "Pfad", db.string());
+        Datenbank().OpenTabellen();
+        if (Datenbank().m_pBRST) Datenbank().m_pBRST->LoadBrennstoffe(0);
+    }
+    void TearDown() override
+    {
+        m_doc.reset();
+        Brennstoffe().Clear();
+        ResetDatenbank();
+        brn::ResetProgramState();
+    }
+    CBrantelDoc& Beispiel(const std::string& name)
+    {
+        const fs::path kopie = m_ordner.Path() / name;
+        fs::copy_file(fs::path(BRN_EXAMPLES) / name, kopie, fs::copy_options::overwrite_existing);
+        m_doc = std::make_unique<CBrantelDoc>();
+        EXPECT_TRUE(m_doc->OnOpenDocument(kopie));
+        return *m_doc;
+    }
+
+    brn::test::TempFolder m_ordner;
+    std::unique_ptr<CBrantelDoc> m_doc;
+};
+
+// Pixels that are not white in the rectangle.
+int Dunkle(const QImage& bild, const QRect& r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (bild.pixelColor(x, y) != QColor(Qt::white)) ++n;
+    return n;
+}
+
+QImage Weiss(int w, int h)
+{
+    QImage bild(w, h, QImage::Format_ARGB32);
+    bild.fill(Qt::white);
+    return bild;
+}
+
+}  // namespace
+
+TEST_F(NavSkizze, PanelShowsTheWatermarkTheViewDoesNot)
+{
+    CBrantelDoc& doc = Beispiel("Holzofen-Mauerwerk.bn1");
+    ASSERT_TRUE(doc.Navigator);
+    QImage ansicht = Weiss(500, 400), panel = Weiss(500, 400);
+    {
+        QPainter p(&ansicht);
+        ASSERT_TRUE(brn::nav::Draw(p, ansicht.size(), *doc.Navigator, &doc, 0, false));
+    }
+    {
+        QPainter p(&panel);
+        ASSERT_TRUE(brn::nav::Draw(p, panel.size(), *doc.Navigator, &doc, 0, true));
+    }
+    // "Navigator" hangs from the picture's upper left corner (0, 1250), 200 units high: above the
+    // roof (y 1000 at most), left of the chimney. 150 x 50 pixels are 375 x 156 units.
+    const QRect ecke(0, 0, 150, 50);
+    EXPECT_EQ(Dunkle(ansicht, ecke), 0);
+    EXPECT_GT(Dunkle(panel, ecke), 200);
+    // the building is there in both: the wall's hatch and fill below the roof
+    EXPECT_GT(Dunkle(ansicht, QRect(0, 200, 500, 200)), 1000);
+}
+
+TEST_F(NavSkizze, PrintedPictureCarriesTheLaneTitles)
+{
+    CBrantelDoc& doc = Beispiel("Holzofen-Mauerwerk.bn1");
+    ASSERT_TRUE(doc.Navigator);
+    const QString pdf = QString::fromStdString((m_ordner.Path() / "skizze.pdf").string());
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(300);
+        QPainter p(&writer);
+        const QRectF ziel(0, 0, writer.width(), writer.width());
+        ASSERT_TRUE(brn::nav::PrintSkizze(p, ziel, *doc.Navigator, &doc, 0));
+    }
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    // the titles stand one character per line: read the text without its line breaks
+    QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    text.remove(QRegularExpression("\\s"));
+    for (const char* titel : {"Nachweis", "Waagr.", "Senkr.", "Diverse"}) EXPECT_TRUE(text.contains(titel)) << titel;
+}
+
+TEST_F(NavSkizze, ReportPictureIsKeptInMemoryByTheRoot)
+{
+    CBrantelDoc& doc = Beispiel("Holzofen-Mauerwerk.bn1");
+    ASSERT_TRUE(doc.Navigator);
+    const QPicture* erstes = brn::nav::CreateSkizzeMetafile(*doc.Navigator, &doc, QSizeF(800, 800), 0);
+    ASSERT_NE(erstes, nullptr);
+    EXPECT_EQ(static_cast<const void*>(doc.Navigator->m_pMetafile.get()) != nullptr, true);
+    EXPECT_FALSE(erstes->boundingRect().isEmpty());
+    // a picture replays: the lanes' blue band lands in the image, at half size here; picture
+    // y 320 (below the titles) is pixel (1250 - 320) · 800 / 1250 · 0.5 = 297
+    QImage bild = Weiss(400, 400);
+    {
+        QPainter p(&bild);
+        p.scale(0.5, 0.5);
+        p.drawPicture(0, 0, *erstes);
+    }
+    EXPECT_EQ(bild.pixelColor(2, 297), QColor(0, 0, 255));
+    EXPECT_EQ(bild.pixelColor(2, 340), QColor(Qt::white));  // the band ends at y 310
+
+    // a tree without chimney rows gives no picture and drops the old one
+    std::unique_ptr<CNavigate> leer;
+    CNavigate::Insert(leer, std::make_unique<CNavKopfNeu>(nullptr));
+    leer->m_pMetafile = std::move(doc.Navigator->m_pMetafile);
+    EXPECT_EQ(brn::nav::CreateSkizzeMetafile(*leer, nullptr, QSizeF(800, 800), 0), nullptr);
+    EXPECT_EQ(leer->m_pMetafile, nullptr);
+}
+
+TEST_F(NavSkizze, ClickInTheViewFindsTheNodeThroughTheInverseMapping)
+{
+    CBrantelDoc& doc = Beispiel("Holzofen-Mauerwerk.bn1");
+    ASSERT_TRUE(doc.Navigator);
+    QImage ansicht = Weiss(500, 400);
+    {
+        QPainter p(&ansicht);
+        ASSERT_TRUE(brn::nav::Draw(p, ansicht.size(), *doc.Navigator, &doc, 0, false));
+    }
+    // the node drawings set the hit rectangles; here the head's stands in for them
+    doc.Navigator->m_rect = {500, 500, 600, 700};
+    // (550, 600) in the picture is pixel (550 · 0.4, 400 − 600 · 0.32) = (220, 208)
+    const NavPunkt q = CNavigate::ViewToLogical(500, 400, {220, 208});
+    EXPECT_EQ(doc.Navigator->HitTest(q.x, q.y), doc.Navigator.get());
+}
+
+TEST_F(NavSkizze, SelectedNodeIsInvertedOnScreenNotOnPaper)
+{
+    CBrantelDoc& doc = Beispiel("Holzofen-Mauerwerk.bn1");
+    ASSERT_TRUE(doc.Navigator);
+    // the head's hit rectangle (the node drawings set it; here by hand), in the empty upper
+    // right corner of both pictures
+    doc.Navigator->m_rect = {1100, 1100, 1200, 1200};
+    doc.Navigator->m_nMarke = 1;
+    QImage ansicht = Weiss(500, 400), druck = Weiss(500, 400);
+    {
+        QPainter p(&ansicht);
+        ASSERT_TRUE(brn::nav::Draw(p, ansicht.size(), *doc.Navigator, &doc, 0, false));
+    }
+    {
+        QPainter p(&druck);
+        ASSERT_TRUE(brn::nav::PrintSkizze(p, QRectF(0, 0, 500, 400), *doc.Navigator, &doc, 0));
+    }
+    // picture (1150, 1150) is pixel (460, 32): white turned black on screen only
+    EXPECT_EQ(ansicht.pixelColor(460, 32), QColor(Qt::black));
+    EXPECT_EQ(druck.pixelColor(460, 32), QColor(Qt::white));
+}

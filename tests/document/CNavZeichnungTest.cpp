@@ -1,0 +1,725 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/CBrantelDoc.h"
+#include "document/CNavZeichnung.h"
+#include "DocumentTestUmgebung.h"
+
+namespace {
+
+// What the recording nodes saw, in drawing order.
+std::vector<std::string>* g_pProtokoll = nullptr;
+
+void Schreibe(const std::string& s)
+{
+    if (g_pProtokoll) g_pProtokoll->push_back(s);
+}
+
+std::string Cursor(const CNavZeichnung& z) { return std::to_string(z.m_nX) + "," + std::to_string(z.m_nY); }
+
+// Test nodes: each records its kind and the cursor it starts from, then moves the cursor up the
+// flue by 10 and sets a hit rectangle there.
+template <class Basis>
+class Aufzeichner : public Basis {
+public:
+    using Basis::Basis;
+    void DrawNode(CNavZeichnung& z) override
+    {
+        Schreibe(std::string(this->GetKlassenName()) + this->FormatNummer() + "@" + Cursor(z) + " f" +
+                 std::to_string(this->m_bFlag1) + std::to_string(this->m_bFlag2));
+        this->m_rect = {z.m_nX, z.m_nY, z.m_nX + 10, z.m_nY + 10};
+        z.m_nX += 100;
+        z.m_nY += 10;
+    }
+};
+
+// A node whose drawing puts one info box into a lane.
+class KastenKnoten : public CNavAbzweige {
+public:
+    explicit KastenKnoten(CNavZeichnung::Leiste l) : m_leiste(l) { m_bZu = 1; }  // takes no children
+    void DrawNode(CNavZeichnung& z) override
+    {
+        if (z.m_bDrucken) z.DrawInfoBox(m_leiste, "Kasten", {{0, "L", "1,5", "m"}}, {});
+    }
+    CNavZeichnung::Leiste m_leiste;
+};
+
+struct Baum {
+    std::unique_ptr<CNavigate> root;
+    template <class T, class... A>
+    T* Add(A&&... a)
+    {
+        return static_cast<T*>(CNavigate::Insert(root, std::make_unique<T>(std::forward<A>(a)...)));
+    }
+};
+
+// The tree of a simple system: head, n chimney sections from the top down, m pieces, a heat
+// generator.
+Baum Anlage(int nSchorn, int nRohr)
+{
+    Baum b;
+    b.Add<CNavKopfNeu>(nullptr);
+    for (int k = nSchorn; k >= 1; --k) b.Add<CNavSchornNeu>(k, nullptr);
+    for (int j = nRohr; j >= 1; --j) b.Add<CNavRohrNeu>(j, nullptr);
+    b.Add<CNavWrzNeu>(1, nullptr);
+    return b;
+}
+
+std::vector<const NavForm*> Formen(const CNavZeichnung& z, NavForm::Art art)
+{
+    std::vector<const NavForm*> v;
+    for (const NavForm& f : z.m_formen)
+        if (f.art == art) v.push_back(&f);
+    return v;
+}
+
+const NavForm* TextForm(const CNavZeichnung& z, const std::string& text)
+{
+    for (const NavForm& f : z.m_formen)
+        if ((f.art == NavForm::Text || f.art == NavForm::TextGeklippt) && f.text == text) return &f;
+    return nullptr;
+}
+
+class NavZeichnung : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        g_pProtokoll = &m_protokoll;
+    }
+    void TearDown() override
+    {
+        g_pProtokoll = nullptr;
+        DocumentTest::TearDown();
+    }
+    std::vector<std::string> m_protokoll;
+};
+
+}  // namespace
+
+// ---- Layout values ----
+
+struct LayoutFall {
+    const char* name;
+    int nSchorn, nRohr;
+    NavAnlage anlage;
+    int nSpalten, nSpaltenBreite, nZeilen;
+    int nHoeheAnsicht;  // row height of the view
+};
+
+class NavLayout : public DocumentTest, public ::testing::WithParamInterface<LayoutFall> {};
+
+TEST_P(NavLayout, ColumnsAndRowsFollowTheTree)
+{
+    const LayoutFall& c = GetParam();
+    Baum b = Anlage(c.nSchorn, c.nRohr);
+    CNavZeichnung z(nullptr, c.anlage);
+    z.Layout(*b.root, -1);
+    EXPECT_EQ(z.m_nSpalten, c.nSpalten);
+    EXPECT_EQ(z.m_nSpaltenBreite, c.nSpaltenBreite);
+    EXPECT_EQ(z.m_nZeilen, c.nZeilen);
+    EXPECT_EQ(z.m_nZeilenHoehe, c.nHoeheAnsicht);
+    EXPECT_EQ(z.m_nX, 20);
+    EXPECT_EQ(z.m_nY, 980);
+    // on paper the rows always share 990
+    z.Layout(*b.root, 990);
+    EXPECT_EQ(z.m_nZeilenHoehe, 990 / c.nZeilen);
+}
+
+namespace {
+NavAnlage Mit(void (*f)(NavAnlage&))
+{
+    NavAnlage a;
+    f(a);
+    return a;
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, NavLayout,
+    ::testing::Values(
+        LayoutFall{"OneSectionOnePiece", 1, 1, {}, 1, 435, 1, 990},
+        // secondary air below location 3 takes 40 off the width
+        LayoutFall{"SecondaryAirInThePiece", 1, 1, Mit([](NavAnlage& a) { a.bNebenluft = true, a.nNebenluftOrt = 2; }), 1,
+                   395, 1, 990},
+        LayoutFall{"SecondaryAirAtTheChimney", 1, 1,
+                   Mit([](NavAnlage& a) { a.bNebenluft = true, a.nNebenluftOrt = 3; }), 1, 435, 1, 990},
+        LayoutFall{"HeatExchangerInTheChimney", 1, 1, Mit([](NavAnlage& a) { a.nWaermetauscher = 2; }), 1, 435, 1, 920},
+        // no piece: 0 columns, the width of one, 710 in the view: 710 / 2 = 355
+        LayoutFall{"NoPiece", 2, 0, {}, 0, 435, 2, 355},
+        LayoutFall{"NoPieceHeatExchangerInTheChimney", 2, 0, Mit([](NavAnlage& a) { a.nWaermetauscher = 2; }), 0, 435,
+                   2, 355},
+        // three pieces with the breeches piece among them: 2 columns, 435 / 2 = 217
+        LayoutFall{"BreechesAmongThreePieces", 1, 3, Mit([](NavAnlage& a) { a.nHosenstueck = 1; }), 2, 217, 1, 990},
+        LayoutFall{"ThreePiecesBreechesInTheChimney", 1, 3, Mit([](NavAnlage& a) { a.nHosenstueck = 2; }), 3, 145, 1,
+                   990},
+        // the top piece is no row: 3 sections give 2 rows, 990 / 2
+        LayoutFall{"TopPiece", 3, 1, Mit([](NavAnlage& a) { a.bAufsatz = true; }), 1, 435, 2, 495}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NavZeichnung, NoChimneyRowDrawsNothing)
+{
+    Baum b;
+    b.Add<Aufzeichner<CNavKopfNeu>>(nullptr);
+    b.Add<Aufzeichner<CNavSchornNeu>>(1, nullptr);  // only the top piece
+    b.Add<Aufzeichner<CNavWrzNeu>>(1, nullptr);
+    NavAnlage a;
+    a.bAufsatz = true;
+    CNavZeichnung ansicht(nullptr, a), druck(nullptr, a);
+    EXPECT_FALSE(ansicht.Ansicht(*b.root, 0, true));
+    EXPECT_FALSE(druck.Druck(*b.root, 0));
+    EXPECT_TRUE(ansicht.m_formen.empty());  // not even the watermark
+    EXPECT_TRUE(druck.m_formen.empty());
+    EXPECT_TRUE(m_protokoll.empty());
+}
+
+// ---- Drawing order and cursor ----
+
+TEST_F(NavZeichnung, HeatGeneratorIsDrawnFirstAndTheHeadLast)
+{
+    Baum b;
+    b.Add<Aufzeichner<CNavKopfNeu>>(nullptr);
+    b.Add<Aufzeichner<CNavSchornNeu>>(2, nullptr);
+    b.Add<Aufzeichner<CNavSchornNeu>>(1, nullptr);
+    b.Add<CNavAbzweige>();
+    b.Add<Aufzeichner<CNavAbgasABL>>(nullptr);  // the branch's child
+    b.Add<Aufzeichner<CNavRohrNeu>>(1, nullptr);
+    b.Add<Aufzeichner<CNavWrzNeu>>(1, nullptr);
+    CNavZeichnung z(nullptr, NavAnlage{});
+    ASSERT_TRUE(z.Ansicht(*b.root, 0, false));
+    // each node starts where the one drawn before it left the cursor
+    const std::vector<std::string> erwartet{
+        "CNavWrzNeu 1@20,980 f00",      "CNavRohrNeu 1@120,990 f00",   "CNavAbgasABL 0@220,1000 f00",
+        "CNavSchornNeu 1@320,1010 f00", "CNavSchornNeu 2@420,1020 f00", "CNavKopfNeu 0@520,1030 f00"};
+    EXPECT_EQ(m_protokoll, erwartet);
+    EXPECT_EQ(z.m_nTiefe, 0);
+}
+
+TEST_F(NavZeichnung, SecondFlueStarts120ToTheRightAtTheSavedHeight)
+{
+    Baum b;
+    b.Add<Aufzeichner<CNavKopfNeu>>(nullptr);
+    b.Add<Aufzeichner<CNavSchornNeu>>(1, nullptr);
+    b.Add<Aufzeichner<CNavWrzNeu>>(1, nullptr);
+    NavAnlage a;
+    a.nHosenstueck = 2;
+    CNavZeichnung z(nullptr, a);
+    ASSERT_TRUE(z.Ansicht(*b.root, 0, false));
+    // the first flue from the cursor the heat generator left (120, 990) with flag 1; the second
+    // from (120 + 120, 990) with flag 2; then x is the first flue's (220) and y the second's (1000)
+    const std::vector<std::string> erwartet{"CNavWrzNeu 1@20,980 f00", "CNavSchornNeu 1@120,990 f10",
+                                            "CNavSchornNeu 1@240,990 f01", "CNavKopfNeu 0@220,1000 f00"};
+    EXPECT_EQ(m_protokoll, erwartet);
+    EXPECT_EQ(z.m_nXSave, 120);
+    EXPECT_EQ(z.m_nYSave, 990);
+}
+
+TEST_F(NavZeichnung, LaneCursorsAdvanceByBoxWidthLessOne)
+{
+    Baum b = Anlage(1, 1);
+    b.Add<KastenKnoten>(CNavZeichnung::WAAGR);
+    b.Add<KastenKnoten>(CNavZeichnung::WAAGR);
+    b.Add<KastenKnoten>(CNavZeichnung::DIVERSE);
+    CNavZeichnung z(nullptr, NavAnlage{});
+    ASSERT_TRUE(z.Druck(*b.root, 0));
+    // (900 - 25) / 4 + 4 = 222 wide, 235 high; each box 221 right of the one before
+    EXPECT_EQ(z.m_nKastenBreite, 222);
+    EXPECT_EQ(z.m_nKastenHoehe, 235);
+    EXPECT_EQ(z.m_anLeiste[CNavZeichnung::WAAGR], 23 + 2 * 221);
+    EXPECT_EQ(z.m_anLeiste[CNavZeichnung::DIVERSE], 23 + 221);
+    EXPECT_EQ(z.m_anLeiste[CNavZeichnung::NACHWEIS], 23);
+    // the boxes come in drawing order: the last node (Diverse) first
+    std::vector<NavRect> rahmen;
+    for (const NavForm* f : Formen(z, NavForm::Rechteck))
+        if (f->rect.bottom - f->rect.top == 235) rahmen.push_back(f->rect);
+    const std::vector<NavRect> erwartet{
+        {23, 545 - 235, 245, 545}, {23, 1015 - 235, 245, 1015}, {244, 1015 - 235, 466, 1015}};
+    EXPECT_EQ(rahmen, erwartet);
+    // the row: name clipped at x+5..x+90, "=" at x+85, value x+100..x+170, unit at x+180; the
+    // first row's top 10 + one line (35) below the box's top
+    std::vector<NavRect> werte;
+    for (const NavForm* f : Formen(z, NavForm::TextGeklippt))
+        if (f->text == "1,5") werte.push_back(f->rect);
+    ASSERT_EQ(werte.size(), 3u);
+    EXPECT_EQ(werte[1], (NavRect{123, 1015 - 45 - 35, 193, 1015 - 45}));
+    const NavForm* gleich = TextForm(z, "=");
+    ASSERT_NE(gleich, nullptr);
+    EXPECT_EQ(gleich->punkte[0], (NavPunkt{23 + 85, 545 - 45}));
+
+    // a second drawing starts the lanes afresh
+    z.m_formen.clear();
+    ASSERT_TRUE(z.Druck(*b.root, 0));
+    EXPECT_EQ(z.m_anLeiste[CNavZeichnung::WAAGR], 23 + 2 * 221);
+}
+
+TEST_F(NavZeichnung, LanesAndTheirTitlesOnlyOnPaper)
+{
+    Baum b = Anlage(1, 1);
+    CNavZeichnung druck(nullptr, NavAnlage{}), ansicht(nullptr, NavAnlage{});
+    ASSERT_TRUE(druck.Druck(*b.root, 0));
+    ASSERT_TRUE(ansicht.Ansicht(*b.root, 0, false));
+    const auto band = Formen(druck, NavForm::Fuellung);
+    ASSERT_FALSE(band.empty());
+    EXPECT_EQ(band[0]->rect, (NavRect{0, 310, 25, 1250}));
+    EXPECT_EQ(band[0]->pinsel.farbe, NavRgb(0, 0, 255));
+    // "Nachweis" one character per line, white bold Courier, centred in 1250...1015
+    std::string nachweis;
+    for (const NavForm& f : druck.m_formen)
+        if (f.art == NavForm::TextGeklippt && f.rect.left == 0 && f.rect.right == 25 && f.rect.top >= 1015) {
+            nachweis += f.text;
+            EXPECT_EQ(f.textfarbe, NavRgb(255, 255, 255));
+            EXPECT_EQ(f.schrift.name, "Courier");
+            EXPECT_EQ(f.ausrichtung, NavForm::Mitte);
+        }
+    EXPECT_EQ(nachweis, "Nachweis");
+    for (const char* t : {"W", "S", "D"}) EXPECT_NE(TextForm(druck, t), nullptr) << t;
+    EXPECT_TRUE(Formen(ansicht, NavForm::Fuellung).empty());
+}
+
+// ---- Info boxes ----
+
+TEST_F(NavZeichnung, InfoBoxRowsStopAtTheirLimits)
+{
+    CNavZeichnung z(nullptr, NavAnlage{});
+    z.m_bDrucken = 1;
+    std::vector<NavZeile> zeilen;
+    for (int i = 0; i < 9; ++i) zeilen.push_back({i, "n" + std::to_string(i), "1", "m"});
+    zeilen[2] = {2, "", "", ""};  // empty rows are skipped and not counted
+
+    CNavZeichnung::KastenArt sechs;
+    sechs.nMaxZeilen = 6;
+    z.DrawInfoBox(CNavZeichnung::SENKR, "Abschnitt 1", zeilen, sechs);
+    EXPECT_NE(TextForm(z, "n6"), nullptr);
+    EXPECT_EQ(TextForm(z, "n7"), nullptr);
+    // six rows downward by one line each: n6 is the sixth, 5 lines below n0
+    EXPECT_EQ(TextForm(z, "n0")->rect.bottom - TextForm(z, "n6")->rect.bottom, 5 * 35);
+
+    z.m_formen.clear();
+    CNavZeichnung::KastenArt bisId;
+    bisId.nBisId = 4;
+    bisId.bOhneId0 = true;
+    z.DrawInfoBox(CNavZeichnung::DIVERSE, "Rauchsauger", zeilen, bisId);
+    EXPECT_EQ(TextForm(z, "n0"), nullptr);
+    EXPECT_NE(TextForm(z, "n4"), nullptr);
+    EXPECT_EQ(TextForm(z, "n5"), nullptr);
+
+    // a title row too wide for the box is split after its first "/"
+    z.m_formen.clear();
+    CNavZeichnung::KastenArt titel;
+    titel.bTitelZeilen = true;
+    titel.bNurNameQuer = true;
+    z.m_fnTextBreite = [](const std::string& s, const NavSchrift&) { return static_cast<int>(s.size()) * 10; };
+    z.DrawInfoBox(CNavZeichnung::WAAGR, "Abschnitt 2",
+                  {{0, "", "Edelstahl einwandig/Schamotte 30 mm", ""}, {1, "nur Name", "", ""}}, titel);
+    const NavForm* a = TextForm(z, "Edelstahl einwandig/");
+    const NavForm* b = TextForm(z, "Schamotte 30 mm");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->rect.bottom - b->rect.bottom, 35);
+    EXPECT_EQ(a->rect.right - a->rect.left, 217);  // across the box
+    const NavForm* quer = TextForm(z, "nur Name");
+    ASSERT_NE(quer, nullptr);
+    EXPECT_EQ(quer->rect.left, z.m_anLeiste[CNavZeichnung::WAAGR] - 221 + 1);
+    EXPECT_EQ(TextForm(z, "="), nullptr);
+}
+
+// ---- Result boxes of the head ----
+
+TEST_F(NavZeichnung, ResultRowsOpenTitledBoxesAndStripeByTheirSign)
+{
+    CNavZeichnung z(nullptr, NavAnlage{});
+    z.m_bDrucken = 1;
+    z.m_bFarbe = 1;
+    z.DrawErgebnisKaesten({{0, "Pz - Pze", "1,5", "Pa"},
+                           {3, "Tiob - Tg", "12,3", "°C"},
+                           {5, "", "", ""},
+                           {20, "Pz - Pze@Volllast/Einstellwert/NLV", "-1,5", "Pa"},
+                           {99, "nie", "1", ""},
+                           {100, "nie", "1", ""}});
+    // two boxes: the first titled "Volllast/Einstellwert", the second with the text after "@"
+    EXPECT_NE(TextForm(z, "Volllast/Einstellwert"), nullptr);
+    const NavForm* titel2 = TextForm(z, "Volllast/Einstellwert/NLV");
+    ASSERT_NE(titel2, nullptr);
+    EXPECT_EQ(titel2->rect.left, 23 + 221);
+    EXPECT_EQ(z.m_anLeiste[CNavZeichnung::NACHWEIS], 23 + 2 * 221);
+    EXPECT_EQ(TextForm(z, "nie"), nullptr);  // 99 ends the rows
+
+    // the row of id 20 restarts at 1240 - 35 in the second box, named without its title
+    const auto namen = Formen(z, NavForm::TextGeklippt);
+    int nPzPze = 0;
+    for (const NavForm* f : namen)
+        if (f->text == "Pz - Pze") {
+            ++nPzPze;
+            EXPECT_EQ(f->rect.bottom, 1240 - 35);
+        }
+    EXPECT_EQ(nPzPze, 2);
+
+    // stripes x+4 ... x+220: green under "1,5" and "12,3" with black text, red under "-1,5" with white
+    const auto streifen = Formen(z, NavForm::Fuellung);
+    ASSERT_EQ(streifen.size(), 3u);
+    EXPECT_EQ(streifen[0]->pinsel.farbe, NavRgb(0, 255, 0));
+    EXPECT_EQ(streifen[0]->rect, (NavRect{27, 1240 - 70, 243, 1240 - 35}));
+    EXPECT_EQ(streifen[1]->pinsel.farbe, NavRgb(0, 255, 0));
+    EXPECT_EQ(streifen[2]->pinsel.farbe, NavRgb(255, 0, 0));
+    EXPECT_EQ(streifen[2]->rect.left, 23 + 221 + 4);
+    EXPECT_EQ(TextForm(z, "-1,5")->textfarbe, NavRgb(255, 255, 255));
+    EXPECT_EQ(TextForm(z, "1,5")->textfarbe, NavRgb(0, 0, 0));
+
+    // without "Farbe": no stripes
+    CNavZeichnung mono(nullptr, NavAnlage{});
+    mono.m_bDrucken = 1;
+    mono.DrawErgebnisKaesten({{0, "Pz - Pze", "-1,5", "Pa"}});
+    EXPECT_TRUE(Formen(mono, NavForm::Fuellung).empty());
+}
+
+TEST_F(NavZeichnung, FirstResultBoxIsTitledDin18160WhenTheFanIsProved)
+{
+    NavAnlage a;
+    a.bSaugerAktiv = true;
+    a.bDin18160 = true;
+    CNavZeichnung z(nullptr, a);
+    z.DrawErgebnisKaesten({});
+    EXPECT_NE(TextForm(z, "DIN18160-1 (S.47,A.11.2)"), nullptr);
+}
+
+// ---- Building outline ----
+
+struct GebaeudeFall {
+    const char* name;
+    bool bUeberdruck;
+    int nLage;
+    bool bImFreien;
+    int nArtSchorn1;
+    int p, q;
+    int nKlammer;  // length of the third bracket; 0 none
+};
+
+class NavGebaeude : public DocumentTest, public ::testing::WithParamInterface<GebaeudeFall> {};
+
+TEST_P(NavGebaeude, WallMovesWithThePositionOfTheChimney)
+{
+    const GebaeudeFall& c = GetParam();
+    NavAnlage a;
+    a.bUeberdruck = c.bUeberdruck;
+    a.nLage = c.nLage;
+    a.bImFreien = c.bImFreien;
+    a.nArtSchorn1 = c.nArtSchorn1;
+    Baum b = Anlage(1, 1);
+    CNavZeichnung z(nullptr, a);
+    ASSERT_TRUE(z.Ansicht(*b.root, 0, false));
+    const auto polygone = Formen(z, NavForm::Polygon);
+    // wall, floor slab, two storey slabs, roof; each filled, then hatched
+    ASSERT_EQ(polygone.size(), 10u);
+    const std::vector<NavPunkt> wand{{c.p, 10}, {c.p, 850}, {c.p - 10, 850}, {c.p - 10, 10}};
+    EXPECT_EQ(polygone[0]->punkte, wand);
+    EXPECT_EQ(polygone[0]->pinsel.farbe, NavRgb(128, 128, 0));
+    EXPECT_EQ(polygone[1]->pinsel.art, NavPinsel::Kreuzschraffur);
+    EXPECT_EQ(polygone[0]->stift, (NavStift{0, 10}));
+    EXPECT_EQ(polygone[4]->punkte.front(), (NavPunkt{c.p - c.q, 750}));
+    const std::vector<NavPunkt> dach{{c.p + 50, 830}, {c.p - 330, 1000}, {c.p - 340, 980}, {c.p + 40, 810}};
+    EXPECT_EQ(polygone[8]->punkte, dach);
+    EXPECT_EQ(polygone[8]->pinsel.farbe, NavRgb(128, 0, 0));
+    const auto linien = Formen(z, NavForm::Linie);
+    if (c.nKlammer == 0) {
+        EXPECT_TRUE(linien.empty());
+    } else {
+        ASSERT_EQ(linien.size(), 3u);
+        EXPECT_EQ(linien[0]->punkte[1], (NavPunkt{c.p + 83, 300}));
+        EXPECT_EQ(linien[2]->punkte[1], (NavPunkt{c.p + c.nKlammer, 700}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, NavGebaeude,
+    ::testing::Values(GebaeudeFall{"InTheBuilding", false, 0, false, 0, 1200, 550, 0},
+                      GebaeudeFall{"AtTheBuilding", false, 1, false, 0, 910, 250, 0},
+                      GebaeudeFall{"FreeStanding", false, 2, false, 0, 900, 240, 0},
+                      GebaeudeFall{"MostlyInTheOpen", false, 0, true, 0, 910, 250, 0},
+                      GebaeudeFall{"PressureInTheBuilding", true, 0, false, 1, 1200, 550, 0},
+                      GebaeudeFall{"PressureAtTheBuildingMultiWall", true, 1, false, 1, 910, 250, 83},
+                      GebaeudeFall{"PressureFreeStandingSingleWall", true, 2, false, 0, 900, 240, 83},
+                      GebaeudeFall{"PressureInTheOpenSingleWall", true, 0, true, 0, 900, 240, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NavZeichnung, BuildingOnPaperFollowsGebauedeAndFarbe)
+{
+    Baum b = Anlage(1, 0);  // no columns: no storey slabs
+    NavAnlage a;
+    a.bUeberdruck = true;
+    a.nLage = 1;
+    a.bZetaTypen = true;  // the third bracket keeps its full 90
+    CNavZeichnung druck(nullptr, a);
+    ASSERT_TRUE(druck.Druck(*b.root, 0));
+    auto polygone = Formen(druck, NavForm::Polygon);
+    ASSERT_EQ(polygone.size(), 6u);
+    EXPECT_EQ(polygone[0]->pinsel.farbe, NavRgb(255, 255, 255));  // mono paper: white fills
+    EXPECT_EQ(Formen(druck, NavForm::Linie)[2]->punkte[1], (NavPunkt{900 + 90, 700}));
+
+    Ini("LuL", "Farbe", "1");
+    Baum farbig = Anlage(1, 0);
+    CNavZeichnung druckFarbig(nullptr, a);
+    ASSERT_TRUE(druckFarbig.Druck(*farbig.root, 0));
+    EXPECT_EQ(Formen(druckFarbig, NavForm::Polygon)[0]->pinsel.farbe, NavRgb(128, 128, 0));
+
+    // "Gebauede" 0 drops the building on paper, not on screen
+    Ini("LuL", "Gebauede", "0");
+    CNavZeichnung ohne(nullptr, a), ansicht(nullptr, a);
+    ASSERT_TRUE(ohne.Druck(*b.root, 0));
+    ASSERT_TRUE(ansicht.Ansicht(*b.root, 0, false));
+    EXPECT_TRUE(Formen(ohne, NavForm::Polygon).empty());
+    EXPECT_EQ(Formen(ansicht, NavForm::Polygon).size(), 6u);
+}
+
+TEST_F(NavZeichnung, NoStoreySlabsForArrangementDigit200)
+{
+    Baum b = Anlage(1, 1);
+    NavAnlage a;
+    a.nAnordnungCode = 0x10000200;
+    CNavZeichnung z(nullptr, a);
+    ASSERT_TRUE(z.Ansicht(*b.root, 0, false));
+    EXPECT_EQ(Formen(z, NavForm::Polygon).size(), 6u);
+}
+
+// ---- Watermark, selection, merged hit rectangles ----
+
+TEST_F(NavZeichnung, WatermarkOnlyInThePanel)
+{
+    Baum b = Anlage(1, 1);
+    CNavZeichnung ansicht(nullptr, NavAnlage{}), panel(nullptr, NavAnlage{});
+    ASSERT_TRUE(ansicht.Ansicht(*b.root, 0, false));
+    ASSERT_TRUE(panel.Ansicht(*b.root, 0, true));
+    EXPECT_EQ(TextForm(ansicht, "Navigator"), nullptr);
+    const NavForm* w = TextForm(panel, "Navigator");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->punkte[0], (NavPunkt{0, 1250}));
+    EXPECT_EQ(w->schrift, (NavSchrift{"Arial", 200, 50, 400, false}));
+
+    // "RUS" exactly switches the character set; "rus" does not
+    Ini("Global", "SprachKZ", "rus");
+    CNavZeichnung klein(nullptr, NavAnlage{});
+    klein.Ansicht(*b.root, 0, true);
+    EXPECT_FALSE(TextForm(klein, "Navigator")->schrift.bKyrillisch);
+    Ini("Global", "SprachKZ", "RUS");
+    CNavZeichnung rus(nullptr, NavAnlage{});
+    rus.Ansicht(*b.root, 0, true);
+    EXPECT_TRUE(TextForm(rus, "Navigator")->schrift.bKyrillisch);
+}
+
+TEST_F(NavZeichnung, MarkedNodeIsInvertedOnceOnScreenOnly)
+{
+    Baum b;
+    b.Add<Aufzeichner<CNavKopfNeu>>(nullptr);
+    auto* s = b.Add<Aufzeichner<CNavSchornNeu>>(1, nullptr);
+    b.Add<Aufzeichner<CNavWrzNeu>>(1, nullptr);
+    s->m_nMarke = 1;
+    NavAnlage a;
+    a.nHosenstueck = 2;  // drawn twice, inverted once
+    CNavZeichnung ansicht(nullptr, a), druck(nullptr, a);
+    ASSERT_TRUE(ansicht.Ansicht(*b.root, 0, false));
+    const auto inv = Formen(ansicht, NavForm::Invertieren);
+    ASSERT_EQ(inv.size(), 1u);
+    EXPECT_EQ(inv[0]->rect, s->m_rect);
+    ASSERT_TRUE(druck.Druck(*b.root, 0));
+    EXPECT_TRUE(Formen(druck, NavForm::Invertieren).empty());
+}
+
+TEST_F(NavZeichnung, PieceBeforeTheFirstCollectorSharesItsHitRectangle)
+{
+    Baum b;
+    b.Add<CNavKopfNeu>(nullptr);
+    auto* w1 = b.Add<CNavWrzNeu>(1, nullptr);
+    auto* s1 = b.Add<CNavRohrNeu>(NK_SAMMLER, 1, nullptr);
+    auto* s2 = b.Add<CNavRohrNeu>(NK_SAMMLER, 2, nullptr);
+    w1->m_rect = {0, 0, 10, 10};
+    s1->m_rect = {20, 5, 30, 40};
+    s2->m_rect = {50, 50, 60, 60};
+    b.root->MergeVerbRects();
+    EXPECT_EQ(w1->m_rect, (NavRect{0, 0, 30, 40}));
+    EXPECT_EQ(s1->m_rect, (NavRect{0, 0, 30, 40}));
+    EXPECT_EQ(s2->m_rect, (NavRect{50, 50, 60, 60}));
+    // an undrawn partner adds nothing
+    w1->m_rect = {};
+    s1->m_rect = {20, 5, 30, 40};
+    b.root->MergeVerbRects();
+    EXPECT_EQ(w1->m_rect, (NavRect{20, 5, 30, 40}));
+}
+
+// ---- Mappings and hit order ----
+
+TEST(NavAbbildung, ViewCornersMapOntoThePictureWithYUp)
+{
+    // 500 x 400 client: x · 1250 / 500, y = (400 - py) · 1250 / 400
+    EXPECT_EQ(CNavigate::ViewToLogical(500, 400, {0, 0}), (NavPunkt{0, 1250}));
+    EXPECT_EQ(CNavigate::ViewToLogical(500, 400, {500, 0}), (NavPunkt{1250, 1250}));
+    EXPECT_EQ(CNavigate::ViewToLogical(500, 400, {0, 400}), (NavPunkt{0, 0}));
+    EXPECT_EQ(CNavigate::ViewToLogical(500, 400, {500, 400}), (NavPunkt{1250, 0}));
+    EXPECT_EQ(CNavigate::ViewToLogical(500, 400, {250, 100}), (NavPunkt{625, 938}));  // 937.5 rounds up
+    EXPECT_EQ(CNavigate::ViewToLogical(0, 0, {10, 10}), (NavPunkt{0, 0}));          // no client
+}
+
+TEST(NavAbbildung, MultipleOccupancyPictureSpans250PerFloorAboveFive)
+{
+    // y points down; 6 floors: 6 · 250 = 1500
+    EXPECT_EQ(CNavigate::ViewToLogicalMF(500, 400, 6, {500, 400}), (NavPunkt{1500, 1500}));
+    EXPECT_EQ(CNavigate::ViewToLogicalMF(500, 400, 6, {100, 100}), (NavPunkt{300, 375}));
+    EXPECT_EQ(CNavigate::ViewToLogicalMF(500, 400, 5, {500, 400}), (NavPunkt{1250, 1250}));
+    std::vector<CWShort> zeilen(7);
+    CNavKopf kopf(nullptr);
+    kopf.m_pBelegung = &zeilen;
+    EXPECT_EQ(kopf.ViewToLogicalMF(500, 400, {500, 0}), (NavPunkt{1750, 0}));
+}
+
+TEST(NavAbbildung, HitTestTriesLaterSiblingsBeforeChildren)
+{
+    Baum b;
+    b.Add<CNavKopfNeu>(nullptr);
+    auto* a1 = b.Add<CNavAbzweige>();
+    auto* kind1 = b.Add<CNavAbgasABL>(nullptr);  // child of the first branch
+    b.Add<CNavNebNeu>(nullptr);                  // closes it
+    auto* a2 = b.Add<CNavAbzweige>();
+    auto* kind2 = b.Add<CNavWrzNeu>(1, nullptr);  // child of the second branch
+    auto* spaeter = b.Add<CNavSchornNeu>(1, nullptr);
+    ASSERT_EQ(a1->m_pKind.get(), kind1);
+    ASSERT_EQ(a2->m_pKind.get(), kind2);
+    ASSERT_EQ(a2->m_pNext.get(), spaeter);
+
+    kind1->m_rect = {0, 0, 100, 100};
+    kind2->m_rect = {0, 0, 100, 100};
+    spaeter->m_rect = {50, 50, 150, 150};
+    EXPECT_EQ(b.root->HitTest(60, 60), spaeter);  // the later sibling before any child
+    EXPECT_EQ(b.root->HitTest(10, 10), kind2);    // the later sibling's child before the earlier one's
+    kind2->m_rect = {};
+    EXPECT_EQ(b.root->HitTest(10, 10), kind1);
+    EXPECT_EQ(b.root->HitTest(500, 500), nullptr);
+}
+
+// ---- From a document ----
+
+TEST_F(NavZeichnung, DocumentFactsAndHeadRowsComeFromTheDocument)
+{
+    CBrantelDoc doc;
+    doc.Aufbau.AnzWrz.m_sW = 0;
+    doc.Aufbau.AbsVerb.m_sW = 2;
+    doc.Aufbau.AbsSchorn.m_sW = 1;
+    doc.Aufbau.Hosenstueck.m_sW = 1;
+    doc.Aufbau.Aufsatz.m_sW = 1;
+    doc.Aufbau.Lage.m_sW = 1;
+    doc.CreateAufbau();
+    ASSERT_TRUE(doc.Navigator);
+    // the sections in the open: 100 % of the lower one (valid), the top piece does not count
+    doc.SchornListe[0]->m_nStatus = CISCBase::STATUS_GUELTIG;
+    doc.SchornListe[0]->m_cwdAnteilFrei.m_dW = 80.0;
+    const NavAnlage a = NavAnlage::Aus(doc);
+    EXPECT_EQ(a.nHosenstueck, 1);
+    EXPECT_TRUE(a.bAufsatz);
+    EXPECT_EQ(a.nLage, 1);
+    EXPECT_TRUE(a.bImFreien);  // 80 / 100 = 0.8
+    EXPECT_FALSE(a.bSaugerAktiv);
+    doc.SchornListe[0]->m_cwdAnteilFrei.m_dW = 70.0;
+    EXPECT_FALSE(NavAnlage::Aus(doc).bImFreien);
+    doc.SchornListe[0]->m_cwdAnteilFrei.m_dW = 74.9;  // 0.749 rounds to 0.7
+    EXPECT_FALSE(NavAnlage::Aus(doc).bImFreien);
+
+    CNavZeichnung z(&doc, a);
+    ASSERT_TRUE(z.Druck(*doc.Navigator, 0));
+    EXPECT_EQ(z.m_nSpalten, 2);  // three pieces with the breeches piece among them
+    EXPECT_EQ(z.m_nZeilen, 2);   // three sections, the top piece no row
+    // not calculated: the head lists no rows
+    EXPECT_TRUE(z.KopfZeilen(false).empty());
+    EXPECT_TRUE(z.KopfZeilen(true).empty());
+}
+
+TEST_F(NavZeichnung, HeadRowsOfACalculatedRecordFillTheResultBox)
+{
+    CBrantelDoc doc;
+    doc.Aufbau.AnzWrz.m_sW = 0;
+    doc.Aufbau.AbsVerb.m_sW = 0;
+    doc.Aufbau.AbsSchorn.m_sW = 0;
+    doc.CreateAufbau();
+    ASSERT_TRUE(doc.Navigator);
+    auto e = std::make_unique<CErgebnis>();
+    e->LastfallCode = 1;
+    e->Pz = 20.0;
+    e->Pze = 12.5;
+    e->Tiob = 70.0;
+    e->Tg = 72.5;
+    e->Tob = 120.0;
+    doc.SKopf.aErgebnisse.push_back(std::move(e));
+    doc.SKopf.m_nStatus = 1;
+    doc.ErgebnisGueltig = 1;
+    brn::ProgramState().m_decimal = ",";
+
+    CNavZeichnung z(&doc, NavAnlage::Aus(doc));
+    z.m_bDrucken = 1;
+    z.m_bFarbe = 1;
+    const auto zeilen = z.KopfZeilen(false);
+    ASSERT_FALSE(zeilen.empty());
+    EXPECT_EQ(zeilen[0].nId, 0);
+    EXPECT_EQ(zeilen[0].wert, "7,50");  // 20 - 12.5
+    z.DrawErgebnisKaesten(zeilen);
+    // Tiob - Tg = 70 - 72.5: the row is red
+    const NavForm* tiob = TextForm(z, "-2,50");
+    ASSERT_NE(tiob, nullptr);
+    EXPECT_EQ(tiob->textfarbe, NavRgb(255, 255, 255));
+    EXPECT_EQ(z.m_anLeiste[CNavZeichnung::NACHWEIS], 23 + 221);  // one load case: one box
+
+    // the value block of the "Ergebnis" box starts at row 100
+    const auto werte = z.KopfZeilen(true);
+    ASSERT_FALSE(werte.empty());
+    EXPECT_EQ(werte[0].nId, 100);
+    EXPECT_EQ(werte[0].name, "Tiob");
+}
+
+namespace {
+
+// A listing of three rows that records what the drawing passed.
+class Liste : public CISCBase {
+public:
+    void SetVorschlag(CWerte*) override {}
+    void Voreinstellung() override {}
+    void EinheitGeaendert(CWerte*) override {}
+    int WertGeaendert(CWerte*) override { return 0; }
+    void RefreshWerte() override {}
+    std::string GetIniSection() const override { return ""; }
+    int CheckWerte(std::string*, std::vector<int>*) override { return 0; }
+    bool GetListZeile(int* pnKontext, std::string& n, std::string& w, std::string& e, int nFall, int nFlag) override
+    {
+        if (*pnKontext == 0) m_nZeile = -1;
+        *pnKontext = 1;
+        m_nFall = nFall;
+        m_nFlag = nFlag;
+        if (++m_nZeile > 2) return false;
+        n = "z" + std::to_string(m_nZeile);
+        w = m_nZeile == 1 ? "" : "1";
+        e.clear();
+        return true;
+    }
+    int m_nZeile = -1, m_nFall = -1, m_nFlag = -1;
+};
+
+}  // namespace
+
+TEST_F(NavZeichnung, ElementRowsAreNumberedByTheirCallAndGetTheSelection)
+{
+    Liste liste;
+    CNavZeichnung z(nullptr, NavAnlage{});
+    z.m_nAuswahl = (2 << 16) | 1;
+    z.m_bErgebnis = 1;
+    const auto zeilen = z.Zeilen(&liste);
+    ASSERT_EQ(zeilen.size(), 3u);
+    EXPECT_EQ(zeilen[2].nId, 2);
+    EXPECT_EQ(zeilen[2].name, "z2");
+    EXPECT_EQ(liste.m_nFall, (2 << 16) | 1);
+    EXPECT_EQ(liste.m_nFlag, 1);
+    EXPECT_TRUE(z.Zeilen(nullptr).empty());
+
+    // the view keeps its selection code on the root for the value pop-up
+    Baum b = Anlage(1, 1);
+    CNavZeichnung ansicht(nullptr, NavAnlage{});
+    ASSERT_TRUE(ansicht.Ansicht(*b.root, 0x20003, false));
+    EXPECT_EQ(b.root->m_nLetzteAuswahl, 0x20003);
+}
