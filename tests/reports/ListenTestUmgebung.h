@@ -4,6 +4,7 @@
 // values the tables ask. Rows are compared as one readable text each.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "elements/sections/InnenTab.h"
 #include "kernel/CAusgabeZeile.h"
 #include "kernel/CDocWertQuelle.h"
+#include "kernel/CRechnen.h"
 #include "platform/ProgramState.h"
 #include "support/TempFolder.h"
 
@@ -62,6 +64,41 @@ inline std::vector<std::string> ZeilenTexte(const CAusgabeZeilen& zeilen, std::s
     std::vector<std::string> t;
     for (std::size_t i = ab; i < zeilen.size(); ++i) t.push_back(ZeilenText(*zeilen[i]));
     return t;
+}
+
+// Every quantity of a calculation record that the tables show gets its own number: b + 1 to b + 79
+// in the order below (the viscosities b + 1 and b + 41 in 10^-6 N s/m²), so a listed value names
+// its record and its quantity.
+inline void FuelleSatz(CRechnen& r, double b)
+{
+    CWDouble* felder[] = {
+        &r.m_cwdEta, &r.m_cwdRho, &r.m_cwdR, &r.m_cwdW, &r.m_cwdRe, &r.m_cwdLambda, &r.m_cwdCp, &r.m_cwdPr,
+        &r.m_cwdPsiGlatt, &r.m_cwdPsi, &r.m_cwdNu, &r.m_cwdAlphaI, &r.m_cwdK, &r.m_cwdAbkuehlzahl, &r.m_cwdTm,
+        &r.m_cwdTo, &r.m_cwdRhoA, &r.m_cwdWA,
+        // 19 to 31: the wall
+        &r.m_cwdTiwE, &r.m_acwdTSchichtE[0], &r.m_cwdRsZusatz1, &r.m_acwdTSchichtE[1], &r.m_acwdTSchichtE[2],
+        &r.m_acwdTSchichtE[3], &r.m_acwdTSchichtE[4], &r.m_cwdTiwA, &r.m_acwdTSchichtA[0], &r.m_acwdTSchichtA[1],
+        &r.m_acwdTSchichtA[2], &r.m_acwdTSchichtA[3], &r.m_acwdTSchichtA[4],
+        // 32 to 40: pressures; 35 to 38 the junction (zeta 23, zeta 13, P23, P13); 39 unused
+        &r.m_cwdPR, &r.m_cwdPG, &r.m_cwdPE, &r.m_cwdP6, &r.m_cwdP5, &r.m_cwdP4, &r.m_cwdP3, &r.m_cwdZusatz2,
+        &r.m_cwdPH,
+        // 41 to 59: the ring gap
+        &r.m_cwdLuftEta, &r.m_cwdLuftRho, &r.m_cwdLuftW, &r.m_cwdLuftRe, &r.m_cwdLuftLambda, &r.m_cwdLuftCp,
+        &r.m_cwdLuftPr, &r.m_cwdLuftPsiGlatt, &r.m_cwdLuftPsi, &r.m_cwdLuftNu, &r.m_cwdLuftAlphaI,
+        &r.m_cwdLuftAlphaA, &r.m_cwdRsK, &r.m_cwdRsAbkuehlzahl, &r.m_cwdRsTe, &r.m_cwdRsTm, &r.m_cwdRsTo,
+        &r.m_cwdLuftRhoA, &r.m_cwdLuftWA,
+        // 60 to 79: ring-gap pressures, heat flows, T_iob, T_e, the ring gap's junction (75 to 78:
+        // zeta 13, P13, zeta 23, P23) and its supply-air pressure (79); 64 and 70 to 74 unused
+        &r.m_cwdRsPR, &r.m_cwdRsPG, &r.m_cwdRsPE, &r.m_cwdRsPH, &r.m_cwdZusatz, &r.m_cwdQe, &r.m_cwdQo, &r.m_cwdQm,
+        &r.m_cwdTiob, &r.m_cwdTe, &r.m_cwdZusatz4, &r.m_cwdZusatz5, &r.m_cwdZusatz8, &r.m_cwdZusatz9,
+        &r.m_cwdZusatz10, &r.m_cwdRsZusatz3, &r.m_cwdRsZusatz4, &r.m_cwdRsZusatz5, &r.m_cwdZusatz6,
+        &r.m_cwdZusatz7,
+    };
+    for (std::size_t k = 0; k < std::size(felder); ++k) felder[k]->m_dW = b + static_cast<double>(k + 1);
+    r.m_cwdEta.m_dW *= 1e-6;
+    r.m_cwdLuftEta.m_dW *= 1e-6;
+    r.m_dMassenstrom = b + 80.0;
+    r.m_dMassenstromVerbrennLuft = b + 81.0;
 }
 
 class ListenTest : public ::testing::Test {
