@@ -4,22 +4,23 @@
 // values the tables ask. Rows are compared as one readable text each.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "database/CDatenbank.h"
 #include "document/CAufBauE.h"
 #include "elements/sections/CSchorn.h"
 #include "elements/sections/CVerb.h"
-#include "elements/sections/InnenTab.h"
 #include "kernel/CAusgabeZeile.h"
 #include "kernel/CDocWertQuelle.h"
 #include "kernel/CRechnen.h"
 #include "platform/ProgramState.h"
-#include "support/TempFolder.h"
+#include "calculation/CalculationTestUmgebung.h"
+#include "database/CDatenbank.h"
+#include "elements/sections/InnenTab.h"
 
 class ListenDok : public CDocWertQuelle {
 public:
@@ -101,16 +102,13 @@ inline void FuelleSatz(CRechnen& r, double b)
     r.m_dMassenstromVerbrennLuft = b + 81.0;
 }
 
-class ListenTest : public ::testing::Test {
+class ListenTest : public CalculationTest {
 protected:
     void SetUp() override
     {
-        brn::ResetProgramState();
+        CalculationTest::SetUp();
         ResetDatenbank();
         InnenTab().Leeren();
-        brn::ProgramState().m_ini.SetPath(m_dir / "Brantel5_6.INI");
-        brn::ProgramState().m_writableFolder = m_dir.Path();
-        brn::ProgramState().m_installFolder = m_dir.Path();
         brn::ProgramState().m_decimal = ",";
         brn::ProgramState().m_ergebnisGueltig = true;
         CSchorn::ResetIniWerte();
@@ -122,11 +120,11 @@ protected:
     void TearDown() override
     {
         m_aufbau.reset();
-        ResetDatenbank();
-        InnenTab().Leeren();
         CSchorn::ResetIniWerte();
         CVerb::ResetGrenzen();
-        brn::ResetProgramState();
+        ResetDatenbank();
+        InnenTab().Leeren();
+        CalculationTest::TearDown();
     }
 
     template <class T>
@@ -140,7 +138,8 @@ protected:
         return r;
     }
 
-    brn::test::TempFolder m_dir;
+    const std::filesystem::path& Ordner() const { return m_ordner->Path(); }
+
     ListenDok m_doc;
     std::unique_ptr<CAufBauE> m_aufbau;
 };

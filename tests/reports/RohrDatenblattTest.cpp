@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         ListenTest::SetUp();
-        auto h = std::make_unique<CHerstellerTab>(m_dir / "HERSTELL");
+        auto h = std::make_unique<CHerstellerTab>(Ordner() / "HERSTELL");
         h->GetData()->AppendBlank();
         h->m_HERSTELLER.SetStr("Kaminwerk");
         h->m_NAME.SetStr("Kaminwerk Nord");
@@ -130,8 +130,8 @@ TEST_F(Datenblatt, ManufacturerRowFollowsNumberAndTheSwitchOfTheKind)
         int nZaehler = 0;
         r->GetDatenTabelle(nZaehler, 0, zeilen);
         ASSERT_GE(zeilen.size(), 3u);
-        EXPECT_EQ(ZeilenText(*zeilen[1]), f.bZeile ? "01.1.1 1 Hersteller: Kaminwerk Nord"
-                                                   : "01.1.1 1 Bauart: Edelstahl" + std::string(f.nHersteller ? " Z-7.2-3210" : ""));
+        const std::string bauart = "01.1.1 1 Bauart: Edelstahl" + std::string(f.nHersteller ? " Z-7.2-3210" : "");
+        EXPECT_EQ(ZeilenText(*zeilen[1]), f.bZeile ? "01.1.1 1 Hersteller: Kaminwerk Nord" : bauart);
     }
 }
 
@@ -273,7 +273,7 @@ protected:
     void SetUp() override
     {
         Datenblatt::SetUp();
-        auto b = std::make_unique<CBauartTab>(m_dir / "BAUART");
+        auto b = std::make_unique<CBauartTab>(Ordner() / "BAUART");
         struct S {
             const char* name;
             long sysnr;

@@ -15,6 +15,9 @@
 
 namespace {
 
+const std::string kNichtBerechenbar =
+    "03.0.0 2 *) Für diese Betriebszustände ist eine Berechnung nach EN 13384 Teil 2 nicht möglich !";
+
 class KopfListen : public ListenTest {
 protected:
     void SetUp() override
@@ -71,8 +74,8 @@ TEST_F(KopfListen, OutletTableOneBlockPerLoadCase)
             p + "2 Drücke",
             p + "4 ",
             p + (bUeber ? "0 Überdruck Abgaseinführung :: " : "0 Unterdruck Abgaseinführung :: ") + pz + " [Pa]",
-            p + (bUeber ? "0 vorhand. Überdruck Abgaseinführung :: " : "0 notw. Unterdruck Abgaseinführung :: ") + pze +
-                " [Pa]",
+            p + (bUeber ? "0 vorhand. Überdruck Abgaseinführung :: " : "0 notw. Unterdruck Abgaseinführung :: ") +
+                pze + " [Pa]",
             p + "0 notwendiger Förderdruck Zuluft: " + pb + " [Pa]",
         };
     };
@@ -197,7 +200,7 @@ TEST_F(Funktionsnachweis, MatricesTemperatureRowsAndVerdict)
                              "03.0.0 0  ",
                              "03.0.0 3 Die Bedingungen nach EN 13384 Teil 2 sind NICHT erfüllt !",
                              "03.0.0 0  ",
-                             "03.0.0 2 *) Für diese Betriebszustände ist eine Berechnung nach EN 13384 Teil 2 nicht möglich !",
+                             kNichtBerechenbar,
                              "03.0.0 0  ",
                          }));
 }
@@ -257,7 +260,7 @@ TEST_F(Funktionsnachweis, VerdictByConditionsStatesAndOperation)
         {"heat generators with positive pressure, not met", false, -1, 0, 1, 0,
          {"03.0.0 0 Temperaturbedingung: nein [erfüllt]", "03.0.0 0  ",
           "03.0.0 3 Die Bedingungen sind NICHT alle erfüllt !", "03.0.0 0  ",
-          "03.0.0 2 *) Für diese Betriebszustände ist eine Berechnung nach EN 13384 Teil 2 nicht möglich !",
+          kNichtBerechenbar,
           "03.0.0 0  "}},
         {"a section without temperature values", true, 0, 0, 0, 0,
          {"03.0.0 0 Temperaturbedingung: entfällt [erfüllt]", "03.0.0 0  ", kAlle, "03.0.0 0  "}},
@@ -265,7 +268,7 @@ TEST_F(Funktionsnachweis, VerdictByConditionsStatesAndOperation)
          {"03.0.0 0 Temperaturbedingung: entfällt [erfüllt]", "03.0.0 0  ", kAlle, "03.0.0 0  "}},
         {"temperature not applicable, pressure not met", false, 0, 0, 0, 0,
          {"03.0.0 0 Temperaturbedingung: entfällt [erfüllt]", "03.0.0 0  ", kNicht, "03.0.0 0  ",
-          "03.0.0 2 *) Für diese Betriebszustände ist eine Berechnung nach EN 13384 Teil 2 nicht möglich !",
+          kNichtBerechenbar,
           "03.0.0 0  "}},
         {"not all states checked", true, -1, 1, 1, 0,
          {"03.0.0 0 Temperaturbedingung: ja [erfüllt]", "03.0.0 0  ",
@@ -344,7 +347,8 @@ TEST_F(KopfListen, CladdingByKind)
         {CSKopf::DAEMM_FREI, 0,
          mit({"05.0.0 0 Verkleidung im Freien", "05.0.0 1 Zusätzliche Wärmedämmung: Im Freien"}, daemmung)},
         {CSKopf::DAEMM_FREI_KALT, 1,
-         mit(mit({"05.0.0 0 Verkleidung im Freien", "05.0.0 1 Zusätzliche Wärmedämmung: Im Freien und im Kaltbereich"},
+         mit(mit({"05.0.0 0 Verkleidung im Freien",
+                  "05.0.0 1 Zusätzliche Wärmedämmung: Im Freien und im Kaltbereich"},
                  daemmung),
              {"05.0.0 0 SCHICHTENAUFBAU: WLZ | WDW | d [m]", "05.0.0 0 Steinwolle: 0,04 |  | 0,06",
               "05.0.0 0 Blech:  | 0,002 | 0,001"})},

@@ -178,7 +178,8 @@ bool CSKopf::ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErg
     if (!a) return true;
     const bool bUeberdruck = a->Ueberdruck.m_sW != 0;
     // The pressure rows are judged by whether the heat generator's state of all at full load was solved.
-    const CErgebnis_MF::Matrix* pVolllast = pErgebnisMF ? &pErgebnisMF->GetMatrix(CErgebnis_MF::kAlleVolllast) : nullptr;
+    const CErgebnis_MF::Matrix* pVolllast =
+        pErgebnisMF ? &pErgebnisMF->GetMatrix(CErgebnis_MF::kAlleVolllast) : nullptr;
 
     bool bGueltig = true;
     // Fills values 1 to 4 of a judged row; an invalid cell shows "-" and "*" and fails.

@@ -18,8 +18,6 @@
 #include "kernel/CGrunddaten.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "kernel/ListenZeilen.h"
-#include "platform/Numbers.h"
-#include "platform/Profile.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 
@@ -89,7 +87,6 @@ constexpr const char* kEinheitViskositaet = "* 1E-6 * Ns/m²";
 constexpr const char* kEinheitAlpha = "W/(m²*K)";
 constexpr const char* kEinheitAlphaSpur = "W/(m²K)";
 constexpr double kMikro = 1e6;        // the viscosity is listed in 10^-6 N s/m²
-constexpr int kBitNebenluft = BF_NEBENLUFT;
 constexpr int kSchichtenListe = 4;    // layers 2 to 5 follow the outer wall in the records
 
 // Layout code patterns of a separate combustion-air line.
@@ -428,7 +425,7 @@ void CRohr::GetRechenTabelle(CAusgabeZeilen& zeilen, int& nZaehler)
         paar(brn::LoadString(IDS_UMGEBUNG), "°C", [this](const CRechnen&) { return m_cwdTu.m_dW; },
              [gd, bNebenluft](const CRechnen& r) {
                  if (!gd) return 0.0;
-                 return (r.m_nFlags & kBitNebenluft) && bNebenluft ? gd->m_cwdTlNeb.m_dW : gd->m_cwdTl.m_dW;
+                 return (r.m_nFlags & BF_NEBENLUFT) && bNebenluft ? gd->m_cwdTlNeb.m_dW : gd->m_cwdTl.m_dW;
              });
         beide(IDS_TM, "°C", FeldR(&CRechnen::m_cwdTm));
         beide(IDS_TO, "°C", FeldR(&CRechnen::m_cwdTo));
@@ -656,7 +653,8 @@ void CRohr::GetErgebnisTabelle(int nVon, int nBis, int& nZaehler, CAusgabeZeilen
         reihe(text(IDS_LUFTMASSENSTROM), "kg/s", fall([](const CVerbLuftWerte& w) { return w.dM; }));
         reihe(text(IDS_ZULUFTTEMPERATUR), "°C", fest(v->Zulufttemperatur.m_dW));
         reihe(text(IDS_REYNOLDS), "", fall([](const CVerbLuftWerte& w) { return w.dRe; }));
-        reihe(text(IDS_VISKOSITAET), kEinheitViskositaet, fall([](const CVerbLuftWerte& w) { return w.dEta * kMikro; }));
+        reihe(text(IDS_VISKOSITAET), kEinheitViskositaet,
+              fall([](const CVerbLuftWerte& w) { return w.dEta * kMikro; }));
         reihe(text(IDS_LEITUNG_PSI), "", fall([](const CVerbLuftWerte& w) { return w.dPsi; }));
         reihe(text(IDS_RHO_SPUR), "kg/m³", fall([](const CVerbLuftWerte& w) { return w.dRho; }));
         reihe(text(IDS_STROEMUNG), "m/s", fall([](const CVerbLuftWerte& w) { return w.dW; }));
