@@ -13,6 +13,7 @@
 
 #include "document/CAufBauE.h"
 #include "elements/sections/CSchorn.h"
+#include "elements/heatgen/CVerbLuft.h"
 #include "elements/sections/CVerb.h"
 #include "kernel/CAusgabeZeile.h"
 #include "kernel/CDocWertQuelle.h"
@@ -125,6 +126,39 @@ protected:
         ResetDatenbank();
         InnenTab().Leeren();
         CalculationTest::TearDown();
+    }
+
+    // A combustion-air line of geometry D_h 0.12 m, U 0.63 m, A 0.0314 m² and T_L 12 °C; bErgebnis:
+    // with one case result of distinct numbers.
+    std::unique_ptr<CVerbLuft> Leitung(bool bErgebnis)
+    {
+        auto v = std::make_unique<CVerbLuft>(m_aufbau.get());
+        v->Durchmesser.m_dW = 0.12;
+        v->Umfang.m_dW = 0.63;
+        v->Flaeche.m_dW = 0.0314;
+        v->Zulufttemperatur.m_dW = 12.0;
+        if (!bErgebnis) return v;
+        auto f = std::make_unique<CVerbLuftWerte>();
+        f->dM = 0.0125;
+        f->dRe = 5400.0;
+        f->dEta = 1.82e-5;
+        f->dPsi = 0.031;
+        f->dRho = 1.18;
+        f->dW = 2.7;
+        f->cwdZeta13.m_dW = 0.45;
+        f->cwdP13.m_dW = 1.9;
+        f->cwdZeta23.m_dW = 0.55;
+        f->cwdP23.m_dW = 2.1;
+        f->dP = 3.3;
+        v->Faelle.push_back(std::move(f));
+        return v;
+    }
+
+    // A chimney section or a connecting piece of the layout and the document.
+    std::unique_ptr<CRohr> Rohr(bool bVerb, int nBelegung, int nPosition)
+    {
+        if (bVerb) return Abschnitt<CVerb>(nBelegung, nPosition);
+        return Abschnitt<CSchorn>(nBelegung, nPosition);
     }
 
     template <class T>

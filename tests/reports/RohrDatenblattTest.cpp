@@ -119,11 +119,7 @@ TEST_F(Datenblatt, ManufacturerRowFollowsNumberAndTheSwitchOfTheKind)
         brn::AppIni().WriteString("LuL", "PrintHrstVerb", "1");
         brn::AppIni().WriteString("LuL", "PrintHrstSchorn", "1");
         if (f.key) brn::AppIni().WriteString("LuL", f.key, "0");
-        std::unique_ptr<CRohr> r;
-        if (f.bVerb)
-            r = Abschnitt<CVerb>(1, 1);
-        else
-            r = Abschnitt<CSchorn>(1, 1);
+        std::unique_ptr<CRohr> r = Rohr(f.bVerb, 1, 1);
         Einwandig(*r);
         r->m_nHersteller = f.nHersteller;
         CAusgabeZeilen zeilen;
@@ -239,11 +235,7 @@ TEST_F(Datenblatt, CombustionAirLineByArrangementAndTopSection)
         SCOPED_TRACE(f.name);
         m_aufbau->AnordnungCode.m_sW = f.nCode;
         m_aufbau->AbsVerb.m_sW = static_cast<short>(f.nAbsVerb);
-        std::unique_ptr<CRohr> r;
-        if (f.bVerb)
-            r = Abschnitt<CVerb>(1, 1);
-        else
-            r = Abschnitt<CSchorn>(1, 1);
+        std::unique_ptr<CRohr> r = Rohr(f.bVerb, 1, 1);
         Einwandig(*r);
         r->m_bAufsatz = f.bAufsatz;
         r->m_nArt = f.nArt;

@@ -144,26 +144,9 @@ TEST_F(Spur, RingGapAndCombustionAirLineBoth)
 {
     auto s = Gerechnet(1, 2);
     s->m_bRingspaltOk = 1;
-    s->m_pVerbLuft = std::make_unique<CVerbLuft>(m_aufbau.get());
+    s->m_pVerbLuft = Leitung(true);
     CVerbLuft& v = *s->m_pVerbLuft;
-    v.Durchmesser.m_dW = 0.12;
-    v.Umfang.m_dW = 0.63;
-    v.Flaeche.m_dW = 0.0314;
-    v.Zulufttemperatur.m_dW = 12.0;
-    v.Faelle.push_back(nullptr);
-    auto f = std::make_unique<CVerbLuftWerte>();
-    f->dM = 0.0125;
-    f->dRe = 5400.0;
-    f->dEta = 1.82e-5;
-    f->dPsi = 0.031;
-    f->dRho = 1.18;
-    f->dW = 2.7;
-    f->cwdZeta13.m_dW = 0.45;
-    f->cwdP13.m_dW = 1.9;
-    f->cwdZeta23.m_dW = 0.55;
-    f->cwdP23.m_dW = 2.1;
-    f->dP = 3.3;
-    v.Faelle.push_back(std::move(f));
+    v.Faelle.insert(v.Faelle.begin(), nullptr);  // no result for case 0
     const std::vector<std::string> t = Tabelle(*s, 0, 2);
     ASSERT_GT(t.size(), 32u);
     EXPECT_EQ(std::vector<std::string>(t.begin() + 32, t.end()),

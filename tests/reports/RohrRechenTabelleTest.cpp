@@ -66,11 +66,7 @@ TEST_F(RechenTabelle, UncalculatedSectionGivesItsTitleOnly)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         m_aufbau->Ueberdruck.m_sW = static_cast<short>(f.nUeberdruck);
-        std::unique_ptr<CRohr> r;
-        if (f.bVerb)
-            r = Abschnitt<CVerb>(1, 1);
-        else
-            r = Abschnitt<CSchorn>(1, 1);
+        std::unique_ptr<CRohr> r = Rohr(f.bVerb, 1, 1);
         r->m_aRechnenDruck.push_back(std::make_unique<CRechnen>());  // the cases follow the temperature records
         CAusgabeZeilen zeilen;
         int nZaehler = 3;
@@ -243,25 +239,7 @@ TEST_F(RechenTabelle, RingGapAndCombustionAirSide)
         auto s = Gerechnet(1);
         s->m_nArt = f.nArt;
         s->m_bRingspaltOk = static_cast<std::uint8_t>(f.bRingspalt);
-        if (f.bLeitung) {
-            s->m_pVerbLuft = std::make_unique<CVerbLuft>(m_aufbau.get());
-            CVerbLuft& v = *s->m_pVerbLuft;
-            v.Durchmesser.m_dW = 0.12;
-            v.Umfang.m_dW = 0.63;
-            v.Flaeche.m_dW = 0.0314;
-            if (f.bErgebnis) {
-                auto w = std::make_unique<CVerbLuftWerte>();
-                w->dPsi = 0.031;
-                w->dRho = 1.18;
-                w->dW = 2.7;
-                w->cwdZeta13.m_dW = 0.45;
-                w->cwdP13.m_dW = 1.9;
-                w->cwdZeta23.m_dW = 0.55;
-                w->cwdP23.m_dW = 2.1;
-                w->dP = 3.3;
-                v.Faelle.push_back(std::move(w));
-            }
-        }
+        if (f.bLeitung) s->m_pVerbLuft = Leitung(f.bErgebnis);
         EXPECT_EQ(Nach(Tabelle(*s), "01.1.1 0 Aussenwandtemperatur Austritt: 127 [°C]"), f.zeilen);
     }
 }
