@@ -146,11 +146,6 @@ bool IstLasSchacht(const CRohr& r)
     return b && b->IsLAS(r.GetHerstellerSysSchacht());
 }
 
-const CRechnen* Eintrag(const CRechnenListe& a, int i)
-{
-    return i >= 0 && static_cast<std::size_t>(i) < a.size() ? a[static_cast<std::size_t>(i)].get() : nullptr;
-}
-
 const CVerbLuftWerte* LeitungsFall(const CVerbLuft* v, int i)
 {
     if (!v || i < 0 || static_cast<std::size_t>(i) >= v->Faelle.size()) return nullptr;
@@ -387,8 +382,8 @@ void CRohr::GetRechenTabelle(CAusgabeZeilen& zeilen, int& nZaehler)
     const bool bSchichten = m_cwsWandArt.m_sW == WANDART_SCHICHTEN;
 
     for (int i = 0; i < static_cast<int>(m_aRechnenTemp.size()); ++i) {
-        const CRechnen* T = Eintrag(m_aRechnenTemp, i);
-        const CRechnen* P = Eintrag(m_aRechnenDruck, i);
+        const CRechnen* T = GetRechnenSatz(true, i);
+        const CRechnen* P = GetRechnenSatz(false, i);
         // Value 1 from the temperature condition, value 2 from the pressure condition.
         const auto paar = [&](const std::string& label, const char* einheit, const Lese& t, const Lese& p) {
             CAusgabeZeile* z = l.Zeile(CAusgabeZeile::ZEILE_WERTE, label);
@@ -532,9 +527,9 @@ void CRohr::GetErgebnisTabelle(int nVon, int nBis, int& nZaehler, CAusgabeZeilen
     // A case's values come from its pressure-condition record, from the temperature-condition
     // record when the section carried no flue gas under the pressure condition.
     const auto satz = [this](int i) -> const CRechnen* {
-        const CRechnen* P = Eintrag(m_aRechnenDruck, i);
+        const CRechnen* P = GetRechnenSatz(false, i);
         if (P && P->m_dMassenstrom == 0.0)
-            if (const CRechnen* T = Eintrag(m_aRechnenTemp, i)) return T;
+            if (const CRechnen* T = GetRechnenSatz(true, i)) return T;
         return P;
     };
     // One row with a column per case; a case without a value leaves its column empty.
@@ -603,15 +598,16 @@ void CRohr::GetErgebnisTabelle(int nVon, int nBis, int& nZaehler, CAusgabeZeilen
     reihe(text(IDS_MINUS_FOERDERDRUCK), "Pa", aus([](const CRechnen& r) { return r.m_cwdPH.m_dW - r.m_cwdPE.m_dW; }));
 
     const CVerbLuft* v = m_pVerbLuft.get();
+    // The line's geometry in value 1; empty without a line.
     const auto geometrie = [&] {
-        l.Zeile(CAusgabeZeile::ZEILE_WERTE, text(IDS_LEITUNG_QUERSCHNITT))->Einheit = "m²";
-        l.Zeile(CAusgabeZeile::ZEILE_WERTE, text(IDS_LEITUNG_UMFANG))->Einheit = "m";
-        l.Zeile(CAusgabeZeile::ZEILE_WERTE, text(IDS_LEITUNG_DH))->Einheit = "m";
-        if (!v) return;
-        const std::size_t n = zeilen.size();
-        zeilen[n - 3]->Wert1 = Kurz(v->Flaeche.m_dW);
-        zeilen[n - 2]->Wert1 = Kurz(v->Umfang.m_dW);
-        zeilen[n - 1]->Wert1 = Kurz(v->Durchmesser.m_dW);
+        const auto zeile = [&](int nText, const char* einheit, const CWDouble CVerbLuft::*p) {
+            CAusgabeZeile* z = l.Zeile(CAusgabeZeile::ZEILE_WERTE, text(nText));
+            z->Einheit = einheit;
+            if (v) z->Wert1 = Kurz((v->*p).m_dW);
+        };
+        zeile(IDS_LEITUNG_QUERSCHNITT, "m²", &CVerbLuft::Flaeche);
+        zeile(IDS_LEITUNG_UMFANG, "m", &CVerbLuft::Umfang);
+        zeile(IDS_LEITUNG_DH, "m", &CVerbLuft::Durchmesser);
     };
 
     if (m_bRingspaltOk) {
