@@ -84,14 +84,15 @@ TEST_F(ErgebnisTabelleBeispiel, WoodStoveShowsTheOutletTableWithItsInnerWallTemp
 }
 
 // The trace rows of every section, asked from the chimney head once for the first five cases, as
-// the document does per window. (The table's title and column legend are the document's part.)
+// the document does per window, poured into the results table's template. (The table's title and
+// column legend are the document's part.)
 TEST_F(ErgebnisTabelleBeispiel, TwoFloorSystemTracesEverySectionUnderItsCaptionInCapitals)
 {
     auto doc = Gerechnet("Mehrfach-2-Geschosse.bn3");
     CAusgabeZeilen zeilen;
     int nZaehler = 1;
     doc->RootModul->GetErgebnisTabelle(0, 5, nZaehler, zeilen);
-    const auto rtf = doc->WriteErgebnisRtf(&zeilen);
+    const auto rtf = CErgebnisRtf::Export(true, CErgebnisRtf::VorlagenPfad(), zeilen);
     ASSERT_TRUE(rtf);
     const std::string text = brn::Cp1252ToUtf8(*rtf);
     int nAbschnitte = 0;
