@@ -84,6 +84,20 @@ public:
     // separator and INI "Global"/"Statistik"; replaces the text (nothing without a layout).
     void WriteErgebnisHtml(std::string& html) override;
 
+    // ---- Listings (CSKopfListen.cpp); they only append rows ----
+    // The outlet table of single occupancy, one block per result record.
+    void GetRechenTabelle(CAusgabeZeilen& zeilen, int& nZaehler) override;
+    // The functional assessment of multiple occupancy; no rows in single occupancy.
+    void GetDatenTabelle(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen) override;
+    // The upstream data sheets, then the cladding in place of a data sheet of the head.
+    void TraverseDatenTabelle(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen) override;
+    void ListVerkleidung(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen);
+    // One operating state's matrix of the assessment (nText: its caption). bDruckZeile adds the
+    // pressure row of each heat generator, bUnterdruck lays it out for the permissible
+    // under-pressure. A failed condition clears bDruck; answers whether every listed cell was valid.
+    bool ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErgebnis_MF::Matrix& matrix, int nText,
+                            bool& bDruck, bool bDruckZeile, bool bUnterdruck);
+
     // ---- CISCBase ----
     void SetVorschlag(CWerte* pWert) override;
     void Voreinstellung() override {}

@@ -152,6 +152,28 @@ public:
     void GetLuftAnschlussWerte(double& dMassenstrom, double& dFlaeche, double& dLuftFlaeche, double& dLuftWert,
                                bool bTemp) override;
 
+    // ---- Listings (CRohrListen.cpp); they only append rows and change nothing ----
+    // The input data sheet; nFlag is handed on to the sub-listings.
+    void GetDatenTabelle(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen) override;
+    // The calculation details of every case, temperature and pressure condition side by side.
+    void GetRechenTabelle(CAusgabeZeilen& zeilen, int& nZaehler) override;
+    // The multiple-occupancy trace of the cases nVon to nBis - 1, upstream elements first.
+    void GetErgebnisTabelle(int nVon, int nBis, int& nZaehler, CAusgabeZeilen& zeilen) override;
+    // Blocks of the data sheet; none opens a group of its own.
+    void ListSchacht(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen);
+    void ListEinsatzrohr(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen);
+    // nForm: QuerschnittForm; d is the diameter (hydraulic diameter), w1 and w2 the clear widths.
+    void ListQuerschnitt(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen, int nForm, const CWDouble& d,
+                         const CWDouble& w1, const CWDouble& w2);
+    void ListMantelanteile(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen);
+    void ListSchichten(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen);
+    void ListWiderstaende(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen, const CZeta& zeta);
+    // The layer table of a wall (header and the layers thicker than 0); the head lists its cladding so.
+    static void ListSchichtTabelle(const CWdw& wdw, int nZaehler, int nBelegung, int nPosition,
+                                   CAusgabeZeilen& zeilen);
+    // The diameter and width-1 fields report whether the inner pipe fits the shaft; others nothing.
+    std::string GetFehlerText(unsigned short nControlId) override;
+
     // ---- The section's own virtual operations ----
     // Hook of the single-resistance page when it is shown; nothing in every section class.
     virtual void OnShowZetaSeite(CZeta& zeta) {}
