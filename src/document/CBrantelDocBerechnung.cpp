@@ -177,6 +177,12 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
 {
     Folgebefehle folge;
     const brn::CProgramState& ps = brn::ProgramState();
+    // While the command runs, the value query answers the calculation's progress.
+    struct StatusEnde {
+        CBrantelDoc& doc;
+        ~StatusEnde() { doc.StatusDialog = nullptr; }
+    } statusEnde{*this};
+    StatusDialog = ps.m_progress;
 
     // Open element pages hand their values back first.
     if (brn::IViewBridge* v = View()) v->CloseElementDialogs(1);
@@ -196,12 +202,6 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
         if (!ps.m_anfrage) brn::Messages().Show(text, brn::MB_OK, brn::MB_ICONINFORMATION, brn::IDOK);
     }
 
-    // While the command runs, the value query answers the calculation's progress.
-    struct StatusEnde {
-        CBrantelDoc& doc;
-        ~StatusEnde() { doc.StatusDialog = nullptr; }
-    } statusEnde{*this};
-    StatusDialog = ps.m_progress;
     if (Mehrfachbelegung != 0) {
         try {
             if (auto& lauf = MehrfachLauf())

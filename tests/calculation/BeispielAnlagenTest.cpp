@@ -149,6 +149,25 @@ TEST_F(BeispielAnlagen, WoodStoveSampleAgreesWithTheStandardWorkedByHand)
     EXPECT_EQ(e.Erfuellt, 1);
 }
 
+// The generator of the samples: builds each system, calculates it and stores project and key results.
+TEST_F(BeispielAnlagen, DISABLED_SchreibeBeispiele)
+{
+    const fs::path ordner = BeispielOrdner();
+    fs::create_directories(ordner);
+    for (const beispiel::Anlage& a : beispiel::Anlagen()) {
+        SCOPED_TRACE(a.name);
+        auto doc = std::make_unique<CBrantelDoc>();
+        doc->SetView(&m_view);
+        a.baue(*doc);
+        Rechne(*doc);
+        const fs::path tmp = m_ordner->Path() / beispiel::Projektdatei("", a);
+        ASSERT_TRUE(doc->OnSaveDocument(tmp));
+        fs::copy_file(tmp, beispiel::Projektdatei(ordner, a), fs::copy_options::overwrite_existing);
+        std::ofstream(beispiel::Ergebnisdatei(ordner, a), std::ios::binary) << beispiel::Kennwerte(*doc);
+    }
+}
+
+
 // The results table of the two-floor sample lists the internal values: a heading, one caption per
 // calculated column (all at full load, each heat generator alone as the list holds them, top floor
 // first, and the temperature condition), then the column row and the heat generators' value rows.
@@ -216,24 +235,6 @@ TEST_F(BeispielAnlagen, ConnectingPieceBehindTheFanGainsItsDeliveryPressure)
     Rechne(doc);
     ASSERT_EQ(doc.Sauger.bDeaktiviert, 0);
     EXPECT_NEAR(zug() - dOhne, 70.5, 1e-6);
-}
-
-// The generator of the samples: builds each system, calculates it and stores project and key results.
-TEST_F(BeispielAnlagen, DISABLED_SchreibeBeispiele)
-{
-    const fs::path ordner = BeispielOrdner();
-    fs::create_directories(ordner);
-    for (const beispiel::Anlage& a : beispiel::Anlagen()) {
-        SCOPED_TRACE(a.name);
-        auto doc = std::make_unique<CBrantelDoc>();
-        doc->SetView(&m_view);
-        a.baue(*doc);
-        Rechne(*doc);
-        const fs::path tmp = m_ordner->Path() / beispiel::Projektdatei("", a);
-        ASSERT_TRUE(doc->OnSaveDocument(tmp));
-        fs::copy_file(tmp, beispiel::Projektdatei(ordner, a), fs::copy_options::overwrite_existing);
-        std::ofstream(beispiel::Ergebnisdatei(ordner, a), std::ios::binary) << beispiel::Kennwerte(*doc);
-    }
 }
 
 }  // namespace
