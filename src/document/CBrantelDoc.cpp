@@ -106,7 +106,12 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     BindeGeraete();
     NebenLuft.pAbschnitt = nebAbschnitt;
     AbgasAbluft.pAbschnitt = ablAbschnitt;
-    if (q.LuftVerbund.m_nStatus != 0) LuftVerbund.Copy(q.LuftVerbund);
+    // The connection's own copy leaves its status behind; a snapshot whose connection counted as
+    // not entered would be passed over by the next undo, and the entered openings lost.
+    if (q.LuftVerbund.m_nStatus != 0) {
+        LuftVerbund.Copy(q.LuftVerbund);
+        LuftVerbund.m_nStatus = q.LuftVerbund.m_nStatus;
+    }
     Sauger.Copy(q.Sauger);
     WTauscher = q.WTauscher;
     // The exchanger works on this document's layout, not on the source's.

@@ -40,6 +40,7 @@
 #include "platform/Archive.h"
 
 namespace brn {
+class IProgress;
 class IViewBridge;
 }
 class CModul;
@@ -105,8 +106,8 @@ public:
     // The results table as rich text (file bytes, Windows-1252) from the template "tabelle.rtf" in
     // the database folder; nullopt without a valid result or without the template. Single occupancy
     // lists the calculation details of the chain from the head; multiple occupancy the internal
-    // values, which the caller hands in until the result record supplies them.
-    std::optional<std::string> WriteErgebnisRtf(const CAusgabeZeilen* pInterneWerteMF = nullptr) const;
+    // values (AddInterneWerteZeilen).
+    std::optional<std::string> WriteErgebnisRtf();
     // The text with the first "@feld@" replaced by the value.
     static std::string SetzeRtfFeld(const std::string& feld, const std::string& wert, const std::string& text);
     // The piece becomes the current connecting piece; answers its index, the array size when it is
@@ -125,6 +126,18 @@ public:
     bool IsRechnenFehlerfrei(int nFall, int nSeite) const;
     // The DVGW check values of case nFall at the heat generator with the smallest permitted overpressure.
     void GetDVGWDruck(int nFall, int& nAktiv, double& dDruck, double& dGrenze, int& nBelegung, int& nPosition) const;
+
+    // The value interface of an element chosen in the schematic: nArt 2 heat generator, 4 chimney
+    // section, 5 connecting piece (by occupancy number and position, whatever their status), 7 the
+    // chimney head; null for other kinds or when nothing matches.
+    CISCBase* FindElement(int nArt, int nBelegung, int nPosition);
+    // The internal values of the multiple-occupancy result: a heading, one caption row per
+    // calculated column, then the head's value rows in blocks of at most five columns.
+    void AddInterneWerteZeilen(CAusgabeZeilen& zeilen, int& nZaehler);
+    // The fan's operating data from the current results, handed over before the fan page opens
+    // (the page keeps nFlag as its throttle-valve option). Single occupancy without a full-load
+    // result runs the core step first.
+    void SetSaugerBetriebswerte(int nFlag);
 
     // Index of the first element of the array with that position and occupancy number and input
     // status 1; -1 when there is none.
@@ -358,8 +371,15 @@ public:
     int NextQuerschnittMF(double& d, double& a, double& b, LetzterKandidatMF& letzter);
     // Takes the operating states from the case records into the head's result record.
     void FillErgebnisMF();
-    // Designation of every connecting piece and chimney section after a run.
+    // Designation of every connecting piece and chimney section after a run: a piece by the fuel
+    // of the heat generator in its branch, the chimney by the most demanding fuel of all.
     void KennzeichnungMF();
+    // The fuel group the chimney sections are designated by: that of the highest fuel class among
+    // the heat generators (solid, then oil, else gas).
+    int GemeinsameBrennstoffGruppeMF();
+    // After a valid multiple-occupancy result of a system where no heat generator needs draught:
+    // posts "&Druckverhältnisse..." to the view when the pressure conditions are not all met.
+    void CheckUeberdruckMF();
 
     // ---- Calculation command (CBrantelDocBerechnung.cpp) ----
 
@@ -511,7 +531,7 @@ public:
     int Abbruch = 0;                        // 2 = cancel
     double LuftTemp[2] = {13.5, 24.0};      // combustion-air temperature of case 1 and 2, °C
     double MaxDistance = 0.3;               // step length of the ring-gap calculation, m
-    // StatusDialog lives in the desktop.
+    brn::IProgress* StatusDialog = nullptr; // progress of the running calculation; null between runs
     CModul* RootModul = nullptr;
     int ExportFaellig = 0;
     int HosenLageGeaendert = 0, HosenLageIndex = 0, HosenLageNeu = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "database/BrennstoffTabelle.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CLuftVerbund.h"
 #include "kernel/CRechenLauf.h"
@@ -204,6 +205,12 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
 {
     Folgebefehle folge;
     const brn::CProgramState& ps = brn::ProgramState();
+    // While the command runs, the value query answers the calculation's progress.
+    struct StatusEnde {
+        CBrantelDoc& doc;
+        ~StatusEnde() { doc.StatusDialog = nullptr; }
+    } statusEnde{*this};
+    StatusDialog = ps.m_progress;
 
     // Open element pages hand their values back first.
     if (brn::IViewBridge* v = View()) v->CloseElementDialogs(1);
@@ -383,4 +390,103 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeOberflTemp(const COberflTemp& b
     }
     UpdateAllViews(0);
     return folge;
+}
+
+// ---- The fan's operating data ----
+
+namespace {
+
+constexpr int kCodeVolllast = 1;  // load-case codes of the head's results
+constexpr int kCodeTeillast = 2;
+constexpr int kBrstNrFestVon = 11;  // fuel numbers of the solid fuels
+constexpr int kBrstNrFestBis = 16;
+// Use codes of the fan selection.
+constexpr int kEinsatzKaminFest = 9, kEinsatzKamin = 4, kEinsatzFest = 1, kEinsatzSonst = 2;
+
+}  // namespace
+
+void CBrantelDoc::SetSaugerBetriebswerte(int nFlag)
+{
+    const bool bMehrfach = Mehrfachbelegung != 0;
+    double r = Sauger.bDeaktiviert == 0 && Sauger.m_nStatus == 1 ? Sauger.dDruckReserve : 0.0;
+
+    // Multiple occupancy stores the chimney sections top first, single occupancy bottom first:
+    // the reference section is the first one of the part-2 run, the top one of a part-1 run.
+    CRohr* pRef = SchornListe.empty() ? nullptr : bMehrfach ? SchornListe.front().get() : SchornListe.back().get();
+    const CRohr* pVerb = VerbListe.empty() ? nullptr : VerbListe.front().get();
+    const CWaerme* pWaerme = WaermeListe.empty() ? nullptr : WaermeListe.front().get();
+
+    int n = SKopf.FindErgebnis(kCodeVolllast);
+    if (!bMehrfach && n < 0) {
+        CRechenLauf lauf = CRechenLauf::AusProgramm();
+        CalcLastfaelleEF(lauf);
+        n = SKopf.FindErgebnis(kCodeVolllast);
+    }
+
+    const int nBrstNr = pWaerme ? pWaerme->GetBrennstoffZeile().BRSTNR : -1;
+    const bool bFest = nBrstNr >= kBrstNrFestVon && nBrstNr <= kBrstNrFestBis;
+    const int nEinsatz = Aufbau.Feuerstaette.m_sW == 1 ? (bFest ? kEinsatzKaminFest : kEinsatzKamin)
+                                                        : (bFest ? kEinsatzFest : kEinsatzSonst);
+
+    // The reserve: the smallest draught surplus Pz - Pze of the results.
+    int nFall = n;
+    if (!bMehrfach) {
+        if (r == 0.0 && n >= 0) {
+            const CErgebnis& e = *SKopf.aErgebnisse[static_cast<std::size_t>(n)];
+            r = e.Pz - e.Pze;
+        }
+        if (const int t = SKopf.FindErgebnis(kCodeTeillast); t >= 0) {
+            const CErgebnis& e = *SKopf.aErgebnisse[static_cast<std::size_t>(t)];
+            r = std::min(r, e.Pz - e.Pze);
+        }
+    } else {
+        for (const auto& w : WaermeListe)
+            if (const CRechnen* d = w->GetDruckRechnen(0)) r = std::min(r, d->m_dDruck2 - d->m_dDruck1);
+        // The state the fan runs in: all heat generators at full load.
+        nFall = std::max(SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST], 0);
+        if (Aufbau.AbgasAbluftAnlage.m_sW != 0) {
+            // From the bottom section up, the draught surplus so far against each exhaust-air valve.
+            double dSumme = 0.0;
+            for (auto it = SchornListe.rbegin(); it != SchornListe.rend(); ++it) {
+                const CSchorn& s = **it;
+                if (const CRechnen* d = s.GetRechnenSatz(false, nFall)) dSumme += d->m_cwdPH.m_dW - d->m_cwdPE.m_dW;
+                const int nZeile = s.m_nBelegung - 1;
+                if (nZeile >= 0 && nZeile < static_cast<int>(Aufbau.Abluft.size()) &&
+                    Aufbau.Abluft[static_cast<std::size_t>(nZeile)].m_sW != 0)
+                    r = std::min(r, dSumme - std::max(s.m_AbluftVentil.GetVentilDruck(0),
+                                                      s.m_AbluftVentil.GetVentilDruck(1)));
+            }
+        }
+    }
+
+    Sauger.dLuftdruck = Aufbau.Grunddaten.m_dLuftdruckAktuell;
+    if (const CRechnen* d = pRef && nFall >= 0 ? pRef->GetRechnenSatz(false, nFall) : nullptr) {
+        Sauger.dTempBetrieb = d->m_cwdTo.m_dW;
+        Sauger.dMassenstrom = d->m_dMassenstrom;
+        Sauger.dGaskonstante = d->m_cwdR.m_dW;
+        if (Sauger.cwdTemperatur.m_nStatus != WS_EINGABE) Sauger.cwdTemperatur.m_dW = Sauger.dTempBetrieb;
+    }
+    if (!bMehrfach) {
+        // Density and velocity of the operating case and of the throttle valve's reference case
+        // (the part-load result, else case 0), at the first connecting piece or the heat generator.
+        const int t = SKopf.FindErgebnis(kCodeTeillast);
+        const auto stoff = [&](int nF, double& dRho, double& dW) {
+            if (nF < 0) return;
+            if (pVerb) {
+                if (const CRechnen* d = pVerb->GetRechnenSatz(false, nF)) {
+                    dRho = d->m_cwdRho.m_dW;
+                    dW = d->m_cwdW.m_dW;
+                }
+            } else if (pWaerme) {
+                pWaerme->GetStoffWert(false, nF, 7, dRho);
+                pWaerme->GetStoffWert(false, nF, 6, dW);
+            }
+        };
+        stoff(n, Sauger.dDichteBetrieb, Sauger.dGeschwBetrieb);
+        stoff(t >= 0 ? t : 0, Sauger.dDichteRef, Sauger.dGeschwRef);
+    }
+
+    Sauger.SetBetriebswerte(Aufbau.Grunddaten.m_cwdSE.m_dW, r, pWaerme && pWaerme->IsOhneGeblaese() ? 1 : 0,
+                            Mehrfachbelegung, nEinsatz, pRef ? pRef->m_cwdA.m_dW : 0.0);
+    Sauger.bDrosselOption = nFlag;
 }

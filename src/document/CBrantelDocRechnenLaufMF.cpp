@@ -1,7 +1,9 @@
 // The multiple-occupancy driver: the operating states of one cross-section, or during a
 // cross-section optimisation of every candidate from the chosen start cross-section on; the
 // candidates, the filling of the head's result record and the designation after a run.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ namespace {
 
 constexpr int kMeldungKeineQuerschnitte = 10376;
 constexpr int kBefehlSaugerDialog = 41033;
+constexpr int kBefehlDruckverhaeltnisse = 41043;  // "&Druckverhältnisse..."
+constexpr int kGruppeGas = 4;                    // fuel group of the gases
 constexpr int kArtLas = 3;                       // kind of a chimney section of an air-flue system
 constexpr double kUeberstroemFlaeche_m2 = 0.24;  // A = 0.24 m² · (m / (kg/s))^0.7
 constexpr double kUeberstroemExponent = 0.7;
@@ -159,13 +163,52 @@ void CBrantelDoc::FillErgebnisMF()
     for (std::size_t i = 0; i < spalten.size(); ++i) SKopf.nSpalte[i] = spalten[i];
 }
 
+int CBrantelDoc::GemeinsameBrennstoffGruppeMF()
+{
+    // The highest fuel class decides; among solid fuels coal before wood, as coal asks the
+    // higher corrosion resistance. Class 3 (a heat generator without complete input) and no heat
+    // generator at all count like gas.
+    int nKlasse = -1, nGruppe = 0;
+    for (const auto& w : WaermeListe) {
+        const int k = GetWert(DwBrennstoffKlasse, w->m_nBelegung, w->m_nPosition).Int();
+        const int g = w->GetBrennstoffZeile().GRUPPE;
+        if (k > nKlasse || (k == nKlasse && g > nGruppe)) {
+            nKlasse = k;
+            nGruppe = g;
+        }
+    }
+    if (nKlasse == 2 || nKlasse == 1) return nGruppe;
+    return kGruppeGas;
+}
+
 void CBrantelDoc::KennzeichnungMF()
 {
-    if (WaermeListe.empty()) return;
-    // The draught of the head's first single-occupancy record; none in a part-2 run gives 0.
-    const double dPz = SKopf.aErgebnisse.empty() || !SKopf.aErgebnisse.front() ? 0.0 : SKopf.aErgebnisse.front()->Pz;
-    const int nGruppe = WaermeListe.front()->GetBrennstoffZeile().GRUPPE;
-    KennzeichneRohre(dPz, nGruppe);
+    const int nGemeinsam = GemeinsameBrennstoffGruppeMF();
+    const int nTempIndex = SKopf.nSpalte[CSKopf::SP_TEMPERATUR];
+    const auto kennzeichne = [&](CRohr& r, int nGruppe, std::uint8_t bVerb) {
+        // A piece without records of both conditions has nothing to be designated from.
+        if (r.m_aRechnenTemp.empty() || r.m_aRechnenDruck.empty() || !r.m_aRechnenDruck.front()) return;
+        const bool bIndex = nTempIndex >= 0 && nTempIndex < static_cast<int>(r.m_aRechnenTemp.size());
+        const CRechnen* temp = r.m_aRechnenTemp[bIndex ? static_cast<std::size_t>(nTempIndex) : 0].get();
+        if (!temp) return;
+        const CRechnen& druck = *r.m_aRechnenDruck.front();
+        r.m_Kennzeichnung.Berechne(*temp, druck, druck.m_dDruck2, nGruppe, bVerb, r.m_cwdWdw.m_dW, Aufbau);
+    };
+    for (auto& v : VerbListe) {
+        // The piece's own heat generator, found in its branch.
+        const auto* w = dynamic_cast<const CWaerme*>(v->GetZweigModul(MT_WAERME, -1, -1));
+        kennzeichne(*v, w ? w->GetBrennstoffZeile().GRUPPE : nGemeinsam, 1);
+    }
+    for (auto& s : SchornListe) kennzeichne(*s, nGemeinsam, 0);
+}
+
+void CBrantelDoc::CheckUeberdruckMF()
+{
+    if (!ErgebnisGueltig || !Mehrfachbelegung) return;
+    if (std::any_of(WaermeListe.begin(), WaermeListe.end(), [](const auto& w) { return w->IsDruckGueltig(); }))
+        return;
+    if (SKopf.pErgebnisMF && SKopf.pErgebnisMF->IsErfuelltAlle(CErgebnis_MF::kDruckGesamt, Aufbau) == 0)
+        PostViewMessage(kBefehlDruckverhaeltnisse);
 }
 
 void CBrantelDoc::BerechnungMF(Folgebefehle& folge)

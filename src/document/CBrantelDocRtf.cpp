@@ -4,18 +4,16 @@
 #include "kernel/CModul.h"
 #include "platform/ProgramState.h"
 
-std::optional<std::string> CBrantelDoc::WriteErgebnisRtf(const CAusgabeZeilen* pInterneWerteMF) const
+std::optional<std::string> CBrantelDoc::WriteErgebnisRtf()
 {
     if (!brn::ProgramState().m_ergebnisGueltig) return std::nullopt;
     CAusgabeZeilen zeilen;
-    const CAusgabeZeilen* pZeilen = &zeilen;
-    if (Mehrfachbelegung) {
-        if (pInterneWerteMF) pZeilen = pInterneWerteMF;
-    } else if (RootModul) {
-        int nZaehler = 0;
+    int nZaehler = 0;
+    if (Mehrfachbelegung)
+        AddInterneWerteZeilen(zeilen, nZaehler);
+    else if (RootModul)
         RootModul->TraverseRechenTabelle(zeilen, nZaehler);
-    }
-    return CErgebnisRtf::Export(true, CErgebnisRtf::VorlagenPfad(), *pZeilen);
+    return CErgebnisRtf::Export(true, CErgebnisRtf::VorlagenPfad(), zeilen);
 }
 
 std::string CBrantelDoc::SetzeRtfFeld(const std::string& feld, const std::string& wert, const std::string& text)

@@ -571,8 +571,9 @@ CDocWert CBrantelDoc::Antwort(int nId, int nParam2, const CDocWertArg& arg)
     }
     case DwSaugerAktiv: return CDocWert::Flag(Sauger.bDeaktiviert == 0);
     case DwSaugerDrosselklappe: return CDocWert::Flag(Sauger.bDeaktiviert == 0 && Sauger.bDrosselOption != 0);
-    // The throttle valve's draught loss, which the connecting pieces take as their draught offset.
-    case DwSaugerZugverlust: return CDocWert(Sauger.cwdZugverlust.m_dW);
+    // The fan's delivery pressure at its operating point, which the connecting pieces behind an
+    // active fan with throttle valve take as their draught offset.
+    case DwSaugerZugverlust: return CDocWert(Sauger.cwdFoerderdruck.m_dW);
     case DwEintrittWinkelVerteilen: {
         // From the chimney head down; the sections take it (or the INI default) where they need it.
         double dWinkel = 0.0;
@@ -594,8 +595,95 @@ CDocWert CBrantelDoc::Antwort(int nId, int nParam2, const CDocWertArg& arg)
         return CDocWert(nParam2 == oben ? m.cwdZetaEintritt.m_dW + (m.bVergittert ? 1.0 : 0.0) : 0.0);
     }
 
-    // DwStatusDialog: the progress window belongs to the desktop, which answers it itself.
+    case DwStatusDialog: return StatusDialog ? CDocWert(StatusDialog) : CDocWert();
     // Ids 52, 53 and those above 98 have no meaning.
     default: return {};
+    }
+}
+
+// ---- Elements of the schematic and the internal values ----
+
+namespace {
+
+// The first element of the list with that occupancy number and position, whatever its status.
+template <class T>
+CISCBase* NachBelegung(const std::vector<std::unique_ptr<T>>& liste, int nBelegung, int nPosition)
+{
+    for (const auto& e : liste)
+        if (e->m_nBelegung == nBelegung && e->m_nPosition == nPosition) return e.get();
+    return nullptr;
+}
+
+constexpr int kArtWaerme = 2;
+constexpr int kArtSchorn = 4;
+constexpr int kArtVerb = 5;
+constexpr int kArtKopf = 7;
+constexpr std::size_t kSpaltenJeBlock = 5;  // value columns of one listing row
+
+constexpr int IDS_INTERNE_WERTE = 10076;
+constexpr int IDS_ALLE_VOLLLAST = 10077;
+constexpr int IDS_ALLE_TEILLAST = 10078;
+constexpr int IDS_EINZEL_VOLLLAST = 10079;
+constexpr int IDS_EINZEL_TEILLAST = 10080;
+constexpr int IDS_TEMPERATURBEDINGUNG = 10081;
+constexpr int IDS_SPALTE = 10082;
+constexpr int IDS_UNTERDRUCK_VOLLLAST = 10931;
+constexpr int IDS_UNTERDRUCK_TEILLAST = 10932;
+constexpr int IDS_UEBERDRUCK_VOLLLAST = 10943;
+constexpr int IDS_UEBERDRUCK_TEILLAST = 10944;
+
+}  // namespace
+
+CISCBase* CBrantelDoc::FindElement(int nArt, int nBelegung, int nPosition)
+{
+    switch (nArt) {
+    case kArtWaerme: return NachBelegung(WaermeListe, nBelegung, nPosition);
+    case kArtSchorn: return NachBelegung(SchornListe, nBelegung, nPosition);
+    case kArtVerb: return NachBelegung(VerbListe, nBelegung, nPosition);
+    case kArtKopf: return &SKopf;
+    default: return nullptr;
+    }
+}
+
+void CBrantelDoc::AddInterneWerteZeilen(CAusgabeZeilen& zeilen, int& nZaehler)
+{
+    ++nZaehler;
+    AddAusgabeZeile(zeilen, nZaehler, 0, 0, CAusgabeZeile::ZEILE_UEBERSCHRIFT)->Bezeichnung =
+        brn::LoadString(IDS_INTERNE_WERTE);
+
+    // One caption per calculated column, numbered from 1 in the order the states ran.
+    std::vector<std::string> namen;
+    const auto spalte = [&](int nSpalte) { return SKopf.nSpalte[static_cast<std::size_t>(nSpalte)] >= 0; };
+    if (spalte(CSKopf::SP_ALLE_VOLLLAST)) namen.push_back(brn::LoadString(IDS_ALLE_VOLLLAST));
+    if (spalte(CSKopf::SP_ALLE_TEILLAST)) namen.push_back(brn::LoadString(IDS_ALLE_TEILLAST));
+    if (spalte(CSKopf::SP_EINZEL_VOLLLAST))
+        for (const auto& w : WaermeListe)
+            namen.push_back(brn::FormatString(IDS_EINZEL_VOLLLAST, w->m_nBelegung, w->m_nPosition));
+    if (spalte(CSKopf::SP_EINZEL_TEILLAST))
+        for (const auto& w : WaermeListe)
+            if (w->Teillast.m_sW != 0 && w->Einstellwert.m_sW == 0)
+                namen.push_back(brn::FormatString(IDS_EINZEL_TEILLAST, w->m_nBelegung, w->m_nPosition));
+    const bool bUeberdruck = Aufbau.Ueberdruck.m_sW != 0;
+    const bool bPfMax = std::any_of(WaermeListe.begin(), WaermeListe.end(),
+                                    [](const auto& w) { return w->MitPfMax.m_sW != 0; });
+    if (spalte(CSKopf::SP_UNTERDRUCK_VOLLLAST) && bPfMax)
+        namen.push_back(brn::LoadString(bUeberdruck ? IDS_UEBERDRUCK_VOLLLAST : IDS_UNTERDRUCK_VOLLLAST));
+    if (spalte(CSKopf::SP_UNTERDRUCK_TEILLAST) && bPfMax)
+        namen.push_back(brn::LoadString(bUeberdruck ? IDS_UEBERDRUCK_TEILLAST : IDS_UNTERDRUCK_TEILLAST));
+    if (spalte(CSKopf::SP_TEMPERATUR)) namen.push_back(brn::LoadString(IDS_TEMPERATURBEDINGUNG));
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        CAusgabeZeile* z = AddAusgabeZeile(zeilen, nZaehler, 0, 0, CAusgabeZeile::ZEILE_INFO);
+        z->Bezeichnung = brn::FormatString(IDS_SPALTE, static_cast<int>(i + 1));
+        z->Wert1 = namen[i];
+    }
+
+    // With an active fan only the first column holds values of its own.
+    const std::size_t nSpalten = Sauger.bDeaktiviert == 0 ? 1 : namen.size();
+    for (std::size_t von = 0; von < nSpalten; von += kSpaltenJeBlock) {
+        const std::size_t bis = std::min(nSpalten, von + kSpaltenJeBlock);
+        CAusgabeZeile* z = AddAusgabeZeile(zeilen, nZaehler, 0, 0, CAusgabeZeile::ZEILE_WERTE);
+        for (std::size_t c = von; c < bis; ++c)
+            z->Wert(static_cast<int>(c - von + 1)) = brn::FormatString(IDS_SPALTE, static_cast<int>(c + 1));
+        SKopf.GetErgebnisTabelle(static_cast<int>(von), static_cast<int>(bis), nZaehler, zeilen);
     }
 }

@@ -11,6 +11,9 @@
 #include <variant>
 #include <vector>
 
+namespace brn {
+class IProgress;
+}
 class CAufBauE;
 class CAufRaum;
 class CBrantelDoc;
@@ -143,7 +146,7 @@ class CDocWert {
 public:
     using Wert = std::variant<std::monostate, int, double, std::string, CWDouble*, double*, CBrantelDoc*,
                               CAufBauE*, CSKopf*, CRohr*, CAufRaum*, CWaermeListe*, CSchornListe*,
-                              CNavigate*>;
+                              CNavigate*, brn::IProgress*>;
 
     CDocWert() = default;
     template <class T>

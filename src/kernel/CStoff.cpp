@@ -129,13 +129,14 @@ double CStoff::CalcGeschwindigkeit(double m, double A)
     return m_cwdW.m_dW;
 }
 
-void CStoff::CalcReynolds(double dh)
+void CStoff::CalcReynolds(double dh, bool bKorrektur)
 {
+    const bool bDin = m_bDinKorrektur && bKorrektur;
     double w = m_cwdW.m_dW;
-    if (m_bDinKorrektur && w < kWMin_ms) w = kWMin_ms;
+    if (bDin && w < kWMin_ms) w = kWMin_ms;
     double re = en13384::Reynolds(w, dh, m_cwdRho.m_dW, m_cwdEta.m_dW);
     m_bReBegrenzt = 0;
-    if (m_bDinKorrektur && re < Grunddaten().m_cwdReMin.m_dW) {
+    if (bDin && re < Grunddaten().m_cwdReMin.m_dW) {
         re = Grunddaten().m_cwdReMin.m_dW;
         m_bReBegrenzt = 1;
     }

@@ -31,7 +31,9 @@ public:
     void CalcDichte(double t);
     void CalcDichteLuft(double t);
     double CalcGeschwindigkeit(double m, double A);
-    void CalcReynolds(double dh);
+    // bKorrektur: the DIN floors of w and Re apply (with m_bDinKorrektur); a stream whose heat
+    // generator is off may be asked without them.
+    void CalcReynolds(double dh, bool bKorrektur = true);
     void CalcPrandtl();
     // r ≠ 0 stores into m_cwdPsi, r = 0 into m_cwdPsiGlatt.
     void CalcPsi(double dh, double r);

@@ -8,13 +8,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "BeispielAnlagen.h"
+#include "calculation/COpti_E.h"
 #include "EinzelbelegungUmgebung.h"
+#include "platform/Codepage.h"
 #include "platform/Numbers.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -81,6 +87,14 @@ protected:
         for (const auto& m : m_meldungen.m_entries) ADD_FAILURE() << m.text;
         EXPECT_EQ(doc.ErgebnisGueltig, 1);
     }
+    // Opens a copy of the sample project and calculates it.
+    void OeffneUndRechne(CBrantelDoc& doc, const char* datei)
+    {
+        const fs::path kopie = m_ordner->Path() / datei;
+        fs::copy_file(BeispielOrdner() / datei, kopie);
+        ASSERT_TRUE(doc.OnOpenDocument(kopie));
+        Rechne(doc);
+    }
 };
 
 TEST_F(BeispielAnlagen, EverySampleCalculatesAsRecorded)
@@ -137,11 +151,8 @@ TEST_F(BeispielAnlagen, EverySamplePassesEveryPagesCheck)
 //     T_p = 4077.9 / (23.6448 − ln p_D) − 236.67 = 44.867 °C, plus 15 K acid rise: T_g = 59.867 °C
 TEST_F(BeispielAnlagen, WoodStoveSampleAgreesWithTheStandardWorkedByHand)
 {
-    const fs::path kopie = m_ordner->Path() / "Holzofen-Mauerwerk.bn1";
-    fs::copy_file(BeispielOrdner() / "Holzofen-Mauerwerk.bn1", kopie);
     CBrantelDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(kopie));
-    Rechne(doc);
+    OeffneUndRechne(doc, "Holzofen-Mauerwerk.bn1");
     ASSERT_EQ(doc.SKopf.aErgebnisse.size(), 1u);
     const CErgebnis& e = *doc.SKopf.aErgebnisse[0];
     EXPECT_NEAR(e.Pz, 28.478, 0.1);
@@ -226,6 +237,76 @@ TEST_F(BeispielAnlagen, DISABLED_SchreibeBeispiele)
         fs::copy_file(tmp, beispiel::Projektdatei(ordner, a), fs::copy_options::overwrite_existing);
         std::ofstream(beispiel::Ergebnisdatei(ordner, a), std::ios::binary) << beispiel::Kennwerte(*doc);
     }
+}
+
+
+// The results table of the two-floor sample lists the internal values: a heading, one caption per
+// calculated column (all at full load, each heat generator alone as the list holds them, top floor
+// first, and the temperature condition), then the column row and the heat generators' value rows.
+TEST_F(BeispielAnlagen, MultipleOccupancyResultsTableListsTheInternalValues)
+{
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-2-Geschosse.bn3");
+    // The states that ran: all at full load, each alone at full load, the temperature condition.
+    const auto lief = [&](int z) { return doc.SKopf.nSpalte[static_cast<std::size_t>(z)] >= 0; };
+    EXPECT_TRUE(lief(CSKopf::SP_ALLE_VOLLLAST));
+    EXPECT_FALSE(lief(CSKopf::SP_ALLE_TEILLAST));
+    EXPECT_TRUE(lief(CSKopf::SP_EINZEL_VOLLLAST));
+    EXPECT_FALSE(lief(CSKopf::SP_EINZEL_TEILLAST));
+    EXPECT_FALSE(lief(CSKopf::SP_UNTERDRUCK_VOLLLAST));
+    EXPECT_TRUE(lief(CSKopf::SP_TEMPERATUR));
+
+    // A template with one block per row kind (caption rows "label: value").
+    std::ofstream(fs::path(brn::AppIni().GetString("Datenbank", "Pfad", "")) / "tabelle.rtf", std::ios::binary)
+        << "{\\rtf1\n{<BEGIN>}\n<HEADER{\\b @HEADER@}\\par\n/HEADER>\n"
+           "<ZEILE@BEZEICHNUNG@|@W1@|@W2@|@W3@|@W4@|@W5@|@EINH@\\par\n/ZEILE>\n"
+           "<ZEILE2@ZEILE2_1@: @ZEILE2_2@\\par\n/ZEILE2>\n<INFO{\\i @INFO@}\\par\n/INFO>\n{END>}\n}";
+    const auto rtf = doc.WriteErgebnisRtf();
+    ASSERT_TRUE(rtf);
+    const std::string text = brn::Cp1252ToUtf8(*rtf);
+    const auto spalte = [](int n) { return brn::FormatString(10082, n); };
+    std::string erwartet = "{\\b " + brn::LoadString(10076) + "}\\par\n";
+    erwartet += spalte(1) + ": " + brn::LoadString(10077) + "\\par\n";
+    erwartet += spalte(2) + ": " + brn::FormatString(10079, 2, 1) + "\\par\n";
+    erwartet += spalte(3) + ": " + brn::FormatString(10079, 1, 1) + "\\par\n";
+    erwartet += spalte(4) + ": " + brn::LoadString(10081) + "\\par\n";
+    erwartet += "|" + spalte(1) + "|" + spalte(2) + "|" + spalte(3) + "|" + spalte(4) + "||\\par\n";
+    EXPECT_NE(text.find(erwartet), std::string::npos) << text;
+    EXPECT_EQ(brn::LoadString(10079), "Feuerstätte %d.%d bei max. Leistung");
+    // Each heat generator's rows carry one value for each of the four columns.
+    const std::regex nenn(brn::LoadString(10246) + "\\|(-?[0-9]+\\.[0-9]{4}\\|){4}\\|kg/s");
+    const auto n = std::distance(std::sregex_iterator(text.begin(), text.end(), nenn), std::sregex_iterator());
+    EXPECT_EQ(n, 2) << text;
+}
+
+// The wood stove with the fan measure chosen, the fan active with a throttle valve: the connecting
+// piece's draught gains the fan's delivery pressure at its operating point, not the valve's loss.
+//   curve A = 1e-6, B = -0.002, C = 0.1, D = 150 at V = 100 m³/h:
+//   dp = 1 - 20 + 10 + 150 = 141 Pa at 1.2 kg/m³; at ρ = 0.6 kg/m³: 141 · 0.6 / 1.2 = 70.5 Pa
+TEST_F(BeispielAnlagen, ConnectingPieceBehindTheFanGainsItsDeliveryPressure)
+{
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Holzofen-Mauerwerk.bn1");
+    ASSERT_FALSE(doc.VerbListe.empty());
+    const auto zug = [&] { return doc.VerbListe.front()->GetRechnenSatz(false, 0)->m_cwdPH.m_dW; };
+    const double dOhne = zug();
+
+    doc.OptiE = std::make_unique<COpti_E>();
+    doc.OptiE->Flag(COpti_E::SAUGER_) = COpti::kGewaehlt;
+    CSauger& s = doc.Sauger;
+    s.bDrosselOption = 1;
+    s.cwsDrosselklappe.m_sW = 1;
+    s.cwdZugverlust.m_dW = 10.0;
+    s.cwdA.m_dW = 1e-6;
+    s.cwdB.m_dW = -0.002;
+    s.cwdC.m_dW = 0.1;
+    s.cwdD.m_dW = 150.0;
+    s.cwdVolumen.m_dW = 100.0;
+    s.cwdDichte.m_dW = 0.6;
+    EXPECT_NEAR(s.CalcFoerderdruckKennlinie(), 70.5, 1e-9);
+    Rechne(doc);
+    ASSERT_EQ(doc.Sauger.bDeaktiviert, 0);
+    EXPECT_NEAR(zug() - dOhne, 70.5, 1e-6);
 }
 
 }  // namespace

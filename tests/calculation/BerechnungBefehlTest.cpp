@@ -307,6 +307,28 @@ TEST_F(Befehl, UnsolvableMultipleOccupancyClearsTheResultAndReports)
     EXPECT_NE(doc.Referenz, nullptr);
 }
 
+// While the driver runs, the value query answers the progress window's status; before and after
+// (also after a run that gave up) it answers none.
+TEST_F(Befehl, StatusDialogAnswersTheRunningCalculationsProgress)
+{
+    CBrantelDoc& doc = *m_doc;
+    brn::CHeadlessProgress progress;
+    brn::ProgramState().m_progress = &progress;
+    doc.Mehrfachbelegung = 1;
+    doc.Aufbau.Zuluft.m_sW = 1;
+    brn::IProgress* waehrend = nullptr;
+    CBrantelDoc::MehrfachLauf() = [&](CBrantelDoc& d) {
+        waehrend = d.GetWert(DwStatusDialog).Zeiger<brn::IProgress>();
+        throw 1;
+    };
+    EXPECT_TRUE(doc.GetWert(DwStatusDialog).IsLeer());
+    doc.OnBerechnung();
+    CBrantelDoc::MehrfachLauf() = nullptr;
+    brn::ProgramState().m_progress = nullptr;
+    EXPECT_EQ(waehrend, &progress);
+    EXPECT_TRUE(doc.GetWert(DwStatusDialog).IsLeer());
+}
+
 TEST_F(Befehl, CrashCopyIsWrittenBeforeTheCheck)
 {
     brn::ProgramState().m_userFolder = m_ordner->Path() / "user";

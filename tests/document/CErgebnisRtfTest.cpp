@@ -245,12 +245,12 @@ TEST_F(ErgebnisRtfDatei, DocumentTakesTheChainRowsOrTheInternalValues)
     ASSERT_TRUE(rtf);
     EXPECT_EQ(*rtf, "{\\rtf1\\ansi\\ansicpg1252\n{\\b Kopf}\\par\nZug: 12\\par\n}\n}");
 
-    // Multiple occupancy: the internal values handed in, not the chain.
+    // Multiple occupancy: the internal values, not the chain; without a calculated state only
+    // their heading.
     doc.Mehrfachbelegung = 1;
-    const CAusgabeZeilen intern = Zeilen({{"01.0.0", 2, "Interne Werte", {}, ""}, {"01.0.0", 3, "Zeile", {}, ""}});
-    rtf = doc.WriteErgebnisRtf(&intern);
+    rtf = doc.WriteErgebnisRtf();
     ASSERT_TRUE(rtf);
-    EXPECT_EQ(*rtf, "{\\rtf1\\ansi\\ansicpg1252\n{\\b Interne Werte}\\par\n{\\i Zeile}\\par\n}\n}");
+    EXPECT_EQ(*rtf, "{\\rtf1\\ansi\\ansicpg1252\n{\\b Interne Werte der Berechnung}\\par\n}\n}");
     doc.RootModul = nullptr;
 }
 

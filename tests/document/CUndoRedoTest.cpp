@@ -7,6 +7,7 @@
 
 #include "DocumentTestUmgebung.h"
 #include "document/CBrantelDoc.h"
+#include "elements/heatgen/CLuftVerbund.h"
 
 namespace {
 
@@ -129,6 +130,34 @@ TEST_F(DokumentUndo, UndoThenRedoRestoresElementsAndResultFlag)
     EXPECT_DOUBLE_EQ(doc.WaermeListe[0]->Qn.m_dW, 24.0);
     EXPECT_EQ(doc.ErgebnisGueltig, 0);
     EXPECT_EQ(doc.Aufbau.Feuerstaette.m_sW, 2);
+}
+
+// The room-air connection's openings are part of a calculated state: undo brings back the
+// openings entered before the edit, redo the edited ones.
+TEST_F(DokumentUndo, UndoAndRedoOfTheRoomAirConnection)
+{
+    CBrantelDoc doc;
+    doc.LuftVerbund.SetAnzahlDatensaetze(2);
+    const auto oeffnung = [&]() -> CWDouble& { return doc.LuftVerbund.Datensaetze[1].Feuerraumoeffnung; };
+    oeffnung().m_dW = 0.25;
+    doc.UebernehmeLuftVerbund(doc.LuftVerbund, 1);  // the page's first commit
+    Rechnung(doc, 1);
+
+    CLuftVerbund bearbeitet;
+    bearbeitet.SetAnzahlDatensaetze(2);
+    bearbeitet.Copy(doc.LuftVerbund);
+    bearbeitet.Datensaetze[1].Feuerraumoeffnung.m_dW = 0.40;
+    doc.UebernehmeLuftVerbund(bearbeitet, 1);
+    Rechnung(doc, 2);
+    ASSERT_DOUBLE_EQ(oeffnung().m_dW, 0.40);
+
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.Wmin, 1);
+    EXPECT_DOUBLE_EQ(oeffnung().m_dW, 0.25);
+    EXPECT_EQ(doc.LuftVerbund.m_nStatus, 1);
+    doc.OnEditRedo();
+    EXPECT_EQ(doc.Wmin, 2);
+    EXPECT_DOUBLE_EQ(oeffnung().m_dW, 0.40);
 }
 
 TEST_F(DokumentUndo, CommandClosesPagesRenewsTheReferenceAndUpdatesViews)

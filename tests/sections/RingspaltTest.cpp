@@ -235,6 +235,35 @@ TEST_F(RingspaltTest, VelocityAndReynoldsFloorsOfBothMethods)
     }
 }
 
+// The detailed method lifts the flue gas's Re (w at least 0.5 m/s, Re at least 2300) and, in
+// multiple occupancy, alpha_i (at least 4 W/(m² K)) only while the stream's heat generator is on.
+// 1.7 g/s through D 0.1 m at about 100 °C: w ≈ 0.24 m/s, Re ≈ 1000, alpha_i ≈ 1 W/(m² K).
+TEST_F(RingspaltTest, DetailedMethodLiftsReAndAlphaOnlyWithTheHeatGeneratorOn)
+{
+    m_dok.m_werte[DwMehrfachbelegung] = CDocWert(1);
+    for (int an : {1, 0}) {
+        CRechnen rec = Satz();
+        rec.m_bDinKorrektur = true;
+        rec.m_cwdRsTm.m_dW = 20.0;
+        AbgasZustand z = Zustand();
+        z.dM = 0.0017;
+        z.bWrz_An = an;
+        m_rohr.fnRechnenRSpalt_Temp_Detail(rec, 2.0, 15.0, 120.0, 15.0, 1.0, z, true, false, -1);
+        const double d = m_rohr.m_cwdDh.m_dW;
+        const double reEigen = rec.m_cwdW.m_dW * d * rec.m_cwdRho.m_dW / rec.m_cwdEta.m_dW;
+        const double alphaEigen = rec.m_cwdNu.m_dW * rec.m_cwdLambda.m_dW / d;
+        if (an) {
+            EXPECT_DOUBLE_EQ(rec.m_cwdRe.m_dW, 2300.0);
+            EXPECT_DOUBLE_EQ(rec.m_cwdAlphaI.m_dW, 4.0);
+        } else {
+            EXPECT_NEAR(rec.m_cwdRe.m_dW, reEigen, 1e-6 * reEigen);
+            EXPECT_LT(rec.m_cwdRe.m_dW, 1500.0);
+            EXPECT_NEAR(rec.m_cwdAlphaI.m_dW, alphaEigen, 1e-9);
+            EXPECT_LT(rec.m_cwdAlphaI.m_dW, 4.0);
+        }
+    }
+}
+
 // ρ_B 1.2, w_B 2 m/s, ψ_B 0.03, L 2 m, D_h 0.098 m, no single resistances, no draught (ρ_L = ρ_B),
 // no velocity change: P_R,B = (2 · 0.03 / 0.098) · 1.2 / 2 · 4 = 1.469388 Pa; S_E above 1.2 is capped.
 TEST_F(RingspaltTest, SupplyAirPressureCapsTheSafetyCoefficient)

@@ -275,6 +275,15 @@ double CSauger::CalcFoerderdruck(double m, double rho)
     return cwdWiderstandRS.m_dW;
 }
 
+double CSauger::CalcFoerderdruckKennlinie()
+{
+    constexpr double kNormDichte_kgm3 = 1.2;  // density the fan curves are measured at
+    const double V = cwdVolumen.m_dW;
+    const double dp = ((cwdA.m_dW * V + cwdB.m_dW) * V + cwdC.m_dW) * V + cwdD.m_dW;
+    cwdFoerderdruck.m_dW = dp * cwdDichte.m_dW / kNormDichte_kgm3;
+    return cwdFoerderdruck.m_dW;
+}
+
 void CSauger::SetBetriebswerte(double dSE_, double dReserve, int bBrennerMitGeblaese, int bMehrfach_, int nEinsatz_,
                                double dFlaeche_)
 {

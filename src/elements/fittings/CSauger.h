@@ -34,6 +34,10 @@ public:
     // Resistance pressure of the fan out of operation, Pa: cwdWiderstandRS = ω / ρ · m², stored and
     // answered; m in kg/s, rho in kg/m³.
     double CalcFoerderdruck(double m, double rho);
+    // Delivery pressure of the chosen fan at the operating volume flow into cwdFoerderdruck, Pa:
+    // the catalogue curve dp(V) = A V³ + B V² + C V + D (V in m³/h) holds for 1.2 kg/m³ and
+    // scales with the flue-gas density cwdDichte.
+    double CalcFoerderdruckKennlinie();
     // The operating data the document hands over before the fan page opens.
     void SetBetriebswerte(double dSE_, double dReserve, int bBrennerMitGeblaese, int bMehrfach_, int nEinsatz_,
                           double dFlaeche_);

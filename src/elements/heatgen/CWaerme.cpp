@@ -7,6 +7,8 @@
 
 #include "database/BrennstoffTabelle.h"
 #include "document/CAufBauE.h"
+#include "document/CBrantelDoc.h"
+#include "kernel/CMaskenItem.h"
 #include "kernel/CMEinheitListe.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Interfaces.h"
@@ -1087,4 +1089,30 @@ int CWaerme::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
     }
     m_nStatus = fehler ? STATUS_FEHLERHAFT : STATUS_GUELTIG;
     return fehler;
+}
+
+// ---- Pages ----
+
+namespace {
+constexpr int IDS_KENNLINIEN = 10641;
+}
+
+void CWaerme::TakeMaskenWerte(const CWaerme& kopie, CMaskenItem& item)
+{
+    CBrantelDoc* doc = Doc(DwDokument).Zeiger<CBrantelDoc>();
+    if (*this != kopie && doc) doc->SetModifiedFlag(true);
+    Copy(kopie);
+    // The exchanger uses part-load values only where the heat generator has them.
+    if (doc && Aufbau && Aufbau->Waermetauscher.m_sW != 0) doc->WTauscher.bTeillast = Teillast.m_sW != 0 ? 1 : 0;
+    item.nBild = m_nStatus;
+    if (doc && doc->Mehrfachbelegung != 0) {
+        doc->CopyToAlleWaerme(this);
+        if (!item.kinder.empty()) item.kinder.front().nBild = Kennlinien.m_nStatus;
+    }
+}
+
+void CWaerme::InsertMaskenItems(CMaskenItem& item)
+{
+    if (!IstMehrfach() || brn::AppIni().GetInt("WRZ", "Restrikt", 0) != 0) return;
+    item.AddKind(brn::LoadString(IDS_KENNLINIEN), ITEM_KENNLINIEN, Kennlinien.m_nStatus);
 }

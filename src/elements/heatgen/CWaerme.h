@@ -189,6 +189,16 @@ public:
     void GetRechenTabelle(CAusgabeZeilen& zeilen, int& nZaehler) override;
     void GetDatenTabelle(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen) override;
 
+    // ---- Pages ----
+
+    // Takes the page's working copy over: a change marks the document modified; the heat
+    // exchanger of the layout follows the part-load switch; in multiple occupancy the other heat
+    // generators of the group take the data. The item shows the statuses.
+    void TakeMaskenWerte(const CWaerme& kopie, CMaskenItem& item);
+    // Multiple occupancy: the curves' item below the heat generator's (not in the restrictive mode).
+    void InsertMaskenItems(CMaskenItem& item) override;
+    static constexpr int ITEM_KENNLINIEN = 1;  // item data of the curves' page
+
     // ---- CModul ----
 
     ModulKlasse GetKlasse() const override { return ModulKlasse::Waerme; }

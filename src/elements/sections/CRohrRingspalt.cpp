@@ -171,13 +171,16 @@ bool CRohr::RingspaltDurchlauf(CRechnen& rec, double dl, double dTu, double dTe,
         rec.CalcDichte(Tm);
         rec.CalcGeschwindigkeit(m, A);
         rec.CalcEta(Tm);
-        rec.CalcReynolds(d);
+        // The detailed method lifts Re and alpha_i to their DIN floors only while the heat
+        // generator feeding the stream is on.
+        const bool bKorrektur = !bDetail || z.bWrz_An != 0;
+        rec.CalcReynolds(d, bKorrektur);
         rec.CalcCp(Tm, rec.m_dCO2, rec.m_dCpF0, rec.m_dCpF1, rec.m_dCpF2, rec.m_dCpF3);
         rec.CalcLambda(Tm);
         rec.CalcPrandtl();
         rec.CalcPsiRauhGlatt(d, m_cwdRauhigkeit.m_dW);
         rec.CalcNusselt(d, NusseltLaenge());
-        rec.CalcAlphaI(d, bMF);
+        rec.CalcAlphaI(d, bMF && bKorrektur);
         const double alphaI = rec.m_cwdAlphaI.m_dW;
         const double Tw = Tm - rec.m_cwdK.m_dW / (rec.m_dAlphaK + alphaI) * (Tm - dTu);
         if (m_cwsWandArt.m_sW == WANDART_SCHICHTEN && m_nWdwOk == 1) {

@@ -1,0 +1,144 @@
+// The fan's operating data that the document hands over before the fan page opens: the draught
+// reserve from the results, the operating point of the reference section, the densities and
+// velocities of the operating and reference cases.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "EinzelbelegungUmgebung.h"
+#include "MehrfachUmgebung.h"
+#include "calculation/CErgebnis.h"
+#include "kernel/CRechnen.h"
+
+namespace {
+
+std::unique_ptr<CRechnen> Satz(double to, double m, double R, double rho, double w)
+{
+    auto r = std::make_unique<CRechnen>();
+    r->m_cwdTo.m_dW = to;
+    r->m_dMassenstrom = m;
+    r->m_cwdR.m_dW = R;
+    r->m_cwdRho.m_dW = rho;
+    r->m_cwdW.m_dW = w;
+    return r;
+}
+
+std::unique_ptr<CErgebnis> Ergebnis(int nCode, double pz, double pze)
+{
+    auto e = std::make_unique<CErgebnis>();
+    e->LastfallCode = nCode;
+    e->Pz = pz;
+    e->Pze = pze;
+    return e;
+}
+
+class SaugerBetriebswerteEF : public SkriptTest {};
+
+class SaugerBetriebswerteMF : public MehrfachTest {
+protected:
+    void SetUp() override
+    {
+        MehrfachTest::SetUp();
+        Baue({1, 1});
+    }
+};
+
+}  // namespace
+
+// Single occupancy: full load Pz − Pze = 20 − 28 = −8 Pa, part load 15 − 25 = −10 Pa: reserve −10 Pa.
+// Top section, full-load case 0: T_o 120 °C, ṁ 0.02 kg/s, R 300 J/(kg K). Connecting piece: case 0
+// (full load) ρ 0.7 kg/m³, w 3.0 m/s; case 1 (part load, the throttle valve's reference) 0.8, 1.5.
+// Operating point at p_L 97000 Pa: ρ = 97000 / 300 / 393.15 = 0.822417 kg/m³; without a throttle
+// valve the fan must deliver −(−10) = 10 Pa.
+TEST_F(SaugerBetriebswerteEF, ReserveAndDensitiesFromTheResults)
+{
+    CBrantelDoc& doc = *m_doc;
+    doc.SKopf.aErgebnisse.push_back(Ergebnis(1, 20.0, 28.0));
+    doc.SKopf.aErgebnisse.push_back(Ergebnis(2, 15.0, 25.0));
+    CRohr& oben = *doc.SchornListe.back();
+    oben.m_cwdA.m_dW = 0.0314;
+    oben.m_aRechnenDruck.clear();
+    oben.m_aRechnenDruck.push_back(Satz(120.0, 0.02, 300.0, 0.0, 0.0));
+    oben.m_aRechnenDruck.push_back(Satz(100.0, 0.01, 300.0, 0.0, 0.0));
+    CRohr& verb = *doc.VerbListe.front();
+    verb.m_aRechnenDruck.clear();
+    verb.m_aRechnenDruck.push_back(Satz(0.0, 0.0, 0.0, 0.7, 3.0));
+    verb.m_aRechnenDruck.push_back(Satz(0.0, 0.0, 0.0, 0.8, 1.5));
+    doc.Aufbau.Grunddaten.m_dLuftdruckAktuell = 97000.0;
+    doc.Aufbau.Grunddaten.m_cwdSE.m_dW = 1.5;
+
+    doc.SetSaugerBetriebswerte(0);
+    const CSauger& s = doc.Sauger;
+    EXPECT_DOUBLE_EQ(s.dDruckReserve, -10.0);
+    EXPECT_DOUBLE_EQ(s.dTempBetrieb, 120.0);
+    EXPECT_DOUBLE_EQ(s.cwdTemperatur.m_dW, 120.0);
+    EXPECT_DOUBLE_EQ(s.dMassenstrom, 0.02);
+    EXPECT_DOUBLE_EQ(s.dGaskonstante, 300.0);
+    EXPECT_DOUBLE_EQ(s.dLuftdruck, 97000.0);
+    EXPECT_DOUBLE_EQ(s.dDichteBetrieb, 0.7);
+    EXPECT_DOUBLE_EQ(s.dGeschwBetrieb, 3.0);
+    EXPECT_DOUBLE_EQ(s.dDichteRef, 0.8);
+    EXPECT_DOUBLE_EQ(s.dGeschwRef, 1.5);
+    EXPECT_DOUBLE_EQ(s.dFlaeche, 0.0314);
+    EXPECT_DOUBLE_EQ(s.dSE, 1.5);
+    EXPECT_EQ(s.nEinsatz, 2);  // natural gas, no open fireplace
+    EXPECT_EQ(s.bMehrfach, 0);
+    EXPECT_EQ(s.bDrosselOption, 0);
+
+    doc.Sauger.fnBetriebspunkt();
+    EXPECT_NEAR(s.cwdDichte.m_dW, 0.822417, 1e-6);
+    EXPECT_NEAR(s.cwdZugbedarf.m_dW, 10.0, 1e-9);
+}
+
+// The use code of the fan selection: open fireplace 9 (solid fuel) or 4, otherwise 1 or 2.
+TEST_F(SaugerBetriebswerteEF, UseCodeByFireplaceAndFuel)
+{
+    CBrantelDoc& doc = *m_doc;
+    doc.SKopf.aErgebnisse.push_back(Ergebnis(1, 20.0, 10.0));
+    struct Fall { int feuerstaette, brstNr, einsatz; } faelle[] = {{1, 11, 9}, {1, 0, 4}, {0, 15, 1}, {0, 6, 2}};
+    for (const Fall& f : faelle) {
+        doc.Aufbau.Feuerstaette.m_sW = static_cast<short>(f.feuerstaette);
+        doc.WaermeListe[0]->Brennstoff.m_sW = static_cast<short>(BrennstoffZeileNr(f.brstNr));
+        doc.SetSaugerBetriebswerte(1);
+        EXPECT_EQ(doc.Sauger.nEinsatz, f.einsatz) << f.feuerstaette << " " << f.brstNr;
+        EXPECT_EQ(doc.Sauger.bDrosselOption, 1);
+        EXPECT_DOUBLE_EQ(doc.Sauger.dDruckReserve, 10.0);  // 20 - 10
+    }
+}
+
+// Multiple occupancy: the stored reserve of an active, entered fan (−3 Pa) lowered to the smallest
+// Pz − Pze of the heat generators' first pressure records: floor 1 12 − 20 = −8 Pa, floor 2
+// 30 − 18 = 12 Pa: −8 Pa. The operating point from the first chimney section in the state all at
+// full load (column 0).
+TEST_F(SaugerBetriebswerteMF, ReserveFromTheHeatGeneratorsRecords)
+{
+    CBrantelDoc& doc = *m_doc;
+    doc.Sauger.bDeaktiviert = 0;
+    doc.Sauger.m_nStatus = 1;
+    doc.Sauger.dDruckReserve = -3.0;
+    for (auto& w : doc.WaermeListe) {
+        auto r = std::make_unique<CRechnen>();
+        r->m_dDruck1 = w->m_nBelegung == 1 ? 20.0 : 18.0;
+        r->m_dDruck2 = w->m_nBelegung == 1 ? 12.0 : 30.0;
+        w->DruckRechnen.clear();
+        w->DruckRechnen.push_back(std::move(r));
+        w->AktFall = 0;
+    }
+    doc.SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST] = 0;
+    CRohr& erster = *doc.SchornListe.front();
+    erster.m_cwdA.m_dW = 0.0201;
+    erster.m_aRechnenDruck.clear();
+    erster.m_aRechnenDruck.push_back(Satz(95.0, 0.03, 295.0, 0.0, 0.0));
+    doc.Aufbau.Grunddaten.m_dLuftdruckAktuell = 96000.0;
+
+    doc.SetSaugerBetriebswerte(0);
+    const CSauger& s = doc.Sauger;
+    EXPECT_DOUBLE_EQ(s.dDruckReserve, -8.0);
+    EXPECT_DOUBLE_EQ(s.dTempBetrieb, 95.0);
+    EXPECT_DOUBLE_EQ(s.dMassenstrom, 0.03);
+    EXPECT_DOUBLE_EQ(s.dGaskonstante, 295.0);
+    EXPECT_DOUBLE_EQ(s.dLuftdruck, 96000.0);
+    EXPECT_DOUBLE_EQ(s.dFlaeche, 0.0201);
+    EXPECT_EQ(s.bMehrfach, 1);
+    EXPECT_EQ(s.cwsDrosselklappe.m_sW, -1);  // no throttle valve in multiple occupancy
+}
