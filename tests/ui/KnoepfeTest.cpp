@@ -1,6 +1,8 @@
-// Bitmap-button groups, hint buttons and the schematic panel: the messages they send to their dialog.
+// Bitmap-button groups, hint buttons and the schematic panel (by hand and over a sample project):
+// the messages they send to their dialog.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +13,14 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include "database/BrennstoffTabelle.h"
+#include "database/CBrstTab.h"
+#include "database/CDatenbank.h"
+#include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
+#include "platform/StringTable.h"
 #include "support/QtTestHilfen.h"
+#include "support/TempFolder.h"
 #include "ui/CISCBitmapButton.h"
 #include "ui/CISCBitmapButtonGroup.h"
 #include "ui/CISCStatic.h"
@@ -270,6 +278,79 @@ TEST_F(PanelTest, AMarkerSendsPositionAndBelegung)
     ASSERT_EQ(m_dlg.m_msgs.size(), 1u);
     EXPECT_EQ(m_dlg.m_msgs[0].WZahl(), NK_WRZ);
     EXPECT_EQ(m_dlg.m_msgs[0].Zahl(m_dlg.m_msgs[0].l), (2L << 16) | 3L);
+}
+
+// ---- The panel over a sample project's schematic ----
+
+namespace fs = std::filesystem;
+
+class PanelBeispielTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        brn::ResetProgramState();
+        CISCStatic::VergissRechteck();
+        brn::AppIni().SetPath(m_ordner.Path() / "BRANTEL5_6.INI");
+        const fs::path db = m_ordner.Path() / "db";
+        fs::create_directories(db);
+        for (const auto& e : fs::directory_iterator(BRN_DATA_BUILD))
+            if (e.is_regular_file()) fs::copy_file(e.path(), db / e.path().filename());
+        brn::AppIni().WriteString("Datenbank", "Pfad", db.string());
+        Datenbank().OpenTabellen();
+        if (Datenbank().m_pBRST) Datenbank().m_pBRST->LoadBrennstoffe(0);
+        const fs::path kopie = m_ordner.Path() / "Gas-Brennwert-Ueberdruck.bn1";
+        fs::copy_file(fs::path(BRN_EXAMPLES) / "Gas-Brennwert-Ueberdruck.bn1", kopie);
+        ASSERT_TRUE(m_doc.OnOpenDocument(kopie));
+        ASSERT_TRUE(m_doc.Navigator);
+    }
+    void TearDown() override
+    {
+        Brennstoffe().Clear();
+        ResetDatenbank();
+    }
+
+    brn::test::TempFolder m_ordner;
+    CBrantelDoc m_doc;
+};
+
+TEST_F(PanelBeispielTest, HintsAndClicksOfTheSamplesNodes)
+{
+    // The drawing sets the hit rectangles; here each node gets a band of its own, 50 units high,
+    // from the top down (y up).
+    std::vector<const CNavigate*> alle;
+    m_doc.Navigator->Sammle(alle);
+    ASSERT_GE(alle.size(), 2u);
+    const CNavigate* ziel = nullptr;
+    int y = 1250;
+    for (const CNavigate* k : alle) {
+        const_cast<CNavigate*>(k)->m_rect = {0, y - 50, 1250, y};
+        if (!ziel && k->m_nNummer > 0 && k->m_nMeldung != 0) ziel = k;
+        y -= 50;
+    }
+    ASSERT_TRUE(ziel) << "the sample has a numbered node with a message";
+    const int yMitte = ziel->m_rect.top + 25;
+
+    CHoerer dlg;
+    dlg.resize(300, 300);
+    auto* platz = new QLabel(&dlg);
+    SetControlId(platz, 2000);
+    platz->setGeometry(0, 0, 250, 250);
+    auto* panel = new CISCStatic(m_doc.Navigator.get(), &dlg, 2000, 0);
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    panel->setFrameStyle(QFrame::NoFrame);  // 5 units a pixel
+    dlg.m_msgs.clear();
+
+    // Three moves inside the node's band: one prompt, the node's hint and number.
+    for (int x : {100, 600, 1100}) QTest::mouseMove(panel, QPoint(x / 5, (1250 - yMitte) / 5));
+    ASSERT_EQ(dlg.Anzahl(WM_ZID_PROMPT), 1);
+    EXPECT_EQ(*dlg.m_msgs[0].Text(), brn::LoadString(static_cast<int>(ziel->m_nHinweis)) + ziel->FormatNummer());
+
+    dlg.m_msgs.clear();
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, QPoint(50, (1250 - yMitte) / 5));
+    ASSERT_EQ(dlg.m_msgs.size(), 1u);
+    EXPECT_EQ(dlg.m_msgs[0].nMsg, static_cast<int>(ziel->m_nMeldung));
+    EXPECT_EQ(dlg.m_msgs[0].WZahl(), ziel->m_nArt);
+    EXPECT_EQ(dlg.m_msgs[0].Zahl(dlg.m_msgs[0].l), ziel->m_nNummer - 1);
 }
 
 }  // namespace
