@@ -2,7 +2,6 @@
 // the messages they send to their dialog.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,14 +12,11 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-#include "database/BrennstoffTabelle.h"
-#include "database/CBrstTab.h"
-#include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
+#include "support/BeispielUmgebung.h"
 #include "support/QtTestHilfen.h"
-#include "support/TempFolder.h"
 #include "ui/CISCBitmapButton.h"
 #include "ui/CISCBitmapButtonGroup.h"
 #include "ui/CISCStatic.h"
@@ -282,7 +278,6 @@ TEST_F(PanelTest, AMarkerSendsPositionAndBelegung)
 
 // ---- The panel over a sample project's schematic ----
 
-namespace fs = std::filesystem;
 
 class PanelBeispielTest : public ::testing::Test {
 protected:
@@ -290,27 +285,18 @@ protected:
     {
         brn::ResetProgramState();
         CISCStatic::VergissRechteck();
-        brn::AppIni().SetPath(m_ordner.Path() / "BRANTEL5_6.INI");
-        const fs::path db = m_ordner.Path() / "db";
-        fs::create_directories(db);
-        for (const auto& e : fs::directory_iterator(BRN_DATA_BUILD))
-            if (e.is_regular_file()) fs::copy_file(e.path(), db / e.path().filename());
-        brn::AppIni().WriteString("Datenbank", "Pfad", db.string());
-        Datenbank().OpenTabellen();
-        if (Datenbank().m_pBRST) Datenbank().m_pBRST->LoadBrennstoffe(0);
-        const fs::path kopie = m_ordner.Path() / "Gas-Brennwert-Ueberdruck.bn1";
-        fs::copy_file(fs::path(BRN_EXAMPLES) / "Gas-Brennwert-Ueberdruck.bn1", kopie);
-        ASSERT_TRUE(m_doc.OnOpenDocument(kopie));
-        ASSERT_TRUE(m_doc.Navigator);
+        m_umgebung = std::make_unique<brn::test::CBeispielUmgebung>();
+        m_doc = m_umgebung->Oeffne("Gas-Brennwert-Ueberdruck.bn1");
+        ASSERT_TRUE(m_doc->Navigator);
     }
     void TearDown() override
     {
-        Brennstoffe().Clear();
-        ResetDatenbank();
+        m_doc.reset();
+        m_umgebung.reset();
     }
 
-    brn::test::TempFolder m_ordner;
-    CBrantelDoc m_doc;
+    std::unique_ptr<brn::test::CBeispielUmgebung> m_umgebung;
+    std::unique_ptr<CBrantelDoc> m_doc;
 };
 
 TEST_F(PanelBeispielTest, HintsAndClicksOfTheSamplesNodes)
@@ -318,7 +304,7 @@ TEST_F(PanelBeispielTest, HintsAndClicksOfTheSamplesNodes)
     // The drawing sets the hit rectangles; here each node gets a band of its own, 50 units high,
     // from the top down (y up).
     std::vector<const CNavigate*> alle;
-    m_doc.Navigator->Sammle(alle);
+    m_doc->Navigator->Sammle(alle);
     ASSERT_GE(alle.size(), 2u);
     const CNavigate* ziel = nullptr;
     int y = 1250;
@@ -335,7 +321,7 @@ TEST_F(PanelBeispielTest, HintsAndClicksOfTheSamplesNodes)
     auto* platz = new QLabel(&dlg);
     SetControlId(platz, 2000);
     platz->setGeometry(0, 0, 250, 250);
-    auto* panel = new CISCStatic(m_doc.Navigator.get(), &dlg, 2000, 0);
+    auto* panel = new CISCStatic(m_doc->Navigator.get(), &dlg, 2000, 0);
     ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
     panel->setFrameStyle(QFrame::NoFrame);  // 5 units a pixel
     dlg.m_msgs.clear();
