@@ -15,9 +15,11 @@
 
 #include "platform/ProgramState.h"
 #include "support/QtTestHilfen.h"
+#include "ui/CISCCtrlTab.h"
 #include "ui/CListDialog.h"
 #include "ui/CListDlg.h"
 #include "ui/CSteuerTabControl.h"
+#include "ui/ControlId.h"
 #include "ui/ZidMsg.h"
 
 namespace {
@@ -191,6 +193,98 @@ TEST(SteuerTab, AOneFieldPageTurnsOnTabAndShiftTab)
     QTest::keyClick(feld, Qt::Key_Backtab, Qt::ShiftModifier);
     QApplication::processEvents();
     EXPECT_EQ(host.m_msgs, (std::vector<int>{WM_ZID_SEITEVOR, WM_ZID_SEITEZURUECK}));
+}
+
+// A page of two fields and a trap between a field before and a field after it, in a host.
+class TrapTest : public ::testing::Test {
+protected:
+    void Baue(unsigned char nModus)
+    {
+        brn::ResetProgramState();
+        auto* l = new QVBoxLayout(&m_host);
+        m_davor = new QLineEdit(&m_host);
+        l->addWidget(m_davor);
+        auto* seite = new QWidget(&m_host);
+        l->addWidget(seite);
+        auto* s = new QVBoxLayout(seite);
+        m_a = new QLineEdit(seite);
+        m_b = new QLineEdit(seite);
+        s->addWidget(m_a);
+        s->addWidget(m_b);
+        new CSteuerTabControl(seite, nModus);
+        m_danach = new QLineEdit(&m_host);
+        l->addWidget(m_danach);
+        ASSERT_TRUE(brn::test::ZeigeAktiv(&m_host));
+    }
+    void Taste(QLineEdit* f, bool bZurueck)
+    {
+        f->setFocus();
+        QTest::keyClick(f, bZurueck ? Qt::Key_Backtab : Qt::Key_Tab, bZurueck ? Qt::ShiftModifier : Qt::NoModifier);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    CSeite m_host;
+    QLineEdit *m_davor = nullptr, *m_a = nullptr, *m_b = nullptr, *m_danach = nullptr;
+};
+
+TEST_F(TrapTest, ModeOneTurnsThePageAtBothEnds)
+{
+    Baue(1);
+    Taste(m_b, false);
+    Taste(m_a, true);
+    EXPECT_EQ(m_host.m_msgs, (std::vector<int>{WM_ZID_SEITEVOR, WM_ZID_SEITEZURUECK}));
+    // Inside the page Tab moves as usual.
+    Taste(m_a, false);
+    EXPECT_EQ(QApplication::focusWidget(), m_b);
+}
+
+TEST_F(TrapTest, ModeZeroMovesOnInTheHost)
+{
+    Baue(0);
+    Taste(m_b, false);
+    EXPECT_EQ(QApplication::focusWidget(), m_danach);
+    Taste(m_a, true);
+    EXPECT_EQ(QApplication::focusWidget(), m_davor);
+    EXPECT_TRUE(m_host.m_msgs.empty());
+}
+
+// The page answers WM_ZID_TABENDE with the id of the control that ends its tab order.
+class CTabSeite : public CSeite {
+public:
+    using CSeite::CSeite;
+    long OnZidMsg(const ZidNachricht& msg) override { return msg.nMsg == WM_ZID_TABENDE ? m_nEnde : 0; }
+    long m_nEnde = 0;
+};
+
+TEST(CtrlTab, TheFocusGoesIntoThePageOfTheCurrentTab)
+{
+    brn::ResetProgramState();
+    QWidget dlg;
+    auto* l = new QVBoxLayout(&dlg);
+    auto* vorher = new QLineEdit(&dlg);
+    l->addWidget(vorher);
+    auto* tabs = new CISCCtrlTab(&dlg);
+    tabs->setFocusPolicy(Qt::StrongFocus);
+    l->addWidget(tabs);
+    tabs->addTab("Eins");
+    auto* seite = new CTabSeite(&dlg);
+    l->addWidget(seite);
+    auto* s = new QVBoxLayout(seite);
+    QLineEdit* felder[3];
+    for (int i = 0; i < 3; ++i) {
+        felder[i] = new QLineEdit(seite);
+        SetControlId(felder[i], 100 + i);
+        s->addWidget(felder[i]);
+    }
+    tabs->SetzeSeite(0, seite);
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+
+    tabs->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), felder[0]);
+    tabs->setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), felder[2]);  // the page names no end: its last tab stop
+    seite->m_nEnde = 102;
+    tabs->setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), felder[1]);  // the tab stop before the end
 }
 
 }  // namespace
