@@ -47,9 +47,10 @@ bool CDib::Aufbauen()
 int CDib::Create(const std::uint8_t* pPacked, std::size_t nGroesse)
 {
     Leeren();
+    if (!pPacked) return 0;
     std::vector<std::uint8_t> block(pPacked, pPacked + std::min(nGroesse, brn::DIB_INFOKOPF));
     brn::DibKopf k;
-    if (!pPacked || !brn::LeseDibKopf(block, k)) return 0;
+    if (!brn::LeseDibKopf(block, k)) return 0;
     std::uint64_t nKopf = k.nGroesse + static_cast<std::uint64_t>(brn::DibFarbanzahl(k)) * 4;
     if (k.nKompression == 3 && k.nGroesse == brn::DIB_INFOKOPF) nKopf += 12;  // the three bit-field masks
     if (k.nGroesse < brn::DIB_INFOKOPF || nKopf > nGroesse) return 0;

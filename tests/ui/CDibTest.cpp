@@ -124,6 +124,7 @@ TEST_F(DibTest, APackedResourceBitmapIsTaken)
     EXPECT_EQ(dib.Farbanzahl(), 16u);
     EXPECT_EQ(dib.Bildgroesse(), 16u);  // 9 x 4 bits = 36 bits -> 8 bytes a row, 2 rows
     EXPECT_EQ(dib.Create(datei.data() + 14, 60), 0);  // cut inside the colour table
+    EXPECT_EQ(dib.Create(nullptr, 100), 0);
     EXPECT_TRUE(dib.IsEmpty());
 }
 
