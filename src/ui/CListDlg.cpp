@@ -61,6 +61,23 @@ void CListDlg::AddRow(CListDialog* pRow)
     Anpassen(pRow);
 }
 
+void CListDlg::DeleteString(int nIndex)
+{
+    CListDialog* row = Row(nIndex);
+    if (!row) return;
+    m_rows.erase(m_rows.begin() + nIndex);
+    if (m_nAuswahl == nIndex)
+        m_nAuswahl = -1;
+    else if (m_nAuswahl > nIndex)
+        --m_nAuswahl;
+    delete row;
+}
+
+void CListDlg::ResetContent()
+{
+    while (GetCount() > 0) DeleteString(GetCount() - 1);
+}
+
 void CListDlg::Anpassen(const CListDialog* pRow)
 {
     const QSize zeile = pRow->sizeHint();

@@ -16,6 +16,9 @@ public:
 
     // Creates the row as a child of the list and appends it (in sort order when sorted).
     void AddRow(CListDialog* pRow);
+    // Removes the item and deletes its row; the selection moves with the rows behind it.
+    void DeleteString(int nIndex);
+    void ResetContent();
     // Selects the item and tells the parent (queued), as a selection change does.
     void SetCurSel(int nIndex);
     int GetCurSel() const { return m_nAuswahl; }

@@ -2,6 +2,8 @@
 // Escape, the page keys and the focus trap.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <QtTest/QSignalSpy>
@@ -9,6 +11,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
@@ -41,7 +44,7 @@ public:
 // A row of two fields.
 class CZeile : public CListDialog {
 public:
-    explicit CZeile(CListDlg* liste) : CListDialog(liste)
+    explicit CZeile(CListDlg* liste, std::string sortText = {}) : CListDialog(liste), m_sortText(std::move(sortText))
     {
         auto* l = new QHBoxLayout(this);
         l->setContentsMargins(2, 2, 2, 2);
@@ -50,8 +53,10 @@ public:
         l->addWidget(m_a);
         l->addWidget(m_b);
     }
+    std::string GetSortText() const override { return m_sortText; }
     QLineEdit* m_a;
     QLineEdit* m_b;
+    std::string m_sortText;
 };
 
 class ZeilenTest : public ::testing::Test {
@@ -158,6 +163,43 @@ TEST_F(ZeilenTest, EscapeInARowCancelsTheDialog)
     Warte();
     EXPECT_EQ(abbruch.count(), 1);
     EXPECT_EQ(m_liste->GetCount(), 2);
+}
+
+TEST_F(ZeilenTest, AltMnemonicsOfTheDialogWorkFromARow)
+{
+    Baue(2);
+    auto* weiter = new QPushButton("&Weiter", &m_dlg);
+    m_dlg.layout()->addWidget(weiter);
+    weiter->show();
+    QSignalSpy klick(weiter, &QPushButton::clicked);
+    m_zeilen[1]->m_a->setFocus();
+    QTest::keyClick(m_zeilen[1]->m_a, Qt::Key_W, Qt::AltModifier);
+    // A mnemonic clicks the button animated: the signal follows shortly.
+    EXPECT_TRUE(klick.count() == 1 || klick.wait(1000));
+    EXPECT_EQ(klick.count(), 1);
+}
+
+TEST_F(ZeilenTest, SortedRowsAndDeletedItems)
+{
+    Baue(0);
+    m_liste->m_bSortiert = true;
+    for (const char* t : {"m", "c", "x", "a"}) {
+        m_zeilen.push_back(new CZeile(m_liste, t));
+        m_liste->AddRow(m_zeilen.back());
+    }
+    std::vector<std::string> folge;
+    for (int i = 0; i < m_liste->GetCount(); ++i) folge.push_back(m_liste->Row(i)->GetSortText());
+    EXPECT_EQ(folge, (std::vector<std::string>{"a", "c", "m", "x"}));
+
+    m_liste->SetCurSel(3);
+    QPointer<CListDialog> c = m_liste->Row(1);
+    m_liste->DeleteString(1);
+    EXPECT_TRUE(c.isNull());
+    EXPECT_EQ(m_liste->GetCount(), 3);
+    EXPECT_EQ(m_liste->GetCurSel(), 2);  // still "x"
+    m_liste->ResetContent();
+    EXPECT_EQ(m_liste->GetCount(), 0);
+    EXPECT_EQ(m_liste->GetCurSel(), -1);
 }
 
 TEST_F(ZeilenTest, CtrlTabAndCtrlEnterGoToThePage)
