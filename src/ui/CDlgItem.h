@@ -46,12 +46,14 @@ public:
 
     // The key-up of every bound field.
     void OnKeyUp(int nKey, Qt::KeyboardModifiers mods);
-    // The field's hint to the dialog's prompt line (on focus).
+    // The field's hint to the dialog's prompt line (on focus); a null dialog: the receiver above
+    // the own window.
     void SendPrompt(QWidget* pDialog);
     // The context menu at the control's upper right corner; punkt is unused (the original's click
     // point), kept for callers that pass it.
     void ContextMenu(QPoint punkt, bool bMitEdit);
-    // The request of an action code (the WertTasten bits, 0x40 history) to the dialog.
+    // The request of an action code (the WertTasten bits, 0x40 history) to the dialog (null: the
+    // receiver above the own window); answers the dialog's answer.
     int DoAction(int nAktion, QWidget* pDialog);
 
     // The menu of ContextMenu, built and not shown (null when the value offers no keys).

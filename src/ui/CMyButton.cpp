@@ -1,6 +1,7 @@
 #include "ui/CMyButton.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 
 #include "kernel/CWerte.h"
@@ -23,6 +24,12 @@ CMyButton::~CMyButton() { disconnect(m_fokus); }
 
 bool CMyButton::BindWert(int nId, CWerte* pWert, QWidget* pDialog)
 {
+    // The button standing in the dialog keeps its label.
+    if (auto* alt = qobject_cast<QAbstractButton*>(FindControl(pDialog, nId)); alt && alt != this) {
+        setText(alt->text());
+        setIcon(alt->icon());
+        setCheckable(alt->isCheckable());
+    }
     if (!UnterklassiereControl(pDialog, nId, this)) return false;
     m_pWert = pWert;
     m_pEigenesFenster = this;

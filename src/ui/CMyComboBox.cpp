@@ -105,6 +105,8 @@ bool CMyComboBox::BindWert(CWerte* pWert, QWidget* pDialog, int nModus, bool bMi
     if (!UnterklassiereControl(pDialog, pWert->m_nID, this)) return false;
     m_pWert = pWert;
     m_pEigenesFenster = this;
+    if (m_nItemHoehe != -1)
+        setMinimumHeight(m_nItemHoehe + 2 * style()->pixelMetric(QStyle::PM_ComboBoxFrameWidth, nullptr, this));
     const bool bAn = isEnabled();
 
     if (isEditable()) {

@@ -193,14 +193,6 @@ bool CParsedEdit::event(QEvent* e)
         e->accept();
         return true;
     }
-    if (e->type() == QEvent::ShortcutOverride) {
-        // Ctrl with a letter is a character here, filtered like any other; no menu takes it first.
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (!GetipptesZeichen(k).isNull() && k->modifiers() & Qt::ControlModifier) {
-            e->accept();
-            return true;
-        }
-    }
     return QLineEdit::event(e);
 }
 
