@@ -9,6 +9,7 @@
 #include "kernel/CWerte.h"
 #include "platform/Interfaces.h"
 #include "resources/ControlIds.h"
+#include "ui/CDlgHistorie.h"
 #include "ui/ControlId.h"
 
 using brn::ui::SetControlId;
@@ -17,21 +18,10 @@ CDlgEinheit::CDlgEinheit(QWidget* pParent) : CISCDialog(IDD, pParent, nullptr, P
 {
     setWindowTitle(QString::fromUtf8("Auswahl Maßeinheit"));
     auto* layout = new QVBoxLayout(this);
-    m_pListe = new QListWidget(this);
-    SetControlId(m_pListe, IDC_LISTE);
-    layout->addWidget(m_pListe);
-    auto* knoepfe = new QHBoxLayout;
-    auto* weiter = new QPushButton("&Weiter", this);
-    auto* abbruch = new QPushButton("Abbruch", this);
-    SetControlId(weiter, brn::IDC_OK);
-    SetControlId(abbruch, brn::IDC_ABBRECHEN);
-    weiter->setDefault(true);
-    knoepfe->addStretch();
-    knoepfe->addWidget(weiter);
-    knoepfe->addWidget(abbruch);
-    layout->addLayout(knoepfe);
-    connect(weiter, &QPushButton::clicked, this, &CDlgEinheit::accept);
-    connect(abbruch, &QPushButton::clicked, this, &CDlgEinheit::reject);
+    const CListeMitKnoepfen teile = BaueListeMitKnoepfen(this, layout, IDC_LISTE);
+    m_pListe = teile.liste;
+    connect(teile.weiter, &QPushButton::clicked, this, &CDlgEinheit::accept);
+    connect(teile.abbruch, &QPushButton::clicked, this, &CDlgEinheit::reject);
     connect(m_pListe, &QListWidget::itemDoubleClicked, this, [this] {
         m_nResult = brn::IDOK;
         SaveAndClose();

@@ -12,6 +12,22 @@
 
 using brn::ui::SetControlId;
 
+CListeMitKnoepfen BaueListeMitKnoepfen(QDialog* dlg, QVBoxLayout* layout, int nListeId)
+{
+    CListeMitKnoepfen t{new QListWidget(dlg), new QPushButton("&Weiter", dlg), new QPushButton("Abbruch", dlg)};
+    SetControlId(t.liste, nListeId);
+    SetControlId(t.weiter, brn::IDC_OK);
+    SetControlId(t.abbruch, brn::IDC_ABBRECHEN);
+    t.weiter->setDefault(true);
+    layout->addWidget(t.liste);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(t.weiter);
+    knoepfe->addWidget(t.abbruch);
+    layout->addLayout(knoepfe);
+    return t;
+}
+
 CDlgHistorie::CDlgHistorie(QWidget* pParent) : QDialog(pParent)
 {
     setWindowTitle("Historie");
@@ -23,21 +39,10 @@ CDlgHistorie::CDlgHistorie(QWidget* pParent) : QDialog(pParent)
                             this);
     text->setWordWrap(true);
     layout->addWidget(text);
-    m_pListe = new QListWidget(this);
-    SetControlId(m_pListe, IDC_LISTE);
-    layout->addWidget(m_pListe);
-    auto* knoepfe = new QHBoxLayout;
-    auto* weiter = new QPushButton("&Weiter", this);
-    auto* abbruch = new QPushButton("Abbruch", this);
-    SetControlId(weiter, brn::IDC_OK);
-    SetControlId(abbruch, brn::IDC_ABBRECHEN);
-    weiter->setDefault(true);
-    knoepfe->addStretch();
-    knoepfe->addWidget(weiter);
-    knoepfe->addWidget(abbruch);
-    layout->addLayout(knoepfe);
-    connect(weiter, &QPushButton::clicked, this, &CDlgHistorie::accept);
-    connect(abbruch, &QPushButton::clicked, this, &CDlgHistorie::reject);
+    const CListeMitKnoepfen teile = BaueListeMitKnoepfen(this, layout, IDC_LISTE);
+    m_pListe = teile.liste;
+    connect(teile.weiter, &QPushButton::clicked, this, &CDlgHistorie::accept);
+    connect(teile.abbruch, &QPushButton::clicked, this, &CDlgHistorie::reject);
     connect(m_pListe, &QListWidget::itemDoubleClicked, this, &CDlgHistorie::accept);
     resize(300, 240);
 }

@@ -7,6 +7,17 @@
 
 class CWerte;
 class QListWidget;
+class QPushButton;
+class QVBoxLayout;
+
+// The list box with the buttons "&Weiter" (OK, id 1) and "Abbruch" (Cancel, id 2) below it, as the
+// unit and the history dialog lay them out.
+struct CListeMitKnoepfen {
+    QListWidget* liste;
+    QPushButton* weiter;
+    QPushButton* abbruch;
+};
+CListeMitKnoepfen BaueListeMitKnoepfen(QDialog* dlg, QVBoxLayout* layout, int nListeId);
 
 class CDlgHistorie : public QDialog {
     Q_OBJECT

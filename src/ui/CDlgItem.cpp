@@ -124,6 +124,13 @@ bool CDlgItem::NimmtTaste(const QKeyEvent* e) const
     }
 }
 
+bool CDlgItem::NimmtShortcut(QEvent* e) const
+{
+    if (e->type() != QEvent::ShortcutOverride || !NimmtTaste(static_cast<QKeyEvent*>(e))) return false;
+    e->accept();
+    return true;
+}
+
 void CDlgItem::OnKeyUp(int nKey, Qt::KeyboardModifiers)
 {
     if (nKey == Qt::Key_Shift) {

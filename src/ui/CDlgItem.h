@@ -67,6 +67,8 @@ public:
 
     // A key the field acts on at release: its press must not reach a shortcut.
     bool NimmtTaste(const QKeyEvent* e) const;
+    // Takes the shortcut override of such a key (from the field's event handler); true when taken.
+    bool NimmtShortcut(QEvent* e) const;
 
     // The process-wide Shift flag of buttons and combo boxes.
     static bool s_bShift;

@@ -38,11 +38,7 @@ bool CMyButton::BindWert(int nId, CWerte* pWert, QWidget* pDialog)
 
 bool CMyButton::event(QEvent* e)
 {
-    if (e->type() == QEvent::ShortcutOverride && NimmtTaste(static_cast<QKeyEvent*>(e))) {
-        e->accept();
-        return true;
-    }
-    return QPushButton::event(e);
+    return NimmtShortcut(e) || QPushButton::event(e);
 }
 
 void CMyButton::keyPressEvent(QKeyEvent* e)

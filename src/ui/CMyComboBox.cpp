@@ -324,11 +324,7 @@ void CMyComboBox::FokusVerloren(QWidget* neu)
 
 bool CMyComboBox::event(QEvent* e)
 {
-    if (e->type() == QEvent::ShortcutOverride && NimmtTaste(static_cast<QKeyEvent*>(e))) {
-        e->accept();
-        return true;
-    }
-    return QComboBox::event(e);
+    return NimmtShortcut(e) || QComboBox::event(e);
 }
 
 void CMyComboBox::keyPressEvent(QKeyEvent* e)

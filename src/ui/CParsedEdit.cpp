@@ -189,11 +189,7 @@ std::string CParsedEdit::GetCheckedText()
 
 bool CParsedEdit::event(QEvent* e)
 {
-    if (e->type() == QEvent::ShortcutOverride && NimmtTaste(static_cast<QKeyEvent*>(e))) {
-        e->accept();
-        return true;
-    }
-    return QLineEdit::event(e);
+    return NimmtShortcut(e) || QLineEdit::event(e);
 }
 
 void CParsedEdit::keyPressEvent(QKeyEvent* e)

@@ -291,3 +291,40 @@ TEST_F(WrzTypTest, TheInformationWindowShowsTheHighlightedRecordOrNothing)
     ZeichneEintrag(*combo, 2, true);
     EXPECT_EQ(info->m_strTexte[0], "");
 }
+
+TEST_F(FeldTest, EnteringAndLeavingTheComboBoxAreReported)
+{
+    Dlg& dlg = Dialog(CMyComboBox::MODUS_NUR_LISTE);
+    dlg.m_antworten[WM_ZID_COMBOBETRETEN] = 1;
+    dlg.m_antworten[WM_ZID_COMBOVERLASSEN] = 1;
+    CMyComboBox* combo = dlg.Combo();
+    CParsedEdit* h = Edit(Objekt::ID_H);
+    h->setFocus();
+    Vergiss();
+    combo->setFocus();
+    ASSERT_EQ(Anzahl(WM_ZID_COMBOBETRETEN), 1);
+    h->setFocus();
+    ASSERT_EQ(Anzahl(WM_ZID_COMBOVERLASSEN), 1);
+    for (const auto& m : dlg.m_msgs) {
+        if (m.nMsg == WM_ZID_COMBOBETRETEN) EXPECT_EQ(m.Widget(), h);
+        if (m.nMsg == WM_ZID_COMBOVERLASSEN) {
+            EXPECT_EQ(m.WZahl(), Dlg::ID_BAUART);
+            EXPECT_EQ(m.Widget(), h);
+        }
+    }
+    // Towards Cancel: no notice.
+    combo->setFocus();
+    dlg.m_pAbbrechen->setFocus();
+    EXPECT_EQ(Anzahl(WM_ZID_COMBOVERLASSEN), 1);
+
+    // Delete clears the choice when the flag is set, and tells the parent.
+    QSignalSpy auswahl(combo, &QComboBox::activated);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Delete);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    combo->m_bEntfLoescht = 1;
+    QTest::keyClick(combo, Qt::Key_Delete);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    QApplication::processEvents();
+    EXPECT_EQ(auswahl.count(), 1);
+}

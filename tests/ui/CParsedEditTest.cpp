@@ -1,6 +1,8 @@
 // The typed edit field: the character filter by value kind, the syntax check, the check on leaving,
 // spin steps, the history, pasting and read-only fields.
+#include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
+#include <QtGui/QDropEvent>
 
 #include "FeldTest.h"
 #include "resources/CommandIds.h"
@@ -252,4 +254,56 @@ TEST_F(FeldTest, AReadOnlyFieldLeavesTheTabChainAndReturns)
     QTest::keyClick(h, Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), l);
+}
+
+TEST_F(FeldTest, NavigationKeysAreReportedUntilTheDialogDeclines)
+{
+    Dlg& dlg = Dialog();
+    CParsedEdit* h = Edit(Objekt::ID_H);
+    h->setFocus();
+    Vergiss();
+    dlg.m_antworten[WM_ZID_NAVTASTE] = 1;
+    const struct { Qt::Key key; long vk; } tasten[] = {
+        {Qt::Key_Space, 0x20}, {Qt::Key_PageDown, 0x22}, {Qt::Key_Home, 0x24}, {Qt::Key_Down, 0x28}, {Qt::Key_Delete, 0x2E}};
+    for (const auto& t : tasten) {
+        QTest::keyClick(h, t.key);
+        ASSERT_FALSE(dlg.m_msgs.empty());
+        EXPECT_EQ(dlg.m_msgs.back().nMsg, WM_ZID_NAVTASTE);
+        EXPECT_EQ(dlg.m_msgs.back().WZahl(), t.vk);
+    }
+    QTest::keyClick(h, Qt::Key_A);  // no navigation key
+    EXPECT_EQ(Anzahl(WM_ZID_NAVTASTE), 5);
+    // An answer of 0 switches the notice off for this field.
+    dlg.m_antworten[WM_ZID_NAVTASTE] = 0;
+    QTest::keyClick(h, Qt::Key_End);
+    QTest::keyClick(h, Qt::Key_End);
+    EXPECT_EQ(Anzahl(WM_ZID_NAVTASTE), 6);
+
+    // With "Bedienung" the arrows move between the fields.
+    brn::ProgramState().m_bedienung = true;
+    QTest::keyClick(h, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), Edit(Objekt::ID_L));
+    QTest::keyClick(Edit(Objekt::ID_L), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), h);
+}
+
+TEST_F(FeldTest, DroppingATextWithARejectedCharacterIsRefused)
+{
+    Dialog();
+    CParsedEdit* h = Edit(Objekt::ID_H);
+    h->setText("1");
+    h->SetGeaendert(false);
+    QMimeData daten;
+    daten.setText("2x");
+    // The application delivers a drop only while a drag runs: the drop goes to the field's handler.
+    QDropEvent falsch(QPointF(40, 5), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(h)->event(&falsch);
+    EXPECT_EQ(h->text(), "1");
+    EXPECT_EQ(Beeps(), 1);
+    EXPECT_FALSE(h->Geaendert());
+    daten.setText("25");
+    QDropEvent gut(QPointF(40, 5), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(h)->event(&gut);
+    EXPECT_TRUE(h->text().contains("25"));
+    EXPECT_TRUE(h->Geaendert());
 }
