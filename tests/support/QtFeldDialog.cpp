@@ -15,7 +15,8 @@ using brn::ui::SetControlId;
 
 namespace brn::test {
 
-CFeldDialog::CFeldDialog(CFakeWerteObjekt* o, int nModus, bool bMitListe) : CISCDialog(100, nullptr, o, PROMPT_FENSTER)
+CFeldDialog::CFeldDialog(CFakeWerteObjekt* o, int nModus, bool bMitListe, bool bFreiText)
+    : CISCDialog(100, nullptr, o, PROMPT_FENSTER)
 {
     setWindowTitle("Felder");
     m_cwsAnzahl.Init(ID_ANZAHL, 0, 0, WT_VORSCHLAG, EA_GANZZAHL, 0, 0, 0, WS_EINGABE, 71, 1.0, 9.0);
@@ -51,6 +52,7 @@ CFeldDialog::CFeldDialog(CFakeWerteObjekt* o, int nModus, bool bMitListe) : CISC
     auto* bauartText = new QLabel("&Bauart", this);
     auto* combo = new QComboBox(this);
     SetControlId(combo, ID_BAUART);
+    combo->setEditable(bFreiText);
     combo->addItems({"Edelstahl", "Keramik", "Schamotte"});
     bauartText->setBuddy(combo);
     grid->addWidget(bauartText, r, 0);

@@ -21,8 +21,10 @@ class CFeldDialog : public CISCDialog {
 public:
     static constexpr int ID_ANZAHL = 1004, ID_NAME = 1005, ID_BAUART = 1010, ID_KNOPF = 1020;
 
-    // nModus: the combo box's binding mode; bMitListe: it starts with the list.
-    CFeldDialog(CFakeWerteObjekt* pObjekt, int nModus = CMyComboBox::MODUS_LISTE_UND_EINGABE, bool bMitListe = true);
+    // nModus: the combo box's binding mode; bMitListe: it starts with the list; bFreiText: a combo
+    // box with free text (an edit inside).
+    CFeldDialog(CFakeWerteObjekt* pObjekt, int nModus = CMyComboBox::MODUS_LISTE_UND_EINGABE, bool bMitListe = true,
+                bool bFreiText = false);
     // Hidden before the values below die: the fields' last focus change still reads them.
     ~CFeldDialog() override { hide(); }
 

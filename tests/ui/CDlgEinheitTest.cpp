@@ -34,6 +34,15 @@ TEST_F(FeldTest, TheUnitDialogListsTheUnitsOfTheQuantityWithTheCurrentOneSelecte
     EXPECT_EQ(dlg.result(), brn::IDOK);
     EXPECT_EQ(dlg.m_nEinheit, EH_KG_H);
     EXPECT_EQ(dlg.m_strEinheit, "kg/h");
+
+    // OK with nothing selected keeps the key.
+    CDlgEinheit leer;
+    leer.m_nEinheit = EH_G_S;
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&leer));
+    leer.Liste()->clearSelection();
+    brn::test::Control<QPushButton>(&leer, brn::IDC_OK)->click();
+    EXPECT_EQ(leer.result(), brn::IDOK);
+    EXPECT_EQ(leer.m_nEinheit, EH_G_S);
 }
 
 TEST_F(FeldTest, F5ChangesTheUnitAndStoresItOnlyOnOk)

@@ -328,3 +328,32 @@ TEST_F(FeldTest, EnteringAndLeavingTheComboBoxAreReported)
     QApplication::processEvents();
     EXPECT_EQ(auswahl.count(), 1);
 }
+
+TEST_F(FeldTest, TheFreeTextOfAComboBoxActsForTheComboBoxAndNeverChecksOnLeaving)
+{
+    Dlg& dlg = Dialog(CMyComboBox::MODUS_NUR_LISTE, true, true);
+    CMyComboBox* combo = dlg.Combo();
+    auto* innen = dynamic_cast<CParsedEdit*>(combo->lineEdit());
+    ASSERT_TRUE(innen);
+    EXPECT_EQ(innen->m_pEigenesFenster, combo);
+    EXPECT_EQ(innen->m_pWert->m_nID, 0);
+    EXPECT_EQ(innen->m_pWert->m_nEingabeArt, EA_TEXT);
+    EXPECT_EQ(innen->m_pWert->m_nTasten, dlg.m_cwsBauart.m_nTasten);
+    innen->setFocus();
+    innen->selectAll();
+    QTest::keyClicks(innen, "Beton");
+    Vergiss();
+    Edit(Objekt::ID_H)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Anzahl(WM_ZID_WERTGEAENDERT), 0);
+    EXPECT_EQ(Anzahl(WM_ZID_FELDVERLASSEN), 0);
+    EXPECT_EQ(Anzahl(WM_ZID_COMBOVERLASSEN), 1);
+    // Its keys go to the dialog as the combo box's: F5 asks for the bound value's unit.
+    innen->setFocus();
+    Vergiss();
+    Taste(innen, Qt::Key_F5);
+    ASSERT_EQ(Anzahl(WM_ZID_EINHEIT), 1);
+    EXPECT_EQ(dlg.m_msgs.back().Wert(), &dlg.m_cwsBauart);
+    dlg.ExchangeWerte(true);
+    EXPECT_EQ(dlg.m_cwsBauart.m_cs, "Beton");
+}

@@ -44,9 +44,9 @@ protected:
         CWerte::ResetUndoSize();
     }
 
-    Dlg& Dialog(int nModus = CMyComboBox::MODUS_LISTE_UND_EINGABE, bool bMitListe = true)
+    Dlg& Dialog(int nModus = CMyComboBox::MODUS_LISTE_UND_EINGABE, bool bMitListe = true, bool bFreiText = false)
     {
-        m_dlg = std::make_unique<Dlg>(m_objekt.get(), nModus, bMitListe);
+        m_dlg = std::make_unique<Dlg>(m_objekt.get(), nModus, bMitListe, bFreiText);
         EXPECT_TRUE(brn::test::ZeigeAktiv(m_dlg.get()));
         Vergiss();
         return *m_dlg;
