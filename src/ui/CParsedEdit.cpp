@@ -1,0 +1,468 @@
+#include "ui/CParsedEdit.h"
+
+#include <cmath>
+#include <limits>
+
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QInputMethodEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+
+#include "kernel/CWerte.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
+#include "ui/ControlId.h"
+#include "ui/ZidMsg.h"
+
+using namespace brn::ui;
+
+namespace {
+
+constexpr int kKlasseMax = 12;
+
+QChar Trenner()
+{
+    const std::string& d = brn::ProgramState().m_decimal;
+    return QChar::fromLatin1(d.empty() ? '.' : d[0]);
+}
+
+bool IstZiffer(QChar c) { return c >= '0' && c <= '9'; }
+
+// The virtual-key code 0x20..0x2F of a navigation key, 0 for any other key.
+int NavTaste(int nKey)
+{
+    switch (nKey) {
+    case Qt::Key_Space: return 0x20;
+    case Qt::Key_PageUp: return 0x21;
+    case Qt::Key_PageDown: return 0x22;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
+    case Qt::Key_Left: return 0x25;
+    case Qt::Key_Up: return 0x26;
+    case Qt::Key_Right: return 0x27;
+    case Qt::Key_Down: return 0x28;
+    case Qt::Key_Select: return 0x29;
+    case Qt::Key_Printer: return 0x2A;
+    case Qt::Key_Execute: return 0x2B;
+    case Qt::Key_Print: return 0x2C;
+    case Qt::Key_Insert: return 0x2D;
+    case Qt::Key_Delete: return 0x2E;
+    case Qt::Key_Help: return 0x2F;
+    default: return 0;
+    }
+}
+
+// The character a key press types, as the system's character message gives it: printable text,
+// Backspace, and Ctrl with a letter as a control character. Null for keys that type nothing.
+QChar GetipptesZeichen(const QKeyEvent* e)
+{
+    const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (e->key() == Qt::Key_Backspace) return mods == Qt::ControlModifier ? QChar(0x7F) : (mods ? QChar() : QChar(0x08));
+    if (mods == Qt::ControlModifier) {
+        if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) return QChar(e->key() - Qt::Key_A + 1);
+        return {};
+    }
+    if (mods) return {};
+    const QString t = e->text();
+    if (t.size() == 1 && t[0].isPrint()) return t[0];
+    return {};
+}
+
+// The dialog (or page) that holds the widget: its nearest ancestor of its own, else its window.
+const QWidget* DialogVon(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (IstEigenerDialog(p)) return p;
+    return w->window();
+}
+
+}  // namespace
+
+CParsedEdit::CParsedEdit(QWidget* parent) : QLineEdit(parent)
+{
+    m_pEigenesFenster = this;
+    // The focus-out event does not name the new focus window; the application's signal does.
+    m_fokus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
+        if (alt == this && neu != this) FokusVerloren(neu);
+        if (neu == this && isReadOnly() && alt && alt != this) {
+            // A read-only field refuses the focus: back to the window that had it.
+            QPointer<QWidget> zurueck(alt);
+            QMetaObject::invokeMethod(this, [zurueck] { if (zurueck) zurueck->setFocus(); }, Qt::QueuedConnection);
+        }
+    });
+}
+
+CParsedEdit::~CParsedEdit() { disconnect(m_fokus); }
+
+bool CParsedEdit::BindWert(CWerte* pWert, QWidget* pDialog)
+{
+    if (!pWert || !UnterklassiereControl(pDialog, pWert->m_nID, this)) return false;
+    m_pWert = pWert;
+    m_bGeaendert = false;
+    m_pEigenesFenster = this;
+    return true;
+}
+
+void CParsedEdit::EnableWindow(bool bAn)
+{
+    if (m_pWert) m_pWert->m_bEnabled = bAn ? 1 : 0;
+    setEnabled(bAn);
+}
+
+int CParsedEdit::SetReadOnly(bool bNurLesen)
+{
+    if (bNurLesen) {
+        if (isReadOnly()) return 1;
+        if (focusPolicy() & Qt::TabFocus) {
+            m_bTabStopEntfernt = 1;
+            setFocusPolicy(static_cast<Qt::FocusPolicy>(focusPolicy() & ~Qt::TabFocus));
+        }
+        setReadOnly(true);
+        return 0;
+    }
+    if (m_bTabStopEntfernt) {
+        setFocusPolicy(static_cast<Qt::FocusPolicy>(focusPolicy() | Qt::TabFocus));
+        m_bTabStopEntfernt = 0;
+    }
+    setReadOnly(false);
+    return 0;
+}
+
+void CParsedEdit::Beep() { brn::Messages().Beep(); }
+
+bool CParsedEdit::Akzeptiert(QChar c) const
+{
+    if (c == QChar(0x08)) return true;
+    const unsigned short art = m_pWert ? m_pWert->m_nEingabeArt : 0;
+    switch (art) {
+    case EA_GANZZAHL: return IstZiffer(c) || c == '-';
+    case EA_GANZZAHL_POSITIV: return IstZiffer(c);
+    case EA_ZAHL: return IstZiffer(c) || c == '.' || c == Trenner() || c == '-';
+    case EA_ZAHL_POSITIV: return IstZiffer(c) || c == '.' || c == Trenner();
+    case EA_TEXT: return true;
+    default: return false;
+    }
+}
+
+bool CParsedEdit::TextAkzeptiert(const QString& t) const
+{
+    for (QChar c : t)
+        if (c == QChar(0x08) || !Akzeptiert(c)) return false;
+    return true;
+}
+
+bool CParsedEdit::PruefeSyntax() const
+{
+    const unsigned short art = m_pWert ? m_pWert->m_nEingabeArt : 0;
+    if (art == EA_TEXT) return true;
+    const QString t = text();
+    if ((art == EA_ZAHL || art == EA_ZAHL_POSITIV) && t.size() > 1 && t.count(Trenner()) > 1) return false;
+    if (art == EA_GANZZAHL || art == EA_ZAHL) {
+        const qsizetype minus = t.count('-');
+        if (minus >= 2 || (minus == 1 && !t.startsWith('-'))) return false;
+    }
+    return true;
+}
+
+bool CParsedEdit::CheckSyntax()
+{
+    if (PruefeSyntax()) return true;
+    brn::Messages().Beep();
+    return false;
+}
+
+std::string CParsedEdit::GetCheckedText()
+{
+    if (!m_pWert) return {};
+    m_pWert->SetText(text().toStdString());
+    std::string meldung = m_pWert->CheckWert();
+    if (!meldung.empty()) m_bFehlerAngezeigt = 1;
+    return meldung;
+}
+
+// ---- Keys ----
+
+bool CParsedEdit::event(QEvent* e)
+{
+    return NimmtShortcut(e) || QLineEdit::event(e);
+}
+
+void CParsedEdit::keyPressEvent(QKeyEvent* e)
+{
+    // Alt+Backspace walks back through the value's history.
+    if (e->key() == Qt::Key_Backspace && (e->modifiers() & Qt::AltModifier)) {
+        std::string alt;
+        if (m_pWert && !m_pWert->m_aUndo.empty() && m_pWert->GetUndoText(alt)) {
+            setText(QString::fromStdString(alt));
+            m_bGeaendert = true;
+        } else if (!m_pWert || m_pWert->m_aUndo.empty()) {
+            QLineEdit::keyPressEvent(e);
+        }
+        return;
+    }
+    if (brn::ProgramState().m_bedienung && m_strParentKlasse != "ComboBox" &&
+        (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)) {
+        if (QWidget* w = e->key() == Qt::Key_Up ? previousInFocusChain() : nextInFocusChain()) {
+            // Skip what cannot take the focus, as the dialog's own stepping does.
+            QWidget* ziel = w;
+            while (ziel && ziel != this && !(ziel->focusPolicy() & Qt::TabFocus && ziel->isVisible() && ziel->isEnabled()))
+                ziel = e->key() == Qt::Key_Up ? ziel->previousInFocusChain() : ziel->nextInFocusChain();
+            if (ziel) ziel->setFocus(e->key() == Qt::Key_Up ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        }
+        return;
+    }
+    if (const int vk = NavTaste(e->key()); vk != 0 && m_bNavTasteMelden)
+        m_bNavTasteMelden = ZidSend(this, WM_ZID_NAVTASTE, static_cast<long>(vk), m_pWert) != 0 ? 1 : 0;
+
+    // Keys that paste or cut without typing a character.
+    if (e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier) {
+        Einfuegen();
+        return;
+    }
+    const QChar c = GetipptesZeichen(e);
+    if (!c.isNull()) {
+        Zeichen(e, c);
+        return;
+    }
+    const QString vorher = text();
+    QLineEdit::keyPressEvent(e);
+    if (text() != vorher) m_bGeaendert = true;  // Delete and the like change the text too
+}
+
+void CParsedEdit::Zeichen(QKeyEvent* e, QChar c)
+{
+    if (!Akzeptiert(c) || (c.unicode() < 0x20 && c != QChar(0x08) && m_pWert->m_nEingabeArt != EA_TEXT)) {
+        Beep();
+        e->accept();
+        return;
+    }
+    if (m_pWert) m_pWert->m_bUndo = 1;
+    if (c == QChar(0x16)) {
+        Einfuegen();  // Ctrl+V: the same filter as the menu's paste
+    } else {
+        QLineEdit::keyPressEvent(e);
+        m_bGeaendert = true;
+    }
+    if (m_bZeichenMelden) ZidSend(this, WM_ZID_ZEICHEN, static_cast<long>(c.unicode()), m_pWert);
+}
+
+void CParsedEdit::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->isAutoRepeat()) return;
+    QLineEdit::keyReleaseEvent(e);
+    OnKeyUp(e->key(), e->modifiers());
+}
+
+// ---- Clipboard, drag and drop ----
+
+void CParsedEdit::Einfuegen()
+{
+    if (isReadOnly()) return;
+    const QString t = QGuiApplication::clipboard()->text();
+    // A pasted text passes the same filter as typing, as a whole or not at all.
+    if (!TextAkzeptiert(t)) {
+        Beep();
+        return;
+    }
+    paste();
+    m_bGeaendert = true;
+}
+
+void CParsedEdit::dropEvent(QDropEvent* e)
+{
+    if (!e->mimeData()->hasText() || !TextAkzeptiert(e->mimeData()->text())) {
+        Beep();
+        e->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(e);
+    m_bGeaendert = true;
+}
+
+void CParsedEdit::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (!e->commitString().isEmpty() && !TextAkzeptiert(e->commitString())) {
+        Beep();
+        e->ignore();
+        return;
+    }
+    QLineEdit::inputMethodEvent(e);
+    if (!e->commitString().isEmpty()) m_bGeaendert = true;
+}
+
+void CParsedEdit::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::RightButton && m_pWert && m_pWert->m_nTasten != 0) ContextMenu(e->pos(), true);
+}
+
+void CParsedEdit::contextMenuEvent(QContextMenuEvent* e)
+{
+    // The edit's own menu would paste around the filter; the field's menu opens on the button's release.
+    e->accept();
+}
+
+void CParsedEdit::AllesMarkieren()
+{
+    setSelection(0, static_cast<int>(text().size()));
+}
+
+bool CParsedEdit::OnCommand(int nBefehl)
+{
+    switch (nBefehl) {
+    case brn::ID_ZID_VOREINSTELLUNG: DoAction(WT_VOREINSTELLUNG, nullptr); return true;
+    case brn::ID_ZID_VORSCHLAG:
+        // A proposal is not a user entry.
+        if (DoAction(WT_VORSCHLAG, nullptr)) m_bGeaendert = false;
+        return true;
+    case brn::ID_ZID_AUSWAHL:
+        if (DoAction(WT_AUSWAHL, nullptr)) m_bGeaendert = true;
+        return true;
+    case brn::ID_ZID_EINHEIT:
+        if (DoAction(WT_EINHEIT, nullptr)) m_bGeaendert = true;
+        return true;
+    case brn::ID_ZID_EINGABE:
+        if (DoAction(WT_EINGABE, nullptr)) {
+            m_bGeaendert = true;
+            AllesMarkieren();
+            if (isVisible()) SendPrompt(nullptr);
+        }
+        return true;
+    case brn::ID_ZID_HISTORIE: DoAction(AKTION_HISTORIE, nullptr); return true;
+    case brn::ID_ZID_HILFE: DoAction(WT_HILFE, nullptr); return true;
+    case ID_EDIT_AUSSCHNEIDEN:
+        if (!isReadOnly() && hasSelectedText()) {
+            cut();
+            m_bGeaendert = true;
+        }
+        return true;
+    case ID_EDIT_KOPIEREN: copy(); return true;
+    case ID_EDIT_EINFUEGEN: Einfuegen(); return true;
+    case ID_EDIT_LOESCHEN:
+        if (!isReadOnly() && hasSelectedText()) {
+            del();
+            m_bGeaendert = true;
+        }
+        return true;
+    case ID_EDIT_RUECKGAENGIG:
+        if (!isReadOnly() && isUndoAvailable()) {
+            undo();
+            m_bGeaendert = true;
+        }
+        return true;
+    case ID_EDIT_ALLES: AllesMarkieren(); return true;
+    default: return false;
+    }
+}
+
+long CParsedEdit::OnZidMsg(const ZidNachricht& msg)
+{
+    if (msg.nMsg == WM_ZID_PROGRAMMWERT && m_pWert && m_pWert->m_nStatus != WS_EINGABE) return ZID_PROGRAMMWERT_JA;
+    return 0;
+}
+
+// ---- Focus ----
+
+void CParsedEdit::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    if (isReadOnly()) return;
+    if (m_strParentKlasse.isEmpty() && parentWidget()) {
+        m_strParentKlasse = qobject_cast<QComboBox*>(parentWidget()) ? QStringLiteral("ComboBox")
+                                                                      : QString::fromLatin1(parentWidget()->metaObject()->className());
+        m_strParentKlasse.truncate(kKlasseMax);
+    }
+    AllesMarkieren();
+    if (m_bModifiedLoeschen) {
+        m_bGeaendert = false;
+        m_bModifiedLoeschen = 0;
+    }
+    SendPrompt(nullptr);
+    if (m_pWert) m_pWert->m_bUndo = 0;
+}
+
+bool CParsedEdit::GehoertZumDialog(const QWidget* w) const
+{
+    const QWidget* dlg = DialogVon(w);
+    for (const QWidget* p = this; p; p = p->parentWidget())
+        if (p == dlg) return true;
+    return false;
+}
+
+void CParsedEdit::FokusZurueck()
+{
+    QPointer<CParsedEdit> selbst(this);
+    QMetaObject::invokeMethod(
+        this,
+        [selbst] {
+            if (!selbst || !selbst->isVisible()) return;
+            selbst->setFocus();
+            selbst->AllesMarkieren();
+        },
+        Qt::QueuedConnection);
+}
+
+void CParsedEdit::FokusVerloren(QWidget* neu)
+{
+    if (!neu || !m_pWert || m_pWert->m_nID == 0 || ControlId(this) != m_pWert->m_nID) return;
+    if (!GehoertZumDialog(neu) || ControlId(neu) == brn::IDC_ABBRECHEN ||
+        ZidSend(this, WM_ZID_PRUEFUNGAUSLASSEN, 0L, QPointer<QWidget>(neu)) != 0) {
+        m_bFehlerAngezeigt = 0;
+        return;
+    }
+    QPointer<CParsedEdit> selbst(this);
+    const long nId = ControlId(this);
+    if (m_bGeaendert) {
+        if (!CheckSyntax()) {
+            FokusZurueck();
+        } else {
+            m_bModifiedLoeschen = 0;
+            ZidSend(this, WM_ZID_PROMPT, 0L, brn::LoadString(IDS_F1_HILFE));
+            m_pWert->SetText(text().toStdString());
+            if (m_pWert->m_dMin == m_pWert->m_dMax && !m_pWert->m_bCheckMinMax) {
+                m_bFehlerAngezeigt = 0;
+            } else if (m_bFehlerAngezeigt) {
+                m_bFehlerAngezeigt = 0;  // the second leave accepts what was warned about
+            } else if (const std::string meldung = m_pWert->CheckWert(); !meldung.empty()) {
+                m_bFehlerAngezeigt = 1;
+                ZidSend(this, WM_ZID_PROMPT, 1L, meldung);
+                FokusZurueck();
+            }
+            if (selbst && m_bAenderungMelden && !m_bFehlerAngezeigt)
+                m_bAenderungMelden = ZidSend(this, WM_ZID_WERTGEAENDERT, nId, m_pWert) != 0 ? 1 : 0;
+        }
+    }
+    if (selbst && m_bVerlassenMelden && !m_bFehlerAngezeigt)
+        m_bVerlassenMelden = ZidSend(this, WM_ZID_FELDVERLASSEN, nId, QPointer<QWidget>(neu)) != 0 ? 1 : 0;
+}
+
+// ---- Spin ----
+
+void CParsedEdit::SpinStep(int nCode)
+{
+    if (nCode != 0 && nCode != 1) return;
+    setFocus();
+    if (m_pWert && ZidSend(this, WM_ZID_SPIN, static_cast<long>(nCode), m_pWert) != 0) {
+        setText(QString::fromStdString(m_pWert->GetText()));
+    } else {
+        bool ok = false;
+        const long n = text().trimmed().toLong(&ok);
+        const long neu = n + (nCode == 0 ? 1 : -1);
+        const double dMin = m_pWert ? std::trunc(m_pWert->m_dMin) : std::numeric_limits<double>::lowest();
+        const double dMax = m_pWert ? std::trunc(m_pWert->m_dMax) : std::numeric_limits<double>::max();
+        if (!ok || neu < dMin || neu > dMax) {
+            Beep();
+        } else {
+            setText(QString::number(neu));
+            m_bGeaendert = true;
+            ZidSend(this, WM_ZID_ZEICHEN, 0L, m_pWert);
+            ZidSend(this, WM_ZID_WERTGEAENDERT, static_cast<long>(ControlId(this)), m_pWert);
+        }
+    }
+    AllesMarkieren();
+}

@@ -1,0 +1,309 @@
+// The typed edit field: the character filter by value kind, the syntax check, the check on leaving,
+// spin steps, the history, pasting and read-only fields.
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QDropEvent>
+
+#include "FeldTest.h"
+#include "resources/CommandIds.h"
+
+using namespace brn::ui;
+using brn::test::Taste;
+
+TEST_F(FeldTest, TypedCharactersAreFilteredByTheValueKind)
+{
+    Dlg& dlg = Dialog();
+    CParsedEdit* f = Edit(Objekt::ID_H);
+    const struct {
+        unsigned short art;
+        const char* getippt;
+        const char* text;
+        int beeps;
+    } faelle[] = {
+        {EA_GANZZAHL_POSITIV, "-12", "12", 1},  // '-' in an unsigned field
+        {EA_GANZZAHL, "-12", "-12", 0},
+        {EA_GANZZAHL, "1,2", "12", 1},
+        {EA_ZAHL_POSITIV, "1,5.2-", "1,5.2", 1},  // the separator and the point; no sign
+        {EA_ZAHL, "-1,5", "-1,5", 0},
+        {EA_ZAHL, "1;5a", "15", 2},
+        {EA_TEXT, "a-b, c", "a-b, c", 0},
+        {0, "12", "", 2},  // a kind without characters
+    };
+    for (const auto& fall : faelle) {
+        m_objekt->m_cwdH.m_nEingabeArt = fall.art;
+        f->setFocus();
+        f->clear();
+        f->SetGeaendert(false);
+        m_objekt->m_cwdH.m_bUndo = 0;
+        Vergiss();
+        QTest::keyClicks(f, QString::fromUtf8(fall.getippt));
+        EXPECT_EQ(f->text().toStdString(), fall.text) << fall.getippt;
+        EXPECT_EQ(Beeps(), fall.beeps) << fall.getippt;
+        // Every accepted character is reported, marks the field and arms the value's history.
+        EXPECT_EQ(Anzahl(WM_ZID_ZEICHEN), static_cast<int>(f->text().size())) << fall.getippt;
+        EXPECT_EQ(f->Geaendert(), !f->text().isEmpty());
+    }
+    EXPECT_EQ(m_objekt->m_cwdH.m_bUndo, 0);  // the last case typed nothing
+    m_objekt->m_cwdH.m_nEingabeArt = EA_ZAHL;
+    QTest::keyClicks(f, "7");
+    EXPECT_EQ(m_objekt->m_cwdH.m_bUndo, 1);
+
+    // Control characters are characters: Ctrl+V beeps in a numeric field and pastes in a text field.
+    QGuiApplication::clipboard()->setText("42");
+    f->clear();
+    Vergiss();
+    QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->text(), "");
+    EXPECT_EQ(Beeps(), 1);
+    CParsedEdit* name = Edit(Dlg::ID_NAME);
+    name->setFocus();
+    name->clear();
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), "42");
+    (void)dlg;
+}
+
+TEST_F(FeldTest, SyntaxCheckCountsSignsAndTheProgramsSeparator)
+{
+    Dialog();
+    CParsedEdit* f = Edit(Objekt::ID_H);
+    const struct {
+        unsigned short art;
+        const char* text;
+        bool ok;
+    } faelle[] = {
+        {EA_ZAHL, "1,5", true},
+        {EA_ZAHL, "1,5,5", false},       // two separators
+        {EA_ZAHL_POSITIV, "1,,", false},
+        {EA_ZAHL_POSITIV, "1.5.5", true},  // only points: '.' is not counted
+        {EA_ZAHL, ",", true},            // one character
+        {EA_ZAHL, "-1,5", true},
+        {EA_ZAHL, "1-2", false},
+        {EA_ZAHL, "--1", false},
+        {EA_GANZZAHL, "-3", true},
+        {EA_GANZZAHL, "1-2", false},
+        {EA_GANZZAHL_POSITIV, "1-2", true},  // unsigned kinds do not look at signs
+        {EA_TEXT, "1,,2--", true},
+    };
+    for (const auto& fall : faelle) {
+        m_objekt->m_cwdH.m_nEingabeArt = fall.art;
+        f->setText(fall.text);
+        brn::HeadlessMessages().m_beeps = 0;
+        EXPECT_EQ(f->CheckSyntax(), fall.ok) << fall.text;
+        EXPECT_EQ(Beeps(), fall.ok ? 0 : 1) << fall.text;
+    }
+}
+
+TEST_F(FeldTest, LeavingWarnsOnceAboutTheRangeThenAcceptsAndNotifies)
+{
+    Dlg& dlg = Dialog();
+    CParsedEdit* h = Edit(Objekt::ID_H);  // 0 .. 100 m
+    CParsedEdit* l = Edit(Objekt::ID_L);
+    Tippe(h, "150");
+    Vergiss();
+    QTest::keyClick(h, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), h);  // the focus came back
+    EXPECT_EQ(h->m_bFehlerAngezeigt, 1);
+    EXPECT_EQ(m_dlg->m_pPrompt->Art(), CPromptStreifen::ART_FEHLER);
+    EXPECT_TRUE(Prompt().startsWith(QString::fromUtf8("wirksame Höhe"))) << Prompt().toStdString();
+    EXPECT_EQ(Anzahl(WM_ZID_WERTGEAENDERT), 0);
+    for (const auto& m : m_dlg->m_msgs)  // L, left again for H, may report; H does not
+        EXPECT_FALSE(m.nMsg == WM_ZID_FELDVERLASSEN && m.WZahl() == Objekt::ID_H);
+
+    // The second leave accepts the value and tells the dialog.
+    Vergiss();
+    QTest::keyClick(h, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), l);
+    EXPECT_EQ(h->m_bFehlerAngezeigt, 0);
+    EXPECT_DOUBLE_EQ(m_objekt->m_cwdH.m_dW, 150.0);
+    ASSERT_EQ(Anzahl(WM_ZID_WERTGEAENDERT), 1);
+    EXPECT_EQ(m_objekt->m_log.front(), "WertGeaendert 1001");
+    // A successful leave keeps the field marked: it is stored again with every later store.
+    EXPECT_TRUE(h->Geaendert());
+
+    // Equal limits never warn (the check-equal-limits flag is clear).
+    CParsedEdit* d = Edit(Objekt::ID_D);
+    m_objekt->m_cwdD.m_dMin = m_objekt->m_cwdD.m_dMax = 0.5;
+    Tippe(d, "7");
+    Vergiss();
+    QTest::keyClick(d, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), d);
+    EXPECT_EQ(Anzahl(WM_ZID_WERTGEAENDERT), 1);
+    EXPECT_DOUBLE_EQ(m_objekt->m_cwdD.m_dW, 7.0);
+
+    // Leaving towards Cancel never checks nor stores.
+    Tippe(l, "999");
+    Vergiss();
+    dlg.m_pAbbrechen->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), dlg.m_pAbbrechen);
+    EXPECT_TRUE(dlg.m_msgs.empty());
+    EXPECT_DOUBLE_EQ(m_objekt->m_cwdL.m_dW, 12.0);
+}
+
+TEST_F(FeldTest, ASyntaxErrorOnLeavingKeepsTheFocusWithTheErrorBeep)
+{
+    Dialog();
+    CParsedEdit* h = Edit(Objekt::ID_H);
+    Tippe(h, "1,2,3");
+    Vergiss();
+    QTest::keyClick(h, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), h);
+    EXPECT_EQ(Beeps(), 1);
+    EXPECT_DOUBLE_EQ(m_objekt->m_cwdH.m_dW, 10.0);
+    EXPECT_EQ(Anzahl(WM_ZID_WERTGEAENDERT), 0);
+}
+
+TEST_F(FeldTest, SpinStepsWithinTheLimitsAndBeepsBeyond)
+{
+    Dlg& dlg = Dialog();
+    CParsedEdit* n = Edit(Dlg::ID_ANZAHL);  // 1 .. 9
+    n->setText("9");
+    Vergiss();
+    n->SpinStep(0);
+    EXPECT_EQ(n->text(), "9");
+    EXPECT_EQ(Beeps(), 1);
+    EXPECT_EQ(Anzahl(WM_ZID_WERTGEAENDERT), 0);
+    EXPECT_EQ(Anzahl(WM_ZID_SPIN), 1);
+
+    Vergiss();
+    n->SpinStep(1);
+    EXPECT_EQ(n->text(), "8");
+    EXPECT_EQ(Beeps(), 0);
+    std::vector<int> folge;
+    for (int m : dlg.Nummern())
+        if (m == WM_ZID_ZEICHEN || m == WM_ZID_WERTGEAENDERT) folge.push_back(m);
+    EXPECT_EQ(folge, (std::vector<int>{WM_ZID_ZEICHEN, WM_ZID_WERTGEAENDERT}));
+    EXPECT_EQ(dlg.m_cwsAnzahl.m_sW, 8);
+
+    // A dialog that steps the value itself: the field shows the value.
+    dlg.m_antworten[WM_ZID_SPIN] = 1;
+    dlg.m_cwsAnzahl.m_sW = 5;
+    n->SpinStep(0);
+    EXPECT_EQ(n->text(), "5");
+}
+
+TEST_F(FeldTest, AltBackspaceWalksTheHistoryThenBeeps)
+{
+    Dialog();
+    CParsedEdit* h = Edit(Objekt::ID_H);
+    for (const char* t : {"1", "2", "3", "5", "7"}) m_objekt->m_cwdH.PushUndo(t);  // five entries
+    h->setFocus();
+    Vergiss();
+    for (const char* t : {"7", "5", "3", "2", "1"}) {
+        QTest::keyClick(h, Qt::Key_Backspace, Qt::AltModifier);
+        EXPECT_EQ(h->text(), t);
+    }
+    EXPECT_EQ(Beeps(), 0);
+    EXPECT_TRUE(h->Geaendert());
+    QTest::keyClick(h, Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(h->text(), "1");
+    EXPECT_EQ(Beeps(), 1);
+}
+
+TEST_F(FeldTest, PastingRefusesATextWithACharacterTheFieldRejects)
+{
+    Dialog();
+    CParsedEdit* h = Edit(Objekt::ID_H);
+    h->setFocus();
+    h->setText("1");
+    h->SetGeaendert(false);
+    h->end(false);
+    QGuiApplication::clipboard()->setText("2a");
+    Vergiss();
+    h->OnCommand(ID_EDIT_EINFUEGEN);
+    EXPECT_EQ(h->text(), "1");
+    EXPECT_EQ(Beeps(), 1);
+    EXPECT_FALSE(h->Geaendert());
+    QGuiApplication::clipboard()->setText("2,5");
+    h->OnCommand(ID_EDIT_EINFUEGEN);
+    EXPECT_EQ(h->text(), "12,5");
+    EXPECT_TRUE(h->Geaendert());
+    // Shift+Insert pastes through the same filter.
+    QGuiApplication::clipboard()->setText("x");
+    QTest::keyClick(h, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(h->text(), "12,5");
+    EXPECT_EQ(Beeps(), 2);
+}
+
+TEST_F(FeldTest, AReadOnlyFieldLeavesTheTabChainAndReturns)
+{
+    Dialog();
+    CParsedEdit* h = Edit(Objekt::ID_H);
+    CParsedEdit* l = Edit(Objekt::ID_L);
+    CParsedEdit* d = Edit(Objekt::ID_D);
+    EXPECT_EQ(l->SetReadOnly(true), 0);
+    EXPECT_EQ(l->SetReadOnly(true), 1);  // already read-only
+    EXPECT_EQ(l->m_bTabStopEntfernt, 1);
+    h->setFocus();
+    QTest::keyClick(h, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), d);
+    // A click does not keep the focus there either.
+    QTest::mouseClick(l, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), d);
+
+    l->SetReadOnly(false);
+    EXPECT_EQ(l->m_bTabStopEntfernt, 0);
+    h->setFocus();
+    QTest::keyClick(h, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), l);
+}
+
+TEST_F(FeldTest, NavigationKeysAreReportedUntilTheDialogDeclines)
+{
+    Dlg& dlg = Dialog();
+    CParsedEdit* h = Edit(Objekt::ID_H);
+    h->setFocus();
+    Vergiss();
+    dlg.m_antworten[WM_ZID_NAVTASTE] = 1;
+    const struct { Qt::Key key; long vk; } tasten[] = {
+        {Qt::Key_Space, 0x20}, {Qt::Key_PageDown, 0x22}, {Qt::Key_Home, 0x24}, {Qt::Key_Down, 0x28}, {Qt::Key_Delete, 0x2E}};
+    for (const auto& t : tasten) {
+        QTest::keyClick(h, t.key);
+        ASSERT_FALSE(dlg.m_msgs.empty());
+        EXPECT_EQ(dlg.m_msgs.back().nMsg, WM_ZID_NAVTASTE);
+        EXPECT_EQ(dlg.m_msgs.back().WZahl(), t.vk);
+    }
+    QTest::keyClick(h, Qt::Key_A);  // no navigation key
+    EXPECT_EQ(Anzahl(WM_ZID_NAVTASTE), 5);
+    // An answer of 0 switches the notice off for this field.
+    dlg.m_antworten[WM_ZID_NAVTASTE] = 0;
+    QTest::keyClick(h, Qt::Key_End);
+    QTest::keyClick(h, Qt::Key_End);
+    EXPECT_EQ(Anzahl(WM_ZID_NAVTASTE), 6);
+
+    // With "Bedienung" the arrows move between the fields.
+    brn::ProgramState().m_bedienung = true;
+    QTest::keyClick(h, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), Edit(Objekt::ID_L));
+    QTest::keyClick(Edit(Objekt::ID_L), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), h);
+}
+
+TEST_F(FeldTest, DroppingATextWithARejectedCharacterIsRefused)
+{
+    Dialog();
+    CParsedEdit* h = Edit(Objekt::ID_H);
+    h->setText("1");
+    h->SetGeaendert(false);
+    QMimeData daten;
+    daten.setText("2x");
+    // The application delivers a drop only while a drag runs: the drop goes to the field's handler.
+    QDropEvent falsch(QPointF(40, 5), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(h)->event(&falsch);
+    EXPECT_EQ(h->text(), "1");
+    EXPECT_EQ(Beeps(), 1);
+    EXPECT_FALSE(h->Geaendert());
+    daten.setText("25");
+    QDropEvent gut(QPointF(40, 5), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(h)->event(&gut);
+    EXPECT_TRUE(h->text().contains("25"));
+    EXPECT_TRUE(h->Geaendert());
+}
