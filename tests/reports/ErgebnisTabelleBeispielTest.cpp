@@ -110,4 +110,19 @@ TEST_F(ErgebnisTabelleBeispiel, TwoFloorSystemTracesEverySectionUnderItsCaptionI
     EXPECT_NE(text.find("Abgasmassenstrom im Abschnitt"), std::string::npos);
 }
 
+// The document's own results table of multiple occupancy: the internal values under their
+// heading, with every section's caption in capitals.
+TEST_F(ErgebnisTabelleBeispiel, TwoFloorResultsTableHoldsTheInternalValuesAndEverySection)
+{
+    auto doc = Gerechnet("Mehrfach-2-Geschosse.bn3");
+    const auto rtf = doc->WriteErgebnisRtf();
+    ASSERT_TRUE(rtf);
+    const std::string text = brn::Cp1252ToUtf8(*rtf);
+    EXPECT_NE(text.find("Interne Werte der Berechnung"), std::string::npos);
+    for (const auto& s : doc->SchornListe)
+        EXPECT_NE(text.find(fnGross(s->GetBezeichnung())), std::string::npos) << s->GetBezeichnung();
+    for (const auto& v : doc->VerbListe)
+        EXPECT_NE(text.find(fnGross(v->GetBezeichnung())), std::string::npos) << v->GetBezeichnung();
+}
+
 }  // namespace
