@@ -105,7 +105,7 @@ TEST_F(FeldTest, LeavingWarnsOnceAboutTheRangeThenAcceptsAndNotifies)
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), h);  // the focus came back
     EXPECT_EQ(h->m_bFehlerAngezeigt, 1);
-    EXPECT_EQ(m_dlg->m_pPrompt->Art(), CPromptStreifen::ART_FEHLER);
+    EXPECT_EQ(m_dlg->m_pPrompt->Art(), CPromptMessage::ART_FEHLER);
     EXPECT_TRUE(Prompt().startsWith(QString::fromUtf8("wirksame Höhe"))) << Prompt().toStdString();
     EXPECT_EQ(Anzahl(WM_ZID_WERTGEAENDERT), 0);
     for (const auto& m : m_dlg->m_msgs)  // L, left again for H, may report; H does not

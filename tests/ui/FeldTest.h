@@ -15,7 +15,7 @@
 #include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
 #include "ui/Befehle.h"
-#include "ui/CPromptStreifen.h"
+#include "ui/CPromptMessage.h"
 #include "ui/ZidMsg.h"
 #include "ui/ZidUmgebung.h"
 
