@@ -100,6 +100,23 @@ void CErgebnis_MF::SetGroesse(int nBelegMax, int nBelegFst)
     Text.clear();
 }
 
+void CErgebnis_MF::PasseGroesseAn(int nBelegMax, int nBelegFst)
+{
+    nBelegMax = ZeilenGrenze(nBelegMax);
+    nBelegFst = ZeilenGrenze(nBelegFst);
+    if (nBelegMax == m_nBelegMax && nBelegFst == m_nBelegFst) return;
+    for (Matrix& m : m_aMatrix) {
+        const Matrix alt = m;
+        m.Init(nBelegMax, nBelegFst);
+        for (int r = 0; r < std::min(nBelegMax, alt.Zeilen()); ++r)
+            for (int c = 0; c < std::min(nBelegFst, alt.Spalten()); ++c) m.At(r, c) = alt.At(r, c);
+    }
+    // Entries are indexed by section number, which does not depend on the size.
+    m_aAbschnitte.resize(static_cast<std::size_t>(nBelegMax + kZusatzAbschnitte));
+    m_nBelegMax = nBelegMax;
+    m_nBelegFst = nBelegFst;
+}
+
 void CErgebnis_MF::SerializeZellen(brn::CArchive& ar, int v, int r, int p)
 {
     // Positions an old file holds beyond the record's width are read into a scratch cell.

@@ -128,6 +128,8 @@ public:
     int GetBelegFst() const { return m_nBelegFst; }
     // Empties the record and gives it that size.
     void SetGroesse(int nBelegMax, int nBelegFst);
+    // Gives the record that size, keeping the cells and section entries both sizes hold.
+    void PasseGroesseAn(int nBelegMax, int nBelegFst);
 
     // The record's part of the project file, with the gates of the archive's file version.
     virtual void Serialize(brn::CArchive& ar);

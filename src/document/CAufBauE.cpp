@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kAnordnungStart = 0x10000000;  // room-air dependent, no shaft
 constexpr int kTextAnzahlBelegung = 1048;    // "Anzahl Belegung:\t\t%.0f bis %.0f"
+constexpr int kTextTabelleZuGross = 19810;   // a file's occupancy table beyond the limit
 
 // The six values a variant key holds, in this order.
 constexpr int kSchluesselFelder = 6;
@@ -181,6 +182,40 @@ void CAufBauE::SetGroesse(int nBelegMax, int nBelegFst)
     m_nBelegMax = std::clamp(nBelegMax < 6 ? kBelegMin : nBelegMax, kBelegMin, kBelegGrenze);
     m_nBelegFst = std::clamp(nBelegFst < 6 ? kBelegMin : nBelegFst, kBelegMin, kBelegGrenze);
     InitMatrizen();
+}
+
+bool CAufBauE::Vergroessere(int nBelegMax, int nBelegFst)
+{
+    if (nBelegMax > kBelegGrenze || nBelegFst > kBelegGrenze) return false;
+    if (nBelegMax <= m_nBelegMax && nBelegFst <= m_nBelegFst) return true;
+
+    const std::vector<CWShort> anzFst = AnzFst, verbArt = VerbArt, abluft = Abluft;
+    std::vector<Matrix> alt;
+    for (Matrix* m : GruppenMatrizen()) alt.push_back(*m);
+    for (Matrix* m : Betriebsmatrizen()) alt.push_back(*m);
+
+    m_nBelegMax = std::max(m_nBelegMax, nBelegMax);
+    m_nBelegFst = std::max(m_nBelegFst, nBelegFst);
+    InitMatrizen();
+    for (std::size_t r = 0; r < anzFst.size(); ++r) {
+        AnzFst[r].Copy(anzFst[r]);
+        AnzFst[r].m_dMax = m_nBelegFst;  // the range follows the wider rows
+        VerbArt[r].Copy(verbArt[r]);
+        Abluft[r].Copy(abluft[r]);
+    }
+    std::vector<Matrix*> neu = GruppenMatrizen();
+    for (Matrix* m : Betriebsmatrizen()) neu.push_back(m);
+    for (std::size_t i = 0; i < neu.size(); ++i)
+        for (int r = 0; r < alt[i].Zeilen(); ++r)
+            for (int c = 0; c < alt[i].Spalten(); ++c) neu[i]->Zelle(r, c).Copy(alt[i].Zelle(r, c));
+    return true;
+}
+
+bool CAufBauE::SetBelegungen(int nBelegungen)
+{
+    if (nBelegungen < 1 || !Vergroessere(nBelegungen, m_nBelegFst)) return false;
+    Belegungen.m_sW = static_cast<short>(nBelegungen);
+    return true;
 }
 
 void CAufBauE::InitMatrizen()
@@ -521,6 +556,12 @@ int CAufBauE::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
                 if (pFehlerIds) pFehlerIds->push_back(anz.m_nID);
             }
         }
+        // Floors beyond the table's rows have no heat generators to build.
+        if (Belegungen.m_sW < 1 || Belegungen.m_sW > zeilen) {
+            meldungen += brn::FormatString(kTextAnzahlBelegung, 1.0, static_cast<double>(zeilen)) + "\r\n";
+            fehler = true;
+            if (pFehlerIds) pFehlerIds->push_back(Belegungen.m_nID);
+        }
         if (!fehler && Summe(AnzFst) < 2) fehler = true;
 
         const int spalten = AbschnitteVerb.Spalten();
@@ -621,10 +662,10 @@ void CAufBauE::SerializeBelegung(brn::CArchive& ar)
     } else {
         std::int32_t belegMax = 0, belegFst = 0;
         ar >> belegMax >> belegFst;
+        // Bounded before anything is allocated; the rest of the file cannot be read without it.
         if (belegMax < 1 || belegMax > kBelegGrenze || belegFst < 1 || belegFst > kBelegGrenze)
-            throw brn::CArchiveException(brn::CArchiveException::badCount,
-                                         "Belegungstabelle: ungültige Größe " + std::to_string(belegMax) + " x " +
-                                             std::to_string(belegFst));
+            throw CBelegungsTabelleException(brn::FormatString(kTextTabelleZuGross, static_cast<int>(belegMax),
+                                                               static_cast<int>(belegFst), kBelegGrenze));
         m_nBelegMax = belegMax;
         m_nBelegFst = belegFst;
         InitMatrizen();

@@ -5,7 +5,8 @@
 // It carries the base data of the site. The structure builders derive the element chain from it.
 //
 // The occupancy table's size (BelegMax rows, BelegFst positions per row) belongs to each layout:
-// a new layout takes it from the INI file, a loaded one from its file, a copy from its source.
+// a new layout takes it from the INI file, a loaded one from its file, a copy from its source; it
+// grows (up to kBelegGrenze) to the floors a structure asks for.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,10 +17,13 @@
 #include "kernel/CMaskenItem.h"
 #include "kernel/CWShort.h"
 #include "kernel/CWString.h"
+#include "platform/Archive.h"
 
-namespace brn {
-class CArchive;
-}
+// A file whose occupancy table this program cannot hold; what() is the message for the user.
+class CBelegungsTabelleException : public brn::CArchiveException {
+public:
+    explicit CBelegungsTabelleException(const std::string& meldung) : CArchiveException(badCount, meldung) {}
+};
 class CDocWertQuelle;
 class CVarianteTab;
 
@@ -93,6 +97,12 @@ public:
     // New sizes (clamped to kBelegMin..kBelegGrenze for the INI, 1..kBelegGrenze for files); the
     // arrays and matrices are rebuilt and lose their content.
     void SetGroesse(int nBelegMax, int nBelegFst);
+    // Room for at least that many rows and positions per row, keeping every row and cell; the
+    // table never shrinks here. False, and nothing changes, beyond kBelegGrenze.
+    bool Vergroessere(int nBelegMax, int nBelegFst);
+    // The number of occupancies (floors); the table grows to hold them. False, and nothing
+    // changes, outside 1..kBelegGrenze.
+    bool SetBelegungen(int nBelegungen);
     void InitMatrizen();
     // Control id of a cell of the grouping matrices; 0 outside rows 0..4 and columns 0..9.
     static int GetMatrixId(int nZeile, int nSpalte);

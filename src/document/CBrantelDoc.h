@@ -566,6 +566,10 @@ private:
     void SpeichereTeile(brn::CArchive& ar, int nRestriktiv, int nGrenzen);
     // The element structure from the layout and the occupancy flag.
     void AufbauErstellen();
+    // The parts whose size follows the occupancy table (the room-air connection's records, the
+    // multiple-occupancy result) take the layout's size, keeping their content: a load reads them
+    // with the size of the layout it read first.
+    void FolgeBelegungstabelle();
     // Save and Save As: with bFragen, or without a path name, the dialog chooses the file.
     bool Speichern(const SpeichernDialog& dialog, bool bFragen);
     // The fuel table for the layout's installation kind, when the database is open.

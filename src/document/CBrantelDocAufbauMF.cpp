@@ -133,8 +133,16 @@ void CBrantelDoc::CreateAufbauMF()
     AbzweigListe.clear();
     ModulListe.clear();
 
+    // The table grows to the floors and heat generators asked for (up to its limit); a floor
+    // beyond its rows is not built, and the layout's check refuses it.
+    int nFstMax = 0;
+    for (int r = 0; r < std::min<int>(A.Belegungen.m_sW, static_cast<int>(A.AnzFst.size())); ++r)
+        nFstMax = std::max(nFstMax, AnzFst(A, r));
+    A.Vergroessere(std::min<int>(A.Belegungen.m_sW, CAufBauE::kBelegGrenze), std::min(nFstMax, CAufBauE::kBelegGrenze));
+    FolgeBelegungstabelle();
+
     // 4: t sections above the top floor, the top piece among them
-    const int B = A.Belegungen.m_sW;
+    const int B = std::min<int>(A.Belegungen.m_sW, A.GetBelegMax());
     int t = A.AbsSchorn.m_sW;
     if (A.Aufsatz.m_sW != 0) {
         ++t;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calculation/CErgebnis_MF.h"
 #include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
 #include "platform/Archive.h"
@@ -300,6 +301,7 @@ void CBrantelDoc::SpeichereTeile(brn::CArchive& ar, int nRestriktiv, int nGrenze
     brn::SerializeInt(ar, Kondensation);
     brn::SerializeInt(ar, Wmin);
     brn::SerializeInt(ar, Gaskonstante);
+    FolgeBelegungstabelle();
     Aufbau.Serialize(ar);
     brn::SerializeInt(ar, ErgebnisGueltig);
     Projekt.Serialize(ar);
@@ -331,6 +333,12 @@ void CBrantelDoc::AufbauErstellen()
         CreateAufbauMF();
     else
         CreateAufbau();
+}
+
+void CBrantelDoc::FolgeBelegungstabelle()
+{
+    LuftVerbund.Datensaetze.resize(static_cast<std::size_t>(Aufbau.GetBelegMax()));
+    if (SKopf.pErgebnisMF) SKopf.pErgebnisMF->PasseGroesseAn(Aufbau.GetBelegMax(), Aufbau.GetBelegFst());
 }
 
 void CBrantelDoc::LadeBrennstoffe() const
@@ -381,6 +389,9 @@ bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
             Serialize(ar);
         } catch (const CDateiZuNeuException&) {
             return false;  // its message is shown
+        } catch (const CBelegungsTabelleException& e) {
+            ZeigeFehler(brn::LoadString(kIdsOeffnenFehlgeschlagen) + "\n" + e.what());
+            return false;
         } catch (const brn::CArchiveException&) {
             brn::CProgramState& ps = brn::ProgramState();
             if (ps.m_dateiVollstaendig) {

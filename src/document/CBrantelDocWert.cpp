@@ -322,7 +322,8 @@ CDocWert CBrantelDoc::Antwort(int nId, int nParam2, const CDocWertArg& arg)
     case DwSetMehrfachbelegung: {
         const int vorher = Mehrfachbelegung;
         if (nParam2 > 1) {
-            a.Belegungen.m_sW = nParam2;
+            // The table grows to hold the floors; beyond its limit the layout's check refuses them.
+            if (!a.SetBelegungen(nParam2)) a.Belegungen.m_sW = static_cast<short>(nParam2);
             if (const auto* anz = std::get_if<const std::vector<CWShort>*>(&arg); anz && *anz) {
                 const int n = std::min({nParam2, a.GetBelegMax(), static_cast<int>((*anz)->size())});
                 for (int r = 0; r < n; ++r) a.AnzFst[r].m_sW = (**anz)[r].m_sW;

@@ -192,7 +192,7 @@ inline void Mehrfach(CBrantelDoc& doc, int nGeschosse, double dSchorn)
 {
     doc.Mehrfachbelegung = 1;
     CAufBauE& A = doc.Aufbau;
-    A.Belegungen.m_sW = static_cast<short>(nGeschosse);
+    A.SetBelegungen(nGeschosse);  // the table grows beyond the INI's rows
     for (int r = 0; r < nGeschosse; ++r) A.AnzFst[static_cast<std::size_t>(r)].m_sW = 1;
     A.AbsSchorn.m_sW = 0;
     A.AnordnungCode.m_sW = 0x10000000;
@@ -223,6 +223,7 @@ inline const std::vector<Anlage>& Anlagen()
         {"Luft-Abgas-konzentrisch", false, LuftAbgas},
         {"Mehrfach-2-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 2, 0.16); }},
         {"Mehrfach-5-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 5, 0.20); }},
+        {"Mehrfach-12-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 12, 0.35); }},
     };
     return a;
 }

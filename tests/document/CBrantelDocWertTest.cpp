@@ -189,12 +189,15 @@ TEST_F(WertAbfrage, OccupancyKindSwitches)
     EXPECT_EQ(Frage(DwSetMehrfachbelegung, 1).Int(), 1);
     EXPECT_EQ(a.Belegungen.m_sW, 3);
 
-    // More rows than the layout holds are cut to the table.
+    // More floors than the layout's rows: the table grows to hold them.
     std::vector<CWShort> viele(9);
     viele[4].m_sW = 1;
+    viele[8].m_sW = 2;
     Frage(DwSetMehrfachbelegung, 9, &viele);
     EXPECT_EQ(a.Belegungen.m_sW, 9);
+    ASSERT_EQ(a.GetBelegMax(), 9);
     EXPECT_EQ(a.AnzFst[4].m_sW, 1);
+    EXPECT_EQ(a.AnzFst[8].m_sW, 2);
 
     EXPECT_EQ(Frage(DwSetEinfachbelegung).Int(), 1);
     EXPECT_EQ(m_doc->Mehrfachbelegung, 0);

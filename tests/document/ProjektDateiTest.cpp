@@ -12,6 +12,7 @@
 
 #include "document/CBrantelDoc.h"
 #include "DocumentTestUmgebung.h"
+#include "ProjektDateiHilfen.h"
 #include "platform/Archive.h"
 #include "platform/Codepage.h"
 #include "platform/StringTable.h"
@@ -19,31 +20,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes LiesDatei(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-void SchreibDatei(const fs::path& p, const Bytes& b)
-{
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
-// The document as it would be stored, for comparing states; the store leaves no trace.
-Bytes Gespeichert(CBrantelDoc& d)
-{
-    brn::CArchive ar(std::string("vergleich.bn1"), CBrantelDoc::DATEI_VERSION);
-    const int nExport = d.ExportFaellig;
-    const bool bVollstaendig = brn::ProgramState().m_dateiVollstaendig;
-    d.Serialize(ar);
-    d.ExportFaellig = nExport;
-    brn::ProgramState().m_dateiVollstaendig = bVollstaendig;
-    return ar.Bytes();
-}
+using projektdatei::Bytes;
+using projektdatei::Gespeichert;
+using projektdatei::LiesDatei;
+using projektdatei::SchreibDatei;
 
 class ProjektDatei : public DocumentTest {
 protected:
