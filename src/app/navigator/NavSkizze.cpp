@@ -5,12 +5,15 @@
 #include <memory>
 
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPicture>
 #include <QtGui/QPolygonF>
 
 #include "document/CBrantelDoc.h"
 #include "document/CNavZeichnung.h"
+#include "resources/navigator/IDB_FAN.xpm"
+#include "resources/navigator/IDB_SAUGER.xpm"
 
 namespace brn::nav {
 
@@ -68,6 +71,29 @@ QFont MessSchrift(const NavSchrift& s, double& dFaktor)
     return f;
 }
 
+Qt::BrushStyle Muster(NavPinsel::Art art)
+{
+    switch (art) {
+    case NavPinsel::Kreuzschraffur: return Qt::DiagCrossPattern;
+    case NavPinsel::Kreuz: return Qt::CrossPattern;
+    case NavPinsel::Rueckdiagonal: return Qt::BDiagPattern;
+    case NavPinsel::Senkrecht: return Qt::VerPattern;
+    case NavPinsel::Waagerecht: return Qt::HorPattern;
+    default: return Qt::SolidPattern;
+    }
+}
+
+// The program's bitmaps by resource name; an unknown name draws nothing.
+const QImage& Bitmap(const std::string& name)
+{
+    static const QImage sauger(IDB_SAUGER_xpm);
+    static const QImage fan(IDB_FAN_xpm);
+    static const QImage leer;
+    if (name == "IDB_SAUGER") return sauger;
+    if (name == "IDB_FAN") return fan;
+    return leer;
+}
+
 }  // namespace
 
 QFont Schrift(const NavSchrift& s, double dPixelProEinheit)
@@ -119,8 +145,8 @@ void MaleFormen(QPainter& p, const std::vector<NavForm>& formen, const QRectF& z
         QBrush pinsel(Qt::NoBrush);
         if (f.pinsel.art == NavPinsel::Voll)
             pinsel = QBrush(Farbe(f.pinsel.farbe));
-        else if (f.pinsel.art == NavPinsel::Kreuzschraffur)
-            pinsel = QBrush(Farbe(f.pinsel.farbe), Qt::DiagCrossPattern);
+        else if (f.pinsel.art != NavPinsel::Keiner)
+            pinsel = QBrush(Farbe(f.pinsel.farbe), Muster(f.pinsel.art));
 
         switch (f.art) {
         case NavForm::Polygon: {
@@ -162,9 +188,14 @@ void MaleFormen(QPainter& p, const std::vector<NavForm>& formen, const QRectF& z
                 if (f.ausrichtung == NavForm::Rechts) a = Qt::AlignRight;
                 p.save();
                 p.setClipRect(r, Qt::IntersectClip);
-                p.drawText(r, a | Qt::AlignTop | Qt::TextSingleLine, text);
+                p.drawText(r, a | Qt::AlignTop | (f.bUmbruch ? Qt::TextWordWrap : Qt::TextSingleLine), text);
                 p.restore();
             }
+            break;
+        }
+        case NavForm::Bild: {
+            const QImage& bild = Bitmap(f.text);
+            if (!bild.isNull()) p.drawImage(rechteck(f.rect), bild);
             break;
         }
         case NavForm::Invertieren:
