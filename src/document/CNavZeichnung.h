@@ -41,6 +41,7 @@ struct NavSchrift {
     int breite = 0;
     int gewicht = 400;
     bool bKyrillisch = false;
+    int nWinkel = 0;  // tenths of a degree, counter-clockwise
     bool operator==(const NavSchrift&) const = default;
 };
 
