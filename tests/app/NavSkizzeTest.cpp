@@ -198,3 +198,60 @@ TEST_F(NavSkizze, SelectedNodeIsInvertedOnScreenNotOnPaper)
     EXPECT_NE(ansichtMarke.pixelColor(mitte), ansicht.pixelColor(mitte));
     EXPECT_EQ(druckMarke.pixelColor(mitte), druck.pixelColor(mitte));
 }
+
+TEST_F(NavSkizze, OccupancyReportCarriesTitleAssessmentAndVerdict)
+{
+    CBrantelDoc& doc = Beispiel("Mehrfach-5-Geschosse.bn3");
+    auto text = [&](const std::string& name) {
+        const QString pdf = QString::fromStdString((m_ordner.Path() / name).string());
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(254);  // one unit a tenth of a millimetre
+            QPainter p(&writer);
+            brn::nav::PrintSkizzeMF(p, QRect(0, 0, writer.width(), writer.height()), doc);
+        }
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {pdf, "-"});
+        EXPECT_TRUE(pdftotext.waitForFinished(30000));
+        return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    };
+    const QString alle = text("alle.pdf");
+    EXPECT_TRUE(alle.contains("Belegungsskizze"));
+    EXPECT_TRUE(alle.contains("Funktionstechnische Bewertung"));
+    EXPECT_FALSE(alle.contains("Achtung"));
+
+    // an operating state left out: the warning, whatever the results
+    ASSERT_FALSE(doc.Aufbau.NwAlleVolllast.Zellen().empty());
+    doc.Aufbau.NwAlleVolllast.Zellen()[0].m_sW = 1;
+    const QString teil = text("teil.pdf");
+    EXPECT_TRUE(teil.contains("Achtung: Es wurden nicht alle Betriebszustände überprüft.")) << teil.toStdString();
+    EXPECT_FALSE(teil.contains("Die Bedingungen"));
+}
+
+TEST_F(NavSkizze, OccupancyPictureMarkersFollowTheViewAndThePanel)
+{
+    CBrantelDoc& doc = Beispiel("Mehrfach-2-Geschosse.bn3");
+    ASSERT_TRUE(doc.Navigator);
+    ASSERT_EQ(doc.Navigator->m_bMehrfach, 1);
+    QImage ansicht = Weiss(500, 500);
+    {
+        QPainter p(&ansicht);
+        ASSERT_TRUE(brn::nav::DrawMF(p, ansicht.size(), *doc.Navigator, &doc, 200, false));
+    }
+    ASSERT_FALSE(doc.Navigator->m_aMarken.empty());
+    // every heat-generator box is painted where its marker says, shifted by the view's 200
+    // (boxes are white for an unknown fuel, else coloured; the background is light yellow)
+    for (const CNavPosM& m : doc.Navigator->m_aMarken) {
+        if (m.m_nArt != 2) continue;
+        const int E = CNavigate::BildGroesseMF(doc.Aufbau.Belegungen.m_sW);
+        const QPoint mitte(((m.m_rect.left + m.m_rect.right) / 2 + (doc.Navigator->m_bBreit ? 0 : 200)) * 500 / E,
+                           (m.m_rect.top + m.m_rect.bottom * 3) / 4 * 500 / E);
+        EXPECT_NE(ansicht.pixelColor(mitte), QColor(255, 255, 210)) << m.m_nBelegung << "." << m.m_nPosition;
+        // and a click there finds it
+        const NavPunkt q = doc.Navigator->ViewToLogicalMF(500, 500, {mitte.x(), mitte.y()});
+        const CNavPosM* hit = doc.Navigator->HitTestPosM(q.x, q.y, -200);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->m_nBelegung, m.m_nBelegung);
+        EXPECT_EQ(hit->m_nPosition, m.m_nPosition);
+    }
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "document/CBrantelDoc.h"
@@ -945,4 +946,28 @@ TEST_F(NavZeichnung, AngleLabelOnPaperIsGamma)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->punkte[0], (NavPunkt{500 - 16 - 70, 260 - 70}));
     EXPECT_EQ(f->schrift.name, "Arial");
+}
+
+TEST_F(NavZeichnung, OlderNodeClassesDrawTheNewerSymbols)
+{
+    // Older files build the tree from the older classes: the same symbols, hit rectangles and
+    // cursor; their result panel draws nothing.
+    auto zeichne = [](CNavigate& n) {
+        CNavZeichnung z = Zeichnung(NavAnlage{}, 2, 400, 260);
+        n.DrawNode(z);
+        n.DrawErgebnis(z);
+        return std::make_tuple(n.m_rect, z.m_nX, z.m_nY, z.m_formen.size());
+    };
+    CNavRohr alt(1, nullptr);
+    CNavRohrNeu neu(1, nullptr);
+    EXPECT_EQ(zeichne(alt), zeichne(neu));
+    CNavWrz altWrz(1, nullptr);
+    CNavWrzNeu neuWrz(1, nullptr);
+    EXPECT_EQ(zeichne(altWrz), zeichne(neuWrz));
+    CNavSchorn altSchorn(1, nullptr);
+    CNavSchornNeu neuSchorn(1, nullptr);
+    EXPECT_EQ(zeichne(altSchorn), zeichne(neuSchorn));
+    CNavKopf altKopf(nullptr);
+    CNavKopfNeu neuKopf(nullptr);
+    EXPECT_EQ(zeichne(altKopf), zeichne(neuKopf));
 }
