@@ -13,14 +13,8 @@
 
 namespace {
 
-constexpr std::uint32_t kSchwarz = NavRgb(0, 0, 0);
-constexpr std::uint32_t kWeiss = NavRgb(255, 255, 255);
-constexpr std::uint32_t kSilber = NavRgb(192, 192, 192);
-constexpr std::uint32_t kBlau = NavRgb(0, 0, 255);
-constexpr std::uint32_t kRot = NavRgb(255, 0, 0);
-constexpr std::uint32_t kGelb = NavRgb(255, 255, 0);
-constexpr std::uint32_t kHellgruen = NavRgb(0, 255, 0);
-constexpr std::uint32_t kDunkelgruen = NavRgb(0, 128, 0);
+using namespace NavFarbe;
+
 
 constexpr int IDS_ABSCHNITT = 10327;        // "Abschnitt %d"
 constexpr int IDS_AUFSATZ = 10269;          // "Aufsatz"

@@ -10,11 +10,8 @@
 
 namespace {
 
-constexpr std::uint32_t kSchwarz = NavRgb(0, 0, 0);
-constexpr std::uint32_t kWeiss = NavRgb(255, 255, 255);
-constexpr std::uint32_t kBlau = NavRgb(0, 0, 255);
-constexpr std::uint32_t kRot = NavRgb(255, 0, 0);
-constexpr std::uint32_t kGruen = NavRgb(0, 255, 0);
+using namespace NavFarbe;
+
 
 constexpr int IDS_NAVIGATOR = 10268;
 constexpr int IDS_LEISTE[4] = {10697, 10698, 10699, 10700};  // "Nachweis", "Waagr.", "Senkr.", "Diverse"
@@ -397,7 +394,7 @@ void CNavZeichnung::DrawErgebnisKaesten(const std::vector<NavZeile>& zeilen)
             std::string wert = z.wert;
             std::replace(wert.begin(), wert.end(), ',', '.');
             const bool bNegativ = fnAtof(wert) < 0.0;
-            Fuellung(x + 4, y - h, x + 4 + kKastenInnen, y, bNegativ ? kRot : kGruen);
+            Fuellung(x + 4, y - h, x + 4 + kKastenInnen, y, bNegativ ? kRot : kHellgruen);
             m_textfarbe = bNegativ ? kWeiss : kSchwarz;
         }
         Zeile(x + 4, y, z, 0);

@@ -19,6 +19,20 @@ constexpr std::uint32_t NavRgb(int r, int g, int b)
     return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) | (static_cast<std::uint32_t>(b) << 16);
 }
 
+// The colours the schematic draws with.
+namespace NavFarbe {
+inline constexpr std::uint32_t kSchwarz = NavRgb(0, 0, 0);
+inline constexpr std::uint32_t kWeiss = NavRgb(255, 255, 255);
+inline constexpr std::uint32_t kSilber = NavRgb(192, 192, 192);
+inline constexpr std::uint32_t kGrau = NavRgb(128, 128, 128);
+inline constexpr std::uint32_t kBlau = NavRgb(0, 0, 255);
+inline constexpr std::uint32_t kRot = NavRgb(255, 0, 0);
+inline constexpr std::uint32_t kDunkelrot = NavRgb(128, 0, 0);
+inline constexpr std::uint32_t kGelb = NavRgb(255, 255, 0);
+inline constexpr std::uint32_t kHellgruen = NavRgb(0, 255, 0);
+inline constexpr std::uint32_t kDunkelgruen = NavRgb(0, 128, 0);
+}  // namespace NavFarbe
+
 struct NavStift {
     std::uint32_t farbe = 0;
     int breite = 1;

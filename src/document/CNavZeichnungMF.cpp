@@ -9,12 +9,8 @@
 
 namespace {
 
-constexpr std::uint32_t kSchwarz = NavRgb(0, 0, 0);
-constexpr std::uint32_t kWeiss = NavRgb(255, 255, 255);
-constexpr std::uint32_t kSilber = NavRgb(192, 192, 192);
-constexpr std::uint32_t kGrau = NavRgb(128, 128, 128);
-constexpr std::uint32_t kGruen = NavRgb(0, 128, 0);
-constexpr std::uint32_t kDunkelrot = NavRgb(128, 0, 0);
+using namespace NavFarbe;
+
 
 constexpr int IDS_NAVIGATOR = 10268;
 constexpr int IDS_AUFSATZ = 10269;
@@ -177,7 +173,7 @@ void CNavZeichnungMF::Bild(CNavigate& root)
     const int n = m_a.Belegungen();
     const int E = m_nE, u = m_nU;
     const bool bBreit = m_bBreit;
-    const NavStift wand{kGruen, 8}, rahmen{NavRgb(255, 128, 0), 8}, dach{kDunkelrot, 8};
+    const NavStift wand{kDunkelgruen, 8}, rahmen{NavRgb(255, 128, 0), 8}, dach{kDunkelrot, 8};
     if (n < 8) z.m_schrift.hoehe = -16;
     const int lh = std::abs(z.m_schrift.hoehe) + 4;
 
