@@ -10,11 +10,8 @@
 
 namespace {
 
-constexpr std::uint32_t kSchwarz = NavRgb(0, 0, 0);
-constexpr std::uint32_t kWeiss = NavRgb(255, 255, 255);
-constexpr std::uint32_t kBlau = NavRgb(0, 0, 255);
-constexpr std::uint32_t kRot = NavRgb(255, 0, 0);
-constexpr std::uint32_t kGruen = NavRgb(0, 255, 0);
+using namespace NavFarbe;
+
 
 constexpr int IDS_NAVIGATOR = 10268;
 constexpr int IDS_LEISTE[4] = {10697, 10698, 10699, 10700};  // "Nachweis", "Waagr.", "Senkr.", "Diverse"
@@ -52,11 +49,22 @@ NavAnlage NavAnlage::Aus(CBrantelDoc& doc)
     }
     a.bImFreien = fnRunden(dAnteil / 100.0, 10.0) >= 0.75;
     if (!doc.SchornListe.empty() && doc.SchornListe[0]) a.nArtSchorn1 = doc.SchornListe[0]->GetArt();
-    for (const auto& s : doc.SchornListe)
-        if (s && s->m_Zeta.CheckTypen(0)) a.bZetaTypen = true;
+    // The first section's first row is its inlet, not a deflection of the flue.
+    for (std::size_t i = 0; i < doc.SchornListe.size(); ++i) {
+        const auto& s = doc.SchornListe[i];
+        if (s && s->m_bAufsatz == 0 && s->m_Zeta.CheckTypen(i == 0 ? 1 : 0)) a.bZetaTypen = true;
+    }
 
     a.bSaugerAktiv = doc.Sauger.bDeaktiviert == 0;
     a.bDin18160 = a.bSaugerAktiv && brn::AppIni().GetInt("Sauger", "DIN18160", 0) != 0;
+    a.nFeuerstaette = A.Feuerstaette.m_sW;
+    a.bGasOhneGeblaese = doc.GetWert(DwGasOhneGeblaese).Int() != 0;
+    if (const CWDouble* w = doc.GetWert(DwSchornWinkel).Zeiger<CWDouble>()) a.dSchornWinkel = w->m_dW;
+    a.nVerbDoppelwandig = doc.GetWert(DwVerbDoppelwandig).Int();
+    a.nKopfDaemmung = doc.GetWert(DwKopfDaemmung).Int();
+    a.bSaugerZusammen = doc.Sauger.bZuegeZusammen != 0;
+    a.nRaumArt = doc.AufRaum.Art.m_sW;
+    a.nAbsSchorn = A.AbsSchorn.m_sW;
     return a;
 }
 
@@ -197,6 +205,26 @@ void CNavZeichnung::TextGeklippt(int links, int oben, int rechts, int unten, con
     f.text = text;
     f.ausrichtung = a;
     m_formen.push_back(std::move(f));
+}
+
+void CNavZeichnung::Bild(const std::string& name, int x1, int y1, int x2, int y2)
+{
+    NavForm f = Neu(NavForm::Bild);
+    f.rect = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    f.text = name;
+    m_formen.push_back(std::move(f));
+}
+
+void CNavZeichnung::DrawKnotenKasten(Leiste l, const std::string& titel, const std::vector<NavZeile>& zeilen,
+                                     const KastenArt& art)
+{
+    if (!m_bDrucken) return;
+    Sichern s(*this);
+    m_stift = NavStift{kSchwarz, 2};
+    m_pinsel = NavPinsel{NavPinsel::Voll, kWeiss};
+    m_schrift = NavSchrift{"Arial", 27, 0, 400, false};
+    m_textfarbe = kSchwarz;
+    DrawInfoBox(l, titel, zeilen, art);
 }
 
 void CNavZeichnung::Fuellung(int x1, int y1, int x2, int y2, std::uint32_t farbe)
@@ -366,7 +394,7 @@ void CNavZeichnung::DrawErgebnisKaesten(const std::vector<NavZeile>& zeilen)
             std::string wert = z.wert;
             std::replace(wert.begin(), wert.end(), ',', '.');
             const bool bNegativ = fnAtof(wert) < 0.0;
-            Fuellung(x + 4, y - h, x + 4 + kKastenInnen, y, bNegativ ? kRot : kGruen);
+            Fuellung(x + 4, y - h, x + 4 + kKastenInnen, y, bNegativ ? kRot : kHellgruen);
             m_textfarbe = bNegativ ? kWeiss : kSchwarz;
         }
         Zeile(x + 4, y, z, 0);

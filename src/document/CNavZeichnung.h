@@ -19,6 +19,20 @@ constexpr std::uint32_t NavRgb(int r, int g, int b)
     return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) | (static_cast<std::uint32_t>(b) << 16);
 }
 
+// The colours the schematic draws with.
+namespace NavFarbe {
+inline constexpr std::uint32_t kSchwarz = NavRgb(0, 0, 0);
+inline constexpr std::uint32_t kWeiss = NavRgb(255, 255, 255);
+inline constexpr std::uint32_t kSilber = NavRgb(192, 192, 192);
+inline constexpr std::uint32_t kGrau = NavRgb(128, 128, 128);
+inline constexpr std::uint32_t kBlau = NavRgb(0, 0, 255);
+inline constexpr std::uint32_t kRot = NavRgb(255, 0, 0);
+inline constexpr std::uint32_t kDunkelrot = NavRgb(128, 0, 0);
+inline constexpr std::uint32_t kGelb = NavRgb(255, 255, 0);
+inline constexpr std::uint32_t kHellgruen = NavRgb(0, 255, 0);
+inline constexpr std::uint32_t kDunkelgruen = NavRgb(0, 128, 0);
+}  // namespace NavFarbe
+
 struct NavStift {
     std::uint32_t farbe = 0;
     int breite = 1;
@@ -26,7 +40,8 @@ struct NavStift {
 };
 
 struct NavPinsel {
-    enum Art { Keiner, Voll, Kreuzschraffur };
+    // Kreuzschraffur is the diagonal cross; the others are the platform's hatches of those names.
+    enum Art { Keiner, Voll, Kreuzschraffur, Kreuz, Rueckdiagonal, Senkrecht, Waagerecht };
     Art art = Voll;
     std::uint32_t farbe = NavRgb(255, 255, 255);
     bool operator==(const NavPinsel&) const = default;
@@ -40,6 +55,7 @@ struct NavSchrift {
     int breite = 0;
     int gewicht = 400;
     bool bKyrillisch = false;
+    int nWinkel = 0;  // tenths of a degree, counter-clockwise
     bool operator==(const NavSchrift&) const = default;
 };
 
@@ -53,6 +69,7 @@ struct NavForm {
         TextGeklippt,  // one line in rect, its cell's top at rect.bottom, cut at the rectangle
         Fuellung,      // rect filled with the brush's colour, no outline
         Invertieren,   // rect inverted (only drawn on screen)
+        Bild,          // the program's bitmap named text, stretched into rect
     };
     enum Ausrichtung { Links, Mitte, Rechts };
     Art art = Linie;
@@ -64,6 +81,7 @@ struct NavForm {
     NavSchrift schrift;
     std::uint32_t textfarbe = 0;
     Ausrichtung ausrichtung = Links;
+    bool bUmbruch = false;  // TextGeklippt: wrapped at word boundaries inside rect
 };
 
 // One row of an element's listing as the boxes show it.
@@ -87,6 +105,15 @@ struct NavAnlage {
     bool bZetaTypen = false;   // some section has a resistance of kind 1, 2 or 19 in its first rows
     bool bSaugerAktiv = false;
     bool bDin18160 = false;    // the fan is proved to DIN 18160 (INI "Sauger"/"DIN18160")
+    int nFeuerstaette = 0;     // 1 open fireplace, 2 exhaust-air system
+    bool bGasOhneGeblaese = false;
+    double dSchornWinkel = 0.0;  // angle of the first chimney section's first resistance row
+    int nVerbDoppelwandig = 0; // wall kind of the first connecting piece
+    int nKopfDaemmung = 0;     // cladding kind of the head
+    int nSaugerSymbol = 0;     // 0 the hood, 1 the fan drawing
+    bool bSaugerZusammen = false;  // the fan joins both flues of a breeches pair
+    int nRaumArt = 0;          // supply kind of the installation room (3 combustion-air line)
+    int nAbsSchorn = 0;        // chimney sections of the layout minus one
 
     static NavAnlage Aus(CBrantelDoc& doc);
 };
@@ -155,6 +182,37 @@ public:
     void DrawLeisten();
     // The start of a tree drawing on the first node.
     void Beginne(CNavigate& first);
+    // An info box drawn by a node, only on paper, in the plain look of the boxes.
+    void DrawKnotenKasten(Leiste leiste, const std::string& titel, const std::vector<NavZeile>& zeilen,
+                          const KastenArt& art);
+    void Bild(const std::string& name, int x1, int y1, int x2, int y2);
+    // Window or colour print.
+    bool Farbig() const { return !m_bDrucken || m_bFarbe; }
+
+    // Keeps pen, brush, font and text colour of a symbol's drawing to itself.
+    class Sichern {
+    public:
+        explicit Sichern(CNavZeichnung& z)
+            : m_z(z), m_stift(z.m_stift), m_pinsel(z.m_pinsel), m_schrift(z.m_schrift), m_textfarbe(z.m_textfarbe)
+        {
+        }
+        ~Sichern()
+        {
+            m_z.m_stift = m_stift;
+            m_z.m_pinsel = m_pinsel;
+            m_z.m_schrift = m_schrift;
+            m_z.m_textfarbe = m_textfarbe;
+        }
+        Sichern(const Sichern&) = delete;
+        Sichern& operator=(const Sichern&) = delete;
+
+    private:
+        CNavZeichnung& m_z;
+        NavStift m_stift;
+        NavPinsel m_pinsel;
+        NavSchrift m_schrift;
+        std::uint32_t m_textfarbe;
+    };
 
     // ---- Shared state of the node drawings ----
     CBrantelDoc* m_pDoc;

@@ -153,7 +153,7 @@ private:
 };
 
 // The node classes the structure builders create. The classes whose names end in Neu are the
-// newer drawings of the same node.
+// newer drawings of the same node; the older classes draw the same symbols.
 #define BRN_NAV_KLASSE(Name, Basis)                                          \
     class Name : public Basis {                                              \
     public:                                                                  \
@@ -171,6 +171,7 @@ class CNavKopf : public CNavigate {
 public:
     explicit CNavKopf(CISCBase* pElement) : CNavigate(NK_KOPF, 0, pElement) {}
     const char* GetKlassenName() const override { return "CNavKopf"; }
+    void DrawNode(CNavZeichnung& z) override;
 };
 
 class CNavKopfNeu : public CNavKopf {
@@ -187,6 +188,9 @@ public:
     // With a breeches piece the section is drawn twice: the second flue 120 to the right of the
     // first, from the same height.
     void DrawTree(CNavZeichnung& z) override;
+    void DrawNode(CNavZeichnung& z) override;
+    // One section (or sub-section) of that number and height at the cursor.
+    void DrawAbschnitt(CNavZeichnung& z, int nNummer, int nHoehe);
 };
 BRN_NAV_KLASSE(CNavSchornNeu, CNavSchorn)
 
@@ -196,6 +200,7 @@ public:
     // Kind 5 (connecting piece) or 6 (collector).
     CNavRohr(int nArt, int nNummer, CISCBase* pElement) : CNavigate(nArt, nNummer, pElement) {}
     const char* GetKlassenName() const override { return "CNavRohr"; }
+    void DrawNode(CNavZeichnung& z) override;
 };
 BRN_NAV_KLASSE(CNavRohrNeu, CNavRohr)
 
@@ -203,6 +208,7 @@ class CNavWrz : public CNavigate {
 public:
     CNavWrz(int nNummer, CISCBase* pElement) : CNavigate(NK_WRZ, nNummer, pElement) {}
     const char* GetKlassenName() const override { return "CNavWrz"; }
+    void DrawNode(CNavZeichnung& z) override;
 };
 BRN_NAV_KLASSE(CNavWrzNeu, CNavWrz)
 
@@ -210,6 +216,7 @@ class CNavNeb : public CNavigate {
 public:
     explicit CNavNeb(CISCBase* pElement) : CNavigate(NK_NEB, 0, pElement) {}
     const char* GetKlassenName() const override { return "CNavNeb"; }
+    void DrawNode(CNavZeichnung& z) override;
 };
 BRN_NAV_KLASSE(CNavNebNeu, CNavNeb)
 
@@ -217,6 +224,7 @@ class CNavHose : public CNavigate {
 public:
     explicit CNavHose(CISCBase* pElement) : CNavigate(NK_HOSE, 0, pElement) {}
     const char* GetKlassenName() const override { return "CNavHose"; }
+    void DrawNode(CNavZeichnung& z) override;
 };
 BRN_NAV_KLASSE(CNavHoseNeu, CNavHose)
 
@@ -224,12 +232,14 @@ class CNavWTauscher : public CNavigate {
 public:
     explicit CNavWTauscher(CISCBase* pElement) : CNavigate(NK_WTAUSCHER, 0, pElement) {}
     const char* GetKlassenName() const override { return "CNavWTauscher"; }
+    void DrawNode(CNavZeichnung& z) override;
 };
 
 class CNavAbgasABL : public CNavigate {
 public:
     explicit CNavAbgasABL(CISCBase* pElement) : CNavigate(NK_ABGASABL, 0, pElement) {}
     const char* GetKlassenName() const override { return "CNavAbgasABL"; }
+    void DrawNode(CNavZeichnung& z) override;
 };
 
 #undef BRN_NAV_KLASSE

@@ -2,6 +2,7 @@
 // report picture kept in memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -115,7 +116,10 @@ TEST_F(NavSkizze, PrintedPictureCarriesTheLaneTitles)
         ASSERT_TRUE(brn::nav::PrintSkizze(p, ziel, *doc.Navigator, &doc, 0));
     }
     QProcess pdftotext;
-    pdftotext.start("pdftotext", {pdf, "-"});
+    // only the lane band at the left edge, in points: the writer's margin (about 10) and 25 of 1250
+    // units of the page width (12); the boxes' text beside it would interleave with the titles
+    const int nBand = QPdfWriter(pdf + ".leer").pageLayout().paintRectPoints().left() + 595 * 25 / 1250;
+    pdftotext.start("pdftotext", {"-x", "0", "-y", "0", "-W", QString::number(nBand), "-H", "842", pdf, "-"});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     // the titles stand one character per line: read the text without its line breaks
     QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
@@ -170,20 +174,84 @@ TEST_F(NavSkizze, SelectedNodeIsInvertedOnScreenNotOnPaper)
 {
     CBrantelDoc& doc = Beispiel("Holzofen-Mauerwerk.bn1");
     ASSERT_TRUE(doc.Navigator);
-    // the head's hit rectangle (the node drawings set it; here by hand), in the empty upper
-    // right corner of both pictures
-    doc.Navigator->m_rect = {1100, 1100, 1200, 1200};
-    doc.Navigator->m_nMarke = 1;
-    QImage ansicht = Weiss(500, 400), druck = Weiss(500, 400);
+    std::vector<const CNavigate*> alle;
+    doc.Navigator->Sammle(alle);
+    auto wrz = std::find_if(alle.begin(), alle.end(), [](const CNavigate* n) { return n->m_nArt == NK_WRZ; });
+    ASSERT_NE(wrz, alle.end());
+    auto* pWrz = const_cast<CNavigate*>(*wrz);
+    auto male = [&](bool bDruck) {
+        QImage bild = Weiss(500, 400);
+        QPainter p(&bild);
+        if (bDruck)
+            EXPECT_TRUE(brn::nav::PrintSkizze(p, QRectF(0, 0, 500, 400), *doc.Navigator, &doc, 0));
+        else
+            EXPECT_TRUE(brn::nav::Draw(p, bild.size(), *doc.Navigator, &doc, 0, false));
+        return bild;
+    };
+    const QImage ansicht = male(false), druck = male(true);
+    pWrz->m_nMarke = 1;
+    const QImage ansichtMarke = male(false), druckMarke = male(true);
+    // the middle of the heat generator's hit rectangle, set by its drawing
+    const NavRect& r = pWrz->m_rect;
+    ASSERT_LT(r.left, r.right);
+    const QPoint mitte(((r.left + r.right) / 2) * 500 / 1250, 400 - ((r.top + r.bottom) / 2) * 400 / 1250);
+    EXPECT_NE(ansichtMarke.pixelColor(mitte), ansicht.pixelColor(mitte));
+    EXPECT_EQ(druckMarke.pixelColor(mitte), druck.pixelColor(mitte));
+}
+
+TEST_F(NavSkizze, OccupancyReportCarriesTitleAssessmentAndVerdict)
+{
+    CBrantelDoc& doc = Beispiel("Mehrfach-5-Geschosse.bn3");
+    auto text = [&](const std::string& name) {
+        const QString pdf = QString::fromStdString((m_ordner.Path() / name).string());
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(254);  // one unit a tenth of a millimetre
+            QPainter p(&writer);
+            brn::nav::PrintSkizzeMF(p, QRect(0, 0, writer.width(), writer.height()), doc);
+        }
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {pdf, "-"});
+        EXPECT_TRUE(pdftotext.waitForFinished(30000));
+        return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    };
+    const QString alle = text("alle.pdf");
+    EXPECT_TRUE(alle.contains("Belegungsskizze"));
+    EXPECT_TRUE(alle.contains("Funktionstechnische Bewertung"));
+    EXPECT_FALSE(alle.contains("Achtung"));
+
+    // an operating state left out: the warning, whatever the results
+    ASSERT_FALSE(doc.Aufbau.NwAlleVolllast.Zellen().empty());
+    doc.Aufbau.NwAlleVolllast.Zellen()[0].m_sW = 1;
+    const QString teil = text("teil.pdf");
+    EXPECT_TRUE(teil.contains("Achtung: Es wurden nicht alle Betriebszustände überprüft.")) << teil.toStdString();
+    EXPECT_FALSE(teil.contains("Die Bedingungen"));
+}
+
+TEST_F(NavSkizze, OccupancyPictureMarkersFollowTheViewAndThePanel)
+{
+    CBrantelDoc& doc = Beispiel("Mehrfach-2-Geschosse.bn3");
+    ASSERT_TRUE(doc.Navigator);
+    ASSERT_EQ(doc.Navigator->m_bMehrfach, 1);
+    QImage ansicht = Weiss(500, 500);
     {
         QPainter p(&ansicht);
-        ASSERT_TRUE(brn::nav::Draw(p, ansicht.size(), *doc.Navigator, &doc, 0, false));
+        ASSERT_TRUE(brn::nav::DrawMF(p, ansicht.size(), *doc.Navigator, &doc, 200, false));
     }
-    {
-        QPainter p(&druck);
-        ASSERT_TRUE(brn::nav::PrintSkizze(p, QRectF(0, 0, 500, 400), *doc.Navigator, &doc, 0));
+    ASSERT_FALSE(doc.Navigator->m_aMarken.empty());
+    // every heat-generator box is painted where its marker says, shifted by the view's 200
+    // (boxes are white for an unknown fuel, else coloured; the background is light yellow)
+    for (const CNavPosM& m : doc.Navigator->m_aMarken) {
+        if (m.m_nArt != 2) continue;
+        const int E = CNavigate::BildGroesseMF(doc.Aufbau.Belegungen.m_sW);
+        const QPoint mitte(((m.m_rect.left + m.m_rect.right) / 2 + (doc.Navigator->m_bBreit ? 0 : 200)) * 500 / E,
+                           (m.m_rect.top + m.m_rect.bottom * 3) / 4 * 500 / E);
+        EXPECT_NE(ansicht.pixelColor(mitte), QColor(255, 255, 210)) << m.m_nBelegung << "." << m.m_nPosition;
+        // and a click there finds it
+        const NavPunkt q = doc.Navigator->ViewToLogicalMF(500, 500, {mitte.x(), mitte.y()});
+        const CNavPosM* hit = doc.Navigator->HitTestPosM(q.x, q.y, -200);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->m_nBelegung, m.m_nBelegung);
+        EXPECT_EQ(hit->m_nPosition, m.m_nPosition);
     }
-    // picture (1150, 1150) is pixel (460, 32): white turned black on screen only
-    EXPECT_EQ(ansicht.pixelColor(460, 32), QColor(Qt::black));
-    EXPECT_EQ(druck.pixelColor(460, 32), QColor(Qt::white));
 }

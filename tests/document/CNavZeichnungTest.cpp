@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "document/CBrantelDoc.h"
@@ -57,15 +58,30 @@ struct Baum {
     }
 };
 
+// A node that draws no symbol, for the tests of what the picture draws around the symbols.
+template <class Basis>
+class OhneSymbol : public Basis {
+public:
+    using Basis::Basis;
+    void DrawNode(CNavZeichnung&) override {}
+};
+
 // The tree of a simple system: head, n chimney sections from the top down, m pieces, a heat
-// generator.
-Baum Anlage(int nSchorn, int nRohr)
+// generator; without symbols when bSymbole is false.
+Baum Anlage(int nSchorn, int nRohr, bool bSymbole = true)
 {
     Baum b;
-    b.Add<CNavKopfNeu>(nullptr);
-    for (int k = nSchorn; k >= 1; --k) b.Add<CNavSchornNeu>(k, nullptr);
-    for (int j = nRohr; j >= 1; --j) b.Add<CNavRohrNeu>(j, nullptr);
-    b.Add<CNavWrzNeu>(1, nullptr);
+    if (bSymbole) {
+        b.Add<CNavKopfNeu>(nullptr);
+        for (int k = nSchorn; k >= 1; --k) b.Add<CNavSchornNeu>(k, nullptr);
+        for (int j = nRohr; j >= 1; --j) b.Add<CNavRohrNeu>(j, nullptr);
+        b.Add<CNavWrzNeu>(1, nullptr);
+    } else {
+        b.Add<OhneSymbol<CNavKopfNeu>>(nullptr);
+        for (int k = nSchorn; k >= 1; --k) b.Add<OhneSymbol<CNavSchornNeu>>(k, nullptr);
+        for (int j = nRohr; j >= 1; --j) b.Add<OhneSymbol<CNavRohrNeu>>(j, nullptr);
+        b.Add<OhneSymbol<CNavWrzNeu>>(1, nullptr);
+    }
     return b;
 }
 
@@ -220,7 +236,7 @@ TEST_F(NavZeichnung, SecondFlueStarts120ToTheRightAtTheSavedHeight)
 
 TEST_F(NavZeichnung, LaneCursorsAdvanceByBoxWidthLessOne)
 {
-    Baum b = Anlage(1, 1);
+    Baum b = Anlage(1, 1, false);
     b.Add<KastenKnoten>(CNavZeichnung::WAAGR);
     b.Add<KastenKnoten>(CNavZeichnung::WAAGR);
     b.Add<KastenKnoten>(CNavZeichnung::DIVERSE);
@@ -408,7 +424,7 @@ TEST_P(NavGebaeude, WallMovesWithThePositionOfTheChimney)
     a.nLage = c.nLage;
     a.bImFreien = c.bImFreien;
     a.nArtSchorn1 = c.nArtSchorn1;
-    Baum b = Anlage(1, 1);
+    Baum b = Anlage(1, 1, false);
     CNavZeichnung z(nullptr, a);
     ASSERT_TRUE(z.Ansicht(*b.root, 0, false));
     const auto polygone = Formen(z, NavForm::Polygon);
@@ -447,7 +463,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NavZeichnung, BuildingOnPaperFollowsGebauedeAndFarbe)
 {
-    Baum b = Anlage(1, 0);  // no columns: no storey slabs
+    Baum b = Anlage(1, 0, false);  // no columns: no storey slabs
     NavAnlage a;
     a.bUeberdruck = true;
     a.nLage = 1;
@@ -460,7 +476,7 @@ TEST_F(NavZeichnung, BuildingOnPaperFollowsGebauedeAndFarbe)
     EXPECT_EQ(Formen(druck, NavForm::Linie)[2]->punkte[1], (NavPunkt{900 + 90, 700}));
 
     Ini("LuL", "Farbe", "1");
-    Baum farbig = Anlage(1, 0);
+    Baum farbig = Anlage(1, 0, false);
     CNavZeichnung druckFarbig(nullptr, a);
     ASSERT_TRUE(druckFarbig.Druck(*farbig.root, 0));
     EXPECT_EQ(Formen(druckFarbig, NavForm::Polygon)[0]->pinsel.farbe, NavRgb(128, 128, 0));
@@ -476,7 +492,7 @@ TEST_F(NavZeichnung, BuildingOnPaperFollowsGebauedeAndFarbe)
 
 TEST_F(NavZeichnung, NoStoreySlabsForArrangementDigit200)
 {
-    Baum b = Anlage(1, 1);
+    Baum b = Anlage(1, 1, false);
     NavAnlage a;
     a.nAnordnungCode = 0x10000200;
     CNavZeichnung z(nullptr, a);
@@ -722,4 +738,236 @@ TEST_F(NavZeichnung, ElementRowsAreNumberedByTheirCallAndGetTheSelection)
     CNavZeichnung ansicht(nullptr, NavAnlage{});
     ASSERT_TRUE(ansicht.Ansicht(*b.root, 0x20003, false));
     EXPECT_EQ(b.root->m_nLetzteAuswahl, 0x20003);
+}
+
+// ---- Node symbols ----
+
+namespace {
+
+// A drawing with the layout values set by hand, the cursor at (x, y).
+CNavZeichnung Zeichnung(const NavAnlage& a, int nSpalten, int x = 20, int y = 980)
+{
+    CNavZeichnung z(nullptr, a);
+    z.m_nSpalten = nSpalten;
+    z.m_nSpaltenBreite = 435 / std::max(nSpalten, 1);
+    z.m_nZeilen = 2;
+    z.m_nZeilenHoehe = 495;
+    z.m_nX = x;
+    z.m_nY = y;
+    return z;
+}
+
+}  // namespace
+
+struct WrzFall {
+    const char* name;
+    int nFeuerstaette;
+    bool bGasOhneGeblaese;
+    int nSpalten;
+    NavRect rect;
+    NavPunkt cursor;
+};
+
+class NavWrzSymbol : public DocumentTest, public ::testing::WithParamInterface<WrzFall> {};
+
+TEST_P(NavWrzSymbol, StandsAtItsPlaceAndHandsOnItsOutlet)
+{
+    const WrzFall& c = GetParam();
+    NavAnlage a;
+    a.nFeuerstaette = c.nFeuerstaette;
+    a.bGasOhneGeblaese = c.bGasOhneGeblaese;
+    CNavZeichnung z = Zeichnung(a, c.nSpalten, 0, 0);
+    CNavWrzNeu wrz(1, nullptr);
+    wrz.DrawNode(z);
+    EXPECT_EQ(wrz.m_rect, c.rect);
+    EXPECT_EQ((NavPunkt{z.m_nX, z.m_nY}), c.cursor);
+    EXPECT_FALSE(z.m_formen.empty() && c.nFeuerstaette != 2);
+}
+
+// The layout kind goes first, then the open fireplace, then the gas appliance; else a boiler.
+INSTANTIATE_TEST_SUITE_P(
+    Arten, NavWrzSymbol,
+    ::testing::Values(WrzFall{"KesselOhneVerbindung", 0, false, 0, {975, 60, 1125, 280}, {1045, 280}},
+                      WrzFall{"KesselMitVerbindung", 0, false, 2, {240, 60, 390, 280}, {410, 160}},
+                      WrzFall{"Gasgeraet", 0, true, 0, {935, 10, 1125, 300}, {1110, 250}},
+                      WrzFall{"GasgeraetMitVerbindung", 0, true, 1, {200, 10, 390, 300}, {425, 250}},
+                      WrzFall{"OffenerKamin", 1, true, 0, {1010, 20, 1160, 280}, {1110, 260}},
+                      WrzFall{"AbluftVorGas", 2, true, 3, {240, 20, 390, 280}, {410, 260}},
+                      WrzFall{"AbluftOhneVerbindung", 2, false, 0, {940, 20, 1090, 280}, {1040, 260}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NavZeichnung, ConnectingPieceFollowsTheAngleOfTheFirstSection)
+{
+    // cw = 435 / 2 = 217. Below 45° the piece lies flat (90°); 60° is drawn at 80°; above 80° as
+    // given: 217 * sin 85° = 216.17 -> 216, 217 * cos 85° = 18.91 -> 18.
+    struct Fall {
+        double dWinkel;
+        int dx, dy;
+    };
+    for (const Fall& f : {Fall{30.0, 217, 0}, Fall{60.0, 213, 37}, Fall{85.0, 216, 18}}) {
+        SCOPED_TRACE(f.dWinkel);
+        NavAnlage a;
+        a.dSchornWinkel = f.dWinkel;
+        CNavZeichnung z = Zeichnung(a, 2, 400, 260);
+        CNavRohrNeu rohr(1, nullptr);
+        rohr.DrawNode(z);
+        EXPECT_EQ(rohr.m_rect, (NavRect{400, 210, 400 + f.dx, 260 + f.dy}));
+        EXPECT_EQ((NavPunkt{z.m_nX, z.m_nY}), (NavPunkt{400 + f.dx, 260 + f.dy}));
+    }
+}
+
+TEST_F(NavZeichnung, LastConnectingPieceIs100Longer)
+{
+    CNavZeichnung z = Zeichnung(NavAnlage{}, 2, 400, 260);
+    CNavRohrNeu erstes(1, nullptr), letztes(2, nullptr);
+    erstes.DrawNode(z);
+    EXPECT_EQ(z.m_nX, 400 + 217);
+    letztes.DrawNode(z);
+    EXPECT_EQ(z.m_nX, 400 + 2 * 217 + 100);
+    // The hit rectangle stays the plain length.
+    EXPECT_EQ(letztes.m_rect.right - letztes.m_rect.left, 217);
+}
+
+TEST_F(NavZeichnung, BreechesPieceSplitsThePiecesAndPiece3DrawsNothing)
+{
+    NavAnlage a;
+    a.nHosenstueck = 1;
+    CNavZeichnung z = Zeichnung(a, 2, 400, 260);
+    CNavRohrNeu eins(1, nullptr), zwei(2, nullptr), drei(3, nullptr);
+    eins.DrawNode(z);
+    EXPECT_EQ((NavPunkt{z.m_nX, z.m_nY}), (NavPunkt{617, 260}));
+    const std::size_t n = z.m_formen.size();
+    drei.DrawNode(z);
+    EXPECT_EQ(z.m_formen.size(), n);
+    EXPECT_EQ(drei.m_rect, NavRect{});
+    EXPECT_EQ((NavPunkt{z.m_nX, z.m_nY}), (NavPunkt{617, 260}));
+    zwei.DrawNode(z);
+    // Two branches; the cursor ends above the upper one, past the extra length of the last piece.
+    EXPECT_EQ(Formen(z, NavForm::Polygon).size(), 3u);
+    EXPECT_EQ((NavPunkt{z.m_nX, z.m_nY}), (NavPunkt{617 + 217 + 100, 306}));
+}
+
+TEST_F(NavZeichnung, TopPieceIsLowerWithTheFan)
+{
+    for (bool bSauger : {false, true}) {
+        SCOPED_TRACE(bSauger);
+        NavAnlage a;
+        a.bAufsatz = true;
+        a.bSaugerAktiv = bSauger;
+        CNavZeichnung z = Zeichnung(a, 1, 400, 900);
+        CNavSchornNeu aufsatz(3, nullptr);  // two rows: number 3 is the top piece
+        aufsatz.DrawNode(z);
+        const int h = bSauger ? 90 : 180;
+        EXPECT_EQ(aufsatz.m_rect, (NavRect{400, 900, 450, 900 + h}));
+        EXPECT_EQ(z.m_nY, 900 + h);
+    }
+}
+
+TEST_F(NavZeichnung, SectionHitsItsWallBandCappedBelowTheHead)
+{
+    CNavZeichnung z = Zeichnung(NavAnlage{}, 2, 500, 700);
+    CNavSchornNeu zwei(2, nullptr);
+    zwei.DrawNode(z);
+    EXPECT_EQ(zwei.m_rect, (NavRect{469, 700, 581, 1040}));
+    EXPECT_EQ(z.m_nY, 700 + 495);
+
+    // The foot of a system with connecting pieces stands on its floor at 15 and ends at rh + 50.
+    CNavZeichnung f = Zeichnung(NavAnlage{}, 2, 500, 260);
+    CNavSchornNeu eins(1, nullptr);
+    eins.DrawNode(f);
+    EXPECT_EQ(f.m_nY, 495 + 50);
+}
+
+TEST_F(NavZeichnung, HeadHitsTheFanWhileItIsActive)
+{
+    for (bool bSauger : {false, true}) {
+        SCOPED_TRACE(bSauger);
+        NavAnlage a;
+        a.bSaugerAktiv = bSauger;
+        CNavZeichnung z = Zeichnung(a, 2, 500, 1000);
+        CNavKopfNeu kopf(nullptr);
+        kopf.DrawNode(z);
+        if (bSauger) {
+            EXPECT_EQ(kopf.m_rect, (NavRect{500, 1000, 550, 1100}));
+            ASSERT_EQ(Formen(z, NavForm::Bild).size(), 1u);
+            EXPECT_EQ(Formen(z, NavForm::Bild)[0]->text, "IDB_SAUGER");
+        } else {
+            EXPECT_EQ(kopf.m_rect, (NavRect{581, 710, 589, 1040}));
+            EXPECT_TRUE(Formen(z, NavForm::Bild).empty());
+        }
+    }
+}
+
+TEST_F(NavZeichnung, ExhaustAirOpeningHitsAboveTheFloor)
+{
+    struct Fall {
+        int y, unten;
+    };
+    for (const Fall& f : {Fall{150, 40}, Fall{170, 40}, Fall{400, 230}}) {
+        SCOPED_TRACE(f.y);
+        CNavZeichnung z = Zeichnung(NavAnlage{}, 1, 500, f.y);
+        CNavAbgasABL abl(nullptr);
+        abl.DrawNode(z);
+        EXPECT_EQ(abl.m_rect, (NavRect{469, f.unten, 501, f.unten + 50}));
+        EXPECT_EQ((NavPunkt{z.m_nX, z.m_nY}), (NavPunkt{500, f.y}));
+    }
+}
+
+TEST_F(NavZeichnung, SymbolsTurnWhiteAndHatchedInMonoPrint)
+{
+    NavAnlage a;
+    a.nWaermetauscher = 1;
+    CNavZeichnung z = Zeichnung(a, 2, 400, 260);
+    z.m_bDrucken = 1;
+    z.m_bFarbe = 0;
+    CNavWTauscher wt(nullptr);
+    wt.DrawNode(z);
+    EXPECT_EQ(wt.m_rect, (NavRect{400, 160, 480, 310}));
+    EXPECT_EQ(z.m_nX, 480);
+    bool bSenkrecht = false, bWaagerecht = false, bFarbe = false;
+    for (const NavForm* f : Formen(z, NavForm::Polygon)) {
+        bSenkrecht |= f->pinsel.art == NavPinsel::Senkrecht;
+        bWaagerecht |= f->pinsel.art == NavPinsel::Waagerecht;
+        bFarbe |= f->pinsel.art == NavPinsel::Voll && f->pinsel.farbe != NavRgb(255, 255, 255);
+    }
+    EXPECT_TRUE(bSenkrecht && bWaagerecht);
+    EXPECT_FALSE(bFarbe);
+}
+
+TEST_F(NavZeichnung, AngleLabelOnPaperIsGamma)
+{
+    NavAnlage a;
+    a.dSchornWinkel = 0.0;
+    CNavZeichnung z = Zeichnung(a, 2, 500, 260);
+    z.m_bDrucken = 1;
+    CNavSchornNeu eins(1, nullptr);
+    eins.DrawNode(z);
+    const NavForm* f = TextForm(z, "\xCE\xB3=90\xC2\xB0");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->punkte[0], (NavPunkt{500 - 16 - 70, 260 - 70}));
+    EXPECT_EQ(f->schrift.name, "Arial");
+}
+
+TEST_F(NavZeichnung, OlderNodeClassesDrawTheNewerSymbols)
+{
+    // Older files build the tree from the older classes: the same symbols, hit rectangles and
+    // cursor; their result panel draws nothing.
+    auto zeichne = [](CNavigate& n) {
+        CNavZeichnung z = Zeichnung(NavAnlage{}, 2, 400, 260);
+        n.DrawNode(z);
+        n.DrawErgebnis(z);
+        return std::make_tuple(n.m_rect, z.m_nX, z.m_nY, z.m_formen.size());
+    };
+    CNavRohr alt(1, nullptr);
+    CNavRohrNeu neu(1, nullptr);
+    EXPECT_EQ(zeichne(alt), zeichne(neu));
+    CNavWrz altWrz(1, nullptr);
+    CNavWrzNeu neuWrz(1, nullptr);
+    EXPECT_EQ(zeichne(altWrz), zeichne(neuWrz));
+    CNavSchorn altSchorn(1, nullptr);
+    CNavSchornNeu neuSchorn(1, nullptr);
+    EXPECT_EQ(zeichne(altSchorn), zeichne(neuSchorn));
+    CNavKopf altKopf(nullptr);
+    CNavKopfNeu neuKopf(nullptr);
+    EXPECT_EQ(zeichne(altKopf), zeichne(neuKopf));
 }

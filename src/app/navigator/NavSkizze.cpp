@@ -5,12 +5,16 @@
 #include <memory>
 
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPicture>
 #include <QtGui/QPolygonF>
 
 #include "document/CBrantelDoc.h"
 #include "document/CNavZeichnung.h"
+#include "document/CNavZeichnungMF.h"
+#include "resources/navigator/IDB_FAN.xpm"
+#include "resources/navigator/IDB_SAUGER.xpm"
 
 namespace brn::nav {
 
@@ -68,6 +72,29 @@ QFont MessSchrift(const NavSchrift& s, double& dFaktor)
     return f;
 }
 
+Qt::BrushStyle Muster(NavPinsel::Art art)
+{
+    switch (art) {
+    case NavPinsel::Kreuzschraffur: return Qt::DiagCrossPattern;
+    case NavPinsel::Kreuz: return Qt::CrossPattern;
+    case NavPinsel::Rueckdiagonal: return Qt::BDiagPattern;
+    case NavPinsel::Senkrecht: return Qt::VerPattern;
+    case NavPinsel::Waagerecht: return Qt::HorPattern;
+    default: return Qt::SolidPattern;
+    }
+}
+
+// The program's bitmaps by resource name; an unknown name draws nothing.
+const QImage& Bitmap(const std::string& name)
+{
+    static const QImage sauger(IDB_SAUGER_xpm);
+    static const QImage fan(IDB_FAN_xpm);
+    static const QImage leer;
+    if (name == "IDB_SAUGER") return sauger;
+    if (name == "IDB_FAN") return fan;
+    return leer;
+}
+
 }  // namespace
 
 QFont Schrift(const NavSchrift& s, double dPixelProEinheit)
@@ -98,16 +125,17 @@ int TextBreite(const std::string& text, const NavSchrift& s)
     return static_cast<int>(std::lround(fm.horizontalAdvance(QString::fromStdString(text)) * faktor));
 }
 
-void MaleFormen(QPainter& p, const std::vector<NavForm>& formen, const QRectF& ziel, bool bBildschirm)
+namespace {
+
+// Paints the shapes with picture point (x, y) at ursprung + (x · sx, y · sy).
+void Male(QPainter& p, const std::vector<NavForm>& formen, QPointF ursprung, double sx, double sy, bool bBildschirm)
 {
-    const double sx = ziel.width() / CNavZeichnung::kBild;
-    const double sy = ziel.height() / CNavZeichnung::kBild;
-    // y points up in the picture: its origin is the target's lower left corner.
-    auto punkt = [&](const NavPunkt& q) { return QPointF(ziel.left() + q.x * sx, ziel.bottom() - q.y * sy); };
+    auto punkt = [&](const NavPunkt& q) { return QPointF(ursprung.x() + q.x * sx, ursprung.y() + q.y * sy); };
     auto rechteck = [&](const NavRect& r) {
         return QRectF(punkt({r.left, r.bottom}), punkt({r.right, r.top})).normalized();
     };
     const double s = (std::abs(sx) + std::abs(sy)) / 2.0;
+    const double ausdehnung = 4 * CNavZeichnung::kBild * s;
 
     p.save();
     p.setBackgroundMode(Qt::TransparentMode);
@@ -119,8 +147,8 @@ void MaleFormen(QPainter& p, const std::vector<NavForm>& formen, const QRectF& z
         QBrush pinsel(Qt::NoBrush);
         if (f.pinsel.art == NavPinsel::Voll)
             pinsel = QBrush(Farbe(f.pinsel.farbe));
-        else if (f.pinsel.art == NavPinsel::Kreuzschraffur)
-            pinsel = QBrush(Farbe(f.pinsel.farbe), Qt::DiagCrossPattern);
+        else if (f.pinsel.art != NavPinsel::Keiner)
+            pinsel = QBrush(Farbe(f.pinsel.farbe), Muster(f.pinsel.art));
 
         switch (f.art) {
         case NavForm::Polygon: {
@@ -153,8 +181,12 @@ void MaleFormen(QPainter& p, const std::vector<NavForm>& formen, const QRectF& z
             if (f.art == NavForm::Text) {
                 if (f.punkte.empty()) break;
                 const QPointF a = punkt(f.punkte[0]);
-                p.drawText(QRectF(a.x(), a.y(), ziel.width() * 4, ziel.height() * 4),
-                           Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+                p.save();
+                p.translate(a);
+                // The platform turns a font counter-clockwise by its escapement.
+                if (f.schrift.nWinkel != 0) p.rotate(-f.schrift.nWinkel / 10.0);
+                p.drawText(QRectF(0, 0, ausdehnung, ausdehnung), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+                p.restore();
             } else {
                 const QRectF r = rechteck(f.rect);
                 Qt::Alignment a = Qt::AlignLeft;
@@ -162,9 +194,14 @@ void MaleFormen(QPainter& p, const std::vector<NavForm>& formen, const QRectF& z
                 if (f.ausrichtung == NavForm::Rechts) a = Qt::AlignRight;
                 p.save();
                 p.setClipRect(r, Qt::IntersectClip);
-                p.drawText(r, a | Qt::AlignTop | Qt::TextSingleLine, text);
+                p.drawText(r, a | Qt::AlignTop | (f.bUmbruch ? Qt::TextWordWrap : Qt::TextSingleLine), text);
                 p.restore();
             }
+            break;
+        }
+        case NavForm::Bild: {
+            const QImage& bild = Bitmap(f.text);
+            if (!bild.isNull()) p.drawImage(rechteck(f.rect), bild);
             break;
         }
         case NavForm::Invertieren:
@@ -177,6 +214,16 @@ void MaleFormen(QPainter& p, const std::vector<NavForm>& formen, const QRectF& z
         }
     }
     p.restore();
+}
+
+}  // namespace
+
+void MaleFormen(QPainter& p, const std::vector<NavForm>& formen, const QRectF& ziel, bool bBildschirm)
+{
+    // y points up in the picture: its origin is the target's lower left corner.
+    const double sx = ziel.width() / CNavZeichnung::kBild;
+    const double sy = ziel.height() / CNavZeichnung::kBild;
+    Male(p, formen, ziel.bottomLeft(), sx, -sy, bBildschirm);
 }
 
 namespace {
@@ -219,6 +266,26 @@ const QPicture* CreateSkizzeMetafile(CNavigate& root, CBrantelDoc* pDoc, const Q
     const QPicture* pBild = &bild->m_bild;
     root.m_pMetafile = std::move(bild);
     return pBild;
+}
+
+bool DrawMF(QPainter& p, const QSize& client, CNavigate& root, CBrantelDoc* pDoc, int nVerschiebung, bool bPanel)
+{
+    const NavSchrift schrift{"Arial", -25, 0, 400, false};
+    CNavZeichnungMF z(pDoc, pDoc ? NavAnlageMF::Aus(*pDoc) : NavAnlageMF{}, ZeilenAbstand(schrift));
+    z.m_z.m_fnTextBreite = TextBreite;
+    if (!z.Ansicht(root, nVerschiebung, bPanel)) return false;
+    // y points down here; the picture spans E units each way.
+    Male(p, z.m_z.m_formen, QPointF(0, 0), static_cast<double>(client.width()) / z.m_nE,
+         static_cast<double>(client.height()) / z.m_nE, true);
+    return true;
+}
+
+void PrintSkizzeMF(QPainter& p, const QRect& ziel, CBrantelDoc& doc)
+{
+    CNavZeichnungMF z(&doc, NavAnlageMF::Aus(doc), ZeilenAbstand(NavSchrift{"Arial", 25, 0, 400, false}));
+    z.m_z.m_fnTextBreite = TextBreite;
+    z.Druck(ziel.left(), ziel.top(), ziel.right(), ziel.bottom());
+    Male(p, z.m_z.m_formen, QPointF(0, 0), 1.0, 1.0, false);
 }
 
 }  // namespace brn::nav

@@ -41,4 +41,12 @@ bool PrintSkizze(QPainter& p, const QRectF& ziel, CNavigate& first, CBrantelDoc*
 // null when the system has no chimney rows.
 const QPicture* CreateSkizzeMetafile(CNavigate& root, CBrantelDoc* pDoc, const QSizeF& groesse, int nAuswahl);
 
+// The multiple-occupancy picture over the whole client area: nVerschiebung 200 for the view, -1
+// for the panel, which also shows the watermark and the selected marker. Rebuilds the root's markers.
+// False for a single-occupancy tree.
+bool DrawMF(QPainter& p, const QSize& client, CNavigate& root, CBrantelDoc* pDoc, int nVerschiebung, bool bPanel);
+// The report picture of a multiple-occupancy system ("Belegungsskizze") in the rectangle, given in
+// the painter's units with y growing downwards.
+void PrintSkizzeMF(QPainter& p, const QRect& ziel, CBrantelDoc& doc);
+
 }  // namespace brn::nav
