@@ -11,6 +11,7 @@
 
 #include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
+#include "reports/CLlDialoge.h"
 #include "platform/StringTable.h"
 #include "reports/FormularPfad.h"
 #include "resources/CommandIds.h"
@@ -150,6 +151,7 @@ bool DruckerEinrichten(QWidget* parent, std::string& name, LlDruckerEinstellung&
     form->addRow(QStringLiteral("&Papier:"), papier);
     form->addRow(QStringLiteral("&Ausrichtung:"), ausrichtung);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    Deutsch(knoepfe);
     QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
     auto* l = new QVBoxLayout(&dlg);

@@ -10,13 +10,25 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
+#include "document/CBrantelDoc.h"
 #include "platform/Codepage.h"
 #include "platform/Folders.h"
 #include "platform/ProgramState.h"
+#include "reports/FormularPfad.h"
+#include "reports/LlReport.h"
+#include "ui/ShotRegistry.h"
 
 namespace fs = std::filesystem;
 
 namespace brn::reports {
+
+void Deutsch(QDialogButtonBox* knoepfe)
+{
+    const std::pair<QDialogButtonBox::StandardButton, const char*> texte[] = {
+        {QDialogButtonBox::Ok, "OK"}, {QDialogButtonBox::Cancel, "Abbrechen"}, {QDialogButtonBox::Help, "Hilfe"}};
+    for (const auto& [knopf, text] : texte)
+        if (QPushButton* b = knoepfe->button(knopf)) b->setText(QString::fromUtf8(text));
+}
 
 CLlDesigner::CLlDesigner(QWidget* pParent, const QString& titel, const QString& text) : QDialog(pParent)
 {
@@ -26,6 +38,7 @@ CLlDesigner::CLlDesigner(QWidget* pParent, const QString& titel, const QString& 
     m_pEditor->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_pEditor->setFont(QFont(QStringLiteral("Liberation Mono"), 10));
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    Deutsch(knoepfe);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* l = new QVBoxLayout(this);
@@ -78,10 +91,13 @@ CLlOptionenDialog::CLlOptionenDialog(QWidget* pParent, const QString& titel, con
     zeile->addWidget(waehlen);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Ausgabe &auf:"), m_pZiel);
-    form->addRow(QStringLiteral("&Datei:"), zeile);
+    auto* dateiText = new QLabel(QStringLiteral("&Datei:"), this);
+    dateiText->setBuddy(m_pDatei);
+    form->addRow(dateiText, zeile);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    Deutsch(knoepfe);
     connect(knoepfe, &QDialogButtonBox::helpRequested, this, [this] {
         if (m_hilfe) m_hilfe(0);
     });
@@ -150,4 +166,60 @@ void ZeigeVorschau(QWidget* pParent, const std::vector<QImage>& seiten)
     dlg.exec();
 }
 
+}  // namespace brn::reports
+
+// ---- Shots ----
+
+namespace brn::reports {
+namespace {
+
+const bool kOptionen = brn::ui::RegisterShot("report_optionen", [](brn::ui::CShotKontext&) {
+    return std::unique_ptr<QWidget>(std::make_unique<CLlOptionenDialog>(
+        nullptr, QStringLiteral("Drucke Projekt: 2024-017"), std::vector<std::string>{"PRN", "FILE", "HTML", "RTF", "PICTURE_JPEG", "PDF"},
+        "PDF", fs::path("/home/planer/Projekte/2024-017.pdf")));
+});
+
+// Two pages of the project form (from the program folder, or beside the shots program's folder).
+const bool kVorschau = brn::ui::RegisterShot("report_vorschau", [](brn::ui::CShotKontext& k) {
+    fs::path form = ProjektFormularPfad(false);
+    if (!fs::exists(form)) form = InstallFolder().parent_path() / "brn1.LST";
+    CBrantelDoc& doc = k.Dokument();
+    const int job = LlJobOpen(0);
+    LlDefineVariableStart(job);
+    const std::pair<const char*, std::string> werte[] = {
+        {"AnwName1", "Muster Schornsteintechnik GmbH"}, {"AnwName2", "Abgasanlagen und Planung"},
+        {"AnwStr", "Industriestraße 12"}, {"AnwPLZOrt", "12345 Musterstadt"}, {"PrNr", "2024-017"},
+        {"Bearbeiter", "Planer"}, {"Datum", "12.12.2026"}, {"EmpName1", "Familie Beispiel"},
+        {"EmpStr", "Gartenweg 3"}, {"EmpPLZOrt", "54321 Beispielort"}, {"Anordnung", "raumluftunabhängig"},
+        {"Verlauf", "senkrecht"}};
+    for (const auto& [name, wert] : werte) LlDefineVariable(job, name, wert);
+    for (const char* flag : {"Kopfdruck", "Absenderdruck", "Bemerk"}) LlDefineVariableExt(job, flag, "1", LL_BOOLEAN);
+    LlDefineFieldStart(job);
+    LlPrintStart(job, LL_PROJECT_LIST, form, LL_PRINT_PREVIEW);
+    LlPrint(job);
+    std::string bemerkung = doc.Bemerkung.m_cs;
+    if (bemerkung.empty()) bemerkung = "Sehr geehrte Damen und Herren,\nanbei der Nachweis der Abgasanlage.";
+    LlDefineFieldExt(job, "Bemerkung", bemerkung, LL_RTF);
+    while (LlPrintFields(job) == LL_WRN_REPEAT_DATA) LlPrint(job);
+    LlDefineVariableExt(job, "Bemerk", "0", LL_BOOLEAN);
+    LlPrint(job);
+    const struct { const char* nr; const char* header; const char* text; const char* wert; } zeilen[] = {
+        {"01.0.0", "Abgasanlage", "wirksame Höhe", "8,50"}, {"01.0.1", "Abgasanlage", "Innendurchmesser", "0,15"},
+        {"02.0.0", "Feuerstätte", "Nennwärmeleistung", "24,0"}};
+    for (const auto& z : zeilen) {
+        LlDefineField(job, "LineNummer", z.nr);
+        LlDefineField(job, "Header", z.header);
+        LlDefineFieldExt(job, "InfoFlag", "0", LL_NUMERIC);
+        LlDefineField(job, "Bezeichnung", z.text);
+        LlDefineField(job, "Wert1", z.wert);
+        LlPrintFields(job);
+    }
+    LlPrintEnd(job);
+    auto dlg = std::make_unique<CLlVorschau>(nullptr, LlVorschauSeiten());
+    LlPreviewDeleteFiles(job, form, {});
+    LlJobClose(job);
+    return std::unique_ptr<QWidget>(std::move(dlg));
+});
+
+}  // namespace
 }  // namespace brn::reports

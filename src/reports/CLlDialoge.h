@@ -10,6 +10,7 @@
 #include <QtWidgets/QDialog>
 
 class QComboBox;
+class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -24,6 +25,8 @@ int FormularBearbeiten(QWidget* pParent, const std::string& titel, const std::fi
 bool OptionenWaehlen(QWidget* pParent, const std::string& titel, const std::vector<std::string>& ziele, std::string& format,
                      std::filesystem::path& datei, const std::function<void(long)>& hilfe);
 void ZeigeVorschau(QWidget* pParent, const std::vector<QImage>& seiten);
+// German texts on the standard buttons, whatever the system's language.
+void Deutsch(QDialogButtonBox* knoepfe);
 
 class CLlDesigner : public QDialog {
     Q_OBJECT

@@ -154,7 +154,7 @@ int QtAusrichtung(int n)
     return (n == 1 ? Qt::AlignRight : n == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
 }
 
-// "{Name}" by the value, "{Seite}" by the page number; an unknown name stays as written.
+// "{Name}" by the value, "{Seite}" by the page number; a name not defined gives nothing.
 std::string Ersetze(const std::string& text, const CLlJob& job)
 {
     std::string out;
@@ -171,8 +171,7 @@ std::string Ersetze(const std::string& text, const CLlJob& job)
         if (name == "Seite") out += std::to_string(job.m_nSeite);
         else if (auto f = job.m_felder.find(name); f != job.m_felder.end()) out += f->second.nTyp == LL_RTF ? RtfZuText(f->second.text) : f->second.text;
         else if (auto v = job.m_variablen.find(name); v != job.m_variablen.end()) out += v->second.nTyp == LL_RTF ? RtfZuText(v->second.text) : v->second.text;
-        else out += text.substr(auf, zu - auf + 1);
-        i = zu + 1;
+        i = zu + 1;  // a name this report does not define prints nothing
     }
     return out;
 }

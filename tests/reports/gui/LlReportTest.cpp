@@ -5,7 +5,11 @@
 #include <QtCore/QProcess>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
+#include <QtGui/QPicture>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QLineEdit>
 
 #include "platform/Folders.h"
@@ -327,4 +331,63 @@ TEST(LlFormular, TheProgramsFormsReadAndConditionsHold)
     EXPECT_FALSE(BedingungErfuellt("FktNW & !InfoFlag=0", w));
     EXPECT_FALSE(BedingungErfuellt("Leer", w));
     EXPECT_TRUE(BedingungErfuellt("!Fehlt", w));
+}
+
+TEST_F(LlReportTest, APictureDefinedInTheCallbackIsDrawnInItsObject)
+{
+    // As the sketch is: the callback renders a picture and redefines the variable before drawing.
+    LlSetNotificationCallback(m_job, [&](int nMsg, LlNachricht& n, void*) -> long {
+        if (nMsg == LL_CMND_OBJECT && n.strName == "Skizze" && n.bVorher) {
+            QPicture bild;
+            QPainter p(&bild);
+            p.fillRect(QRect(0, 0, 60, 20), Qt::blue);
+            p.end();
+            LlDefineVariableExtHandle(m_job, "Skizze", QVariant::fromValue(bild), LL_DRAWING_HEMETA);
+        }
+        return 0;
+    });
+    ASSERT_EQ(LlPrintStart(m_job, LL_PROJECT_LIST, m_form, LL_PRINT_PREVIEW), 0);
+    ASSERT_EQ(LlPrint(m_job), 0);
+    EXPECT_EQ(LlPrintEnd(m_job), 0);
+    ASSERT_EQ(LlVorschauSeiten().size(), 1u);
+    // The object's middle: margin 10 mm + 10 mm + 30 mm across, 10 mm + 15 mm + 10 mm down, at 96 dpi.
+    const QImage& seite = LlVorschauSeiten()[0];
+    EXPECT_EQ(seite.pixelColor(int(50 / 25.4 * 96), int(35 / 25.4 * 96)), QColor(Qt::blue));
+    EXPECT_EQ(seite.pixelColor(int(100 / 25.4 * 96), int(35 / 25.4 * 96)), QColor(Qt::white));
+}
+
+TEST_F(LlReportTest, HelpInTheOptionsReachesTheCallback)
+{
+    std::vector<int> nachrichten;
+    LlSetNotificationCallback(m_job, [&](int nMsg, LlNachricht&, void*) -> long {
+        nachrichten.push_back(nMsg);
+        return 1;
+    });
+    ASSERT_EQ(LlPrintStart(m_job, LL_PROJECT_LIST, m_form, LL_PRINT_EXPORT), 0);
+    auto erledigt = brn::test::BeantworteNaechstenDialog([](QWidget* w) {
+        auto* box = w->findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        box->button(QDialogButtonBox::Help)->click();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    EXPECT_EQ(LlPrintOptionsDialog(m_job, nullptr, "Drucke Projekt:"), LL_ERR_USER_ABORTED);
+    EXPECT_TRUE(*erledigt);
+    EXPECT_EQ(nachrichten, std::vector<int>{LL_CMND_HELP});
+}
+
+TEST_F(LlReportTest, TheDesignerEditsTheFormAndKeepsItsEncoding)
+{
+    const fs::path form = m_ordner.Write("design.LST", "[Layout]\r\nxOffset=0\r\n; Geb\xE4ude\r\n");
+    auto ok = brn::test::BeantworteNaechstenDialog([](QWidget* w) {
+        auto* edit = w->findChild<QPlainTextEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->setPlainText(edit->toPlainText().replace("xOffset=0", "xOffset=5000"));
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    EXPECT_EQ(LlDefineLayout(m_job, nullptr, "Designer", LL_PROJECT_LIST, form), 0);
+    EXPECT_EQ(brn::ReadWholeFile(form), "[Layout]\r\nxOffset=5000\r\n; Geb\xE4ude\r\n");
+    auto abbruch = brn::test::BeantworteNaechstenDialog(QDialog::Rejected);
+    EXPECT_EQ(LlDefineLayout(m_job, nullptr, "Designer", LL_PROJECT_LIST, form), 0);
+    EXPECT_EQ(brn::ReadWholeFile(form), "[Layout]\r\nxOffset=5000\r\n; Geb\xE4ude\r\n");
+    EXPECT_LT(LlDefineLayout(m_job, nullptr, "Designer", LL_PROJECT_LIST, m_ordner / "fehlt.LST"), 0);
 }
