@@ -1,6 +1,8 @@
 // The printer definitions, the print configuration and the page margins dialogs.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
@@ -274,4 +276,20 @@ TEST_F(DruckDialogeTest, AnUnwritableFormGives201AndTheOptionsAreStillWritten)
     EXPECT_EQ(brn::ReadWholeFile(m_form), kForm);
     EXPECT_EQ(Ini("Farbe"), "1");
     EXPECT_EQ(dlg.result(), brn::IDOK);
+}
+
+TEST_F(DruckDialogeTest, AFormInAReadOnlyFolderStaysAsItWas)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root can write into every folder";
+    fs::create_directory(m_ordner / "nurlesen");
+    const fs::path form = m_ordner.Write("nurlesen/brn_OFT.LST", "[Layout]\nxOffset=0\n");
+    fs::permissions(m_ordner / "nurlesen", fs::perms::owner_read | fs::perms::owner_exec);
+    CDlgFormularRand dlg;
+    dlg.m_strFormular = form;
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    Tippe(&dlg, CDlgFormularRand::IDC_LINKS, "1");
+    Klick(&dlg, 1);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Fehler beim Schreiben der Seitenrandinformationen !"});
+    EXPECT_EQ(brn::ReadWholeFile(form), "[Layout]\nxOffset=0\n");
+    EXPECT_FALSE(fs::exists(RaenderSicherung(form)));
 }
