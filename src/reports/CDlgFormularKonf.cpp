@@ -3,14 +3,11 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "platform/ProgramState.h"
 #include "reports/FormularPfad.h"
-#include "resources/CommandIds.h"
-#include "resources/ControlIds.h"
 #include "ui/ControlId.h"
 #include "ui/ShotRegistry.h"
 
@@ -72,18 +69,7 @@ CDlgFormularKonf::CDlgFormularKonf(QWidget* pParent) : CDlgFormularRand(IDD, pPa
     oben->addLayout(links);
     oben->addLayout(rechts);
     l->addLayout(oben);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    const struct { int id; const char* text; } k[] = {{IDC_OK, "&Weiter"}, {IDC_ABBRECHEN, "Abbruch"}, {ID_ZID_HILFE, "Hilfe"}};
-    for (const auto& b : k) {
-        auto* p = new QPushButton(QString::fromUtf8(b.text), this);
-        brn::ui::SetControlId(p, b.id);
-        p->setAutoDefault(false);
-        if (b.id == IDC_OK) connect(p, &QPushButton::clicked, this, &CDlgFormularKonf::accept);
-        if (b.id == IDC_ABBRECHEN) connect(p, &QPushButton::clicked, this, &CDlgFormularKonf::reject);
-        knoepfe->addWidget(p);
-    }
-    l->addLayout(knoepfe);
+    l->addLayout(BaueKnoepfe());
     for (int nId : {IDC_KURZ, IDC_STANDARD})
         connect(Knopf(nId), &QAbstractButton::clicked, this, &CDlgFormularKonf::OnFormularArt);
 }

@@ -33,6 +33,11 @@ CDlgFormularRand::CDlgFormularRand(QWidget* pParent) : CDlgFormularRand(IDD, pPa
     setWindowTitle(QString::fromUtf8("Seitenränder"));
     auto* l = new QVBoxLayout(this);
     l->addWidget(BaueRaender());
+    l->addLayout(BaueKnoepfe());
+}
+
+QLayout* CDlgFormularRand::BaueKnoepfe()
+{
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     const struct { int id; const char* text; } k[] = {{IDC_OK, "&Weiter"}, {IDC_ABBRECHEN, "Abbruch"}, {ID_ZID_HILFE, "Hilfe"}};
@@ -44,7 +49,7 @@ CDlgFormularRand::CDlgFormularRand(QWidget* pParent) : CDlgFormularRand(IDD, pPa
         if (b.id == IDC_ABBRECHEN) connect(p, &QPushButton::clicked, this, &CDlgFormularRand::reject);
         knoepfe->addWidget(p);
     }
-    l->addLayout(knoepfe);
+    return knoepfe;
 }
 
 CDlgFormularRand::CDlgFormularRand(int nTemplateId, QWidget* pParent) : CISCDialog(nTemplateId, pParent, nullptr, PROMPT_FENSTER)

@@ -7,6 +7,8 @@
 #include "kernel/CWDouble.h"
 #include "ui/CISCDialog.h"
 
+class QLayout;
+
 namespace brn::reports {
 
 class CDlgFormularRand : public CISCDialog {
@@ -30,6 +32,8 @@ protected:
     void OnInitDialog() override;
     // Builds the group of the two margins into the layout.
     QWidget* BaueRaender();
+    // The row of "&Weiter", "Abbruch" and "Hilfe".
+    QLayout* BaueKnoepfe();
     // After the margins: the options of the derived dialog.
     virtual void SchreibeOptionen() {}
 };

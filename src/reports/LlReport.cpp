@@ -626,54 +626,36 @@ int LlSetNotificationCallback(int job, LlCallback callback)
 
 int LlViewerProhibitAction(int job, int) { return Job(job) ? 0 : LL_ERR_BAD_JOB; }
 
-int LlDefineVariableStart(int job)
+// Variables (per page) and fields (per table line) are kept alike.
+int Liste(int job, Werte CLlJob::*liste, const std::string* name, LlWert wert)
 {
     CLlJob* j = Job(job);
     if (!j) return LL_ERR_BAD_JOB;
-    j->m_variablen.clear();
+    if (name) (j->*liste)[*name] = std::move(wert);
+    else (j->*liste).clear();
     return 0;
 }
 
+int LlDefineVariableStart(int job) { return Liste(job, &CLlJob::m_variablen, nullptr, {}); }
 int LlDefineVariableExt(int job, const std::string& name, const std::string& text, int nTyp)
 {
-    CLlJob* j = Job(job);
-    if (!j) return LL_ERR_BAD_JOB;
-    j->m_variablen[name] = {text, nTyp, {}};
-    return 0;
+    return Liste(job, &CLlJob::m_variablen, &name, {text, nTyp, {}});
 }
 int LlDefineVariable(int job, const std::string& name, const std::string& text) { return LlDefineVariableExt(job, name, text, LL_TEXT); }
-
 int LlDefineVariableExtHandle(int job, const std::string& name, const QVariant& bild, int nTyp)
 {
-    CLlJob* j = Job(job);
-    if (!j) return LL_ERR_BAD_JOB;
-    j->m_variablen[name] = {std::string(), nTyp, bild};
-    return 0;
+    return Liste(job, &CLlJob::m_variablen, &name, {std::string(), nTyp, bild});
 }
 
-int LlDefineFieldStart(int job)
-{
-    CLlJob* j = Job(job);
-    if (!j) return LL_ERR_BAD_JOB;
-    j->m_felder.clear();
-    return 0;
-}
-
+int LlDefineFieldStart(int job) { return Liste(job, &CLlJob::m_felder, nullptr, {}); }
 int LlDefineFieldExt(int job, const std::string& name, const std::string& text, int nTyp)
 {
-    CLlJob* j = Job(job);
-    if (!j) return LL_ERR_BAD_JOB;
-    j->m_felder[name] = {text, nTyp, {}};
-    return 0;
+    return Liste(job, &CLlJob::m_felder, &name, {text, nTyp, {}});
 }
 int LlDefineField(int job, const std::string& name, const std::string& text) { return LlDefineFieldExt(job, name, text, LL_TEXT); }
-
 int LlDefineFieldExtHandle(int job, const std::string& name, const QVariant& bild, int nTyp)
 {
-    CLlJob* j = Job(job);
-    if (!j) return LL_ERR_BAD_JOB;
-    j->m_felder[name] = {std::string(), nTyp, bild};
-    return 0;
+    return Liste(job, &CLlJob::m_felder, &name, {std::string(), nTyp, bild});
 }
 
 int LlDefineLayout(int job, QWidget* pParent, const std::string& titel, int, const fs::path& form)

@@ -3,22 +3,15 @@
 
 #include <string>
 
-#include "platform/Rtf.h"
 #include "platform/Folders.h"
+#include "platform/Rtf.h"
+#include "support/RtfTestLauf.h"
 
 using brn::RtfLauf;
 using brn::RtfText;
+using brn::test::Lauf;
 
 namespace {
-
-RtfLauf Lauf(std::string text, std::string schrift = "", int fs = 0)
-{
-    RtfLauf l;
-    l.text = std::move(text);
-    l.schrift = std::move(schrift);
-    l.nHalbpunkte = fs;
-    return l;
-}
 
 // The runs of one paragraph.
 const std::vector<RtfLauf>& Laeufe(const RtfText& t, std::size_t absatz)

@@ -5,23 +5,12 @@
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 
+#include "support/RtfTestLauf.h"
 #include "ui/RtfDokument.h"
 
 using brn::RtfLauf;
 using brn::RtfText;
-
-namespace {
-
-RtfLauf Lauf(std::string text, std::string schrift = "", int fs = 0)
-{
-    RtfLauf l;
-    l.text = std::move(text);
-    l.schrift = std::move(schrift);
-    l.nHalbpunkte = fs;
-    return l;
-}
-
-}  // namespace
+using brn::test::Lauf;
 
 TEST(RtfDokument, RoundTripThroughTheDocument)
 {
