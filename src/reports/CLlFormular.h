@@ -1,0 +1,83 @@
+#pragma once
+// A report form: our own text file of sections and "key=value" lines (Windows-1252 or UTF-8).
+// Lengths are in 1/10000 cm (micrometres), measured from the page's corner shifted by the margins
+// "xOffset" and "yOffset" of section "Layout".
+//
+//   [Layout]            xOffset, yOffset, Breite, Hoehe (page size; A4 when missing)
+//   [Seite <name>]      a page layout: Bedingung, Tabelle=x,y,w,h (the table's area); the first
+//                       whose condition holds is used for a new page
+//   [Objekt <name>]     Art=Text|Bild|Zeichnung|Linie, Seiten=<page names, ","; "*" all>,
+//                       Rechteck=x,y,w,h, Bedingung, Text (with "{Variable}", "{Seite}" and "\n"),
+//                       Variable (the picture of a Bild), Schrift, Groesse (pt), Fett, Ausrichtung
+//   [Zeile <name>]      a table line layout: Bedingung, Spalten=<field>:<width>[:rechts|mitte];...,
+//                       Schrift, Groesse, Fett; the first whose condition holds prints a line
+//   [Kopfzeile]         the group header, printed before a line whose field "Header" changed
+// A condition is a list of terms joined by "&": "Name" (value "1", or any text but "" and "0"),
+// "!Name", "Name=Text"; an empty condition always holds.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brn::reports {
+
+struct LlRechteck {
+    long x = 0, y = 0, b = 0, h = 0;
+};
+
+struct LlSchrift {
+    std::string name = "Arial";
+    double dGroesse = 10.0;  // pt
+    bool bFett = false;
+};
+
+struct LlObjekt {
+    std::string name;
+    std::string art = "Text";
+    std::vector<std::string> seiten;  // empty or "*": every page
+    LlRechteck rechteck;
+    std::string bedingung;
+    std::string text;
+    std::string variable;
+    LlSchrift schrift;
+    int nAusrichtung = 0;  // 0 left, 1 right, 2 centre
+};
+
+struct LlSpalte {
+    std::string feld;
+    long nBreite = 0;
+    int nAusrichtung = 0;
+};
+
+struct LlZeilenLayout {
+    std::string name;
+    std::string bedingung;
+    std::vector<LlSpalte> spalten;
+    LlSchrift schrift;
+};
+
+struct LlSeitenLayout {
+    std::string name;
+    std::string bedingung;
+    std::optional<LlRechteck> tabelle;
+};
+
+class CLlFormular {
+public:
+    // nullopt when the file cannot be read; a damaged line is skipped.
+    static std::optional<CLlFormular> Lade(const std::filesystem::path& datei);
+    static CLlFormular AusText(const std::string& text);
+
+    long m_nXOffset = 0, m_nYOffset = 0;
+    long m_nBreite = 210000, m_nHoehe = 297000;
+    std::vector<LlSeitenLayout> m_seiten;
+    std::vector<LlObjekt> m_objekte;
+    std::vector<LlZeilenLayout> m_zeilen;
+    std::optional<LlZeilenLayout> m_kopfzeile;
+};
+
+// Whether the condition holds for the values (name to text).
+bool BedingungErfuellt(const std::string& bedingung, const std::map<std::string, std::string>& werte);
+
+}  // namespace brn::reports

@@ -1,0 +1,295 @@
+// The printer definitions, the print configuration and the page margins dialogs.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+
+#include "platform/Folders.h"
+#include "platform/ProgramState.h"
+#include "platform/Profile.h"
+#include "platform/StringTable.h"
+#include "reports/CDlgDruckerDEF.h"
+#include "reports/CDlgFormularKonf.h"
+#include "reports/CDlgFormularRand.h"
+#include "reports/CRandFeld.h"
+#include "reports/FormularPfad.h"
+#include "reports/FormularRaender.h"
+#include "reports/LlReport.h"
+#include "support/QtTestHilfen.h"
+#include "support/TempFolder.h"
+
+using namespace brn::reports;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A form with margins, an object whose text names xOffset, and a long line.
+const std::string kForm = "; Testformular\r\n[Layout]\r\nxOffset=5000\r\nyOffset=10000\r\nBreite=210000\r\n"
+                          "[Objekt Hinweis]\r\nArt=Text\r\nText=xOffset und yOffset stehen im Layout\r\n"
+                          "[Zeile Info]\r\nSpalten=Info1:" + std::string(300, '1') + "\r\n";
+
+class DruckDialogeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        brn::ResetProgramState();
+        brn::ProgramState().m_decimal = ",";
+        brn::ProgramState().m_installFolder = m_ordner.Path();
+        brn::ProgramState().m_writableFolder = m_ordner.Path();
+        brn::AppIni().SetPath(m_ordner / "BRANTEL5_6.INI");
+        m_form = m_ordner.Write("brn1.LST", kForm);
+        LlSetzeDruckerListe({"Laser", "Tinte", kLang}, true);
+        m_alteWahl = CDlgDruckerDEF::Wahl();
+        CDlgDruckerDEF::Wahl() = [this](QWidget*, std::string& name, LlDruckerEinstellung& e) {
+            if (m_strWahl.empty()) return false;  // the user cancelled
+            name = m_strWahl;
+            e.nAusrichtung = 1;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        CDlgDruckerDEF::Wahl() = m_alteWahl;
+        LlSetzeDruckerListe({}, false);
+    }
+    std::string Text(QWidget* dlg, int nId) { return brn::test::Control<QLabel>(dlg, nId)->text().toStdString(); }
+    std::string Ini(const char* key) { return brn::AppIni().GetString("LuL", key, "<fehlt>"); }
+    void Tippe(QWidget* dlg, int nId, const char* text)
+    {
+        auto* f = brn::test::Control<CRandFeld>(dlg, nId);
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, text);
+    }
+    void Klick(QWidget* dlg, int nId) { brn::test::Control<QAbstractButton>(dlg, nId)->click(); }
+    std::vector<std::string> Meldungen()
+    {
+        std::vector<std::string> m;
+        for (const auto& e : brn::HeadlessMessages().m_entries) m.push_back(e.text);
+        return m;
+    }
+
+    static constexpr const char* kLang = "Abteilungsdrucker im zweiten Obergeschoss links";  // 47 characters
+    brn::test::TempFolder m_ordner;
+    fs::path m_form;
+    std::string m_strWahl;
+    CDlgDruckerDEF::DruckerWahl m_alteWahl;
+};
+
+}  // namespace
+
+TEST_F(DruckDialogeTest, DefiningOnePrinterLeavesTheOtherAndCancelChangesNothing)
+{
+    CDlgDruckerDEF dlg;
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    EXPECT_EQ(Text(&dlg, CDlgDruckerDEF::IDC_DRUCKER1), "Drucker 1");
+    EXPECT_EQ(Text(&dlg, CDlgDruckerDEF::IDC_DRUCKER2), "Drucker 2");
+
+    m_strWahl = "Laser";
+    Klick(&dlg, CDlgDruckerDEF::IDC_DEFINIEREN2);
+    EXPECT_EQ(Text(&dlg, CDlgDruckerDEF::IDC_DRUCKER2), "Laser");
+    EXPECT_EQ(Ini("Drucker2"), "Laser");
+    EXPECT_EQ(Ini("Drucker1"), "<fehlt>");
+    EXPECT_EQ(Text(&dlg, CDlgDruckerDEF::IDC_DRUCKER1), "Drucker 1");
+    std::string name;
+    LlDruckerEinstellung e;
+    ASSERT_TRUE(LeseDruckerDatei(DruckerDateiPfad("_PRT_2.prt"), name, e));
+    EXPECT_EQ(name, "Laser");
+    EXPECT_EQ(e.nAusrichtung, 1);
+    EXPECT_FALSE(fs::exists(DruckerDateiPfad("_PRT_1.prt")));
+
+    // Cancelled set-up: name, INI and file stay.
+    const auto datei = brn::ReadWholeFile(DruckerDateiPfad("_PRT_2.prt"));
+    m_strWahl.clear();
+    Klick(&dlg, CDlgDruckerDEF::IDC_DEFINIEREN2);
+    EXPECT_EQ(Ini("Drucker2"), "Laser");
+    EXPECT_EQ(brn::ReadWholeFile(DruckerDateiPfad("_PRT_2.prt")), datei);
+
+    // Defined again: the file is overwritten; a long name stays whole.
+    m_strWahl = kLang;
+    Klick(&dlg, CDlgDruckerDEF::IDC_DEFINIEREN2);
+    EXPECT_EQ(Ini("Drucker2"), kLang);
+    EXPECT_EQ(Text(&dlg, CDlgDruckerDEF::IDC_DRUCKER2), kLang);
+    ASSERT_TRUE(LeseDruckerDatei(DruckerDateiPfad("_PRT_2.prt"), name, e));
+    EXPECT_EQ(name, kLang);
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+TEST_F(DruckDialogeTest, AFailedJobLeavesTheIniAlone)
+{
+    CDlgDruckerDEF dlg;
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    m_strWahl = "Tinte";
+    brn::AppIni().WriteInt("LuL", "Sprache", -1);  // no such language: the job cannot be opened
+    Klick(&dlg, CDlgDruckerDEF::IDC_DEFINIEREN1);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Kann Druckmodul nicht initialisieren !"});
+    EXPECT_EQ(Ini("Drucker1"), "<fehlt>");
+    EXPECT_EQ(Text(&dlg, CDlgDruckerDEF::IDC_DRUCKER1), "Drucker 1");
+
+    // The printer file cannot be written: said so, and the INI keeps its old name.
+    brn::AppIni().WriteInt("LuL", "Sprache", 0);
+    brn::HeadlessMessages().m_entries.clear();
+    fs::create_directory(DruckerDateiPfad("_PRT_1.prt"));
+    Klick(&dlg, CDlgDruckerDEF::IDC_DEFINIEREN1);
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_NE(Meldungen()[0].find("_PRT_1.prt"), std::string::npos);
+    EXPECT_EQ(Ini("Drucker1"), "<fehlt>");
+}
+
+TEST_F(DruckDialogeTest, MarginsAreWrittenIntoTheirLinesOnly)
+{
+    CDlgFormularRand dlg;
+    dlg.m_strFormular = m_form;
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    EXPECT_EQ(brn::test::Control<CRandFeld>(&dlg, CDlgFormularRand::IDC_OBEN)->text(), "1");
+    EXPECT_EQ(brn::test::Control<CRandFeld>(&dlg, CDlgFormularRand::IDC_LINKS)->text(), "0,5");
+    Tippe(&dlg, CDlgFormularRand::IDC_LINKS, "1,25");
+    Klick(&dlg, 1);
+    EXPECT_EQ(dlg.result(), brn::IDOK);
+    std::string erwartet = kForm;
+    erwartet.replace(erwartet.find("xOffset=5000"), 12, " xOffset=12500");
+    erwartet.replace(erwartet.find("yOffset=10000"), 13, " yOffset=10000");
+    EXPECT_EQ(brn::ReadWholeFile(m_form), erwartet);       // the object's text and the long line stay
+    EXPECT_EQ(brn::ReadWholeFile(RaenderSicherung(m_form)), kForm);  // the backup: "brn1.LS"
+    EXPECT_EQ(RaenderSicherung(m_form).filename(), "brn1.LS");
+
+    CDlgFormularRand wieder;
+    wieder.m_strFormular = m_form;
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&wieder));
+    EXPECT_EQ(brn::test::Control<CRandFeld>(&wieder, CDlgFormularRand::IDC_LINKS)->text(), "1,25");
+}
+
+TEST_F(DruckDialogeTest, MarginEdgeCases)
+{
+    // No xOffset: shown as 0 and still missing after OK.
+    const std::string ohne = "[Layout]\nyOffset=0\n[Seite A]\n";
+    const fs::path form = m_ordner.Write("ohne.LST", ohne);
+    {
+        CDlgFormularRand dlg;
+        dlg.m_strFormular = form;
+        ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+        EXPECT_EQ(brn::test::Control<CRandFeld>(&dlg, CDlgFormularRand::IDC_LINKS)->text(), "0");
+        Klick(&dlg, 1);
+        EXPECT_EQ(brn::ReadWholeFile(form), "[Layout]\n yOffset=0\n[Seite A]\n");
+    }
+    // A negative number reads as unsigned: far above 2 cm, refused until corrected.
+    const fs::path negativ = m_ordner.Write("neg.LST", "[Layout]\nxOffset=-5000\nyOffset=0\n");
+    {
+        CDlgFormularRand dlg;
+        dlg.m_strFormular = negativ;
+        ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+        EXPECT_GT(dlg.m_cwdLinks.m_dW, 400000.0);
+        Klick(&dlg, 1);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{brn::FormatString(200, 0.0, 2.0) + " cm"});
+        EXPECT_EQ(brn::ReadWholeFile(negativ), "[Layout]\nxOffset=-5000\nyOffset=0\n");
+        Tippe(&dlg, CDlgFormularRand::IDC_LINKS, "2");
+        Klick(&dlg, 1);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(brn::ReadWholeFile(negativ), "[Layout]\n xOffset=20000\n yOffset=0\n");
+    }
+    // Both too large: one message, the focus on the top edit.
+    brn::HeadlessMessages().m_entries.clear();
+    {
+        CDlgFormularRand dlg;
+        dlg.m_strFormular = form;
+        ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+        Tippe(&dlg, CDlgFormularRand::IDC_OBEN, "3");
+        Tippe(&dlg, CDlgFormularRand::IDC_LINKS, "2,5");
+        Klick(&dlg, 1);
+        EXPECT_EQ(Meldungen().size(), 1u);
+        EXPECT_EQ(QApplication::focusWidget(), brn::test::Control<CRandFeld>(&dlg, CDlgFormularRand::IDC_OBEN));
+        // Cancel writes nothing.
+        Klick(&dlg, 2);
+        EXPECT_EQ(brn::ReadWholeFile(form), "[Layout]\n yOffset=0\n[Seite A]\n");
+    }
+}
+
+TEST_F(DruckDialogeTest, TheSurfaceTemperatureFormKeepsItsBackupBesideIt)
+{
+    fs::create_directory(m_ordner / "formulare");
+    const fs::path oft = m_ordner.Write("formulare/brn_OFT.LST", "[Layout]\r\nxOffset=0\r\nyOffset=0\r\n");
+    brn::AppIni().WriteString("LuL", "Formular1_OFT", oft.string());
+    CDlgFormularRand dlg;
+    dlg.m_strFormular = OftFormularPfad();
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    Tippe(&dlg, CDlgFormularRand::IDC_OBEN, "0,3");
+    Klick(&dlg, 1);
+    EXPECT_EQ(brn::ReadWholeFile(m_ordner / "formulare/brn_OFT.LS"), "[Layout]\r\nxOffset=0\r\nyOffset=0\r\n");
+    EXPECT_EQ(brn::ReadWholeFile(oft), "[Layout]\r\n xOffset=0\r\n yOffset=3000\r\n");
+}
+
+TEST_F(DruckDialogeTest, PrintConfigurationOptionsAndTheDetailRule)
+{
+    brn::AppIni().WriteInt("LuL", "Formular", 0);
+    brn::AppIni().WriteInt("LuL", "Detail", 1);
+    CDlgFormularKonf dlg;
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    EXPECT_EQ(dlg.m_strFormular, m_ordner.Path() / "brn1.LST");
+    auto* detail = brn::test::Control<QAbstractButton>(&dlg, CDlgFormularKonf::IDC_DETAIL);
+    EXPECT_FALSE(detail->isEnabled());  // short print: no details
+    EXPECT_FALSE(detail->isChecked());
+    Klick(&dlg, CDlgFormularKonf::IDC_STANDARD);
+    EXPECT_TRUE(detail->isEnabled());
+    EXPECT_FALSE(detail->isChecked());  // enabled, not checked again
+    detail->click();
+    Klick(&dlg, CDlgFormularKonf::IDC_KURZ);
+    EXPECT_FALSE(detail->isEnabled());
+    EXPECT_FALSE(detail->isChecked());
+    Klick(&dlg, CDlgFormularKonf::IDC_STANDARD);
+    brn::test::Control<QAbstractButton>(&dlg, CDlgFormularKonf::IDC_HRST_VERB)->click();  // off
+    Klick(&dlg, 1);
+    EXPECT_EQ(Ini("Formular"), "1");
+    EXPECT_EQ(Ini("Detail"), "0");
+    EXPECT_EQ(Ini("PrintHrstVerb"), "0");
+    EXPECT_EQ(Ini("PrintHrstSchorn"), "1");
+    EXPECT_EQ(Ini("Gebauede"), "1");
+}
+
+TEST_F(DruckDialogeTest, MultipleOccupancyHidesTheShortPrint)
+{
+    brn::AppIni().WriteInt("LuL", "Formular", 0);
+    const fs::path mf = m_ordner.Write("brn_MF2.LST", "[Layout]\nxOffset=15000\n");
+    CDlgFormularKonf dlg;
+    dlg.m_bMehrfach = true;
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    EXPECT_EQ(dlg.m_strFormular, mf);
+    EXPECT_DOUBLE_EQ(dlg.m_cwdLinks.m_dW, 1.5);
+    EXPECT_TRUE(brn::test::Control<QAbstractButton>(&dlg, CDlgFormularKonf::IDC_KURZ)->isHidden());
+    EXPECT_TRUE(brn::test::Control<QAbstractButton>(&dlg, CDlgFormularKonf::IDC_STANDARD)->isHidden());
+    EXPECT_TRUE(brn::test::Control<QAbstractButton>(&dlg, CDlgFormularKonf::IDC_DETAIL)->isEnabled());
+}
+
+TEST_F(DruckDialogeTest, AnUnwritableFormGives201AndTheOptionsAreStillWritten)
+{
+    // The backup cannot be written (a folder stands in its place): the form stays as it was.
+    fs::create_directory(RaenderSicherung(m_form));
+    CDlgFormularKonf dlg;
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    Tippe(&dlg, CDlgFormularRand::IDC_OBEN, "1,5");
+    brn::test::Control<QAbstractButton>(&dlg, CDlgFormularKonf::IDC_FARBE)->click();
+    Klick(&dlg, 1);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Fehler beim Schreiben der Seitenrandinformationen !"});
+    EXPECT_EQ(brn::ReadWholeFile(m_form), kForm);
+    EXPECT_EQ(Ini("Farbe"), "1");
+    EXPECT_EQ(dlg.result(), brn::IDOK);
+}
+
+TEST_F(DruckDialogeTest, AFormInAReadOnlyFolderStaysAsItWas)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root can write into every folder";
+    fs::create_directory(m_ordner / "nurlesen");
+    const fs::path form = m_ordner.Write("nurlesen/brn_OFT.LST", "[Layout]\nxOffset=0\n");
+    fs::permissions(m_ordner / "nurlesen", fs::perms::owner_read | fs::perms::owner_exec);
+    CDlgFormularRand dlg;
+    dlg.m_strFormular = form;
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    Tippe(&dlg, CDlgFormularRand::IDC_LINKS, "1");
+    Klick(&dlg, 1);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Fehler beim Schreiben der Seitenrandinformationen !"});
+    EXPECT_EQ(brn::ReadWholeFile(form), "[Layout]\nxOffset=0\n");
+    EXPECT_FALSE(fs::exists(RaenderSicherung(form)));
+}
