@@ -484,6 +484,16 @@ TEST_F(App, QuotationItemStaysWithZepAndIsEnabledByAValidResult)
     EXPECT_EQ(brn::ui::Befehl(brn::ID_FILE_OPEN)->shortcut(), QKeySequence("Ctrl+O"));
 }
 
+TEST_F(App, LanguageOfBrnLngNamesTheIniFile)
+{
+    CBrantelApp& a = NeueApp();
+    a.InitIniDatei();
+    EXPECT_EQ(Ini().Path(), IniPfad("brantel5_6.INI"));
+    std::ofstream(IniPfad("BRNLNG.INI")) << "[Global]\nSprache=RUS\n";
+    a.InitIniDatei();
+    EXPECT_EQ(Ini().Path(), IniPfad("brantel5_6_RUS.INI"));
+}
+
 TEST_F(App, HeatGeneratorTableIsBackedUpOnlyWithTheServerMarker)
 {
     const fs::path prog = m_tmp.Path() / "srv";

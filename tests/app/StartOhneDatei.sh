@@ -1,5 +1,6 @@
 #!/bin/sh
-# brantel asked to open a file that does not exist ends with a non-zero status and says why on stderr.
+# brantel asked to open a file that does not exist, or started without a display, ends with a
+# non-zero status and says why on stderr.
 set -u
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -12,6 +13,13 @@ fi
 if ! grep -q "fehlt.bn1" "$tmp/err"; then
   echo "brantel did not name the missing file on stderr:" >&2
   cat "$tmp/err" >&2
+  exit 1
+fi
+# An interactive start without any display says so and ends non-zero.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" "$1" 2>"$tmp/err2"
+if [ $? -eq 0 ] || ! grep -q "no display" "$tmp/err2"; then
+  echo "brantel without a display did not end with a message" >&2
+  cat "$tmp/err2" >&2
   exit 1
 fi
 exit 0
