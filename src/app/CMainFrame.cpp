@@ -34,7 +34,9 @@ QKeySequence Taste(QString text)
     return QKeySequence(text, QKeySequence::PortableText);
 }
 
+// The class library's German texts.
 constexpr const char* kKeineDatei = "Zuletzt geöffnete Datei";
+constexpr const char* kBereit = "Bereit";
 
 }  // namespace
 
@@ -51,7 +53,7 @@ CMainFrame::CMainFrame(CBrantelApp& app) : m_app(app)
         AktualisiereTitel();
     });
     BaueMenue();
-    statusBar()->showMessage(QString());
+    statusBar()->showMessage(QString::fromUtf8(kBereit));
     brn::ui::ZidUmgebung().statusleiste = statusBar();
     resize(1024, 768);
 }
@@ -241,7 +243,6 @@ const bool kShot = brn::ui::RegisterShot("hauptfenster", [](brn::ui::CShotKontex
     std::unique_ptr<CMainFrame> rahmen = std::move(app->m_pMainFrame);
     // The application and the copy live as long as the window.
     QObject::connect(rahmen.get(), &QObject::destroyed, [app, ordner] {});
-    rahmen->statusBar()->showMessage("Bereit");
     return std::unique_ptr<QWidget>(std::move(rahmen));
 });
 
