@@ -91,6 +91,7 @@ bool CBrantelApp::InitInstance()
 {
     brn::CProgramState& ps = brn::ProgramState();
     InitIniDatei();
+    if (m_dialoge.serverStarten) m_dialoge.serverStarten();
     m_recentFiles.ReadList();
     if (!m_modus.Versteckt()) PruefeAufloesung();
 
@@ -105,6 +106,8 @@ bool CBrantelApp::InitInstance()
         std::error_code ec;
         fs::current_path(brn::InstallFolder(), ec);
     }
+
+    if (!m_modus.m_bModusDruck && !m_modus.m_bAutomatik && m_dialoge.startFenster) m_dialoge.startFenster();
 
     // Without a database folder in the INI file the tables shipped beside the program serve.
     if (brn::AppIni().GetString("Datenbank", "Pfad", "").empty() && !ps.m_dbBasisPfad) {
@@ -178,6 +181,7 @@ bool CBrantelApp::InitInstance()
 
 int CBrantelApp::ExitInstance()
 {
+    if (m_dialoge.serverStoppen) m_dialoge.serverStoppen();
     // The crash copy survives only an abnormal end.
     try {
         std::error_code ec;
@@ -340,7 +344,7 @@ void CBrantelApp::OnFileOpen()
         datei = m_dialoge.dateiOeffnen(ordner);
     } else {
         const QString wahl = QFileDialog::getOpenFileName(
-            m_pMainFrame.get(), QString(), QString::fromStdString((ordner / "*.bn?").string()),
+            m_pMainFrame.get(), QString(), QString::fromStdString(ordner.string()),
             QString::fromStdString(QtFilter(brn::LoadString(brn::IDS_DATEIFILTER))));
         if (!wahl.isEmpty()) datei = fs::path(wahl.toStdString());
     }

@@ -30,8 +30,12 @@ struct CVoreinstellungWerte {
 };
 
 struct CAppDialoge {
+    // The modeless start window of an interactive start (it closes itself).
+    std::function<void()> startFenster;
     // The start dialog: 1011 last project, 1012 open a project, 1015 new system, else cancelled.
     std::function<int()> eroeffnen;
+    // The conversation server with its topic "BERECHNUNGEN": started at the start, stopped at the end.
+    std::function<void()> serverStarten, serverStoppen;
     std::function<void()> about, anwender, orte, formular, schornsteinDB, druckerEinrichtung;
     // True on OK, the values then changed.
     std::function<bool(CVoreinstellungWerte&)> voreinstellungen;

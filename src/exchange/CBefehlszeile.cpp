@@ -105,7 +105,8 @@ void LeseTags(std::string text, CStartModus& m)
             m.m_bAutomatik = true;
             std::string pfad;
             if (tag.GetString("DATENPFAD", pfad)) {
-                if (pfad.empty() || (pfad.back() != '/' && pfad.back() != '\\')) pfad += '/';
+                // An empty path stays empty: a lone separator would name the root folder.
+                if (!pfad.empty() && pfad.back() != '/' && pfad.back() != '\\') pfad += '/';
                 m.m_strDatenPfad = pfad;
             }
             LeseZahl(tag, "ABGASANLAGENID", m.m_nAbgasanlagenId);

@@ -116,14 +116,22 @@ TEST_F(App, StartDialogChoicesOpenTheLastProjectANewSystemOrNothing)
     Ini().WriteString("Global", "LstPrj", projekt.string());
 
     CBrantelApp& a = NeueApp();
+    int nStartFenster = 0, nServer = 0;
+    a.m_dialoge.startFenster = [&] { ++nStartFenster; };
+    a.m_dialoge.serverStarten = [&] { ++nServer; };
+    a.m_dialoge.serverStoppen = [&] { --nServer; };
     a.m_dialoge.eroeffnen = [] { return CBrantelApp::START_LETZTES_PROJEKT; };
     ASSERT_TRUE(a.InitInstance());
+    EXPECT_EQ(nStartFenster, 1);
+    EXPECT_EQ(nServer, 1);
     ASSERT_EQ(a.m_arrDocs.size(), 1u);
     EXPECT_EQ(a.m_arrDocs[0]->GetPathName(), projekt.string());
     EXPECT_EQ(a.m_pAktDoc, a.m_arrDocs[0]);
     EXPECT_FALSE(brn::ProgramState().m_letztesProjektLaden);
     EXPECT_EQ(AnzahlFenster(), 1);
     EXPECT_TRUE(a.Rahmen().windowTitle().startsWith("Brantel - Gas-Brennwert-Ueberdruck.bn1"));
+    a.ExitInstance();
+    EXPECT_EQ(nServer, 0);
 
     CBrantelApp& b = NeueApp();
     b.m_dialoge.eroeffnen = [] { return CBrantelApp::START_NEU; };
@@ -207,6 +215,7 @@ TEST_F(App, ShellOpenNeedsAReadableFile)
     CBrantelApp& a = NeueApp(LeseBefehlszeile({Beispiel("Mehrfach-2-Geschosse.bn3").string()}));
     int nStartDialoge = 0;
     a.m_dialoge.eroeffnen = [&] { ++nStartDialoge; return 0; };
+    a.m_dialoge.startFenster = [&] { ++nStartDialoge; };
     ASSERT_TRUE(a.InitInstance());
     EXPECT_EQ(nStartDialoge, 0);
     ASSERT_EQ(a.m_arrDocs.size(), 1u);

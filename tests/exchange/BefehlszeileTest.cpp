@@ -65,7 +65,7 @@ TEST_P(MervikPfad, EndsInExactlyOneSeparator)
 }
 INSTANTIATE_TEST_SUITE_P(Trenner, MervikPfad, ::testing::Values(
     PfadFall{"/daten/mervik", "/daten/mervik/"}, PfadFall{"/daten/mervik/", "/daten/mervik/"},
-    PfadFall{"C:\\mervik\\", "C:\\mervik\\"}));
+    PfadFall{"C:\\mervik\\", "C:\\mervik\\"}, PfadFall{"", ""}));
 
 TEST(Befehlszeile, AClosingTagStopsTheReading)
 {
