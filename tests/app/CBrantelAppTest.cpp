@@ -23,6 +23,7 @@
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
+#include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
 #include "ui/Befehle.h"
 #include "ui/ZidUmgebung.h"
@@ -491,6 +492,16 @@ TEST_F(App, QuotationItemStaysWithZepAndIsEnabledByAValidResult)
     // Menu texts and keys come from the data.
     EXPECT_EQ(brn::ui::Befehl(brn::ID_FILE_OPEN)->text(), QString::fromUtf8("Ö&ffnen..."));
     EXPECT_EQ(brn::ui::Befehl(brn::ID_FILE_OPEN)->shortcut(), QKeySequence("Ctrl+O"));
+}
+
+TEST_F(App, KeysOfTheMenuDataReachTheCommands)
+{
+    CBrantelApp& a = NeueApp();
+    ASSERT_TRUE(a.InitInstance());
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&a.Rahmen()));
+    brn::test::Taste(&a.Rahmen(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(a.m_arrDocs.size(), 1u);
+    EXPECT_EQ(AnzahlFenster(), 1);
 }
 
 TEST_F(App, LanguageOfBrnLngNamesTheIniFile)
