@@ -1,21 +1,54 @@
-// brantel: starts the desktop program.
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QMainWindow>
+// brantel: starts the desktop program. The command line is read before any window exists, so that
+// the windowless modes run without a display.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "platform/StringTable.h"
-#include "resources/StringIds.h"
+#include <QtWidgets/QApplication>
+
+#include "app/CBrantelApp.h"
+#include "exchange/CBefehlszeile.h"
+#include "platform/Interfaces.h"
+#include "platform/ProgramState.h"
 #include "ui/DesktopSinks.h"
 #include "ui/DesktopStil.h"
 
+namespace {
+
+bool HatAnzeige()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* wert = std::getenv(name); wert && *wert) return true;
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    CStartModus modus = LeseBefehlszeile(std::vector<std::string>(argv + 1, argv + argc));
+    const bool bOhneFenster = modus.Versteckt();
+    if (bOhneFenster) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    } else if (!HatAnzeige()) {
+        std::fprintf(stderr, "brantel: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+        return 1;
+    }
+
     QApplication app(argc, argv);
     brn::ui::SetDesktopStil(app);
+    // Without a window every message goes to stderr and takes its default answer.
+    static brn::CHeadlessMessages stderrMeldungen(true);
     brn::ui::InstallDesktopSinks();
+    if (bOhneFenster) brn::ProgramState().m_messages = &stderrMeldungen;
 
-    QMainWindow hauptfenster;
-    hauptfenster.setWindowTitle(QString::fromStdString(brn::LoadString(brn::IDS_PROGRAMMNAME)));
-    hauptfenster.resize(1024, 768);
-    hauptfenster.show();
-    return app.exec();
+    CBrantelApp brantel(std::move(modus));
+    if (!brantel.InitInstance()) {
+        brantel.ExitInstance();
+        return 1;
+    }
+    const int nLauf = brantel.m_nEndeNachStart ? *brantel.m_nEndeNachStart : app.exec();
+    const int nEnde = brantel.ExitInstance();
+    return nLauf != 0 ? nLauf : nEnde;
 }

@@ -398,7 +398,12 @@ int ReadIniInt(const fs::path& file, std::string_view section, std::string_view 
 
 double ReadIniDouble(const fs::path& file, std::string_view section, std::string_view key, double def)
 {
-    return CProfile(file).GetDouble(section, key, def);
+    // Only a missing key gives the default; a present one that holds no number reads as 0.
+    constexpr std::string_view kFehlt = "\x01";
+    std::string text = CProfile(file).GetString(section, key, kFehlt);
+    if (text == kFehlt) return def;
+    if (const auto komma = text.find(','); komma != std::string::npos) text[komma] = '.';
+    return Atof(text);
 }
 
 }  // namespace brn

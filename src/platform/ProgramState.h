@@ -33,6 +33,8 @@ struct CProgramState {
     bool m_tempCalcLaden = false;        // the recovery question chose the crash copy; read once by File New
     int m_nAbsSchornMF = 0;              // chimney sections above the top floor, for the occupancy picture
     bool m_bedienung = false;            // g_bBedienung: Enter moves to the next field (INI "Global"/"Bedienung")
+    bool m_alternate = false;            // g_bAlternate: alternate element pages (INI "Global"/"Alternate")
+    bool m_automatik = false;            // g_bAutomatik: started by the command line for an automatic mode
 
     // Damaged tables already reported in this run (message id and file), each reported once.
     std::set<std::string> m_gemeldeteSchaeden;

@@ -19,6 +19,9 @@ inline constexpr int ID_HELP_USING = 57668;
 inline constexpr int ID_CONTEXT_HELP = 57669;
 inline constexpr int ID_HELP = 57670;
 inline constexpr int ID_DEFAULT_HELP = 57671;
+inline constexpr int ID_WINDOW_CASCADE = 57650;
+inline constexpr int ID_WINDOW_TILE_HORZ = 57651;
+inline constexpr int ID_FILE_MRU_LAST = 57631;  // 16 recent files
 
 // Field commands of the toolkit (function keys and the fields' context menu).
 inline constexpr int ID_WAERMEERZEUGER = 32771;      // "&Wärmeerzeuger..."
@@ -31,6 +34,7 @@ inline constexpr int ID_VOREINSTELLUNG_ANLAGE = 32778;
 inline constexpr int ID_ZID_EINGABE = 32779;         // F6
 inline constexpr int ID_ZID_AUSWAHL = 32781;         // F4
 inline constexpr int ID_PROJEKTDATEN = 32783;        // "P&rojektdaten..."
+inline constexpr int ID_VERBINDUNG = 32780;          // "&Verbindungsstück..."
 inline constexpr int ID_SCHORNSTEIN = 32785;         // "&Schornstein..."
 
 // Commands of the program.
@@ -60,6 +64,7 @@ inline constexpr int ID_RAUMLUFTVERBUND = 41032;
 inline constexpr int ID_RAUCHSAUGER = 41033;         // "Rauchsauger..."
 inline constexpr int ID_LUEFTUNGSOEFFNUNG = 41035;   // "Lüftungsöffnung..."
 inline constexpr int ID_DRUCKER_DEFINIEREN = 41036;  // "D&rucker definieren..."
+inline constexpr int ID_OBERFLAECHENTEMPERATUR = 41037;  // "&Oberflächentemperatur..."
 inline constexpr int ID_DRUCKVERHAELTNISSE = 41043;  // "&Druckverhältnisse..."
 inline constexpr int ID_ANWENDER_2 = 41536;          // "A&nwender..." (second menu entry)
 inline constexpr int ID_ORTE = 41537;                // "Ortsnamen, PLZ..."

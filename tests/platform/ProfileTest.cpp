@@ -255,6 +255,16 @@ TEST(Profile, ReadIniStringTakesAtMost1022Characters)
     EXPECT_EQ(brn::ReadIniInt(file, "A", "i", 5), 42);
 }
 
+TEST(Profile, ReadIniDoubleGivesZeroForAPresentKeyWithoutANumber)
+{
+    brn::test::TempFolder tmp;
+    const fs::path file = tmp.Write("a.ini", "[A]\r\nkomma=1,5\r\nleer=\r\ntext=abc\r\n");
+    EXPECT_DOUBLE_EQ(brn::ReadIniDouble(file, "A", "komma", 7.0), 1.5);
+    EXPECT_DOUBLE_EQ(brn::ReadIniDouble(file, "A", "leer", 7.0), 0.0);
+    EXPECT_DOUBLE_EQ(brn::ReadIniDouble(file, "A", "text", 7.0), 0.0);
+    EXPECT_DOUBLE_EQ(brn::ReadIniDouble(file, "A", "fehlt", 7.0), 7.0);
+}
+
 }  // namespace
 
 TEST(Profile, ReadsSeeEveryChangeOfTheFile)

@@ -1,0 +1,118 @@
+#include "app/CDokumentFenster.h"
+
+#include <filesystem>
+
+#include <QtGui/QAction>
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+#include "app/CBrantelApp.h"
+#include "app/CMainFrame.h"
+#include "document/CBrantelDoc.h"
+#include "platform/Interfaces.h"
+#include "platform/ProgramState.h"
+#include "resources/CommandIds.h"
+
+namespace {
+// The class library's German texts.
+constexpr const char* kUnbenannt = "Unbenannt";
+constexpr const char* kFrageSpeichern = "Änderungen in %1 speichern?";
+}  // namespace
+
+CDokumentFenster::CDokumentFenster(CBrantelApp& app, std::unique_ptr<CBrantelDoc> pDoc, QWidget* parent)
+    : QWidget(parent), m_app(app), m_pDoc(std::move(pDoc))
+{
+    auto* layout = new QVBoxLayout(this);
+    m_pName = new QLabel(this);
+    m_pName->setAlignment(Qt::AlignCenter);
+    QFont schrift = m_pName->font();
+    schrift.setPointSizeF(schrift.pointSizeF() * 1.5);
+    m_pName->setFont(schrift);
+    layout->addWidget(m_pName);
+    AktualisiereTitel();
+}
+
+CDokumentFenster::~CDokumentFenster()
+{
+    if (m_app.m_pAktDoc == m_pDoc.get()) m_app.m_pAktDoc = nullptr;
+    m_app.RemoveDocument(m_pDoc.get());
+}
+
+QString CDokumentFenster::Titel() const
+{
+    const std::string& pfad = m_pDoc->GetPathName();
+    if (pfad.empty()) return QString::fromUtf8(kUnbenannt);
+    return QString::fromStdString(std::filesystem::path(pfad).filename().string());
+}
+
+void CDokumentFenster::AktualisiereTitel()
+{
+    setWindowTitle(Titel());
+    // Number and recipient name the project; the schematic takes this place later.
+    QString text = Titel();
+    for (const std::string& zeile : {m_pDoc->Projekt.Nummer.m_cs, m_pDoc->Projekt.EName1.m_cs})
+        if (!zeile.empty()) text += "\n" + QString::fromStdString(zeile);
+    m_pName->setText(text);
+    if (m_app.m_pMainFrame) m_app.m_pMainFrame->AktualisiereTitel();
+}
+
+bool CDokumentFenster::OnCommand(int nId)
+{
+    auto dialog = [this](const std::string& vorschlag, int nFilter) { return m_app.SpeichernDialog(vorschlag, nFilter); };
+    switch (nId) {
+    case brn::ID_FILE_SAVE:
+    case brn::ID_FILE_SAVE_AS: {
+        const bool bGespeichert = nId == brn::ID_FILE_SAVE ? m_pDoc->OnFileSave(dialog) : m_pDoc->OnFileSaveAs(dialog);
+        if (bGespeichert) {
+            m_app.m_recentFiles.Add(m_pDoc->GetPathName());
+            m_app.m_recentFiles.WriteList();
+            AktualisiereTitel();
+        }
+        return true;
+    }
+    case brn::ID_FILE_CLOSE:
+        if (QWidget* rahmen = parentWidget())
+            rahmen->close();
+        else
+            close();
+        return true;
+    case brn::ID_RUECKGAENGIG: m_pDoc->OnEditUndo(); return true;
+    case brn::ID_WIEDERHERSTELLEN: m_pDoc->OnEditRedo(); return true;
+    default: return false;
+    }
+}
+
+bool CDokumentFenster::OnUpdateCommand(int nId, QAction* pAction)
+{
+    switch (nId) {
+    case brn::ID_FILE_SAVE:
+    case brn::ID_FILE_SAVE_AS:
+    case brn::ID_FILE_CLOSE: pAction->setEnabled(true); return true;
+    case brn::ID_RUECKGAENGIG: pAction->setEnabled(m_pDoc->CanUndo()); return true;
+    case brn::ID_WIEDERHERSTELLEN: pAction->setEnabled(m_pDoc->CanRedo()); return true;
+    default: return false;
+    }
+}
+
+bool CDokumentFenster::SaveModified()
+{
+    if (!m_pDoc->IsModified()) return true;
+    const std::string frage = QString::fromUtf8(kFrageSpeichern).arg(Titel()).toStdString();
+    switch (brn::Messages().Show(frage, brn::MB_YESNOCANCEL, brn::MB_ICONQUESTION, brn::IDYES)) {
+    case brn::IDNO: return true;
+    case brn::IDYES: {
+        auto dialog = [this](const std::string& vorschlag, int nFilter) { return m_app.SpeichernDialog(vorschlag, nFilter); };
+        return m_pDoc->OnFileSave(dialog);
+    }
+    default: return false;
+    }
+}
+
+void CDokumentFenster::closeEvent(QCloseEvent* event)
+{
+    if (SaveModified())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,249 @@
+#include "app/CMainFrame.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QStatusBar>
+
+#include "app/CBrantelApp.h"
+#include "app/CDokumentFenster.h"
+#include "document/CBrantelDoc.h"
+#include "platform/StringTable.h"
+#include "resources/CommandIds.h"
+#include "resources/Hauptmenue.h"
+#include "resources/StringIds.h"
+#include "ui/Befehle.h"
+#include "ui/ShotRegistry.h"
+#include "ui/ZidUmgebung.h"
+
+namespace {
+
+// "Strg+O" as Qt spells it.
+QKeySequence Taste(QString text)
+{
+    text.replace("Strg", "Ctrl").replace("Umschalt", "Shift");
+    return QKeySequence(text, QKeySequence::PortableText);
+}
+
+// The class library's German texts.
+constexpr const char* kKeineDatei = "Zuletzt geöffnete Datei";
+constexpr const char* kBereit = "Bereit";
+
+}  // namespace
+
+CMainFrame::CMainFrame(CBrantelApp& app) : m_app(app)
+{
+    setWindowTitle(QString::fromStdString(brn::LoadString(brn::IDS_PROGRAMMNAME)));
+    m_pMdi = new QMdiArea(this);
+    m_pMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_pMdi);
+    connect(m_pMdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        auto* fenster = w ? dynamic_cast<CDokumentFenster*>(w->widget()) : nullptr;
+        if (fenster) m_app.m_pAktDoc = &fenster->Dokument();
+        AktualisiereTitel();
+    });
+    BaueMenue();
+    statusBar()->showMessage(QString::fromUtf8(kBereit));
+    brn::ui::ZidUmgebung().statusleiste = statusBar();
+    resize(1024, 768);
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The documents go before the frame's members do.
+    for (QMdiSubWindow* w : m_pMdi->subWindowList()) delete w;
+}
+
+void CMainFrame::BaueMenue()
+{
+    QMenu* menu = nullptr;
+    for (const brn::MenuZeile& z : brn::Hauptmenue()) {
+        const QString text = QString::fromUtf8(z.pszText);
+        if (z.nEbene == 0) {
+            menu = menuBar()->addMenu(text);
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { AktualisiereMenu(menu); });
+            continue;
+        }
+        if (!menu) continue;
+        if (z.nId == 0) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* a = brn::ui::Befehl(z.nId);
+        const qsizetype tab = text.indexOf('\t');
+        a->setText(tab < 0 ? text : text.left(tab));
+        if (tab >= 0) a->setShortcut(Taste(text.mid(tab + 1)));
+        menu->addAction(a);
+    }
+    // Every command of the menus and the recent files, and the ones posted from elsewhere.
+    for (const brn::MenuZeile& z : brn::Hauptmenue())
+        if (z.nEbene == 1 && z.nId != 0)
+            connect(brn::ui::Befehl(z.nId), &QAction::triggered, this, [this, id = z.nId] { OnCommand(id); });
+    for (int id = brn::ID_FILE_MRU_FILE1 + 1; id <= brn::ID_FILE_MRU_LAST; ++id)
+        connect(brn::ui::Befehl(id), &QAction::triggered, this, [this, id] { OnCommand(id); });
+    for (int id : {brn::ID_ANWENDER_2, brn::ID_CONTEXT_HELP, brn::ID_HELP, brn::ID_DEFAULT_HELP})
+        connect(brn::ui::Befehl(id), &QAction::triggered, this, [this, id] { OnCommand(id); });
+}
+
+QMenu* CMainFrame::Menu(const QString& titel) const
+{
+    for (QAction* a : menuBar()->actions())
+        if (a->menu() && a->text() == titel) return a->menu();
+    return nullptr;
+}
+
+void CMainFrame::AktualisiereMenu(QMenu* pMenu)
+{
+    if (pMenu->actions().contains(brn::ui::Befehl(brn::ID_FILE_MRU_FILE1))) AktualisiereZuletzt(pMenu);
+    if (pMenu->actions().contains(brn::ui::Befehl(brn::ID_ANGEBOT))) m_app.OnUpdateAngebot(pMenu);
+    for (QAction* a : pMenu->actions())
+        if (!a->isSeparator() && a->data().isValid()) UpdateCommand(a->data().toInt(), a);
+}
+
+void CMainFrame::AktualisiereZuletzt(QMenu* pMenu)
+{
+    for (int id = brn::ID_FILE_MRU_FILE1 + 1; id <= brn::ID_FILE_MRU_LAST; ++id)
+        if (brn::ui::HatBefehl(id)) pMenu->removeAction(brn::ui::Befehl(id));
+    QAction* erste = brn::ui::Befehl(brn::ID_FILE_MRU_FILE1);
+    const auto& dateien = m_app.m_recentFiles.Dateien();
+    if (dateien.empty()) {
+        erste->setText(QString::fromUtf8(kKeineDatei));
+        return;
+    }
+    const QList<QAction*> liste = pMenu->actions();
+    const qsizetype pos = liste.indexOf(erste);
+    QAction* danach = pos + 1 < liste.size() ? liste[pos + 1] : nullptr;
+    for (std::size_t i = 0; i < dateien.size(); ++i) {
+        QAction* a = brn::ui::Befehl(brn::ID_FILE_MRU_FILE1 + static_cast<int>(i));
+        QString text = QString::fromStdString(dateien[i]);
+        text.replace("&", "&&");
+        a->setText(QString("&%1 %2").arg(i + 1).arg(text));
+        if (i > 0) pMenu->insertAction(danach, a);
+    }
+}
+
+CDokumentFenster* CMainFrame::AktivesFenster() const
+{
+    QMdiSubWindow* w = m_pMdi->activeSubWindow();
+    if (!w) w = m_pMdi->currentSubWindow();
+    return w ? dynamic_cast<CDokumentFenster*>(w->widget()) : nullptr;
+}
+
+CDokumentFenster* CMainFrame::FensterVon(const CBrantelDoc* pDoc) const
+{
+    for (QMdiSubWindow* w : m_pMdi->subWindowList())
+        if (auto* f = dynamic_cast<CDokumentFenster*>(w->widget()); f && &f->Dokument() == pDoc) return f;
+    return nullptr;
+}
+
+CDokumentFenster* CMainFrame::NeuesFenster(std::unique_ptr<CBrantelDoc> pDoc)
+{
+    auto* fenster = new CDokumentFenster(m_app, std::move(pDoc));
+    QMdiSubWindow* w = m_pMdi->addSubWindow(fenster);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->resize(720, 520);
+    w->show();
+    m_pMdi->setActiveSubWindow(w);
+    m_app.m_pAktDoc = &fenster->Dokument();
+    AktualisiereTitel();
+    return fenster;
+}
+
+void CMainFrame::AktualisiereTitel()
+{
+    QString titel = QString::fromStdString(brn::LoadString(brn::IDS_PROGRAMMNAME));
+    if (CDokumentFenster* f = AktivesFenster()) titel += " - " + f->Titel();
+    setWindowTitle(titel);
+}
+
+void CMainFrame::OnCommand(int nId)
+{
+    if (CDokumentFenster* f = AktivesFenster(); f && f->OnCommand(nId)) return;
+    if (OnFrameCommand(nId)) return;
+    m_app.OnCommand(nId);
+}
+
+void CMainFrame::UpdateCommand(int nId, QAction* pAction)
+{
+    if (CDokumentFenster* f = AktivesFenster(); f && f->OnUpdateCommand(nId, pAction)) return;
+    if (OnFrameUpdate(nId, pAction)) return;
+    if (m_app.OnUpdateCommand(nId, pAction)) return;
+    pAction->setEnabled(false);  // nobody handles it
+}
+
+bool CMainFrame::OnFrameCommand(int nId)
+{
+    if (nId >= brn::ID_FILE_MRU_FILE1 && nId <= brn::ID_FILE_MRU_LAST) {
+        const int i = nId - brn::ID_FILE_MRU_FILE1;
+        const auto& dateien = m_app.m_recentFiles.Dateien();
+        if (static_cast<std::size_t>(i) < dateien.size()) {
+            const std::string pfad = dateien[static_cast<std::size_t>(i)];
+            if (!m_app.OpenDocumentFile(pfad)) {
+                m_app.m_recentFiles.Remove(i);  // a file that cannot be opened leaves the list
+                m_app.m_recentFiles.WriteList();
+            }
+        }
+        return true;
+    }
+    switch (nId) {
+    case brn::ID_APP_EXIT: close(); return true;
+    case brn::ID_WINDOW_CASCADE: m_pMdi->cascadeSubWindows(); return true;
+    case brn::ID_WINDOW_TILE_HORZ: m_pMdi->tileSubWindows(); return true;
+    default: return false;
+    }
+}
+
+bool CMainFrame::OnFrameUpdate(int nId, QAction* pAction)
+{
+    if (nId >= brn::ID_FILE_MRU_FILE1 && nId <= brn::ID_FILE_MRU_LAST) {
+        pAction->setEnabled(static_cast<std::size_t>(nId - brn::ID_FILE_MRU_FILE1) < m_app.m_recentFiles.Dateien().size());
+        return true;
+    }
+    switch (nId) {
+    case brn::ID_APP_EXIT: pAction->setEnabled(true); return true;
+    case brn::ID_WINDOW_CASCADE:
+    case brn::ID_WINDOW_TILE_HORZ: pAction->setEnabled(!m_pMdi->subWindowList().isEmpty()); return true;
+    default: return false;
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    m_pMdi->closeAllSubWindows();
+    // Closed windows are hidden at once and deleted later.
+    const QList<QMdiSubWindow*> offen = m_pMdi->subWindowList();
+    if (std::any_of(offen.begin(), offen.end(), [](QMdiSubWindow* w) { return !w->isHidden(); })) {
+        event->ignore();  // a window kept its unsaved changes
+        return;
+    }
+    event->accept();
+}
+
+// ---------------------------------------------------------------- screenshot
+
+namespace {
+
+// The main window with a sample project open in its window.
+const bool kShot = brn::ui::RegisterShot("hauptfenster", [](brn::ui::CShotKontext& kontext) {
+    auto ordner = std::make_shared<QTemporaryDir>();
+    const std::filesystem::path datei = ordner->filePath("Gas-Brennwert-Ueberdruck.bn1").toStdString();
+    if (!kontext.Dokument().OnSaveDocument(datei)) throw std::runtime_error("sample cannot be copied");
+    auto app = std::make_shared<CBrantelApp>();
+    if (!app->OpenDocumentFile(datei)) throw std::runtime_error("sample cannot be opened");
+    std::unique_ptr<CMainFrame> rahmen = std::move(app->m_pMainFrame);
+    // The application and the copy live as long as the window.
+    QObject::connect(rahmen.get(), &QObject::destroyed, [app, ordner] {});
+    return std::unique_ptr<QWidget>(std::move(rahmen));
+});
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// The main window: the menu bar built from the menu data, the MDI area with one window per
+// document and the status bar whose first pane is the prompt line. Commands go to the active
+// document window first, then to the frame, then to the application.
+#include <memory>
+
+#include <QtWidgets/QMainWindow>
+
+class CBrantelApp;
+class CBrantelDoc;
+class CDokumentFenster;
+class QAction;
+class QMdiArea;
+class QMenu;
+
+class CMainFrame : public QMainWindow {
+public:
+    explicit CMainFrame(CBrantelApp& app);
+    ~CMainFrame() override;
+
+    QMdiArea* MdiArea() const { return m_pMdi; }
+    CDokumentFenster* AktivesFenster() const;
+    CDokumentFenster* FensterVon(const CBrantelDoc* pDoc) const;
+    // Shows the document in a new window and activates it.
+    CDokumentFenster* NeuesFenster(std::unique_ptr<CBrantelDoc> pDoc);
+
+    void OnCommand(int nId);
+    void UpdateCommand(int nId, QAction* pAction);
+    // Runs the update rules of every item of the menu, as before it opens.
+    void AktualisiereMenu(QMenu* pMenu);
+    // The menu of the bar whose title is that text (with its '&').
+    QMenu* Menu(const QString& titel) const;
+    void AktualisiereTitel();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool OnFrameCommand(int nId);
+    bool OnFrameUpdate(int nId, QAction* pAction);
+    void BaueMenue();
+    void AktualisiereZuletzt(QMenu* pMenu);
+
+    CBrantelApp& m_app;
+    QMdiArea* m_pMdi = nullptr;
+};

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "exchange/CBefehlszeile.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+CStartModus Lies(const std::string& text)
+{
+    CStartModus m;
+    LeseTags(text, m);
+    return m;
+}
+
+TEST(Befehlszeile, AutoAtTheStartSetsTheAutomaticModeAndReadsNoTag)
+{
+    const CStartModus m = Lies("AUTOMATIK <PRINT DATEI=\"x.bn1\">");
+    EXPECT_TRUE(m.m_bAutomatik);
+    EXPECT_FALSE(m.m_bModusDruck);
+    EXPECT_EQ(m.m_nShowCmd, SW_SHOWMAXIMIZED);
+    EXPECT_FALSE(Lies("").m_bAutomatik);
+}
+
+TEST(Befehlszeile, PrintRunsHiddenWithItsAttributes)
+{
+    const CStartModus m = Lies(R"(<PRINT PROJEKT="Haus Meier" DATEI="/tmp/a b.bn1" FORMAT=PDF>)");
+    EXPECT_TRUE(m.m_bAutomatik);
+    EXPECT_TRUE(m.m_bModusDruck);
+    EXPECT_TRUE(m.Versteckt());
+    EXPECT_EQ(m.m_strProjekt, "Haus Meier");
+    EXPECT_EQ(m.m_strDatei, "/tmp/a b.bn1");
+    EXPECT_EQ(m.m_strFormat, "PDF");
+}
+
+struct SovrenaFall { const char* text; int nShowCmd; int nDebug; };
+class Sovrena : public ::testing::TestWithParam<SovrenaFall> {};
+TEST_P(Sovrena, DebugShowsTheWindowElseItIsHidden)
+{
+    const CStartModus m = Lies(GetParam().text);
+    EXPECT_TRUE(m.m_bModusSovrena);
+    EXPECT_TRUE(m.m_bAutomatik);
+    EXPECT_EQ(m.m_nShowCmd, GetParam().nShowCmd);
+    EXPECT_EQ(m.m_nDebug, GetParam().nDebug);
+    EXPECT_EQ(m.m_strIn, "in.txt");
+}
+INSTANTIATE_TEST_SUITE_P(Debug, Sovrena, ::testing::Values(
+    SovrenaFall{"<SOVRENA IN=in.txt OUT=out.txt DEBUG=1>", SW_SHOWNORMAL, 1},
+    SovrenaFall{"<SOVRENA IN=in.txt OUT=out.txt DEBUG=0>", SW_HIDE, 0},
+    SovrenaFall{"<SOVRENA IN=in.txt OUT=out.txt>", SW_HIDE, 0}));
+
+struct PfadFall { const char* pfad; const char* erwartet; };
+class MervikPfad : public ::testing::TestWithParam<PfadFall> {};
+TEST_P(MervikPfad, EndsInExactlyOneSeparator)
+{
+    const CStartModus m = Lies(std::string("<MERVIK DATENPFAD=\"") + GetParam().pfad + "\" ABGASANLAGENID=12>");
+    EXPECT_TRUE(m.m_bModusMervik);
+    EXPECT_EQ(m.m_strDatenPfad, GetParam().erwartet);
+    EXPECT_EQ(m.m_nAbgasanlagenId, 12);
+    EXPECT_EQ(m.m_nBerechnungId, 0);
+    EXPECT_EQ(m.m_nShowCmd, SW_SHOWMAXIMIZED);
+}
+INSTANTIATE_TEST_SUITE_P(Trenner, MervikPfad, ::testing::Values(
+    PfadFall{"/daten/mervik", "/daten/mervik/"}, PfadFall{"/daten/mervik/", "/daten/mervik/"},
+    PfadFall{"C:\\mervik\\", "C:\\mervik\\"}, PfadFall{"", ""}));
+
+TEST(Befehlszeile, AClosingTagStopsTheReading)
+{
+    const CStartModus m = Lies("<BERECHNUNG DATEI=a.bn1></BERECHNUNG><PRINT DATEI=b.bn1>");
+    EXPECT_TRUE(m.m_bModusBerechnung);
+    EXPECT_FALSE(m.m_bModusDruck);
+    EXPECT_EQ(m.m_strDatei, "a.bn1");
+}
+
+TEST(Befehlszeile, TheLastTagSetsTheShowCommandAndAbsentAttributesKeepTheirValues)
+{
+    const CStartModus m = Lies("<PRINT PROJEKT=P1 DATEI=d.bn1><KESTRAL>");
+    EXPECT_TRUE(m.m_bModusDruck);
+    EXPECT_TRUE(m.m_bModusKestral);
+    EXPECT_EQ(m.m_nShowCmd, SW_SHOWNORMAL);
+    EXPECT_EQ(m.m_strProjekt, "P1");  // KESTRAL without PROJEKTID keeps it
+    EXPECT_EQ(m.m_strDatei, "d.bn1");
+
+    const CStartModus n = Lies("<KESTRAL PROJEKTID=K7><SOVRENA IN=i>");
+    EXPECT_EQ(n.m_nShowCmd, SW_HIDE);
+    EXPECT_EQ(n.m_strProjekt, "K7");
+}
+
+TEST(Befehlszeile, OnlyALeadingQuoteIsDropped)
+{
+    EXPECT_TRUE(Lies("\"<PRINT DATEI=a.bn1>\"").m_bModusDruck);
+    // The first character is part of the tag when it is no quote.
+    EXPECT_TRUE(Lies("<PRINT DATEI=a.bn1>").m_bModusDruck);
+    EXPECT_EQ(Lies("<PRINT DATEI=a.bn1>").m_strDatei, "a.bn1");
+}
+
+TEST(Befehlszeile, ArgumentsGiveTheShellCommand)
+{
+    const CStartModus offen = LeseBefehlszeile({"/home/a/Haus.bn1"});
+    EXPECT_EQ(offen.m_cmdInfo.m_nShellCommand, CCmdLineInfo::FileOpen);
+    EXPECT_EQ(offen.m_cmdInfo.m_strFileName, "/home/a/Haus.bn1");
+    EXPECT_TRUE(offen.m_bAutomatik);
+    EXPECT_TRUE(offen.m_bShellAusstehend);
+    EXPECT_FALSE(offen.Versteckt());
+
+    const CStartModus druck = LeseBefehlszeile({"-p", "/home/a/Haus.bn1"});
+    EXPECT_EQ(druck.m_cmdInfo.m_nShellCommand, CCmdLineInfo::FilePrint);
+    EXPECT_TRUE(druck.Versteckt());
+
+    const CStartModus druckAuf = LeseBefehlszeile({"-pt", "/home/a/Haus.bn1", "Laser", "drv", "lp0"});
+    EXPECT_EQ(druckAuf.m_cmdInfo.m_nShellCommand, CCmdLineInfo::FilePrintTo);
+    EXPECT_EQ(druckAuf.m_cmdInfo.m_strPrinterName, "Laser");
+    EXPECT_EQ(druckAuf.m_cmdInfo.m_strPortName, "lp0");
+
+    const CStartModus leer = LeseBefehlszeile({"-CDSTART"});
+    EXPECT_EQ(leer.m_cmdInfo.m_nCdStart, 0);
+    EXPECT_EQ(leer.m_cmdInfo.m_nShellCommand, CCmdLineInfo::FileNew);
+    EXPECT_FALSE(leer.m_bAutomatik);
+
+    // A print tag wins over the shell's file: no pending shell command.
+    const CStartModus tag = LeseBefehlszeile({"<PRINT", "DATEI=\"/a.bn1\">"});
+    EXPECT_TRUE(tag.m_bModusDruck);
+    EXPECT_FALSE(tag.m_bShellAusstehend);
+}
+
+TEST(Befehlszeile, IniFileIsFoundWithoutCaseAndNamedByTheLanguage)
+{
+    brn::test::TempFolder ordner;
+    EXPECT_EQ(IniDateiName(ordner.Path(), ""), ordner.Path() / "brantel5_6.INI");
+    EXPECT_EQ(IniDateiName(ordner.Path(), "RUS"), ordner.Path() / "brantel5_6_RUS.INI");
+    std::ofstream(ordner.Path() / "Brantel5_6_rus.ini") << "[Global]\n";
+    EXPECT_EQ(IniDateiName(ordner.Path(), "RUS"), ordner.Path() / "Brantel5_6_rus.ini");
+    // CDSTART changes nothing about the file: the parser only notes the switch.
+    const CStartModus m = LeseBefehlszeile({"-cdstart"});
+    EXPECT_EQ(m.m_cmdInfo.m_nCdStart, 0);
+}
+
+}  // namespace
