@@ -4,6 +4,7 @@
 // The samples are written by the disabled case below (run it with
 //   test_calculation --gtest_also_run_disabled_tests --gtest_filter='*SchreibeBeispiele*'
 // after a deliberate change of the engine or of a sample, and check the new results by hand).
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,7 +39,18 @@ std::vector<std::string> Woerter(const std::string& zeile)
     return w;
 }
 
-// Line by line and word by word; numbers within the tolerance, every other word alike.
+// How far a stored figure may move, by the unit that closes its line. A line without a unit holds
+// counts and verdicts, which must match exactly.
+double Toleranz(const std::string& einheit)
+{
+    if (einheit == "kg/s") return 1e-5;
+    if (einheit == "Pa") return 0.01;
+    if (einheit == "C") return 0.01;
+    if (einheit == "m/s") return 0.001;
+    return 0.0;
+}
+
+// Line by line and word by word; numbers within their quantity's tolerance, every other word alike.
 void VergleicheKennwerte(const std::string& erwartet, const std::string& neu, const std::string& name)
 {
     std::istringstream a(erwartet), b(neu);
@@ -54,15 +66,28 @@ void VergleicheKennwerte(const std::string& erwartet, const std::string& neu, co
         }
         const auto wa = Woerter(za), wb = Woerter(zb);
         ASSERT_EQ(wa.size(), wb.size()) << name << " line " << nZeile << ": " << za << " | " << zb;
+        const double tol = wa.empty() ? 0.0 : Toleranz(wa.back());
         for (std::size_t i = 0; i < wa.size(); ++i) {
-            const bool bGanz = wa[i].find('.') == std::string::npos;
             const auto da = brn::ParseDouble(wa[i]), db = brn::ParseDouble(wb[i]);
-            if (da && db && !bGanz)
-                EXPECT_NEAR(*da, *db, 0.1) << name << " line " << nZeile << ": " << za << " | " << zb;
+            if (da && db && tol > 0.0)
+                EXPECT_NEAR(*da, *db, tol) << name << " line " << nZeile << ": " << za << " | " << zb;
             else
                 EXPECT_EQ(wa[i], wb[i]) << name << " line " << nZeile;
         }
     }
+}
+
+// The comparison holds each quantity to its own tolerance: a mass flow of 0.010 kg/s that moves by
+// 2e-5 kg/s is caught, and so is a verdict that turns; a move inside the tolerance is not.
+TEST(BeispielVergleich, EachQuantityIsHeldToItsOwnTolerance)
+{
+    VergleicheKennwerte("m 0.0100000 kg/s\nPZ 10.0000 Pa\nTiob 50.0000 C\n",
+                        "m 0.0100080 kg/s\nPZ 10.0090 Pa\nTiob 49.9910 C\n", "inside");
+    EXPECT_NONFATAL_FAILURE(VergleicheKennwerte("m 0.0100000 kg/s\n", "m 0.0100200 kg/s\n", "m"), "kg/s");
+    EXPECT_NONFATAL_FAILURE(VergleicheKennwerte("PZ 10.0000 Pa\n", "PZ 10.0200 Pa\n", "PZ"), "Pa");
+    EXPECT_NONFATAL_FAILURE(VergleicheKennwerte("Tiob 50.0000 C\n", "Tiob 49.9800 C\n", "Tiob"), "C");
+    EXPECT_NONFATAL_FAILURE(VergleicheKennwerte("erfuellt 1\n", "erfuellt 0\n", "erfuellt"), "erfuellt");
+    EXPECT_NONFATAL_FAILURE(VergleicheKennwerte("bedingungen 1 1\n", "bedingungen 1 0\n", "b"), "b line");
 }
 
 class BeispielAnlagen : public EinzelbelegungTest {
@@ -150,6 +175,43 @@ TEST_F(BeispielAnlagen, WoodStoveSampleAgreesWithTheStandardWorkedByHand)
     EXPECT_NEAR(e.Tg, 59.867, 0.1);
     EXPECT_NEAR(e.Wm, 0.84435, 0.01);
     EXPECT_EQ(e.Erfuellt, 1);
+}
+
+// The multiple-occupancy samples are built as the pages build them: each floor's chimney section
+// carries the junction row at the angle its connecting piece joins, and the junction's resistance
+// enters the calculation; the top section reaches through a cold attic into the open.
+TEST_F(BeispielAnlagen, MultipleOccupancySamplesJoinAtTheirAnglesBelowAColdAttic)
+{
+    for (const auto& [name, winkel] : {std::pair{"Mehrfach-2-Geschosse.bn3", 90.0}, {"Mehrfach-5-Geschosse.bn3", 45.0}}) {
+        SCOPED_TRACE(name);
+        const fs::path kopie = m_ordner->Path() / name;
+        fs::copy_file(BeispielOrdner() / name, kopie, fs::copy_options::overwrite_existing);
+        CBrantelDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(kopie));
+        Rechne(doc);
+        int nEinmuendungen = 0;
+        for (const auto& s : doc.SchornListe) {
+            if (!s->m_bEintritt) continue;
+            ++nEinmuendungen;
+            EXPECT_EQ(s->m_Zeta.m_aZeta[0].nTyp, ZT_ABZWEIG);
+            EXPECT_DOUBLE_EQ(s->m_cwdEintrittWinkel.m_dW, winkel);
+        }
+        EXPECT_EQ(nEinmuendungen, doc.Aufbau.Belegungen.m_sW);
+        int nMitAbzweig = 0;
+        const auto zaehle = [&](const auto& abschnitte) {
+            for (const auto& a : abschnitte) {
+                const CRechnen* r = a->GetRechnenSatz(false, 0);
+                if (r && r->m_cwdP6.m_dW > 0.0) ++nMitAbzweig;
+            }
+        };
+        zaehle(doc.SchornListe);
+        zaehle(doc.VerbListe);
+        EXPECT_GE(nMitAbzweig, 1);
+        const CSchorn& oben = *doc.SchornListe.front();
+        EXPECT_DOUBLE_EQ(oben.m_cwdLaengeKalt.m_dW, 1.8);
+        EXPECT_DOUBLE_EQ(oben.m_cwdLaengeFrei.m_dW, 1.0);
+        EXPECT_NEAR(oben.m_cwdAnteilKalt.m_dW + oben.m_cwdAnteilFrei.m_dW + oben.m_cwdAnteilWarm.m_dW, 100.0, 1e-9);
+    }
 }
 
 // The concentric sample as a user who wants the ring gap calculated sets it up ("RingSpalt" 0), by the
