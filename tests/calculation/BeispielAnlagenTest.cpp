@@ -219,8 +219,8 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
 }
 
 // The multiple-occupancy samples are built as the pages build them: each floor's chimney section
-// carries the junction row at the angle its connecting piece joins, and the junction's resistance
-// enters the calculation; the top section reaches through a cold attic into the open.
+// carries the junction row at the angle its connecting piece joins, and every floor's branch
+// resistance enters the calculation; the top section reaches through a cold attic into the open.
 TEST_F(BeispielAnlagen, MultipleOccupancySamplesJoinAtTheirAnglesBelowAColdAttic)
 {
     for (const auto& [name, winkel] : {std::pair{"Mehrfach-2-Geschosse.bn3", 90.0}, {"Mehrfach-5-Geschosse.bn3", 45.0}}) {
@@ -238,16 +238,13 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesJoinAtTheirAnglesBelowAColdAttic
             EXPECT_DOUBLE_EQ(s->m_cwdEintrittWinkel.m_dW, winkel);
         }
         EXPECT_EQ(nEinmuendungen, doc.Aufbau.Belegungen.m_sW);
+        // Each floor's connecting piece meets its junction's branch resistance.
         int nMitAbzweig = 0;
-        const auto zaehle = [&](const auto& abschnitte) {
-            for (const auto& a : abschnitte) {
-                const CRechnen* r = a->GetRechnenSatz(false, 0);
-                if (r && r->m_cwdP6.m_dW > 0.0) ++nMitAbzweig;
-            }
-        };
-        zaehle(doc.SchornListe);
-        zaehle(doc.VerbListe);
-        EXPECT_GE(nMitAbzweig, 1);
+        for (const auto& v : doc.VerbListe) {
+            const CRechnen* r = v->GetRechnenSatz(false, 0);
+            if (r && r->m_cwdP6.m_dW > 0.0 && r->m_cwdP4.m_dW > 0.0) ++nMitAbzweig;
+        }
+        EXPECT_EQ(nMitAbzweig, doc.Aufbau.Belegungen.m_sW);
         const CSchorn& oben = *doc.SchornListe.front();
         EXPECT_DOUBLE_EQ(oben.m_cwdLaengeKalt.m_dW, 1.8);
         EXPECT_DOUBLE_EQ(oben.m_cwdLaengeFrei.m_dW, 1.0);
