@@ -75,15 +75,22 @@ inline void Gueltig(CBrantelDoc& doc)
     for (auto& r : doc.AufRaumListe) r->m_nStatus = 1;
 }
 
-// Gas condensing boiler (fan, 55 °C flue gas, 60 Pa positive pressure available at its outlet,
-// entered as P_W = -60 Pa) with a smooth plastic liner D 80 mm, wet positive-pressure operation.
-inline void GasBrennwert(CBrantelDoc& doc)
+// A single-occupancy layout of one heat generator, one connecting piece and one chimney section.
+inline CAufBauE& EinAbschnitt(CBrantelDoc& doc, int nAnordnung)
 {
     CAufBauE& A = doc.Aufbau;
     A.AnzWrz.m_sW = 0;
     A.AbsVerb.m_sW = 0;
     A.AbsSchorn.m_sW = 0;
-    A.AnordnungCode.m_sW = 0x10000000;
+    A.AnordnungCode.m_sW = nAnordnung;
+    return A;
+}
+
+// Gas condensing boiler (fan, 55 °C flue gas, 60 Pa positive pressure available at its outlet,
+// entered as P_W = -60 Pa) with a smooth plastic liner D 80 mm, wet positive-pressure operation.
+inline void GasBrennwert(CBrantelDoc& doc)
+{
+    CAufBauE& A = EinAbschnitt(doc, 0x10000000);
     A.Ueberdruck.m_sW = 1;
     A.Feucht.m_sW = 1;
     doc.CreateAufbau();
@@ -97,11 +104,7 @@ inline void GasBrennwert(CBrantelDoc& doc)
 // = 9.0 g/s) on a brick chimney D 0.14 m with an 11.5 cm wall, dry negative-pressure operation.
 inline void HolzofenMauerwerk(CBrantelDoc& doc)
 {
-    CAufBauE& A = doc.Aufbau;
-    A.AnzWrz.m_sW = 0;
-    A.AbsVerb.m_sW = 0;
-    A.AbsSchorn.m_sW = 0;
-    A.AnordnungCode.m_sW = 0x10000000;
+    EinAbschnitt(doc, 0x10000000);
     doc.CreateAufbau();
     Setze(*doc.WaermeListe[0], {kScheitholz, 8.0, 75.0, 0.0090, 9.0, 300.0, 12.0});
     Rund(*doc.VerbListe[0], 0.14, 1.0, 0.5, 0.0, 0.001, 0.001);
@@ -114,11 +117,7 @@ inline void HolzofenMauerwerk(CBrantelDoc& doc)
 // connecting piece admits room air and so keeps the draught in check.
 inline void GasNebenluft(CBrantelDoc& doc)
 {
-    CAufBauE& A = doc.Aufbau;
-    A.AnzWrz.m_sW = 0;
-    A.AbsVerb.m_sW = 0;
-    A.AbsSchorn.m_sW = 0;
-    A.AnordnungCode.m_sW = 0x10000000;
+    CAufBauE& A = EinAbschnitt(doc, 0x10000000);
     A.Nebenluft.m_sW = 1;
     doc.CreateAufbau();
     Setze(*doc.WaermeListe[0], {kErdgasGeblaese, 20.0, kEtaNiedertemperatur, 0.01, 9.0, 140.0, 0.0});
@@ -166,11 +165,7 @@ inline void Schacht(CRohr& r, double dSchacht, double dWand, double dWdw)
 // ring-gap calculation (INI default) the liner's 1/Λ of 0.35 m² K/W stands for gap and shaft wall.
 inline void LuftAbgas(CBrantelDoc& doc)
 {
-    CAufBauE& A = doc.Aufbau;
-    A.AnzWrz.m_sW = 0;
-    A.AbsVerb.m_sW = 0;
-    A.AbsSchorn.m_sW = 0;
-    A.AnordnungCode.m_sW = 0x20010130;
+    CAufBauE& A = EinAbschnitt(doc, 0x20010130);
     A.Zuluft.m_sW = 1;
     A.Ueberdruck.m_sW = 1;
     A.Feucht.m_sW = 1;
