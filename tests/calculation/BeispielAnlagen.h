@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RundAbschnitt.h"
 #include "calculation/CErgebnis.h"
 #include "calculation/CErgebnis_MF.h"
 #include "database/BrennstoffTabelle.h"
@@ -30,28 +31,8 @@ constexpr int kKennlinieGeblaese = 3;  // curve kind of an appliance with fan
 constexpr double kEtaBrennwert = 98.0;         // efficiency of a gas condensing boiler, %
 constexpr double kEtaNiedertemperatur = 92.0;  // of a gas boiler at 120 °C flue gas, %
 
-// A round section with its wall given by the thermal resistance 1/Λ.
-inline void Rund(CRohr& r, double d, double L, double H, double dWdw, double dWange, double dRauh)
-{
-    constexpr double pi = 3.14159265358979323846;
-    r.m_cwsQForm.m_sW = 0;
-    r.m_cwdDh.m_dW = d;
-    r.m_cwdWeite1.m_dW = d;
-    r.m_cwdA.m_dW = pi * d * d / 4.0;
-    r.m_cwdU.m_dW = pi * d;
-    r.m_cwdL.m_dW = L;
-    r.m_cwdH.m_dW = H;
-    r.m_cwdRauhigkeit.m_dW = dRauh;
-    r.m_cwsWandArt.m_sW = CRohr::WANDART_WDW;
-    r.m_cwdWdw.m_dW = dWdw;
-    r.m_cwdWangendicke.m_dW = dWange;
-    r.m_cwdDha.m_dW = d + 2.0 * dWange;
-    r.m_cwdUa.m_dW = pi * (d + 2.0 * dWange);
-    r.m_cwdSummeZeta.m_dW = 0.0;
-    // The wall page shows the wall as its first layer.
-    r.m_Wdw.m_aSchicht[0].m_cwdDicke.m_dW = dWange;
-    r.m_nStatus = 1;
-}
+// The samples' sections are the tests' round section.
+inline constexpr auto& Rund = RunderAbschnitt;
 
 struct Waermeerzeuger {
     int nBrstNr;
@@ -94,15 +75,22 @@ inline void Gueltig(CBrantelDoc& doc)
     for (auto& r : doc.AufRaumListe) r->m_nStatus = 1;
 }
 
-// Gas condensing boiler (fan, 55 °C flue gas, 60 Pa positive pressure available at its outlet,
-// entered as P_W = -60 Pa) with a smooth plastic liner D 80 mm, wet positive-pressure operation.
-inline void GasBrennwert(CBrantelDoc& doc)
+// A single-occupancy layout of one heat generator, one connecting piece and one chimney section.
+inline CAufBauE& EinAbschnitt(CBrantelDoc& doc, int nAnordnung)
 {
     CAufBauE& A = doc.Aufbau;
     A.AnzWrz.m_sW = 0;
     A.AbsVerb.m_sW = 0;
     A.AbsSchorn.m_sW = 0;
-    A.AnordnungCode.m_sW = 0x10000000;
+    A.AnordnungCode.m_sW = nAnordnung;
+    return A;
+}
+
+// Gas condensing boiler (fan, 55 °C flue gas, 60 Pa positive pressure available at its outlet,
+// entered as P_W = -60 Pa) with a smooth plastic liner D 80 mm, wet positive-pressure operation.
+inline void GasBrennwert(CBrantelDoc& doc)
+{
+    CAufBauE& A = EinAbschnitt(doc, 0x10000000);
     A.Ueberdruck.m_sW = 1;
     A.Feucht.m_sW = 1;
     doc.CreateAufbau();
@@ -116,16 +104,27 @@ inline void GasBrennwert(CBrantelDoc& doc)
 // = 9.0 g/s) on a brick chimney D 0.14 m with an 11.5 cm wall, dry negative-pressure operation.
 inline void HolzofenMauerwerk(CBrantelDoc& doc)
 {
-    CAufBauE& A = doc.Aufbau;
-    A.AnzWrz.m_sW = 0;
-    A.AbsVerb.m_sW = 0;
-    A.AbsSchorn.m_sW = 0;
-    A.AnordnungCode.m_sW = 0x10000000;
+    EinAbschnitt(doc, 0x10000000);
     doc.CreateAufbau();
     Setze(*doc.WaermeListe[0], {kScheitholz, 8.0, 75.0, 0.0090, 9.0, 300.0, 12.0});
     Rund(*doc.VerbListe[0], 0.14, 1.0, 0.5, 0.0, 0.001, 0.001);
     Rund(*doc.SchornListe[0], 0.14, 7.0, 7.0, 0.18, 0.115, 0.005);
     Gueltig(doc);
+}
+
+// Gas boiler with fan (20 kW, 140 °C flue gas, no draught needed at its outlet) on an insulated
+// chimney D 0.13 m, 9 m high, dry negative-pressure operation; a secondary-air device in the
+// connecting piece admits room air and so keeps the draught in check.
+inline void GasNebenluft(CBrantelDoc& doc)
+{
+    CAufBauE& A = EinAbschnitt(doc, 0x10000000);
+    A.Nebenluft.m_sW = 1;
+    doc.CreateAufbau();
+    Setze(*doc.WaermeListe[0], {kErdgasGeblaese, 20.0, kEtaNiedertemperatur, 0.01, 9.0, 140.0, 0.0});
+    Rund(*doc.VerbListe[0], 0.13, 1.5, 0.5, 0.43, 0.026, 0.001);
+    Rund(*doc.SchornListe[0], 0.13, 9.0, 9.0, 0.43, 0.026, 0.001);
+    Gueltig(doc);
+    doc.NebenLuft.m_nStatus = CISCBase::STATUS_GUELTIG;
 }
 
 constexpr double kLambdaStahl_WmK = 50.0;  // a shaft wall without resistance of its own: thin steel
@@ -166,11 +165,7 @@ inline void Schacht(CRohr& r, double dSchacht, double dWand, double dWdw)
 // ring-gap calculation (INI default) the liner's 1/Λ of 0.35 m² K/W stands for gap and shaft wall.
 inline void LuftAbgas(CBrantelDoc& doc)
 {
-    CAufBauE& A = doc.Aufbau;
-    A.AnzWrz.m_sW = 0;
-    A.AbsVerb.m_sW = 0;
-    A.AbsSchorn.m_sW = 0;
-    A.AnordnungCode.m_sW = 0x20010130;
+    CAufBauE& A = EinAbschnitt(doc, 0x20010130);
     A.Zuluft.m_sW = 1;
     A.Ueberdruck.m_sW = 1;
     A.Feucht.m_sW = 1;
@@ -186,9 +181,35 @@ inline void LuftAbgas(CBrantelDoc& doc)
     Gueltig(doc);
 }
 
+// The junction row the section's page adds where a floor's connecting piece joins it, turned to
+// the angle of that inlet (90° a tee, 45° a Y-inlet).
+inline void Einmuendung(CRohr& v, double dWinkel)
+{
+    v.m_nStatus = CISCBase::STATUS_UNGEPRUEFT;
+    v.m_cwsEintrittArt.m_sW = CRohr::EINTRITT_ABZWEIG;
+    v.InitEintritt();
+    v.m_cwdEintrittWinkel.m_dW = dWinkel;
+    v.m_Zeta.m_aZeta[0].cwdWkl.m_dW = dWinkel;
+    v.m_nStatus = CISCBase::STATUS_GUELTIG;
+}
+
+// The top section of a chimney rises through a cold attic and ends in the open above the roof;
+// its outer surface shares follow the lengths.
+inline void DachZonen(CRohr& s, double dKalt, double dFrei)
+{
+    const double L = s.m_cwdL.m_dW;
+    s.m_cwdLaengeKalt.m_dW = dKalt;
+    s.m_cwdAnteilKalt.m_dW = 100.0 * dKalt / L;
+    s.m_cwdLaengeFrei.m_dW = dFrei;
+    s.m_cwdAnteilFrei.m_dW = 100.0 * dFrei / L;
+    s.VerteileZonen();
+}
+
 // Multiple occupancy: one gas boiler with fan per floor on a common chimney of that diameter; the fan's curve
-// (P_W at the nominal flow, rising with the square of the flow) sets each boiler's flow.
-inline void Mehrfach(CBrantelDoc& doc, int nGeschosse, double dSchorn)
+// (P_W at the nominal flow, rising with the square of the flow) sets each boiler's flow. Each floor's
+// connecting piece joins its chimney section at the given angle; the top section, 2.2 m in the top floor,
+// 1.8 m through the cold attic and 1.0 m above the roof, is 5 m long.
+inline void Mehrfach(CBrantelDoc& doc, int nGeschosse, double dSchorn, double dWinkel = 90.0)
 {
     doc.Mehrfachbelegung = 1;
     CAufBauE& A = doc.Aufbau;
@@ -205,7 +226,13 @@ inline void Mehrfach(CBrantelDoc& doc, int nGeschosse, double dSchorn)
         w->WertGeaendert(&w->Pw);
     }
     for (auto& v : doc.VerbListe) Rund(*v, 0.10, 1.0, 0.5, 0.43, 0.026, 0.001);
-    for (auto& s : doc.SchornListe) Rund(*s, dSchorn, 2.8, 2.8, 0.43, 0.026, 0.001);
+    for (auto& s : doc.SchornListe) {
+        Rund(*s, dSchorn, 2.8, 2.8, 0.43, 0.026, 0.001);
+        if (s->m_bEintritt) Einmuendung(*s, dWinkel);
+    }
+    CRohr& oben = *doc.SchornListe.front();
+    oben.m_cwdL.m_dW = oben.m_cwdH.m_dW = 5.0;
+    DachZonen(oben, 1.8, 1.0);
     Gueltig(doc);
 }
 
@@ -221,8 +248,9 @@ inline const std::vector<Anlage>& Anlagen()
         {"Gas-Brennwert-Ueberdruck", false, GasBrennwert},
         {"Holzofen-Mauerwerk", false, HolzofenMauerwerk},
         {"Luft-Abgas-konzentrisch", false, LuftAbgas},
+        {"Gas-Nebenluft", false, GasNebenluft},
         {"Mehrfach-2-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 2, 0.16); }},
-        {"Mehrfach-5-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 5, 0.20); }},
+        {"Mehrfach-5-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 5, 0.20, 45.0); }},
         {"Mehrfach-12-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 12, 0.35); }},
     };
     return a;
@@ -237,7 +265,9 @@ inline std::filesystem::path Ergebnisdatei(const std::filesystem::path& ordner, 
     return ordner / (std::string(a.name) + ".ergebnis.txt");
 }
 
-inline std::string Zahl(double x) { return brn::Format("%.2f", x); }
+// Enough digits that the stored results can hold each quantity to its comparison tolerance.
+inline std::string Zahl(double x) { return brn::Format("%.4f", x); }
+inline std::string Massenstrom(double x) { return brn::Format("%.7f", x); }
 
 // Every page's check of every element, as a user who opens each page and presses OK runs it:
 // one line per failing element, its name and the check's messages. Empty: everything passes.
@@ -306,8 +336,8 @@ inline std::string Kennwerte(const CBrantelDoc& doc)
                 t += "    PZ " + Zahl(zelle.Druck) + " Pa\n";
                 t += "    PZe " + Zahl(zelle.DruckNotwendig) + " Pa\n";
                 t += "    PB " + Zahl(zelle.Zuluft) + " Pa\n";
-                t += "    m " + brn::Format("%.5f", zelle.Massenstrom) + " kg/s\n";
-                t += "    mSoll " + brn::Format("%.5f", zelle.MassenstromRef) + " kg/s\n";
+                t += "    m " + Massenstrom(zelle.Massenstrom) + " kg/s\n";
+                t += "    mSoll " + Massenstrom(zelle.MassenstromRef) + " kg/s\n";
                 t += "    geloest " + std::to_string(zelle.Geloest) + "\n";
             }
     }

@@ -4,6 +4,7 @@
 // The samples are written by the disabled case below (run it with
 //   test_calculation --gtest_also_run_disabled_tests --gtest_filter='*SchreibeBeispiele*'
 // after a deliberate change of the engine or of a sample, and check the new results by hand).
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "BeispielAnlagen.h"
+#include "Nachrechnung.h"
 #include "calculation/COpti_E.h"
 #include "EinzelbelegungUmgebung.h"
 #include "platform/Codepage.h"
@@ -44,7 +46,18 @@ std::vector<std::string> Woerter(const std::string& zeile)
     return w;
 }
 
-// Line by line and word by word; numbers within the tolerance, every other word alike.
+// How far a stored figure may move, by the unit that closes its line. A line without a unit holds
+// counts and verdicts, which must match exactly.
+double Toleranz(const std::string& einheit)
+{
+    if (einheit == "kg/s") return 1e-5;
+    if (einheit == "Pa") return 0.01;
+    if (einheit == "C") return 0.01;
+    if (einheit == "m/s") return 0.001;
+    return 0.0;
+}
+
+// Line by line and word by word; numbers within their quantity's tolerance, every other word alike.
 void VergleicheKennwerte(const std::string& erwartet, const std::string& neu, const std::string& name)
 {
     std::istringstream a(erwartet), b(neu);
@@ -60,15 +73,28 @@ void VergleicheKennwerte(const std::string& erwartet, const std::string& neu, co
         }
         const auto wa = Woerter(za), wb = Woerter(zb);
         ASSERT_EQ(wa.size(), wb.size()) << name << " line " << nZeile << ": " << za << " | " << zb;
+        const double tol = wa.empty() ? 0.0 : Toleranz(wa.back());
         for (std::size_t i = 0; i < wa.size(); ++i) {
-            const bool bGanz = wa[i].find('.') == std::string::npos;
             const auto da = brn::ParseDouble(wa[i]), db = brn::ParseDouble(wb[i]);
-            if (da && db && !bGanz)
-                EXPECT_NEAR(*da, *db, 0.1) << name << " line " << nZeile << ": " << za << " | " << zb;
+            if (da && db && tol > 0.0)
+                EXPECT_NEAR(*da, *db, tol) << name << " line " << nZeile << ": " << za << " | " << zb;
             else
                 EXPECT_EQ(wa[i], wb[i]) << name << " line " << nZeile;
         }
     }
+}
+
+// The comparison holds each quantity to its own tolerance: a mass flow of 0.010 kg/s that moves by
+// 2e-5 kg/s is caught, and so is a verdict that turns; a move inside the tolerance is not.
+TEST(BeispielVergleich, EachQuantityIsHeldToItsOwnTolerance)
+{
+    VergleicheKennwerte("m 0.0100000 kg/s\nPZ 10.0000 Pa\nTiob 50.0000 C\n",
+                        "m 0.0100080 kg/s\nPZ 10.0090 Pa\nTiob 49.9910 C\n", "inside");
+    EXPECT_NONFATAL_FAILURE(VergleicheKennwerte("m 0.0100000 kg/s\n", "m 0.0100200 kg/s\n", "m"), "kg/s");
+    EXPECT_NONFATAL_FAILURE(VergleicheKennwerte("PZ 10.0000 Pa\n", "PZ 10.0200 Pa\n", "PZ"), "Pa");
+    EXPECT_NONFATAL_FAILURE(VergleicheKennwerte("Tiob 50.0000 C\n", "Tiob 49.9800 C\n", "Tiob"), "C");
+    EXPECT_NONFATAL_FAILURE(VergleicheKennwerte("erfuellt 1\n", "erfuellt 0\n", "erfuellt"), "erfuellt");
+    EXPECT_NONFATAL_FAILURE(VergleicheKennwerte("bedingungen 1 1\n", "bedingungen 1 0\n", "b"), "b line");
 }
 
 class BeispielAnlagen : public EinzelbelegungTest {
@@ -129,38 +155,115 @@ TEST_F(BeispielAnlagen, EverySamplePassesEveryPagesCheck)
     }
 }
 
-// The wood-stove sample worked by hand by EN 13384-1 (site 325 m, T_L = 15 °C, T_u = 15 °C along the
-// flue, 0 °C at the outlet; split logs σ(CO2) = 9 %, ṁ = 0.009 kg/s, T_W = 300 °C, P_W = 12 Pa, spigot
-// D 0.10 m; connecting piece D 0.14 m, L 1 m, H 0.5 m, 1/Λ 0, D_a 0.142 m, r 1 mm; chimney D 0.14 m,
-// L = H = 7 m, 1/Λ 0.18 m² K/W, D_a 0.37 m, r 5 mm; α_a 8; S_E 1.5, S_H 0.5):
-//   p_L = 97000 · exp(−9.81 · 325 / (288 · 288.15)) = 93344.08 Pa; ρ_L = 1.124801 kg/m³
-//   R = 288 · (1 + 0.0038 · 9) = 297.8496; c_p = (1011 + 0.05 t + 0.0003 t² + (15.4 + 0.016 t − 1.1e-5 t²) · 9) / 1.0999
-//   λ, η, ψ (Colebrook), Nu with L_tot 1 m (connecting piece) and 7 m (chimney), k, K, T_m iterated
-//   as for the gas system of EinzelbelegungTest
-//   pressure condition  T_e      T_m      T_o      K        ρ_m      w_m      P_H      P_R (friction)
-//     conn.           300.000  281.100  263.055  0.13884  0.56544  1.03398  2.74368  0.10647
-//     chimney         263.055  179.453  117.149  0.88722  0.69242  0.84435  29.69132 0.84554
-//   P_G at the chimney inlet = 0.24683 − 0.30226 = −0.0554 (S_EG = 1)
-//   P_Z = 29.6913 − 1.5 · 0.84554 + 0.0554 = 28.478 Pa
-//   spigot: ρ at 300 °C = 0.546791, w = 2.09571, ρ w²/2 = 1.20075; enlargement 0.10 → 0.14 m, area ratio
-//     0.51: ζ = 0.4 − (0.51 − 0.4) / 0.2 · 0.2 = 0.29 on the spigot's velocity; P_G = 0.30226 − 1.20075 = −0.89849
-//   P_ZE = P_W + S_E (P_R + ζ ρ w²/2) − P_H + P_G = 12 + 1.5 · (0.10647 + 0.34822) − 2.74368 − 0.89849 = 9.040 Pa
-//   temperature condition (S_H 1): chimney T_o = 144.837 °C, α_i = 4.13049;
-//     k_ob = 1 / (1/4.13049 + 0.18 + 0.14 / (0.37 · 8)) = 2.13038; T_iob = 144.837 · (1 − 2.13038 / 4.13049) = 70.134 °C
-//   limit (dry): σ(H2O) = 100 / (1 + 90 / 9) + 1.1 = 10.1909 %, p_D = 9512.6 Pa,
-//     T_p = 4077.9 / (23.6448 − ln p_D) − 236.67 = 44.867 °C, plus 15 K acid rise: T_g = 59.867 °C
-TEST_F(BeispielAnlagen, WoodStoveSampleAgreesWithTheStandardWorkedByHand)
+// The single-occupancy samples without condensation worked again by a second calculation
+// (Nachrechnung.h) written from EN 13384-1 apart from the engine. Common data: site 325 m, T_L = 15 °C,
+// T_u = 15 °C along the flue in both conditions, 0 °C at the outlet; S_E 1.5, S_H 0.5 in the pressure
+// condition and 1.0 in the temperature condition; α_a 8; L_tot in Nu is the flue path from the heat
+// generator to the piece's end. Each piece's P_G is ρ w²/2 at its outlet less ρ w²/2 at its inlet in
+// the cross-section before it (the spigot for the connecting piece), counted with S_E only when positive.
+//   P_Z = Σ_chimney (P_H − S_E P_R − P_G);  P_ZE = P_W + S_E (P_R + ζ_spigot ρ_W w_W²/2) + P_G − P_H (connecting piece)
+//   T_iob = T_o − (T_o − 0) k_ob / α_i with k_ob = 1 / (1/α_i + 1/Λ + D / (D_a α_a)) of the last piece
+//   dry: T_g = T_p (gas) or T_p + 15 K (solid fuel) with T_p = 4077.9 / (23.6448 − ln p_D) − 236.67, p_D = σ(H2O) p_L
+//
+// Wood stove (split logs σ(CO2) 9 %, ṁ 0.009 kg/s, T_W 300 °C, P_W 12 Pa, spigot D 0.10 m; connecting
+// piece D 0.14 m, L 1 m, H 0.5 m, 1/Λ 0, D_a 0.142 m, r 1 mm; chimney D 0.14 m, L = H = 7 m, 1/Λ 0.18,
+// D_a 0.37 m, r 5 mm). The spigot widens sharply to the connecting piece, area ratio 0.51: ζ = 0.29 on
+// the spigot's velocity (0.4 at 0.4 down to 0.2 at 0.6, rounded to two places).
+//   p_L = 93344.08 Pa, ρ_L = 1.124801, R = 297.8496
+//   pressure     T_e      T_m      T_o      K        ρ_m      w_m      P_H       P_R      P_G
+//     conn.    300.000  281.100  263.055  0.13884  0.56544  1.03398   2.74368  0.10647  −0.90832
+//     chimney  263.055  179.703  117.512  0.88367  0.69204  0.84482  29.71753  0.84604  −0.07937
+//   P_Z = 29.71753 − 1.5 · 0.84604 + 0.07937 = 28.5278 Pa
+//   P_ZE = 12 + 1.5 · (0.10647 + 0.29 · 1.20075) − 0.90832 − 2.74368 = 9.0300 Pa
+//   temperature: chimney T_o = 145.1005 °C, α_i = 4.10658, k_ob = 2.12400: T_iob = 70.0517 °C;
+//   σ(H2O) = 100 / (1 + 90 / 9) + 1.1 = 10.1909 %, T_p = 44.8669 °C, T_g = 59.8669 °C
+// Gas boiler with secondary-air device, full load with the device closed (natural gas σ(CO2) 9 %, ṁ 0.01
+// kg/s, T_W 140 °C, P_W 0, spigot D 0.10 m; connecting piece D 0.13 m, L 1.5 m, H 0.5 m; chimney D 0.13 m,
+// L = H = 9 m; walls 1/Λ 0.43, D_a 0.182 m, r 1 mm). Its spigot has no outlet transition entered.
+//   pressure     T_e      T_m      T_o      K        ρ_m      w_m      P_H       P_R      P_G
+//     conn.    140.000  132.990  126.247  0.11656  0.77569  0.97126   1.71239  0.19287  −0.70321
+//     chimney  126.247   96.368   72.387  0.66192  0.85257  0.88368  24.03558  1.03825  −0.04852
+//   P_Z = 24.03558 − 1.5 · 1.03825 + 0.04852 = 22.5267 Pa;  P_ZE = 1.5 · 0.19287 − 0.70321 − 1.71239 = −2.1263 Pa
+//   temperature: T_o = 89.9674 °C, T_iob = 61.2531 °C; σ(H2O) = 15.854 %, T_g = T_p = 53.7271 °C
+TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
 {
-    CBrantelDoc doc;
-    OeffneUndRechne(doc, "Holzofen-Mauerwerk.bn1");
-    ASSERT_EQ(doc.SKopf.aErgebnisse.size(), 1u);
-    const CErgebnis& e = *doc.SKopf.aErgebnisse[0];
-    EXPECT_NEAR(e.Pz, 28.478, 0.1);
-    EXPECT_NEAR(e.Pze, 9.040, 0.1);
-    EXPECT_NEAR(e.Tiob, 70.134, 0.1);
-    EXPECT_NEAR(e.Tg, 59.867, 0.1);
-    EXPECT_NEAR(e.Wm, 0.84435, 0.01);
-    EXPECT_EQ(e.Erfuellt, 1);
+    using namespace nachrechnung;
+    struct Fall {
+        const char* datei;
+        Brennstoff b;
+        double co2, m, TW, PW, dStutzen, zetaStutzen, dSaeure;
+        std::vector<Stueck> kette;  // connecting piece first, then the chimney
+    };
+    const Fall faelle[] = {
+        {"Holzofen-Mauerwerk.bn1", kHolz, 9.0, 0.009, 300.0, 12.0, 0.10, 0.29, 15.0,
+         {{0.14, 1.0, 0.5, 0.142, 0.0, 0.001}, {0.14, 7.0, 7.0, 0.37, 0.18, 0.005}}},
+        {"Gas-Nebenluft.bn1", kErdgas, 9.0, 0.01, 140.0, 0.0, 0.10, 0.0, 0.0,
+         {{0.13, 1.5, 0.5, 0.182, 0.43, 0.001}, {0.13, 9.0, 9.0, 0.182, 0.43, 0.001}}},
+    };
+    constexpr double SE = 1.5, tol = 0.01;
+    const Ort o;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const double A0 = kPi * f.dStutzen * f.dStutzen / 4.0;
+        const auto p = Kette(f.kette, f.b, f.co2, f.m, f.TW, A0, 15.0, 0.5, o);
+        const auto t = Kette(f.kette, f.b, f.co2, f.m, f.TW, A0, 15.0, 1.0, o);
+        double Pz = 0.0;
+        for (std::size_t i = 1; i < p.size(); ++i) Pz += p[i].PH - Widerstand(p[i], SE);
+        const double Pze = f.PW + Widerstand(p[0], SE) - p[0].PH +
+                           SE * f.zetaStutzen * Staudruck(f.m, GasR(f.b, f.co2), Luftdruck(o), f.TW, A0);
+        const double tiob = nachrechnung::Tiob(t.back(), f.kette.back(), 0.0);
+        const double Tg = Taupunkt(f.b, f.co2, Luftdruck(o)) + f.dSaeure;
+
+        const fs::path kopie = m_ordner->Path() / f.datei;
+        fs::copy_file(BeispielOrdner() / f.datei, kopie, fs::copy_options::overwrite_existing);
+        CBrantelDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(kopie));
+        Rechne(doc);
+        ASSERT_FALSE(doc.SKopf.aErgebnisse.empty());
+        const CErgebnis& e = *doc.SKopf.aErgebnisse[0];
+        ASSERT_EQ(e.LastfallCode, 1);
+        EXPECT_NEAR(e.Pz, Pz, tol);
+        EXPECT_NEAR(e.Pze, Pze, tol);
+        EXPECT_NEAR(e.Tob, t.back().To, tol);
+        EXPECT_NEAR(e.Tiob, tiob, tol);
+        EXPECT_NEAR(e.Tg, Tg, tol);
+        EXPECT_EQ(e.Bedingung[0], Pz >= Pze ? 1 : 0);
+        EXPECT_EQ(e.Bedingung[1], tiob >= Tg ? 1 : 0);
+    }
+}
+
+// The multiple-occupancy samples are built as the pages build them: each floor's chimney section
+// carries the junction row at the angle its connecting piece joins, and every floor's branch
+// resistance enters the calculation; the top section reaches through a cold attic into the open.
+TEST_F(BeispielAnlagen, MultipleOccupancySamplesJoinAtTheirAnglesBelowAColdAttic)
+{
+    for (const auto& [name, winkel] : {std::pair{"Mehrfach-2-Geschosse.bn3", 90.0}, {"Mehrfach-5-Geschosse.bn3", 45.0}}) {
+        SCOPED_TRACE(name);
+        const fs::path kopie = m_ordner->Path() / name;
+        fs::copy_file(BeispielOrdner() / name, kopie, fs::copy_options::overwrite_existing);
+        CBrantelDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(kopie));
+        Rechne(doc);
+        int nEinmuendungen = 0;
+        for (const auto& s : doc.SchornListe) {
+            if (!s->m_bEintritt) continue;
+            ++nEinmuendungen;
+            EXPECT_EQ(s->m_Zeta.m_aZeta[0].nTyp, ZT_ABZWEIG);
+            EXPECT_DOUBLE_EQ(s->m_cwdEintrittWinkel.m_dW, winkel);
+        }
+        EXPECT_EQ(nEinmuendungen, doc.Aufbau.Belegungen.m_sW);
+        // Each floor's connecting piece meets its junction's branch resistance.
+        int nMitAbzweig = 0;
+        for (const auto& v : doc.VerbListe) {
+            const CRechnen* r = v->GetRechnenSatz(false, 0);
+            if (r && r->m_cwdP6.m_dW > 0.0 && r->m_cwdP4.m_dW > 0.0) ++nMitAbzweig;
+        }
+        EXPECT_EQ(nMitAbzweig, doc.Aufbau.Belegungen.m_sW);
+        const CSchorn& oben = *doc.SchornListe.front();
+        EXPECT_DOUBLE_EQ(oben.m_cwdLaengeKalt.m_dW, 1.8);
+        EXPECT_DOUBLE_EQ(oben.m_cwdLaengeFrei.m_dW, 1.0);
+        EXPECT_NEAR(oben.m_cwdAnteilKalt.m_dW + oben.m_cwdAnteilFrei.m_dW + oben.m_cwdAnteilWarm.m_dW, 100.0, 1e-9);
+    }
 }
 
 // The concentric sample as a user who wants the ring gap calculated sets it up ("RingSpalt" 0), by the

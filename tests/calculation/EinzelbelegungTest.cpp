@@ -1,5 +1,6 @@
 // A whole single-occupancy system built by the structure builder and calculated by the command.
 #include "EinzelbelegungUmgebung.h"
+#include "RundAbschnitt.h"
 
 namespace {
 
@@ -33,24 +34,8 @@ protected:
         for (auto& v : doc.VerbListe) v->m_nStatus = 1;
         for (auto& s : doc.SchornListe) s->m_nStatus = 1;
     }
-    static void Abschnitt(CRohr& r, double d, double L, double H)
-    {
-        constexpr double pi = 3.141592654;
-        r.m_cwsQForm.m_sW = 0;
-        r.m_cwdDh.m_dW = d;
-        r.m_cwdWeite1.m_dW = d;
-        r.m_cwdA.m_dW = pi * d * d / 4.0;
-        r.m_cwdU.m_dW = pi * d;
-        r.m_cwdL.m_dW = L;
-        r.m_cwdH.m_dW = H;
-        r.m_cwdRauhigkeit.m_dW = 0.001;
-        r.m_cwsWandArt.m_sW = CRohr::WANDART_WDW;
-        r.m_cwdWdw.m_dW = 0.43;
-        r.m_cwdWangendicke.m_dW = 0.026;
-        r.m_cwdDha.m_dW = d + 0.052;
-        r.m_cwdUa.m_dW = pi * (d + 0.052);
-        r.m_cwdSummeZeta.m_dW = 0.0;
-    }
+    // Every wall 1/Λ 0.43 m² K/W, 26 mm thick; roughness 1 mm.
+    static void Abschnitt(CRohr& r, double d, double L, double H) { RunderAbschnitt(r, d, L, H, 0.43, 0.026, 0.001); }
 };
 
 }  // namespace

@@ -10,57 +10,7 @@ protected:
     void SetUp() override
     {
         MehrfachTest::SetUp();
-        Baue({1, 1});
-        CBrantelDoc& doc = *m_doc;
-        doc.SetView(&m_view);
-        for (auto& pw : doc.WaermeListe) {
-            CWaerme& w = *pw;
-            w.Qn.m_dW = 20.0;
-            w.M.m_dW = 0.01;
-            w.M_EW.m_dW = 0.01;
-            w.CO2.m_dW = 9.0;
-            w.Tw.m_dW = 120.0;
-            w.Pw.m_dW = 0.0;
-            w.Dhw.m_dW = 0.1;
-            w.UpdateGeometrie();
-            // Fan curves (draught -50 + 50 x², flue gas at Tw): free curves left at zero would
-            // send the flue gas out at 0 °C with no draught of the appliance's own.
-            w.Kennlinien.m_cwsArt.m_sW = 3;
-            w.Kennlinien.SetVorgabe();
-            w.Kennlinien.SetWert(CWRZKennlinie::G_TW_VL, w.Tw.m_dW);
-            w.Kennlinien.SetWert(CWRZKennlinie::G_PW_VL, w.Pw.m_dW);
-            w.m_nStatus = 1;
-        }
-        for (auto& v : doc.VerbListe) {
-            Abschnitt(*v, 0.1, 1.0, 0.5);
-            v->m_nStatus = 1;
-        }
-        for (auto& s : doc.SchornListe) {
-            Abschnitt(*s, 0.13, 3.0, 3.0);
-            s->m_nStatus = 1;
-        }
-        doc.Aufbau.m_nStatus = 1;
-        doc.Aufbau.Grunddaten.m_nStatus = 1;
-        doc.AufRaum.m_nStatus = 1;
-        for (auto& r : doc.AufRaumListe) r->m_nStatus = 1;
-    }
-    static void Abschnitt(CRohr& r, double d, double L, double H)
-    {
-        constexpr double pi = 3.141592654;
-        r.m_cwsQForm.m_sW = 0;
-        r.m_cwdDh.m_dW = d;
-        r.m_cwdWeite1.m_dW = d;
-        r.m_cwdA.m_dW = pi * d * d / 4.0;
-        r.m_cwdU.m_dW = pi * d;
-        r.m_cwdL.m_dW = L;
-        r.m_cwdH.m_dW = H;
-        r.m_cwdRauhigkeit.m_dW = 0.001;
-        r.m_cwsWandArt.m_sW = CRohr::WANDART_WDW;
-        r.m_cwdWdw.m_dW = 0.43;
-        r.m_cwdWangendicke.m_dW = 0.026;
-        r.m_cwdDha.m_dW = d + 0.052;
-        r.m_cwdUa.m_dW = pi * (d + 0.052);
-        r.m_cwdSummeZeta.m_dW = 0.0;
+        BaueZweiGeschosse(0.1, 0.1, 0.13, 0.43);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EinzelbelegungUmgebung.h"
+#include "RundAbschnitt.h"
 
 // The scripted element of a part-2 pass: the traversal hands on the scripted state, the pressure
 // pass answers whether the chain's balance is met.
@@ -43,6 +44,40 @@ protected:
         A.AnordnungCode.m_sW = 0x10000000;
         doc.CreateAufbauMF();
         for (auto& w : doc.WaermeListe) w->Brennstoff.m_sW = static_cast<short>(BrennstoffZeileNr(0));
+    }
+
+    // Two floors with one gas heat generator with fan each (20 kW, 0.01 kg/s, 9 % CO2, 120 °C, no
+    // draught of its own at nominal load: curve -50 + 50 x² Pa, flue gas at T_W whatever the load) on
+    // a spigot of dStutzen; connecting pieces L 1 m, H 0.5 m, chimney sections L = H = 3 m, round,
+    // walls 26 mm with 1/Λ = dWdw, roughness 1 mm. Every page passed.
+    void BaueZweiGeschosse(double dStutzen, double dVerb, double dSchorn, double dWdw)
+    {
+        Baue({1, 1});
+        CBrantelDoc& doc = *m_doc;
+        doc.SetView(&m_view);
+        for (auto& pw : doc.WaermeListe) {
+            CWaerme& w = *pw;
+            w.Qn.m_dW = 20.0;
+            w.M.m_dW = 0.01;
+            w.M_EW.m_dW = 0.01;
+            w.CO2.m_dW = 9.0;
+            w.Tw.m_dW = 120.0;
+            w.Pw.m_dW = 0.0;
+            w.Dhw.m_dW = dStutzen;
+            w.UpdateGeometrie();
+            // Free curves left at zero would send the flue gas out at 0 °C with no draught of its own.
+            w.Kennlinien.m_cwsArt.m_sW = 3;
+            w.Kennlinien.SetVorgabe();
+            w.Kennlinien.SetWert(CWRZKennlinie::G_TW_VL, w.Tw.m_dW);
+            w.Kennlinien.SetWert(CWRZKennlinie::G_PW_VL, w.Pw.m_dW);
+            w.m_nStatus = 1;
+        }
+        for (auto& v : doc.VerbListe) RunderAbschnitt(*v, dVerb, 1.0, 0.5, dWdw, 0.026, 0.001);
+        for (auto& s : doc.SchornListe) RunderAbschnitt(*s, dSchorn, 3.0, 3.0, dWdw, 0.026, 0.001);
+        doc.Aufbau.m_nStatus = 1;
+        doc.Aufbau.Grunddaten.m_nStatus = 1;
+        doc.AufRaum.m_nStatus = 1;
+        for (auto& r : doc.AufRaumListe) r->m_nStatus = 1;
     }
 
     // The scripted element stands in for the chain: the traversal starts at it, the head's
