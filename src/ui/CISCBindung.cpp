@@ -20,7 +20,7 @@
 #include "resources/ControlIds.h"
 #include "resources/StringIds.h"
 #include "ui/Befehle.h"
-#include "ui/CPromptStreifen.h"
+#include "ui/CPromptMessage.h"
 #include "ui/ControlId.h"
 #include "ui/IZidFeld.h"
 #include "ui/ZidUmgebung.h"
@@ -248,11 +248,11 @@ long CISCBindung::OnWertGeaendert(CWerte* pWert)
 long CISCBindung::OnPrompt(int nArt, const std::string* pText)
 {
     if (m_pPrompt) {
-        m_pPrompt->Zeige(pText ? QString::fromStdString(*pText) : QString(), nArt);
+        m_pPrompt->Show(nArt, pText);
         return 1;
     }
     if (!m_pStatusBar) return 0;
-    if (nArt == CPromptStreifen::ART_FEHLER && m_pStatusBar->isVisible()) brn::Messages().Beep();
+    if (nArt == CPromptMessage::ART_FEHLER && m_pStatusBar->isVisible()) brn::Messages().Beep();
     if (pText) {
         QString text = QString::fromStdString(*pText);
         text.replace('\t', ' ');
@@ -305,7 +305,7 @@ void CISCBindung::ZeigeFeldMeldung(QWidget* pControl)
     // The range text ends in a line break, which the one-line prompt shows as nothing.
     while (!meldung.empty() && (meldung.back() == '\n' || meldung.back() == '\r')) meldung.pop_back();
     meldung += brn::LoadString(brn::IDS_F8_NAECHSTER);
-    OnPrompt(CPromptStreifen::ART_FEHLER, &meldung);
+    OnPrompt(CPromptMessage::ART_FEHLER, &meldung);
 }
 
 bool CISCBindung::CheckWerte()
@@ -379,7 +379,7 @@ void CISCBindung::InitBindung()
 {
     if (!m_strTitel.empty()) m_pFenster->setWindowTitle(QString::fromStdString(m_strTitel));
     if (m_nPromptModus == PROMPT_FENSTER && !m_pPrompt) {
-        m_pPrompt = new CPromptStreifen(m_pFenster);
+        m_pPrompt = new CPromptMessage(m_pFenster);
         PlatzierePrompt();
         m_pPrompt->show();
     } else if (m_nPromptModus == PROMPT_STATUSLEISTE) {

@@ -15,7 +15,7 @@
 
 class CISCBase;
 class CWerte;
-class CPromptStreifen;
+class CPromptMessage;
 class IZidFeld;
 class QEvent;
 class QObject;
@@ -70,7 +70,7 @@ public:
     std::size_t m_nFehlerPos = 0;         // the current faulty field (cursor into m_listFehler)
     std::string m_strFehler;              // the joined error text of the last check
     int m_nPromptModus;
-    QPointer<CPromptStreifen> m_pPrompt;  // own prompt line (mode 1)
+    QPointer<CPromptMessage> m_pPrompt;   // own prompt line (mode 1)
     QPointer<QStatusBar> m_pStatusBar;    // the main window's (mode 2), not owned
     int m_nResult = 1;                    // IDOK
     int m_bKeinAustausch = 0;             // while set the exchange does nothing and succeeds

@@ -13,12 +13,9 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
-#include "database/BrennstoffTabelle.h"
-#include "database/CBrstTab.h"
-#include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
-#include "support/TempFolder.h"
+#include "support/BeispielUmgebung.h"
 #include "ui/CISCPropSheet.h"
 #include "ui/DesktopStil.h"
 #include "ui/ShotRegistry.h"
@@ -30,37 +27,16 @@ namespace {
 // Opens the samples from copies, with the default catalogues and the headless sinks.
 class CBeispielKontext : public brn::ui::CShotKontext {
 public:
-    CBeispielKontext()
-    {
-        brn::AppIni().SetPath(m_ordner.Path() / "BRANTEL5_6.INI");
-        const fs::path db = m_ordner.Path() / "db";
-        fs::create_directories(db);
-        for (const auto& e : fs::directory_iterator(BRN_DATA_BUILD))
-            if (e.is_regular_file()) fs::copy_file(e.path(), db / e.path().filename());
-        brn::AppIni().WriteString("Datenbank", "Pfad", db.string());
-        Datenbank().OpenTabellen();
-        if (Datenbank().m_pBRST) Datenbank().m_pBRST->LoadBrennstoffe(0);
-    }
-    ~CBeispielKontext() override
-    {
-        m_dokumente.clear();
-        Brennstoffe().Clear();
-        ResetDatenbank();
-    }
+    ~CBeispielKontext() override { m_dokumente.clear(); }
     CBrantelDoc& Dokument(const std::string& name) override
     {
         auto& doc = m_dokumente[name];
-        if (!doc) {
-            const fs::path kopie = m_ordner.Path() / name;
-            fs::copy_file(fs::path(BRN_EXAMPLES) / name, kopie, fs::copy_options::overwrite_existing);
-            doc = std::make_unique<CBrantelDoc>();
-            if (!doc->OnOpenDocument(kopie)) throw std::runtime_error("sample cannot be opened: " + name);
-        }
+        if (!doc) doc = m_umgebung.Oeffne(name);
         return *doc;
     }
 
 private:
-    brn::test::TempFolder m_ordner;
+    brn::test::CBeispielUmgebung m_umgebung;
     std::map<std::string, std::unique_ptr<CBrantelDoc>> m_dokumente;
 };
 

@@ -210,7 +210,7 @@ TEST_F(ToolkitTest, CheckWerteChecksOnlyAfterAFailedCheck)
     EXPECT_TRUE(prompt.startsWith(QString::fromUtf8("wirksame Höhe:"))) << prompt.toStdString();
     EXPECT_TRUE(prompt.endsWith(QString::fromUtf8(" (F8 = nächste Falscheingabe)"))) << prompt.toStdString();
     EXPECT_FALSE(prompt.contains('\t'));
-    EXPECT_EQ(dlg.m_pPrompt->Art(), CPromptStreifen::ART_FEHLER);
+    EXPECT_EQ(dlg.m_pPrompt->Art(), CPromptMessage::ART_FEHLER);
     EXPECT_EQ(brn::HeadlessMessages().m_beeps, 1);
     // The faulty field is red even with the focus; the focused clean edit is cyan.
     EXPECT_EQ(Grund(Feld(Objekt::ID_H)), QColor(255, 0, 0));

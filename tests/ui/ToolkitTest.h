@@ -11,7 +11,7 @@
 #include "platform/ProgramState.h"
 #include "support/QtTestDialoge.h"
 #include "support/QtTestHilfen.h"
-#include "ui/CPromptStreifen.h"
+#include "ui/CPromptMessage.h"
 #include "ui/Befehle.h"
 #include "ui/ZidMsg.h"
 #include "ui/ZidUmgebung.h"

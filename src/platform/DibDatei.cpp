@@ -1,0 +1,138 @@
+#include "platform/DibDatei.h"
+
+#include <cstring>
+
+#include "platform/Archive.h"
+
+namespace brn {
+
+namespace {
+
+std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint32_t U32(const std::uint8_t* p)
+{
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+void Put16(std::uint8_t* p, std::uint32_t v)
+{
+    p[0] = static_cast<std::uint8_t>(v);
+    p[1] = static_cast<std::uint8_t>(v >> 8);
+}
+void Put32(std::uint8_t* p, std::uint32_t v)
+{
+    Put16(p, v);
+    Put16(p + 2, v >> 16);
+}
+
+constexpr std::uint32_t BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3;
+// Larger than any picture of the program; keeps the sizes far from overflow.
+constexpr std::int64_t kMaxSeite = 1 << 16;
+
+}  // namespace
+
+bool LeseDibKopf(const std::vector<std::uint8_t>& block, DibKopf& kopf)
+{
+    if (block.size() < DIB_INFOKOPF) return false;
+    const std::uint8_t* p = block.data();
+    kopf.nGroesse = U32(p);
+    kopf.nBreite = static_cast<std::int32_t>(U32(p + 4));
+    kopf.nHoehe = static_cast<std::int32_t>(U32(p + 8));
+    kopf.nBitCount = U16(p + 14);
+    kopf.nKompression = U32(p + 16);
+    kopf.nBildgroesse = U32(p + 20);
+    kopf.nFarbenBenutzt = U32(p + 32);
+    return true;
+}
+
+std::uint32_t DibFarbanzahl(const DibKopf& kopf)
+{
+    if (kopf.nFarbenBenutzt != 0) return kopf.nFarbenBenutzt;
+    switch (kopf.nBitCount) {
+    case 1: return 2;
+    case 4: return 16;
+    case 8: return 256;
+    default: return 0;
+    }
+}
+
+std::uint64_t DibZeilenBytes(const DibKopf& kopf)
+{
+    const std::uint64_t bits = static_cast<std::uint64_t>(kopf.nBreite < 0 ? 0 : kopf.nBreite) * kopf.nBitCount;
+    return (bits + 31) / 32 * 4;
+}
+
+std::uint64_t DibBildgroesse(const DibKopf& kopf)
+{
+    if (kopf.nBildgroesse != 0) return kopf.nBildgroesse;
+    const std::int64_t h = kopf.nHoehe;
+    return DibZeilenBytes(kopf) * static_cast<std::uint64_t>(h < 0 ? -h : h);
+}
+
+std::string PruefeDib(const std::vector<std::uint8_t>& block, std::uint64_t nBitsVorhanden)
+{
+    DibKopf k;
+    if (!LeseDibKopf(block, k)) return DIB_UNGUELTIG;
+    if (k.nGroesse < DIB_INFOKOPF || k.nGroesse > block.size()) return DIB_UNGUELTIG;
+    switch (k.nBitCount) {
+    case 1: case 4: case 8: case 16: case 24: case 32: break;
+    default: return DIB_UNGUELTIG;
+    }
+    const std::int64_t h = k.nHoehe < 0 ? -static_cast<std::int64_t>(k.nHoehe) : k.nHoehe;
+    if (k.nBreite <= 0 || k.nBreite > kMaxSeite || h == 0 || h > kMaxSeite) return DIB_UNGUELTIG;
+    const std::uint32_t nFarben = DibFarbanzahl(k);
+    if (nFarben > 256) return DIB_UNGUELTIG;
+    // The colour table (and the three masks of a bit-field bitmap) lie between header and bits.
+    std::uint64_t nTabelle = static_cast<std::uint64_t>(nFarben) * 4;
+    if (k.nKompression == BI_BITFIELDS && k.nGroesse == DIB_INFOKOPF) nTabelle += 12;
+    if (k.nGroesse + nTabelle > block.size()) return DIB_UNGUELTIG;
+    const bool bRle = k.nKompression == BI_RLE8 || k.nKompression == BI_RLE4;
+    if (k.nKompression != BI_RGB && k.nKompression != BI_BITFIELDS && !bRle) return DIB_UNGUELTIG;
+    if (bRle && (k.nBildgroesse == 0 || k.nHoehe < 0)) return DIB_UNGUELTIG;
+    // Uncompressed rows need every byte the drawing reads, whatever the header's image size says.
+    const std::uint64_t nVoll = DibZeilenBytes(k) * static_cast<std::uint64_t>(h);
+    if (!bRle && DibBildgroesse(k) < nVoll) return DIB_UNGUELTIG;
+    if (DibBildgroesse(k) > nBitsVorhanden) return DIB_LESEFEHLER;
+    return {};
+}
+
+std::string LeseDibDatei(CArchive& ar, std::vector<std::uint8_t>& block, std::vector<std::uint8_t>& bits)
+{
+    block.clear();
+    bits.clear();
+    const std::size_t nRest = ar.Bytes().size() - ar.Position();
+    if (nRest < DIB_DATEIKOPF) return DIB_LESEFEHLER;
+    std::uint8_t datei[DIB_DATEIKOPF];
+    ar.Read(datei, sizeof datei);
+    if (U16(datei) != DIB_TYP) return DIB_UNGUELTIG;
+    const std::uint32_t nOffset = U32(datei + 10);
+    if (nOffset < DIB_DATEIKOPF + DIB_INFOKOPF) return DIB_UNGUELTIG;
+    if (nOffset > nRest) return DIB_LESEFEHLER;
+
+    std::vector<std::uint8_t> kopf(nOffset - DIB_DATEIKOPF);
+    ar.Read(kopf.data(), kopf.size());
+    const std::uint64_t nBitsVorhanden = nRest - nOffset;
+    std::string fehler = PruefeDib(kopf, nBitsVorhanden);
+    if (!fehler.empty()) return fehler;
+    DibKopf k;
+    LeseDibKopf(kopf, k);
+    std::vector<std::uint8_t> daten(static_cast<std::size_t>(DibBildgroesse(k)));
+    ar.Read(daten.data(), daten.size());
+    block = std::move(kopf);
+    bits = std::move(daten);
+    return {};
+}
+
+void SchreibeDibDatei(CArchive& ar, const std::vector<std::uint8_t>& block, const std::vector<std::uint8_t>& bits)
+{
+    std::uint8_t datei[DIB_DATEIKOPF] = {};
+    const std::uint32_t nOffset = static_cast<std::uint32_t>(DIB_DATEIKOPF + block.size());
+    Put16(datei, DIB_TYP);
+    Put32(datei + 2, static_cast<std::uint32_t>(nOffset + bits.size()));
+    Put32(datei + 10, nOffset);
+    ar.Write(datei, sizeof datei);
+    ar.Write(block.data(), block.size());
+    ar.Write(bits.data(), bits.size());
+}
+
+}  // namespace brn

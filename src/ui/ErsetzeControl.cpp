@@ -1,0 +1,71 @@
+#include "ui/ErsetzeControl.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QWidget>
+
+#include "ui/ControlId.h"
+
+namespace brn::ui {
+
+namespace {
+
+// The layout of the parent that holds w, searched through nested layouts.
+QLayout* HaltendesLayout(QLayout* l, QWidget* w)
+{
+    if (!l) return nullptr;
+    if (l->indexOf(w) >= 0) return l;
+    for (int i = 0; i < l->count(); ++i)
+        if (QLayout* innen = HaltendesLayout(l->itemAt(i)->layout(), w)) return innen;
+    return nullptr;
+}
+
+}  // namespace
+
+QWidget* ErsetzeControl(QWidget* pDialog, int nId, QWidget* neu)
+{
+    QWidget* alt = FindControl(pDialog, nId);
+    if (!alt) {
+        delete neu;
+        return nullptr;
+    }
+    QWidget* eltern = alt->parentWidget();
+    neu->setParent(eltern);
+    SetControlId(neu, nId);
+    neu->setFocusPolicy(alt->focusPolicy());
+    neu->setEnabled(alt->isEnabled());
+    neu->setToolTip(alt->toolTip());
+    if (auto* b = qobject_cast<QAbstractButton*>(alt)) {
+        if (auto* nb = qobject_cast<QAbstractButton*>(neu)) nb->setText(b->text());
+    } else if (auto* t = qobject_cast<QLabel*>(alt)) {
+        if (auto* nt = qobject_cast<QLabel*>(neu)) nt->setText(t->text());
+    }
+    // Keep the place in the child order, so the label after the control stays after it.
+    neu->stackUnder(alt);
+    if (QLayout* l = HaltendesLayout(eltern ? eltern->layout() : nullptr, alt)) {
+        delete l->replaceWidget(alt, neu);
+    } else {
+        neu->setGeometry(alt->geometry());
+    }
+    QWidget::setTabOrder(alt, neu);
+    neu->setVisible(!alt->isHidden());
+    delete alt;
+    return neu;
+}
+
+QWidget* NaechsterText(QWidget* w)
+{
+    QWidget* eltern = w ? w->parentWidget() : nullptr;
+    if (!eltern) return nullptr;
+    const QObjectList& kinder = eltern->children();
+    const auto i = kinder.indexOf(w);
+    for (auto j = i + 1; i >= 0 && j < kinder.size(); ++j) {
+        auto* n = qobject_cast<QWidget*>(kinder[j]);
+        if (!n) continue;
+        return qobject_cast<QLabel*>(n);
+    }
+    return nullptr;
+}
+
+}  // namespace brn::ui

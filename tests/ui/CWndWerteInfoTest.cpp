@@ -1,0 +1,138 @@
+// The value pop-up: the rows it lists and where the bubble sits.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QWidget>
+
+#include "kernel/CISCBase.h"
+#include "platform/ProgramState.h"
+#include "ui/CWndWerteInfo.h"
+
+namespace {
+
+struct Zeile {
+    int nId;
+    std::string name, wert, einheit;
+};
+
+// Hands out its rows in order; the row id goes out through the context as elements do.
+class CFakeListe : public CISCBase {
+public:
+    explicit CFakeListe(std::vector<Zeile> zeilen) : m_zeilen(std::move(zeilen)) {}
+    void SetVorschlag(CWerte*) override {}
+    void Voreinstellung() override {}
+    void EinheitGeaendert(CWerte*) override {}
+    int WertGeaendert(CWerte*) override { return 0; }
+    void RefreshWerte() override {}
+    std::string GetIniSection() const override { return "Fake"; }
+    int CheckWerte(std::string*, std::vector<int>*) override { return 0; }
+    bool GetListZeile(int* pnKontext, std::string& b, std::string& w, std::string& e, int nFall, int) override
+    {
+        m_nFall = nFall;
+        // The next row after the one the context names.
+        for (const Zeile& z : m_zeilen) {
+            if (z.nId <= *pnKontext) continue;
+            *pnKontext = z.nId;
+            b = z.name;
+            w = z.wert;
+            e = z.einheit;
+            return true;
+        }
+        return false;
+    }
+    std::vector<Zeile> m_zeilen;
+    int m_nFall = -1;
+};
+
+class PopupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        brn::ResetProgramState();
+        m_view.resize(1250, 1250);  // one pixel per picture unit
+    }
+    QWidget m_view;
+    CWndWerteInfo* m_info = new CWndWerteInfo(&m_view);
+};
+
+TEST_F(PopupTest, TheHeadListsRowsFrom100WithoutEmptyRowsOrTrailingBlanks)
+{
+    CFakeListe liste({{1, "Zug", "12", "Pa"}, {99, "Ende", "", ""}, {100, "Druck  ", "3,5 ", "Pa  "},
+                      {101, "", "", ""}, {102, "Temperatur", "80", "°C"}});
+    m_info->ShowWerte(&liste, 200, 200, 7, NavRect{500, 500, 700, 600}, NK_KOPF, 1250, 1250);
+    EXPECT_EQ(m_info->m_arrNamen, (std::vector<std::string>{"Druck", "Temperatur"}));
+    EXPECT_EQ(m_info->m_arrWerte, (std::vector<std::string>{"3,5", "80"}));
+    EXPECT_EQ(m_info->m_arrEinheiten, (std::vector<std::string>{"Pa", "°C"}));
+    EXPECT_EQ(liste.m_nFall, 7);
+
+    // Any other node lists every row but the empty one.
+    m_info->ShowWerte(&liste, 200, 200, 7, NavRect{500, 500, 700, 600}, NK_SCHORN, 1250, 1250);
+    EXPECT_EQ(m_info->m_arrNamen.size(), 4u);
+}
+
+TEST_F(PopupTest, AboveAWideNodeLeftOfATallOne)
+{
+    CFakeListe liste({{1, "a", "1", ""}, {2, "b", "2", ""}});
+    const int h = m_info->m_nZeilenHoehe;
+    ASSERT_GT(h, 0);
+    // Wide node x 500..700, y up 500..600 -> pixels x 500..700, y 650..750.
+    m_info->ShowWerte(&liste, 200, 200, 0, NavRect{500, 500, 700, 600}, NK_SCHORN, 1250, 1250);
+    EXPECT_EQ(m_info->m_nSeite, 0);
+    // Centred on x 600 with width 200; (2 + 1) lines and the 40 pixels of the pointer above y 650.
+    EXPECT_EQ(m_info->geometry(), QRect(500, 650 - (3 * h + 40), 200, 3 * h + 40));
+
+    // Tall node x 500..600, y up 300..700 -> pixels y 550..950, centre 750.
+    m_info->ShowWerte(&liste, 200, 200, 0, NavRect{500, 300, 600, 700}, NK_SCHORN, 1250, 1250);
+    EXPECT_EQ(m_info->m_nSeite, 1);
+    EXPECT_EQ(m_info->geometry(), QRect(500 - 240, 750 - 3 * h / 2, 240, 3 * h));
+    EXPECT_EQ(m_info->m_nVerschiebung, 0);
+}
+
+TEST_F(PopupTest, ABubbleAtTheTopMovesDownAndKeepsItsPointerOnTheNode)
+{
+    std::vector<Zeile> zeilen;
+    for (int i = 1; i <= 20; ++i) zeilen.push_back({i, "Wert", std::to_string(i), "m"});
+    CFakeListe liste(zeilen);
+    const int h = m_info->m_nZeilenHoehe;
+    // Tall node at the top: pixels y 0..200, centre 100; 21 lines from 100 - 21h/2 reach above 0.
+    m_info->ShowWerte(&liste, 200, 200, 0, NavRect{500, 1050, 600, 1250}, NK_SCHORN, 1250, 1250);
+    ASSERT_EQ(m_info->m_nSeite, 1);
+    ASSERT_GT(21 * h / 2, 100);
+    EXPECT_EQ(m_info->geometry().top(), 0);
+    EXPECT_EQ(m_info->m_nVerschiebung, 21 * h / 2 - 100);
+    // The pointer's tip (half the height, up by half the shift) lies on the node.
+    const int spitze = m_info->height() / 2 - m_info->m_nVerschiebung / 2;
+    EXPECT_GE(spitze, 0);
+    EXPECT_LE(spitze, 200);
+}
+
+TEST_F(PopupTest, ALongHeadingBreaksAtItsLastBlank)
+{
+    const QFontMetrics fm(m_info->m_font);
+    bool bLinks = true;
+    EXPECT_EQ(CWndWerteInfo::KopfUmbruch("Kopf", fm, 200, &bLinks), QStringList{"Kopf"});
+    EXPECT_FALSE(bLinks);
+    const QString lang = "Verbindungsstueck zum Schornstein Abschnitt";
+    ASSERT_GT(fm.horizontalAdvance(lang), 150);
+    EXPECT_EQ(CWndWerteInfo::KopfUmbruch(lang, fm, 150, &bLinks),
+              (QStringList{"Verbindungsstueck zum Schornstein", "Abschnitt"}));
+    EXPECT_FALSE(bLinks);
+    EXPECT_EQ(CWndWerteInfo::KopfUmbruch("Verbindungsstueckschornstein", fm, 40, &bLinks),
+              QStringList{"Verbindungsstueckschornstein"});
+    EXPECT_TRUE(bLinks);
+}
+
+TEST_F(PopupTest, NoRowsGiveTheFrameOnly)
+{
+    CFakeListe liste({});
+    m_info->ShowWerte(&liste, 200, 200, 0, NavRect{500, 500, 700, 600}, NK_SCHORN, 1250, 1250);
+    EXPECT_TRUE(m_info->m_arrNamen.empty());
+    EXPECT_EQ(m_info->height(), m_info->m_nZeilenHoehe + 40);
+    m_info->show();
+    EXPECT_FALSE(m_info->grab().isNull());
+}
+
+}  // namespace
