@@ -215,15 +215,11 @@ DiagYBereich TwYBereich(CWaerme& w)
 DiagKurve OberflTempKurve(const COberflTemp& o)
 {
     DiagKurve k;
-    for (int t = 50; t <= 500; t += 5) {
-        COberflTemp kopie(o);
-        kopie.m_dTe = t;
-        try {
-            if (!kopie.Berechnung() || !std::isfinite(kopie.m_dTs)) continue;
-        } catch (const CCalcExeption&) {
-            continue;
-        }
-        k.push_back({static_cast<double>(t), kopie.m_dTs});
+    try {
+        for (const COberflTemp::DiagrammPunkt& p : o.DiagrammKurve()) k.push_back({p.dTe, p.dTs});
+    } catch (const CCalcExeption&) {
+        // A reference section that cannot be calculated leaves the diagram without its curve.
+        k.clear();
     }
     return k;
 }

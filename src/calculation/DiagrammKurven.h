@@ -55,7 +55,6 @@ DiagYBereich PwYBereich(CWaerme& w);
 DiagYBereich TwYBereich(CWaerme& w);
 
 // ---- Surface temperature over the flue-gas inlet temperature ----
-constexpr double kOberflGrenze_C = 85.0;  // limit of the surface temperature
 // Inlet temperatures 50, 55, ..., 500 °C, each calculated on a copy of the object.
 DiagKurve OberflTempKurve(const COberflTemp& o);
 
