@@ -98,6 +98,19 @@ double GroessterWert(const KennlinienKurven& k, bool bMin)
     return w;
 }
 
+// The three curves over a load span of 2 from von: out of operation in steps of 0.2, the operating
+// rows in steps of schritt, part load only when it is drawn.
+KennlinienKurven DreiKurven(CWaerme& w, DiagKurve (*kurve)(CWaerme&, int, int, double, double, int), double von,
+                            double schritt)
+{
+    KennlinienKurven k;
+    const int n = static_cast<int>(std::lround(2.0 / schritt)) + 1;
+    k.ausserBetrieb = kurve(w, 0, CWaerme::LAST_VOLL, von, 0.2, 11);
+    k.voll = kurve(w, 1, CWaerme::LAST_VOLL, von, schritt, n);
+    if (MitTeillastKurve(w)) k.teil = kurve(w, 1, CWaerme::LAST_TEIL, von, schritt, n);
+    return k;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- axes
@@ -148,23 +161,9 @@ DiagKurve NlvKurve(double a, double b, double yEnde)
 
 bool MitTeillastKurve(const CWaerme& w) { return w.Teillast.m_sW != 0 && w.Einstellwert.m_sW == 0; }
 
-KennlinienKurven PwKurven(CWaerme& w)
-{
-    KennlinienKurven k;
-    k.ausserBetrieb = PwKurve(w, 0, CWaerme::LAST_VOLL, 0.0, 0.2, 11);
-    k.voll = PwKurve(w, 1, CWaerme::LAST_VOLL, 0.0, 0.1, 21);
-    if (MitTeillastKurve(w)) k.teil = PwKurve(w, 1, CWaerme::LAST_TEIL, 0.0, 0.1, 21);
-    return k;
-}
+KennlinienKurven PwKurven(CWaerme& w) { return DreiKurven(w, PwKurve, 0.0, 0.1); }
 
-KennlinienKurven TwKurven(CWaerme& w)
-{
-    KennlinienKurven k;
-    k.ausserBetrieb = TwKurve(w, 0, CWaerme::LAST_VOLL, 0.01, 0.2, 11);
-    k.voll = TwKurve(w, 1, CWaerme::LAST_VOLL, 0.01, 0.1, 21);
-    if (MitTeillastKurve(w)) k.teil = TwKurve(w, 1, CWaerme::LAST_TEIL, 0.01, 0.1, 21);
-    return k;
-}
+KennlinienKurven TwKurven(CWaerme& w) { return DreiKurven(w, TwKurve, 0.01, 0.1); }
 
 DiagYBereich PwYBereich(double dMax, double dMin)
 {
@@ -191,23 +190,14 @@ DiagYBereich TwYBereich(double dMax)
 
 DiagYBereich PwYBereich(CWaerme& w)
 {
-    KennlinienKurven k;
-    k.ausserBetrieb = PwKurve(w, 0, CWaerme::LAST_VOLL, 0.0, 0.2, 11);
-    k.voll = PwKurve(w, 1, CWaerme::LAST_VOLL, 0.0, 0.2, 11);
-    if (MitTeillastKurve(w)) k.teil = PwKurve(w, 1, CWaerme::LAST_TEIL, 0.0, 0.2, 11);
+    const KennlinienKurven k = DreiKurven(w, PwKurve, 0.0, 0.2);
     return PwYBereich(GroessterWert(k, false), GroessterWert(k, true));
 }
 
 DiagYBereich TwYBereich(CWaerme& w)
 {
-    KennlinienKurven k;
-    k.ausserBetrieb = TwKurve(w, 0, CWaerme::LAST_VOLL, 0.01, 0.2, 11);
-    k.voll = TwKurve(w, 1, CWaerme::LAST_VOLL, 0.01, 0.2, 11);
-    if (MitTeillastKurve(w)) k.teil = TwKurve(w, 1, CWaerme::LAST_TEIL, 0.01, 0.2, 11);
-    double dMax = 100.0;  // the maximum starts at 100 °C
-    for (const DiagKurve* c : {&k.ausserBetrieb, &k.voll, &k.teil})
-        for (const DiagPunkt& p : *c) dMax = std::max(dMax, p.y);
-    return TwYBereich(dMax);
+    const KennlinienKurven k = DreiKurven(w, TwKurve, 0.01, 0.2);
+    return TwYBereich(std::max(100.0, GroessterWert(k, false)));  // the maximum starts at 100 °C
 }
 
 // ---------------------------------------------------------------- surface temperature

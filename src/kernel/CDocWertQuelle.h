@@ -191,7 +191,8 @@ private:
 #ifndef NDEBUG
         static const char* const formen[] = {"empty",        "int",       "double",     "text",      "CWDouble*",
                                              "double*",      "CBrantelDoc*", "CAufBauE*", "CSKopf*", "CRohr*",
-                                             "CAufRaum*",    "CWaermeListe*", "CSchornListe*", "CNavigate*", "IProgress*"};
+                                             "CAufRaum*",    "CWaermeListe*", "CSchornListe*", "CNavigate*",
+                                             "IProgress*"};
         static_assert(std::size(formen) == std::variant_size_v<Wert>);
         throw std::logic_error("document value " + std::to_string(m_nId) + " holds " + formen[m_wert.index()] +
                                ", asked as " + pszForm);

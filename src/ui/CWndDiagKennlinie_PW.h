@@ -1,13 +1,12 @@
 #pragma once
 // Draught characteristic of a heat generator over the relative load.
-#include "ui/CISCDiagramm.h"
+#include "ui/CWndDiagWaerme.h"
 
-class CWaerme;
-
-class CWndDiagKennlinie_PW : public CISCDiagramm {
+class CWndDiagKennlinie_PW : public CWndDiagWaerme {
 public:
     explicit CWndDiagKennlinie_PW(QWidget* parent = nullptr);
-    void DrawDiagramm(QPainter& p, const QRect* pZiel = nullptr) override;
 
-    CWaerme* m_pWaerme = nullptr;  // set by the owner before the first drawing
+protected:
+    DiagYBereich YBereich(CWaerme& w) const override { return PwYBereich(w); }
+    KennlinienKurven Kurven(CWaerme& w) const override { return PwKurven(w); }
 };

@@ -1,13 +1,12 @@
 #pragma once
 // Flue-gas temperature characteristic of a heat generator over the relative load.
-#include "ui/CISCDiagramm.h"
+#include "ui/CWndDiagWaerme.h"
 
-class CWaerme;
-
-class CWndDiagKennlinie_TW : public CISCDiagramm {
+class CWndDiagKennlinie_TW : public CWndDiagWaerme {
 public:
     explicit CWndDiagKennlinie_TW(QWidget* parent = nullptr);
-    void DrawDiagramm(QPainter& p, const QRect* pZiel = nullptr) override;
 
-    CWaerme* m_pWaerme = nullptr;  // set by the owner before the first drawing
+protected:
+    DiagYBereich YBereich(CWaerme& w) const override { return TwYBereich(w); }
+    KennlinienKurven Kurven(CWaerme& w) const override { return TwKurven(w); }
 };
