@@ -1,0 +1,180 @@
+// The diagram window and the element diagrams: placement in a dialog, the INI layout, and drawing
+// into an image rectangle of another aspect ratio and onto a PDF page without a window.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+#include "elements/heatgen/CWaerme.h"
+#include "elements/heatgen/CWRZKennlinie.h"
+#include "platform/ProgramState.h"
+#include "support/TempFolder.h"
+#include "ui/CISCDiagramm.h"
+#include "ui/CWndDiagKennlinie_NLV.h"
+#include "ui/CWndDiagKennlinie_PW.h"
+#include "ui/CWndDiagKennlinie_TW.h"
+#include "ui/CWndDiagOberFLTemo.h"
+#include "ui/CWndDiagSauger.h"
+#include "ui/ControlId.h"
+
+namespace {
+
+class Diagramm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        brn::ResetProgramState();
+        brn::ProgramState().m_decimal = ".";
+        brn::AppIni().SetPath(m_dir / "brantel.ini");
+        // A heat generator with a rising draught curve: P = 20 x² at full load.
+        m_waerme.Kennlinien.GetZeile(CWRZKennlinie::VOLLLAST).m_acwdB[2].m_dW = 20.0;
+        m_waerme.Kennlinien.GetZeile(CWRZKennlinie::VOLLLAST).m_acwdYMit[0].m_dW = 150.0;
+    }
+    // The five diagrams, each ready to draw.
+    std::vector<std::unique_ptr<CISCDiagramm>> Alle()
+    {
+        std::vector<std::unique_ptr<CISCDiagramm>> d;
+        auto nlv = std::make_unique<CWndDiagKennlinie_NLV>();
+        nlv->SetKoeffizienten(100.0, 0.0);
+        d.push_back(std::move(nlv));
+        auto pw = std::make_unique<CWndDiagKennlinie_PW>();
+        pw->m_pWaerme = &m_waerme;
+        d.push_back(std::move(pw));
+        auto tw = std::make_unique<CWndDiagKennlinie_TW>();
+        tw->m_pWaerme = &m_waerme;
+        d.push_back(std::move(tw));
+        auto o = std::make_unique<CWndDiagOberFLTemo>();
+        o->m_OberflTemp.m_dTe = 200.0;
+        o->m_OberflTemp.m_dTs = 60.0;
+        d.push_back(std::move(o));
+        d.push_back(std::make_unique<CWndDiagSauger>());  // no fan table: default axes
+        return d;
+    }
+    static bool Weiss(const QImage& b, int x, int y) { return b.pixel(x, y) == qRgb(255, 255, 255); }
+
+    brn::test::TempFolder m_dir;
+    CWaerme m_waerme;
+};
+
+TEST_F(Diagramm, LayoutComesFromTheIni)
+{
+    std::ofstream(m_dir / "brantel.ini") << "[Diagramm]\nDiagX=1000\nBeschriftR=100\n";
+    CISCDiagramm d;
+    EXPECT_EQ(d.m_rcDiag.right, 900);
+    EXPECT_EQ(d.m_XAchse.m_rcDiag.right, 900);
+}
+
+TEST_F(Diagramm, TakesThePlaceholdersRectangle)
+{
+    QWidget dlg;
+    auto* platz = new QLabel(&dlg);
+    brn::ui::SetControlId(platz, 1234);
+    platz->setGeometry(10, 20, 300, 200);
+    auto* d = new CWndDiagKennlinie_NLV();
+    ASSERT_TRUE(d->CreateInDialog(&dlg, 1234));
+    EXPECT_EQ(d->parentWidget(), &dlg);
+    EXPECT_EQ(d->geometry(), QRect(10, 20, 300, 200));
+    EXPECT_EQ(brn::ui::ControlId(d), -1);
+    EXPECT_EQ(brn::ui::FindControl(&dlg, 1234), nullptr);
+    EXPECT_EQ(d->m_XAchse.m_rcZiel, (DiagRect{0, 0, 300, 200}));
+    EXPECT_FALSE(CWndDiagKennlinie_NLV().CreateInDialog(&dlg, 4321));
+
+    // In a layout it takes the placeholder's place there.
+    QWidget mitLayout;
+    auto* layout = new QVBoxLayout(&mitLayout);
+    auto* oben = new QLabel("oben");
+    auto* platz2 = new QLabel("Platz");
+    brn::ui::SetControlId(platz2, 77);
+    layout->addWidget(oben);
+    layout->addWidget(platz2);
+    auto* d2 = new CISCDiagramm();
+    ASSERT_TRUE(d2->CreateInDialog(&mitLayout, 77));
+    EXPECT_EQ(layout->indexOf(d2), 1);
+    EXPECT_EQ(layout->indexOf(platz2), -1);
+}
+
+// Another aspect ratio: the diagram fills the given rectangle and nothing outside it.
+TEST_F(Diagramm, EveryDiagramDrawsIntoAnImageRectangle)
+{
+    const QRect ziel(40, 30, 500, 200);
+    for (auto& d : Alle()) {
+        SCOPED_TRACE(typeid(*d).name());
+        QImage bild(600, 300, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            QPainter p(&bild);
+            d->DrawDiagramm(p, &ziel);
+        }
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->m_YAchse.m_rcZiel, (DiagRect{40, 30, 540, 230}));
+        // The X axis line: from the plot's left edge, 125 / 800 of 500 pixels in.
+        const int y0 = d->m_XAchse.AchsLage();
+        EXPECT_EQ(y0, 230 - 125 * 200 / 800);
+        EXPECT_FALSE(Weiss(bild, 40 + 125 * 500 / 800 + 20, y0));
+        int dunkelAussen = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (!ziel.contains(x, y) && !Weiss(bild, x, y)) ++dunkelAussen;
+        // The Y title is drawn without clipping at the target's left edge and may stand over it.
+        EXPECT_LT(dunkelAussen, 40);
+    }
+}
+
+TEST_F(Diagramm, EveryDiagramDrawsOntoAPdfPageWithoutAWindow)
+{
+    for (auto& d : Alle()) {
+        SCOPED_TRACE(typeid(*d).name());
+        const std::string datei = (m_dir / "seite.pdf").string();
+        {
+            QPdfWriter pdf(QString::fromStdString(datei));
+            pdf.setResolution(300);
+            QPainter p(&pdf);
+            const QRect ziel(0, 0, pdf.width(), pdf.height() / 2);
+            d->DrawDiagramm(p, &ziel);
+            EXPECT_EQ(d->m_XAchse.m_rcZiel.right, pdf.width());
+        }
+        EXPECT_FALSE(d->testAttribute(Qt::WA_WState_Created));
+        std::ifstream in(datei, std::ios::binary);
+        std::string kopf(5, '\0');
+        in.read(kopf.data(), 5);
+        EXPECT_EQ(kopf, "%PDF-");
+    }
+}
+
+// The guide to the operating point ends at the plot's left edge: a report shows its whole pen
+// there, the window cuts it at the plot area.
+TEST_F(Diagramm, SurfaceTemperatureIsClippedInItsWindowOnly)
+{
+    CWndDiagOberFLTemo d;
+    d.m_OberflTemp.m_dTe = 200.0;
+    d.m_OberflTemp.m_dTs = 60.0;
+    d.resize(400, 400);
+    auto gruen = [&](const QImage& b) {
+        const int x = d.m_XAchse.ValueToPixel(d.m_XAchse.Startwert) - 1;
+        const int y = d.m_YAchse.ValueToPixel(60.0);
+        return b.pixel(x, y) == qRgb(0, 255, 0);
+    };
+    QImage bericht(400, 400, QImage::Format_RGB32);
+    bericht.fill(Qt::white);
+    {
+        QPainter p(&bericht);
+        const QRect ziel(0, 0, 400, 400);
+        d.DrawDiagramm(p, &ziel);
+    }
+    EXPECT_TRUE(gruen(bericht));
+
+    QImage fenster(400, 400, QImage::Format_RGB32);
+    fenster.fill(Qt::white);
+    d.render(&fenster);
+    EXPECT_FALSE(gruen(fenster));
+}
+
+}  // namespace
