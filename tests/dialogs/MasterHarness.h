@@ -62,24 +62,37 @@ inline std::vector<std::string> BaumTexte(const QTreeWidget& baum)
     return t;
 }
 
-class CMasterLauf {
-public:
-    explicit CMasterLauf(const std::string& beispiel)
+// The message sink and the headless view, in place while everything else lives.
+struct CSenken {
+    CSenken() : m_pVorherMeldungen(brn::ProgramState().m_messages), m_pVorherView(brn::ProgramState().m_view)
     {
         brn::ProgramState().m_messages = &m_meldungen;
         brn::ProgramState().m_view = &m_view;
+    }
+    ~CSenken()
+    {
+        brn::ProgramState().m_messages = m_pVorherMeldungen;
+        brn::ProgramState().m_view = m_pVorherView;
+    }
+    CSenken(const CSenken&) = delete;
+    CSenken& operator=(const CSenken&) = delete;
+    brn::IMessageSink* m_pVorherMeldungen;
+    brn::IViewBridge* m_pVorherView;
+    brn::CHeadlessMessages m_meldungen;
+    brn::CHeadlessView m_view;
+};
+
+class CMasterLauf : public CSenken {
+public:
+    explicit CMasterLauf(const std::string& beispiel)
+    {
         brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);
         m_doc = m_umgebung.Oeffne(beispiel);
         m_doc->SetView(&m_view);
         m_ansicht.resize(1000, 760);
         m_master = std::make_unique<CBrnMasterDLG>(&m_ansicht, m_doc.get(), m_doc->Navigator.get());
     }
-    ~CMasterLauf()
-    {
-        m_master.reset();
-        brn::ProgramState().m_messages = nullptr;
-        brn::ProgramState().m_view = nullptr;
-    }
+    ~CMasterLauf() { m_master.reset(); }
 
     // Lets the posted messages run.
     static void Verarbeite()
@@ -111,8 +124,6 @@ public:
     // The engine's own calculation (the command the master posted).
     CBrantelDoc::Folgebefehle Rechne() { return m_doc->OnBerechnung(); }
 
-    brn::CHeadlessMessages m_meldungen;
-    brn::CHeadlessView m_view;
     CBeispielUmgebung m_umgebung;
     std::unique_ptr<CBrantelDoc> m_doc;
     CAnsichtAttrappe m_ansicht;

@@ -123,8 +123,20 @@ bool CBrnDialog::CreateMaske(QWidget* pParent, const std::string& strSection, co
     return true;
 }
 
+int CBrnDialog::ExchangeWerte(bool bSpeichern)
+{
+    if (bSpeichern && !m_bInitialisiert) return 1;
+    return CISCDialog::ExchangeWerte(bSpeichern);
+}
+
+void CBrnDialog::PositionWindow()
+{
+    if (isWindow()) CISCDialog::PositionWindow();
+}
+
 void CBrnDialog::OnInitDialog()
 {
+    m_bInitialisiert = true;
     CISCDialog::OnInitDialog();
     // Tips of the navigation buttons, switched by INI "Global"/"ToolTip".
     const bool bTips = brn::AppIni().GetInt("Global", "ToolTip", 1) != 0;

@@ -12,12 +12,12 @@
 
 #include "kernel/CMaskenItem.h"
 #include "ui/CISCDialog.h"
+#include "ui/CSteuerTabControl.h"
 
 class CBrantelDoc;
 class CISCCtrlTab;
 class CModul;
 class CNavigate;
-class CSteuerTabControl;
 class QPainter;
 
 namespace brn::dlg {
@@ -60,6 +60,10 @@ public:
 
     void SaveAndClose() override;
     void reject() override;
+    // A page never shown has loaded nothing: storing it would overwrite its values with empty fields.
+    int ExchangeWerte(bool bSpeichern) override;
+    // A hosted page stays where its host's layout puts it.
+    void PositionWindow() override;
     long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
 
     // Sub-page switching (for control 1603 and the keys).
@@ -87,4 +91,5 @@ protected:
 
 private:
     bool m_bErstellt = false;
+    bool m_bInitialisiert = false;
 };

@@ -208,8 +208,8 @@ CBrnMasterDLG::~CBrnMasterDLG()
 void CBrnMasterDLG::OnInitDialog()
 {
     CISCDialog::OnInitDialog();
-    if (m_pNavigator && brn::AppIni().GetInt("Global", "Navigate", 1) != 0 && !findChild<CISCStatic*>())
-        new CISCStatic(m_pNavigator, this, IDC_NAVIBILD, 0);
+    if (m_pNavigator && brn::AppIni().GetInt("Global", "Navigate", 1) != 0 && !m_pNaviBild)
+        m_pNaviBild = new CISCStatic(m_pNavigator, this, IDC_NAVIBILD, 0);
     const bool bTips = brn::AppIni().GetInt("Global", "ToolTip", 1) != 0;
     static constexpr int kTips[4][2] = {{1, 10421}, {3, 10422}, {32773, 10423}, {2, 10424}};
     for (const auto& t : kTips)
@@ -316,7 +316,7 @@ void CBrnMasterDLG::SetzeMarke(QTreeWidgetItem* item, int nMarke)
     else
         m_pNavigator->SetMark(modul->GetModulTyp(), modul->m_nPosition != 0 ? modul->m_nPosition : modul->m_nBelegung,
                               nMarke);
-    if (auto* bild = findChild<CISCStatic*>()) bild->update();
+    if (m_pNaviBild) m_pNaviBild->update();
 }
 
 void CBrnMasterDLG::ZeigeSeite(int nIndex, bool bFokus)
@@ -626,9 +626,9 @@ long CBrnMasterDLG::OnSchliessen(long wParam)
     m_bAuswahlIgnorieren = 0;
     if (m_pDokument) m_pNavigator = m_pDokument->Navigator.get();
     if (m_pNavigator) m_pNavigator->ClearMarks();
-    if (auto* bild = findChild<CISCStatic*>()) {
-        bild->m_pSchema = m_pNavigator;
-        bild->update();
+    if (m_pNaviBild) {
+        m_pNaviBild->m_pSchema = m_pNavigator;
+        m_pNaviBild->update();
     }
     m_pKopf->clear();
     setResult(2);
@@ -649,9 +649,9 @@ void CBrnMasterDLG::RebuildTree()
     m_bBeschaeftigt = 0;
     m_pKopf->clear();
     if (m_pDokument) m_pNavigator = m_pDokument->Navigator.get();
-    if (auto* bild = findChild<CISCStatic*>()) {
-        bild->m_pSchema = m_pNavigator;
-        bild->update();
+    if (m_pNaviBild) {
+        m_pNaviBild->m_pSchema = m_pNavigator;
+        m_pNaviBild->update();
     }
 }
 

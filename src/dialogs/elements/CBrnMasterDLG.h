@@ -11,6 +11,7 @@
 
 class CBrantelDoc;
 class CBrnDialog;
+class CISCStatic;
 class CNavigate;
 class QLabel;
 class QPushButton;
@@ -89,6 +90,7 @@ private:
     QTreeWidget* m_treeElemente = nullptr;
     CISCBase* m_pZeigeElement = nullptr;
     QWidget* m_pAnsicht;
+    CISCStatic* m_pNaviBild = nullptr;  // the schematic panel, a child
     QLabel* m_pKopf = nullptr;
     QWidget* m_pSeitenFlaeche = nullptr;
     QPushButton* m_pWeiter = nullptr;
