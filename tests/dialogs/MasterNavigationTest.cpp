@@ -45,6 +45,13 @@ protected:
     }
 };
 
+// A wizard-like page that adds the item of its page 3 to the tree when asked.
+class CEintragSeite : public CFeldSeite {
+public:
+    using CFeldSeite::CFeldSeite;
+    void InsertTreeItems(CMaskenItem& item) override { item.AddKind("Dritte Seite", 3, 0); }
+};
+
 // What the test pages work on: one object per page (the working copies) and a log of take-overs.
 struct CTestKopien {
     std::vector<std::unique_ptr<CFakeWerteObjekt>> objekte;
@@ -54,7 +61,7 @@ struct CTestKopien {
 // An entry with n field pages; bUngueltig marks page nUngueltig invalid; bNeuAufbau: the take-over
 // reports a rebuilt structure.
 CSeitenEintrag TestEintrag(std::shared_ptr<CTestKopien> kopien, int n, int nUngueltig = -1, bool bNeuAufbau = false,
-                           int nBefehl = 0)
+                           int nBefehl = 0, bool bEintragSeite = false)
 {
     CSeitenEintrag e;
     e.nBefehl = nBefehl;
@@ -68,7 +75,8 @@ CSeitenEintrag TestEintrag(std::shared_ptr<CTestKopien> kopien, int n, int nUngu
                 o->m_cwdH.m_dW = 500.0;  // beyond 100 m
                 o->m_nStatus = CISCBase::STATUS_FEHLERHAFT;
             }
-            auto* seite = new CFeldSeite(o.get(), "Seite " + std::to_string(i));
+            const std::string kopf = "Seite " + std::to_string(i);
+            auto* seite = bEintragSeite ? new CEintragSeite(o.get(), kopf) : new CFeldSeite(o.get(), kopf);
             seite->CreateMaske(pFlaeche, {}, &doc);
             seite->m_strKopf = "Seite " + std::to_string(i);
             seiten.push_back(seite);
@@ -277,6 +285,30 @@ TEST_F(MasterNavigation, SchliessCodes)
     EXPECT_EQ(m_kopien->nUebernahmen, 0);
     EXPECT_FALSE(Master().isVisible());
     EXPECT_TRUE(Master().Seiten().empty());
+}
+
+// A page asks for its tree item once; a second request only expands; the page may remove it again.
+TEST_F(MasterNavigation, SeitenFuegenIhreEintraegeEinUndLoeschenSie)
+{
+    brn::dlg::RegistriereSeiten("Grunddaten", TestEintrag(m_kopien, 4, -1, false, 0, true));
+    Master().show();
+    Master().ShowElement(&Doc().Aufbau.Grunddaten);
+    CMasterLauf::Verarbeite();
+    QTreeWidgetItem* item = Top(2);
+    ASSERT_EQ(item->childCount(), 0);
+    EXPECT_EQ(brn::ui::ZidSendAn(&Master(), brn::dlg::WM_MASTER_EINTRAG, 3L), 1);
+    ASSERT_EQ(item->childCount(), 1);
+    EXPECT_EQ(item->child(0)->text(0).toStdString(), "Dritte Seite");
+    EXPECT_EQ(item->child(0)->data(0, Qt::UserRole).toInt(), 3);
+    EXPECT_TRUE(item->isExpanded());
+    EXPECT_EQ(brn::ui::ZidSendAn(&Master(), brn::dlg::WM_MASTER_EINTRAG, 3L), 0);
+    EXPECT_EQ(item->childCount(), 1);
+    // The new item opens its page.
+    Master().Baum()->setCurrentItem(item->child(0));
+    EXPECT_EQ(Master().AktSeite(), 3);
+    Master().Baum()->setCurrentItem(item);
+    EXPECT_EQ(brn::ui::ZidSendAn(&Master(), brn::dlg::WM_MASTER_EINTRAGLOESCHEN, 3L), 1);
+    EXPECT_EQ(item->childCount(), 0);
 }
 
 // A schematic click selects the element; an index outside the array selects nothing.
