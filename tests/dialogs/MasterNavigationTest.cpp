@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -285,6 +286,40 @@ TEST_F(MasterNavigation, SchliessCodes)
     EXPECT_EQ(m_kopien->nUebernahmen, 0);
     EXPECT_FALSE(Master().isVisible());
     EXPECT_TRUE(Master().Seiten().empty());
+}
+
+// A page item of another object makes that object current and shows its own page.
+TEST_F(MasterNavigation, SeitenEintragEinesAnderenObjekts)
+{
+    brn::dlg::RegistriereSeiten("Verb", TestEintrag(m_kopien, 3));
+    m_lauf->Zeige();
+    Master().Baum()->setCurrentItem(VerbItem()->child(1));
+    CMasterLauf::Verarbeite();
+    EXPECT_EQ(Master().AktElement(), VerbItem());
+    EXPECT_EQ(Master().AktSeite(), 2);
+    EXPECT_TRUE(Seite(2)->isVisible());
+    EXPECT_FALSE(Seite(0)->isVisible());
+    EXPECT_EQ(Master().Kopfzeile().toStdString(), "Seite 2");
+}
+
+// The strings of a range fill a combo box in either order; a missing text repeats the one before.
+TEST(BrnDialogTabs, FillComboFromStrings)
+{
+    CFakeWerteObjekt objekt;
+    CFeldSeite seite(&objekt, "S");
+    auto* combo = new QComboBox(&seite);
+    brn::ui::SetControlId(combo, 1500);
+    seite.FillComboFromStrings(1500, 10421, 10424);
+    ASSERT_EQ(combo->count(), 4);
+    EXPECT_EQ(combo->itemText(0).toStdString(), "Nächste Eingabemaske.");
+    EXPECT_EQ(combo->itemText(3).toStdString(), "Eingabemaske verlassen, ohne Änderungen zu übernehmen.");
+    seite.FillComboFromStrings(1500, 10422, 10421);
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0).toStdString(), "Vorherige Eingabemaske.");
+    EXPECT_EQ(combo->itemText(1).toStdString(), "Nächste Eingabemaske.");
+    seite.FillComboFromStrings(1500, 10424, 10426);  // 10425 and 10426 have no text
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(2), combo->itemText(0));
 }
 
 // A page asks for its tree item once; a second request only expands; the page may remove it again.

@@ -6,6 +6,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QTabBar>
 
 #include "database/CDatenbank.h"
@@ -199,6 +200,20 @@ void CBrnDialog::DrawPicture(QPainter& dc, int nControlId, long nBild)
         dc.drawImage(r, img);
     else
         dc.drawRect(r.adjusted(0, 0, -1, -1));  // a metafile: Qt plays none, the frame stands for it
+}
+
+void CBrnDialog::FillComboFromStrings(int nControlId, int nErster, int nLetzter)
+{
+    auto* combo = qobject_cast<QComboBox*>(GetDlgItem(nControlId));
+    if (!combo) return;
+    combo->clear();
+    const int nSchritt = nErster < nLetzter ? 1 : -1;
+    std::string text;
+    for (int id = nErster;; id += nSchritt) {
+        if (const std::string& t = brn::LoadString(id); !t.empty()) text = t;
+        combo->addItem(QString::fromStdString(text));
+        if (id == nLetzter) break;
+    }
 }
 
 void CBrnDialog::ReplaceControl(int nIdA, int nIdB)

@@ -55,6 +55,9 @@ public:
     void SetTabPage(int nIndex, CBrnDialog* pSeite);
     // Plays picture n of the picture table stretched into the control's rectangle.
     void DrawPicture(QPainter& dc, int nControlId, long nBild);
+    // Empties the combo box and adds the texts of the string ids from the first to the last (either
+    // direction); an id without a text adds the previous text again.
+    void FillComboFromStrings(int nControlId, int nErster, int nLetzter);
     // Moves control b onto the rectangle of control a and hides a.
     void ReplaceControl(int nIdA, int nIdB);
 

@@ -346,6 +346,11 @@ void CBrnMasterDLG::OnSelChanged(QTreeWidgetItem* neu)
         return;
     }
     if (!neu) return;
+    if (neu->parent() && TopItem(neu) != m_hAktElement) {
+        // A page item of another object: that object becomes current first, so the page shown is its own.
+        OnSelChanged(TopItem(neu));
+        if (m_hAktElement != TopItem(neu)) return;  // the take-over rebuilt the tree
+    }
     const int nAnzahl = static_cast<int>(m_arrSeiten.size());
     if (neu->parent()) {  // a page of the current element
         if (m_nAktSeite < nAnzahl) {
