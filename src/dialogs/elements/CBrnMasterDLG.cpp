@@ -296,6 +296,7 @@ void CBrnMasterDLG::DestroyPages()
     m_arrSeiten.clear();
     m_pSatz.reset();  // the copy after its pages
     m_nAktSeite = 0;
+    m_nHilfeId = 0;
 }
 
 bool CBrnMasterDLG::CommitPages()
@@ -329,6 +330,7 @@ void CBrnMasterDLG::ZeigeSeite(int nIndex, bool bFokus)
     if (nIndex < 0 || nIndex >= static_cast<int>(m_arrSeiten.size())) return;
     CBrnDialog* seite = m_arrSeiten[nIndex];
     seite->show();
+    m_nHilfeId = seite->m_nHilfeId;  // "Hilfe" helps with the page shown
     m_pKopf->setText(QString::fromStdString(seite->m_strKopf));
     const CBrnDialog* erste = m_arrSeiten.front();
     QPalette pal = m_pKopf->palette();
