@@ -140,6 +140,17 @@ TEST(LeseFarbe, DreiZahlenJeEinByteFehlendeSindNull)
     EXPECT_EQ(LeseFarbe("256 -1 7"), (std::array<int, 3>{0, 255, 7}));  // taken as bytes
 }
 
+// 800 x 600: a child 100 pixels wide becomes 78; the window gains 10 pixels of height first.
+TEST(SkaliereFenster, MultiplizierenUndTeilenGanzzahlig)
+{
+    const QSize klein(800, 600);
+    // x 40*800/1024 = 31.25 -> 31; y 30*600/768 = 23.4 -> 23; w 100*800/1024 = 78.1 -> 78;
+    // h (200+10)*600/768 = 164.06 -> 164.
+    EXPECT_EQ(brn::dlg::SkaliereFenster(QRect(40, 30, 100, 200), klein), QRect(31, 23, 78, 164));
+    EXPECT_EQ(brn::dlg::SkaliereSchrift(16, klein), 12);  // 16*600/768 = 12.5 -> 12
+    EXPECT_EQ(brn::dlg::SkaliereFenster(QRect(0, 0, 1024, 758), QSize(1024, 768)), QRect(0, 0, 1024, 768));
+}
+
 // The header colours come from the element's section; without keys the defaults.
 TEST_F(SeitenKopfTest, KopffarbenAusDerIniDatei)
 {

@@ -1,9 +1,12 @@
 #include "dialogs/elements/CBrnDialog.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QFontInfo>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -88,6 +91,14 @@ std::string SeitenKopf(const std::string& strSection, const CBrantelDoc& doc, co
     return {};
 }
 
+QRect SkaliereFenster(const QRect& r, const QSize& b)
+{
+    const int w = b.width(), h = b.height();
+    return {r.left() * w / 1024, r.top() * h / 768, r.width() * w / 1024, (r.height() + 10) * h / 768};
+}
+
+int SkaliereSchrift(int nHoehe, const QSize& b) { return nHoehe * b.height() / 768; }
+
 std::array<int, 3> LeseFarbe(const std::string& strText)
 {
     int r = 0, g = 0, b = 0;
@@ -135,10 +146,26 @@ void CBrnDialog::PositionWindow()
     if (isWindow()) CISCDialog::PositionWindow();
 }
 
+void CBrnDialog::ScaleToScreen()
+{
+    const QScreen* schirm = screen();
+    if (!schirm || m_bNichtSkalieren) return;
+    const QSize b = schirm->geometry().size();
+    if (b.width() >= 1024) return;
+    QFont f = font();
+    const int nPixel = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+    f.setFamily(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(1, SkaliereSchrift(nPixel, b)));
+    setFont(f);
+    if (isWindow()) setGeometry(SkaliereFenster(geometry(), b));
+    PositionWindow();
+}
+
 void CBrnDialog::OnInitDialog()
 {
     m_bInitialisiert = true;
     CISCDialog::OnInitDialog();
+    ScaleToScreen();
     // Tips of the navigation buttons, switched by INI "Global"/"ToolTip".
     const bool bTips = brn::AppIni().GetInt("Global", "ToolTip", 1) != 0;
     static constexpr std::array<std::array<int, 2>, 4> kTips{{{1, 10421}, {3, 10422}, {32773, 10423}, {2, 10424}}};

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <QtCore/QPointer>
+#include <QtCore/QRect>
 #include <QtGui/QColor>
 
 #include "kernel/CMaskenItem.h"
@@ -25,6 +26,11 @@ namespace brn::dlg {
 // Caption of a page for the INI section of its element (exact, case-sensitive names); empty for
 // an unknown section. pElement may be null (a page without element ids).
 std::string SeitenKopf(const std::string& strSection, const CBrantelDoc& doc, const CModul* pElement);
+// A page's window on a screen narrower than 1024 pixels (W x H): x and width by W/1024, y by H/768,
+// the height with 10 pixels added first (integer multiply-divide).
+QRect SkaliereFenster(const QRect& r, const QSize& bildschirm);
+// A font height by H/768.
+int SkaliereSchrift(int nHoehe, const QSize& bildschirm);
 // "%d %d %d" red, green, blue; missing numbers count as 0, each taken as a byte.
 std::array<int, 3> LeseFarbe(const std::string& strText);
 
@@ -65,6 +71,9 @@ public:
     void reject() override;
     // A page never shown has loaded nothing: storing it would overwrite its values with empty fields.
     int ExchangeWerte(bool bSpeichern) override;
+    // On screens narrower than 1024 pixels: an Arial font scaled to the screen height, and a page of
+    // its own a scaled window; the layouts place the children.
+    void ScaleToScreen();
     // A hosted page stays where its host's layout puts it.
     void PositionWindow() override;
     long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
