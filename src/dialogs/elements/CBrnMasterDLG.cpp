@@ -1,0 +1,771 @@
+#include "dialogs/elements/CBrnMasterDLG.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include "dialogs/elements/CBrnDialog.h"
+#include "dialogs/elements/MasterMeldung.h"
+#include "document/CBrantelDoc.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
+#include "ui/CISCStatic.h"
+#include "ui/CSteuerTabControl.h"
+#include "ui/ControlId.h"
+
+using namespace brn::dlg;
+using brn::ui::SetControlId;
+
+namespace {
+
+constexpr int ROLLE_DATEN = Qt::UserRole;
+
+// The status icons: question mark on yellow, check mark on green, white bar on blue (no entry).
+QIcon StatusIcon(int nStatus)
+{
+    static QIcon icons[3];
+    const int i = nStatus >= 0 && nStatus <= 2 ? nStatus : 0;
+    if (icons[i].isNull()) {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        static const QColor kFarben[3] = {QColor(255, 220, 0), QColor(0, 170, 0), QColor(0, 70, 200)};
+        p.setBrush(kFarben[i]);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(1, 1, 14, 14);
+        if (i == 0) {
+            p.setPen(Qt::black);
+            QFont f = p.font();
+            f.setPixelSize(12);
+            f.setBold(true);
+            p.setFont(f);
+            p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
+        } else if (i == 1) {
+            p.setPen(QPen(Qt::black, 2));
+            p.drawPolyline(QPolygon({QPoint(4, 8), QPoint(7, 11), QPoint(12, 4)}));
+        } else {
+            p.fillRect(QRect(4, 7, 8, 3), Qt::white);
+        }
+        icons[i] = QIcon(pm);
+    }
+    return icons[i];
+}
+
+CISCBase* Objekt(const QTreeWidgetItem* item)
+{
+    return item ? static_cast<CISCBase*>(item->data(0, ROLLE_DATEN).value<void*>()) : nullptr;
+}
+
+int Daten(const QTreeWidgetItem* item) { return item ? item->data(0, ROLLE_DATEN).toInt() : 0; }
+
+void FuegeKinderEin(QTreeWidgetItem* item, const CMaskenItem& b)
+{
+    for (const CMaskenItem& k : b.kinder) {
+        auto* kind = new QTreeWidgetItem(item, QStringList(QString::fromStdString(k.csText)));
+        kind->setData(0, ROLLE_DATEN, k.nDaten);
+        kind->setIcon(0, StatusIcon(k.nBild));
+        FuegeKinderEin(kind, k);
+    }
+}
+
+// The item's description as the engine knows it, to let a take-over refresh it.
+CMaskenItem Beschreibung(const QTreeWidgetItem* item)
+{
+    CMaskenItem b;
+    b.csText = item->text(0).toStdString();
+    b.pObjekt = Objekt(item);
+    b.nBild = item->data(0, Qt::UserRole + 1).toInt();
+    for (int i = 0; i < item->childCount(); ++i) {
+        CMaskenItem k = Beschreibung(item->child(i));
+        k.pObjekt = nullptr;
+        k.nDaten = Daten(item->child(i));
+        b.kinder.push_back(std::move(k));
+    }
+    return b;
+}
+
+QTreeWidgetItem* NaechsterGeschwister(QTreeWidgetItem* item, int nRichtung)
+{
+    if (!item) return nullptr;
+    QTreeWidgetItem* p = item->parent();
+    if (p) {
+        const int i = p->indexOfChild(item) + nRichtung;
+        return i >= 0 && i < p->childCount() ? p->child(i) : nullptr;
+    }
+    QTreeWidget* t = item->treeWidget();
+    const int i = t->indexOfTopLevelItem(item) + nRichtung;
+    return i >= 0 && i < t->topLevelItemCount() ? t->topLevelItem(i) : nullptr;
+}
+
+QTreeWidgetItem* TopItem(QTreeWidgetItem* item)
+{
+    while (item && item->parent()) item = item->parent();
+    return item;
+}
+
+// The first tab stop of the page that is visible and enabled, not the focus trap.
+QWidget* ErsterTabStop(CBrnDialog* seite, bool bLetzter)
+{
+    QWidget* treffer = nullptr;
+    for (QWidget* w : seite->findChildren<QWidget*>()) {
+        if (w == seite->m_editTabEnde || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(seite) || !w->isEnabled())
+            continue;
+        if (!bLetzter) return w;
+        treffer = w;
+    }
+    return treffer;
+}
+
+}  // namespace
+
+CBrnMasterDLG::CBrnMasterDLG(QWidget* pAnsicht, CBrantelDoc* pDokument, CNavigate* pNavigator)
+    : CISCDialog(IDD_MASTER, pAnsicht, nullptr, PROMPT_FENSTER),
+      m_pNavigator(pNavigator), m_pDokument(pDokument), m_pAnsicht(pAnsicht)
+{
+    AddHighlightId(IDC_RAHMEN_NAVI);
+    AddHighlightId(IDC_RAHMEN_BAUM);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(6, 6, 6, 30);  // the prompt line runs along the bottom
+
+    m_pKopf = new QLabel(this);
+    SetControlId(m_pKopf, IDC_KOPFZEILE);
+    QFont kopfFont(QStringLiteral("Arial"));
+    kopfFont.setPixelSize(30);
+    kopfFont.setWeight(QFont::Normal);
+    m_pKopf->setFont(kopfFont);
+    m_pKopf->setAutoFillBackground(true);
+    m_pKopf->setContentsMargins(6, 2, 6, 2);
+    haupt->addWidget(m_pKopf);
+
+    auto* mitte = new QHBoxLayout;
+    haupt->addLayout(mitte, 1);
+    m_pSeitenFlaeche = new QWidget(this);
+    SetControlId(m_pSeitenFlaeche, IDC_SEITENFLAECHE);
+    auto* flaeche = new QGridLayout(m_pSeitenFlaeche);
+    flaeche->setContentsMargins(0, 0, 0, 0);
+    mitte->addWidget(m_pSeitenFlaeche, 3);
+
+    auto* rechts = new QVBoxLayout;
+    mitte->addLayout(rechts, 2);
+    auto* navi = new QGroupBox(QStringLiteral("Navigieren"), this);
+    SetControlId(navi, IDC_RAHMEN_NAVI);
+    auto* naviLayout = new QVBoxLayout(navi);
+    auto* bild = new QLabel(navi);
+    SetControlId(bild, IDC_NAVIBILD);
+    bild->setMinimumSize(200, 150);
+    naviLayout->addWidget(bild, 1);
+    auto* knoepfe = new QGridLayout;
+    naviLayout->addLayout(knoepfe);
+    m_pWeiter = new QPushButton(QStringLiteral("&Weiter  >"), navi);
+    SetControlId(m_pWeiter, brn::IDC_OK);
+    m_pZurueck = new QPushButton(QStringLiteral("<  &Zurück"), navi);
+    SetControlId(m_pZurueck, brn::IDC_ZURUECK);
+    auto* hilfe = new QPushButton(QStringLiteral("Hilfe"), navi);
+    SetControlId(hilfe, brn::ID_ZID_HILFE);
+    auto* abbruch = new QPushButton(QStringLiteral("Abbruch"), navi);
+    SetControlId(abbruch, brn::IDC_ABBRECHEN);
+    knoepfe->addWidget(m_pZurueck, 0, 0);
+    knoepfe->addWidget(m_pWeiter, 0, 1);
+    knoepfe->addWidget(hilfe, 1, 0);
+    knoepfe->addWidget(abbruch, 1, 1);
+    connect(m_pWeiter, &QPushButton::clicked, this, [this] { accept(); });
+    connect(abbruch, &QPushButton::clicked, this, [this] { reject(); });
+    rechts->addWidget(navi, 1);
+
+    auto* baumRahmen = new QGroupBox(QStringLiteral("Datenerfassung"), this);
+    SetControlId(baumRahmen, IDC_RAHMEN_BAUM);
+    auto* baumLayout = new QVBoxLayout(baumRahmen);
+    m_treeElemente = new QTreeWidget(baumRahmen);
+    SetControlId(m_treeElemente, IDC_ELEMENTBAUM);
+    m_treeElemente->setHeaderHidden(true);
+    m_treeElemente->setIconSize(QSize(16, 16));
+    baumLayout->addWidget(m_treeElemente);
+    rechts->addWidget(baumRahmen, 1);
+    connect(m_treeElemente, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* neu, QTreeWidgetItem*) { OnSelChanged(neu); });
+
+    resize(813, 642);  // 542 x 395 dialog units
+    FillTree();
+}
+
+CBrnMasterDLG::~CBrnMasterDLG()
+{
+    m_bBeschaeftigt = 1;
+    DestroyPages();
+}
+
+void CBrnMasterDLG::OnInitDialog()
+{
+    CISCDialog::OnInitDialog();
+    if (m_pNavigator && brn::AppIni().GetInt("Global", "Navigate", 1) != 0 && !m_pNaviBild) {
+        QWidget* platz = GetDlgItem(IDC_NAVIBILD);
+        m_pNaviBild = new CISCStatic(m_pNavigator, this, IDC_NAVIBILD, 0);
+        // The panel takes the placeholder's place in the frame's layout.
+        if (platz && platz->parentWidget() && platz->parentWidget()->layout())
+            delete platz->parentWidget()->layout()->replaceWidget(platz, m_pNaviBild);
+    }
+    const bool bTips = brn::AppIni().GetInt("Global", "ToolTip", 1) != 0;
+    static constexpr int kTips[4][2] = {{1, 10421}, {3, 10422}, {32773, 10423}, {2, 10424}};
+    for (const auto& t : kTips)
+        if (QWidget* w = GetDlgItem(t[0])) w->setToolTip(bTips ? QString::fromStdString(brn::LoadString(t[1])) : QString());
+}
+
+void CBrnMasterDLG::PositionWindow()
+{
+    QWidget* p = parentWidget();
+    if (!p) {
+        CISCDialog::PositionWindow();
+        return;
+    }
+    // Centred over the view, the bottom edge on the main window's bottom edge.
+    const QRect ansicht(p->mapToGlobal(QPoint(0, 0)), p->size());
+    QWidget* haupt = p->window();
+    const QRect rahmen(haupt->mapToGlobal(QPoint(0, 0)), haupt->size());
+    move(ansicht.center().x() - width() / 2, rahmen.bottom() - height());
+}
+
+QString CBrnMasterDLG::Kopfzeile() const { return m_pKopf->text(); }
+
+void CBrnMasterDLG::FillTree()
+{
+    const unsigned char bVorher = m_bBeschaeftigt;
+    m_bBeschaeftigt = 1;
+    m_treeElemente->clear();
+    if (m_pDokument) {
+        for (const CMaskenItem& b : m_pDokument->FillElementBaum()) {
+            auto* item = new QTreeWidgetItem(m_treeElemente, QStringList(QString::fromStdString(b.csText)));
+            item->setData(0, ROLLE_DATEN, QVariant::fromValue<void*>(b.pObjekt));
+            item->setData(0, Qt::UserRole + 1, b.nBild);
+            item->setIcon(0, StatusIcon(b.nBild));
+            FuegeKinderEin(item, b);
+        }
+    }
+    m_treeElemente->setCurrentItem(nullptr);
+    m_bBeschaeftigt = bVorher;
+}
+
+void CBrnMasterDLG::AktualisiereItem(QTreeWidgetItem* item, const CMaskenItem& b)
+{
+    const unsigned char bVorher = m_bBeschaeftigt;
+    m_bBeschaeftigt = 1;
+    item->setText(0, QString::fromStdString(b.csText));
+    item->setData(0, Qt::UserRole + 1, b.nBild);
+    item->setIcon(0, StatusIcon(b.nBild));
+    // The sub-items follow the description; the selection stays on the item itself.
+    QTreeWidgetItem* sel = m_treeElemente->currentItem();
+    if (sel && sel->parent() == item) m_treeElemente->setCurrentItem(item);
+    qDeleteAll(item->takeChildren());
+    FuegeKinderEin(item, b);
+    m_bBeschaeftigt = bVorher;
+}
+
+void CBrnMasterDLG::Waehle(QTreeWidgetItem* item) { m_treeElemente->setCurrentItem(item); }
+
+QTreeWidgetItem* CBrnMasterDLG::NaechstesTopItem(QTreeWidgetItem* item, int nRichtung) const
+{
+    return NaechsterGeschwister(TopItem(item), nRichtung);
+}
+
+QTreeWidgetItem* CBrnMasterDLG::KindMitDaten(QTreeWidgetItem* element, int nDaten) const
+{
+    if (!element) return nullptr;
+    for (int i = 0; i < element->childCount(); ++i)
+        if (Daten(element->child(i)) == nDaten) return element->child(i);
+    return nullptr;
+}
+
+void CBrnMasterDLG::PostAnAnsicht(int nMsg, long w, long l)
+{
+    if (m_pAnsicht) brn::ui::ZidPostAn(m_pAnsicht, nMsg, w, l);
+}
+
+void CBrnMasterDLG::DestroyPages()
+{
+    for (CBrnDialog* seite : m_arrSeiten) delete seite;
+    m_arrSeiten.clear();
+    m_pSatz.reset();  // the copy after its pages
+    m_nAktSeite = 0;
+    m_nHilfeId = 0;
+}
+
+bool CBrnMasterDLG::CommitPages()
+{
+    if (!m_hAktElement || !m_pSatz) return false;
+    const unsigned char bVorher = m_bBeschaeftigt;
+    m_bBeschaeftigt = 1;
+    for (CBrnDialog* seite : m_arrSeiten) seite->ExchangeWerte(true);
+    CMaskenItem item = Beschreibung(m_hAktElement);
+    const bool bNeu = m_pSatz->uebernehmen && m_pSatz->uebernehmen(item);
+    if (!bNeu) AktualisiereItem(m_hAktElement, item);
+    m_bBeschaeftigt = bVorher;
+    return bNeu;
+}
+
+void CBrnMasterDLG::SetzeMarke(QTreeWidgetItem* item, int nMarke)
+{
+    auto* modul = dynamic_cast<CModul*>(Objekt(item));
+    if (!modul || !m_pNavigator || !m_pDokument) return;
+    if (!SeitenEintrag(SeitenSchluessel(*modul, *m_pDokument)).bMarkieren) return;
+    if (m_pDokument->Mehrfachbelegung)
+        m_pNavigator->SetSelection(modul->GetModulTyp(), modul->m_nBelegung, modul->m_nPosition, nMarke);
+    else
+        m_pNavigator->SetMark(modul->GetModulTyp(), modul->m_nPosition != 0 ? modul->m_nPosition : modul->m_nBelegung,
+                              nMarke);
+    if (m_pNaviBild) m_pNaviBild->update();
+}
+
+void CBrnMasterDLG::ZeigeSeite(int nIndex, bool bFokus)
+{
+    if (nIndex < 0 || nIndex >= static_cast<int>(m_arrSeiten.size())) return;
+    CBrnDialog* seite = m_arrSeiten[nIndex];
+    seite->show();
+    m_nHilfeId = seite->m_nHilfeId;  // "Hilfe" helps with the page shown
+    m_pKopf->setText(QString::fromStdString(seite->m_strKopf));
+    const CBrnDialog* erste = m_arrSeiten.front();
+    QPalette pal = m_pKopf->palette();
+    pal.setColor(QPalette::Window, erste->m_clrKopf);
+    pal.setColor(QPalette::WindowText, erste->m_clrKopfText);
+    m_pKopf->setPalette(pal);
+    if (bFokus) brn::ui::ZidPostAn(this, WM_MASTER_FOKUS);
+}
+
+void CBrnMasterDLG::OnSelChanged(QTreeWidgetItem* neu)
+{
+    if (m_bBeschaeftigt) return;
+    if (m_bAuswahlIgnorieren) {
+        m_bAuswahlIgnorieren = 0;
+        return;
+    }
+    if (!neu) return;
+    if (neu->parent() && TopItem(neu) != m_hAktElement) {
+        // A page item of another object: that object becomes current first, so the page shown is its own.
+        OnSelChanged(TopItem(neu));
+        if (m_hAktElement != TopItem(neu)) return;  // the take-over rebuilt the tree
+    }
+    const int nAnzahl = static_cast<int>(m_arrSeiten.size());
+    if (neu->parent()) {  // a page of the current element
+        if (m_nAktSeite < nAnzahl) {
+            m_arrSeiten[m_nAktSeite]->ExchangeWerte(true);
+            m_arrSeiten[m_nAktSeite]->hide();
+        }
+        m_nAktSeite = Daten(neu);
+        ZeigeSeite(m_nAktSeite, !m_bKeinFokus);
+        return;
+    }
+    // Another object.
+    m_pZurueck->setEnabled(NaechsterGeschwister(neu, -1) != nullptr);
+    if (m_nAktSeite < nAnzahl) m_arrSeiten[m_nAktSeite]->hide();
+    if (neu != m_hAktElement) {
+        if (m_hAktElement) {
+            m_hAktElement->setExpanded(false);
+            m_pWeiter->setFocus();
+            if (CommitPages()) {
+                // The take-over rebuilt the structure: every item is stale. Reset and let the view
+                // reopen the next logical object.
+                DestroyPages();
+                m_hAktElement = nullptr;
+                m_pZeigeElement = nullptr;
+                m_bAuswahlIgnorieren = 0;
+                const int nBefehl = m_nResult == brn::IDC_OK ? brn::ID_GRUNDDATEN : brn::ID_PROJEKTDATEN;
+                QMetaObject::invokeMethod(this, [this] { RebuildTree(); }, Qt::QueuedConnection);
+                PostAnAnsicht(WM_COMMAND, nBefehl);
+                return;
+            }
+            SetzeMarke(m_hAktElement, 0);
+        }
+        m_hAktElement = neu;
+        m_pZeigeElement = nullptr;
+        neu->setExpanded(true);
+        DestroyPages();
+        if (CISCBase* obj = Objekt(neu); obj && m_pDokument) {
+            const CMaskenItem b = Beschreibung(neu);
+            m_pSatz = SeitenEintrag(SeitenSchluessel(*obj, *m_pDokument))
+                          .erstellen(*obj, *m_pDokument, b, m_pSeitenFlaeche, m_arrSeiten);
+        }
+        auto* flaeche = static_cast<QGridLayout*>(m_pSeitenFlaeche->layout());
+        for (CBrnDialog* seite : m_arrSeiten) {
+            seite->m_pMeldeFenster = this;
+            seite->hide();
+            flaeche->addWidget(seite, 0, 0);
+        }
+        SetzeMarke(neu, 1);
+        update();
+        m_bPruefen = 1;
+    }
+    m_nAktSeite = 0;
+    ZeigeSeite(0, !m_bKeinFokus);
+}
+
+int CBrnMasterDLG::FindFirstInvalidPage()
+{
+    if (!m_bPruefen) return -1;
+    m_bPruefen = 0;
+    for (std::size_t i = 0; i < m_arrSeiten.size(); ++i)
+        if (!m_arrSeiten[i]->CheckWerte()) return static_cast<int>(i);
+    return -1;
+}
+
+void CBrnMasterDLG::FokusAufErstesFeld(CBrnDialog* seite)
+{
+    if (QWidget* w = ErsterTabStop(seite, false))
+        w->setFocus(Qt::TabFocusReason);
+    else
+        seite->FocusFirstField();
+}
+
+void CBrnMasterDLG::OnFokus()
+{
+    if (m_hAktElement && m_treeElemente->currentItem() == m_hAktElement) {
+        const int n = FindFirstInvalidPage();
+        if (n > 0) {
+            if (QTreeWidgetItem* kind = KindMitDaten(m_hAktElement, n)) {
+                Waehle(kind);
+                return;
+            }
+        }
+    }
+    if (m_nAktSeite >= static_cast<int>(m_arrSeiten.size())) return;
+    CBrnDialog* seite = m_arrSeiten[m_nAktSeite];
+    if (seite->CheckWerte())
+        FokusAufErstesFeld(seite);
+    else
+        seite->FocusFirstField();
+}
+
+void CBrnMasterDLG::SaveAndClose()
+{
+    QTreeWidgetItem* sel = m_treeElemente->currentItem();
+    if (m_nResult == brn::IDC_ZURUECK) {
+        if (!sel) return;
+        if (!sel->parent()) {
+            QTreeWidgetItem* vor = NaechsterGeschwister(sel, -1);
+            if (!vor) return;
+            Waehle(vor);
+            if (vor->childCount() > 0) Waehle(vor->child(vor->childCount() - 1));
+            return;
+        }
+        QTreeWidgetItem* ziel = sel->childCount() > 0 ? sel->child(0) : NaechsterGeschwister(sel, -1);
+        Waehle(ziel ? ziel : m_hAktElement);
+        return;
+    }
+    QTreeWidgetItem* ziel = nullptr;
+    if (sel) ziel = sel->childCount() > 0 ? sel->child(0) : NaechsterGeschwister(sel, 1);
+    if (!ziel && m_hAktElement) ziel = NaechstesTopItem(m_hAktElement, 1);
+    if (ziel) {
+        Waehle(ziel);
+        return;
+    }
+    PostAnAnsicht(WM_COMMAND, brn::ID_BERECHNUNG);
+    hide();
+}
+
+void CBrnMasterDLG::reject() { OnSchliessen(2); }
+
+void CBrnMasterDLG::OnNextPage(long wParam)
+{
+    const int nAnzahl = static_cast<int>(m_arrSeiten.size());
+    if (nAnzahl == 0) return;
+    if (m_nAktSeite < nAnzahl) m_arrSeiten[m_nAktSeite]->hide();
+    QTreeWidgetItem* sel = m_treeElemente->currentItem();
+    int nNext = wParam != 0 ? 0 : m_nAktSeite + 1;
+    if (sel && sel->childCount() == 0) {
+        QTreeWidgetItem* folgt = sel->parent() ? NaechsterGeschwister(sel, 1) : nullptr;
+        nNext = folgt ? Daten(folgt) : nAnzahl;
+    }
+    if (nNext < nAnzahl) {
+        QTreeWidgetItem* ziel = sel == m_hAktElement && sel ? sel->child(0) : NaechsterGeschwister(sel, 1);
+        if (ziel && ziel != sel) {
+            m_bAuswahlIgnorieren = 1;
+            Waehle(ziel);
+        }
+        m_nAktSeite = nNext;  // the page left is stored when the element is left
+        ZeigeSeite(nNext, false);
+        FokusAufErstesFeld(m_arrSeiten[nNext]);
+        return;
+    }
+    QTreeWidgetItem* naechstes = NaechstesTopItem(m_hAktElement, 1);
+    if (naechstes) {
+        m_nResult = brn::IDC_OK;
+        Waehle(naechstes);
+    } else {
+        PostAnAnsicht(WM_COMMAND, brn::ID_BERECHNUNG);
+    }
+}
+
+void CBrnMasterDLG::OnPrevPage()
+{
+    m_bKeinFokus = 1;
+    const int nAnzahl = static_cast<int>(m_arrSeiten.size());
+    if (m_nAktSeite < nAnzahl) m_arrSeiten[m_nAktSeite]->hide();
+    const int nIndex = m_nAktSeite - 1;
+    if (nIndex < 0) {
+        QTreeWidgetItem* vor = NaechstesTopItem(m_hAktElement, -1);
+        if (!vor) {
+            // Nothing before the first page of the first object: page 0 stays.
+            m_nAktSeite = 0;
+            ZeigeSeite(0, false);
+            m_bKeinFokus = 0;
+            if (nAnzahl > 0) m_arrSeiten[0]->FocusFirstField();
+            return;
+        }
+        m_nResult = brn::IDC_ZURUECK;
+        Waehle(vor);
+        if (vor->childCount() > 0) Waehle(vor->child(vor->childCount() - 1));
+    } else {
+        QTreeWidgetItem* sel = m_treeElemente->currentItem();
+        QTreeWidgetItem* vor = sel && sel->parent() ? NaechsterGeschwister(sel, -1) : nullptr;
+        QTreeWidgetItem* ziel = vor ? vor : m_hAktElement;
+        if (ziel && ziel != sel) {
+            m_bAuswahlIgnorieren = 1;
+            Waehle(ziel);
+        }
+        if (!vor && m_hAktElement) m_hAktElement->setExpanded(true);
+        m_nAktSeite = nIndex;
+        ZeigeSeite(nIndex, false);
+        m_arrSeiten[nIndex]->FocusFirstField();
+    }
+    if (m_nAktSeite < static_cast<int>(m_arrSeiten.size())) {
+        CBrnDialog* seite = m_arrSeiten[m_nAktSeite];
+        if (QWidget* w = ErsterTabStop(seite, true))
+            w->setFocus(Qt::BacktabFocusReason);
+        else
+            seite->FocusFirstField();
+    }
+    m_bKeinFokus = 0;
+}
+
+void CBrnMasterDLG::OnNextElement()
+{
+    QTreeWidgetItem* ziel = NaechstesTopItem(m_treeElemente->currentItem(), 1);
+    if (m_hAktElement) m_hAktElement->setExpanded(false);
+    m_nResult = brn::IDC_OK;
+    if (ziel) {
+        Waehle(ziel);
+        return;
+    }
+    PostAnAnsicht(WM_COMMAND, brn::ID_BERECHNUNG);
+    hide();
+}
+
+QTreeWidgetItem* CBrnMasterDLG::FindElementItem(CISCBase* pObjekt) const
+{
+    if (!pObjekt) return nullptr;
+    for (int i = 0; i < m_treeElemente->topLevelItemCount(); ++i)
+        if (Objekt(m_treeElemente->topLevelItem(i)) == pObjekt) return m_treeElemente->topLevelItem(i);
+    // Elements listed once per class and number stand for their twins.
+    const auto* modul = dynamic_cast<CModul*>(pObjekt);
+    if (!modul || modul->m_nGruppe <= 0) return nullptr;
+    for (int i = 0; i < m_treeElemente->topLevelItemCount(); ++i) {
+        const auto* m = dynamic_cast<CModul*>(Objekt(m_treeElemente->topLevelItem(i)));
+        if (m && m->GetKlasse() == modul->GetKlasse() && m->m_nGruppe == modul->m_nGruppe)
+            return m_treeElemente->topLevelItem(i);
+    }
+    return nullptr;
+}
+
+void CBrnMasterDLG::ShowElement(CISCBase* pObjekt)
+{
+    QTreeWidgetItem* item = FindElementItem(pObjekt);
+    if (!item) return;
+    m_pZeigeElement = pObjekt;
+    Waehle(item);
+    show();
+}
+
+void CBrnMasterDLG::OnGeheZu(long nArt, long lParam)
+{
+    if (!m_pDokument) return;
+    CBrantelDoc& doc = *m_pDokument;
+    const bool bMF = doc.Mehrfachbelegung != 0;
+    const int nB = static_cast<int>(lParam & 0xFFFF);
+    const int nP = static_cast<int>((lParam >> 16) & 0xFFFF);
+    // The index by ids (multiple occupancy) or the index itself; -1 when it names nothing.
+    auto index = [&](const auto& liste, bool bMitPosition, int& nAkt) -> int {
+        int n = -1;
+        if (bMF) {
+            n = 0;
+            for (std::size_t i = 0; i < liste.size(); ++i)
+                if (liste[i]->m_nBelegung == nB && (!bMitPosition || liste[i]->m_nPosition == nP)) {
+                    n = static_cast<int>(i);
+                    break;
+                }
+        } else if (lParam >= 0 && lParam < static_cast<long>(liste.size())) {
+            n = static_cast<int>(lParam);
+        }
+        if (n >= 0) nAkt = n;
+        return n;
+    };
+    CISCBase* obj = nullptr;
+    switch (nArt) {
+    case 2: if (const int i = index(doc.WaermeListe, true, doc.AktWaerme); i >= 0 && i < static_cast<int>(doc.WaermeListe.size())) obj = doc.WaermeListe[i].get(); break;
+    case 3: obj = &doc.NebenLuft; break;
+    case 4: if (const int i = index(doc.SchornListe, false, doc.AktSchorn); i >= 0 && i < static_cast<int>(doc.SchornListe.size())) obj = doc.SchornListe[i].get(); break;
+    case 5:
+    case 6: if (const int i = index(doc.VerbListe, true, doc.AktVerb); i >= 0 && i < static_cast<int>(doc.VerbListe.size())) obj = doc.VerbListe[i].get(); break;
+    case 7: obj = &doc.SKopf; break;
+    case 8: obj = &doc.WTauscher; break;
+    case 9: obj = &doc.AbgasAbluft; break;
+    default: break;
+    }
+    QTreeWidgetItem* item = FindElementItem(obj);
+    if (item)
+        Waehle(item);
+    else
+        m_treeElemente->setCurrentItem(nullptr);
+}
+
+long CBrnMasterDLG::OnSchliessen(long wParam)
+{
+    if (m_hAktElement) m_hAktElement->setExpanded(false);
+    if (wParam != 2) return 1;
+    DestroyPages();  // the element keeps its values; only the working copy goes
+    m_hAktElement = nullptr;
+    if (m_treeElemente->currentItem()) {
+        m_bAuswahlIgnorieren = 1;
+        m_treeElemente->setCurrentItem(nullptr);
+    }
+    m_bAuswahlIgnorieren = 0;
+    if (m_pDokument) m_pNavigator = m_pDokument->Navigator.get();
+    if (m_pNavigator) m_pNavigator->ClearMarks();
+    if (m_pNaviBild) {
+        m_pNaviBild->m_pSchema = m_pNavigator;
+        m_pNaviBild->update();
+    }
+    m_pKopf->clear();
+    setResult(2);
+    hide();
+    PostAnAnsicht(WM_MASTER_SCHLIESSEN, 2);
+    return 1;
+}
+
+void CBrnMasterDLG::RebuildTree()
+{
+    DestroyPages();
+    m_hAktElement = nullptr;
+    m_pZeigeElement = nullptr;
+    m_bAuswahlIgnorieren = 0;
+    m_bKeinFokus = 0;
+    m_bBeschaeftigt = 1;
+    FillTree();
+    m_bBeschaeftigt = 0;
+    m_pKopf->clear();
+    if (m_pDokument) m_pNavigator = m_pDokument->Navigator.get();
+    if (m_pNaviBild) {
+        m_pNaviBild->m_pSchema = m_pNavigator;
+        m_pNaviBild->update();
+    }
+}
+
+int CBrnMasterDLG::GetPageCommand() const
+{
+    if (m_arrSeiten.empty() || !m_hAktElement || !m_pDokument) return 0;
+    CISCBase* obj = Objekt(m_hAktElement);
+    return obj ? SeitenEintrag(SeitenSchluessel(*obj, *m_pDokument)).nBefehl : 0;
+}
+
+int CBrnMasterDLG::CloseAndGetCommand()
+{
+    if (!m_hAktElement) return 0;
+    const int nBefehl = GetPageCommand();
+    m_pWeiter->setFocus();
+    const bool bNeu = CommitPages();
+    if (bNeu) {
+        RebuildTree();
+    } else {
+        m_hAktElement->setExpanded(false);
+    }
+    OnSchliessen(2);
+    return nBefehl;
+}
+
+int CBrnMasterDLG::OnDlgCloseCode(long nCode)
+{
+    switch (nCode) {
+    case CLOSE_UEBERNEHMEN:
+    case -2:
+    case CLOSE_WIEDER_OEFFNEN: return CloseAndGetCommand();
+    case CLOSE_VERWERFEN: brn::ui::ZidPostAn(this, WM_MASTER_SCHLIESSEN, 2L); return 0;
+    default: return 0;
+    }
+}
+
+long CBrnMasterDLG::OnEintrag(long nDaten)
+{
+    if (!m_hAktElement) return 0;
+    const int n = nDaten == 0 ? 1 : static_cast<int>(nDaten);
+    if (KindMitDaten(m_hAktElement, n)) {
+        m_hAktElement->setExpanded(true);
+        return 0;
+    }
+    if (m_nAktSeite < static_cast<int>(m_arrSeiten.size())) {
+        CMaskenItem b = Beschreibung(m_hAktElement);
+        m_arrSeiten[m_nAktSeite]->InsertTreeItems(b);
+        AktualisiereItem(m_hAktElement, b);
+    }
+    m_hAktElement->setExpanded(true);
+    return 1;
+}
+
+long CBrnMasterDLG::OnEintragLoeschen(long nDaten)
+{
+    if (QTreeWidgetItem* kind = KindMitDaten(m_hAktElement, static_cast<int>(nDaten))) {
+        const unsigned char bVorher = m_bBeschaeftigt;
+        m_bBeschaeftigt = 1;
+        delete kind;
+        m_bBeschaeftigt = bVorher;
+    }
+    return 1;
+}
+
+long CBrnMasterDLG::OnZetaLaden(long nRichtung, long nVorlage)
+{
+    if (nVorlage != 442 && nVorlage != 445) return 0;
+    long n = 0;
+    for (CBrnDialog* seite : m_arrSeiten)
+        if (seite->property("brn_zetaseite").toBool()) {
+            seite->ExchangeWerte(nRichtung != 0);
+            n = 1;
+        }
+    return n;
+}
+
+long CBrnMasterDLG::OnZidMsg(const brn::ui::ZidNachricht& msg)
+{
+    switch (msg.nMsg) {
+    case brn::ui::WM_ZID_GEHEZU: OnGeheZu(msg.WZahl(), msg.Zahl(msg.l)); return 1;
+    case WM_MASTER_SCHLIESSEN: return OnSchliessen(msg.WZahl());
+    case brn::ui::WM_ZID_SEITEVOR: OnNextPage(msg.WZahl()); return 1;
+    case brn::ui::WM_ZID_SEITEZURUECK: OnPrevPage(); return 1;
+    case WM_MASTER_FOKUS: OnFokus(); return 1;
+    case WM_MASTER_EINTRAG: return OnEintrag(msg.WZahl());
+    case WM_MASTER_EINTRAGLOESCHEN: return OnEintragLoeschen(msg.WZahl());
+    case brn::ui::WM_ZID_STRGENTER: OnNextElement(); return 1;
+    case WM_MASTER_ZETALADEN: return OnZetaLaden(msg.WZahl(), msg.Zahl(msg.l));
+    case brn::ui::ZID_DLG_CLOSE_MESSAGE: return 0;  // the pages' close notices have no effect here
+    default: return CISCDialog::OnZidMsg(msg);
+    }
+}
+
+void CBrnMasterDLG::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) m_ptZiehen = e->position().toPoint();
+    CISCDialog::mousePressEvent(e);
+}
+
+void CBrnMasterDLG::mouseMoveEvent(QMouseEvent* e)
+{
+    if ((e->buttons() & Qt::LeftButton) && m_ptZiehen != QPoint(-1, -1))
+        move(pos() + e->position().toPoint() - m_ptZiehen);
+    CISCDialog::mouseMoveEvent(e);
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The guided input window of a document: the tree of everything to enter (with the object's check
+// status as icon), the pages of the selected object on its working copy, a header line with the
+// page caption and "Weiter"/"Zurück" through all pages up to the calculation. Leaving an object
+// takes its values over; "Abbruch" discards them. One per view, hidden between uses.
+#include <memory>
+#include <vector>
+
+#include "dialogs/elements/CSeitenFabrik.h"
+#include "ui/CISCDialog.h"
+
+class CBrantelDoc;
+class CBrnDialog;
+class CISCStatic;
+class CNavigate;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class CBrnMasterDLG : public CISCDialog {
+    Q_OBJECT
+public:
+    // pAnsicht: the view, which receives the commands (WM_COMMAND) and WM_MASTER_SCHLIESSEN.
+    CBrnMasterDLG(QWidget* pAnsicht, CBrantelDoc* pDokument, CNavigate* pNavigator);
+    ~CBrnMasterDLG() override;
+
+    // Selects the object's item (by pointer, else by class and element number) and shows the dialog.
+    void ShowElement(CISCBase* pObjekt);
+    // After the document rebuilt its structure: pages gone, tree refilled.
+    void RebuildTree();
+    // Takes the current object's values over, closes and answers the command that reopens its kind.
+    int CloseAndGetCommand();
+    int GetPageCommand() const;
+    // The view's reaction to "ZIDDlgCloseMessage" codes -1, -3 and -4 (the view posts the answered
+    // command for -3 itself).
+    int OnDlgCloseCode(long nCode);
+
+    void SaveAndClose() override;
+    void reject() override;
+    long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
+    void PositionWindow() override;
+
+    // Read by the view and the tests.
+    QTreeWidget* Baum() const { return m_treeElemente; }
+    const std::vector<CBrnDialog*>& Seiten() const { return m_arrSeiten; }
+    int AktSeite() const { return m_nAktSeite; }
+    QTreeWidgetItem* AktElement() const { return m_hAktElement; }
+    QString Kopfzeile() const;
+
+    CNavigate* m_pNavigator;
+    CBrantelDoc* m_pDokument;
+
+protected:
+    void OnInitDialog() override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    void FillTree();
+    void OnSelChanged(QTreeWidgetItem* neu);
+    void ZeigeSeite(int nIndex, bool bFokus);
+    void OnFokus();
+    int FindFirstInvalidPage();
+    void OnNextPage(long wParam);
+    void OnPrevPage();
+    void OnNextElement();
+    void OnGeheZu(long nArt, long lParam);
+    long OnSchliessen(long wParam);
+    long OnEintrag(long nDaten);
+    long OnEintragLoeschen(long nDaten);
+    long OnZetaLaden(long nRichtung, long nVorlage);
+    // Stores every page and lets the object take the copy over; true when the structure was rebuilt.
+    bool CommitPages();
+    void DestroyPages();
+    void SetzeMarke(QTreeWidgetItem* item, int nMarke);
+    void AktualisiereItem(QTreeWidgetItem* item, const CMaskenItem& beschreibung);
+    void FokusAufErstesFeld(CBrnDialog* seite);
+    void PostAnAnsicht(int nMsg, long w, long l = 0);
+    QTreeWidgetItem* FindElementItem(CISCBase* pObjekt) const;
+    QTreeWidgetItem* NaechstesTopItem(QTreeWidgetItem* item, int nRichtung) const;
+    QTreeWidgetItem* KindMitDaten(QTreeWidgetItem* element, int nDaten) const;
+    void Waehle(QTreeWidgetItem* item);
+
+    std::vector<CBrnDialog*> m_arrSeiten;
+    std::unique_ptr<brn::dlg::CSeitenSatz> m_pSatz;
+    int m_nAktSeite = 0;
+    QTreeWidgetItem* m_hAktElement = nullptr;
+    unsigned char m_bPruefen = 0;
+    QTreeWidget* m_treeElemente = nullptr;
+    CISCBase* m_pZeigeElement = nullptr;
+    QWidget* m_pAnsicht;
+    CISCStatic* m_pNaviBild = nullptr;  // the schematic panel, a child
+    QLabel* m_pKopf = nullptr;
+    QWidget* m_pSeitenFlaeche = nullptr;
+    QPushButton* m_pWeiter = nullptr;
+    QPushButton* m_pZurueck = nullptr;
+    QPoint m_ptZiehen{-1, -1};
+    unsigned char m_bAuswahlIgnorieren = 0;
+    unsigned char m_bKeinFokus = 0;
+    unsigned char m_bBeschaeftigt = 0;
+};
