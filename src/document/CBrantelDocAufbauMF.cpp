@@ -50,6 +50,7 @@ void CBrantelDoc::InitSchornMF(int nIndex)
 {
     CSchorn& s = *SchornListe[static_cast<std::size_t>(nIndex)];
     s.m_pAufbau = &Aufbau;
+    s.m_AbluftVentil.pAufbau = &Aufbau;  // the valves mix with the base data's air
     s.SetDokument(this);
     s.m_bEintritt = 0;
     s.m_bAufsatz = 0;

@@ -263,7 +263,10 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
     } else {
         Sauger = CSauger();
     }
-    for (auto& s : SchornListe) s->m_pAufbau = &Aufbau;
+    for (auto& s : SchornListe) {
+        s->m_pAufbau = &Aufbau;
+        s->m_AbluftVentil.pAufbau = &Aufbau;
+    }
 
     gd.CalcLuftdruck();
     if (RootModul) RootModul->CalcHoehen();

@@ -209,11 +209,13 @@ inline void DachZonen(CRohr& s, double dKalt, double dFrei)
 // (P_W at the nominal flow, rising with the square of the flow) sets each boiler's flow. Each floor's
 // connecting piece joins its chimney section at the given angle; the top section, 2.2 m in the top floor,
 // 1.8 m through the cold attic and 1.0 m above the roof, is 5 m long.
-inline void Mehrfach(CBrantelDoc& doc, int nGeschosse, double dSchorn, double dWinkel = 90.0)
+// With bAbluft the chimney also draws exhaust air from every floor through a fan at its head.
+inline void Mehrfach(CBrantelDoc& doc, int nGeschosse, double dSchorn, double dWinkel = 90.0, bool bAbluft = false)
 {
     doc.Mehrfachbelegung = 1;
     CAufBauE& A = doc.Aufbau;
     A.SetBelegungen(nGeschosse);  // the table grows beyond the INI's rows
+    A.AbgasAbluftAnlage.m_sW = bAbluft ? 1 : 0;
     for (int r = 0; r < nGeschosse; ++r) A.AnzFst[static_cast<std::size_t>(r)].m_sW = 1;
     A.AbsSchorn.m_sW = 0;
     A.AnordnungCode.m_sW = 0x10000000;
@@ -236,6 +238,18 @@ inline void Mehrfach(CBrantelDoc& doc, int nGeschosse, double dSchorn, double dW
     Gueltig(doc);
 }
 
+// Three floors whose chimney also takes each floor's exhaust air through one valve of 100 mm with
+// zeta 40 (what the valve page sets from a chosen type), drawn by the fan at the head.
+inline void MehrfachAbluft(CBrantelDoc& doc)
+{
+    Mehrfach(doc, 3, 0.16, 90.0, true);
+    for (auto& s : doc.SchornListe) {
+        s->m_AbluftVentil.dDurchm1 = 0.10;
+        s->m_AbluftVentil.cwdZeta1.m_dW = 40.0;
+        s->m_AbluftVentil.m_nStatus = CISCBase::STATUS_GUELTIG;
+    }
+}
+
 struct Anlage {
     const char* name;  // file base name in data/examples
     bool bMehrfach;
@@ -252,6 +266,7 @@ inline const std::vector<Anlage>& Anlagen()
         {"Mehrfach-2-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 2, 0.16); }},
         {"Mehrfach-5-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 5, 0.20, 45.0); }},
         {"Mehrfach-12-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 12, 0.35); }},
+        {"Mehrfach-Abluft-Sauger", true, MehrfachAbluft},
     };
     return a;
 }

@@ -412,4 +412,52 @@ TEST_F(BeispielAnlagen, ConnectingPieceBehindTheFanGainsItsDeliveryPressure)
     EXPECT_NEAR(zug() - dOhne, 70.5, 1e-6);
 }
 
+// The exhaust-air sample: the valves of a system built afresh, and of the stored project opened
+// again, mix their air with the layout's base data, so every floor is solved (before, the valves had
+// no layout, every round failed and an empty result was shown as valid).
+TEST_F(BeispielAnlagen, ExhaustAirValvesMixIntoEveryFloorOfTheFanSystem)
+{
+    CBrantelDoc neu;
+    neu.SetView(&m_view);
+    beispiel::MehrfachAbluft(neu);
+    CBrantelDoc offen;
+    for (CBrantelDoc* doc : {&neu, &offen}) {
+        SCOPED_TRACE(doc == &neu ? "built" : "opened");
+        if (doc == &neu)
+            Rechne(*doc);
+        else
+            OeffneUndRechne(*doc, "Mehrfach-Abluft-Sauger.bn3");
+        ASSERT_TRUE(doc->SKopf.pErgebnisMF);
+        const CErgebnis_MF::Matrix& m = doc->SKopf.pErgebnisMF->GetMatrix(CSKopf::SP_ALLE_VOLLLAST);
+        for (int r = 0; r < 3; ++r) {
+            const CErgebnis_MF::Zelle& z = m.At(r, 0);
+            EXPECT_EQ(z.Geloest, 1) << "floor " << r + 1;
+            EXPECT_NEAR(z.Massenstrom, 0.01, 1e-5) << "floor " << r + 1;
+            EXPECT_GT(z.Druck, 0.0) << "floor " << r + 1;
+        }
+        // Each floor's section received its valve's air: the valve's loss is recorded.
+        int nVentile = 0;
+        for (auto& s : doc->SchornListe)
+            if (s->HatAbluftVentilSeite()) {
+                ++nVentile;
+                EXPECT_GT(s->m_AbluftVentil.GetVentilDruck(0), 0.0) << s->m_nBelegung;
+            }
+        EXPECT_EQ(nVentile, 3);
+    }
+}
+
+// A valve whose type was never chosen has no diameter; today every round of the run fails on it
+// and the run still ends with a valid result of zeros. The run should end with the message that
+// no solution is found and the result invalid, or the section's check should refuse the valve.
+TEST_F(BeispielAnlagen, DISABLED_ValveWithoutDiameterEndsTheRunAsUnsolved)
+{
+    CBrantelDoc doc;
+    doc.SetView(&m_view);
+    beispiel::Mehrfach(doc, 3, 0.16, 90.0, true);
+    m_meldungen.m_entries.clear();
+    doc.OnBerechnung();
+    EXPECT_EQ(doc.ErgebnisGueltig, 0);
+    EXPECT_EQ(m_meldungen.m_entries.size(), 1u);
+}
+
 }  // namespace
