@@ -446,10 +446,9 @@ TEST_F(BeispielAnlagen, ExhaustAirValvesMixIntoEveryFloorOfTheFanSystem)
     }
 }
 
-// A valve whose type was never chosen has no diameter; today every round of the run fails on it
-// and the run still ends with a valid result of zeros. The run should end with the message that
-// no solution is found and the result invalid, or the section's check should refuse the valve.
-TEST_F(BeispielAnlagen, DISABLED_ValveWithoutDiameterEndsTheRunAsUnsolved)
+// A valve whose type was never chosen has no diameter: the run ends with the message that no
+// solution is found and the result invalid, not with a valid result of zeros.
+TEST_F(BeispielAnlagen, ValveWithoutDiameterEndsTheRunAsUnsolved)
 {
     CBrantelDoc doc;
     doc.SetView(&m_view);
@@ -457,7 +456,8 @@ TEST_F(BeispielAnlagen, DISABLED_ValveWithoutDiameterEndsTheRunAsUnsolved)
     m_meldungen.m_entries.clear();
     doc.OnBerechnung();
     EXPECT_EQ(doc.ErgebnisGueltig, 0);
-    EXPECT_EQ(m_meldungen.m_entries.size(), 1u);
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    EXPECT_NE(m_meldungen.m_entries[0].text.find("CAbluftVentil"), std::string::npos) << m_meldungen.m_entries[0].text;
 }
 
 }  // namespace

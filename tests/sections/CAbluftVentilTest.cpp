@@ -390,8 +390,14 @@ TEST_F(Mischen, MissingLayoutOrDiameterStopsWithTheCalculationError)
 {
     CAbluftVentil ohneAufbau;
     EXPECT_THROW(ohneAufbau.Berechnung_T(W, 0.03, 1, -1), CCalcExeption);
+    // Without a diameter no other trial temperature helps: the error ends the run.
     v.dDurchm1 = 0.0;
-    EXPECT_THROW(v.Berechnung_T(W, 0.03, 1, -1), CCalcExeption);
+    try {
+        v.Berechnung_T(W, 0.03, 1, -1);
+        ADD_FAILURE() << "no error";
+    } catch (const CCalcExeption& e) {
+        EXPECT_TRUE(e.IstAusserGrenzen());
+    }
 }
 
 TEST_F(Ventil, NeverCalculatedValvesShowNoPressure)

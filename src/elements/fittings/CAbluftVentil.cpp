@@ -193,6 +193,9 @@ void CAbluftVentil::Mischen(CNebWerte& r, AbgasZustand& W, double d, const CWDou
     const double tL = cwdTemp.m_dW;           // exhaust-air temperature, °C
 
     // Exhaust air: ρ_L = p_L / (R_L (t_L + 273.15)), ṁ_L = V ρ_L / 3600.
+    // A valve whose type was never chosen has no opening: no trial temperature makes it calculable,
+    // so the run ends with its message instead of failing every round and showing zeros.
+    if (!(d > 0.0)) fnGrenzFehler("CAbluftVentil", d);
     const double rhoL = en13384::Dichte(pL, RL, tL);
     const double mL = V * rhoL / kSekundenJeStunde;
     r.dMNL = mL;
