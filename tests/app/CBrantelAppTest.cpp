@@ -333,6 +333,7 @@ TEST_F(App, ValueQueryGoesToTheActiveThenTheWindowThenTheLastListedDocument)
     CProtokollDoc* pFenster = fensterDoc.get();
     a.AddDocument(pFenster);
     a.Rahmen().NeuesFenster(std::move(fensterDoc));
+    pFenster->m_aufrufe.clear();  // the window's result pane has asked its own document
     a.m_pAktDoc = nullptr;  // no view active: the active window's document answers
     a.GetDocWert(DwMehrfachbelegung);
     EXPECT_EQ(pFenster->m_aufrufe.size(), 1u);
