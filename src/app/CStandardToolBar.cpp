@@ -121,14 +121,15 @@ void CStandardToolBar::CreateEx(int nBildschirmBreite)
         knopf->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         knopf->setAutoRaise(true);
         knopf->setMinimumWidth(std::min(nBreite, 50));
-        knopf->setMaximumWidth(std::max(nBreite, 1));
-        knopf->setProperty("befehl", nId);
-        connect(knopf, &QToolButton::clicked, befehl, &QAction::trigger);
-        knopf->setToolTip(befehl->text().remove('&'));
         if (nId == ID_DRUCKEN_MENUE) {
             knopf->setPopupMode(QToolButton::MenuButtonPopup);
             knopf->setMenu(DruckerMenue());
         }
+        // Captions are not cut: a narrow screen widens the button to its text.
+        knopf->setMaximumWidth(std::max(nBreite, knopf->sizeHint().width()));
+        knopf->setProperty("befehl", nId);
+        connect(knopf, &QToolButton::clicked, befehl, &QAction::trigger);
+        knopf->setToolTip(befehl->text().remove('&'));
         addWidget(knopf);
         m_knoepfe.push_back(knopf);
     }

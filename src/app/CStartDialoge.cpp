@@ -88,7 +88,7 @@ void MaleBild(QPainter& p, int nVersionLinks)
     p.fillRect(QRect(250, 30, 26, 58), QColor(160, 60, 40));
     p.fillRect(QRect(245, 24, 36, 8), QColor(90, 90, 90));
     p.setPen(QPen(QColor(150, 150, 150), 3));
-    p.drawArc(QRect(258, 2, 30, 24), 200 * 16, 140 * 16);
+    p.drawArc(QRect(258, 6, 30, 20), 200 * 16, 140 * 16);
     p.restore();
     QFont titel("Sans Serif");
     titel.setPixelSize(24);
@@ -123,7 +123,7 @@ QString LinkZiel(const QString& text)
 CDlgEroeffnen::CDlgEroeffnen(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(460, 360);
+    setFixedSize(560, 360);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(pal);
@@ -270,7 +270,7 @@ void CHomePage::mousePressEvent(QMouseEvent* e)
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(Text(IDS_TITEL));
-    setFixedSize(480, 400);
+    setFixedSize(560, 400);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(pal);

@@ -25,6 +25,7 @@
 #include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
+#include "app/AppOrdner.h"
 #include "support/TempFolder.h"
 #include "ui/Befehle.h"
 #include "ui/ZidUmgebung.h"
@@ -37,29 +38,11 @@ class DokumentRahmen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        brn::ResetProgramState();
-        brn::CProgramState& ps = brn::ProgramState();
-        ps.m_installFolder = m_tmp.Path() / "prog";
-        ps.m_writableFolder = ps.m_installFolder;
-        ps.m_userFolder = m_tmp.Path() / "user";
-        fs::create_directories(ps.m_installFolder / "data");
-        for (const auto& e : fs::directory_iterator(BRN_DATA_BUILD))
-            if (e.is_regular_file()) fs::copy_file(e.path(), ps.m_installFolder / "data" / e.path().filename());
-        brn::AppIni().SetPath(m_tmp.Path() / "prog" / "brantel5_6.INI");
-        brn::AppIni().WriteInt("Global", "1stemal", 0);
+        brn::test::RichteAppOrdnerEin(m_tmp.Path());
         m_app = std::make_unique<CBrantelApp>(CStartModus{});
         m_app->m_dialoge.bildschirmBreite = [] { return 1280; };
     }
-    void TearDown() override
-    {
-        m_app.reset();
-        QApplication::processEvents();
-        brn::ui::ResetBefehle();
-        brn::ui::ZidUmgebung() = {};
-        Brennstoffe().Clear();
-        ResetDatenbank();
-        brn::ResetStringTable();
-    }
+    void TearDown() override { brn::test::RaeumeAppAuf(m_app); }
     fs::path Beispiel(const std::string& name)
     {
         const fs::path ziel = m_tmp.Path() / name;
