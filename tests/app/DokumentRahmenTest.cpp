@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <memory>
 
+#include <QtGui/QMouseEvent>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextTable>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -107,6 +111,13 @@ TEST_F(DokumentRahmen, ResultPaneShowsTheProofTablesOnlyAfterTheCalculation)
     const QString nachher = f->FunkView()->Seite();
     EXPECT_TRUE(nachher.contains("class=\"erfuellt\""));
     EXPECT_TRUE(f->FunkView()->toPlainText().contains(QString::fromUtf8("erfüllt")));
+    // The browser's style subset colours the verdict cells: white on green.
+    QTextCursor c = f->FunkView()->document()->find(QString::fromUtf8("erfüllt"));
+    ASSERT_FALSE(c.isNull());
+    QTextTable* tabelle = c.currentTable();
+    ASSERT_NE(tabelle, nullptr);
+    EXPECT_EQ(tabelle->cellAt(c).format().background().color(), QColor(0x2d, 0x71, 0x00));
+    EXPECT_EQ(c.charFormat().foreground().color(), QColor(Qt::white));
     // The skeleton's style sheet stays in front, the block is closed once.
     EXPECT_TRUE(nachher.contains("td.erfuellt"));
     EXPECT_EQ(nachher.count("</div>"), 1);
@@ -200,4 +211,25 @@ TEST_F(DokumentRahmen, MainFrameCarriesToolbarSketchBarAndStatusPanes)
     QStringList panes;
     for (QLabel* l : rahmen.statusBar()->findChildren<QLabel*>()) panes << l->text();
     EXPECT_TRUE(panes.contains("UF") && panes.contains("NUM") && panes.contains("RF")) << panes.join(",").toStdString();
+}
+
+TEST_F(DokumentRahmen, MovingTheMouseOverTheFocusedResultPaneGivesTheFocusBackToTheSchematic)
+{
+    ASSERT_TRUE(m_app->InitInstance());
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(Beispiel("Holzofen-Mauerwerk.bn1"));
+    ASSERT_NE(pDoc, nullptr);
+    CMainFrame& rahmen = m_app->Rahmen();
+    rahmen.show();
+    rahmen.activateWindow();
+    QApplication::setActiveWindow(&rahmen);
+    CDokumentFenster* f = rahmen.FensterVon(pDoc);
+    ASSERT_NE(f, nullptr);
+    f->FunkView()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f->FunkView()->hasFocus());
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(20, 20), f->FunkView()->viewport()->mapToGlobal(QPointF(20, 20)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f->FunkView()->viewport(), &bewegung);
+    EXPECT_FALSE(f->FunkView()->hasFocus());
+    EXPECT_TRUE(f->Splitter()->widget(1)->hasFocus());
 }
