@@ -135,6 +135,19 @@ void CDlgVoreinstellung::OnInitDialog()
     OnBerechnungsart();
 }
 
+std::array<std::pair<QCheckBox*, int*>, 9> CDlgVoreinstellung::Felder()
+{
+    return {{{m_pGaskonstante, &m_nGaskonstante},
+             {m_pSchichten, &m_nSchichten},
+             {m_pHose, &m_nHose},
+             {m_pKondensat, &m_nKondensat},
+             {m_pStroemSicherung, &m_nStroemSicherung},
+             {m_pDIN18160, &m_nDIN18160},
+             {m_pPwuModus, &m_nPwuModus},
+             {m_pRSVariante, &m_nRSVariante},
+             {m_pEN13384A3, &m_nEN13384A3}}};
+}
+
 void CDlgVoreinstellung::LadeFelder()
 {
     const brn::CProgramState& ps = brn::ProgramState();
@@ -142,11 +155,7 @@ void CDlgVoreinstellung::LadeFelder()
     m_pKeine->setChecked(!ps.m_restriktiv);
     const int nGrenzen = ps.m_eingabeGrenzen >= 0 && ps.m_eingabeGrenzen <= 2 ? ps.m_eingabeGrenzen : 0;
     m_apGrenzen[nGrenzen]->setChecked(true);
-    const std::pair<QCheckBox*, int> felder[] = {
-        {m_pGaskonstante, m_nGaskonstante}, {m_pSchichten, m_nSchichten},           {m_pHose, m_nHose},
-        {m_pKondensat, m_nKondensat},       {m_pStroemSicherung, m_nStroemSicherung}, {m_pDIN18160, m_nDIN18160},
-        {m_pPwuModus, m_nPwuModus},         {m_pRSVariante, m_nRSVariante},         {m_pEN13384A3, m_nEN13384A3}};
-    for (const auto& [k, n] : felder) k->setChecked(n != 0);
+    for (const auto& [k, pn] : Felder()) k->setChecked(*pn != 0);
 }
 
 void CDlgVoreinstellung::LeseFelder()
@@ -155,11 +164,7 @@ void CDlgVoreinstellung::LeseFelder()
     ps.m_restriktiv = m_pRestriktiv->isChecked();
     for (int i = 0; i < 3; ++i)
         if (m_apGrenzen[i]->isChecked()) ps.m_eingabeGrenzen = i;
-    const std::pair<QCheckBox*, int*> felder[] = {
-        {m_pGaskonstante, &m_nGaskonstante}, {m_pSchichten, &m_nSchichten},           {m_pHose, &m_nHose},
-        {m_pKondensat, &m_nKondensat},       {m_pStroemSicherung, &m_nStroemSicherung}, {m_pDIN18160, &m_nDIN18160},
-        {m_pPwuModus, &m_nPwuModus},         {m_pRSVariante, &m_nRSVariante},         {m_pEN13384A3, &m_nEN13384A3}};
-    for (const auto& [k, pn] : felder) *pn = k->isChecked() ? 1 : 0;
+    for (const auto& [k, pn] : Felder()) *pn = k->isChecked() ? 1 : 0;
 }
 
 void CDlgVoreinstellung::OnBerechnungsart()

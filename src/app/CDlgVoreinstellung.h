@@ -2,8 +2,10 @@
 // "Allgemeine Voreinstellungen": program-wide calculation switches kept in the application INI
 // file, and the data folder. Always opens in restrictive mode, which fixes the input limits to
 // "Standard" and switches condensation heat and gas-constant interpolation off.
+#include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "ui/CISCDialog.h"
 
@@ -58,6 +60,8 @@ protected:
     void OnInitDialog() override;
 
 private:
+    // The check boxes and their members.
+    std::array<std::pair<QCheckBox*, int*>, 9> Felder();
     void LadeFelder();
     void LeseFelder();
 };
