@@ -4,11 +4,13 @@
 
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
-#include <QtWidgets/QLabel>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QVBoxLayout>
 
 #include "app/CBrantelApp.h"
+#include "app/CFunkView.h"
 #include "app/CMainFrame.h"
+#include "app/CSkizzeFlaeche.h"
 #include "document/CBrantelDoc.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
@@ -24,12 +26,17 @@ CDokumentFenster::CDokumentFenster(CBrantelApp& app, std::unique_ptr<CBrantelDoc
     : QWidget(parent), m_app(app), m_pDoc(std::move(pDoc))
 {
     auto* layout = new QVBoxLayout(this);
-    m_pName = new QLabel(this);
-    m_pName->setAlignment(Qt::AlignCenter);
-    QFont schrift = m_pName->font();
-    schrift.setPointSizeF(schrift.pointSizeF() * 1.5);
-    m_pName->setFont(schrift);
-    layout->addWidget(m_pName);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pFunk = new CFunkView(*m_pDoc, m_pSplitter);
+    m_pSkizze = new CSkizzeFlaeche(*m_pDoc, m_pSplitter);
+    m_pSplitter->addWidget(m_pFunk);
+    m_pSplitter->addWidget(m_pSkizze);
+    m_pSplitter->setChildrenCollapsible(false);
+    m_pSplitter->setStretchFactor(1, 1);
+    layout->addWidget(m_pSplitter);
+    // The schematic is the active pane.
+    setFocusProxy(m_pSkizze);
     AktualisiereTitel();
 }
 
@@ -49,12 +56,13 @@ QString CDokumentFenster::Titel() const
 void CDokumentFenster::AktualisiereTitel()
 {
     setWindowTitle(Titel());
-    // Number and recipient name the project; the schematic takes this place later.
-    QString text = Titel();
-    for (const std::string& zeile : {m_pDoc->Projekt.Nummer.m_cs, m_pDoc->Projekt.EName1.m_cs})
-        if (!zeile.empty()) text += "\n" + QString::fromStdString(zeile);
-    m_pName->setText(text);
     if (m_app.m_pMainFrame) m_app.m_pMainFrame->AktualisiereTitel();
+}
+
+void CDokumentFenster::AktualisiereAnsichten()
+{
+    m_pFunk->OnUpdate();
+    m_pSkizze->update();
 }
 
 bool CDokumentFenster::OnCommand(int nId)

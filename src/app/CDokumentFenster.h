@@ -1,7 +1,7 @@
 #pragma once
 // The window of one document in the main frame's MDI area. It owns the document, takes the
-// document's own commands (save, close, undo) and asks before unsaved changes are lost. Until the
-// schematic view exists it shows the project's name.
+// document's own commands (save, close, undo) and asks before unsaved changes are lost. It is split
+// into the result pane on the left and the schematic on the right.
 #include <memory>
 
 #include <QtWidgets/QWidget>
@@ -9,7 +9,9 @@
 class CBrantelApp;
 class CBrantelDoc;
 class QAction;
-class QLabel;
+class CFunkView;
+class CSkizzeFlaeche;
+class QSplitter;
 
 class CDokumentFenster : public QWidget {
 public:
@@ -20,6 +22,11 @@ public:
     // The title: the file name of the project, or "Unbenannt" before its first save.
     QString Titel() const;
     void AktualisiereTitel();
+    // Both panes follow the document (result page, schematic).
+    void AktualisiereAnsichten();
+
+    QSplitter* Splitter() const { return m_pSplitter; }
+    CFunkView* FunkView() const { return m_pFunk; }
 
     bool OnCommand(int nId);
     bool OnUpdateCommand(int nId, QAction* pAction);
@@ -32,5 +39,7 @@ protected:
 private:
     CBrantelApp& m_app;
     std::unique_ptr<CBrantelDoc> m_pDoc;
-    QLabel* m_pName = nullptr;
+    QSplitter* m_pSplitter = nullptr;
+    CFunkView* m_pFunk = nullptr;
+    CSkizzeFlaeche* m_pSkizze = nullptr;
 };

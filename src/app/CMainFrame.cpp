@@ -5,17 +5,27 @@
 #include <memory>
 #include <stdexcept>
 
+#include <set>
+
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QStatusBar>
+#include <QtWidgets/QToolBar>
 
 #include "app/CBrantelApp.h"
 #include "app/CDokumentFenster.h"
+#include "app/CSplitterFrame.h"
+#include "app/CStandardToolBar.h"
+#include "app/CdlgSkizzeBar.h"
 #include "document/CBrantelDoc.h"
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
@@ -53,6 +63,7 @@ CMainFrame::CMainFrame(CBrantelApp& app) : m_app(app)
         AktualisiereTitel();
     });
     BaueMenue();
+    BaueLeisten();
     statusBar()->showMessage(QString::fromUtf8(kBereit));
     brn::ui::ZidUmgebung().statusleiste = statusBar();
     resize(1024, 768);
@@ -93,6 +104,45 @@ void CMainFrame::BaueMenue()
         connect(brn::ui::Befehl(id), &QAction::triggered, this, [this, id] { OnCommand(id); });
     for (int id : {brn::ID_ANWENDER_2, brn::ID_CONTEXT_HELP, brn::ID_HELP, brn::ID_DEFAULT_HELP})
         connect(brn::ui::Befehl(id), &QAction::triggered, this, [this, id] { OnCommand(id); });
+}
+
+void CMainFrame::BaueLeisten()
+{
+    // Buttons of commands the menus do not carry reach the frame too.
+    std::set<int> imMenu;
+    for (const brn::MenuZeile& z : brn::Hauptmenue())
+        if (z.nEbene == 1 && z.nId != 0) imMenu.insert(z.nId);
+    m_pToolBar = new CStandardToolBar(this);
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    m_pToolBar->CreateEx(bildschirm ? bildschirm->availableGeometry().width() : 1024);
+    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+    for (int nId : CStandardToolBar::s_anBefehle)
+        if (nId != CStandardToolBar::kSeparator && !imMenu.count(nId))
+            connect(brn::ui::Befehl(nId), &QAction::triggered, this, [this, nId] { OnCommand(nId); });
+    for (int nId : {CStandardToolBar::ID_DRUCKER1, CStandardToolBar::ID_DRUCKER2})
+        connect(brn::ui::Befehl(nId), &QAction::triggered, this, [this, nId] { OnCommand(nId); });
+
+    addToolBarBreak(Qt::TopToolBarArea);
+    auto* leiste = new QToolBar(this);
+    leiste->setObjectName("SkizzeLeiste");
+    leiste->setMovable(false);
+    m_pSkizzeBar = new CdlgSkizzeBar(leiste);
+    leiste->addWidget(m_pSkizzeBar);
+    addToolBar(Qt::TopToolBarArea, leiste);
+
+    // Panes after the prompt line: caps, num and scroll lock.
+    for (const char* text : {"UF", "NUM", "RF"}) {
+        auto* pane = new QLabel(QString::fromUtf8(text), this);
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pane->setEnabled(false);
+        statusBar()->addPermanentWidget(pane);
+    }
+    // The buttons follow the commands' state as the menus do when they open.
+    auto* takt = new QTimer(this);
+    connect(takt, &QTimer::timeout, this, [this] {
+        m_pToolBar->AktualisiereKnoepfe([this](int nId, QAction* pProbe) { UpdateCommand(nId, pProbe); });
+    });
+    takt->start(500);
 }
 
 QMenu* CMainFrame::Menu(const QString& titel) const
@@ -149,10 +199,12 @@ CDokumentFenster* CMainFrame::FensterVon(const CBrantelDoc* pDoc) const
 CDokumentFenster* CMainFrame::NeuesFenster(std::unique_ptr<CBrantelDoc> pDoc)
 {
     auto* fenster = new CDokumentFenster(m_app, std::move(pDoc));
-    QMdiSubWindow* w = m_pMdi->addSubWindow(fenster);
+    auto* w = new CSplitterFrame;
+    w->setWidget(fenster);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->resize(720, 520);
-    w->show();
+    m_pMdi->addSubWindow(w);
+    w->SetSplitter(fenster->Splitter());
+    w->ActivateFrame();
     m_pMdi->setActiveSubWindow(w);
     m_app.m_pAktDoc = &fenster->Dokument();
     AktualisiereTitel();
@@ -168,7 +220,11 @@ void CMainFrame::AktualisiereTitel()
 
 void CMainFrame::OnCommand(int nId)
 {
-    if (CDokumentFenster* f = AktivesFenster(); f && f->OnCommand(nId)) return;
+    if (CDokumentFenster* f = AktivesFenster(); f && f->OnCommand(nId)) {
+        // The window may have closed itself.
+        if (AktivesFenster() == f) f->AktualisiereAnsichten();
+        return;
+    }
     if (OnFrameCommand(nId)) return;
     m_app.OnCommand(nId);
 }

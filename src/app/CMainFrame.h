@@ -9,6 +9,8 @@
 class CBrantelApp;
 class CBrantelDoc;
 class CDokumentFenster;
+class CStandardToolBar;
+class CdlgSkizzeBar;
 class QAction;
 class QMdiArea;
 class QMenu;
@@ -19,6 +21,8 @@ public:
     ~CMainFrame() override;
 
     QMdiArea* MdiArea() const { return m_pMdi; }
+    CStandardToolBar* ToolBar() const { return m_pToolBar; }
+    CdlgSkizzeBar* SkizzeBar() const { return m_pSkizzeBar; }
     CDokumentFenster* AktivesFenster() const;
     CDokumentFenster* FensterVon(const CBrantelDoc* pDoc) const;
     // Shows the document in a new window and activates it.
@@ -39,8 +43,11 @@ private:
     bool OnFrameCommand(int nId);
     bool OnFrameUpdate(int nId, QAction* pAction);
     void BaueMenue();
+    void BaueLeisten();
     void AktualisiereZuletzt(QMenu* pMenu);
 
     CBrantelApp& m_app;
     QMdiArea* m_pMdi = nullptr;
+    CStandardToolBar* m_pToolBar = nullptr;
+    CdlgSkizzeBar* m_pSkizzeBar = nullptr;
 };

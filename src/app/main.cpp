@@ -8,6 +8,7 @@
 #include <QtWidgets/QApplication>
 
 #include "app/CBrantelApp.h"
+#include "app/DesktopDialoge.h"
 #include "exchange/CBefehlszeile.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     if (bOhneFenster) brn::ProgramState().m_messages = &stderrMeldungen;
 
     CBrantelApp brantel(std::move(modus));
+    SetzeDesktopDialoge(brantel.m_dialoge);
     if (!brantel.InitInstance()) {
         brantel.ExitInstance();
         return 1;

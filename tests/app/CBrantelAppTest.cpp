@@ -23,6 +23,7 @@
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
+#include "app/AppOrdner.h"
 #include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
 #include "ui/Befehle.h"
@@ -51,31 +52,8 @@ private:
 // A program folder, a user folder and the default catalogues of its own, per test.
 class App : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        brn::ResetProgramState();
-        brn::CProgramState& ps = brn::ProgramState();
-        ps.m_installFolder = m_tmp.Path() / "prog";
-        ps.m_writableFolder = ps.m_installFolder;
-        ps.m_userFolder = m_tmp.Path() / "user";
-        fs::create_directories(ps.m_installFolder / "data");
-        for (const auto& e : fs::directory_iterator(BRN_DATA_BUILD))
-            if (e.is_regular_file()) fs::copy_file(e.path(), ps.m_installFolder / "data" / e.path().filename());
-        // The user dialog of the first start has run before.
-        Ini().SetPath(IniPfad("brantel5_6.INI"));
-        brn::AppIni().WriteInt("Global", "1stemal", 0);
-    }
-    void TearDown() override
-    {
-        brn::ProgramState().m_messages = &brn::HeadlessMessages();  // a test's own sink is gone
-        m_app.reset();
-        QApplication::processEvents();
-        brn::ui::ResetBefehle();
-        brn::ui::ZidUmgebung() = {};
-        Brennstoffe().Clear();
-        ResetDatenbank();
-        brn::ResetStringTable();
-    }
+    void SetUp() override { brn::test::RichteAppOrdnerEin(m_tmp.Path()); }
+    void TearDown() override { brn::test::RaeumeAppAuf(m_app); }
     static brn::CProfile& Ini() { return brn::AppIni(); }
     fs::path IniPfad(const char* name) const { return m_tmp.Path() / "prog" / name; }
 
@@ -333,6 +311,7 @@ TEST_F(App, ValueQueryGoesToTheActiveThenTheWindowThenTheLastListedDocument)
     CProtokollDoc* pFenster = fensterDoc.get();
     a.AddDocument(pFenster);
     a.Rahmen().NeuesFenster(std::move(fensterDoc));
+    pFenster->m_aufrufe.clear();  // the window's result pane has asked its own document
     a.m_pAktDoc = nullptr;  // no view active: the active window's document answers
     a.GetDocWert(DwMehrfachbelegung);
     EXPECT_EQ(pFenster->m_aufrufe.size(), 1u);

@@ -1,0 +1,67 @@
+#pragma once
+// "Allgemeine Voreinstellungen": program-wide calculation switches kept in the application INI
+// file, and the data folder. Always opens in restrictive mode, which fixes the input limits to
+// "Standard" and switches condensation heat and gas-constant interpolation off.
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "ui/CISCDialog.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QGroupBox;
+class QRadioButton;
+
+class CDlgVoreinstellung : public CISCDialog {
+    Q_OBJECT
+public:
+    static constexpr int IDD = 88;  // also its help topic
+
+    explicit CDlgVoreinstellung(QWidget* pParent = nullptr);
+
+    void SaveAndClose() override;
+    void OnBerechnungsart();
+    void OnDatenpfad();
+
+    // The chosen folder without a final separator; the root keeps its own.
+    static std::string OhneEndTrenner(std::string pfad);
+
+    // The folder browser; replaceable (tests). Empty string: cancelled.
+    std::function<std::string(const std::string& titel)> m_ordnerWahl;
+
+    int m_nKondensat = 0;
+    int m_nGaskonstante = 0;
+    int m_nSchichten = 1;
+    int m_nHose = 1;
+    int m_nStroemSicherung = 1;
+    int m_nDIN18160 = 0;
+    int m_nPwuModus = 0;
+    int m_nRSVariante = 1;
+    int m_nEN13384A3 = 0;
+
+    // The controls (tests, shots).
+    QRadioButton* m_pKeine = nullptr;
+    QRadioButton* m_pRestriktiv = nullptr;
+    QGroupBox* m_pGrenzenBox = nullptr;
+    QRadioButton* m_apGrenzen[3] = {};
+    QCheckBox* m_pGaskonstante = nullptr;
+    QCheckBox* m_pSchichten = nullptr;
+    QCheckBox* m_pHose = nullptr;
+    QCheckBox* m_pKondensat = nullptr;
+    QCheckBox* m_pStroemSicherung = nullptr;
+    QCheckBox* m_pDIN18160 = nullptr;
+    QCheckBox* m_pPwuModus = nullptr;
+    QCheckBox* m_pRSVariante = nullptr;
+    QCheckBox* m_pEN13384A3 = nullptr;
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    // The check boxes and their members.
+    std::array<std::pair<QCheckBox*, int*>, 9> Felder();
+    void LadeFelder();
+    void LeseFelder();
+};

@@ -1,0 +1,30 @@
+#include "app/CSplitterFrame.h"
+
+#include <algorithm>
+
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QSplitter>
+
+CSplitterFrame::CSplitterFrame(QWidget* parent) : QMdiSubWindow(parent) {}
+
+CSplitterFrame::Spalten CSplitterFrame::SpaltenBreiten(int nClientBreite)
+{
+    return {std::max(nClientBreite / 4, 10), std::max(nClientBreite / 12, 10)};
+}
+
+void CSplitterFrame::ActivateFrame()
+{
+    showMaximized();
+}
+
+void CSplitterFrame::resizeEvent(QResizeEvent* event)
+{
+    QMdiSubWindow::resizeEvent(event);
+    if (!m_pSplitter) return;
+    QMdiArea* mdi = mdiArea();
+    const int nBreite = mdi ? mdi->viewport()->width() : width();
+    const Spalten s = SpaltenBreiten(nBreite);
+    // The schematic takes what the result pane leaves, at least its ideal width.
+    const int nGesamt = m_pSplitter->width();
+    m_pSplitter->setSizes({s.nLinks, std::max(s.nRechts, nGesamt - s.nLinks)});
+}

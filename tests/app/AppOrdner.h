@@ -1,0 +1,49 @@
+#pragma once
+// The surroundings of an application test: a program folder, a user folder and the default
+// catalogues of its own, and the clean-up of everything the application leaves behind.
+#include <filesystem>
+#include <memory>
+
+#include <QtWidgets/QApplication>
+
+#include "app/CBrantelApp.h"
+#include "database/BrennstoffTabelle.h"
+#include "database/CDatenbank.h"
+#include "platform/Interfaces.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+#include "ui/Befehle.h"
+#include "ui/ZidUmgebung.h"
+
+namespace brn::test {
+
+// Program folder "prog" (with the catalogues in "data") and user folder "user" below basis; the
+// INI file in the program folder, where the user dialog of the first start has run before.
+inline void RichteAppOrdnerEin(const std::filesystem::path& basis)
+{
+    namespace fs = std::filesystem;
+    brn::ResetProgramState();
+    brn::CProgramState& ps = brn::ProgramState();
+    ps.m_installFolder = basis / "prog";
+    ps.m_writableFolder = ps.m_installFolder;
+    ps.m_userFolder = basis / "user";
+    fs::create_directories(ps.m_installFolder / "data");
+    for (const auto& e : fs::directory_iterator(BRN_DATA_BUILD))
+        if (e.is_regular_file()) fs::copy_file(e.path(), ps.m_installFolder / "data" / e.path().filename());
+    brn::AppIni().SetPath(ps.m_installFolder / "brantel5_6.INI");
+    brn::AppIni().WriteInt("Global", "1stemal", 0);
+}
+
+inline void RaeumeAppAuf(std::unique_ptr<CBrantelApp>& app)
+{
+    brn::ProgramState().m_messages = &brn::HeadlessMessages();  // a test's own sink is gone
+    app.reset();
+    QApplication::processEvents();
+    brn::ui::ResetBefehle();
+    brn::ui::ZidUmgebung() = {};
+    Brennstoffe().Clear();
+    ResetDatenbank();
+    brn::ResetStringTable();
+}
+
+}  // namespace brn::test

@@ -1,0 +1,183 @@
+// The start window, the start dialog, the about box's link and the general presets.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <QtCore/QPointer>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QRadioButton>
+
+#include "app/CBrantelApp.h"
+#include "app/CDlgVoreinstellung.h"
+#include "app/CStartDialoge.h"
+#include "platform/ProgramState.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class StartDialoge : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        brn::ResetProgramState();
+        brn::AppIni().SetPath(m_tmp.Path() / "brantel5_6.INI");
+    }
+    void TearDown() override { brn::ResetProgramState(); }
+    brn::test::TempFolder m_tmp;
+};
+
+void Klick(QWidget* w)
+{
+    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &druck);
+}
+
+void Aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace
+
+TEST_F(StartDialoge, WithoutRecentProjectsTheListOffersOnlyMoreProjectsAndOpensTheFileDialog)
+{
+    CDlgOpen dlg;
+    ASSERT_EQ(dlg.Liste()->count(), 1);
+    EXPECT_EQ(dlg.Liste()->item(0)->text(), "Weitere Projekte...");
+    EXPECT_EQ(dlg.Wahl(), 2);
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), CBrantelApp::START_OEFFNEN);
+}
+
+TEST_F(StartDialoge, ARecentProjectIsWrittenAsLastProjectOnlyWhenChosenAsProject)
+{
+    const std::string projekt = (m_tmp.Path() / "ordner" / "Anlage.bn1").string();
+    brn::AppIni().WriteString("Recent File List", "File1", projekt);
+    brn::AppIni().WriteString("Global", "LstPrj", "vorher.bn1");
+    {
+        CDlgOpen dlg;
+        ASSERT_EQ(dlg.Liste()->count(), 2);
+        dlg.Liste()->setCurrentRow(1);
+        dlg.SetWahl(0);
+        EXPECT_FALSE(dlg.Liste()->isEnabled());
+        dlg.accept();
+        EXPECT_EQ(dlg.result(), CBrantelApp::START_NEU);
+        EXPECT_EQ(brn::AppIni().GetString("Global", "LstPrj", ""), "vorher.bn1");
+    }
+    CDlgOpen dlg;
+    dlg.Liste()->setCurrentRow(1);
+    dlg.SetWahl(2);
+    EXPECT_TRUE(dlg.Liste()->isEnabled());
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), CBrantelApp::START_LETZTES_PROJEKT);
+    EXPECT_EQ(brn::AppIni().GetString("Global", "LstPrj", ""), projekt);
+}
+
+TEST_F(StartDialoge, StartWindowGoesAfterTenTicksOrAtOnceOnAClick)
+{
+    QPointer<CDlgEroeffnen> fenster = new CDlgEroeffnen;
+    fenster->show();
+    for (int i = 0; i < 9; ++i) fenster->OnTimer();
+    Aufraeumen();
+    ASSERT_FALSE(fenster.isNull());
+    EXPECT_TRUE(fenster->isVisible());
+    fenster->OnTimer();
+    Aufraeumen();
+    EXPECT_TRUE(fenster.isNull());
+
+    QPointer<CDlgEroeffnen> geklickt = new CDlgEroeffnen;
+    geklickt->show();
+    Klick(geklickt);
+    Aufraeumen();
+    EXPECT_TRUE(geklickt.isNull());
+}
+
+TEST(StartBild, LinkGetsThePrefixOnlyWhenItLacksIt)
+{
+    EXPECT_EQ(brn::start::LinkZiel("www.example.org"), "http://www.example.org");
+    EXPECT_EQ(brn::start::LinkZiel("http://www.example.org"), "http://www.example.org");
+}
+
+TEST(StartBild, VersionLineCarriesProgramDatabaseAndBuildDate)
+{
+    EXPECT_EQ(brn::start::VersionsZeile("6.41", 12, "Dec  5 2026"), "( V. 6.41 / 12  vom 5. Dec 2026 )");
+    EXPECT_EQ(brn::start::VersionsZeile("6.41", 3, "Mar 21 2025"), "( V. 6.41 / 3  vom 21. Mar 2025 )");
+}
+
+TEST_F(StartDialoge, PresetsOpenRestrictiveWithLimitsCondensationAndGasConstantOff)
+{
+    brn::ProgramState().m_restriktiv = false;
+    brn::ProgramState().m_eingabeGrenzen = 2;
+    brn::AppIni().WriteInt("Kondensation", "Kondensat", 1);
+    brn::AppIni().WriteInt("Gaskonstante", "R", 1);
+    CDlgVoreinstellung dlg;
+    dlg.show();
+    EXPECT_TRUE(brn::ProgramState().m_restriktiv);
+    EXPECT_TRUE(dlg.m_pRestriktiv->isChecked());
+    EXPECT_FALSE(dlg.m_pKeine->isEnabled());
+    EXPECT_FALSE(dlg.m_pEN13384A3->isEnabled());
+    EXPECT_FALSE(dlg.m_pGrenzenBox->isEnabled());
+    for (QRadioButton* r : dlg.m_apGrenzen) EXPECT_FALSE(r->isEnabled());
+    EXPECT_TRUE(dlg.m_apGrenzen[0]->isChecked());
+    EXPECT_FALSE(dlg.m_pKondensat->isEnabled());
+    EXPECT_FALSE(dlg.m_pKondensat->isChecked());
+    EXPECT_FALSE(dlg.m_pGaskonstante->isEnabled());
+    EXPECT_FALSE(dlg.m_pGaskonstante->isChecked());
+    EXPECT_TRUE(dlg.m_pSchichten->isChecked());  // default 1
+
+    dlg.m_pPwuModus->setChecked(true);
+    dlg.SaveAndClose();
+    EXPECT_EQ(dlg.result(), brn::IDOK);
+    brn::CProfile& ini = brn::AppIni();
+    EXPECT_EQ(ini.GetInt("Kondensation", "Kondensat", -1), 0);
+    EXPECT_EQ(ini.GetInt("Gaskonstante", "R", -1), 0);
+    EXPECT_EQ(ini.GetInt("Global", "Grenzen", -1), 0);
+    EXPECT_EQ(ini.GetInt("Global", "Tuev", -1), 1);
+    EXPECT_EQ(ini.GetInt("wrz", "pwumodus", -1), 1);  // the section's case does not matter
+    // Every key is written.
+    const std::pair<const char*, const char*> schluessel[] = {
+        {"Global", "Tuev"},        {"Global", "Grenzen"},       {"Kondensation", "Kondensat"}, {"ZETAVorEin", "Hose"},
+        {"Gaskonstante", "R"},     {"Wrz", "StroemSicherung"}, {"Sauger", "DIN18160"},        {"WDW", "Schichten"},
+        {"WRZ", "PwuModus"},       {"Global", "RSVariante"},   {"Global", "EN13384A3"}};
+    for (const auto& [abschnitt, key] : schluessel)
+        EXPECT_NE(ini.GetInt(abschnitt, key, -7), -7) << abschnitt << "/" << key;
+}
+
+TEST_F(StartDialoge, CancelKeepsTheChosenDataFolderAndWritesNothingElse)
+{
+    CDlgVoreinstellung dlg;
+    dlg.show();
+    std::string titel;
+    dlg.m_ordnerWahl = [&](const std::string& t) {
+        titel = t;
+        return (m_tmp.Path() / "daten/").string();
+    };
+    dlg.OnDatenpfad();
+    EXPECT_EQ(titel, "Wählen Sie bitte einen Ordner aus und klicken Sie auf OK.");
+    dlg.reject();
+    EXPECT_EQ(brn::AppIni().GetString("Global", "DatPfad", ""), (m_tmp.Path() / "daten").string());
+    EXPECT_EQ(brn::AppIni().GetInt("Global", "Tuev", -1), -1);
+
+    // The stored folder is the next title; a cancelled choice changes nothing.
+    CDlgVoreinstellung zweiter;
+    zweiter.m_ordnerWahl = [&](const std::string& t) {
+        titel = t;
+        return std::string();
+    };
+    zweiter.OnDatenpfad();
+    EXPECT_EQ(titel, (m_tmp.Path() / "daten").string());
+    EXPECT_EQ(brn::AppIni().GetString("Global", "DatPfad", ""), (m_tmp.Path() / "daten").string());
+}
+
+TEST(Voreinstellung, AFinalSeparatorIsDroppedExceptFromTheRoot)
+{
+    struct Fall {
+        const char* ein;
+        const char* aus;
+    };
+    for (const Fall& f : {Fall{"/daten/", "/daten"}, Fall{"/daten", "/daten"}, Fall{"/", "/"}, Fall{"C:\\", "C:"},
+                          Fall{"C:\\Daten\\", "C:\\Daten"}})
+        EXPECT_EQ(CDlgVoreinstellung::OhneEndTrenner(f.ein), f.aus) << f.ein;
+}
