@@ -16,6 +16,7 @@
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "ui/CParsedEdit.h"
+#include "ui/CPromptMessage.h"
 #include "ui/ControlId.h"
 
 using brn::ui::SetControlId;
@@ -136,6 +137,13 @@ std::array<CWDouble*, 7> CDlgGrunddaten::Umgebung(int nFall) const
 void CDlgGrunddaten::OnInitDialog()
 {
     CBrnDialog::OnInitDialog();
+    // A hosted page shares the prompt line of the window that hosts it.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* host = dynamic_cast<CISCBindung*>(w); host && host->m_pPrompt) {
+            if (m_pPrompt) m_pPrompt->deleteLater();
+            m_pPrompt = host->m_pPrompt;
+            break;
+        }
     if (m_pDoc && m_pDoc->Aufbau.IsMehrfachbelegung()) {
         // Field 1072 carries the pressure condition, 1074 the temperature condition.
         SetzeText(1088, 1076);
