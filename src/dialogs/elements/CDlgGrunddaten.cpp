@@ -54,7 +54,8 @@ CDlgGrunddaten::CDlgGrunddaten(CGrunddaten* pKopie, CBrantelDoc* pDoc, bool bNeb
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     int r = 0;
-    const auto ueberschrift = [&](int nId, const char* text) {
+    // A static text across the row: the highlighted group captions and the notes.
+    const auto textZeile = [&](int nId, const char* text) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
         SetControlId(l, nId);
         grid->addWidget(l, r++, 0, 1, 3);
@@ -75,31 +76,26 @@ CDlgGrunddaten::CDlgGrunddaten(CGrunddaten* pKopie, CBrantelDoc* pDoc, bool bNeb
         }
         ++r;
     };
-    const auto hinweis = [&](int nId, const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        SetControlId(l, nId);
-        grid->addWidget(l, r++, 0, 1, 3);
-    };
-    ueberschrift(1274, "Aufstellort");
+    textZeile(1274, "Aufstellort");
     zeile(0, "geodätische &Höhe", 1064, 1065);
-    ueberschrift(1275, "Konstanten");
+    textZeile(1275, "Konstanten");
     zeile(0, "&Strömungstechnische Sicherheitzszahl", 1068, 0);
     zeile(0, "&Korrekturfaktor für fehlende Beharrung", 1069, 0);
-    ueberschrift(1276, "Außenlufttemperatur");
+    textZeile(1276, "Außenlufttemperatur");
     zeile(1431, "&Außenlufttemperatur", 1072, 1073);
     zeile(1088, "Außenlufttemperatur &Nebenluft", 1074, 1075);
-    ueberschrift(1277, "Umgebungslufttemperaturen anpassen");
+    textZeile(1277, "Umgebungslufttemperaturen anpassen");
     m_pFall = new QComboBox(this);
     SetControlId(m_pFall, IDC_FALL);
     grid->addWidget(m_pFall, r++, 0, 1, 3);
     zeile(1689, "- &Mündung", 1077, 1081);
     zeile(1690, "- Mündung (feucht)", 1092, 1093);
     zeile(1687, "- im &Freien (L<=5m)", 1078, 1082);
-    hinweis(1686, "(Temperatur entsprechend Mündung)");
-    hinweis(1688, "");
+    textZeile(1686, "(Temperatur entsprechend Mündung)");
+    textZeile(1688, "");
     zeile(1691, "- im Ka&ltbereich", 1079, 1083);
     zeile(1692, "- im Kaltbereich (L>5 m)", 1090, 1091);
-    hinweis(1693, "");
+    textZeile(1693, "");
     zeile(0, "- im Wa&rmbereich", 1080, 1084);
     zeile(0, "- im Aufstell&raum", 1085, 1086);
     grid->setColumnStretch(1, 1);
