@@ -181,8 +181,9 @@ public:
     // section takes the other's resistances, length and height, nAnzahl drops by one and nMarke
     // becomes 0. False when declined or when the resistances do not fit.
     bool ZusammenfuehrenRohr(int nArt, int nNummer, CRohr& geht, CRohr& bleibt, int& nAnzahl, int& nMarke);
-    // The join question; the desktop sets it. None: the sections are joined.
-    std::function<bool(int nArt, int nNummer)> ZusammenfuehrenDialog;
+    // The join question (bSchornstein: the sections are chimney sections, else connecting pieces);
+    // the desktop sets it. None: the sections are joined.
+    std::function<bool(int nArt, bool bSchornstein)> ZusammenfuehrenDialog;
     // Smallest positive inner wall temperature at the outlet of load case nFall over the chimney
     // sections below the top one (with the head's insulation also the wall value of every
     // section); 9999 when there is none.

@@ -160,11 +160,12 @@ void CBrantelDoc::EditHosenstueckLage(bool bInitial, bool bImSchornstein, bool b
         SplitteHosenstueck(*this, VerbListe, bInitial, bImSchornstein, bNurWennLeer);
 }
 
-bool CBrantelDoc::ZusammenfuehrenRohr(int nArt, int nNummer, CRohr& geht, CRohr& bleibt, int& nAnzahl, int& nMarke)
+bool CBrantelDoc::ZusammenfuehrenRohr(int nArt, [[maybe_unused]] int nNummer, CRohr& geht, CRohr& bleibt, int& nAnzahl, int& nMarke)
 {
     if (nAnzahl < 1)
         return false;
-    if (ZusammenfuehrenDialog && !ZusammenfuehrenDialog(nArt, nNummer))
+    // The question names where the device was: in the chimney or in the connecting piece.
+    if (ZusammenfuehrenDialog && !ZusammenfuehrenDialog(nArt, dynamic_cast<const CSchorn*>(&geht) != nullptr))
         return false;
     const CZeta sicherung = bleibt.m_Zeta;
     if (nArt == 1)

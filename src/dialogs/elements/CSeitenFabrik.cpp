@@ -12,6 +12,7 @@
 #include "elements/sections/CVerb.h"
 #include "kernel/CModul.h"
 #include "dialogs/elements/MasterMeldung.h"
+#include "dialogs/elements/SeitenGrunddaten.h"
 #include "resources/CommandIds.h"
 
 namespace brn::dlg {
@@ -90,7 +91,7 @@ std::map<std::string, CSeitenEintrag> EingebauteEintraege()
         *kopie = dynamic_cast<CAufBauE&>(o);
         return std::shared_ptr<void>(kopie);
     });
-    m["Grunddaten"] = Platzhalter(brn::ID_GRUNDDATEN, false);
+    m["Grunddaten"] = GrunddatenEintrag();
     m["AufRaum"] = Platzhalter(brn::ID_AUFSTELLRAUM, false);
     m["AufRaum_MF"] = Platzhalter(0, false);
     m["Waerme"] = Platzhalter(brn::ID_WAERMEERZEUGER, true);
