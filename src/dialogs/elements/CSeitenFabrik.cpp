@@ -12,6 +12,7 @@
 #include "elements/sections/CVerb.h"
 #include "kernel/CModul.h"
 #include "dialogs/elements/MasterMeldung.h"
+#include "dialogs/elements/SeitenWaerme.h"
 #include "resources/CommandIds.h"
 
 namespace brn::dlg {
@@ -93,7 +94,7 @@ std::map<std::string, CSeitenEintrag> EingebauteEintraege()
     m["Grunddaten"] = Platzhalter(brn::ID_GRUNDDATEN, false);
     m["AufRaum"] = Platzhalter(brn::ID_AUFSTELLRAUM, false);
     m["AufRaum_MF"] = Platzhalter(0, false);
-    m["Waerme"] = Platzhalter(brn::ID_WAERMEERZEUGER, true);
+    m["Waerme"] = WaermeSeiten();
     m["Verb"] = PlatzhalterMitKopie(ID_VERBINDUNGSSTUECK_SEITE, true, [](CISCBase& o) {
         return std::shared_ptr<void>(std::shared_ptr<CVerb>(dynamic_cast<CVerb&>(o).ErstelleArbeitskopie()));
     });
