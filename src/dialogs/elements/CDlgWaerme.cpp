@@ -9,6 +9,9 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "database/BrennstoffTabelle.h"
+#include "database/CDatenbank.h"
+#include "database/CWaermeDBTab.h"
+#include "dialogs/elements/WrzListen.h"
 #include "document/CAufBauE.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
@@ -120,7 +123,16 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     int r = 1;
     for (const auto& t : texte) {
         gridTyp->addWidget(label(0, QString::fromUtf8(t.text)), r, 0);
-        gridTyp->addWidget(edit(t.id), r++, 1, 1, 3);
+        if (t.id == IDC_HERSTELLER || t.id == IDC_TYP) {
+            // Lists of the heat-generator table that also take a text typed by hand.
+            auto* c = new QComboBox(this);
+            c->setEditable(true);
+            c->setInsertPolicy(QComboBox::NoInsert);
+            SetControlId(c, t.id);
+            gridTyp->addWidget(c, r++, 1, 1, 3);
+        } else {
+            gridTyp->addWidget(edit(t.id), r++, 1, 1, 3);
+        }
     }
     haupt->addWidget(gTyp);
 
@@ -192,7 +204,7 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     // Binding puts the typed fields in place; values that share an edit with their pair partner
     // bind the edit once and point it at the shown member later.
     CWaerme& w = m_Waerme;
-    for (CWerte* p : std::initializer_list<CWerte*>{&w.Hersteller, &w.Typ, &w.CENR, &w.Baujahr, &w.Qn, &w.Qn_TL,
+    for (CWerte* p : std::initializer_list<CWerte*>{&w.CENR, &w.Baujahr, &w.Qn, &w.Qn_TL,
                                                     &w.Qn_EW, &w.Eta, &w.Eta_TL, &w.Eta_EW, &w.CO2, &w.CO2_TL,
                                                     &w.CO2_EW, &w.M, &w.M_TL, &w.M_EW, &w.Tw, &w.Tw_TL, &w.Tw_EW,
                                                     &w.Pw, &w.Pw_TL, &w.Pw_EW, &w.PfMax, &w.PfMax_TL, &w.Beta,
@@ -207,11 +219,14 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     connect(brst, &QComboBox::activated, this, &CDlgWaerme::OnBrennstoff);
     connect(form, &QComboBox::activated, this, &CDlgWaerme::OnQForm);
     connect(konz, &QComboBox::activated, this, &CDlgWaerme::OnKonz);
+    connect(Liste(IDC_HERSTELLER), &QComboBox::activated, this, &CDlgWaerme::OnSelchangeHersteller);
+    connect(Liste(IDC_TYP), &QComboBox::activated, this, &CDlgWaerme::OnSelchangeTyp);
 }
 
 CDlgWaerme::~CDlgWaerme() { hide(); }
 
 CParsedEdit* CDlgWaerme::Edit(int nId) const { return dynamic_cast<CParsedEdit*>(GetDlgItem(nId)); }
+QComboBox* CDlgWaerme::Liste(int nId) const { return qobject_cast<QComboBox*>(GetDlgItem(nId)); }
 QCheckBox* CDlgWaerme::Schalter(int nId) const { return qobject_cast<QCheckBox*>(GetDlgItem(nId)); }
 
 bool CDlgWaerme::IstMehrfach() const { return m_pDoc && m_pDoc->Mehrfachbelegung != 0; }
@@ -253,7 +268,7 @@ void CDlgWaerme::OnInitDialog()
                        QString::fromStdString(brn::FormatString(1063, w.m_nBelegung, w.m_nPosition)));
 
     // Every value the page shows in a fixed place.
-    for (CWerte* p : std::initializer_list<CWerte*>{&w.Hersteller, &w.Typ, &w.CENR, &w.Baujahr, &w.M, &w.M_TL,
+    for (CWerte* p : std::initializer_list<CWerte*>{&w.CENR, &w.Baujahr, &w.M, &w.M_TL,
                                                     &w.M_EW, &w.Tw, &w.Tw_TL, &w.Tw_EW, &w.PfMax, &w.PfMax_TL,
                                                     &w.Beta, &w.Dha})
         AddWert(p);
@@ -301,6 +316,7 @@ void CDlgWaerme::OnInitDialog()
     const BrennstoffTabelle& tab = Brennstoffe();
     for (int i = 0; i <= tab.count; ++i) brst->addItem(QString::fromStdString(brn::LoadString(tab.rows[i].RESID)));
 
+    FillHerstellerListe();
     if (CParsedEdit* e = Edit(IDC_QN_EW)) e->SetReadOnly(w.Einstellwert.m_sW == 0);
     EnableTeillast(w.Teillast.m_sW != 0);
     if (w.Normkessel.m_sW != 0)
@@ -327,6 +343,13 @@ bool CDlgWaerme::DatenAustausch(bool bSpeichern)
                 s.wert->m_sW = b->isChecked() ? 1 : 0;
             else
                 b->setChecked(s.wert->m_sW != 0);
+        }
+    for (auto [nId, pText] : {std::pair{IDC_HERSTELLER, &w.Hersteller}, std::pair{IDC_TYP, &w.Typ}})
+        if (QComboBox* c = Liste(nId)) {
+            if (bSpeichern)
+                pText->m_cs = c->currentText().toStdString();
+            else if (c->currentText().toStdString() != pText->m_cs)
+                c->setEditText(QString::fromStdString(pText->m_cs));
         }
     const struct { int id; CWShort* wert; } listen[] = {{IDC_BRENNSTOFF, &w.Brennstoff}, {IDC_QFORM, &w.QForm}, {IDC_KONZ, &w.Konz}};
     for (const auto& l : listen)
@@ -477,6 +500,7 @@ void CDlgWaerme::OnBrennstoff()
         w.UpdateWerte();
     }
     ExchangeWerte(false);
+    FillHerstellerListe();
 }
 
 void CDlgWaerme::OnQForm()
@@ -619,4 +643,87 @@ void CDlgWaerme::PruefeEingabe()
     w.m_nStatus = ValidateWerte();
     if (w.Zeta.m_nStatus == 2) w.m_nStatus = 2;
     if (w.m_nStatus == 1) w.UpdateGeometrie();
+}
+
+void CDlgWaerme::FillHerstellerListe()
+{
+    QComboBox* c = Liste(IDC_HERSTELLER);
+    if (!c) return;
+    const QString text = QString::fromStdString(m_Waerme.Hersteller.m_cs);
+    c->clear();
+    for (const brn::dlg::WrzListenEintrag& e :
+         brn::dlg::HerstellerListe(Datenbank().m_pHERSTELL.get(), m_Waerme.GetBrennstoffZeile().BRSTNR))
+        c->addItem(QString::fromStdString(e.strText), static_cast<qlonglong>(e.nSatz));
+    const int n = text.isEmpty() ? -1 : c->findText(text, Qt::MatchFixedString);
+    c->setCurrentIndex(n);
+    if (n < 0) {
+        c->setEditText(text);
+        return;
+    }
+    // The selected entry's spelling is the one the type key knows.
+    m_Waerme.Hersteller.m_cs = c->currentText().toStdString();
+    FillTypListe();
+}
+
+void CDlgWaerme::FillTypListe()
+{
+    QComboBox* c = Liste(IDC_TYP);
+    if (!c) return;
+    m_nTypSatz = 0;
+    const QString text = QString::fromStdString(m_Waerme.Typ.m_cs);
+    c->clear();
+    for (const brn::dlg::WrzListenEintrag& e :
+         brn::dlg::TypListe(Datenbank().m_pWAERMEDB.get(), m_Waerme.Hersteller.m_cs,
+                            m_Waerme.GetBrennstoffZeile().BRSTNR, Feuerstaette() == 1))
+        c->addItem(QString::fromStdString(e.strText), static_cast<qlonglong>(e.nSatz));
+    // A type typed by hand stays visible when the list does not hold it.
+    const int n = text.isEmpty() ? -1 : c->findText(text, Qt::MatchFixedString);
+    c->setCurrentIndex(n);
+    if (n < 0) c->setEditText(text);
+}
+
+void CDlgWaerme::OnSelchangeHersteller()
+{
+    QComboBox* c = Liste(IDC_HERSTELLER);
+    if (c->currentIndex() < 0) {
+        Liste(IDC_TYP)->clear();
+        return;
+    }
+    ExchangeWerte(true);
+    m_Waerme.Hersteller.m_cs = c->currentText().toStdString();
+    ExchangeWerte(false);
+    m_Waerme.m_nStatus = 0;
+    FillTypListe();
+}
+
+void CDlgWaerme::OnSelchangeTyp()
+{
+    QComboBox* c = Liste(IDC_TYP);
+    CWaermeDBTab* pTab = Datenbank().m_pWAERMEDB.get();
+    if (c->currentIndex() < 0 || !pTab || !pTab->IsOpen()) return;
+    m_nTypSatz = c->currentData().toLongLong();
+    pTab->GetData()->Go(m_nTypSatz);
+    m_Waerme.ReadWaermeDB(*pTab);
+    m_Waerme.m_nStatus = 0;
+    OnDatenUebernommen();
+}
+
+void CDlgWaerme::OnDatenUebernommen()
+{
+    CWaerme& w = m_Waerme;
+    w.Einstellwert.m_sW = 0;
+    for (CWDouble* p : {&w.Qn_EW, &w.Qf_EW, &w.Eta_EW, &w.Vol_EW, &w.CO2_EW, &w.O2_EW, &w.M_EW, &w.Tw_EW, &w.Pw_EW,
+                        &w.Pwu_EW})
+        p->m_dW = 0.0;
+    if (Feuerstaette() == 0) {
+        EnableTeillast(w.Teillast.m_sW != 0);
+        ShowFeldPaare();
+    }
+    ExchangeWerte(false);
+    OnQForm();
+    OnKonz();
+    AktualisiereKennlinie();
+    if (CWaermeDBTab* pTab = Datenbank().m_pWAERMEDB.get(); pTab && pTab->IsOpen())
+        m_nLetzterSatz = pTab->GetData()->RecNo();
+    w.m_nStatus = ValidateWerte();
 }

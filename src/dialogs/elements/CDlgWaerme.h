@@ -28,11 +28,20 @@ public:
     // valid: the outlet's cross-section follows form and dimensions.
     virtual void PruefeEingabe();
     virtual void AktualisiereKennlinie() {}
-    virtual void OnDatenUebernommen() {}
+    // After a record was taken over: setting values cleared, rows shown anew, status checked.
+    virtual void OnDatenUebernommen();
 
     // "<number> <unit>": the unit text chooses the display unit, the number is read in it and the
     // value becomes an entry of the user. Without a blank the whole text is the number.
     static void ParseWertEinheit(const std::string& text, CWerte& wert);
+
+    // The manufacturer list for the fuel (then the type list when the manufacturer is in it), and
+    // the type list for manufacturer and fuel; both keep a text typed by hand.
+    void FillHerstellerListe();
+    void FillTypListe();
+    void OnSelchangeHersteller();
+    // The chosen type's record is taken over into the working copy.
+    void OnSelchangeTyp();
 
     void ShowFeldPaar(Zeile zeile);
     void ShowFeldPaare();
@@ -51,9 +60,12 @@ public:
 
     CParsedEdit* Edit(int nId) const;
     QCheckBox* Schalter(int nId) const;
+    QComboBox* Liste(int nId) const;
 
     CWaerme& m_Waerme;
     CBrantelDoc* m_pDoc;
+    long m_nLetzterSatz = 0;  // record last taken over
+    long m_nTypSatz = 0;  // record of the type chosen in the list, 0 after a refill
 
 protected:
     void OnInitDialog() override;
