@@ -312,6 +312,12 @@ void CDlgWaerme::OnInitDialog()
         ShowFeldPaare();
     }
 
+    // Unit labels of the rows without a pair partner.
+    for (auto [nId, pWert] : {std::pair<int, CWerte*>{IDC_EH_M, &w.M}, {IDC_EH_TW, &w.Tw}, {IDC_EH_PFMAX, &w.PfMax},
+                              {IDC_EH_DHW, &w.Dhw}, {IDC_EH_L2, &w.L2}, {IDC_EH_DHA, &w.Dha}})
+        if (auto* l = qobject_cast<QLabel*>(GetDlgItem(nId)))
+            l->setText(QString::fromStdString(EinheitListe().GetEinheitName(pWert->m_nEinheit)));
+
     auto* brst = qobject_cast<QComboBox*>(GetDlgItem(IDC_BRENNSTOFF));
     const BrennstoffTabelle& tab = Brennstoffe();
     for (int i = 0; i <= tab.count; ++i) brst->addItem(QString::fromStdString(brn::LoadString(tab.rows[i].RESID)));
