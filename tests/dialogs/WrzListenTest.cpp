@@ -14,10 +14,13 @@
 #include "database/CWaermeDBTab.h"
 #include "dialogs/elements/CDlgWaerme.h"
 #include "dialogs/elements/WrzListen.h"
+#include "dialogs/elements/WrzSpeichern.h"
+#include "platform/Interfaces.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "support/BeispielUmgebung.h"
 #include "support/TempFolder.h"
+#include "ui/CParsedEdit.h"
 
 namespace {
 
@@ -131,6 +134,79 @@ TEST_F(WrzListen, SeiteBehaeltGetipptenTypUndUebernimmtGewaehltenSatz)
     EXPECT_EQ(w.Typ.m_cs.substr(0, 2), "T3");
     EXPECT_DOUBLE_EQ(w.Qn.m_dW, 20.0);
     EXPECT_EQ(seite.m_nLetzterSatz, typ->currentData().toLongLong());
+
+    // Storing without a year is refused before anything is written.
+    const long n = Datenbank().m_pWAERMEDB->GetData()->RecCount();
+    w.Baujahr.m_cs.clear();
+    seite.Edit(109)->setText("");
+    m_meldungen.m_entries.clear();
+    seite.OnWrzSave();
+    ASSERT_FALSE(m_meldungen.m_entries.empty());
+    EXPECT_EQ(m_meldungen.m_entries[0].text, "Feuerstätte wurden nicht komplett eingegeben.");
+    EXPECT_EQ(w.m_nStatus, 2);
+    EXPECT_EQ(Datenbank().m_pWAERMEDB->GetData()->RecCount(), n);
+}
+
+// Storing: a new manufacturer gets HNR 2000; a duplicate asks 217 (No writes nothing, Yes writes
+// the new record and only then deletes the old one).
+TEST_F(WrzListen, SpeichernNeuUndDuplikat)
+{
+    CWaermeDBTab& t = *Datenbank().m_pWAERMEDB;
+    CHerstellerTab& h = *Datenbank().m_pHERSTELL;
+    brn::CXBaseTable& d = *t.GetData();
+    CBrantelDoc doc;
+    CWaerme w(&doc.Aufbau);
+    w.Brennstoff.m_sW = static_cast<short>(BrennstoffIndex(7));
+    w.Hersteller.m_cs = "Neuwerk";
+    w.Typ.m_cs = "N1";
+    w.Baujahr.m_cs = "2020";
+    w.Qn.m_dW = 30.0;
+    std::vector<std::string> fragen;
+    int antwort = brn::IDYES;
+    auto frage = [&](const std::string& text, int, int) {
+        fragen.push_back(text);
+        return antwort;
+    };
+
+    const long n0 = d.RecCount();
+    auto erg = brn::dlg::SpeichereWrz(w, t, &h, true, frage);
+    ASSERT_TRUE(erg.bGespeichert);
+    EXPECT_EQ(fragen, (std::vector<std::string>{"Soll die Feuerstätte tatsächlich gespeichert werden ?"}));
+    EXPECT_EQ(d.RecCount(), n0 + 1);
+    d.Go(erg.nSatz);
+    EXPECT_EQ(CTabelle::OhneEndLeer(t.m_HERSTELLER.GetStr()), "Neuwerk");
+    EXPECT_DOUBLE_EQ(t.m_QN.GetDouble(), 30.0);
+    EXPECT_EQ(t.m_BRST.GetInt(), 7);
+    EXPECT_FALSE(erg.bPacken);
+    // The new manufacturer: the numbers so far are all below 2000.
+    std::vector<WrzListenEintrag> l = brn::dlg::HerstellerListe(&h, 7);
+    auto it = std::find_if(l.begin(), l.end(), [](const auto& e) { return e.strText == "Neuwerk"; });
+    ASSERT_NE(it, l.end());
+    h.GetData()->Go(it->nSatz);
+    EXPECT_EQ(h.m_HNR.GetInt(), 2000);
+
+    // The same manufacturer, type and fuel again: No writes nothing.
+    fragen.clear();
+    w.Qn.m_dW = 40.0;
+    antwort = brn::IDNO;
+    erg = brn::dlg::SpeichereWrz(w, t, &h, true, frage);
+    EXPECT_FALSE(erg.bGespeichert);
+    EXPECT_EQ(d.RecCount(), n0 + 1);
+    // Yes to both: the new record is written, then the old one deleted.
+    fragen.clear();
+    antwort = brn::IDYES;
+    const long nAlt = n0 + 1;
+    erg = brn::dlg::SpeichereWrz(w, t, &h, true, frage);
+    ASSERT_TRUE(erg.bGespeichert);
+    ASSERT_EQ(fragen.size(), 2u);
+    EXPECT_EQ(fragen[1], "Feuerstätte mit identischen Werten als Typ N1 schon in der Datenbank. Daten ändern ?");
+    EXPECT_TRUE(erg.bPacken);
+    EXPECT_EQ(d.RecCount(), n0 + 2);
+    d.Go(nAlt);
+    EXPECT_TRUE(d.Deleted());
+    d.Go(erg.nSatz);
+    EXPECT_FALSE(d.Deleted());
+    EXPECT_DOUBLE_EQ(t.m_QN.GetDouble(), 40.0);
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "database/BrennstoffTabelle.h"
 #include "database/CDatenbank.h"
 #include "database/CWaermeDBTab.h"
 #include "dialogs/elements/WrzListen.h"
+#include "dialogs/elements/WrzSpeichern.h"
 #include "document/CAufBauE.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
@@ -41,7 +43,7 @@ enum : int {
     IDC_BETA = 1070,
     IDC_LBL_DHW = 125, IDC_DHW = 120, IDC_EH_DHW = 1043, IDC_LBL_L2 = 126, IDC_L2 = 122, IDC_EH_L2 = 127,
     IDC_LBL_DHA = 1584, IDC_DHA = 136, IDC_EH_DHA = 137,
-    IDC_FEUBR = 1044, IDC_FEUH = 104,
+    IDC_FEUBR = 1044, IDC_FEUH = 104, IDC_WRZSAVE = 1238,
     IDC_GRUPPE_TYP = 1310, IDC_GRUPPE_DATEN = 1311, IDC_GRUPPE_STUTZEN = 1312,
 };
 
@@ -129,7 +131,16 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
             SetControlId(c, t.id);
-            gridTyp->addWidget(c, r++, 1, 1, 3);
+            gridTyp->addWidget(c, r, 1, 1, 3);
+            if (t.id == IDC_TYP) {
+                auto* speichern = new QPushButton(QString::fromUtf8("Speichern"), this);
+                SetControlId(speichern, IDC_WRZSAVE);
+                speichern->setAutoDefault(false);
+                speichern->setToolTip(QString::fromUtf8("Wärmeerzuegerdaten in Datenbank speichern."));
+                connect(speichern, &QPushButton::clicked, this, &CDlgWaerme::OnWrzSave);
+                gridTyp->addWidget(speichern, r, 4);
+            }
+            ++r;
         } else {
             gridTyp->addWidget(edit(t.id), r++, 1, 1, 3);
         }
@@ -223,7 +234,12 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     connect(Liste(IDC_TYP), &QComboBox::activated, this, &CDlgWaerme::OnSelchangeTyp);
 }
 
-CDlgWaerme::~CDlgWaerme() { hide(); }
+CDlgWaerme::~CDlgWaerme()
+{
+    hide();
+    if (m_bPacken)
+        if (CWaermeDBTab* pTab = Datenbank().m_pWAERMEDB.get(); pTab && pTab->IsOpen()) pTab->GetData()->Pack();
+}
 
 CParsedEdit* CDlgWaerme::Edit(int nId) const { return dynamic_cast<CParsedEdit*>(GetDlgItem(nId)); }
 QComboBox* CDlgWaerme::Liste(int nId) const { return qobject_cast<QComboBox*>(GetDlgItem(nId)); }
@@ -323,6 +339,8 @@ void CDlgWaerme::OnInitDialog()
     for (int i = 0; i <= tab.count; ++i) brst->addItem(QString::fromStdString(brn::LoadString(tab.rows[i].RESID)));
 
     FillHerstellerListe();
+    if (QWidget* b = GetDlgItem(IDC_WRZSAVE))
+        b->setEnabled(Datenbank().m_pWAERMEDB && Datenbank().m_pWAERMEDB->IsOpen());
     if (CParsedEdit* e = Edit(IDC_QN_EW)) e->SetReadOnly(w.Einstellwert.m_sW == 0);
     EnableTeillast(w.Teillast.m_sW != 0);
     if (w.Normkessel.m_sW != 0)
@@ -732,4 +750,27 @@ void CDlgWaerme::OnDatenUebernommen()
     if (CWaermeDBTab* pTab = Datenbank().m_pWAERMEDB.get(); pTab && pTab->IsOpen())
         m_nLetzterSatz = pTab->GetData()->RecNo();
     w.m_nStatus = ValidateWerte();
+}
+
+void CDlgWaerme::OnWrzSave()
+{
+    CWaerme& w = m_Waerme;
+    ExchangeWerte(true);
+    w.m_nStatus = ValidateWerte();
+    if (w.Zeta.m_nStatus == 2 || w.Hersteller.m_cs.empty() || w.Typ.m_cs.empty() || w.Baujahr.m_cs.empty())
+        w.m_nStatus = 2;
+    if (w.m_nStatus != 1) {
+        brn::Messages().Show(brn::LoadString(32773), brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
+        CheckWerte();
+        return;
+    }
+    CWaermeDBTab* pTab = Datenbank().m_pWAERMEDB.get();
+    if (!pTab || !pTab->IsOpen()) return;
+    const auto erg = brn::dlg::SpeichereWrz(w, *pTab, Datenbank().m_pHERSTELL.get(), m_bBestaetigen,
+                                            [](const std::string& text, int nKnoepfe, int nSymbol) {
+                                                return brn::Messages().Show(text, nKnoepfe, nSymbol, brn::IDNO);
+                                            });
+    if (erg.bGespeichert) m_nLetzterSatz = erg.nSatz;
+    m_bPacken = m_bPacken || erg.bPacken;
+    if (QWidget* c = GetDlgItem(IDC_BRENNSTOFF)) c->setFocus();
 }

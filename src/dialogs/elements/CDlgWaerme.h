@@ -42,6 +42,8 @@ public:
     void OnSelchangeHersteller();
     // The chosen type's record is taken over into the working copy.
     void OnSelchangeTyp();
+    // Stores the working copy as a record of the heat-generator table (button 1238).
+    void OnWrzSave();
 
     void ShowFeldPaar(Zeile zeile);
     void ShowFeldPaare();
@@ -65,6 +67,8 @@ public:
     CWaerme& m_Waerme;
     CBrantelDoc* m_pDoc;
     long m_nLetzterSatz = 0;  // record last taken over
+    bool m_bPacken = false;   // a record was deleted: the table is packed when the page goes
+    bool m_bBestaetigen = true;  // ask before storing and before replacing a duplicate
     long m_nTypSatz = 0;  // record of the type chosen in the list, 0 after a refill
 
 protected:
