@@ -13,6 +13,7 @@
 #include "kernel/CModul.h"
 #include "dialogs/elements/MasterMeldung.h"
 #include "dialogs/elements/SeitenGrunddaten.h"
+#include "dialogs/elements/SeitenWaerme.h"
 #include "resources/CommandIds.h"
 
 namespace brn::dlg {
@@ -94,7 +95,7 @@ std::map<std::string, CSeitenEintrag> EingebauteEintraege()
     m["Grunddaten"] = GrunddatenEintrag();
     m["AufRaum"] = Platzhalter(brn::ID_AUFSTELLRAUM, false);
     m["AufRaum_MF"] = Platzhalter(0, false);
-    m["Waerme"] = Platzhalter(brn::ID_WAERMEERZEUGER, true);
+    m["Waerme"] = WaermeSeiten();
     m["Verb"] = PlatzhalterMitKopie(ID_VERBINDUNGSSTUECK_SEITE, true, [](CISCBase& o) {
         return std::shared_ptr<void>(std::shared_ptr<CVerb>(dynamic_cast<CVerb&>(o).ErstelleArbeitskopie()));
     });

@@ -1,0 +1,88 @@
+#pragma once
+// The input page of one heat generator (template 102): fuel, manufacturer and type, the firing data
+// of full load, part load and setting value, the flue outlet and the combustion-air connection. It
+// edits a working copy; the heat generator takes it back after PruefeEingabe.
+#include <string>
+
+#include "dialogs/elements/CBrnDialog.h"
+
+class CBrantelDoc;
+class CParsedEdit;
+class CWaerme;
+class CWerte;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+
+class CDlgWaerme : public CBrnDialog {
+    Q_OBJECT
+public:
+    static constexpr int IDD = 102;
+    // The rows that show one of two values in the same edits.
+    enum Zeile { ZEILE_LEISTUNG, ZEILE_WIRKUNGSGRAD, ZEILE_CO2, ZEILE_FOERDERDRUCK };
+
+    CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent = nullptr);
+    ~CDlgWaerme() override;
+
+    // Stores the controls and records the input status in the working copy (1 valid, 2 faulty);
+    // valid: the outlet's cross-section follows form and dimensions.
+    virtual void PruefeEingabe();
+    virtual void AktualisiereKennlinie() {}
+    // After a record was taken over: setting values cleared, rows shown anew, status checked.
+    virtual void OnDatenUebernommen();
+
+    // "<number> <unit>": the unit text chooses the display unit, the number is read in it and the
+    // value becomes an entry of the user. Without a blank the whole text is the number.
+    static void ParseWertEinheit(const std::string& text, CWerte& wert);
+
+    // The manufacturer list for the fuel (then the type list when the manufacturer is in it), and
+    // the type list for manufacturer and fuel; both keep a text typed by hand.
+    void FillHerstellerListe();
+    void FillTypListe();
+    void OnSelchangeHersteller();
+    // The chosen type's record is taken over into the working copy.
+    void OnSelchangeTyp();
+    // Stores the working copy as a record of the heat-generator table (button 1238).
+    void OnWrzSave();
+
+    void ShowFeldPaar(Zeile zeile);
+    void ShowFeldPaare();
+    void EnableTeillast(bool bAn);
+    void SetAbluftanlage();
+
+    // Handlers of the check boxes and combo boxes (also called by tests).
+    void OnTeillast();
+    void OnEinstellwert();
+    void OnMitPfMax();
+    void OnBrennstoff();
+    void OnQForm();
+    void OnKonz();
+
+    long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
+
+    CParsedEdit* Edit(int nId) const;
+    QCheckBox* Schalter(int nId) const;
+    QComboBox* Liste(int nId) const;
+
+    CWaerme& m_Waerme;
+    CBrantelDoc* m_pDoc;
+    long m_nLetzterSatz = 0;  // record last taken over
+    bool m_bPacken = false;   // a record was deleted: the table is packed when the page goes
+    bool m_bBestaetigen = true;  // ask before storing and before replacing a duplicate
+    long m_nTypSatz = 0;  // record of the type chosen in the list, 0 after a refill
+
+protected:
+    void OnInitDialog() override;
+    bool DatenAustausch(bool bSpeichern) override;
+
+private:
+    // F6 on a field; 1 when handled.
+    long Umschalten(CWerte* pWert);
+    void FoerderdruckUmschalten();
+    bool IstMehrfach() const;
+    int Feuerstaette() const;
+    void Binde(CWerte& w);
+    void Setze(int nEdit, CWerte& w);
+    void Zeige(int nId, bool bAn);
+    void Beschrifte(int nId, int nString);
+};

@@ -1,0 +1,273 @@
+// The heat-generator page: its row switches and refusals, the part-load switch, the open-fireplace
+// layout, the value-with-unit reader and the page in the guided input of a sample, end to end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+
+#include "calculation/BeispielAnlagen.h"
+#include "dialogs/elements/CDlgWaerme.h"
+#include "MasterHarness.h"
+#include "document/CBrantelDoc.h"
+#include "elements/heatgen/CWaerme.h"
+#include "kernel/CMEinheitListe.h"
+#include "platform/ProgramState.h"
+#include "support/BeispielUmgebung.h"
+#include "ui/CParsedEdit.h"
+#include "ui/ZidMsg.h"
+
+namespace {
+
+using brn::ui::WM_ZID_EINGABE;
+
+class DlgWaerme : public ::testing::Test, public brn::test::CSenken {
+protected:
+    void SetUp() override
+    {
+        m_doc.Aufbau.Feuerstaette.m_sW = 0;
+        m_w = std::make_unique<CWaerme>(&m_doc.Aufbau);
+        m_w->SetDokument(&m_doc);
+        m_w->Qn.m_dW = 20.0;
+        m_w->Tw.m_dW = 120.0;
+    }
+    void TearDown() override
+    {
+        m_seite.reset();
+        brn::AppIni().WriteString("Global", "Tuev", std::nullopt);
+    }
+    CDlgWaerme& Seite()
+    {
+        if (!m_seite) {
+            m_seite = std::make_unique<CDlgWaerme>(*m_w, &m_doc);
+            m_seite->show();
+            QCoreApplication::processEvents();
+        }
+        return *m_seite;
+    }
+    // F6 on the value; the page's answer.
+    long F6(CWerte& wert) { return brn::ui::ZidSendAn(&Seite(), WM_ZID_EINGABE, static_cast<long>(wert.m_nID), &wert); }
+    std::string Text(int nId)
+    {
+        auto* l = qobject_cast<QLabel*>(Seite().GetDlgItem(nId));
+        return l ? l->text().toStdString() : std::string();
+    }
+
+    brn::test::CBeispielUmgebung m_umgebung;
+    CBrantelDoc m_doc;
+    std::unique_ptr<CWaerme> m_w;
+    std::unique_ptr<CDlgWaerme> m_seite;
+};
+
+TEST_F(DlgWaerme, F6AufDerLeistungszeileDurchlaeuftDreiModi)
+{
+    Seite();
+    EXPECT_EQ(Text(1036), "&Nennwärmeleistung");
+    EXPECT_EQ(F6(m_w->Qn), 1);
+    EXPECT_EQ(m_w->VolFlag, 1);
+    EXPECT_EQ(Text(1036), "Normvolume&nstrom");
+    EXPECT_EQ(Seite().Edit(1035)->m_pWert, &m_w->Vol);
+    EXPECT_TRUE(Seite().GetDlgItem(103)->isHidden());
+    EXPECT_EQ(F6(m_w->Vol), 1);
+    EXPECT_EQ(m_w->VolFlag, 2);
+    EXPECT_EQ(Text(1036), "Betriebsvolume&nstrom");
+    EXPECT_EQ(F6(m_w->Vol), 1);
+    EXPECT_EQ(m_w->VolFlag, 0);
+    EXPECT_EQ(Seite().Edit(1035)->m_pWert, &m_w->Qn);
+    EXPECT_FALSE(Seite().GetDlgItem(103)->isHidden());
+}
+
+TEST_F(DlgWaerme, AbluftanlageWechseltNurZwischenDenVolumenstroemen)
+{
+    m_doc.Aufbau.Feuerstaette.m_sW = 2;
+    Seite();
+    EXPECT_TRUE(Seite().GetDlgItem(101)->isHidden());  // no CO2 row
+    EXPECT_EQ(m_w->Tw.m_dMin, 0.0);
+    F6(m_w->Qn);
+    for (int erwartet : {2, 1, 2}) {
+        EXPECT_EQ(F6(m_w->Vol), 1);
+        EXPECT_EQ(m_w->VolFlag, erwartet);
+    }
+}
+
+TEST_F(DlgWaerme, FoerderdruckWirdUeberdruckEinstellwertBleibt)
+{
+    m_w->PwuFlag = 0;
+    m_w->Pw.m_dW = -10.0;
+    m_w->Pw_TL.m_dW = -5.0;
+    m_w->Pw_EW.m_dW = -3.0;
+    m_w->Pwu_EW.m_dW = 7.0;
+    for (CWDouble* p : {&m_w->Pw, &m_w->Pw_TL, &m_w->Pw_EW, &m_w->Pwu_EW}) p->m_nStatus = WS_EINGABE;
+    Seite();
+    EXPECT_EQ(F6(m_w->Pw), 1);
+    EXPECT_EQ(m_w->PwuFlag, 1);
+    EXPECT_DOUBLE_EQ(m_w->Pwu.m_dW, 10.0);
+    EXPECT_DOUBLE_EQ(m_w->Pwu_TL.m_dW, 5.0);
+    // The switch does not negate the setting-value column (its values follow the engine's
+    // interpolation between part and full load).
+    EXPECT_NE(m_w->Pwu_EW.m_dW, 3.0);
+    EXPECT_EQ(m_w->Pwu.m_nStatus, WS_EINGABE);
+    EXPECT_EQ(Text(1046), "&Überdruck");
+    EXPECT_EQ(Seite().Schalter(1772)->text().toStdString(), "min. zulässiger Überdruck");
+}
+
+// Refused switches show their message and change nothing.
+TEST_F(DlgWaerme, VerweigerteUmschaltungenAendernNichts)
+{
+    struct Fall {
+        bool bMehrfach, bNormkessel;
+        CWerte* wert;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {true, false, &m_w->Qn, "Option Abgasvolumenstrom bei Mehrfachbelegung nicht möglich."},
+        {true, false, &m_w->Pw, "Überdruck bei Mehrfachbelegung nicht möglich."},
+        {false, true, &m_w->Qn, "Bei Auswahl \"Normkessel\" umschalten der Eingabefelder nicht möglich!"},
+        {false, true, &m_w->CO2, "Bei Auswahl \"Normkessel\" umschalten der Eingabefelder nicht möglich!"},
+        {false, true, &m_w->Pw, "Bei Auswahl \"Normkessel\" umschalten der Eingabefelder nicht möglich!"},
+    };
+    brn::AppIni().WriteInt("Global", "Tuev", 1);
+    m_w->PwuFlag = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        m_seite.reset();
+        m_doc.Mehrfachbelegung = f.bMehrfach ? 1 : 0;
+        m_w->Normkessel.m_sW = f.bNormkessel ? 1 : 0;
+        Seite();
+        m_meldungen.m_entries.clear();
+        EXPECT_EQ(F6(*f.wert), 0);
+        ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+        EXPECT_EQ(m_meldungen.m_entries[0].text, f.meldung);
+        EXPECT_EQ(m_w->VolFlag, 0);
+        EXPECT_EQ(m_w->O2Flag, 0);
+        EXPECT_EQ(m_w->PwuFlag, 0);
+    }
+    m_doc.Mehrfachbelegung = 0;
+}
+
+TEST_F(DlgWaerme, TeillastAusLoeschtEinstellwertAnFuelltStartwerte)
+{
+    m_w->Teillast.m_sW = 1;
+    m_w->Einstellwert.m_sW = 1;
+    Seite();
+    EXPECT_FALSE(Seite().Edit(130)->isReadOnly());
+    Seite().Schalter(128)->setChecked(false);
+    Seite().OnTeillast();
+    EXPECT_EQ(m_w->Teillast.m_sW, 0);
+    EXPECT_EQ(m_w->Einstellwert.m_sW, 0);
+    EXPECT_TRUE(Seite().Edit(130)->isReadOnly());
+    EXPECT_FALSE(Seite().Edit(124)->isEnabled());
+
+    // On with an empty part-load output: the start values from full load (temperature 2/3 of 120 °C).
+    m_w->Qn_TL.m_dW = 0.0;
+    m_w->Eta.m_dW = 92.0;
+    m_w->CO2.m_dW = 9.0;
+    m_w->M.m_dW = 0.01;
+    Seite().Schalter(128)->setChecked(true);
+    Seite().OnTeillast();
+    EXPECT_EQ(m_w->Teillast.m_sW, 1);
+    EXPECT_GT(m_w->Qn_TL.m_dW, 0.0);
+    EXPECT_LT(m_w->Qn_TL.m_dW, m_w->Qn.m_dW);
+    EXPECT_DOUBLE_EQ(m_w->Tw_TL.m_dW, 80.0);
+    EXPECT_TRUE(Seite().Edit(124)->isEnabled());
+}
+
+TEST_F(DlgWaerme, OffenerKaminSperrtTeillastUndZeigtFeuerraumoeffnung)
+{
+    m_doc.Aufbau.Feuerstaette.m_sW = 1;
+    m_w->Teillast.m_sW = 1;
+    Seite();
+    EXPECT_FALSE(Seite().Schalter(128)->isEnabled());
+    EXPECT_TRUE(Seite().GetDlgItem(1035)->isHidden());
+    EXPECT_FALSE(Seite().GetDlgItem(1044)->isHidden());
+    EXPECT_EQ(Text(1036), "Feuerraumöffnung - Bre&ite");
+    Seite().OnBrennstoff();
+    EXPECT_EQ(m_w->Teillast.m_sW, 0);
+    EXPECT_FALSE(Seite().Schalter(128)->isChecked());
+}
+
+TEST(ParseWertEinheit, ZahlUndEinheit)
+{
+    brn::test::CBeispielUmgebung umgebung;
+    struct Fall {
+        const char* text;
+        unsigned short einheitVorher, einheit;
+        const char* zahl;  // the same value typed in the unit set
+    };
+    const Fall faelle[] = {
+        {"3 Mcal/h", EH_KW, EH_KCAL_H, "3000"},
+        {"5 kW", EH_KCAL_H, EH_KW, "5"},
+        {"860 kcal/h", EH_KW, EH_KCAL_H, "860"},
+        {"7", EH_KCAL_H, EH_KCAL_H, "7"},    // no blank: the unit stays
+        {"4 PS?", EH_KW, EH_KW, "4"},        // unknown unit text: unchanged
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        CWaerme w;
+        w.Qn.m_nEinheit = f.einheitVorher;
+        w.Qn.m_nStatus = WS_VORSCHLAG;
+        CDlgWaerme::ParseWertEinheit(f.text, w.Qn);
+        CWaerme ref;
+        ref.Qn.m_nEinheit = f.einheit;
+        ref.Qn.SetText(f.zahl);
+        EXPECT_EQ(w.Qn.m_nEinheit, f.einheit);
+        EXPECT_NEAR(w.Qn.m_dW, ref.Qn.m_dW, 1e-9);
+        EXPECT_EQ(w.Qn.m_nStatus, WS_EINGABE);
+    }
+}
+
+// Guided input of a sample: the full-load flue-gas temperature changed on the page reaches the
+// calculation exactly as the same change made on the element, and is in the saved file.
+TEST(DlgWaermeMaster, AbgastemperaturBisZurBerechnungUndDatei)
+{
+    constexpr double kNeu = 95.0;
+    brn::test::CMasterLauf lauf("Gas-Brennwert-Ueberdruck.bn1");
+    CBrantelDoc& doc = *lauf.m_doc;
+    lauf.Rechne();
+    const std::string vorherBerechnet = beispiel::Kennwerte(doc);
+    CWaerme& w = *doc.WaermeListe.at(0);
+    ASSERT_NE(w.Tw.m_dW, kNeu);
+
+    lauf.m_master->show();
+    lauf.m_master->ShowElement(&w);
+    brn::test::CMasterLauf::Verarbeite();
+    ASSERT_FALSE(lauf.m_master->Seiten().empty());
+    auto* seite = dynamic_cast<CDlgWaerme*>(lauf.m_master->Seiten()[0]);
+    ASSERT_NE(seite, nullptr);
+    CParsedEdit* tw = seite->Edit(112);
+    ASSERT_NE(tw, nullptr);
+    tw->setText("95");
+    tw->SetGeaendert(true);
+    lauf.m_master->ShowElement(&doc.Projekt);
+    brn::test::CMasterLauf::Verarbeite();
+    EXPECT_DOUBLE_EQ(w.Tw.m_dW, kNeu);
+    lauf.Rechne();
+    const std::string nachher = beispiel::Kennwerte(doc);
+    EXPECT_NE(nachher, vorherBerechnet);
+
+    // The same change made on the element directly.
+    brn::test::CBeispielUmgebung umgebung;
+    auto direkt = umgebung.Oeffne("Gas-Brennwert-Ueberdruck.bn1");
+    direkt->SetView(&lauf.m_view);
+    direkt->WaermeListe.at(0)->Tw.m_dW = kNeu;
+    direkt->WaermeListe.at(0)->Tw.m_nStatus = WS_EINGABE;
+    direkt->OnBerechnung();
+    EXPECT_EQ(nachher, beispiel::Kennwerte(*direkt));
+
+    // Saved and reopened, the page shows the value.
+    const auto datei = std::filesystem::path(doc.GetPathName()).parent_path() / "geaendert.bn1";
+    ASSERT_TRUE(doc.OnSaveDocument(datei));
+    CBrantelDoc wieder;
+    ASSERT_TRUE(wieder.OnOpenDocument(datei));
+    CWaerme& w2 = *wieder.WaermeListe.at(0);
+    EXPECT_DOUBLE_EQ(w2.Tw.m_dW, kNeu);
+    CDlgWaerme seite2(w2, &wieder);
+    seite2.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seite2.Edit(112)->text().toStdString(), w2.Tw.GetText());
+    EXPECT_NE(w2.Tw.GetText().find("95"), std::string::npos);
+}
+
+}  // namespace

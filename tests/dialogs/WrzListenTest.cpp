@@ -1,0 +1,212 @@
+// The manufacturer and type lists of the heat-generator page over small records added to the
+// heat-generator and manufacturer tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include <QtWidgets/QComboBox>
+
+#include "MasterHarness.h"
+#include "database/BrennstoffTabelle.h"
+#include "database/CDatenbank.h"
+#include "database/CHerstellerTab.h"
+#include "database/CWaermeDBTab.h"
+#include "dialogs/elements/CDlgWaerme.h"
+#include "dialogs/elements/WrzListen.h"
+#include "dialogs/elements/WrzSpeichern.h"
+#include "platform/Interfaces.h"
+#include "document/CBrantelDoc.h"
+#include "elements/heatgen/CWaerme.h"
+#include "support/BeispielUmgebung.h"
+#include "support/TempFolder.h"
+#include "ui/CParsedEdit.h"
+
+namespace {
+
+using brn::dlg::WrzListenEintrag;
+
+std::vector<std::string> Texte(const std::vector<WrzListenEintrag>& l)
+{
+    std::vector<std::string> t;
+    for (const auto& e : l) t.push_back(e.strText);
+    return t;
+}
+
+class WrzListen : public ::testing::Test, public brn::test::CSenken {
+protected:
+    void SetUp() override
+    {
+        // Tables of their own, created empty, in place of the program's.
+        Datenbank().m_pHERSTELL = std::make_unique<CHerstellerTab>(m_ordner.Path() / "HERSTELL");
+        Datenbank().m_pWAERMEDB = std::make_unique<CWaermeDBTab>(m_ordner.Path() / "WAERMEDB");
+        CHerstellerTab& h = *Datenbank().m_pHERSTELL;
+        ASSERT_TRUE(h.IsOpen()) << h.GetErrorText();
+        struct H { const char* name; int vonwas; const char* brst; };
+        for (const H& x : {H{"Alpha Test", 1, "03;07;"}, H{"Beta Test", 2, "07;"}, H{"Gamma Test", 1, "03;17;"},
+                           H{"Delta Test", 1, "17;07;"}}) {
+            h.GetData()->AppendBlank();
+            h.m_HERSTELLER.SetStr(x.name);
+            h.m_VONWAS.SetInt(x.vonwas);
+            h.m_BRST.SetStr(x.brst);
+        }
+        h.GetData()->Reindex();
+        CWaermeDBTab& w = *Datenbank().m_pWAERMEDB;
+        struct G { const char* typ; int brst; double qn, feuBr; };
+        for (const G& g : {G{"T1", 7, 10.0, 0.0}, G{"T2", 7, 0.0, 0.5}, G{"T3", 7, 20.0, 0.0}, G{"T4", 3, 15.0, 0.0}}) {
+            w.GetData()->AppendBlank();
+            w.m_HERSTELLER.SetStr("Alpha Test");
+            w.m_TYP.SetStr(g.typ);
+            w.m_BRST.SetInt(g.brst);
+            w.m_QN.SetDouble(g.qn);
+            w.m_FEU_BR.SetDouble(g.feuBr);
+            w.m_TLFLAG.SetDouble(0.0);
+        }
+        w.GetData()->Reindex();
+    }
+    // The fuel index whose fuel number is n.
+    static int BrennstoffIndex(int n)
+    {
+        for (int i = 0; i <= Brennstoffe().count; ++i)
+            if (Brennstoffe().rows[static_cast<std::size_t>(i)].BRSTNR == n) return i;
+        return -1;
+    }
+
+    brn::test::CBeispielUmgebung m_umgebung;
+    brn::test::TempFolder m_ordner;
+};
+
+// Fuel 7 lists exactly the manufacturers of heat generators whose fuel list holds "07;": checked
+// against a pass over every record.
+TEST_F(WrzListen, HerstellerNachBrennstoff)
+{
+    CHerstellerTab& h = *Datenbank().m_pHERSTELL;
+    const std::vector<std::string> liste = Texte(brn::dlg::HerstellerListe(&h, 7));
+    std::vector<std::string> erwartet;
+    brn::CXBaseTable& d = *h.GetData();
+    for (long r = 1; r <= d.RecCount(); ++r) {
+        d.Go(r);
+        if (h.m_VONWAS.GetInt() == 1 && h.m_BRST.GetStr().find("07;") != std::string::npos)
+            erwartet.push_back(CTabelle::OhneEndLeer(h.m_HERSTELLER.GetStr()));
+    }
+    std::vector<std::string> sortiert = liste;
+    std::sort(sortiert.begin(), sortiert.end());
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(sortiert, erwartet);
+    // Beta makes no heat generators; Gamma's "17;" is not "07;".
+    EXPECT_EQ(sortiert, (std::vector<std::string>{"Alpha Test", "Delta Test"}));
+    EXPECT_EQ(d.SelectedTag(), h.m_tagPRIMARY);
+    EXPECT_TRUE(brn::dlg::HerstellerListe(nullptr, 7).empty());
+}
+
+TEST_F(WrzListen, TypenNachHerstellerBrennstoffUndAnlage)
+{
+    CWaermeDBTab& w = *Datenbank().m_pWAERMEDB;
+    EXPECT_EQ(Texte(brn::dlg::TypListe(&w, "Alpha Test", 7, false)), (std::vector<std::string>{"T1", "T3"}));
+    EXPECT_EQ(Texte(brn::dlg::TypListe(&w, "Alpha Test", 7, true)), (std::vector<std::string>{"T2"}));
+    EXPECT_EQ(Texte(brn::dlg::TypListe(&w, "Alpha Test", 3, false)), (std::vector<std::string>{"T4"}));
+    // A typed name is a key, never a query: quotes and operators find nothing and break nothing.
+    EXPECT_TRUE(brn::dlg::TypListe(&w, "Alpha Test' .or. .T. .or. '", 7, false).empty());
+    EXPECT_EQ(w.GetData()->SelectedTag(), w.m_tagKEY_H);
+}
+
+TEST_F(WrzListen, SeiteBehaeltGetipptenTypUndUebernimmtGewaehltenSatz)
+{
+    const int idx = BrennstoffIndex(7);
+    ASSERT_GE(idx, 0);
+    CBrantelDoc doc;
+    CWaerme w(&doc.Aufbau);
+    w.SetDokument(&doc);
+    w.m_nStatus = 1;
+    w.Brennstoff.m_sW = static_cast<short>(idx);
+    w.Hersteller.m_cs = "alpha test";
+    w.Typ.m_cs = "Eigenbau";
+    CDlgWaerme seite(w, &doc);
+    seite.show();
+    QCoreApplication::processEvents();
+    QComboBox* typ = seite.Liste(108);
+    ASSERT_EQ(typ->count(), 2);
+    EXPECT_EQ(typ->currentText().toStdString(), "Eigenbau");
+    EXPECT_EQ(seite.Liste(107)->currentText().toStdString(), "Alpha Test");
+
+    typ->setCurrentIndex(1);
+    seite.OnSelchangeTyp();
+    EXPECT_EQ(w.Typ.m_cs.substr(0, 2), "T3");
+    EXPECT_DOUBLE_EQ(w.Qn.m_dW, 20.0);
+    EXPECT_EQ(seite.m_nLetzterSatz, typ->currentData().toLongLong());
+
+    // Storing without a year is refused before anything is written.
+    const long n = Datenbank().m_pWAERMEDB->GetData()->RecCount();
+    w.Baujahr.m_cs.clear();
+    seite.Edit(109)->setText("");
+    m_meldungen.m_entries.clear();
+    seite.OnWrzSave();
+    ASSERT_FALSE(m_meldungen.m_entries.empty());
+    EXPECT_EQ(m_meldungen.m_entries[0].text, "Feuerstätte wurden nicht komplett eingegeben.");
+    EXPECT_EQ(w.m_nStatus, 2);
+    EXPECT_EQ(Datenbank().m_pWAERMEDB->GetData()->RecCount(), n);
+}
+
+// Storing: a new manufacturer gets HNR 2000; a duplicate asks 217 (No writes nothing, Yes writes
+// the new record and only then deletes the old one).
+TEST_F(WrzListen, SpeichernNeuUndDuplikat)
+{
+    CWaermeDBTab& t = *Datenbank().m_pWAERMEDB;
+    CHerstellerTab& h = *Datenbank().m_pHERSTELL;
+    brn::CXBaseTable& d = *t.GetData();
+    CBrantelDoc doc;
+    CWaerme w(&doc.Aufbau);
+    w.Brennstoff.m_sW = static_cast<short>(BrennstoffIndex(7));
+    w.Hersteller.m_cs = "Neuwerk";
+    w.Typ.m_cs = "N1";
+    w.Baujahr.m_cs = "2020";
+    w.Qn.m_dW = 30.0;
+    std::vector<std::string> fragen;
+    int antwort = brn::IDYES;
+    auto frage = [&](const std::string& text, int, int) {
+        fragen.push_back(text);
+        return antwort;
+    };
+
+    const long n0 = d.RecCount();
+    auto erg = brn::dlg::SpeichereWrz(w, t, &h, true, frage);
+    ASSERT_TRUE(erg.bGespeichert);
+    EXPECT_EQ(fragen, (std::vector<std::string>{"Soll die Feuerstätte tatsächlich gespeichert werden ?"}));
+    EXPECT_EQ(d.RecCount(), n0 + 1);
+    d.Go(erg.nSatz);
+    EXPECT_EQ(CTabelle::OhneEndLeer(t.m_HERSTELLER.GetStr()), "Neuwerk");
+    EXPECT_DOUBLE_EQ(t.m_QN.GetDouble(), 30.0);
+    EXPECT_EQ(t.m_BRST.GetInt(), 7);
+    EXPECT_FALSE(erg.bPacken);
+    // The new manufacturer: the numbers so far are all below 2000.
+    std::vector<WrzListenEintrag> l = brn::dlg::HerstellerListe(&h, 7);
+    auto it = std::find_if(l.begin(), l.end(), [](const auto& e) { return e.strText == "Neuwerk"; });
+    ASSERT_NE(it, l.end());
+    h.GetData()->Go(it->nSatz);
+    EXPECT_EQ(h.m_HNR.GetInt(), 2000);
+
+    // The same manufacturer, type and fuel again: No writes nothing.
+    fragen.clear();
+    w.Qn.m_dW = 40.0;
+    antwort = brn::IDNO;
+    erg = brn::dlg::SpeichereWrz(w, t, &h, true, frage);
+    EXPECT_FALSE(erg.bGespeichert);
+    EXPECT_EQ(d.RecCount(), n0 + 1);
+    // Yes to both: the new record is written, then the old one deleted.
+    fragen.clear();
+    antwort = brn::IDYES;
+    const long nAlt = n0 + 1;
+    erg = brn::dlg::SpeichereWrz(w, t, &h, true, frage);
+    ASSERT_TRUE(erg.bGespeichert);
+    ASSERT_EQ(fragen.size(), 2u);
+    EXPECT_EQ(fragen[1], "Feuerstätte mit identischen Werten als Typ N1 schon in der Datenbank. Daten ändern ?");
+    EXPECT_TRUE(erg.bPacken);
+    EXPECT_EQ(d.RecCount(), n0 + 2);
+    d.Go(nAlt);
+    EXPECT_TRUE(d.Deleted());
+    d.Go(erg.nSatz);
+    EXPECT_FALSE(d.Deleted());
+    EXPECT_DOUBLE_EQ(t.m_QN.GetDouble(), 40.0);
+}
+
+}  // namespace
