@@ -5,7 +5,11 @@
 #include <sstream>
 
 #include "exchange/CAnfrage.h"
-#include "heatgen/WaermeTestUmgebung.h"
+#include "database/BrennstoffTabelle.h"
+#include "document/CAufBauE.h"
+#include "elements/heatgen/CWaerme.h"
+#include "platform/ProgramState.h"
+#include "support/TempFolder.h"
 #include "platform/Codepage.h"
 
 namespace fs = std::filesystem;
@@ -85,7 +89,39 @@ TEST(Anfrage, GleicheMassenstroemeWaehlenWaermeEins)
     EXPECT_EQ(a.WahlWaerme(), 2);
 }
 
-class AnfrageWaerme : public WaermeTest {};
+// A clean program state, a layout and a fuel cache whose rows hold the fuel numbers 0, 2 and 6.
+class AnfrageWaerme : public ::testing::Test {
+protected:
+    static constexpr int B_OEL = 2;  // the row of fuel number 6
+    void SetUp() override
+    {
+        brn::ResetProgramState();
+        brn::AppIni().SetPath(m_dir.Path() / "Brantel5_6.INI");
+        CWaerme::ResetGrenzwerte();
+        BrennstoffTabelle& t = Brennstoffe();
+        t.Clear();
+        const int nummern[] = {0, 2, 6};
+        for (int i = 0; i < 3; ++i) {
+            BrennstoffZeile& z = t.rows[static_cast<std::size_t>(i)];
+            z.BRSTNR = nummern[i];
+            z.GRUPPE = 3;
+            z.FM1 = 4.8;
+            z.FM2 = 0.05;
+            z.CO2MAX = 20.0;
+        }
+        t.count = 2;
+        m_aufbau = std::make_unique<CAufBauE>();
+    }
+    void TearDown() override
+    {
+        m_aufbau.reset();
+        Brennstoffe().Clear();
+        CWaerme::ResetGrenzwerte();
+        brn::ResetProgramState();
+    }
+    brn::test::TempFolder m_dir;
+    std::unique_ptr<CAufBauE> m_aufbau;
+};
 
 TEST_F(AnfrageWaerme, SchwefelgehaltVierHatKeinenBrennstoff)
 {
