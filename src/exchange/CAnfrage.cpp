@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "database/CBrstTab.h"
+#include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
+#include "kernel/Hilfsfunktionen.h"
 #include "platform/Codepage.h"
 #include "platform/Folders.h"
 #include "platform/Numbers.h"
@@ -208,4 +210,120 @@ std::string MeldungenZeilen(std::string_view text)
 bool SchreibeMeldungen(const std::filesystem::path& datei, std::string_view text, std::string* fehler)
 {
     return brn::WriteFileAtomic(datei, MeldungenZeilen(text), fehler);
+}
+
+namespace {
+
+constexpr int kBefehlBerechnung = 40005;
+constexpr int kBauartGedaemmt = 51744;
+constexpr int kBauartUngedaemmt = 51722;
+constexpr int kTypBogen90 = 23, kTypBogen45 = 19, kTypMuendung = 12;
+constexpr int kMaskeAlle = 0xFFFF;
+
+// Status 2 and the check's text, or status 1.
+void Pruefe(CISCBase& element, std::string& fehler)
+{
+    std::string text;
+    if (element.CheckWerte(&text, nullptr) != 0) {
+        element.m_nStatus = 2;
+        fehler += text.empty() ? std::string(" ") : text;
+    } else {
+        element.m_nStatus = 1;
+    }
+}
+
+// A multi-layer wall of the construction type, without an entered thermal resistance.
+void SetzeWand(CRohr& rohr, int nBauart)
+{
+    rohr.m_Wdw.SetBauartNr(nBauart, 0, &rohr.m_cwdRauhigkeit.m_dW, &rohr.m_cwdRauhigkeitAussen.m_dW,
+                           &rohr.m_cwdRauhigkeitSchacht.m_dW, false);
+    rohr.m_cwsSchichten.m_sW = 1;
+    rohr.m_cwsWandArt.m_sW = CRohr::WANDART_SCHICHTEN;
+}
+
+void SetzeRund(CRohr& rohr, double d)
+{
+    rohr.SetQuerschnitt(d, d, 0.0, QUERSCHNITT_RUND, rohr.m_cwdDhSchacht.m_dW, rohr.m_cwdWeite1Schacht.m_dW,
+                        rohr.m_cwdWeite2Schacht.m_dW, rohr.m_cwsQFormSchacht.m_sW);
+}
+
+}  // namespace
+
+AnfrageImport ImportAnfrage(CBrantelDoc& doc, CAnfrage& a, const std::filesystem::path& in,
+                            const std::filesystem::path& out, bool bDebug, std::string* meldung)
+{
+    const std::optional<std::string> text = LeseAnfrageDatei(in);
+    if (!text) {
+        if (meldung) *meldung = "Die Anfragedatei " + in.string() + " fehlt, ist leer oder zu groß.";
+        return bDebug ? AnfrageImport::OhneBerechnung : AnfrageImport::Fehler;
+    }
+    a.ReadAnfrage(*text);
+
+    CGrunddaten& g = doc.Aufbau.Grunddaten;
+    Setze(g.m_cwdSE, 1.1);
+    Setze(g.m_cwdGeoHoehe, a.ORT_HOEHE);
+    Setze(g.m_cwdTl, a.ORT_TUMG_MAX);
+    Setze(g.m_cwdTl3, a.ORT_TUMG_MIN);
+
+    CAufBauE& aufbau = doc.Aufbau;
+    aufbau.Ueberdruck.m_sW = 1;
+    aufbau.Feucht.m_sW = 1;
+    aufbau.Lage.m_sW = 2;
+    const bool bVerb = a.VERB_Laenge != 0.0;
+    if (!bVerb) aufbau.AbsVerb.m_sW = -1;
+    aufbau.AnordnungCode.m_sW = 0x10000000;
+    aufbau.Variante.m_cs.clear();
+    aufbau.m_nStatus = 1;
+    g.m_nStatus = 1;
+    doc.CreateAufbau();
+
+    std::string fehler;
+    doc.AufRaum.Art.m_sW = CAufRaum::ART_HEIZRAUM;
+    doc.AufRaum.FoerderdruckZuluft.m_dW = CAufRaum::kDruckOeffnung_Pa;
+    Pruefe(doc.AufRaum, fehler);
+
+    fehler += a.SetWaerme1(&aufbau);
+    fehler += a.SetWaerme2(&aufbau);
+    const CWaerme& gewaehlt = a.WahlWaerme() == 2 ? *a.m_pWaerme2 : *a.m_pWaerme1;
+    if (!doc.WaermeListe.empty()) doc.WaermeListe[0]->Copy(gewaehlt);
+
+    if (bVerb && !doc.VerbListe.empty()) {
+        CVerb& v = *doc.VerbListe[0];
+        SetzeWand(v, a.VERB_Daemmung != 0 ? kBauartGedaemmt : kBauartUngedaemmt);
+        v.m_cwdL.m_dW = a.VERB_Laenge;
+        SetzeRund(v, gewaehlt.Dhw.m_dW);
+        if (a.VERB_Bogen != 0) v.m_Zeta.AddWiderstand(kTypBogen90, 90.0, 1, kMaskeAlle, a.VERB_Bogen, "");
+        if (a.VERB_Bogen45 != 0) v.m_Zeta.AddWiderstand(kTypBogen45, 45.0, 1, kMaskeAlle, a.VERB_Bogen45, "");
+        Pruefe(v, fehler);
+    }
+    if (!doc.SchornListe.empty()) {
+        CSchorn& s = *doc.SchornListe[0];
+        SetzeWand(s, kBauartGedaemmt);
+        s.m_cwdL.m_dW = a.dHw;
+        s.m_cwdH.m_dW = a.dHw;
+        s.m_cwdHges.m_dW = a.dHges;
+        s.m_cwdLaengeFrei.m_dW = a.dHw;  // the whole section lies in the open air
+        s.m_cwdAnteilFrei.m_dW = 100.0;
+        double d = s.m_cwdDh.m_dW;
+        if (d == 0.0) {
+            d = s.FindNaechsteWeite(0.0, nullptr);
+            doc.AutoOptimierung = 1;
+        }
+        SetzeRund(s, d);
+        s.m_Zeta.AddWiderstand(kTypMuendung, 45.0, 1, kMaskeAlle, 1, "");
+        Pruefe(s, fehler);
+    }
+    doc.SKopf.muendung.InitOffeneMuendung();
+    doc.SKopf.m_nStatus = 1;
+
+    CBrantelDoc::Folgebefehle folge;
+    if (!fehler.empty() || doc.CheckEingaben(folge) == 0) {
+        std::string schreibFehler;
+        if (!out.empty() && !SchreibeMeldungen(out, kKeineLoesung, &schreibFehler) && meldung)
+            *meldung = schreibFehler + "\n";
+        if (meldung) *meldung += std::string(kKeineLoesung) + "\n" + fehler;
+        return bDebug ? AnfrageImport::OhneBerechnung : AnfrageImport::Fehler;
+    }
+    doc.PostViewMessage(kBefehlBerechnung);
+    return AnfrageImport::Berechnen;
 }

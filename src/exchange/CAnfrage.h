@@ -89,3 +89,18 @@ bool HaengeAntwortAn(const std::filesystem::path& datei, std::string_view zeilen
 std::string MeldungenZeilen(std::string_view text);
 // Writes the warnings file safely (temporary file, then rename).
 bool SchreibeMeldungen(const std::filesystem::path& datei, std::string_view text, std::string* fehler = nullptr);
+
+class CBrantelDoc;
+
+// How a request import ended.
+enum class AnfrageImport {
+    Berechnen,       // the system is built and the calculation posted
+    OhneBerechnung,  // the request was faulty, DEBUG keeps the program open without a calculation
+    Fehler,          // unreadable or faulty request: the program ends with a non-zero status
+};
+
+// Builds a free-standing single-occupancy system from the request file IN into the document (and
+// the request into anfrage). A faulty request writes the no-solution warning to OUT; *meldung
+// takes the reason of a failure.
+AnfrageImport ImportAnfrage(CBrantelDoc& doc, CAnfrage& anfrage, const std::filesystem::path& in,
+                            const std::filesystem::path& out, bool bDebug, std::string* meldung);
