@@ -327,3 +327,36 @@ AnfrageImport ImportAnfrage(CBrantelDoc& doc, CAnfrage& a, const std::filesystem
     doc.PostViewMessage(kBefehlBerechnung);
     return AnfrageImport::Berechnen;
 }
+
+AnfrageErgebnis AnfrageErgebnisAus(CRohr& s)
+{
+    AnfrageErgebnis e;
+    e.dDhcalc = s.m_cwdDh.m_dW;
+    e.dDicke = s.m_cwdWangendicke.m_dW;
+    e.dDha = s.m_cwdDha.m_dW;
+    e.dH = s.m_cwdL.m_dW;
+    // Quantity 2 of the pressure-condition record of the first load case: the outlet velocity.
+    if (!s.GetRechnenWert(false, 0, 2, e.dVMuend)) e.dVMuend = 0.0;
+    return e;
+}
+
+bool WriteAntwort(CBrantelDoc& doc, const CAnfrage& a, const std::filesystem::path& in,
+                  const std::filesystem::path& out, const std::function<bool()>& startAngebot, std::string* meldung)
+{
+    const auto warnung = [&](std::string_view text) {
+        std::string fehler;
+        if (!out.empty() && !SchreibeMeldungen(out, text, &fehler) && meldung) *meldung += fehler + "\n";
+        if (meldung) *meldung += std::string(text) + "\n";
+    };
+    if (doc.SKopf.IsNachweisErfuellt() == 0 || doc.SchornListe.empty()) {
+        warnung(kKeineLoesung);
+        return false;
+    }
+    std::string fehler;
+    if (!HaengeAntwortAn(in, AntwortZeilen(a, AnfrageErgebnisAus(*doc.SchornListe[0])), &fehler)) {
+        if (meldung) *meldung += fehler + "\n";
+        return false;
+    }
+    if (startAngebot && !startAngebot()) warnung("Starten Angebotsmodul fehlgeschlagen.");
+    return true;
+}

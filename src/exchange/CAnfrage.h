@@ -4,6 +4,7 @@
 // to that file; warnings go to a file of their own. Both files are Windows-1252.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,6 +99,17 @@ enum class AnfrageImport {
     OhneBerechnung,  // the request was faulty, DEBUG keeps the program open without a calculation
     Fehler,          // unreadable or faulty request: the program ends with a non-zero status
 };
+
+class CRohr;
+
+// The answer's values of the first chimney section after the calculation.
+AnfrageErgebnis AnfrageErgebnisAus(CRohr& schorn);
+
+// After the calculation: with a met verdict the answer lines are appended to IN and the quotation
+// program is started (startAngebot; a failed start is written to OUT as a warning); otherwise OUT
+// receives the no-solution warning and IN stays unchanged. True when the answer was written.
+bool WriteAntwort(CBrantelDoc& doc, const CAnfrage& anfrage, const std::filesystem::path& in,
+                  const std::filesystem::path& out, const std::function<bool()>& startAngebot, std::string* meldung);
 
 // Builds a free-standing single-occupancy system from the request file IN into the document (and
 // the request into anfrage). A faulty request writes the no-solution warning to OUT; *meldung

@@ -5,6 +5,7 @@
 
 #include "document/CBrantelDoc.h"
 #include "document/DocumentTestUmgebung.h"
+#include "calculation/CErgebnis.h"
 #include "exchange/CAnfrage.h"
 
 namespace fs = std::filesystem;
@@ -17,6 +18,7 @@ protected:
     {
         DocumentTest::SetUp();
         doc.SetView(&m_view);
+        m_out = m_ordner / "out.txt";
     }
     fs::path Anfrage(const std::string& text)
     {
@@ -36,7 +38,7 @@ protected:
                                           "x\tdHges\t9\nx\tdHw\t8\nx\tDABGAS\t0.13\n";
     CBrantelDoc doc;
     CAnfrage anfrage;
-    fs::path m_out = m_ordner / "out.txt";
+    fs::path m_out;
 };
 
 }  // namespace
@@ -90,4 +92,40 @@ TEST_F(AnfrageImportTest, UndefinierterBrennstoffSchreibtKeineLoesung)
     EXPECT_NE(meldung.find("Brennstoffart nicht definiert (Schwefelgehalt)"), std::string::npos);
     EXPECT_EQ(Lies(m_out), "*\tWARNING\tEs wurde keine rechnerische L\xf6sung gefunden! No solution was found!\r\n"
                            "i\tlieferbar\t0\r\n");
+}
+
+TEST_F(AnfrageImportTest, AntwortOhneErfuelltenNachweisLaesstDieAnfrageUnveraendert)
+{
+    const fs::path in = Anfrage(kGrund);
+    bool gestartet = false;
+    std::string meldung;
+    EXPECT_FALSE(WriteAntwort(doc, anfrage, in, m_out, [&] { return gestartet = true; }, &meldung));
+    EXPECT_FALSE(gestartet);
+    EXPECT_EQ(Lies(in), kGrund);
+    EXPECT_EQ(Lies(m_out), "*\tWARNING\tEs wurde keine rechnerische L\xf6sung gefunden! No solution was found!\r\n"
+                           "i\tlieferbar\t0\r\n");
+}
+
+TEST_F(AnfrageImportTest, AntwortWirdAngehaengtUndDasAngebotGestartet)
+{
+    const fs::path in = Anfrage(kGrund);
+    anfrage.ReadAnfrage(kGrund);
+    doc.CreateAufbau();
+    ASSERT_FALSE(doc.SchornListe.empty());
+    CSchorn& s = *doc.SchornListe[0];
+    s.m_cwdDh.m_dW = 0.18;
+    s.m_cwdWangendicke.m_dW = 0.025;
+    s.m_cwdDha.m_dW = 0.23;
+    s.m_cwdL.m_dW = 8.0;
+    brn::ProgramState().m_ergebnisGueltig = true;  // a calculation with its verdict met
+    doc.SKopf.aErgebnisse.push_back(std::make_unique<CErgebnis>());
+
+    std::string meldung;
+    ASSERT_TRUE(WriteAntwort(doc, anfrage, in, m_out, [] { return false; }, &meldung)) << meldung;
+    // No calculated record: the outlet velocity reads 0, which is not below a V_MUEND_MIN of 0.
+    EXPECT_EQ(Lies(in), std::string(kGrund) + "R\tVERB_Temp\t160.000\r\nR\tdDhcalc\t0.180\r\n"
+                                              "R\tdDicke\t0.025\r\nR\tsDha\t0.230\r\nR\tsH\t8.000\r\n"
+                                              "r\tV_MUEND\t0.000\r\n");
+    // The failed start of the quotation program is a warning; the answer stands.
+    EXPECT_EQ(Lies(m_out), "*\tWARNING\tStarten Angebotsmodul fehlgeschlagen.\r\ni\tlieferbar\t0\r\n");
 }
