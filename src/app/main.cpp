@@ -9,6 +9,7 @@
 
 #include "app/CBrantelApp.h"
 #include "exchange/CBefehlszeile.h"
+#include "exchange/gui/AutomatikLauf.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "ui/DesktopSinks.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     if (bOhneFenster) brn::ProgramState().m_messages = &stderrMeldungen;
 
     CBrantelApp brantel(std::move(modus));
+    brantel.m_dialoge.automatik = AutomatikLauf;
     if (!brantel.InitInstance()) {
         brantel.ExitInstance();
         return 1;
