@@ -31,3 +31,32 @@ using WriteErgebnisFn = std::function<int(const std::string& code, const std::st
 // labelled Druckbedingung, the third Temperaturbedingung. A row whose value begins with "-" gets
 // flag 0; a row's line code is its row number plus 1. Rows with empty text are counted but not handed over. Stops at the first 0.
 void WriteErgebnisWeb(const ErgebnisZeileFn& zeile, const WriteErgebnisFn& schreibe);
+
+class CBrantelDoc;
+
+// The web-project library "_Kestral" as the program calls it; the desktop fills the calls from
+// the loaded library. A call left empty is skipped (the library lacks that function).
+struct WebBibliothek {
+    // The stored document of the calculated system.
+    std::function<void(const std::string& id, const std::string& daten)> writeBerechnung;
+    // One result row; 0 stops the writing.
+    std::function<int(const std::string& id, const std::string& code, const std::string& label,
+                      const std::string& text, const std::string& wert, int flag)>
+        writeErgebnis;
+};
+
+// The quotation program "ZEP.EXE" of the program folder started with its one argument in that
+// folder and awaited to its end; false when it could not be started.
+using StarteAngebotFn = std::function<bool(const std::filesystem::path& programm, const std::string& argument,
+                                           const std::filesystem::path& ordner)>;
+
+// Web mode after the calculation: the stored document and the result rows go to the library,
+// the quotation program reads the system's tag text from "<id>.JER" and the file is removed
+// afterwards; the document counts as saved. False (with *meldung) when the project id is unsafe
+// or the hand-over file cannot be written.
+bool OnBerechnungFertigWeb(CBrantelDoc& doc, const std::string& id, const WebBibliothek& bibliothek,
+                           const std::filesystem::path& programmOrdner, const StarteAngebotFn& starte,
+                           std::string* meldung);
+
+// Web mode: a warning text goes to the library as a row "00".
+void WriteMeldungenWeb(const WebBibliothek& bibliothek, const std::string& id, const std::string& text);

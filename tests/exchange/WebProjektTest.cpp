@@ -80,3 +80,55 @@ TEST(WebProjekt, NullDerBibliothekBeendetDieAusgabe)
     EXPECT_EQ(aufrufe.back().code, "10");
     EXPECT_EQ(Lauf(zeilen, 1).size(), 1u);
 }
+
+#include <fstream>
+
+#include "document/CBrantelDoc.h"
+#include "document/DocumentTestUmgebung.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WebRueckgabe : public DocumentTest {};
+
+}  // namespace
+
+TEST_F(WebRueckgabe, DokumentErgebnisUndUebergabedateiNachDerBerechnung)
+{
+    CBrantelDoc doc;
+    doc.SetView(&m_view);
+    doc.CreateAufbau();
+    std::string gespeichert;
+    int nErgebnisse = 0;
+    WebBibliothek bib;
+    bib.writeBerechnung = [&](const std::string& id, const std::string& daten) {
+        EXPECT_EQ(id, "4711");
+        gespeichert = daten;
+    };
+    bib.writeErgebnis = [&](const std::string&, const std::string&, const std::string&, const std::string&,
+                            const std::string&, int) { return ++nErgebnisse, 1; };
+    std::string jerInhalt, argument;
+    const auto starte = [&](const fs::path& programm, const std::string& arg, const fs::path& ordner) {
+        EXPECT_EQ(programm, m_ordner / "ZEP.EXE");
+        EXPECT_EQ(ordner, m_ordner);
+        argument = arg;
+        std::ifstream jer(m_ordner / "4711.JER", std::ios::binary);
+        jerInhalt.assign(std::istreambuf_iterator<char>(jer), {});
+        return true;
+    };
+    std::string meldung;
+    ASSERT_TRUE(OnBerechnungFertigWeb(doc, "4711", bib, m_ordner, starte, &meldung)) << meldung;
+    EXPECT_FALSE(gespeichert.empty());
+    EXPECT_EQ(argument, "<KESTRAL FORMAT=1 PROJEKTID=\"4711\"></KESTRAL>");
+    std::string tags;
+    doc.WriteAbgasanlage(tags);
+    EXPECT_EQ(jerInhalt, tags);
+    EXPECT_FALSE(fs::exists(m_ordner / "4711.JER"));  // removed after the quotation program ended
+    EXPECT_FALSE(doc.IsModified());
+
+    // An unsafe id touches neither the library nor any file.
+    gespeichert.clear();
+    EXPECT_FALSE(OnBerechnungFertigWeb(doc, "../4711", bib, m_ordner, starte, &meldung));
+    EXPECT_TRUE(gespeichert.empty());
+}
