@@ -8,6 +8,7 @@
 #include "database/CBrstTab.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
+#include "exchange/ElementBau.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Codepage.h"
 #include "platform/Folders.h"
@@ -220,33 +221,6 @@ constexpr int kBauartUngedaemmt = 51722;
 constexpr int kTypBogen90 = 23, kTypBogen45 = 19, kTypMuendung = 12;
 constexpr int kMaskeAlle = 0xFFFF;
 
-// Status 2 and the check's text, or status 1.
-void Pruefe(CISCBase& element, std::string& fehler)
-{
-    std::string text;
-    if (element.CheckWerte(&text, nullptr) != 0) {
-        element.m_nStatus = 2;
-        fehler += text.empty() ? std::string(" ") : text;
-    } else {
-        element.m_nStatus = 1;
-    }
-}
-
-// A multi-layer wall of the construction type, without an entered thermal resistance.
-void SetzeWand(CRohr& rohr, int nBauart)
-{
-    rohr.m_Wdw.SetBauartNr(nBauart, 0, &rohr.m_cwdRauhigkeit.m_dW, &rohr.m_cwdRauhigkeitAussen.m_dW,
-                           &rohr.m_cwdRauhigkeitSchacht.m_dW, false);
-    rohr.m_cwsSchichten.m_sW = 1;
-    rohr.m_cwsWandArt.m_sW = CRohr::WANDART_SCHICHTEN;
-}
-
-void SetzeRund(CRohr& rohr, double d)
-{
-    rohr.SetQuerschnitt(d, d, 0.0, QUERSCHNITT_RUND, rohr.m_cwdDhSchacht.m_dW, rohr.m_cwdWeite1Schacht.m_dW,
-                        rohr.m_cwdWeite2Schacht.m_dW, rohr.m_cwsQFormSchacht.m_sW);
-}
-
 }  // namespace
 
 AnfrageImport ImportAnfrage(CBrantelDoc& doc, CAnfrage& a, const std::filesystem::path& in,
@@ -280,7 +254,7 @@ AnfrageImport ImportAnfrage(CBrantelDoc& doc, CAnfrage& a, const std::filesystem
     std::string fehler;
     doc.AufRaum.Art.m_sW = CAufRaum::ART_HEIZRAUM;
     doc.AufRaum.FoerderdruckZuluft.m_dW = CAufRaum::kDruckOeffnung_Pa;
-    Pruefe(doc.AufRaum, fehler);
+    PruefeElement(doc.AufRaum, fehler);
 
     fehler += a.SetWaerme1(&aufbau);
     fehler += a.SetWaerme2(&aufbau);
@@ -289,16 +263,16 @@ AnfrageImport ImportAnfrage(CBrantelDoc& doc, CAnfrage& a, const std::filesystem
 
     if (bVerb && !doc.VerbListe.empty()) {
         CVerb& v = *doc.VerbListe[0];
-        SetzeWand(v, a.VERB_Daemmung != 0 ? kBauartGedaemmt : kBauartUngedaemmt);
+        SetzeSchichtWand(v, a.VERB_Daemmung != 0 ? kBauartGedaemmt : kBauartUngedaemmt);
         v.m_cwdL.m_dW = a.VERB_Laenge;
         SetzeRund(v, gewaehlt.Dhw.m_dW);
         if (a.VERB_Bogen != 0) v.m_Zeta.AddWiderstand(kTypBogen90, 90.0, 1, kMaskeAlle, a.VERB_Bogen, "");
         if (a.VERB_Bogen45 != 0) v.m_Zeta.AddWiderstand(kTypBogen45, 45.0, 1, kMaskeAlle, a.VERB_Bogen45, "");
-        Pruefe(v, fehler);
+        PruefeElement(v, fehler);
     }
     if (!doc.SchornListe.empty()) {
         CSchorn& s = *doc.SchornListe[0];
-        SetzeWand(s, kBauartGedaemmt);
+        SetzeSchichtWand(s, kBauartGedaemmt);
         s.m_cwdL.m_dW = a.dHw;
         s.m_cwdH.m_dW = a.dHw;
         s.m_cwdHges.m_dW = a.dHges;
@@ -311,7 +285,7 @@ AnfrageImport ImportAnfrage(CBrantelDoc& doc, CAnfrage& a, const std::filesystem
         }
         SetzeRund(s, d);
         s.m_Zeta.AddWiderstand(kTypMuendung, 45.0, 1, kMaskeAlle, 1, "");
-        Pruefe(s, fehler);
+        PruefeElement(s, fehler);
     }
     doc.SKopf.muendung.InitOffeneMuendung();
     doc.SKopf.m_nStatus = 1;

@@ -60,3 +60,12 @@ bool OnBerechnungFertigWeb(CBrantelDoc& doc, const std::string& id, const WebBib
 
 // Web mode: a warning text goes to the library as a row "00".
 void WriteMeldungenWeb(const WebBibliothek& bibliothek, const std::string& id, const std::string& text);
+
+class CWaermeDBTab;
+
+// Builds the document's system from the web project's tag text (the KESTRAL tag; other tags are
+// passed over): recipient, the heat generator of record WRZNR of the table, layout, installation
+// room, connecting piece and chimney section, then posts the calculation. False when the heat
+// generator is not in the table (*meldung: "WRZNR = <n> Finde DB nicht") or an element or the
+// input check fails (*meldung: the elements' error texts, for the library's warnings).
+bool ImportWebProjekt(CBrantelDoc& doc, std::string_view text, CWaermeDBTab* pTab, std::string* meldung);
