@@ -1,6 +1,9 @@
 #include "exchange/CPortal.h"
 
+#include "database/CDatenbank.h"
+#include "document/CBrantelDoc.h"
 #include "document/CProjekt.h"
+#include "platform/ProgramState.h"
 #include "platform/Profile.h"
 
 int HinterlueftungCode(std::string_view wert, bool& bZuluft)
@@ -56,4 +59,44 @@ std::filesystem::path PortalDokumentPfad(const std::filesystem::path& datenOrdne
     }
     if (name.find_first_not_of('.') == std::string::npos) name.insert(0, "_");  // "", ".", ".."
     return datenOrdner / (name + (bMehrfach ? ".BN3" : ".BN1"));
+}
+
+namespace {
+
+constexpr int kBefehlBerechnung = 40005;
+constexpr int kHinweisNeu = 2;
+
+}  // namespace
+
+void ImportPortal(CBrantelDoc& doc, const std::filesystem::path& datenPfad)
+{
+    const std::filesystem::path datei = datenPfad / "Brantel.txt";
+    doc.Aufbau = CAufBauE();
+    const PortalDaten d = LesePortal(datei);
+    UebernehmePortal(d, doc.Projekt);
+    CAufBauE& a = doc.Aufbau;
+    if (d.bUeberdruck) a.Ueberdruck.m_sW = 1;
+    if (d.bZuluft) a.Zuluft.m_sW = 1;
+    a.AnordnungCode.m_sW = d.nAnordnungCode;
+    a.m_nStatus = 1;
+    a.Grunddaten.m_nStatus = 1;
+    doc.CreateAufbau();
+
+    doc.AufRaum.ReadVerbrennungsluftzufuhr(datei);
+    if (!doc.WaermeListe.empty()) doc.WaermeListe[0]->ReadFeuerstaette(datei.string(), Datenbank().m_pWAERMEDB.get());
+    if (!doc.VerbListe.empty()) doc.VerbListe[0]->ReadTextVerbindungsstueck(datei);
+    if (!doc.SchornListe.empty()) doc.SchornListe[0]->ReadTextAbgasanlage(datei);
+    doc.SKopf.muendung.InitOffeneMuendung();
+    doc.SKopf.m_nStatus = 1;
+    std::error_code ec;
+    std::filesystem::remove(datei, ec);
+
+    std::filesystem::path ordner = brn::AppIni().GetString("Global", "DatPfad", "");
+    if (ordner.empty()) ordner = std::filesystem::current_path(ec);
+    doc.SetPathName(PortalDokumentPfad(ordner, d.strNummer, doc.Mehrfachbelegung != 0).string());
+    doc.SetModifiedFlag(true);
+    doc.UpdateAllViews(kHinweisNeu);
+    doc.ErgebnisGueltig = 0;
+    brn::ProgramState().m_ergebnisGueltig = false;
+    doc.PostViewMessage(kBefehlBerechnung);
 }

@@ -32,3 +32,11 @@ void UebernehmePortal(const PortalDaten& daten, CProjekt& projekt);
 // is cut to 100 characters, so the path stays inside the data folder.
 std::filesystem::path PortalDokumentPfad(const std::filesystem::path& datenOrdner, std::string_view nummer,
                                          bool bMehrfach);
+
+class CBrantelDoc;
+
+// Builds the document's system from "Brantel.txt" in the partner's data folder: layout and
+// project from the text, the elements from their own sections; the file is removed afterwards,
+// the document named after the project number in the data folder of the settings, and the
+// calculation posted.
+void ImportPortal(CBrantelDoc& doc, const std::filesystem::path& datenPfad);

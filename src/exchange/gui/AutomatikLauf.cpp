@@ -7,6 +7,7 @@
 #include "document/CBrantelDoc.h"
 #include "exchange/CAustauschDatei.h"
 #include "exchange/CAutomatik.h"
+#include "exchange/CPortal.h"
 #include "exchange/CWebProjekt.h"
 #include "exchange/gui/KestralBibliothek.h"
 #include "database/CDatenbank.h"
@@ -72,7 +73,7 @@ bool AutomatikLauf(CBrantelApp& app, CBrantelDoc& doc)
         return true;
     }
     if (m.Versteckt()) {
-        Stderr("this automatic mode shows its result in the main window and needs a display");
+        Stderr("this automatic mode is not available without a window");
         return false;
     }
     if (m.m_bModusBerechnung) {
@@ -81,11 +82,11 @@ bool AutomatikLauf(CBrantelApp& app, CBrantelDoc& doc)
             Stderr(fehler);
             return false;
         }
-        doc.OnBerechnung();
+        return true;  // the posted calculation runs in the window
+    }
+    if (m.m_bModusMervik) {
+        ImportPortal(doc, m.m_strDatenPfad);
         return true;
     }
-    if (m.m_bModusDruck) return true;  // the print job opens and prints the project
-    Stderr(m.m_bModusKestral ? "the web-project mode (KESTRAL) is not available in this build"
-                             : "the partner mode (MERVIK) is not available in this build");
-    return false;
+    return true;  // PRINT: the print job opens and prints the project
 }
