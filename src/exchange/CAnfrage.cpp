@@ -13,6 +13,7 @@
 #include "platform/Codepage.h"
 #include "platform/Folders.h"
 #include "platform/Numbers.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -216,6 +217,7 @@ bool SchreibeMeldungen(const std::filesystem::path& datei, std::string_view text
 namespace {
 
 constexpr int kBefehlBerechnung = 40005;
+constexpr int kIdsAnfrageFehlt = 39101;
 constexpr int kBauartGedaemmt = 51744;
 constexpr int kBauartUngedaemmt = 51722;
 constexpr int kTypBogen90 = 23, kTypBogen45 = 19, kTypMuendung = 12;
@@ -228,7 +230,7 @@ AnfrageImport ImportAnfrage(CBrantelDoc& doc, CAnfrage& a, const std::filesystem
 {
     const std::optional<std::string> text = LeseAnfrageDatei(in);
     if (!text) {
-        if (meldung) *meldung = "Die Anfragedatei " + in.string() + " fehlt, ist leer oder zu groß.";
+        if (meldung) *meldung = brn::FormatString(kIdsAnfrageFehlt, in.string().c_str());
         return bDebug ? AnfrageImport::OhneBerechnung : AnfrageImport::Fehler;
     }
     a.ReadAnfrage(*text);

@@ -6,10 +6,12 @@
 #include "document/CBrantelDoc.h"
 #include "platform/Archive.h"
 #include "platform/Folders.h"
+#include "platform/StringTable.h"
 
 namespace {
 
 constexpr int kBefehlBerechnung = 40005;
+constexpr int kIdsNichtLesbar = 39102, kIdsVersion = 39103, kIdsBeschaedigt = 39104;
 
 // What the file holds, read completely before anything is taken over.
 struct AustauschInhalt {
@@ -32,15 +34,14 @@ bool ImportDatei(CBrantelDoc& doc, const std::filesystem::path& datei, std::stri
         return false;
     };
     const std::optional<std::string> bytes = brn::ReadWholeFile(datei, kAustauschMaxBytes);
-    if (!bytes) return setzeFehler("Die Austauschdatei " + datei.string() + " kann nicht gelesen werden.");
+    if (!bytes) return setzeFehler(brn::FormatString(kIdsNichtLesbar, datei.string().c_str()));
     auto inhalt = std::make_unique<AustauschInhalt>();
     try {
         brn::CArchive ar(std::vector<std::uint8_t>(bytes->begin(), bytes->end()), datei.string());
         std::int32_t nVersion = 0;
         ar >> nVersion;
         if (nVersion <= 0 || nVersion > CBrantelDoc::DATEI_VERSION)
-            return setzeFehler("Die Austauschdatei " + datei.string() + " hat die unbekannte Version " +
-                               std::to_string(nVersion) + ".");
+            return setzeFehler(brn::FormatString(kIdsVersion, datei.string().c_str(), static_cast<int>(nVersion)));
         ar.SetFileVersion(nVersion);
         std::string unbenutzt;
         ar >> unbenutzt >> unbenutzt;
@@ -53,7 +54,7 @@ bool ImportDatei(CBrantelDoc& doc, const std::filesystem::path& datei, std::stri
         inhalt->projekt.Serialize(ar);
         inhalt->kopf.Serialize(ar);
     } catch (const std::exception& e) {
-        return setzeFehler("Die Austauschdatei " + datei.string() + " ist beschädigt: " + e.what());
+        return setzeFehler(brn::FormatString(kIdsBeschaedigt, datei.string().c_str(), e.what()));
     }
 
     // Remarks and project data are the document's own objects in the file.

@@ -10,6 +10,10 @@
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
 
+namespace {
+constexpr int kIdsProjektId = 39105;
+}  // namespace
+
 bool IstSichereProjektId(std::string_view id)
 {
     if (id.empty() || id.size() > 100 || id.find("..") != std::string_view::npos) return false;
@@ -62,7 +66,7 @@ bool OnBerechnungFertigWeb(CBrantelDoc& doc, const std::string& id, const WebBib
                            std::string* meldung)
 {
     if (!IstSichereProjektId(id)) {
-        if (meldung) *meldung = "Die Projekt-Id \"" + id + "\" ist ungültig.";
+        if (meldung) *meldung = brn::FormatString(kIdsProjektId, id.c_str());
         return false;
     }
     if (bib.writeBerechnung) {
@@ -117,6 +121,7 @@ void WriteMeldungenWeb(const WebBibliothek& bib, const std::string& id, const st
 namespace {
 
 constexpr int kBefehlBerechnung = 40005;
+constexpr int kIdsUnvollstaendig = 39106, kIdsEingaben = 39107;
 constexpr int kBauartSchacht = 17;
 constexpr double kSchachtWand_m = 0.115;
 constexpr int kTypAbzweig = 12, kTypBogen90 = 23;
@@ -171,7 +176,7 @@ bool UebernehmeKestral(CBrantelDoc& doc, const TagReader& tag, CWaermeDBTab* pTa
     doc.CreateAufbau();
 
     if (doc.WaermeListe.empty() || doc.SchornListe.empty()) {
-        fehler += "Die Anlage ist unvollständig.";
+        fehler += brn::LoadString(kIdsUnvollstaendig);
         return true;
     }
     CWaerme& w = *doc.WaermeListe[0];
@@ -240,7 +245,7 @@ bool ImportWebProjekt(CBrantelDoc& doc, std::string_view text, CWaermeDBTab* pTa
     }
     CBrantelDoc::Folgebefehle folge;
     if (!fehler.empty() || doc.CheckEingaben(folge) == 0) {
-        if (meldung) *meldung = fehler.empty() ? std::string("Die Eingaben sind unvollständig.") : fehler;
+        if (meldung) *meldung = fehler.empty() ? brn::LoadString(kIdsEingaben) : fehler;
         return false;
     }
     doc.CreateAufbau();
