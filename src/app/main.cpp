@@ -10,6 +10,7 @@
 #include "app/CBrantelApp.h"
 #include "app/DesktopDialoge.h"
 #include "exchange/CBefehlszeile.h"
+#include "exchange/gui/AutomatikLauf.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "ui/DesktopSinks.h"
@@ -29,7 +30,8 @@ bool HatAnzeige()
 int main(int argc, char** argv)
 {
     CStartModus modus = LeseBefehlszeile(std::vector<std::string>(argv + 1, argv + argc));
-    const bool bOhneFenster = modus.Versteckt();
+    // The web-project mode runs to its end like a hidden one: its window is never looked at.
+    const bool bOhneFenster = modus.Versteckt() || modus.m_bModusKestral;
     if (bOhneFenster) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     } else if (!HatAnzeige()) {
@@ -46,6 +48,7 @@ int main(int argc, char** argv)
 
     CBrantelApp brantel(std::move(modus));
     SetzeDesktopDialoge(brantel.m_dialoge);
+    brantel.m_dialoge.automatik = AutomatikLauf;
     if (!brantel.InitInstance()) {
         brantel.ExitInstance();
         return 1;

@@ -1,0 +1,30 @@
+#include "exchange/CAutomatik.h"
+
+#include "document/CBrantelDoc.h"
+#include "exchange/CAnfrage.h"
+#include "exchange/CBefehlszeile.h"
+
+AutomatikErgebnis FuehreAnfrageAus(CBrantelDoc& doc, const CStartModus& modus,
+                                   const std::function<bool()>& startAngebot)
+{
+    AutomatikErgebnis e;
+    const bool bDebug = modus.m_nDebug != 0;
+    CAnfrage anfrage;
+    switch (ImportAnfrage(doc, anfrage, modus.m_strIn, modus.m_strOut, bDebug, &e.meldung)) {
+    case AnfrageImport::Fehler: e.nStatus = 1; return e;
+    case AnfrageImport::OhneBerechnung: e.bFensterBleibt = true; return e;
+    case AnfrageImport::Berechnen: break;
+    }
+    const CBrantelDoc::Folgebefehle folge = doc.OnBerechnung();
+    if (!folge.Enthaelt(kBefehlBerechnungFertig)) {
+        // The input check stopped the calculation and asks for an element page nobody can show.
+        if (!modus.m_strOut.empty()) SchreibeMeldungen(modus.m_strOut, kKeineLoesung);
+        e.meldung = std::string(kKeineLoesung) + "\n";
+        e.nStatus = 1;
+        e.bFensterBleibt = bDebug;
+        return e;
+    }
+    e.nStatus = WriteAntwort(doc, anfrage, modus.m_strIn, modus.m_strOut, startAngebot, &e.meldung) ? 0 : 1;
+    e.bFensterBleibt = !folge.Enthaelt(kBefehlProgrammEnde);
+    return e;
+}

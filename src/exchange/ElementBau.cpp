@@ -1,0 +1,29 @@
+#include "exchange/ElementBau.h"
+
+#include "elements/sections/CRohr.h"
+#include "kernel/Hilfsfunktionen.h"
+
+void PruefeElement(CISCBase& element, std::string& fehler)
+{
+    std::string text;
+    if (element.CheckWerte(&text, nullptr) != 0) {
+        element.m_nStatus = 2;
+        fehler += text.empty() ? std::string(" ") : text;  // a failed check never reads as valid
+    } else {
+        element.m_nStatus = 1;
+    }
+}
+
+void SetzeSchichtWand(CRohr& rohr, int nBauart)
+{
+    rohr.m_Wdw.SetBauartNr(nBauart, 0, &rohr.m_cwdRauhigkeit.m_dW, &rohr.m_cwdRauhigkeitAussen.m_dW,
+                           &rohr.m_cwdRauhigkeitSchacht.m_dW, false);
+    rohr.m_cwsSchichten.m_sW = 1;
+    rohr.m_cwsWandArt.m_sW = CRohr::WANDART_SCHICHTEN;
+}
+
+void SetzeRund(CRohr& rohr, double d)
+{
+    rohr.SetQuerschnitt(d, d, 0.0, QUERSCHNITT_RUND, rohr.m_cwdDhSchacht.m_dW, rohr.m_cwdWeite1Schacht.m_dW,
+                        rohr.m_cwdWeite2Schacht.m_dW, rohr.m_cwsQFormSchacht.m_sW);
+}

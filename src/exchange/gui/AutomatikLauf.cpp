@@ -1,0 +1,92 @@
+#include "exchange/gui/AutomatikLauf.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/CBrantelApp.h"
+#include "document/CBrantelDoc.h"
+#include "exchange/CAustauschDatei.h"
+#include "exchange/CAutomatik.h"
+#include "exchange/CPortal.h"
+#include "exchange/CWebProjekt.h"
+#include "exchange/gui/KestralBibliothek.h"
+#include "database/CDatenbank.h"
+#include "platform/Folders.h"
+
+namespace {
+
+void Stderr(const std::string& text)
+{
+    std::fprintf(stderr, "brantel: %s\n", text.c_str());
+}
+
+// The web project: import, calculation, write-back and quotation program; false (reason on
+// stderr) when any step failed.
+bool KestralLauf(CBrantelDoc& doc, const std::string& id)
+{
+    if (!IstSichereProjektId(id)) {
+        Stderr("the project id \"" + id + "\" is not valid");
+        return false;
+    }
+    const std::filesystem::path ordner = brn::InstallFolder();
+    CKestralBibliothek bib;
+    std::string fehler;
+    if (!bib.Lade(ordner, &fehler)) {
+        Stderr("the web-project library cannot be loaded: " + fehler);
+        return false;
+    }
+    const std::optional<std::string> text = bib.GetProjektDaten(id);
+    if (!text) {
+        Stderr("the web-project library has no project \"" + id + "\"");
+        return false;
+    }
+    const WebBibliothek aufrufe = bib.Aufrufe();
+    if (!ImportWebProjekt(doc, *text, Datenbank().m_pWAERMEDB.get(), &fehler)) {
+        if (fehler.find("Finde DB nicht") == std::string::npos) WriteMeldungenWeb(aufrufe, id, fehler);
+        Stderr(fehler);
+        return false;
+    }
+    if (!doc.OnBerechnung().Enthaelt(kBefehlBerechnungFertig)) {
+        Stderr("the input check stopped the calculation");
+        return false;
+    }
+    if (!OnBerechnungFertigWeb(doc, id, aufrufe, ordner, StarteUndWarte, &fehler)) {
+        Stderr(fehler);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool AutomatikLauf(CBrantelApp& app, CBrantelDoc& doc)
+{
+    const CStartModus& m = app.m_modus;
+    if (m.m_bModusSovrena) {
+        const AutomatikErgebnis e = FuehreAnfrageAus(doc, m, {});
+        if (!e.meldung.empty()) Stderr(e.meldung);
+        if (!e.bFensterBleibt || m.Versteckt()) app.m_nEndeNachStart = e.nStatus;
+        return true;
+    }
+    if (m.m_bModusKestral) {
+        app.m_nEndeNachStart = KestralLauf(doc, m.m_strProjekt) ? 0 : 1;
+        return true;
+    }
+    if (m.Versteckt()) {
+        Stderr("this automatic mode is not available without a window");
+        return false;
+    }
+    if (m.m_bModusBerechnung) {
+        std::string fehler;
+        if (!ImportDatei(doc, m.m_strDatei, &fehler)) {
+            Stderr(fehler);
+            return false;
+        }
+        return true;  // the posted calculation runs in the window
+    }
+    if (m.m_bModusMervik) {
+        ImportPortal(doc, m.m_strDatenPfad);
+        return true;
+    }
+    return true;  // PRINT: the print job opens and prints the project
+}

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "database/CWaermeDBTab.h"
+#include "document/CBrantelDoc.h"
+#include "document/DocumentTestUmgebung.h"
+#include "exchange/CWebProjekt.h"
+
+namespace {
+
+class WebImport : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        doc.SetView(&m_view);
+        m_wdb = std::make_unique<CWaermeDBTab>(m_ordner / "WAERMEDB");
+        ASSERT_TRUE(m_wdb->IsOpen());
+        // Record 17: a positive-pressure heat generator of exactly 30 kW.
+        CWaermeDBTab& t = *m_wdb;
+        t.GetData()->AppendBlank();
+        t.m_WRZNR.SetInt(17);
+        t.m_HERSTELLER.SetStr("Test");
+        t.m_TYP.SetStr("T30");
+        t.m_QN.SetDouble(30.0);
+        t.m_M.SetDouble(0.012);
+        t.m_TW.SetDouble(160.0);
+        t.m_DHW.SetDouble(0.13);
+        t.m_PWUFLAG.SetInt(1);
+    }
+    void TearDown() override
+    {
+        m_wdb.reset();
+        DocumentTest::TearDown();
+    }
+    CBrantelDoc doc;
+    std::unique_ptr<CWaermeDBTab> m_wdb;
+};
+
+}  // namespace
+
+TEST_F(WebImport, UnbekannterWaermeerzeugerBeendetDenImport)
+{
+    std::string meldung;
+    EXPECT_FALSE(ImportWebProjekt(doc, "<KESTRAL WRZNR=18 NAME=\"Jähn\">", m_wdb.get(), &meldung));
+    EXPECT_EQ(meldung, "WRZNR = 18 Finde DB nicht");
+    EXPECT_FALSE(ImportWebProjekt(doc, "<KESTRAL WRZNR=17>", nullptr, &meldung));
+    EXPECT_EQ(meldung, "WRZNR = 17 Finde DB nicht");
+}
+
+TEST_F(WebImport, EmpfaengerLayoutUndQuerschnittsoptimierung)
+{
+    std::string meldung;
+    ImportWebProjekt(doc,
+                     "<ANDERES NAME=x><KESTRAL ANREDE=\"-\" VORNAME=\"\" NAME=\"Jähn\" FIRMA=\"Kamin GmbH\" PLZ=31675 "
+                     "ORT=\"Bückeburg\" EMAIL=\"a@b.de\" WRZNR=17 LAGE=1 HOEHE=8 HGES=9 DH=0></KESTRAL>",
+                     m_wdb.get(), &meldung);
+    EXPECT_EQ(doc.Projekt.EName1.m_cs, "Jähn ");
+    EXPECT_EQ(doc.Projekt.EName2.m_cs, "Kamin GmbH");
+    EXPECT_EQ(doc.Projekt.EPlz.m_cs, "31675");
+    EXPECT_EQ(doc.Projekt.EEmail.m_cs, "a@b.de");
+    EXPECT_EQ(doc.Aufbau.Ueberdruck.m_sW, 1);
+    EXPECT_EQ(doc.Aufbau.Lage.m_sW, 1);
+    EXPECT_EQ(doc.Aufbau.AnordnungCode.m_sW, 0x10000120);
+    // Exactly 30 kW is not below 30: an installation room with an opening to the open air.
+    EXPECT_EQ(doc.AufRaum.Art.m_sW, CAufRaum::ART_HEIZRAUM);
+    EXPECT_DOUBLE_EQ(doc.AufRaum.FoerderdruckZuluft.m_dW, 3.0);
+    EXPECT_EQ(doc.AutoOptimierung, 1);  // DH 0
+    ASSERT_FALSE(doc.SchornListe.empty());
+    EXPECT_DOUBLE_EQ(doc.SchornListe[0]->m_cwdH.m_dW, 8.0);
+    EXPECT_DOUBLE_EQ(doc.SchornListe[0]->m_cwdHges.m_dW, 9.0);
+}
+
+TEST_F(WebImport, AnredeVorDemNamen)
+{
+    ImportWebProjekt(doc, "<KESTRAL ANREDE=Frau VORNAME=Eva NAME=Jähn WRZNR=17>", m_wdb.get(), nullptr);
+    EXPECT_EQ(doc.Projekt.EName1.m_cs, "Frau Eva Jähn ");
+}

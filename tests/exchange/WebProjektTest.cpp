@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exchange/CWebProjekt.h"
+
+TEST(WebProjekt, ProjektIdWirdGeprueft)
+{
+    for (const char* gut : {"4711", "P-2026_12.a", "Projekt 12"}) EXPECT_TRUE(IstSichereProjektId(gut)) << gut;
+    for (const char* schlecht : {"", "../x", "a/b", "a\\b", "..", "a..b", "C:x", "a\"b", "a<b", "a>b", "a\tb",
+                                 "a\nb"})
+        EXPECT_FALSE(IstSichereProjektId(schlecht)) << schlecht;
+    EXPECT_FALSE(IstSichereProjektId(std::string(101, '1')));
+    EXPECT_EQ(JerDatei("/opt/brantel", "4711"), std::filesystem::path("/opt/brantel/4711.JER"));
+    EXPECT_EQ(ZepArgument("4711"), "<KESTRAL FORMAT=1 PROJEKTID=\"4711\"></KESTRAL>");
+}
+
+namespace {
+
+struct Zeile {
+    int nummer;
+    std::string text, wert, einheit;
+};
+
+struct Aufruf {
+    std::string code, label, text, wert;
+    int flag;
+    bool operator==(const Aufruf&) const = default;
+};
+
+// Runs the walk over the rows; the library answers 0 at call number stoppBei (1-based).
+std::vector<Aufruf> Lauf(const std::vector<Zeile>& zeilen, int stoppBei = 0)
+{
+    std::size_t i = 0;
+    std::vector<Aufruf> aufrufe;
+    WriteErgebnisWeb(
+        [&](int& n, std::string& t, std::string& w, std::string& e) {
+            if (i >= zeilen.size()) return false;
+            n = zeilen[i].nummer;
+            t = zeilen[i].text;
+            w = zeilen[i].wert;
+            e = zeilen[i].einheit;
+            ++i;
+            return true;
+        },
+        [&](const std::string& c, const std::string& l, const std::string& t, const std::string& w, int f) {
+            aufrufe.push_back({c, l, t, w, f});
+            return static_cast<int>(aufrufe.size()) == stoppBei ? 0 : 1;
+        });
+    return aufrufe;
+}
+
+}  // namespace
+
+TEST(WebProjekt, ZweiGruppenMitVorzeichenUndLeerzeilen)
+{
+    const std::vector<Zeile> zeilen = {
+        {0, "Volllast@Kopf", "", ""}, {1, "Druck", "12.5", "Pa"}, {2, "Temperatur", "-3.0", "K"},
+        {3, "", "x", "y"},            {4, "Teil@", "", ""},       {5, "Zug", "4", "Pa"},
+    };
+    const std::vector<Aufruf> erwartet = {
+        {"00", "Volllast", "", "", 0},
+        {"01", "Druckbedingung", "Volllast", " ", 1},
+        {"02", "", "Druck", "12.5 Pa", 1},
+        {"03", "Temperaturbedingung", "Temperatur", "-3.0 K", 0},
+        {"10", "Teillast", "", "", 0},
+        {"05", "Druckbedingung", "Teil", " ", 1},
+        {"06", "", "Zug", "4 Pa", 1},
+    };
+    EXPECT_EQ(Lauf(zeilen), erwartet);
+}
+
+TEST(WebProjekt, NullDerBibliothekBeendetDieAusgabe)
+{
+    const std::vector<Zeile> zeilen = {{0, "A@", "1", ""}, {1, "B", "2", ""}, {2, "C@", "3", ""}, {3, "D", "4", ""}};
+    // The group line of the second group answers 0: its first row is not handed over.
+    const auto aufrufe = Lauf(zeilen, 4);
+    ASSERT_EQ(aufrufe.size(), 4u);
+    EXPECT_EQ(aufrufe.back().code, "10");
+    EXPECT_EQ(Lauf(zeilen, 1).size(), 1u);
+}
+
+#include <fstream>
+
+#include "document/CBrantelDoc.h"
+#include "document/DocumentTestUmgebung.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WebRueckgabe : public DocumentTest {};
+
+}  // namespace
+
+TEST_F(WebRueckgabe, DokumentErgebnisUndUebergabedateiNachDerBerechnung)
+{
+    CBrantelDoc doc;
+    doc.SetView(&m_view);
+    doc.CreateAufbau();
+    std::string gespeichert;
+    int nErgebnisse = 0;
+    WebBibliothek bib;
+    bib.writeBerechnung = [&](const std::string& id, const std::string& daten) {
+        EXPECT_EQ(id, "4711");
+        gespeichert = daten;
+    };
+    bib.writeErgebnis = [&](const std::string&, const std::string&, const std::string&, const std::string&,
+                            const std::string&, int) { return ++nErgebnisse, 1; };
+    std::string jerInhalt, argument;
+    const auto starte = [&](const fs::path& programm, const std::string& arg, const fs::path& ordner) {
+        EXPECT_EQ(programm, m_ordner / "ZEP.EXE");
+        EXPECT_EQ(ordner, m_ordner);
+        argument = arg;
+        std::ifstream jer(m_ordner / "4711.JER", std::ios::binary);
+        jerInhalt.assign(std::istreambuf_iterator<char>(jer), {});
+        return true;
+    };
+    std::string meldung;
+    ASSERT_TRUE(OnBerechnungFertigWeb(doc, "4711", bib, m_ordner, starte, &meldung)) << meldung;
+    EXPECT_FALSE(gespeichert.empty());
+    EXPECT_EQ(argument, "<KESTRAL FORMAT=1 PROJEKTID=\"4711\"></KESTRAL>");
+    std::string tags;
+    doc.WriteAbgasanlage(tags);
+    EXPECT_EQ(jerInhalt, tags);
+    EXPECT_FALSE(fs::exists(m_ordner / "4711.JER"));  // removed after the quotation program ended
+    EXPECT_FALSE(doc.IsModified());
+
+    // An unsafe id touches neither the library nor any file.
+    gespeichert.clear();
+    EXPECT_FALSE(OnBerechnungFertigWeb(doc, "../4711", bib, m_ordner, starte, &meldung));
+    EXPECT_TRUE(gespeichert.empty());
+}
