@@ -61,6 +61,7 @@ public:
         return doc;
     }
     fs::path Pfad(const std::string& name) const { return m_ordner.Path() / name; }
+    brn::CHeadlessView* View() { return &m_view; }
 
     // The record a benchmark searches for: the last one of the made table.
     static std::string Hersteller(int nZeile) { return "Hersteller " + std::to_string(nZeile % 400); }

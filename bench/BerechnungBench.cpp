@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BenchUmgebung.h"
+#include "calculation/BeispielAnlagen.h"
 #include "document/CBrantelDoc.h"
 #include "elements/sections/CRohr.h"
 #include "kernel/SCHICHT.h"
@@ -28,6 +29,66 @@ void Berechnung(benchmark::State& state, const std::string& datei)
             break;
         }
     }
+}
+
+// A multiple-occupancy system of that many floors on a common chimney of that diameter, built as
+// the samples are.
+std::unique_ptr<CBrantelDoc> BaueMehrfach(Umgebung& u, int nGeschosse, double dSchorn)
+{
+    auto doc = std::make_unique<CBrantelDoc>();
+    doc->SetView(u.View());
+    beispiel::Mehrfach(*doc, nGeschosse, dSchorn);
+    return doc;
+}
+
+void BerechnungMehrfach(benchmark::State& state, int nGeschosse, double dSchorn)
+{
+    Umgebung u;
+    auto doc = BaueMehrfach(u, nGeschosse, dSchorn);
+    for (auto _ : state) {
+        doc->OnBerechnung();
+        if (doc->ErgebnisGueltig != 1 || !u.m_meldungen.m_entries.empty()) {
+            state.SkipWithError("the system did not calculate");
+            break;
+        }
+    }
+}
+
+// The proof alone: every load case or operating state as the command runs them, without the
+// copies, the crash copy and the texts around them. The command runs once first, so the proof
+// starts from the state the command leaves.
+void Nachweis(benchmark::State& state, CBrantelDoc& doc, const Umgebung& u)
+{
+    doc.OnBerechnung();
+    if (doc.ErgebnisGueltig != 1 || !u.m_meldungen.m_entries.empty()) {
+        state.SkipWithError("the command did not calculate");
+        return;
+    }
+    for (auto _ : state) {
+        CBrantelDoc::Folgebefehle folge;
+        if (doc.Mehrfachbelegung != 0)
+            doc.BerechnungMF(folge);
+        else
+            doc.BerechnungEF(folge);
+        if (doc.ErgebnisGueltig != 1 || !u.m_meldungen.m_entries.empty()) {
+            state.SkipWithError("the proof did not calculate");
+            break;
+        }
+    }
+}
+
+void NachweisBeispiel(benchmark::State& state, const std::string& datei)
+{
+    Umgebung u;
+    auto doc = u.Oeffne(datei);
+    Nachweis(state, *doc, u);
+}
+
+void NachweisMehrfach(benchmark::State& state, int nGeschosse, double dSchorn)
+{
+    Umgebung u;
+    auto doc = BaueMehrfach(u, nGeschosse, dSchorn);
+    Nachweis(state, *doc, u);
 }
 
 // The catalogue system of the default tables whose round cross-sections the optimisation steps through.
@@ -89,9 +150,23 @@ BENCHMARK_CAPTURE(Berechnung, GasBrennwert, std::string("Gas-Brennwert-Ueberdruc
 BENCHMARK_CAPTURE(Berechnung, Holzofen, std::string("Holzofen-Mauerwerk.bn1"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Berechnung, LuftAbgas, std::string("Luft-Abgas-konzentrisch.bn1"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Berechnung, Mehrfach5, std::string("Mehrfach-5-Geschosse.bn3"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Berechnung, GasNebenluft, std::string("Gas-Nebenluft.bn1"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Berechnung, Mehrfach12, std::string("Mehrfach-12-Geschosse.bn3"))->Unit(benchmark::kMillisecond);
+// Floors 1 and 20 beside the samples' 5 and 12; the chimney widens with the floors it serves.
+BENCHMARK_CAPTURE(BerechnungMehrfach, Geschosse1, 1, 0.13)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BerechnungMehrfach, Geschosse20, 20, 0.45)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NachweisBeispiel, GasBrennwert, std::string("Gas-Brennwert-Ueberdruck.bn1"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NachweisBeispiel, Holzofen, std::string("Holzofen-Mauerwerk.bn1"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NachweisBeispiel, LuftAbgas, std::string("Luft-Abgas-konzentrisch.bn1"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NachweisBeispiel, GasNebenluft, std::string("Gas-Nebenluft.bn1"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NachweisMehrfach, Geschosse1, 1, 0.13)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NachweisBeispiel, Mehrfach5, std::string("Mehrfach-5-Geschosse.bn3"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NachweisBeispiel, Mehrfach12, std::string("Mehrfach-12-Geschosse.bn3"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NachweisMehrfach, Geschosse20, 20, 0.45)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Optimierung, GasBrennwert, std::string("Gas-Brennwert-Ueberdruck.bn1"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Optimierung, Holzofen, std::string("Holzofen-Mauerwerk.bn1"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Speichern, GasBrennwert, std::string("Gas-Brennwert-Ueberdruck.bn1"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Speichern, Mehrfach5, std::string("Mehrfach-5-Geschosse.bn3"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Laden, GasBrennwert, std::string("Gas-Brennwert-Ueberdruck.bn1"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Laden, Mehrfach5, std::string("Mehrfach-5-Geschosse.bn3"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Laden, Mehrfach12, std::string("Mehrfach-12-Geschosse.bn3"))->Unit(benchmark::kMillisecond);

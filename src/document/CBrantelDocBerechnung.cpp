@@ -1,9 +1,11 @@
-// The calculation command: hands the open element pages' data back, writes the crash copy, checks
-// the input, runs the driver of the occupancy, keeps the reference copy and the undo entry, and
+// The calculation command: hands the open element pages' data back, checks the input, writes the
+// crash copy, runs the driver of the occupancy, keeps the reference copy and the undo entry, and
 // names what the view has to do next. Also the take-overs of the modeless dialogs.
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
+#include <utility>
 
 #include "database/BrennstoffTabelle.h"
 #include "document/CBrantelDoc.h"
@@ -214,8 +216,11 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
 
     // Open element pages hand their values back first.
     if (brn::IViewBridge* v = View()) v->CloseElementDialogs(1);
+    // The crash copy follows the check, which clears the last run's results: it holds the input,
+    // not results the run is about to replace.
+    const bool bEingabenOk = CheckEingaben(folge) != 0;
     SchreibeRechenKopie();
-    if (!CheckEingaben(folge) && !ps.m_anfrageDebug) return folge;
+    if (!bEingabenOk && !ps.m_anfrageDebug) return folge;
 
     bool bReferenzNeu = false;
     if (!Referenz && !AutoOptimierung) {
@@ -265,8 +270,18 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
 
     if (LuftVerbund.m_nStatus == 1) LuftVerbund.CalcVerbLuftTRGI();
 
-    if (!bReferenzNeu && UndoNachRechnung && Referenz) UndoRedo.Push(*Referenz);
-    if (UndoNachRechnung && Referenz) Referenz->CopyFrom(*this);
+    if (UndoNachRechnung && Referenz) {
+        if (bReferenzNeu) {
+            Referenz->CopyFrom(*this);
+        } else {
+            // The last calculation's copy itself becomes the undo snapshot, so the document is
+            // copied once, not twice.
+            auto neu = std::make_unique<CBrantelDoc>();
+            neu->CopyFrom(*this);
+            UndoRedo.Push(std::move(Referenz));
+            Referenz = std::move(neu);
+        }
+    }
 
     UpdateAllViews(1);
     if (ps.m_webProjekt || ps.m_anfrage) {

@@ -468,7 +468,7 @@ bool CBrantelDoc::SaveTempCalc()
     ExportFaellig = nExportVorher;
     const std::vector<std::uint8_t>& bytes = ar.Bytes();
     try {
-        return brn::WriteFileAtomic(TempCalcPfad(),
+        return brn::WriteFileReplace(TempCalcPfad(),
                                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     } catch (const fs::filesystem_error&) {
         return false;  // no private folder to be had: no copy rather than one others can read

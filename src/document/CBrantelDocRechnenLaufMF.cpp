@@ -239,7 +239,7 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
         }
     }
 
-    const int nPwuModus = brn::AppIni().GetInt("WRZ", "PwuModus", 0);
+    const int nPwuModus = lauf.PwuModus();
     const bool bEinDurchlauf = Aufbau.OhneIteration.m_sW != 0 || Aufbau.Feuerstaette.m_sW != 0 ||
                                (Aufbau.Ueberdruck.m_sW != 0 && nPwuModus == 0);
 

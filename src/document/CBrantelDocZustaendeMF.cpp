@@ -157,7 +157,7 @@ bool Durchlaeufe(CBrantelDoc& doc, CRechenLauf& lauf, const Einzellauf& e, bool 
                  CErgebnis_MF::DVGWWerte* pDVGW)
 {
     const int nDurchlaeufe = doc.GetIterationMaxMF();
-    const bool bPwuModus0 = brn::AppIni().GetInt("WRZ", "PwuModus", 0) == 0;
+    const bool bPwuModus0 = lauf.PwuModus() == 0;
     bool bGeloest = false;
     for (int p = 0; p < nDurchlaeufe; ++p) {
         if (e.bNurErsterDurchlauf && p > 0) {

@@ -30,6 +30,11 @@ void CUndoRedo::Ablegen(std::vector<std::unique_ptr<CISCDoc>>& stapel, std::uniq
 
 void CUndoRedo::Push(const CISCDoc& doc) { Ablegen(UndoStack, Schnappschuss(doc)); }
 
+void CUndoRedo::Push(std::unique_ptr<CISCDoc> bild)
+{
+    if (bild) Ablegen(UndoStack, std::move(bild));
+}
+
 bool CUndoRedo::Zurueckholen(std::vector<std::unique_ptr<CISCDoc>>& von, std::vector<std::unique_ptr<CISCDoc>>& nach,
                              CISCDoc& doc)
 {

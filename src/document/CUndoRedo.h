@@ -18,6 +18,8 @@ public:
     // Appends a snapshot of the document to the undo stack (dropping its oldest when full); the
     // redo stack stays, so states undone before a new calculation can still be redone.
     void Push(const CISCDoc& doc);
+    // The same with a snapshot the caller made and hands over.
+    void Push(std::unique_ptr<CISCDoc> bild);
     // The document becomes the newest undo snapshot; its present state goes onto the redo stack.
     // False when there was nothing to undo.
     bool Undo(CISCDoc& doc);

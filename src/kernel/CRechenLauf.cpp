@@ -16,6 +16,8 @@ CRechenLauf CRechenLauf::AusProgramm()
 {
     CRechenLauf lauf;
     lauf.m_pProgress = brn::ProgramState().m_progress;
+    lauf.m_nPwuModus = brn::AppIni().GetInt("WRZ", "PwuModus", 0);
+    lauf.m_iniHalter.Halte();
     lauf.m_bDumpCalc = brn::AppIni().GetInt("Global", "DumpCalc", 0) == 1;
     if (lauf.m_bDumpCalc) {
         // No trace folder is no reason to stop a calculation.
@@ -26,6 +28,34 @@ CRechenLauf CRechenLauf::AusProgramm()
         }
     }
     return lauf;
+}
+
+int CRechenLauf::PwuModus() const
+{
+    return m_nPwuModus ? *m_nPwuModus : brn::AppIni().GetInt("WRZ", "PwuModus", 0);
+}
+
+void CRechenLauf::IniHalter::Halte()
+{
+    std::optional<bool>& wert = brn::ProgramState().m_laufDinKorrektur;
+    if (wert) return;
+    wert = brn::AppIni().GetInt("Global", "DinKorrektur", 1) != 0;
+    m_bHaelt = true;
+}
+
+void CRechenLauf::IniHalter::Loese() noexcept
+{
+    if (m_bHaelt) brn::ProgramState().m_laufDinKorrektur.reset();
+    m_bHaelt = false;
+}
+
+CRechenLauf::IniHalter& CRechenLauf::IniHalter::operator=(IniHalter&& o) noexcept
+{
+    if (this != &o) {
+        Loese();
+        m_bHaelt = std::exchange(o.m_bHaelt, false);
+    }
+    return *this;
 }
 
 bool CRechenLauf::Poll()

@@ -5,6 +5,8 @@
 // the length of its run.
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <utility>
 
 struct AbgasZustand;
 namespace brn {
@@ -21,8 +23,14 @@ public:
     CRechenLauf& operator=(CRechenLauf&&) noexcept;
 
     // A run as the program starts it: the progress window of the program state, the trace switch
-    // INI "Global"/"DumpCalc" (1 = on) and "DumpCalc.Txt" in the per-user temporary folder.
+    // INI "Global"/"DumpCalc" (1 = on) and "DumpCalc.Txt" in the per-user temporary folder. The INI
+    // values the steps ask for again and again ("WRZ"/"PwuModus", "Global"/"DinKorrektur") are read
+    // here once; the latter goes to the program state while the run lives (unless an outer run
+    // holds it already).
     static CRechenLauf AusProgramm();
+
+    // INI "WRZ"/"PwuModus": as the run read it at its start, else from the file.
+    int PwuModus() const;
 
     int m_nLastfallCode = 0;        // LastfallCode: 1 full load, 2 part load, 8 secondary air, ...
     int m_nSchritt = -1;            // step number (case index); -1 starts a run
@@ -43,6 +51,22 @@ public:
     AbgasZustand& SammelZustand();
 
 private:
+    // Clears the program state's run values when the run that set them ends.
+    class IniHalter {
+    public:
+        IniHalter() = default;
+        IniHalter(IniHalter&& o) noexcept : m_bHaelt(std::exchange(o.m_bHaelt, false)) {}
+        IniHalter& operator=(IniHalter&& o) noexcept;
+        ~IniHalter() { Loese(); }
+        void Halte();
+
+    private:
+        void Loese() noexcept;
+        bool m_bHaelt = false;
+    };
+
+    std::optional<int> m_nPwuModus;
+    IniHalter m_iniHalter;
     bool m_bAbbruch = false;
     std::unique_ptr<AbgasZustand> m_pSammelZustand;
 };

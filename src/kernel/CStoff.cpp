@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "database/BrennstoffTabelle.h"
 #include "kernel/CGrunddaten.h"
@@ -15,12 +16,16 @@ namespace {
 constexpr double kWMin_ms = 0.5;           // lowest velocity in the Reynolds number with the correction on
 constexpr double kAlphaIMinMF_Wm2K = 4.0;  // lowest α_i in multiple occupancy with the correction on
 
+// INI "Global"/"DinKorrektur": as the running calculation read it, else from the file.
+bool DinKorrekturIni()
+{
+    const std::optional<bool>& lauf = brn::ProgramState().m_laufDinKorrektur;
+    return lauf ? *lauf : brn::AppIni().GetInt("Global", "DinKorrektur", 1) != 0;
+}
+
 }  // namespace
 
-CStoff::CStoff(CGrunddaten* pGrunddaten)
-    : m_bDinKorrektur(brn::AppIni().GetInt("Global", "DinKorrektur", 1) != 0), m_pGrunddaten(pGrunddaten)
-{
-}
+CStoff::CStoff(CGrunddaten* pGrunddaten) : m_bDinKorrektur(DinKorrekturIni()), m_pGrunddaten(pGrunddaten) {}
 
 CStoff::CStoff(const CStoff& other) : m_bDinKorrektur(other.m_bDinKorrektur) { CopyFrom(other); }
 

@@ -151,7 +151,9 @@ fs::path UserFolder(std::string_view name)
     return folder;
 }
 
-bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* error)
+namespace {
+
+bool WriteFile(const fs::path& file, std::string_view bytes, std::string* error, bool bSync)
 {
     auto fail = [&](const std::string& text) {
         if (error) *error = text;
@@ -186,7 +188,7 @@ bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* 
     struct stat st {};
     const mode_t mode = ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
     if (::fchmod(fd, mode) != 0) return failAndRemove(ErrnoText("Cannot set the permissions of", temp));
-    if (::fsync(fd) != 0) return failAndRemove(ErrnoText("Cannot write", temp));
+    if (bSync && ::fsync(fd) != 0) return failAndRemove(ErrnoText("Cannot write", temp));
     if (::close(fd) != 0) {
         ::unlink(temp.c_str());
         return fail(ErrnoText("Cannot write", temp));
@@ -196,11 +198,24 @@ bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* 
         ::unlink(temp.c_str());
         return fail(text);
     }
+    if (!bSync) return true;
     if (const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY); dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
     return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* error)
+{
+    return WriteFile(file, bytes, error, true);
+}
+
+bool WriteFileReplace(const fs::path& file, std::string_view bytes, std::string* error)
+{
+    return WriteFile(file, bytes, error, false);
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& file, std::size_t maxBytes)

@@ -42,6 +42,10 @@ struct CProgramState {
     // The database base folder (INI "Datenbank"/"Pfad"), read once per run by fnDBPfad.
     std::optional<std::string> m_dbBasisPfad;
 
+    // INI "Global"/"DinKorrektur" while a calculation run holds it (CRechenLauf::AusProgramm): every
+    // record of the run takes it from here instead of asking the file again.
+    std::optional<bool> m_laufDinKorrektur;
+
     IMessageSink* m_messages = nullptr;  // never null after Reset
     IProgress* m_progress = nullptr;
     IViewBridge* m_view = nullptr;

@@ -329,7 +329,7 @@ TEST_F(Befehl, StatusDialogAnswersTheRunningCalculationsProgress)
     EXPECT_TRUE(doc.GetWert(DwStatusDialog).IsLeer());
 }
 
-TEST_F(Befehl, CrashCopyIsWrittenBeforeTheCheck)
+TEST_F(Befehl, CrashCopyIsWrittenAlsoWhenTheCheckFails)
 {
     brn::ProgramState().m_userFolder = m_ordner->Path() / "user";
     const auto pfad = m_ordner->Path() / "user" / "temp" / "BrnTempCalc.$$$";

@@ -155,6 +155,16 @@ TEST_F(StoffTest, TheMinimumReynoldsNumberComesFromTheIniFile)
     EXPECT_EQ(s.m_bReBegrenzt, 1);
 }
 
+// While a run holds the setting, a record takes the run's value, not the file's.
+TEST_F(StoffTest, ARecordTakesTheRunsDinKorrektur)
+{
+    Ini("Global", "DinKorrektur", "0");
+    brn::ProgramState().m_laufDinKorrektur = true;
+    EXPECT_TRUE(CStoff(m_gd.get()).m_bDinKorrektur);
+    brn::ProgramState().m_laufDinKorrektur.reset();
+    EXPECT_FALSE(CStoff(m_gd.get()).m_bDinKorrektur);
+}
+
 TEST_F(StoffTest, WithoutTheCorrectionTheRealVelocityAndReynoldsNumberCount)
 {
     Ini("Global", "DinKorrektur", "0");

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/Folders.h"
 #include "platform/ProgramState.h"
@@ -88,30 +91,41 @@ TEST_F(UserFolderTest, OnlyPlainNamesAreTaken)
     for (const char* name : {"", ".", "..", "a/b", "../x"}) EXPECT_THROW(brn::UserFolder(name), std::invalid_argument) << name;
 }
 
+// The writer that waits for the disk and the one that does not replace a file alike.
+using Schreiber = bool (*)(const fs::path&, std::string_view, std::string*);
+const std::pair<const char*, Schreiber> kSchreiber[] = {{"WriteFileAtomic", brn::WriteFileAtomic},
+                                                        {"WriteFileReplace", brn::WriteFileReplace}};
+
 TEST(Folders, WriteFileAtomicReplacesTheFileAndKeepsItsPermissions)
 {
-    brn::test::TempFolder tmp;
-    const fs::path file = tmp.Write("a.ini", "old");
-    ::chmod(file.c_str(), 0640);
-    struct stat before {};
-    ::stat(file.c_str(), &before);
+    for (const auto& [name, schreibe] : kSchreiber) {
+        brn::test::TempFolder tmp;
+        const fs::path file = tmp.Write("a.ini", "old");
+        ::chmod(file.c_str(), 0640);
+        struct stat before {};
+        ::stat(file.c_str(), &before);
 
-    ASSERT_TRUE(brn::WriteFileAtomic(file, "new"));
-    struct stat after {};
-    ::stat(file.c_str(), &after);
-    EXPECT_EQ(tmp.Read("a.ini"), "new");
-    EXPECT_NE(before.st_ino, after.st_ino);  // a new file renamed into place, not the old one rewritten
-    EXPECT_EQ(ModeOf(file), 0640u);
-    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.Path()), fs::directory_iterator()), 1);  // no temporary left
+        ASSERT_TRUE(schreibe(file, "new", nullptr)) << name;
+        struct stat after {};
+        ::stat(file.c_str(), &after);
+        EXPECT_EQ(tmp.Read("a.ini"), "new") << name;
+        // A new file renamed into place, not the old one rewritten.
+        EXPECT_NE(before.st_ino, after.st_ino) << name;
+        EXPECT_EQ(ModeOf(file), 0640u) << name;
+        // No temporary left.
+        EXPECT_EQ(std::distance(fs::directory_iterator(tmp.Path()), fs::directory_iterator()), 1) << name;
+    }
 }
 
 TEST(Folders, WriteFileAtomicFailsWithoutTouchingAnything)
 {
-    brn::test::TempFolder tmp;
-    std::string error;
-    EXPECT_FALSE(brn::WriteFileAtomic(tmp / "missing" / "a.ini", "x", &error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(fs::exists(tmp / "missing"));
+    for (const auto& [name, schreibe] : kSchreiber) {
+        brn::test::TempFolder tmp;
+        std::string error;
+        EXPECT_FALSE(schreibe(tmp / "missing" / "a.ini", "x", &error)) << name;
+        EXPECT_FALSE(error.empty()) << name;
+        EXPECT_FALSE(fs::exists(tmp / "missing")) << name;
+    }
 }
 
 TEST(Folders, ReadWholeFileKeepsBytesAndHonoursTheLimit)

@@ -519,12 +519,12 @@ double CWaerme::Bilanz(CRechnen& r, const AbgasZustand& z, double w, double pv, 
     return pz - b;
 }
 
-AbgasZustand* CWaerme::DruckbilanzFall(CRechenLauf&, const AbgasZustand* pIn, int nLastfall, int nFall, int nArg)
+AbgasZustand* CWaerme::DruckbilanzFall(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall, int nArg)
 {
     if (!pIn) return nullptr;
     const AbgasZustand& z = *pIn;
     const bool bEnde = nArg != 0;
-    const int nPwuModus = brn::AppIni().GetInt("WRZ", "PwuModus", 0);
+    const int nPwuModus = lauf.PwuModus();
     const int last = LastCode(nLastfall, Teillast.m_sW != 0);
     const int kurve = (last & BF_REDUZIERT) ? LAST_VOLL : ((last & BF_TEILLAST) ? LAST_TEIL : LAST_VOLL);
 
