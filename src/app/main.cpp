@@ -9,6 +9,7 @@
 
 #include "app/CBrantelApp.h"
 #include "app/DesktopDialoge.h"
+#include "app/ToolkitHaken.h"
 #include "exchange/CBefehlszeile.h"
 #include "exchange/gui/AutomatikLauf.h"
 #include "platform/Interfaces.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     // Without a window every message goes to stderr and takes its default answer.
     static brn::CHeadlessMessages stderrMeldungen(true);
     brn::ui::InstallDesktopSinks();
+    SetzeToolkitHaken();
     if (bOhneFenster) brn::ProgramState().m_messages = &stderrMeldungen;
 
     CBrantelApp brantel(std::move(modus));

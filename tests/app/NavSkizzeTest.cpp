@@ -14,6 +14,7 @@
 #include <QtGui/QPdfWriter>
 #include <QtGui/QPicture>
 
+#include "app/ToolkitHaken.h"
 #include "app/navigator/NavSkizze.h"
 #include "database/BrennstoffTabelle.h"
 #include "database/CBrstTab.h"
@@ -22,6 +23,8 @@
 #include "document/CNavZeichnung.h"
 #include "platform/ProgramState.h"
 #include "support/TempFolder.h"
+#include "ui/CISCStatic.h"
+#include "ui/ZidUmgebung.h"
 
 namespace fs = std::filesystem;
 
@@ -254,4 +257,26 @@ TEST_F(NavSkizze, OccupancyPictureMarkersFollowTheViewAndThePanel)
         EXPECT_EQ(hit->m_nBelegung, m.m_nBelegung);
         EXPECT_EQ(hit->m_nPosition, m.m_nPosition);
     }
+}
+
+// The program's hooks: the pages' picture panel draws the schematic of the panel's own document,
+// and F5 has a unit dialog.
+TEST_F(NavSkizze, PanelHookDrawsTheSchematicOfItsDocument)
+{
+    CBrantelDoc& doc = Beispiel("Holzofen-Mauerwerk.bn1");
+    ASSERT_TRUE(doc.Navigator);
+    EXPECT_EQ(DokumentDesSchemas(*doc.Navigator), &doc);
+
+    SetzeToolkitHaken();
+    ASSERT_TRUE(CISCStatic::SchemaZeichner());
+    EXPECT_TRUE(brn::ui::ZidUmgebung().einheitWaehlen);
+    QImage bild = Weiss(300, 200);
+    {
+        QPainter p(&bild);
+        CISCStatic::SchemaZeichner()(p, *doc.Navigator, QRect(20, 10, 260, 180), false);
+    }
+    EXPECT_GT(Dunkle(bild, QRect(20, 10, 260, 180)), 500);
+    EXPECT_EQ(Dunkle(bild, QRect(0, 0, 19, 200)), 0);  // nothing left of the client rectangle
+    CISCStatic::SchemaZeichner() = nullptr;
+    brn::ui::ZidUmgebung().einheitWaehlen = nullptr;
 }

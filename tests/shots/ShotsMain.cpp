@@ -19,6 +19,7 @@
 #include "ui/CISCPropSheet.h"
 #include "ui/DesktopStil.h"
 #include "ui/ShotRegistry.h"
+#include "app/ToolkitHaken.h"
 
 namespace fs = std::filesystem;
 
@@ -66,6 +67,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     brn::ui::SetDesktopStil(app);
+    // The program's own hooks: the pages' picture panel shows the schematic, F5 the unit dialog.
+    SetzeToolkitHaken();
     if (argc < 2) {
         std::fprintf(stderr, "usage: brn_shots <output folder> [shot names]\n");
         return 2;
