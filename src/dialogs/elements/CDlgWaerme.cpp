@@ -23,6 +23,7 @@
 #include "platform/StringTable.h"
 #include "ui/CParsedEdit.h"
 #include "ui/ControlId.h"
+#include "ui/Kurzwahl.h"
 
 using brn::ui::SetControlId;
 
@@ -232,6 +233,8 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     connect(konz, &QComboBox::activated, this, &CDlgWaerme::OnKonz);
     connect(Liste(IDC_HERSTELLER), &QComboBox::activated, this, &CDlgWaerme::OnSelchangeHersteller);
     connect(Liste(IDC_TYP), &QComboBox::activated, this, &CDlgWaerme::OnSelchangeTyp);
+    // The labels' mnemonics lead to their fields.
+    brn::ui::SetzeKurzwahlPartner(this);
 }
 
 CDlgWaerme::~CDlgWaerme()
