@@ -13,6 +13,8 @@ CFunkView::CFunkView(CBrantelDoc& doc, QWidget* parent) : QTextBrowser(parent), 
     setOpenLinks(false);
     setMouseTracking(true);
     setMinimumWidth(10);
+    // Captions break between words only; a narrow pane scrolls instead of splitting a word.
+    setWordWrapMode(QTextOption::WordWrap);
     m_skelett = Skelett();
     OnUpdate();
 }
