@@ -54,13 +54,12 @@ CISCStatic::CISCStatic(CNavigate* pSchema, QWidget* pDialog, int nPlatzhalterId,
 
 QPoint CISCStatic::ZuBild(const QPoint& p) const
 {
+    // The same mapping as the view's, rounded to the nearest picture unit.
     const QRect c = contentsRect();
     const int w = std::max(1, c.width()), h = std::max(1, c.height());
-    const int x = p.x() - c.left(), y = p.y() - c.top();
-    if (!Mehrfach()) return {x * BILD / w, (h - y) * BILD / h};
-    const int n = m_pSchema->m_pBelegung ? static_cast<int>(m_pSchema->m_pBelegung->size()) : 0;
-    const int nAusdehnung = n > 5 ? 250 * n : BILD;
-    return {x * nAusdehnung / w, y * nAusdehnung / h};
+    const NavPunkt pt{p.x() - c.left(), p.y() - c.top()};
+    const NavPunkt b = Mehrfach() ? m_pSchema->ViewToLogicalMF(w, h, pt) : CNavigate::ViewToLogical(w, h, pt);
+    return {b.x, b.y};
 }
 
 std::string CISCStatic::Hinweis(const QPoint& p, NavRect* pRect) const

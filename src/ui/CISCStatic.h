@@ -13,7 +13,6 @@
 class CISCStatic : public QFrame {
 public:
     static constexpr int ID_PANEL = 4711;
-    static constexpr int BILD = 1250;  // the picture's units across and up
 
     // The schematic drawing (single or multiple occupancy) into the panel's client rectangle; the
     // application sets it. Empty: the panel stays white.
