@@ -3,6 +3,7 @@
 // to check the sample projects: one straight round piece after the other, each taken as a whole,
 // negative-pressure and dry, with the equations as the standard states them. It uses nothing of
 // the engine's calculation classes.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct Brennstoff {
 };
 constexpr Brennstoff kHolz = {0.0038, 15.4, 0.016, -1.1e-5, 0.0111, 90.0};
 constexpr Brennstoff kErdgas = {0.0032, 24.6, 0.015, -6e-6, 0.0151, 52.0};
+// Natural gas once its water condenses (wet operation below the dew point): f_R of the wet gas.
+constexpr Brennstoff kErdgasNass = {-0.0035, 24.6, 0.015, -6e-6, 0.0151, 52.0};
 
 struct Ort {
     double z = 325.0;   // height above sea level, m
@@ -131,6 +134,127 @@ inline double Taupunkt(const Brennstoff& b, double co2, double pL)
 {
     const double pD = (100.0 / (1.0 + b.fH2O / co2) + 1.1) / 100.0 * pL;
     return 4077.9 / (23.6448 - std::log(pD)) - 236.67;
+}
+
+// ---- Air-flue section with its ring gap: the flue gas rises in the inner pipe, the combustion air
+// falls in the gap around it, heat passes from gas to air through the pipe and from the air through
+// the shaft wall outside. Counter-flow in segments; each segment solved to its fixed point.
+
+struct Spalt {
+    double D, Da, L, H;  // inner pipe: clear and outer diameter, length, height, m
+    double Ltot;         // flue path from the heat generator to the section's end, m (Nusselt)
+    double rWand, r;     // 1/Λ of the pipe wall, gas-side roughness
+    double Ds, sSchacht, Rs;  // shaft: inner diameter, wall thickness, 1/Λ
+    double rSpalt;       // roughness of the gap
+    int nSegmente;
+    double Ars() const { return kPi / 4.0 * (Ds * Ds - Da * Da); }
+    double Dhrs() const { return Ds - Da; }  // 4 A / (π D_s + π D_a)
+};
+
+struct SpaltZeile {
+    double Te, To, Tm;       // flue gas: inlet, outlet, mean of the segments
+    double TeB, ToB, TmB;    // air: top (entering), bottom (leaving), mean of the segments
+    double Tiob;             // inner wall at the outlet
+    double rho, w, psi, alphaI;  // flue gas at the mean temperature
+    double rhoB, wB, psiB;   // air at its mean temperature
+};
+
+inline double LuftLambda(double t) { return 0.0242 + 6.7e-6 * t; }
+inline double LuftCp(double t) { return 1011.0 + 0.05 * t + 0.0003 * t * t; }
+
+struct SpaltDaten {
+    const Brennstoff& b;
+    double co2, R, m, mB, pL;
+    bool din;   // the 0.5 m/s and Re 2300 floors
+};
+
+// The heat-transfer side of a section at the gas temperature Tm and air temperature TmB.
+struct SpaltKoeff {
+    double k, kB, cp, cpB, alphaI, rho, w, psi, rhoB, wB, psiB;
+};
+inline SpaltKoeff Koeff(const Spalt& s, const SpaltDaten& g, double Tm, double TmB)
+{
+    SpaltKoeff c{};
+    // air in the gap
+    const double dh = s.Dhrs();
+    c.rhoB = g.pL / (kRL * (TmB + kT0));
+    c.wB = g.mB / (s.Ars() * c.rhoB);
+    const double etaB = Eta(TmB), lamB = LuftLambda(TmB);
+    c.cpB = LuftCp(TmB);
+    double ReB = dh * (g.din ? std::max(c.wB, 0.5) : c.wB) * c.rhoB / etaB;
+    if (g.din && ReB < 2300.0) ReB = 2300.0;
+    c.psiB = Psi(std::max(ReB, 2300.0), s.rSpalt, dh);
+    const double psiBg = Psi(std::max(ReB, 2300.0), 0.0, dh);
+    const double NuB = (1.0 + std::pow(dh / s.L, 0.67)) * 0.0214 * std::pow(c.psiB / psiBg, 0.67) *
+                       (std::pow(ReB, 0.8) - 100.0) * std::pow(c.cpB * etaB / lamB, 0.4);
+    const double alphaAB = lamB * 0.86 * std::pow(dh / s.Da, 0.16) * NuB / dh;
+    const double alphaIB = lamB * (1.0 - 0.14 * std::pow(s.Da / s.Ds, 0.6)) * NuB / dh;
+    // flue gas in the pipe
+    const double A = kPi * s.D * s.D / 4.0;
+    c.rho = g.pL / (g.R * (Tm + kT0));
+    c.w = g.m / (c.rho * A);
+    const double eta = Eta(Tm), lam = Lambda(Tm);
+    c.cp = Cp(g.b, g.co2, Tm);
+    double Re = (g.din ? std::max(c.w, 0.5) : c.w) * s.D * c.rho / eta;
+    if (g.din && Re < 2300.0) Re = 2300.0;
+    c.psi = Psi(Re, s.r, s.D);
+    const double Nu = std::pow(c.psi / Psi(Re, 0.0, s.D), 0.67) * 0.0214 * (std::pow(Re, 0.8) - 100.0) *
+                      std::pow(eta * c.cp / lam, 0.4) * (1.0 + std::pow(s.D / s.Ltot, 0.67));
+    c.alphaI = lam * Nu / s.D;
+    c.k = 1.0 / (s.D / s.Da / alphaAB + s.rWand + 1.0 / c.alphaI);
+    c.kB = 1.0 / (s.Ds / (s.Ds + 2.0 * s.sSchacht) / 8.0 + s.Rs + 1.0 / alphaIB);
+    return c;
+}
+
+// One section from the gas inlet Te and the air leaving its lower end ToB, ambient Tu, the
+// ambient at the outlet Tub for T_iob.
+inline SpaltZeile RechneSpalt(const Spalt& s, const SpaltDaten& g, double Te, double ToB, double Tu, double Tub)
+{
+    const double dl = s.L / s.nSegmente, U = kPi * s.D, Us = kPi * s.Ds;
+    SpaltZeile z{};
+    z.Te = Te;
+    z.ToB = ToB;
+    double te = Te, tob = ToB, Tm = Te, sumTm = 0.0, sumTmB = 0.0, To = Te, TeB = ToB;
+    for (int i = 0; i < s.nSegmente; ++i) {
+        double TmB = tob;
+        for (int n = 0; n < 200; ++n) {
+            const SpaltKoeff c = Koeff(s, g, Tm, TmB);
+            const double K = U * c.k * dl / (g.m * c.cp), KB = Us * c.kB * dl / (c.cpB * g.mB);
+            const double Kx = c.cp * g.m / (c.cpB * g.mB);
+            // Linear profiles in the segment: the gas gives W (T_e − T_o) = k U dl (T_m − T_m,B), the
+            // air falling from T_e,B to T_o,B takes it and loses k_B U_s dl (T_m,B − T_u) through the
+            // shaft: W_B (T_o,B − T_e,B) = k U dl (T_m − T_m,B) − k_B U_s dl (T_m,B − T_u). With
+            // K = k U dl / W, K_B = k_B U_s dl / W_B and K_x = W / W_B, two linear equations in T_o, T_e,B:
+            const double a11 = 1.0 + K / 2.0, a12 = -K / 2.0, b1 = te * (1.0 - K / 2.0) + tob * K / 2.0;
+            const double a21 = -Kx * K / 2.0, a22 = -1.0 + Kx * K / 2.0 + KB / 2.0;
+            const double b2 = -tob + Kx * K * (te - tob) / 2.0 - KB * tob / 2.0 + KB * Tu;
+            const double det = a11 * a22 - a12 * a21;
+            To = (b1 * a22 - a12 * b2) / det;
+            TeB = (a11 * b2 - a21 * b1) / det;
+            const double TmVorher = Tm, TmBVorher = TmB;
+            Tm = (te + To) / 2.0;
+            TmB = (tob + TeB) / 2.0;
+            if (std::fabs(Tm - TmVorher) < 1e-10 && std::fabs(TmB - TmBVorher) < 1e-10) break;
+        }
+        sumTm += Tm;
+        sumTmB += TmB;
+        te = To;
+        tob = TeB;
+    }
+    z.To = To;
+    z.TeB = TeB;
+    z.Tm = sumTm / s.nSegmente;
+    z.TmB = sumTmB / s.nSegmente;
+    const SpaltKoeff c = Koeff(s, g, z.Tm, z.TmB);
+    z.Tiob = To - c.k / c.alphaI * (To - Tub);
+    z.rho = c.rho;
+    z.w = c.w;
+    z.psi = c.psi;
+    z.alphaI = c.alphaI;
+    z.rhoB = c.rhoB;
+    z.wB = c.wB;
+    z.psiB = c.psiB;
+    return z;
 }
 
 }  // namespace nachrechnung
