@@ -356,7 +356,7 @@ TEST_F(BeispielAnlagen, ConcentricSampleCalculatesTheRingGapByBothMethods)
     }
 }
 
-// The concentric sample with its ring gap calculated ("RingSpalt" 0, detailed method), worked again by
+// The concentric sample with its ring gap calculated ("RingSpalt" 0), worked again by
 // the second calculation's counter-flow gap (Nachrechnung.h): the gas rises in the liner, the
 // combustion air (β 0.9: ṁ_B = 0.9 · 0.0088 kg/s) falls in the gap, both solved segment by segment
 // (4 of 0.375 m in the connecting piece, 32 of 0.28125 m in the chimney) from the two balances
@@ -369,101 +369,107 @@ TEST_F(BeispielAnlagen, ConcentricSampleCalculatesTheRingGapByBothMethods)
 // in the connecting piece (55 °C above its dew point of 54.61 °C), wet in the chimney. Pressures as in
 // the positive-pressure sample; the gap's draught P_H,B = H g (ρ_L − ρ_B), its velocity change between
 // its bottom and top, and its friction with the single resistances of the gap's transitions enter the
-// required supply-air draught with S_E at most 1.2. The gap's inputs as the sample holds them:
+// required supply-air draught with S_E at most 1.2. The detailed method takes the liner wall between
+// gas and air at once (above); the simple method ("RSVariante" 0) takes the liner's outer surface and
+// the shaft wall as nodes of their own, with radiation between them (SegmentEinfach). The gap's inputs
+// as the sample holds them:
 // connecting piece 80/125 mm, steel shaft (R_s 0); chimney liner 1/Λ 0.35 in a shaft of 0.20 m with a
 // wall of 0.05 m and R_s 0.2; gap roughness 3 mm. Values: Luft-Abgas-konzentrisch.rechnung.md.
 TEST_F(BeispielAnlagen, ConcentricSampleWithTheRingGapAgreesWithASecondCalculation)
 {
-    using namespace nachrechnung;
-    brn::AppIni().WriteInt("Global", "RingSpalt", 0);
-    brn::AppIni().WriteInt("Global", "RSVariante", 1);
-    const fs::path kopie = m_ordner->Path() / "Luft-Abgas-konzentrisch.bn1";
-    fs::copy_file(BeispielOrdner() / kopie.filename(), kopie, fs::copy_options::overwrite_existing);
-    CBrantelDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(kopie));
-    const double SE = doc.Aufbau.Grunddaten.m_cwdSE.m_dW;
-    ASSERT_DOUBLE_EQ(SE, 1.2);
-    Rechne(doc);
-    ASSERT_EQ(doc.SKopf.aErgebnisse.size(), 1u);
-    const CErgebnis& e = *doc.SKopf.aErgebnisse[0];
-    const CVerb& verb = *doc.VerbListe.at(0);
-    const CSchorn& schorn = *doc.SchornListe.at(0);
+    for (const bool bEinfach : {false, true}) {
+        SCOPED_TRACE(bEinfach ? "simple" : "detailed");
+        using namespace nachrechnung;
+        brn::AppIni().WriteInt("Global", "RingSpalt", 0);
+        brn::AppIni().WriteInt("Global", "RSVariante", bEinfach ? 0 : 1);
+        const fs::path kopie = m_ordner->Path() / "Luft-Abgas-konzentrisch.bn1";
+        fs::copy_file(BeispielOrdner() / kopie.filename(), kopie, fs::copy_options::overwrite_existing);
+        CBrantelDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(kopie));
+        const double SE = doc.Aufbau.Grunddaten.m_cwdSE.m_dW;
+        ASSERT_DOUBLE_EQ(SE, 1.2);
+        Rechne(doc);
+        ASSERT_EQ(doc.SKopf.aErgebnisse.size(), 1u);
+        const CErgebnis& e = *doc.SKopf.aErgebnisse[0];
+        const CVerb& verb = *doc.VerbListe.at(0);
+        const CSchorn& schorn = *doc.SchornListe.at(0);
 
-    const Ort o;
-    const double pL = Luftdruck(o), rhoL = Luftdichte(o);
-    const double co2 = 9.5, m = 0.0088, mB = 0.9 * m, TW = 55.0, PW = -60.0;
-    const Spalt sv{0.08, 0.084, 1.5, 0.5, 1.5, 0.0, 0.0005, 0.125, 0.002, 0.0, 0.003, 4};
-    const Spalt ss{0.08, 0.084, 9.0, 9.0, 10.5, 0.35, 0.0005, 0.20, 0.05, 0.2, 0.003, 32};
-    const SpaltDaten gv{kErdgas, co2, GasR(kErdgas, co2), m, mB, pL, true};
-    const SpaltDaten gs{kErdgasNass, co2, GasR(kErdgasNass, co2), m, mB, pL, true};
-    struct System {
-        SpaltZeile v, s;
-        double TB0;  // air at the heat generator
-    };
-    // The air temperature at the heat generator, between the surroundings and the flue gas, halved
-    // until the top's air is Toben; the air at the top follows the bottom's about tenfold.
-    const auto loese = [&](double Tu, double Tub, double Toben) {
-        System x{};
-        const auto f = [&](double TB0) {
-            x.TB0 = TB0;
-            x.v = RechneSpalt(sv, gv, TW, TB0, Tu, Tu);
-            x.s = RechneSpalt(ss, gs, x.v.To, x.v.TeB, Tu, Tub);
-            return x.s.TeB - Toben;
+        const Ort o;
+        const double pL = Luftdruck(o), rhoL = Luftdichte(o);
+        const double co2 = 9.5, m = 0.0088, mB = 0.9 * m, TW = 55.0, PW = -60.0;
+        const Spalt sv{0.08, 0.084, 1.5, 0.5, 1.5, 0.0, 0.0005, 0.125, 0.002, 0.0, 0.003, 4};
+        const Spalt ss{0.08, 0.084, 9.0, 9.0, 10.5, 0.35, 0.0005, 0.20, 0.05, 0.2, 0.003, 32};
+        const SpaltDaten gv{kErdgas, co2, GasR(kErdgas, co2), m, mB, pL, true};
+        const SpaltDaten gs{kErdgasNass, co2, GasR(kErdgasNass, co2), m, mB, pL, true};
+        struct System {
+            SpaltZeile v, s;
+            double TB0;  // air at the heat generator
         };
-        double a = Tu, b = TW;
-        for (int i = 0; i < 45; ++i) {
-            const double c = (a + b) / 2.0;
-            (f(c) < 0.0 ? a : b) = c;
-        }
-        f((a + b) / 2.0);
-        return x;
-    };
-    const System t = loese(0.0, -15.0, -15.0);
-    const System p = loese(15.0, 15.0, 15.0);
-
-    // Flue gas.
-    const double A = kPi * 0.08 * 0.08 / 4.0, A0 = kPi * 0.1 * 0.1 / 4.0;
-    const double Rv = GasR(kErdgas, co2), Rs = GasR(kErdgasNass, co2);
-    const double PHv = 0.5 * kG * (rhoL - p.v.rho), PHs = 9.0 * kG * (rhoL - p.s.rho);
-    const double PRv = (p.v.psi * 1.5 / 0.08 + 0.23) * p.v.rho * p.v.w * p.v.w / 2.0;
-    const double PRs = p.s.psi * 9.0 / 0.08 * p.s.rho * p.s.w * p.s.w / 2.0;
-    const double PGv = Staudruck(m, Rv, pL, p.v.To, A) - Staudruck(m, Rv, pL, TW, A0);
-    const double PGs = Staudruck(m, Rs, pL, p.s.To, A) - Staudruck(m, Rs, pL, p.s.Te, A);
-    const auto mitSE = [](double x, double se) { return x > 0.0 ? se * x : x; };
-    const double Pz = PHs - SE * PRs - mitSE(PGs, SE);
-    // Combustion air: each gap's draught and resistance with its transitions' single resistances.
-    const double SEB = std::min(SE, 1.2);
-    const auto spaltDruck = [&](const Spalt& sp, const SpaltZeile& z, double zeta, double H) {
-        const auto stau = [&](double T) {
-            const double rho = pL / (kRL * (T + kT0));
-            return mB * mB / (2.0 * sp.Ars() * sp.Ars() * rho);
+        // The air temperature at the heat generator, between the surroundings and the flue gas, halved
+        // until the top's air is Toben; the air at the top follows the bottom's about tenfold.
+        const auto loese = [&](double Tu, double Tub, double Toben) {
+            System x{};
+            const auto f = [&](double TB0) {
+                x.TB0 = TB0;
+                x.v = RechneSpalt(sv, gv, TW, TB0, Tu, Tu, bEinfach);
+                x.s = RechneSpalt(ss, gs, x.v.To, x.v.TeB, Tu, Tub, bEinfach);
+                return x.s.TeB - Toben;
+            };
+            double a = Tu, b = TW;
+            for (int i = 0; i < 45; ++i) {
+                const double c = (a + b) / 2.0;
+                (f(c) < 0.0 ? a : b) = c;
+            }
+            f((a + b) / 2.0);
+            return x;
         };
-        const double PH = H * kG * (rhoL - z.rhoB);
-        const double PR = (sp.L * z.psiB / sp.Dhrs() + zeta) * z.rhoB * z.wB * z.wB / 2.0;
-        const double PG = stau(z.ToB) - stau(z.TeB);
-        return PH + SEB * PR + mitSE(PG, SEB);
-    };
-    const double zetaV = verb.m_pVerbLuft->SummeZeta.m_dW, zetaS = schorn.m_pVerbLuft->SummeZeta.m_dW;
-    const double Zuluft = spaltDruck(sv, p.v, zetaV, 0.5) + spaltDruck(ss, p.s, zetaS, 9.0);
-    const double Pze = PW + SE * PRv + mitSE(PGv, SE) - PHv + Zuluft;
-    // At the outlet, through liner, gap and shaft as the section's wall: D_a 0.30 m.
-    const double kOb = 1.0 / (1.0 / t.s.alphaI + 0.35 + 0.08 / 0.30 / 8.0);
-    const double Tiob = t.s.To - (t.s.To + 15.0) * kOb / t.s.alphaI;
+        const System t = loese(0.0, -15.0, -15.0);
+        const System p = loese(15.0, 15.0, 15.0);
 
-    constexpr double tol = 0.01;
-    EXPECT_NEAR(verb.GetRechnenSatz(true, 0)->m_cwdRsTo.m_dW, t.TB0, tol);
-    EXPECT_NEAR(verb.GetRechnenSatz(false, 0)->m_cwdRsTo.m_dW, p.TB0, tol);
-    EXPECT_NEAR(schorn.GetRechnenSatz(true, 0)->m_cwdRsTe.m_dW, -15.0, tol);
-    EXPECT_NEAR(schorn.GetRechnenSatz(false, 0)->m_cwdRsTe.m_dW, 15.0, tol);
-    EXPECT_NEAR(verb.GetRechnenSatz(false, 0)->m_cwdTo.m_dW, p.v.To, tol);
-    EXPECT_NEAR(e.Tob, t.s.To, tol);
-    EXPECT_NEAR(e.Tiob, Tiob, tol);
-    EXPECT_NEAR(e.Pz, Pz, tol);
-    EXPECT_NEAR(e.PzeZuluft, Zuluft, tol);
-    EXPECT_NEAR(e.Pze, Pze, tol);
-    EXPECT_EQ(e.Bedingung[0], Pz >= Pze ? 1 : 0);
-    EXPECT_EQ(e.Bedingung[1], Tiob >= 0.0 ? 1 : 0);
-    EXPECT_EQ(e.Erfuellt, 1);
+        // Flue gas.
+        const double A = kPi * 0.08 * 0.08 / 4.0, A0 = kPi * 0.1 * 0.1 / 4.0;
+        const double Rv = GasR(kErdgas, co2), Rs = GasR(kErdgasNass, co2);
+        const double PHv = 0.5 * kG * (rhoL - p.v.rho), PHs = 9.0 * kG * (rhoL - p.s.rho);
+        const double PRv = (p.v.psi * 1.5 / 0.08 + 0.23) * p.v.rho * p.v.w * p.v.w / 2.0;
+        const double PRs = p.s.psi * 9.0 / 0.08 * p.s.rho * p.s.w * p.s.w / 2.0;
+        const double PGv = Staudruck(m, Rv, pL, p.v.To, A) - Staudruck(m, Rv, pL, TW, A0);
+        const double PGs = Staudruck(m, Rs, pL, p.s.To, A) - Staudruck(m, Rs, pL, p.s.Te, A);
+        const auto mitSE = [](double x, double se) { return x > 0.0 ? se * x : x; };
+        const double Pz = PHs - SE * PRs - mitSE(PGs, SE);
+        // Combustion air: each gap's draught and resistance with its transitions' single resistances.
+        const double SEB = std::min(SE, 1.2);
+        const auto spaltDruck = [&](const Spalt& sp, const SpaltZeile& z, double zeta, double H) {
+            const auto stau = [&](double T) {
+                const double rho = pL / (kRL * (T + kT0));
+                return mB * mB / (2.0 * sp.Ars() * sp.Ars() * rho);
+            };
+            const double PH = H * kG * (rhoL - z.rhoB);
+            const double PR = (sp.L * z.psiB / sp.Dhrs() + zeta) * z.rhoB * z.wB * z.wB / 2.0;
+            const double PG = stau(z.ToB) - stau(z.TeB);
+            return PH + SEB * PR + mitSE(PG, SEB);
+        };
+        const double zetaV = verb.m_pVerbLuft->SummeZeta.m_dW, zetaS = schorn.m_pVerbLuft->SummeZeta.m_dW;
+        const double Zuluft = spaltDruck(sv, p.v, zetaV, 0.5) + spaltDruck(ss, p.s, zetaS, 9.0);
+        const double Pze = PW + SE * PRv + mitSE(PGv, SE) - PHv + Zuluft;
+        // At the outlet, through liner, gap and shaft as the section's wall: D_a 0.30 m.
+        const double kOb = 1.0 / (1.0 / t.s.alphaI + 0.35 + 0.08 / 0.30 / 8.0);
+        const double Tiob = t.s.To - (t.s.To + 15.0) * kOb / t.s.alphaI;
+
+        constexpr double tol = 0.01;
+        EXPECT_NEAR(verb.GetRechnenSatz(true, 0)->m_cwdRsTo.m_dW, t.TB0, tol);
+        EXPECT_NEAR(verb.GetRechnenSatz(false, 0)->m_cwdRsTo.m_dW, p.TB0, tol);
+        EXPECT_NEAR(schorn.GetRechnenSatz(true, 0)->m_cwdRsTe.m_dW, -15.0, tol);
+        EXPECT_NEAR(schorn.GetRechnenSatz(false, 0)->m_cwdRsTe.m_dW, 15.0, tol);
+        EXPECT_NEAR(verb.GetRechnenSatz(false, 0)->m_cwdTo.m_dW, p.v.To, tol);
+        EXPECT_NEAR(e.Tob, t.s.To, tol);
+        EXPECT_NEAR(e.Tiob, Tiob, tol);
+        EXPECT_NEAR(e.Pz, Pz, tol);
+        EXPECT_NEAR(e.PzeZuluft, Zuluft, tol);
+        EXPECT_NEAR(e.Pze, Pze, tol);
+        EXPECT_EQ(e.Bedingung[0], Pz >= Pze ? 1 : 0);
+        EXPECT_EQ(e.Bedingung[1], Tiob >= 0.0 ? 1 : 0);
+        EXPECT_EQ(e.Erfuellt, 1);
+    }
 }
 
 // A room-sealed system whose heat generator carries no combustion air (a file with the ratio 0)

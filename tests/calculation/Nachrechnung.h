@@ -170,7 +170,7 @@ struct SpaltDaten {
 
 // The heat-transfer side of a section at the gas temperature Tm and air temperature TmB.
 struct SpaltKoeff {
-    double k, kB, cp, cpB, alphaI, rho, w, psi, rhoB, wB, psiB;
+    double k, kB, cp, cpB, alphaI, rho, w, psi, rhoB, wB, psiB, alphaAB, alphaIB;
 };
 inline SpaltKoeff Koeff(const Spalt& s, const SpaltDaten& g, double Tm, double TmB)
 {
@@ -201,6 +201,8 @@ inline SpaltKoeff Koeff(const Spalt& s, const SpaltDaten& g, double Tm, double T
     const double Nu = std::pow(c.psi / Psi(Re, 0.0, s.D), 0.67) * 0.0214 * (std::pow(Re, 0.8) - 100.0) *
                       std::pow(eta * c.cp / lam, 0.4) * (1.0 + std::pow(s.D / s.Ltot, 0.67));
     c.alphaI = lam * Nu / s.D;
+    c.alphaAB = alphaAB;
+    c.alphaIB = alphaIB;
     c.k = 1.0 / (s.D / s.Da / alphaAB + s.rWand + 1.0 / c.alphaI);
     c.kB = 1.0 / (s.Ds / (s.Ds + 2.0 * s.sSchacht) / 8.0 + s.Rs + 1.0 / alphaIB);
     return c;
@@ -208,7 +210,62 @@ inline SpaltKoeff Koeff(const Spalt& s, const SpaltDaten& g, double Tm, double T
 
 // One section from the gas inlet Te and the air leaving its lower end ToB, ambient Tu, the
 // ambient at the outlet Tub for T_iob.
-inline SpaltZeile RechneSpalt(const Spalt& s, const SpaltDaten& g, double Te, double ToB, double Tu, double Tub)
+// One segment by the simple method: the gas's heat Q_g = W (T_e − T_o) passes the liner wall,
+// Q_g = (T_m − T_wa) U dl / (1/α_i + 1/Λ), and leaves the liner's outer surface by convection to the
+// air, c_a (T_wa − T_m,B), and by radiation to the shaft wall, c_r (T_wa⁴ − T_s⁴) (kelvin; emissivities
+// 0.15 of the liner, 0.93 of the shaft); the air takes the convection less what it gives the shaft
+// wall, W_B (T_o,B − T_e,B) = c_a (T_wa − T_m,B) − c_s (T_m,B − T_s); the shaft wall passes on what it
+// receives, c_s (T_m,B − T_s) + c_r (T_wa⁴ − T_s⁴) = c_o (T_s − T_u). Linear profiles: T_o = 2 T_m − T_e,
+// T_e,B = 2 T_m,B − T_o,B. Newton steps on T_m, T_m,B, T_s with the coefficients of the last values.
+inline void SegmentEinfach(const Spalt& s, const SpaltKoeff& c, const SpaltDaten& g, double dl, double te, double tob,
+                           double Tu, double& Tm, double& TmB, double& Ts)
+{
+    const double U = kPi * s.D, Us = kPi * s.Ds, Ua = kPi * s.Da, Dso = s.Ds + 2.0 * s.sSchacht;
+    const double W = g.m * c.cp, WB = g.mB * c.cpB;
+    const double Gw = U * dl / (1.0 / c.alphaI + s.rWand);
+    const double ca = Ua * dl * c.alphaAB, cs = dl * Us * c.alphaIB, co = dl * Us / (s.Ds / Dso / 8.0 + s.Rs);
+    const double cr = Ua * dl * 5.67e-8 / (1.0 / 0.15 + s.Da / s.Ds * (1.0 / 0.93 - 1.0));
+    const auto F = [&](const double x[3], double f[3]) {
+        const double Qg = 2.0 * W * (te - x[0]);
+        const double Twa = x[0] - Qg / Gw;
+        const double Qr = cr * (std::pow(Twa + kT0, 4) - std::pow(x[2] + kT0, 4));
+        f[0] = Qg - ca * (Twa - x[1]) - Qr;
+        f[1] = 2.0 * WB * (tob - x[1]) - ca * (Twa - x[1]) + cs * (x[1] - x[2]);
+        f[2] = cs * (x[1] - x[2]) + Qr - co * (x[2] - Tu);
+    };
+    double x[3] = {Tm, TmB, Ts};
+    for (int n = 0; n < 50; ++n) {
+        double f[3], J[3][3];
+        F(x, f);
+        for (int j = 0; j < 3; ++j) {
+            double xh[3] = {x[0], x[1], x[2]}, fh[3];
+            xh[j] += 1e-6;
+            F(xh, fh);
+            for (int i = 0; i < 3; ++i) J[i][j] = (fh[i] - f[i]) / 1e-6;
+        }
+        // J dx = −f by Cramer's rule
+        const auto det3 = [](const double m[3][3]) {
+            return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                   m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+        };
+        const double d = det3(J);
+        double dx[3];
+        for (int j = 0; j < 3; ++j) {
+            double M[3][3];
+            for (int i = 0; i < 3; ++i)
+                for (int k = 0; k < 3; ++k) M[i][k] = k == j ? -f[i] : J[i][k];
+            dx[j] = det3(M) / d;
+        }
+        for (int j = 0; j < 3; ++j) x[j] += dx[j];
+        if (std::fabs(dx[0]) + std::fabs(dx[1]) + std::fabs(dx[2]) < 1e-11) break;
+    }
+    Tm = x[0];
+    TmB = x[1];
+    Ts = x[2];
+}
+
+inline SpaltZeile RechneSpalt(const Spalt& s, const SpaltDaten& g, double Te, double ToB, double Tu, double Tub,
+                              bool bEinfach = false)
 {
     const double dl = s.L / s.nSegmente, U = kPi * s.D, Us = kPi * s.Ds;
     SpaltZeile z{};
@@ -217,7 +274,18 @@ inline SpaltZeile RechneSpalt(const Spalt& s, const SpaltDaten& g, double Te, do
     double te = Te, tob = ToB, Tm = Te, sumTm = 0.0, sumTmB = 0.0, To = Te, TeB = ToB;
     for (int i = 0; i < s.nSegmente; ++i) {
         double TmB = tob;
-        for (int n = 0; n < 200; ++n) {
+        if (bEinfach) {
+            double Ts = Tu;
+            Tm = te - 0.2;
+            for (int n = 0; n < 200; ++n) {
+                const double TmV = Tm, TmBV = TmB;
+                SegmentEinfach(s, Koeff(s, g, Tm, TmB), g, dl, te, tob, Tu, Tm, TmB, Ts);
+                if (std::fabs(Tm - TmV) < 1e-10 && std::fabs(TmB - TmBV) < 1e-10) break;
+            }
+            To = 2.0 * Tm - te;
+            TeB = 2.0 * TmB - tob;
+        }
+        for (int n = 0; n < 200 && !bEinfach; ++n) {
             const SpaltKoeff c = Koeff(s, g, Tm, TmB);
             const double K = U * c.k * dl / (g.m * c.cp), KB = Us * c.kB * dl / (c.cpB * g.mB);
             const double Kx = c.cp * g.m / (c.cpB * g.mB);
