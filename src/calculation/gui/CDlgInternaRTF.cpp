@@ -1,6 +1,9 @@
 #include "calculation/gui/CDlgInternaRTF.h"
 
 #include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextBlockFormat>
+#include <QtGui/QTextOption>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
@@ -11,6 +14,15 @@
 #include "ui/RtfDokument.h"
 
 using brn::ui::SetControlId;
+
+namespace {
+
+// Tab stops in average characters: the names of the internal values, then their columns.
+constexpr int kNamenBreite = 36;
+constexpr int kWertBreite = 13;
+constexpr int kSpalten = 12;
+
+}  // namespace
 
 CDlgInternaRTF::CDlgInternaRTF(QWidget* pParent) : QDialog(pParent)
 {
@@ -46,6 +58,15 @@ void CDlgInternaRTF::Initialisiere()
         brn::ui::RtfInDokument(*m_quelle, *m_pText->document());
     else
         m_pText->clear();
+    // Table rows come as tab-separated lines: a wide first stop for the names, then the values.
+    QList<QTextOption::Tab> tabs;
+    const qreal zeichen = m_pText->fontMetrics().averageCharWidth();
+    for (int i = 0; i < kSpalten; ++i) tabs.append(QTextOption::Tab(zeichen * (kNamenBreite + i * kWertBreite), QTextOption::LeftTab));
+    QTextBlockFormat format;
+    format.setTabPositions(tabs);
+    QTextCursor c(m_pText->document());
+    c.select(QTextCursor::Document);
+    c.mergeBlockFormat(format);
     m_pText->moveCursor(QTextCursor::Start);
 }
 

@@ -1,7 +1,6 @@
 #include "calculation/gui/CLBQtabStd.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include <QtGui/QPainter>
 #include <QtGui/QTextOption>
@@ -69,8 +68,20 @@ void CLBQtabStdZeile::paint(QPainter* p, const QStyleOptionViewItem& opt, const 
 
 QSize CLBQtabStdZeile::sizeHint(const QStyleOptionViewItem& opt, const QModelIndex& index) const
 {
+    // The text laid out at the tab stops: each tab moves to the next stop beyond the text so far.
     const QFontMetrics fm(opt.font);
-    const int nBreite = static_cast<int>(DluX(fm, CLBQtabStd::kTabStops[std::size(CLBQtabStd::kTabStops) - 1])) +
-                        fm.horizontalAdvance(index.data(Qt::DisplayRole).toString().section(QLatin1Char('\t'), -1));
-    return {nBreite, std::max(DluY(fm, CLBQtabStd::kZeilenHoehe), fm.height()) + 2};
+    const QStringList teile = index.data(Qt::DisplayRole).toString().split(QLatin1Char('\t'));
+    qreal x = 0.0;
+    for (qsizetype i = 0; i < teile.size(); ++i) {
+        x += fm.horizontalAdvance(teile[i]);
+        if (i + 1 == teile.size()) break;
+        qreal stop = x + fm.averageCharWidth();  // beyond the last stop: one character on
+        for (int t : CLBQtabStd::kTabStops)
+            if (DluX(fm, t) > x) {
+                stop = DluX(fm, t);
+                break;
+            }
+        x = stop;
+    }
+    return {static_cast<int>(x) + 6, std::max(DluY(fm, CLBQtabStd::kZeilenHoehe), fm.height()) + 2};
 }

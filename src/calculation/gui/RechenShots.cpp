@@ -49,8 +49,16 @@ const bool kQTab = RegisterShot("qtab_mehrfach_2_geschosse", [](CShotKontext& ct
     return dlg;
 });
 
-const bool kInfo = RegisterShot("ergebnisinfo_holzofen", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
-    CBrantelDoc& doc = Gerechnet(ctx, "Holzofen-Mauerwerk.bn1");
+const bool kInfo = RegisterShot("ergebnisinfo_holzofen_kurz", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
+    // The wood stove on a chimney cut down to 1.5 m per section: the draught no longer suffices and
+    // the result has remarks.
+    CBrantelDoc& doc = ctx.Dokument("Holzofen-Mauerwerk.bn1");
+    for (auto& s : doc.SchornListe) {
+        s->m_cwdL.m_dW = 1.5;
+        s->m_cwdH.m_dW = 1.5;
+    }
+    brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);
+    doc.OnBerechnung();
     auto dlg = std::make_unique<CDlgInfo>();
     dlg->SetText(doc.GetErgebnisInfo());
     return dlg;
