@@ -70,6 +70,9 @@ CDlgOptiQuerschnitt::CDlgOptiQuerschnitt(QWidget* pParent, CBrantelDoc::StartQue
                             this);
     brn::ui::SetControlId(text, IDC_TEXT);
     text->setWordWrap(true);
+    // wide enough that the first sentence stays on one line
+    text->setMinimumWidth(text->fontMetrics().horizontalAdvance(
+        QString::fromUtf8("Wählen Sie hier den Querschnitt aus, ab dem optimiert werden soll.")) + 4);
     QPalette pal = text->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
     text->setPalette(pal);

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr const char* kBeispiel = "Mehrfach-2-Geschosse.bn3";
+constexpr int kSystemMitZeilen = 100;  // a chimney system of the default catalogue with round rows
 
 const bool g_bStatus = brn::ui::RegisterShot("berechnung_status", [](brn::ui::CShotKontext& k) {
     k.Dokument(kBeispiel);
@@ -53,8 +54,13 @@ const bool g_bStart = brn::ui::RegisterShot("berechnung_startquerschnitt", [](br
     double dSumme = 0.0;
     for (const auto& w : doc.WaermeListe) dSumme += w->M_EW.m_dW;
     const CSchorn* s = doc.SchornListe.empty() ? nullptr : doc.SchornListe.back().get();
-    return std::make_unique<CDlgOptiQuerschnitt>(nullptr, s ? s->m_cwsQForm.m_sW : 0, s ? s->GetHerstellerSys() : 0,
-                                                 0.24 * std::pow(dSumme, 0.7));
+    const int nForm = s ? s->m_cwsQForm.m_sW : 0;
+    const double dVorschlag = 0.24 * std::pow(dSumme, 0.7);
+    CBrantelDoc::StartQuerschnittWahl wahl =
+        CBrantelDoc::StartQuerschnittAngebot(nForm, s ? s->GetHerstellerSys() : 0, dVorschlag);
+    // The sample's system has no rows of its own: those of the catalogue's first sample system.
+    if (wahl.eintraege.empty()) wahl = CBrantelDoc::StartQuerschnittAngebot(nForm, kSystemMitZeilen, dVorschlag);
+    return std::make_unique<CDlgOptiQuerschnitt>(nullptr, wahl);
 });
 
 }  // namespace
