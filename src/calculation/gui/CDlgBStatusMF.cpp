@@ -5,6 +5,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
+#include <QtCore/QPointer>
 #include <QtCore/QTimerEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -255,7 +256,10 @@ void CDlgBStatusMF::AddErgebnis(const std::string& kurzText)
     m_bWarten = true;
     QEventLoop schleife;
     m_pWarteSchleife = &schleife;
-    while (m_bWarten) schleife.exec();
+    // The window may go with its view while the run waits.
+    const QPointer<CDlgBStatusMF> selbst(this);
+    while (selbst && m_bWarten) schleife.exec();
+    if (!selbst) return;
     m_pWarteSchleife = nullptr;
     ZeigeWarten(false);
 }

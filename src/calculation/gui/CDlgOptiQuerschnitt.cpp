@@ -50,6 +50,46 @@ private:
     qreal m_dTabStopp;
 };
 
+// The run owns its progress window, and so does the view it belongs to. A window that went with
+// its view cancels the run instead of leaving it a dangling pointer.
+class CStatusHalter : public brn::IProgress {
+public:
+    explicit CStatusHalter(CDlgBStatusMF* pFenster) : m_pFenster(pFenster) {}
+    ~CStatusHalter() override { delete m_pFenster.data(); }
+    CStatusHalter(const CStatusHalter&) = delete;
+    CStatusHalter& operator=(const CStatusHalter&) = delete;
+
+    bool Poll() override { return m_pFenster && m_pFenster->Poll(); }
+    void SetText(const std::string& text) override
+    {
+        if (m_pFenster) m_pFenster->SetText(text);
+    }
+    bool StopAfterCandidate() const override { return m_pFenster && m_pFenster->StopAfterCandidate(); }
+    void SetStatus(const std::string& text, bool bQuerschnitt) override
+    {
+        if (m_pFenster) m_pFenster->SetStatus(text, bQuerschnitt);
+    }
+    void StepIt() override
+    {
+        if (m_pFenster) m_pFenster->StepIt();
+    }
+    void StepBack(int n) override
+    {
+        if (m_pFenster) m_pFenster->StepBack(n);
+    }
+    void ResetPos() override
+    {
+        if (m_pFenster) m_pFenster->ResetPos();
+    }
+    void AddErgebnis(const std::string& kurzText) override
+    {
+        if (m_pFenster) m_pFenster->AddErgebnis(kurzText);
+    }
+
+private:
+    QPointer<CDlgBStatusMF> m_pFenster;
+};
+
 }  // namespace
 
 CDlgOptiQuerschnitt::CDlgOptiQuerschnitt(QWidget* pParent, int nForm, int nSystem, double dFlaecheVorschlag)
@@ -125,9 +165,9 @@ void SetzeOptimierungsDialoge(CBrantelDoc& doc, QWidget* pView)
         return dlg.exec() == QDialog::Accepted ? dlg.Auswahl() : -1;
     };
     doc.StatusDialogMF = [view](bool bOpti) -> std::unique_ptr<brn::IProgress> {
-        auto dlg = std::make_unique<CDlgBStatusMF>(view.data(), bOpti ? CDlgBStatusMF::IDD_OPTIMIERUNG
-                                                                     : CDlgBStatusMF::IDD_STATUS);
+        auto* dlg = new CDlgBStatusMF(view.data(), bOpti ? CDlgBStatusMF::IDD_OPTIMIERUNG : CDlgBStatusMF::IDD_STATUS);
+        auto halter = std::make_unique<CStatusHalter>(dlg);
         dlg->show();
-        return dlg;
+        return halter;
     };
 }

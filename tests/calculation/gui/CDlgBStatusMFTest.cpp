@@ -108,6 +108,26 @@ TEST_F(StatusFenster, AbbrechenEndsAPlainRunWithTheResultInvalid)
     }
 }
 
+// A view closed during the run takes its window with it: the run ends as cancelled.
+TEST_F(StatusFenster, ViewClosedDuringTheRunCancelsIt)
+{
+    auto* view = new QWidget;
+    view->show();
+    SetzeOptimierungsDialoge(*m_doc, view);
+    bool bGeschlossen = false;
+    QObject::connect(&m_benutzer, &QTimer::timeout, [&] {
+        if (bGeschlossen || !view->findChild<CDlgBStatusMF*>()) return;
+        delete view;
+        bGeschlossen = true;
+    });
+    m_benutzer.start(5);
+    m_doc->OnBerechnung();
+    m_benutzer.stop();
+    EXPECT_TRUE(bGeschlossen);
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 0);
+    EXPECT_EQ(m_doc->StatusDialog, nullptr);
+}
+
 // The window as the run drives it: what label 1397 shows at every status, and the bar.
 class BeobachtetesFenster : public CDlgBStatusMF {
 public:
@@ -178,7 +198,7 @@ TEST_F(StatusFenster, OptimisationWaitsForWeiterAndAbbrechenKeepsTheListedCandid
             EXPECT_EQ(l->count(), 1);
             nGehaltenBehalten = m_doc->ErgebnisListeMF.size();
             EXPECT_TRUE(brn::test::Control<QPushButton>(f, CDlgBStatusMF::IDC_WEITER)->isVisible());
-            QTest::mouseClick(brn::test::Control<QPushButton>(f, CDlgBStatusMF::IDC_WEITER), Qt::LeftButton);
+            brn::test::Taste(f, Qt::Key_Return);  // "&Weiter" is the default button while waiting
             nPhase = 2;
         } else if (nPhase == 2 && l->count() == 2) {
             for (int i = 0; i < l->count(); ++i) liste.push_back(l->item(i)->text().toStdString());
