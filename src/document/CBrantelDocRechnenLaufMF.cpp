@@ -108,7 +108,8 @@ CBrantelDoc::StartQuerschnittWahl CBrantelDoc::StartQuerschnittAngebot(int nForm
     wahl.eintraege = StartQuerschnittListe(nForm, nSystem);
     for (std::size_t i = 0; i < wahl.eintraege.size() && wahl.nEmpfohlen < 0; ++i) {
         double d = 0.0, a = 0.0, b = 0.0;
-        if (CheckQuerschnitt(wahl.eintraege[i], nForm, dFlaecheVorschlag, d, a, b)) wahl.nEmpfohlen = static_cast<int>(i);
+        if (CheckQuerschnitt(wahl.eintraege[i], nForm, dFlaecheVorschlag, d, a, b))
+            wahl.nEmpfohlen = static_cast<int>(i);
     }
     return wahl;
 }

@@ -345,7 +345,8 @@ TEST_F(OptimierungMF, StopWhileTheWindowWaitsKeepsTheListedCandidate)
     EXPECT_DOUBLE_EQ(doc.SKopf.pErgebnisMF->Durchmesser, 0.20);
     EXPECT_EQ(doc.ErgebnisGueltig, 1);
     ASSERT_FALSE(p.status.empty());
-    EXPECT_EQ(p.status.front(), std::make_pair(std::string("Druckbedingung : alle Wrz. Volllast\n(rund : 0.180 m)"), true));
+    EXPECT_EQ(p.status.front(),
+              std::make_pair(std::string("Druckbedingung : alle Wrz. Volllast\n(rund : 0.180 m)"), true));
     for (const auto& s : p.status) EXPECT_TRUE(s.second) << s.first;
 }
 

@@ -46,7 +46,8 @@ protected:
         brn::ProgramState().m_installFolder = m_programm.Path();
         // The sample's chimney system has no rows in the catalogue: an optimisation steps through
         // the standard diameters of the program folder's table file.
-        std::ofstream(m_programm.Path() / "INNENTAB.INI") << "[INNENTAB]\nR1=0.13\nR2=0.15\nR3=0.16\nR4=0.18\nR5=0.20\n";
+        std::ofstream(m_programm.Path() / "INNENTAB.INI")
+            << "[INNENTAB]\nR1=0.13\nR2=0.15\nR3=0.16\nR4=0.18\nR5=0.20\n";
         InnenTab().Leeren();
         m_doc = m_umgebung->Oeffne("Mehrfach-2-Geschosse.bn3");
         m_view.resize(900, 600);
