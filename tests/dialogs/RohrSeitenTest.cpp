@@ -209,6 +209,7 @@ TEST_F(RohrSeite, OvalFuerSystemOhneOvaleZeilenFragtUndNimmtQuadratisch)
 
 TEST_F(RohrSeite, RechteckZeigtZweiWeiten)
 {
+    m_schorn->m_Wdw.m_aSchicht[0].m_nSysNr = 0;  // no system: every form is offered
     auto& s = Zeige<CDlgGeomet_V>(*m_schorn);
     auto* form = qobject_cast<QComboBox*>(s.GetDlgItem(CDlgGeomet::IDC_QFORM));
     form->setCurrentIndex(2);
@@ -383,10 +384,10 @@ TEST_F(BauartSeite, StrichLeertDieSchicht)
 TEST_F(BauartSeite, UeberschriftWaehltDenNaechstenEintrag)
 {
     auto& s = Zeige<CDlgBauart>(*m_schorn, m_doc.get());
-    // A manufacturer entry for the systems without one.
+    // "-": no manufacturer, the list of the layer materials.
     auto* h = brn::test::Control<CMyComboBox>(&s, CDlgBauart::IDC_HERSTELLER);
-    h->addItem(QStringLiteral("- ohne Hersteller"), 0);
-    Waehle(h, h->count() - 1);
+    ASSERT_EQ(h->itemText(0).toStdString(), "-");
+    Waehle(h, 0);
     EXPECT_EQ(m_schorn->m_nHersteller, 0);
     CMyComboBox* c = Name(s, 0);
     const int n = c->findText(QStringLiteral("@Schichtmaterialien"));

@@ -385,7 +385,7 @@ void CDlgBauart::Schichtbehandlung(int r)
     SCHICHT& s = Schicht(r);
     if (!CRohr::IstKatalogSchicht(s)) return;
     CMyComboBox* c = Liste(IDC_NAME + r);
-    if (!c) return;
+    if (!c || c->isHidden()) return;
     if (c->currentIndex() < 0) {
         const int n = c->findText(QStringLiteral("-"), Qt::MatchStartsWith);
         if (n < 0) return;
@@ -447,12 +447,12 @@ void CDlgBauart::Schichtbehandlung(int r)
             s.m_bTabelle = s.m_bLuft = s.m_bAktiv = s.m_bGesamtBauart = 0;
             s.LeereTabelle();
         }
+        LambdaAnzeige(r);
+        ExchangeWerte(false);
+        const short nStatus = s.m_cwdDicke.m_nStatus;
+        Wandstaerke();
+        s.m_cwdDicke.m_nStatus = nStatus;
     }
-    LambdaAnzeige(r);
-    ExchangeWerte(false);
-    const short nStatus = s.m_cwdDicke.m_nStatus;
-    Wandstaerke();
-    s.m_cwdDicke.m_nStatus = nStatus;
 }
 
 void CDlgBauart::Schichtmodus(int r)
@@ -496,7 +496,10 @@ void CDlgBauart::WaehleEintrag(int r)
             }
         }
     const int n = SucheGenau(c, s.m_cwstrName.m_cs);
-    if (n >= 0) c->SetCurSel(n);
+    if (n >= 0)
+        c->SetCurSel(n);
+    else if (!s.m_cwstrName.m_cs.empty())
+        c->ShowEdit(false);  // a name the catalogue does not hold stays readable and is kept
 }
 
 void CDlgBauart::LambdaAnzeige(int r)

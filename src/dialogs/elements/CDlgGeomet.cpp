@@ -16,6 +16,7 @@
 #include "elements/sections/CRohr.h"
 #include "elements/sections/SystemFormen.h"
 #include "kernel/CDocWertQuelle.h"
+#include "kernel/CMEinheitListe.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
@@ -64,7 +65,7 @@ CDlgGeomet::CDlgGeomet(CRohr& kopie, int nVorlage)
     auto zeile = [&](QGridLayout* g, int r, int nLabel, const char* text, int nFeld, int nEinheit) {
         g->addWidget(label(nLabel, text), r, 0);
         g->addWidget(edit(nFeld), r, 1);
-        auto* e = label(nEinheit, nEinheit ? "" : "m");
+        auto* e = label(nEinheit, nEinheit && nEinheit != IDC_EH_HGES ? "" : "m");
         e->setMinimumWidth(30);
         g->addWidget(e, r, 2);
     };
@@ -280,6 +281,9 @@ void CDlgGeomet::QuerschnittLayout(bool bSchacht)
     }
     brn::ui::SetzeKurzwahlPartner(this);
     ExchangeWerte(false);
+    // The second width's unit label, also where the section gives both widths one label id.
+    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(zweite[2])))
+        l->setText(QString::fromStdString(EinheitListe().GetEinheitName(w2.m_nEinheit)));
 }
 
 void CDlgGeomet::SystemFormCheck()

@@ -68,10 +68,11 @@ std::vector<ListenZeile> BauartHerstellerListe(CRohr& r, bool bSchacht)
         const long n = b.m_HERSTELLER.GetLong();
         if (std::find(nummern.begin(), nummern.end(), n) == nummern.end()) nummern.push_back(n);
     });
-    std::vector<ListenZeile> liste;
+    // "-" stands for no manufacturer: the systems without one and the layer materials.
+    std::vector<ListenZeile> liste{{"-", 0}};
     for (long n : nummern) {
         const std::string name = HerstellerName(n);
-        if (!name.empty() && SucheAnfang(liste, name) < 0) liste.push_back({name, n});
+        if (n != 0 && !name.empty() && SucheAnfang(liste, name) < 0) liste.push_back({name, n});
     }
     return liste;
 }

@@ -13,9 +13,10 @@ class CRohr;
 inline constexpr const char* kUeberschriftSysteme = "@Systeme";
 inline constexpr const char* kUeberschriftMaterialien = "@Schichtmaterialien";
 
-// The manufacturers (item data HNR) of the BAUART records in table order that the section admits
-// (bSchacht: whose SCHACHT is true), each once: a name that an earlier entry begins with
-// (without regard to case) is not added again.
+// "-" (item data 0: no manufacturer, whose list holds the layer materials), then the manufacturers
+// (item data HNR) of the BAUART records in table order that the section admits (bSchacht: whose
+// SCHACHT is true), each once: a name that an earlier entry begins with (without regard to case) is
+// not added again.
 std::vector<ListenZeile> BauartHerstellerListe(CRohr& r, bool bSchacht);
 // The systems of manufacturer nHersteller sorted by BEZEICHNUN (item data: the record number; a
 // name whose second character is '-' loses its first two), for manufacturer 0 under the heading
