@@ -442,26 +442,35 @@ TEST_F(BauartSeite, F2AufDemSchachtherstellerSchreibtHerstellerSysS_S)
 
 // ---- End to end ----
 
-// The chimney section's effective height and an insulation layer's thickness, each changed on the
-// pages, taken over, calculated, saved and reopened.
-TEST(RohrSeitenEndeZuEnde, HoeheUndDaemmdickeAendernRechnenSpeichernOeffnen)
+// The chimney section's effective height and the thickness of its wall layer, each changed on the
+// pages, taken over, calculated, saved and reopened. The engine's result for the same change comes
+// from the section's own take-over of an edited copy.
+TEST(RohrSeitenEndeZuEnde, HoeheUndSchichtdickeAendernRechnenSpeichernOeffnen)
 {
     brn::test::TempFolder ordner;
     const std::filesystem::path datei = ordner.Path() / "Holzofen-Mauerwerk.bn1";
     double pzVorher = 0.0, pzDirekt = 0.0;
     double hNeu = 0.0, dNeu = 0.0;
+    constexpr int kZeile = 0;  // the sample's wall: one layer
     {
         CMasterLauf direkt("Holzofen-Mauerwerk.bn1");
         direkt.Rechne();
         ASSERT_TRUE(direkt.m_doc->ErgebnisGueltig);
         pzVorher = direkt.m_doc->SKopf.aErgebnisse.front()->Pz;
         CSchorn& s = *direkt.m_doc->SchornListe.front();
+        CSchorn kopie;
+        kopie = s;
         hNeu = s.m_cwdH.m_dW - 0.5;
-        dNeu = s.m_Wdw.m_aSchicht[1].m_cwdDicke.m_dW + 0.02;
-        s.m_cwdH.m_dW = hNeu;
-        s.m_cwdH.m_nStatus = WS_EINGABE;
-        s.m_Wdw.m_aSchicht[1].m_cwdDicke.m_dW = dNeu;
-        s.m_Wdw.m_aSchicht[1].m_cwdDicke.m_nStatus = WS_EINGABE;
+        dNeu = s.m_Wdw.m_aSchicht[kZeile].m_cwdDicke.m_dW + 0.02;
+        kopie.m_cwdH.m_dW = hNeu;
+        kopie.m_cwdH.m_nStatus = WS_EINGABE;
+        kopie.m_Wdw.m_aSchicht[kZeile].m_cwdDicke.m_dW = dNeu;
+        kopie.m_Wdw.m_aSchicht[kZeile].m_cwdDicke.m_nStatus = WS_EINGABE;
+        double dWand = 0.0;  // a single wall: the five rows
+        for (const SCHICHT& sch : kopie.m_Wdw.m_aSchicht) dWand += sch.m_cwdDicke.m_dW;
+        kopie.m_cwdWangendicke.m_dW = dWand;
+        CMaskenItem item;
+        s.TakeMaskenWerte(kopie, kopie.m_cwsEintrittArt.m_sW, item);
         direkt.Rechne();
         ASSERT_TRUE(direkt.m_doc->ErgebnisGueltig);
         pzDirekt = direkt.m_doc->SKopf.aErgebnisse.front()->Pz;
@@ -487,7 +496,7 @@ TEST(RohrSeitenEndeZuEnde, HoeheUndDaemmdickeAendernRechnenSpeichernOeffnen)
             QTest::keyClicks(feld, QString::fromStdString(text));
             brn::test::Taste(feld, Qt::Key_Tab);
         };
-        tippe(bauart->GetDlgItem(CDlgBauart::IDC_DICKE + 1), brn::Format("%.3f", dNeu));
+        tippe(bauart->GetDlgItem(CDlgBauart::IDC_DICKE + kZeile), brn::Format("%.3f", dNeu));
         lauf.m_master->accept();  // on to the geometry page
         CMasterLauf::Verarbeite();
         ASSERT_TRUE(geomet->isVisible());
@@ -495,7 +504,7 @@ TEST(RohrSeitenEndeZuEnde, HoeheUndDaemmdickeAendernRechnenSpeichernOeffnen)
         lauf.GeheAllesDurch();
         ASSERT_TRUE(lauf.m_ansicht.HatBefehl(brn::ID_BERECHNUNG));
         EXPECT_DOUBLE_EQ(original->m_cwdH.m_dW, hNeu);
-        EXPECT_DOUBLE_EQ(original->m_Wdw.m_aSchicht[1].m_cwdDicke.m_dW, dNeu);
+        EXPECT_DOUBLE_EQ(original->m_Wdw.m_aSchicht[kZeile].m_cwdDicke.m_dW, dNeu);
         lauf.Rechne();
         ASSERT_TRUE(lauf.m_doc->ErgebnisGueltig);
         EXPECT_DOUBLE_EQ(lauf.m_doc->SKopf.aErgebnisse.front()->Pz, pzDirekt);
@@ -515,8 +524,9 @@ TEST(RohrSeitenEndeZuEnde, HoeheUndDaemmdickeAendernRechnenSpeichernOeffnen)
     CDlgBauart bauart(kopie, doc.get());
     bauart.show();
     CMasterLauf::Verarbeite();
-    EXPECT_EQ(dynamic_cast<CParsedEdit*>(bauart.GetDlgItem(CDlgBauart::IDC_DICKE + 1))->text().toStdString(),
-              s.m_Wdw.m_aSchicht[1].m_cwdDicke.GetText());
+    EXPECT_EQ(dynamic_cast<CParsedEdit*>(bauart.GetDlgItem(CDlgBauart::IDC_DICKE + kZeile))->text().toStdString(),
+              s.m_Wdw.m_aSchicht[kZeile].m_cwdDicke.GetText());
+    EXPECT_DOUBLE_EQ(s.m_Wdw.m_aSchicht[kZeile].m_cwdDicke.m_dW, dNeu);
 }
 
 }  // namespace

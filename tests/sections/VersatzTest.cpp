@@ -123,7 +123,8 @@ protected:
     void SetUp() override
     {
         SectionTest::SetUp();
-        m_katalog.zeta = {{"Umlenkung", ";26;2;1;0;90"}, {"Umlenkung Ü", ";25;2;1;0;90"}, {"Knick", ";26;1;1;0;90"}};
+        // Masks 2 and 1: one bit that only 26 (negative pressure) or only 25 (positive) has.
+        m_katalog.zeta = {{"Umlenkung", ";2;2;1;0;90"}, {"Umlenkung Ü", ";1;2;1;0;90"}, {"Knick", ";2;1;1;0;90"}};
         m_katalog.Installieren();
     }
     static void Zeile(CZeta& z, int n, short nTyp, double dWinkel)

@@ -173,6 +173,16 @@ CDlgBauart::CDlgBauart(CRohr& kopie, CBrantelDoc* pDoc)
     brn::ui::SetzeKurzwahlPartner(this);
 }
 
+int CDlgBauart::ExchangeWerte(bool bSpeichern)
+{
+    const int n = CBrnDialog::ExchangeWerte(bSpeichern);
+    // "-" in a list is no layer: its name stays empty.
+    if (bSpeichern)
+        for (int r = 0; r < ANZ; ++r)
+            if (SCHICHT& s = Schicht(r); s.m_cwstrName.m_cs == "-") s.m_cwstrName.m_cs.clear();
+    return n;
+}
+
 SCHICHT& CDlgBauart::Schicht(int r) const { return m_Rohr.m_Wdw.m_aSchicht[r]; }
 CMyComboBox* CDlgBauart::Liste(int nId) const { return dynamic_cast<CMyComboBox*>(GetDlgItem(nId)); }
 CParsedEdit* CDlgBauart::Edit(int nId) const { return dynamic_cast<CParsedEdit*>(GetDlgItem(nId)); }
@@ -200,7 +210,8 @@ void CDlgBauart::OnInitDialog()
     m_bInit = true;
     m_bKeinAustausch = 1;
     m_nStatusVorher = r.m_nStatus;
-    r.m_cwsWandArt.m_sW = CRohr::WANDART_SCHICHTEN;
+    // The wall kind follows the layers when the section takes the copy back; set here it would
+    // only mark an untouched copy as changed.
     const int nArt = r.GetArt();
     const bool bEinwandig = nArt == CRohr::ART_OHNE_SCHACHT;
     SCHICHT& luft = Schicht(3);

@@ -37,6 +37,7 @@ public:
     // Selection change of the name list of row r (0 to 4).
     void OnName(int r);
     long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
+    int ExchangeWerte(bool bSpeichern) override;
 
     CMyComboBox* Liste(int nId) const;
     CParsedEdit* Edit(int nId) const;

@@ -31,25 +31,28 @@ std::string SeitenTitel(const CMaskenItem& item, int n)
     return item.csText;
 }
 
-void Platziere(CBrnDialog* seite, CBrantelDoc& doc, QWidget* pFlaeche, std::vector<CBrnDialog*>& seiten)
+// Page n of the set inside the master's page area; pages after the first carry their tree item's text.
+void Platziere(CBrnDialog* seite, CBrantelDoc& doc, QWidget* pFlaeche, std::vector<CBrnDialog*>& seiten,
+               const CMaskenItem& item)
 {
     seite->CreateMaske(pFlaeche, {}, &doc);
+    if (!seiten.empty()) seite->m_strKopf = SeitenTitel(item, static_cast<int>(seiten.size()));
     seiten.push_back(seite);
 }
 
 // A further page from its registered builder, else a placeholder with its title.
 void WeitereSeite(CRohr& kopie, const CSchorn::Seite& s, CBrantelDoc& doc, const std::string& titel, QWidget* pFlaeche,
-                  std::vector<CBrnDialog*>& seiten)
+                  std::vector<CBrnDialog*>& seiten, const CMaskenItem& item)
 {
     const auto it = Bauer().find(s.art);
     CBrnDialog* seite = it != Bauer().end() && it->second ? it->second(kopie, s, doc) : nullptr;
     if (!seite) {
         seite = NeuePlatzhalterSeite(nullptr, titel);
-        Platziere(seite, doc, pFlaeche, seiten);
+        Platziere(seite, doc, pFlaeche, seiten, item);
         seite->m_strKopf = titel;
         return;
     }
-    Platziere(seite, doc, pFlaeche, seiten);
+    Platziere(seite, doc, pFlaeche, seiten, item);
 }
 
 }  // namespace
@@ -65,16 +68,19 @@ CSeitenEintrag VerbSeiten()
                      std::vector<CBrnDialog*>& seiten) {
         auto& original = dynamic_cast<CVerb&>(objekt);
         std::shared_ptr<CVerb> kopie(original.ErstelleArbeitskopie());
-        Platziere(new CDlgBauart(*kopie, &doc), doc, pFlaeche, seiten);
-        Platziere(new CDlgGeomet(*kopie), doc, pFlaeche, seiten);
+        auto anfang = std::make_shared<CVerb>(*kopie);
+        Platziere(new CDlgBauart(*kopie, &doc), doc, pFlaeche, seiten, item);
+        Platziere(new CDlgGeomet(*kopie), doc, pFlaeche, seiten, item);
         const CVerb::ZetaSeite z = kopie->GetZetaSeite();
         CSchorn::Seite zeta{CSchorn::Seite::ZETA, z.nVorlage, z.nMaske, z.nTitel, z.bEintritt, z.nEintrittArt};
-        WeitereSeite(*kopie, zeta, doc, SeitenTitel(item, CVerb::ITEM_ZETA), pFlaeche, seiten);
+        WeitereSeite(*kopie, zeta, doc, SeitenTitel(item, CVerb::ITEM_ZETA), pFlaeche, seiten, item);
         if (original.HatLeitungsSeite())
             WeitereSeite(*kopie, {CSchorn::Seite::VERBLUFT, 507, 193}, doc, SeitenTitel(item, CVerb::ITEM_LEITUNG),
-                         pFlaeche, seiten);
+                         pFlaeche, seiten, item);
         auto satz = std::make_unique<CSeitenSatz>();
-        satz->uebernehmen = [&original, &doc, k = kopie.get()](CMaskenItem& it) {
+        satz->uebernehmen = [&original, &doc, k = kopie.get(), anfang](CMaskenItem& it) {
+            // Pages left without a change take nothing over: looking never changes the calculation.
+            if (original.m_nStatus == CISCBase::STATUS_GUELTIG && !k->IsChanged(*anfang)) return false;
             const bool bGeaendert = original.IsChanged(*k);
             original.TakeMaskenWerte(*k, it);
             if (bGeaendert) doc.GetWert(DwErgebnisVerwerfen);
@@ -95,17 +101,19 @@ CSeitenEintrag SchornSeiten()
                      std::vector<CBrnDialog*>& seiten) {
         auto& original = dynamic_cast<CSchorn&>(objekt);
         std::shared_ptr<CSchorn> kopie(original.ErstelleArbeitskopie());
+        auto anfang = std::make_shared<CSchorn>(*kopie);
         int n = 0;
         for (const CSchorn::Seite& s : original.GetSeiten(*kopie)) {
             switch (s.art) {
-            case CSchorn::Seite::BAUART: Platziere(new CDlgBauart(*kopie, &doc), doc, pFlaeche, seiten); break;
-            case CSchorn::Seite::GEOMETRIE: Platziere(new CDlgGeomet_V(*kopie), doc, pFlaeche, seiten); break;
-            default: WeitereSeite(*kopie, s, doc, SeitenTitel(item, n), pFlaeche, seiten); break;
+            case CSchorn::Seite::BAUART: Platziere(new CDlgBauart(*kopie, &doc), doc, pFlaeche, seiten, item); break;
+            case CSchorn::Seite::GEOMETRIE: Platziere(new CDlgGeomet_V(*kopie), doc, pFlaeche, seiten, item); break;
+            default: WeitereSeite(*kopie, s, doc, SeitenTitel(item, n), pFlaeche, seiten, item); break;
             }
             ++n;
         }
         auto satz = std::make_unique<CSeitenSatz>();
-        satz->uebernehmen = [&original, &doc, k = kopie.get()](CMaskenItem& it) {
+        satz->uebernehmen = [&original, &doc, k = kopie.get(), anfang](CMaskenItem& it) {
+            if (original.m_nStatus == CISCBase::STATUS_GUELTIG && !k->IsChanged(*anfang)) return false;
             const bool bGeaendert = original.IsChanged(*k);
             original.TakeMaskenWerte(*k, k->m_cwsEintrittArt.m_sW, it);
             if (bGeaendert) doc.GetWert(DwErgebnisVerwerfen);
