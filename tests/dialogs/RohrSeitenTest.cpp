@@ -365,6 +365,23 @@ protected:
     }
 };
 
+TEST_F(BauartSeite, EinwandigOhneGruppenUndSchachtherstellerMitAllenMaterialienInZeileFuenf)
+{
+    CVerb verb(*m_doc->VerbListe.front());
+    verb.m_nArt = CRohr::ART_OHNE_SCHACHT;
+    auto& s = Zeige<CDlgBauart>(verb, m_doc.get());
+    EXPECT_EQ(s.TemplateId(), CDlgBauart::IDD_EINWANDIG);
+    for (int id : {CDlgBauart::IDC_GRUPPE_ROHR, CDlgBauart::IDC_GRUPPE_DAEMM, CDlgBauart::IDC_GRUPPE_SCHACHT,
+                   CDlgBauart::IDC_HERSTELLER_SCHACHT, CDlgBauart::IDC_LBL_HERSTELLER_SCHACHT})
+        EXPECT_FALSE(Sichtbar(s, id)) << id;
+    // "-" and the eight materials of the catalogue, whatever their use flags.
+    CMyComboBox* c = Name(s, 4);
+    ASSERT_EQ(c->count(), 9);
+    EXPECT_EQ(c->itemText(0).toStdString(), "-");
+    EXPECT_GE(c->findText(QStringLiteral("Vollziegel")), 1);
+    EXPECT_GE(c->findText(QStringLiteral("Luftspalt")), 1);
+}
+
 TEST_F(BauartSeite, StrichLeertDieSchicht)
 {
     SCHICHT& s2 = m_schorn->m_Wdw.m_aSchicht[1];

@@ -92,7 +92,7 @@ CDlgBauart::CDlgBauart(CRohr& kopie, CBrantelDoc* pDoc)
     for (int r = 0; r < ANZ; ++r) {
         if (gruppen[r].nGruppe) grid->addWidget(label(gruppen[r].nGruppe, gruppen[r].text), z++, 0, 1, 7);
         if (r == 4) {
-            grid->addWidget(label(0, "Schachthersteller"), z, 1);
+            grid->addWidget(label(IDC_LBL_HERSTELLER_SCHACHT, "Schachthersteller"), z, 1);
             grid->addWidget(combo(IDC_HERSTELLER_SCHACHT), z++, 2, 1, 3);
         }
         const std::string zeile = "&" + std::to_string(r + 1);
@@ -247,6 +247,7 @@ void CDlgBauart::OnInitDialog()
         FillHersteller(true);
     } else {
         Zeige(IDC_HERSTELLER_SCHACHT, false);
+        Zeige(IDC_LBL_HERSTELLER_SCHACHT, false);
     }
     const int nDaemm = bEinwandig ? kAlle : kDaemm;
     for (int z : {1, 2}) {
@@ -542,6 +543,7 @@ void CDlgBauart::Kopplung()
         m_bSchachtVerborgen = true;
         r.m_nHerstellerSchacht = 0;
         Zeige(IDC_HERSTELLER_SCHACHT, false);
+        Zeige(IDC_LBL_HERSTELLER_SCHACHT, false);
         if (schacht) {
             schacht->ShowEdit(true);
             schacht->SetReadOnly(true);
@@ -549,6 +551,7 @@ void CDlgBauart::Kopplung()
     } else if (!r.IsQuerschnittGekoppelt() && m_bSchachtVerborgen) {
         m_bSchachtVerborgen = false;
         Zeige(IDC_HERSTELLER_SCHACHT, r.GetArt() != CRohr::ART_OHNE_SCHACHT);
+        Zeige(IDC_LBL_HERSTELLER_SCHACHT, r.GetArt() != CRohr::ART_OHNE_SCHACHT);
         if (schacht) {
             schacht->SetReadOnly(false);
             schacht->ShowList(false);
