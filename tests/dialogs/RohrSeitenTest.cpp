@@ -183,6 +183,21 @@ TEST_F(RohrSeite, NeuerRunderAbschnittNimmtDieNaechsteTabellenweite)
     m_seite.reset();
 }
 
+// The spin steps through the system's table: 0.130 → 0.150 up, → 0.113 down; the field shows it.
+TEST_F(RohrSeite, SpinSchrittNimmtDieNaechsteTabellenzeile)
+{
+    System101(*m_schorn);
+    m_schorn->m_cwdDh.m_dW = 0.130;
+    auto& s = Zeige<CDlgGeomet_V>(*m_schorn);
+    auto* feld = brn::test::Control<CParsedEdit>(&s, CDlgGeomet::IDC_DH);
+    feld->SpinStep(0);
+    EXPECT_DOUBLE_EQ(m_schorn->m_cwdDh.m_dW, 0.150);
+    EXPECT_EQ(feld->text().toStdString(), m_schorn->m_cwdDh.GetText());
+    feld->SpinStep(1);
+    feld->SpinStep(1);
+    EXPECT_DOUBLE_EQ(m_schorn->m_cwdDh.m_dW, 0.113);
+}
+
 // "oval" for a system whose table has round and square rows: asked, Yes gives square.
 TEST_F(RohrSeite, OvalFuerSystemOhneOvaleZeilenFragtUndNimmtQuadratisch)
 {
