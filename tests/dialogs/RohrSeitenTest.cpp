@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -395,6 +396,19 @@ TEST_F(BauartSeite, EinwandigOhneGruppenUndSchachtherstellerMitAllenMaterialienI
     EXPECT_EQ(c->itemText(0).toStdString(), "-");
     EXPECT_GE(c->findText(QStringLiteral("Vollziegel")), 1);
     EXPECT_GE(c->findText(QStringLiteral("Luftspalt")), 1);
+}
+
+// The calculated designation belongs to this document's results, not to the program-wide flag.
+TEST_F(BauartSeite, KennzeichnungNurMitGueltigemErgebnisDesDokuments)
+{
+    for (const auto& [bDoc, bProgramm, bBleibt] : {std::tuple{1, false, true}, std::tuple{0, true, false}}) {
+        m_doc->ErgebnisGueltig = bDoc;
+        brn::ProgramState().m_ergebnisGueltig = bProgramm;
+        m_schorn->m_Kennzeichnung.m_cwstrText.m_cs = "T400 N1 D 3 G50";
+        auto& s = Zeige<CDlgBauart>(*m_schorn, m_doc.get());
+        EXPECT_EQ(m_schorn->m_Kennzeichnung.m_cwstrText.m_cs.empty(), !bBleibt);
+        EXPECT_EQ(brn::test::Control<CParsedEdit>(&s, CDlgBauart::IDC_KENNZ)->text().isEmpty(), !bBleibt);
+    }
 }
 
 TEST_F(BauartSeite, StrichLeertDieSchicht)
