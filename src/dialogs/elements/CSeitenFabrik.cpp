@@ -13,6 +13,7 @@
 #include "kernel/CModul.h"
 #include "dialogs/elements/MasterMeldung.h"
 #include "dialogs/elements/SeitenGrunddaten.h"
+#include "dialogs/elements/SeitenRohr.h"
 #include "dialogs/elements/SeitenWaerme.h"
 #include "resources/CommandIds.h"
 
@@ -96,17 +97,9 @@ std::map<std::string, CSeitenEintrag> EingebauteEintraege()
     m["AufRaum"] = Platzhalter(brn::ID_AUFSTELLRAUM, false);
     m["AufRaum_MF"] = Platzhalter(0, false);
     m["Waerme"] = WaermeSeiten();
-    m["Verb"] = PlatzhalterMitKopie(ID_VERBINDUNGSSTUECK_SEITE, true, [](CISCBase& o) {
-        return std::shared_ptr<void>(std::shared_ptr<CVerb>(dynamic_cast<CVerb&>(o).ErstelleArbeitskopie()));
-    });
-    m["Schorn"] = PlatzhalterMitKopie(
-        brn::ID_SCHORNSTEIN, true,
-        [](CISCBase& o) {
-            return std::shared_ptr<void>(std::shared_ptr<CSchorn>(dynamic_cast<CSchorn&>(o).ErstelleArbeitskopie()));
-        },
-        [](CISCBase& o, void* kopie) {
-            return static_cast<int>(dynamic_cast<CSchorn&>(o).GetSeiten(*static_cast<CSchorn*>(kopie)).size());
-        });
+    // Flue sections: construction-type and geometry pages on a working copy.
+    m["Verb"] = VerbSeiten();
+    m["Schorn"] = SchornSeiten();
     m["SKopf"] = Platzhalter(brn::ID_SCHORNSTEINKOPF, true);
     m["NebenLuft"] = Platzhalter(brn::ID_NEBENLUFT, false);
     m["WTauscher"] = Platzhalter(brn::ID_WAERMETAUSCHER, false);
