@@ -26,7 +26,7 @@ CAufbauAssistent::CAufbauAssistent(int nVorlage, CAufBauE& kopie, CBrantelDoc* p
     m_pLinks->addStretch(1);
     m_pBild = new CMehrStatic(this);
     brn::ui::SetControlId(m_pBild, IDC_BILD);
-    m_pBild->setMinimumSize(220, 260);
+    m_pBild->setMinimumSize(150, 240);
     haupt->addWidget(m_pBild, 1);
 }
 

@@ -56,6 +56,7 @@ CDlgAufbau::CDlgAufbau(CAufBauE& kopie, CBrantelDoc* pDoc)
     const auto combo = [this](int nId) {
         auto* c = new QComboBox(this);
         SetControlId(c, nId);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         return c;
     };
     const auto label = [this](const char* text, int nId = 0) {

@@ -42,6 +42,7 @@ CDlgGruppe::CDlgGruppe(CListDlg* pListe, const std::string& strLabel, CWShort& z
     m_pAuswahl->setMaxVisibleItems(12);
     l->addWidget(m_pAuswahl);
     l->addStretch(1);
+    setFixedHeight(sizeHint().height());  // the list's spare room stays below the rows
     connect(m_pAuswahl, &QComboBox::activated, this, [this](int n) {
         m_Zelle.m_sW = static_cast<short>(m_bAbschnitte ? n + 1 : n);
     });

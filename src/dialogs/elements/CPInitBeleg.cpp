@@ -49,7 +49,11 @@ CDlgBelegung::CDlgBelegung(CListDlg* pListe, QWidget* pSeite, CAufBauE& aufbau, 
     QComboBox* abluft = combo("Abluft", IDC_ABLUFT);
     abluft->addItems({QStringLiteral("nein"), QStringLiteral("ja")});
     abluft->setEnabled(bAbluft);
+    anzahl->setFixedWidth(50);
+    art->setFixedWidth(90);
+    abluft->setFixedWidth(60);
     l->addStretch(1);
+    setFixedHeight(sizeHint().height());  // the list's spare room stays below the rows
 
     connect(anzahl, &QComboBox::activated, this, [this](int n) {
         m_Aufbau.AnzFst[static_cast<std::size_t>(m_nBelegung)].m_sW = static_cast<short>(n + 1);

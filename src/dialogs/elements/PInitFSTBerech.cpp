@@ -43,6 +43,7 @@ CDlfFSTNachweis::CDlfFSTNachweis(CListDlg* pListe, const std::string& strLabel, 
             if (m_Zellen[static_cast<std::size_t>(i)]) m_Zellen[static_cast<std::size_t>(i)]->m_sW = static_cast<short>(n);
         });
     }
+    setFixedHeight(sizeHint().height());  // the list's spare room stays below the rows
 }
 
 QComboBox* CDlfFSTNachweis::Auswahl(int i) const { return qobject_cast<QComboBox*>(GetDlgItem(IDC_ERSTER + i)); }
