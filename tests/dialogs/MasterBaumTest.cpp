@@ -89,12 +89,18 @@ TEST(MasterBaum, WeiterBisZurBerechnung)
     lauf.Zeige();
     const std::vector<std::string> kopf = lauf.GeheAllesDurch();
     std::vector<std::string> erwartet;
+    std::string element;
     for (const std::string& t : BaumTexte(*lauf.m_master->Baum())) {
+        const bool bKind = t.starts_with("  ");
         const auto ende = t.find_last_of("[(") - 1;  // without icon and page number
-        erwartet.push_back(t.substr(t.starts_with("  ") ? 2 : 0, ende - (t.starts_with("  ") ? 2 : 0)));
+        const std::string text = t.substr(bKind ? 2 : 0, ende - (bKind ? 2 : 0));
+        if (!bKind) element = text;
+        // The layout's pages all carry the layout's caption.
+        erwartet.push_back(bKind && element == "Aufbau Feuerungsanlage" ? element : text);
     }
     EXPECT_EQ(kopf, erwartet);
-    EXPECT_EQ(lauf.m_ansicht.Befehle(), std::vector<int>{brn::ID_BERECHNUNG});
+    // Leaving the layout rebuilds the structure; the view reopens the base data.
+    EXPECT_EQ(lauf.m_ansicht.Befehle(), (std::vector<int>{brn::ID_GRUNDDATEN, brn::ID_BERECHNUNG}));
     EXPECT_FALSE(lauf.m_master->isVisible());
 }
 

@@ -12,6 +12,7 @@
 #include "elements/sections/CVerb.h"
 #include "kernel/CModul.h"
 #include "dialogs/elements/MasterMeldung.h"
+#include "dialogs/elements/SeitenAufbau.h"
 #include "dialogs/elements/SeitenGrunddaten.h"
 #include "dialogs/elements/SeitenRohr.h"
 #include "dialogs/elements/SeitenWaerme.h"
@@ -88,11 +89,7 @@ std::map<std::string, CSeitenEintrag> EingebauteEintraege()
     m["Projekt"] = PlatzhalterMitKopie(brn::ID_PROJEKTDATEN, false, [](CISCBase& o) {
         return std::shared_ptr<void>(std::make_shared<CProjekt>(dynamic_cast<CProjekt&>(o)));
     });
-    m["AufBauE"] = PlatzhalterMitKopie(0, false, [](CISCBase& o) {
-        auto kopie = std::make_shared<CAufBauE>();
-        *kopie = dynamic_cast<CAufBauE&>(o);
-        return std::shared_ptr<void>(kopie);
-    });
+    m["AufBauE"] = AufbauSeiten();  // layout and structure wizard
     m["Grunddaten"] = GrunddatenEintrag();
     m["AufRaum"] = Platzhalter(brn::ID_AUFSTELLRAUM, false);
     m["AufRaum_MF"] = Platzhalter(0, false);
