@@ -1,5 +1,5 @@
-// Shots of the document view: the schematic of a sample as the window shows it, and the value
-// pop-up of its first chimney section after the pointer has rested there.
+// Shots of the document view: the calculated schematic of a sample as the window shows it, and the
+// value pop-up of its first chimney section after the pointer has rested there.
 #include <memory>
 #include <vector>
 
@@ -16,6 +16,7 @@ std::unique_ptr<CBrantelView> Ansicht(CBrantelDoc& doc)
 {
     auto view = std::make_unique<CBrantelView>(doc);
     view->setFixedSize(760, 600);
+    view->OnCommand(40005);  // calculated, as a user sees it after key E
     (void)view->grab();  // the drawing sets the hit rectangles
     return view;
 }

@@ -336,7 +336,8 @@ TEST_F(BrantelView, HoverShowsHintThenThePopupAfterThreeTicksAndLeavingHidesIt)
     EXPECT_EQ(v.cursor().shape(), Qt::PointingHandCursor);
     ASSERT_NE(v.m_werteInfo.pInfo, nullptr);
     EXPECT_FALSE(v.m_werteInfo.pInfo->isVisible());
-    EXPECT_EQ(v.m_werteInfo.pInfo->m_pWerte, k->m_pElement) << "the section's values";
+    EXPECT_EQ(v.m_werteInfo.pInfo->m_pWerte, k->m_pElement);
+    EXPECT_FALSE(v.m_werteInfo.pInfo->m_arrNamen.empty()) << "the section's values of the load case";
     EXPECT_FALSE(v.m_werteInfo.pInfo->m_rect.isEmpty());
 
     v.OnTimer();

@@ -1,6 +1,7 @@
 #include "app/navigator/NavPopup.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "document/CBrantelDoc.h"
 #include "ui/CWndWerteInfo.h"
@@ -21,6 +22,14 @@ CWndWerteInfo& Info(QWidget* pFenster, CPopupHalter& halter)
     return *halter.pInfo;
 }
 
+// The elements list the values of one load case: the index in the low word of the selection code
+// (0xFFFF while none is chosen, then the first).
+int Lastfall(int nAuswahl)
+{
+    const int n = static_cast<std::int16_t>(nAuswahl & 0xFFFF);
+    return n < 0 ? 0 : n;
+}
+
 }  // namespace
 
 void ShowPopup(QWidget* pFenster, CPopupHalter& halter, CNavigate& knoten, CNavigate& root, CBrantelDoc* pDoc,
@@ -30,7 +39,7 @@ void ShowPopup(QWidget* pFenster, CPopupHalter& halter, CNavigate& knoten, CNavi
     const int nArtEff = nArt == -1 ? knoten.m_nArt : nArt;
     CISCBase* pElement = nArtEff == NK_SAUGER ? (pDoc ? &pDoc->Sauger : nullptr) : knoten.m_pElement;
     info.hide();
-    info.ShowWerte(pElement, POPUP_BREITE, POPUP_LAYOUT_BREITE, root.m_nLetzteAuswahl, knoten.m_rect, nArtEff,
+    info.ShowWerte(pElement, POPUP_BREITE, POPUP_LAYOUT_BREITE, Lastfall(root.m_nLetzteAuswahl), knoten.m_rect, nArtEff,
                    kBildGroesse, kBildGroesse);
 }
 
@@ -50,7 +59,7 @@ void ShowPopupMF(QWidget* pFenster, CPopupHalter& halter, CISCBase* pElement, in
     halter.rectLetztes = r;
     CWndWerteInfo& info = Info(pFenster, halter);
     info.hide();
-    info.ShowWerte(pElement, POPUP_BREITE, POPUP_LAYOUT_BREITE, nAuswahl, r, nArt, nGroesse, nGroesse);
+    info.ShowWerte(pElement, POPUP_BREITE, POPUP_LAYOUT_BREITE, Lastfall(nAuswahl), r, nArt, nGroesse, nGroesse);
 }
 
 bool HidePopup(CPopupHalter& halter)
