@@ -386,6 +386,9 @@ public:
 
     // Command 40005: input check, driver, reference copy and undo entry.
     Folgebefehle OnBerechnung();
+    // The air-flue notice before a run of a room-sealed system (caption, text); the desktop sets
+    // it. None: a plain message.
+    std::function<void(const std::string& titel, const std::string& text)> LasHinweisDialog;
     // Command 40014: checks the sections' cross-sections and runs an optimisation.
     Folgebefehle OnQuerschnittOptimieren();
     // Command 41027: the breeches piece's position, then a new run when it changed.
