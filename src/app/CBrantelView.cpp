@@ -193,6 +193,7 @@ void CBrantelView::OnInitialUpdate()
         m_pTimer->start(500);
     }
     CreateMaster();
+    if (Fabriken().dokumentHaken) Fabriken().dokumentHaken(*this);
     if (Fabriken().startQuerschnitt)
         m_doc.StartQuerschnittDialog = [this](const CBrantelDoc::StartQuerschnittWahl& w) {
             return Fabriken().startQuerschnitt(*this, w);

@@ -14,9 +14,12 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QStatusBar>
 
+#include "app/AnsichtFabriken.h"
 #include "app/CBrantelView.h"
 #include "app/CdlgSkizzeBar.h"
 #include "calculation/COpti_E.h"
+#include "calculation/gui/CDlgQTab.h"
+#include "calculation/gui/CLBQtabStd.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/CDlgGrunddaten.h"
 #include "dialogs/elements/MasterMeldung.h"
@@ -667,6 +670,45 @@ TEST_F(BrantelView, ChosenMeasureChangesTheDocumentAndCalculates)
         v.LeereAusstehende();
     }
     EXPECT_EQ(brn::AppIni().GetInt("Kondensation", "Kondensat", 0), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The program's own dialogs: the cross-section table lists the candidates, its "Abbruch" brings the
+// old cross-section back, its choice of a row shows that candidate.
+TEST_F(BrantelView, TheProgramsCrossSectionTableDrivesTheView)
+{
+    SetzeAnsichtFabriken();
+    CBrantelView& v = Oeffne("Holzofen-Mauerwerk.bn1");
+    CBrantelDoc& d = v.GetDocument();
+    InnenTabListen& t = InnenTab();
+    t.Leeren();
+    for (double x : {0.10, 0.14, 0.18, 0.22, 0.26}) t.R.push_back({x, 0.0});
+    t.bGeladen = true;
+    const double dVorher = d.SchornListe.front()->m_cwdDh.m_dW;
+    brn::ProgramState().m_ergebnisGueltig = true;
+    QTest::keyClick(&v, Qt::Key_Q);
+    Verarbeite();
+    ASSERT_NE(v.m_pDlgQTab, nullptr);
+    auto* tab = dynamic_cast<CDlgQTab*>(v.m_pDlgQTab->Fenster());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->isVisible());
+    EXPECT_EQ(tab->Liste()->count(), static_cast<int>(d.ErgebnisListe.size()));
+    EXPECT_EQ(tab->m_dD, dVorher);
+
+    tab->Liste()->setCurrentRow(2);  // the user's choice
+    Verarbeite();
+    EXPECT_EQ(d.SchornListe.front()->m_cwdDh.m_dW, d.ErgebnisListe[2].front()->Kandidat.Durchmesser);
+
+    tab->reject();  // "Abbruch"
+    Verarbeite();
+    EXPECT_EQ(v.m_pDlgQTab, nullptr);
+    EXPECT_EQ(d.SchornListe.front()->m_cwdDh.m_dW, dVorher);
+    EXPECT_TRUE(d.ErgebnisGueltig) << "calculated again with the old cross-section";
+    EXPECT_EQ(d.AutoOptimierung, 0);
+    t.Leeren();
 }
 
 }  // namespace
