@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -709,6 +710,25 @@ TEST_F(BrantelView, TheProgramsCrossSectionTableDrivesTheView)
     EXPECT_TRUE(d.ErgebnisGueltig) << "calculated again with the old cross-section";
     EXPECT_EQ(d.AutoOptimierung, 0);
     t.Leeren();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BrantelView, StopRequestAndInfoAutomaticReachTheDocumentAndTheIni)
+{
+    CBrantelView& v = Oeffne("Mehrfach-2-Geschosse.bn3");
+    EXPECT_EQ(brn::ui::ZidSendAn(&v, CBrantelView::WM_STOP_MF), 1);
+    EXPECT_EQ(v.GetDocument().OptiStopp, 1);
+
+    const int nVorher = v.m_bInfoAuto;
+    v.OnCommand(brn::ID_INFO_AUTOMATIK);
+    EXPECT_EQ(v.m_bInfoAuto, nVorher ? 0 : 1);
+    EXPECT_EQ(brn::AppIni().GetInt("Global", "Info", -1), v.m_bInfoAuto);
+    QAction a(nullptr);
+    EXPECT_TRUE(v.OnUpdateCommand(brn::ID_INFO_AUTOMATIK, &a));
+    EXPECT_EQ(a.isChecked(), v.m_bInfoAuto != 0);
 }
 
 }  // namespace
