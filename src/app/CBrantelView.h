@@ -217,6 +217,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    // Leaving the window leaves every node (the pop-up goes, the cursor returns).
+    void leaveEvent(QEvent* e) override;
 
 private:
     void CreateMaster();

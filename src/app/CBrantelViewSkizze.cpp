@@ -187,6 +187,12 @@ void CBrantelView::focusOutEvent(QFocusEvent* e)
     QWidget::focusOutEvent(e);
 }
 
+void CBrantelView::leaveEvent(QEvent* e)
+{
+    OnMouseMove(QPoint(-1, -1));
+    QWidget::leaveEvent(e);
+}
+
 void CBrantelView::mousePressEvent(QMouseEvent* e)
 {
     setFocus();

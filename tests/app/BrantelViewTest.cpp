@@ -358,6 +358,15 @@ TEST_F(BrantelView, HoverShowsHintThenThePopupAfterThreeTicksAndLeavingHidesIt)
     EXPECT_EQ(v.cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(m_status.currentMessage().toStdString(), "Drücken Sie F1, um Hilfe zu erhalten.");
     EXPECT_FALSE(v.m_bUeberKnoten);
+
+    // Leaving the window does the same.
+    v.OnMouseMove(p);
+    for (int i = 0; i < 3; ++i) v.OnTimer();
+    ASSERT_TRUE(v.m_werteInfo.pInfo->isVisible());
+    QEvent verlassen(QEvent::Leave);
+    QApplication::sendEvent(&v, &verlassen);
+    EXPECT_FALSE(v.m_werteInfo.pInfo->isVisible());
+    EXPECT_EQ(v.cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(BrantelView, HeadWithActiveFanHintsAndOpensTheFan)
