@@ -155,7 +155,13 @@ void CDatenbank::OpenWaermeDB(int open)
         m_pWAERMEDB.reset();
         return;
     }
-    if (!m_pWAERMEDB) m_pWAERMEDB = OeffneWaermeDB();
+    if (!m_pWAERMEDB && !m_bWaermeDBGesperrt) m_pWAERMEDB = OeffneWaermeDB();
+}
+
+void CDatenbank::SchliesseWaermeDBFuerLauf()
+{
+    m_bWaermeDBGesperrt = true;
+    if (m_pWAERMEDB) m_pWAERMEDB->Close();
 }
 
 // ---------------------------------------------------------------- heat-generator database

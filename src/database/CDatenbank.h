@@ -45,6 +45,10 @@ public:
     // The same for the heat-generator table, only when INI "Global"/"WDBPreOpen" is 0; with the
     // default 1 the table stays open while the program runs and this does nothing.
     void OpenWaermeDB(int open);
+    // The heat-generator table is closed for the rest of the run (the database notice was not
+    // accepted). The table object stays, so holders of it see a closed table, never a dangling one.
+    void SchliesseWaermeDBFuerLauf();
+    bool WaermeDBGesperrt() const { return m_bWaermeDBGesperrt; }
     // The version of the heat-generator database: the signed 16-bit number in bytes 12-13 of the
     // header of WAERMEDB.DBF (folder of part "W"), read on the first call and kept; 0 when the
     // file cannot be read.
@@ -84,6 +88,8 @@ public:
     int m_nWaermeDBVersion = -1;
     // The heat-generator number last handed out (CWaermeDBTab::GetNeueWrzNr); 0 at start.
     long m_nNeueWrzNr = 0;
+    // Set by SchliesseWaermeDBFuerLauf: the heat-generator table is not opened again.
+    bool m_bWaermeDBGesperrt = false;
 
 private:
     // The kernel's catalogue over the open tables, installed by OpenTabellen.
