@@ -10,6 +10,7 @@
 #include "calculation/gui/CDlgOptiQuerschnitt.h"
 #include "calculation/gui/CDlgQTab.h"
 #include "calculation/gui/CLBQtabStd.h"
+#include "calculation/gui/MassnahmenKatalog.h"
 #include "calculation/gui/RechenDialoge.h"
 
 namespace {
@@ -61,6 +62,13 @@ void SetzeAnsichtFabriken()
     f.qtabPanel = [](CBrantelView& v) -> std::unique_ptr<IQTabPanel> { return std::make_unique<CQTabPanel>(v); };
     f.infoPanel = [](CBrantelView& v) -> std::unique_ptr<IInfoPanel> { return std::make_unique<CInfoPanel>(v); };
     f.interneWerte = [](CBrantelView& v, const std::string&) { brn::rechnen::ZeigeInterneWerte(v.GetDocument(), &v); };
+    f.massnahmenE = [](CBrantelView& v, COpti_E& kopie) { return WaehleMassnahmen(kopie, &v); };
+    f.massnahmenMF = [](CBrantelView& v, COpti_M& kopie) {
+        int nBefehl = 0;
+        const bool bOk = WaehleMassnahmen(kopie, v.GetDocument().Aufbau, &v, &nBefehl);
+        v.SetBefehlNachMassnahmen(nBefehl);
+        return bOk;
+    };
     f.druckverhaeltnisse = [](CBrantelView& v) { brn::rechnen::OnDruckverhaeltnisse(v.GetDocument(), &v); };
     // The air-flue notice, the start cross-section and the progress window of a part-2 run.
     f.dokumentHaken = [](CBrantelView& v) {

@@ -126,6 +126,8 @@ public:
     static CBrantelView* AktiveAnsicht();
 
     CBrantelDoc& GetDocument() const { return m_doc; }
+    // The view command that closed the measures sheet; it follows the measures' own commands.
+    void SetBefehlNachMassnahmen(int nBefehl) { m_nBefehlNachMassnahmen = nBefehl; }
 
     // ---- brn::IViewBridge ----
     // Queues the command; it runs after the current handler, in the order posted.
@@ -221,6 +223,7 @@ protected:
     void leaveEvent(QEvent* e) override;
 
 private:
+    int m_nBefehlNachMassnahmen = 0;
     void CreateMaster();
     void ZeigeElement(CISCBase* pElement);
     void OnElementDialog(int nBefehl, int nDlgId);

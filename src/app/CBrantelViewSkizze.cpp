@@ -17,6 +17,7 @@
 #include "calculation/COpti_E.h"
 #include "calculation/COpti_M.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
+#include "elements/sections/RohrQuerschnitt.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
@@ -43,22 +44,6 @@ constexpr int kTeillast = 2;
 constexpr int kNebenluft = 8;
 
 bool IstKopfNeu(const CNavigate& k) { return dynamic_cast<const CNavKopfNeu*>(&k) != nullptr; }
-
-// A section takes the cross-section and recomputes its geometry as the optimisation does.
-void SetzeQuerschnitt(CRohr& r, int nForm, double d, double a, double b)
-{
-    r.m_cwsQForm.m_sW = static_cast<short>(nForm);
-    r.m_cwdWeite1.m_dW = a;
-    r.m_cwdWeite2.m_dW = b;
-    double A = 0.0, U = 0.0, Dh = 0.0, Ua = 0.0, Dha = 0.0;
-    fnQuerschnitt(d, a, b, r.m_cwdWangendicke.m_dW, nForm, &A, &U, &Dh, &Ua, &Dha);
-    r.m_cwdA.m_dW = A;
-    r.m_cwdU.m_dW = U;
-    r.m_cwdDh.m_dW = nForm == 0 ? d : Dh;
-    r.m_cwdUa.m_dW = Ua;
-    r.m_cwdDha.m_dW = Dha;
-    r.UpdateSchacht();
-}
 
 }  // namespace
 
@@ -363,12 +348,15 @@ void CBrantelView::OnMassnahmen()
 {
     setFocus();
     CBrantelDoc::Folgebefehle folge;
+    m_nBefehlNachMassnahmen = 0;
     if (m_doc.Mehrfachbelegung) {
         if (!m_doc.OptiM) return;
         if (!Fabriken().massnahmenMF) return NichtVerfuegbar("Maßnahmenkatalog");
         COpti_M kopie(*m_doc.OptiM);
         if (!Fabriken().massnahmenMF(*this, kopie)) return;
         folge = m_doc.UebernehmeMassnahmen(kopie);
+        // A calculation the measures already start is not started twice.
+        if (m_nBefehlNachMassnahmen != 0 && !folge.Enthaelt(m_nBefehlNachMassnahmen)) folge.Add(m_nBefehlNachMassnahmen);
     } else {
         if (!m_doc.OptiE) return;
         if (!Fabriken().massnahmenE) return NichtVerfuegbar("Maßnahmen");
@@ -481,10 +469,10 @@ void CBrantelView::KopiereQuerschnitt(int nForm, double d, double a, double b)
     CBrantelDoc& doc = m_doc;
     const int nHose = doc.Aufbau.Hosenstueck.m_sW;
     const std::size_t nErster = nHose == 2 && doc.Aufbau.HoseNachTeil1.m_sW == 0 ? 1 : 0;
-    for (std::size_t j = nErster; j < doc.SchornListe.size(); ++j) SetzeQuerschnitt(*doc.SchornListe[j], nForm, d, a, b);
+    for (std::size_t j = nErster; j < doc.SchornListe.size(); ++j) SetzeRohrQuerschnitt(*doc.SchornListe[j], nForm, d, a, b);
     if (doc.Aufbau.Ueberdruck.m_sW != 0 && nHose != 2)
         for (std::size_t j = nHose == 1 ? 1 : 0; j < doc.VerbListe.size(); ++j)
-            SetzeQuerschnitt(*doc.VerbListe[j], nForm, d, a, b);
+            SetzeRohrQuerschnitt(*doc.VerbListe[j], nForm, d, a, b);
 }
 
 void CBrantelView::ShowQuerschnitt(int i)
@@ -515,7 +503,7 @@ void CBrantelView::ShowQuerschnittMF(int i)
         *doc.SKopf.pErgebnisMF = e;
     else
         doc.SKopf.pErgebnisMF = std::make_unique<CErgebnis_MF>(e);
-    for (auto& s : doc.SchornListe) SetzeQuerschnitt(*s, e.QForm, e.Durchmesser, e.SeiteA, e.SeiteB);
+    for (auto& s : doc.SchornListe) SetzeRohrQuerschnitt(*s, e.QForm, e.Durchmesser, e.SeiteA, e.SeiteB);
 }
 
 void CBrantelView::RestoreQuerschnitt()
@@ -528,7 +516,7 @@ void CBrantelView::RestoreQuerschnittMF()
 {
     if (!m_pDlgQTab || !m_pDlgQTab->IsAbbruch()) return;
     for (auto& s : m_doc.SchornListe)
-        SetzeQuerschnitt(*s, m_doc.OptiStartForm, m_doc.OptiStartD, m_doc.OptiStartA, m_doc.OptiStartB);
+        SetzeRohrQuerschnitt(*s, m_doc.OptiStartForm, m_doc.OptiStartD, m_doc.OptiStartA, m_doc.OptiStartB);
 }
 
 void CBrantelView::OnPanelSchliessen(long nWer)

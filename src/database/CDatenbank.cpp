@@ -6,6 +6,7 @@
 
 #include "database/CModifyDBStruk.h"
 #include "database/DatenbankTexte.h"
+#include "database/WaermeDBSperre.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Codepage.h"
 #include "platform/Folders.h"
@@ -17,6 +18,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Set by SchliesseWaermeDBFuerLauf: the heat-generator table is not opened again in this run.
+bool g_bWaermeDBGesperrt = false;
 
 constexpr int kWdbNeuHerstellerStart = 5000;  // first number of the renumbered manufacturers
 constexpr int kWdbNeuBrennstoffe = 20;        // fuel numbers looked for per manufacturer
@@ -35,6 +39,7 @@ CDatenbank& Datenbank() { return *Instanz(); }
 
 void ResetDatenbank()
 {
+    g_bWaermeDBGesperrt = false;
     auto& db = Instanz();
     db.reset();
     db = std::make_unique<CDatenbank>();
@@ -155,8 +160,18 @@ void CDatenbank::OpenWaermeDB(int open)
         m_pWAERMEDB.reset();
         return;
     }
-    if (!m_pWAERMEDB) m_pWAERMEDB = OeffneWaermeDB();
+    if (!m_pWAERMEDB && !g_bWaermeDBGesperrt) m_pWAERMEDB = OeffneWaermeDB();
 }
+
+void SchliesseWaermeDBFuerLauf()
+{
+    g_bWaermeDBGesperrt = true;
+    if (Datenbank().m_pWAERMEDB) Datenbank().m_pWAERMEDB->Close();
+}
+
+bool WaermeDBGesperrt() { return g_bWaermeDBGesperrt; }
+
+void HebeWaermeDBSperreAuf() { g_bWaermeDBGesperrt = false; }
 
 // ---------------------------------------------------------------- heat-generator database
 

@@ -11,6 +11,7 @@
 #include "database/CDatenbank.h"
 #include "database/CQuerschnTab.h"
 #include "document/CBrantelDoc.h"
+#include "elements/sections/RohrQuerschnitt.h"
 #include "kernel/CRechenLauf.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Folders.h"
@@ -30,22 +31,6 @@ constexpr int kArtLas = 3;                       // kind of a chimney section of
 constexpr double kUeberstroemFlaeche_m2 = 0.24;  // A = 0.24 m² · (m / (kg/s))^0.7
 constexpr double kUeberstroemExponent = 0.7;
 constexpr std::size_t kEintragMaxLaenge = 80;    // characters of one line of the table file
-
-// Gives the section the cross-section and recomputes its geometry; answers whether it fits its shaft.
-bool SetzeQuerschnitt(CRohr& r, int nForm, double d, double a, double b)
-{
-    r.m_cwsQForm.m_sW = static_cast<short>(nForm);
-    r.m_cwdWeite1.m_dW = a;
-    r.m_cwdWeite2.m_dW = b;
-    double A = 0.0, U = 0.0, Dh = 0.0, Ua = 0.0, Dha = 0.0;
-    fnQuerschnitt(d, a, b, r.m_cwdWangendicke.m_dW, nForm, &A, &U, &Dh, &Ua, &Dha);
-    r.m_cwdA.m_dW = A;
-    r.m_cwdU.m_dW = U;
-    r.m_cwdDh.m_dW = nForm == 0 ? d : Dh;
-    r.m_cwdUa.m_dW = Ua;
-    r.m_cwdDha.m_dW = Dha;
-    return r.UpdateSchacht() != 0;
-}
 
 }  // namespace
 
@@ -148,9 +133,9 @@ int CBrantelDoc::NextQuerschnittMF(double& d, double& a, double& b, LetzterKandi
     letzter.bNeu = false;
 
     bool bPasst = true;
-    for (auto& s : SchornListe) bPasst = SetzeQuerschnitt(*s, letzter.nForm, d, a, b) && bPasst;
+    for (auto& s : SchornListe) bPasst = SetzeRohrQuerschnitt(*s, letzter.nForm, d, a, b) && bPasst;
     if (!bPasst) {
-        for (auto& s : SchornListe) SetzeQuerschnitt(*s, letzter.nForm, letzter.d, letzter.a, letzter.b);
+        for (auto& s : SchornListe) SetzeRohrQuerschnitt(*s, letzter.nForm, letzter.d, letzter.a, letzter.b);
         return 0;
     }
     letzter.d = d;

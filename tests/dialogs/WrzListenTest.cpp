@@ -5,17 +5,21 @@
 #include <algorithm>
 #include <memory>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
 
 #include "MasterHarness.h"
 #include "database/BrennstoffTabelle.h"
 #include "database/CDatenbank.h"
+#include "database/WaermeDBSperre.h"
 #include "database/CHerstellerTab.h"
 #include "database/CWaermeDBTab.h"
 #include "dialogs/elements/CDlgWaerme.h"
 #include "dialogs/elements/WrzListen.h"
 #include "dialogs/elements/WrzSpeichern.h"
 #include "platform/Interfaces.h"
+#include "platform/ProgramState.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "support/BeispielUmgebung.h"
@@ -70,6 +74,21 @@ protected:
         for (int i = 0; i <= Brennstoffe().count; ++i)
             if (Brennstoffe().rows[static_cast<std::size_t>(i)].BRSTNR == n) return i;
         return -1;
+    }
+
+    // The record of the type in the heat-generator table.
+    static long TypSatz(const std::string& typ)
+    {
+        CWaermeDBTab& t = *Datenbank().m_pWAERMEDB;
+        for (long r = 1; r <= t.GetData()->RecCount(); ++r) {
+            t.GetData()->Go(r);
+            if (CTabelle::OhneEndLeer(t.m_TYP.GetStr()) == typ) return r;
+        }
+        return 0;
+    }
+    void Klick(CDlgWaerme& seite, int nId)
+    {
+        QTest::mouseClick(qobject_cast<QPushButton*>(seite.GetDlgItem(nId)), Qt::LeftButton);
     }
 
     brn::test::CBeispielUmgebung m_umgebung;
@@ -207,6 +226,161 @@ TEST_F(WrzListen, SpeichernNeuUndDuplikat)
     d.Go(erg.nSatz);
     EXPECT_FALSE(d.Deleted());
     EXPECT_DOUBLE_EQ(t.m_QN.GetDouble(), 40.0);
+}
+
+// A write that fails after the duplicate was confirmed leaves the old record as it was.
+TEST_F(WrzListen, MisslungenesSchreibenBehaeltAltenSatz)
+{
+    CWaermeDBTab& t = *Datenbank().m_pWAERMEDB;
+    brn::CXBaseTable& d = *t.GetData();
+    CBrantelDoc doc;
+    CWaerme w(&doc.Aufbau);
+    w.Brennstoff.m_sW = static_cast<short>(BrennstoffIndex(7));
+    w.Hersteller.m_cs = "Alpha Test";
+    w.Typ.m_cs = "T1";
+    w.Baujahr.m_cs = "2020";
+    w.Qn.m_dW = 99.0;
+    std::vector<std::string> fragen;
+    auto frage = [&](const std::string& text, int, int) {
+        fragen.push_back(text);
+        return brn::IDYES;
+    };
+    const long nAlt = TypSatz("T1");
+    ASSERT_GT(nAlt, 0);
+    // The table's folder is gone: the new file cannot be written beside the old one.
+    const auto weg = m_ordner.Path().string() + "_weg";
+    std::filesystem::rename(m_ordner.Path(), weg);
+    const auto erg = brn::dlg::SpeichereWrz(w, t, Datenbank().m_pHERSTELL.get(), true, frage);
+    std::filesystem::rename(weg, m_ordner.Path());
+    EXPECT_FALSE(erg.bGespeichert);
+    EXPECT_FALSE(erg.bPacken);
+    ASSERT_EQ(fragen.size(), 3u);
+    EXPECT_EQ(fragen[1], "Feuerstätte mit identischen Werten als Typ T1 schon in der Datenbank. Daten ändern ?");
+    EXPECT_EQ(fragen[2], "Beim Schreiben der Feuerstättendaten ist ein Fehler aufgetreten.");
+    d.Go(nAlt);
+    EXPECT_FALSE(d.Deleted());
+    EXPECT_DOUBLE_EQ(t.m_QN.GetDouble(), 10.0);
+}
+
+// The search hands over fuel number and manufacturer; the found record is taken over with its fuel,
+// and both lists show it. No choice changes nothing.
+TEST_F(WrzListen, SucheUebernimmtGefundenenSatz)
+{
+    CBrantelDoc doc;
+    CWaerme w(&doc.Aufbau);
+    w.SetDokument(&doc);
+    w.m_nStatus = 1;
+    w.Brennstoff.m_sW = static_cast<short>(BrennstoffIndex(3));
+    w.Hersteller.m_cs = "Gamma Test";
+    long antwort = 0;
+    int nBrst = -1;
+    std::string hersteller;
+    const auto vorher = CDlgWaerme::s_fnWrzSuche;
+    CDlgWaerme::s_fnWrzSuche = [&](QWidget*, int n, const std::string& h) {
+        nBrst = n;
+        hersteller = h;
+        return antwort;
+    };
+    {
+        CDlgWaerme seite(w, &doc);
+        seite.show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(seite.GetDlgItem(1239)->isEnabled());
+        Klick(seite, 1239);
+        EXPECT_EQ(nBrst, 3);
+        EXPECT_EQ(hersteller, "Gamma Test");
+        EXPECT_TRUE(w.Typ.m_cs.empty());
+        EXPECT_EQ(w.Brennstoff.m_sW, BrennstoffIndex(3));
+
+        antwort = TypSatz("T3");
+        Klick(seite, 1239);
+        EXPECT_EQ(CTabelle::OhneEndLeer(w.Typ.m_cs), "T3");
+        EXPECT_DOUBLE_EQ(w.Qn.m_dW, 20.0);
+        EXPECT_EQ(w.Brennstoff.m_sW, BrennstoffIndex(7));
+        EXPECT_EQ(seite.Liste(107)->currentText().toStdString(), "Alpha Test");
+        EXPECT_EQ(seite.Liste(108)->currentText().toStdString(), "T3");
+        EXPECT_EQ(seite.Liste(108)->count(), 2);
+        EXPECT_EQ(seite.m_nLetzterSatz, antwort);
+    }
+    CDlgWaerme::s_fnWrzSuche = vorher;
+}
+
+// The information window gets the manufacturer record of the selected list entry.
+TEST_F(WrzListen, HerstellerInfoFuerGewaehltenEintrag)
+{
+    CBrantelDoc doc;
+    CWaerme w(&doc.Aufbau);
+    w.SetDokument(&doc);
+    w.m_nStatus = 1;
+    w.Brennstoff.m_sW = static_cast<short>(BrennstoffIndex(7));
+    std::vector<long> saetze;
+    const auto vorher = CDlgWaerme::s_fnHrstInfo;
+    CDlgWaerme::s_fnHrstInfo = [&](QWidget*, long n) { saetze.push_back(n); };
+    {
+        CDlgWaerme seite(w, &doc);
+        seite.show();
+        QCoreApplication::processEvents();
+        Klick(seite, 1645);
+        EXPECT_TRUE(saetze.empty());  // nothing selected
+        QComboBox* h = seite.Liste(107);
+        h->setCurrentIndex(h->findText("Delta Test"));
+        Klick(seite, 1645);
+        ASSERT_EQ(saetze.size(), 1u);
+        Datenbank().m_pHERSTELL->GetData()->Go(saetze[0]);
+        EXPECT_EQ(CTabelle::OhneEndLeer(Datenbank().m_pHERSTELL->m_HERSTELLER.GetStr()), "Delta Test");
+    }
+    CDlgWaerme::s_fnHrstInfo = vorher;
+}
+
+// The database notice: accepted once, it is not asked again; not accepted, the table is closed for
+// the run (its object stays for those who hold it), the database buttons go and no list is filled.
+TEST_F(WrzListen, HaftungshinweisSchliesstTabelleFuerDenLauf)
+{
+    CBrantelDoc doc;
+    CWaerme w(&doc.Aufbau);
+    w.SetDokument(&doc);
+    w.m_nStatus = 1;
+    w.Brennstoff.m_sW = static_cast<short>(BrennstoffIndex(7));
+    int nFragen = 0, antwort = 1;
+    const auto vorher = CDlgWaerme::s_fnHaftung;
+    CDlgWaerme::s_fnHaftung = [&](QWidget*) { return ++nFragen, antwort; };
+    auto seite = [&] {
+        auto s = std::make_unique<CDlgWaerme>(w, &doc);
+        s->show();
+        QCoreApplication::processEvents();
+        return s;
+    };
+    {
+        auto s = seite();
+        EXPECT_EQ(nFragen, 1);
+        EXPECT_EQ(brn::AppIni().GetInt("WRZ", "Haftung", 0), 1);
+        EXPECT_TRUE(Datenbank().m_pWAERMEDB->IsOpen());
+        EXPECT_TRUE(s->GetDlgItem(1238)->isEnabled());
+        EXPECT_EQ(s->Liste(107)->count(), 2);
+    }
+    seite();
+    EXPECT_EQ(nFragen, 1);
+
+    brn::AppIni().WriteInt("WRZ", "Haftung", 0);
+    antwort = 2;
+    CWaermeDBTab* gehalten = Datenbank().m_pWAERMEDB.get();
+    {
+        auto s = seite();
+        EXPECT_EQ(nFragen, 2);
+        EXPECT_EQ(brn::AppIni().GetInt("WRZ", "Haftung", 0), 2);
+        EXPECT_EQ(Datenbank().m_pWAERMEDB.get(), gehalten);
+        EXPECT_FALSE(gehalten->IsOpen());
+        EXPECT_EQ(w.InDatenbank, 0);
+        for (int id : {1238, 1239, 1645}) EXPECT_TRUE(s->GetDlgItem(id)->isHidden()) << id;
+        EXPECT_EQ(s->Liste(108)->count(), 0);
+    }
+    // Opening on demand does not bring it back for this run.
+    brn::AppIni().WriteInt("Global", "WDBPreOpen", 0);
+    Datenbank().m_pWAERMEDB.reset();
+    Datenbank().OpenWaermeDB(1);
+    EXPECT_EQ(Datenbank().m_pWAERMEDB, nullptr);
+    HebeWaermeDBSperreAuf();
+    CDlgWaerme::s_fnHaftung = vorher;
 }
 
 }  // namespace

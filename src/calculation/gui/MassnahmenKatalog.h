@@ -14,3 +14,8 @@ struct MassnahmenAntwort {
 };
 
 MassnahmenAntwort ZeigeMassnahmen(CBrantelDoc& doc, QWidget* pParent);
+
+// The dialogs alone, on a copy the caller applies: true on "&Lösung". The multiple-occupancy sheet
+// reports the view command that closed it in *pnBefehl (0 when none).
+bool WaehleMassnahmen(COpti_E& kopie, QWidget* pParent);
+bool WaehleMassnahmen(COpti_M& kopie, CAufBauE& aufbau, QWidget* pParent, int* pnBefehl);

@@ -11,7 +11,9 @@
 
 #include "database/BrennstoffTabelle.h"
 #include "database/CDatenbank.h"
+#include "database/WaermeDBSperre.h"
 #include "database/CWaermeDBTab.h"
+#include "dialogs/elements/CDlgCalcMassenstrom.h"
 #include "dialogs/elements/WrzListen.h"
 #include "dialogs/elements/WrzSpeichern.h"
 #include "document/CAufBauE.h"
@@ -44,7 +46,7 @@ enum : int {
     IDC_BETA = 1070,
     IDC_LBL_DHW = 125, IDC_DHW = 120, IDC_EH_DHW = 1043, IDC_LBL_L2 = 126, IDC_L2 = 122, IDC_EH_L2 = 127,
     IDC_LBL_DHA = 1584, IDC_DHA = 136, IDC_EH_DHA = 137,
-    IDC_FEUBR = 1044, IDC_FEUH = 104, IDC_WRZSAVE = 1238,
+    IDC_FEUBR = 1044, IDC_FEUH = 104, IDC_WRZSAVE = 1238, IDC_WRZSEARCH = 1239, IDC_WRZINFO = 1645, IDC_CALCM = 1750,
     IDC_GRUPPE_TYP = 1310, IDC_GRUPPE_DATEN = 1311, IDC_GRUPPE_STUTZEN = 1312,
 };
 
@@ -74,7 +76,29 @@ constexpr EinheitText kEinheiten[] = {
     {"cm", EH_CM, 1.0},     {"m", EH_M, 1.0},
 };
 
+// A push button beside a list that never takes Enter from the page.
+QPushButton* Knopf(QWidget* pDlg, int nId, const char* text, const char* tip)
+{
+    auto* b = new QPushButton(QString::fromUtf8(text), pDlg);
+    SetControlId(b, nId);
+    b->setAutoDefault(false);
+    b->setToolTip(QString::fromUtf8(tip));
+    return b;
+}
+
 }  // namespace
+
+std::function<int(QWidget*)> CDlgWaerme::s_fnHaftung;
+std::function<long(QWidget*, int, const std::string&)> CDlgWaerme::s_fnWrzSuche;
+std::function<void(QWidget*, long)> CDlgWaerme::s_fnHrstInfo;
+std::function<bool(QWidget*, CCalcMassenstrom&)> CDlgWaerme::s_fnMassenstrom = [](QWidget* pParent,
+                                                                                   CCalcMassenstrom& calc) {
+    CDlgCalcMassenstrom dlg(pParent);
+    dlg.m_Calc.Copy(calc);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    calc.Copy(dlg.m_Calc);
+    return true;
+};
 
 void CDlgWaerme::ParseWertEinheit(const std::string& text, CWerte& wert)
 {
@@ -99,6 +123,7 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     : CBrnDialog(IDD, pParent, &kopie, PROMPT_KEINE), m_Waerme(kopie), m_pDoc(pDoc)
 {
     m_nHilfeId = 130;
+    Datenbank().OpenWaermeDB(1);
     auto* haupt = new QVBoxLayout(this);
     auto label = [this](int nId, const QString& text) {
         auto* l = new QLabel(text, this);
@@ -133,13 +158,17 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
             c->setInsertPolicy(QComboBox::NoInsert);
             SetControlId(c, t.id);
             gridTyp->addWidget(c, r, 1, 1, 3);
-            if (t.id == IDC_TYP) {
-                auto* speichern = new QPushButton(QString::fromUtf8("Speichern"), this);
-                SetControlId(speichern, IDC_WRZSAVE);
-                speichern->setAutoDefault(false);
-                speichern->setToolTip(QString::fromUtf8("Wärmeerzuegerdaten in Datenbank speichern."));
+            if (t.id == IDC_HERSTELLER) {
+                auto* info = Knopf(this, IDC_WRZINFO, "Info", "Informationen über Hersteller.");
+                connect(info, &QPushButton::clicked, this, &CDlgWaerme::OnWrzInfo);
+                gridTyp->addWidget(info, r, 4);
+            } else {
+                auto* speichern = Knopf(this, IDC_WRZSAVE, "Speichern", "Wärmeerzuegerdaten in Datenbank speichern.");
                 connect(speichern, &QPushButton::clicked, this, &CDlgWaerme::OnWrzSave);
                 gridTyp->addWidget(speichern, r, 4);
+                auto* suchen = Knopf(this, IDC_WRZSEARCH, "Suchen", "Feuerstätte suchen.");
+                connect(suchen, &QPushButton::clicked, this, &CDlgWaerme::OnWrzSearch);
+                gridTyp->addWidget(suchen, r, 5);
             }
             ++r;
         } else {
@@ -159,6 +188,11 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     SetControlId(ew, IDC_EINSTELLWERT);
     grid->addWidget(teil, 0, 2);
     grid->addWidget(ew, 0, 3);
+    auto* calcM = Knopf(this, IDC_CALCM, "m", "");
+    calcM->setToolTip({});
+    calcM->hide();
+    connect(calcM, &QPushButton::clicked, this, &CDlgWaerme::OnMassenstrom);
+    grid->addWidget(calcM, 0, 4);
     const struct { int lbl; const char* text; int e[3]; int eh; } zeilen[] = {
         {IDC_LBL_LEISTUNG, "&Nennwärmeleistung", {IDC_QN, IDC_QN_TL, IDC_QN_EW}, IDC_EH_QN},
         {IDC_LBL_ETA, "Wirkungs&grad", {IDC_ETA, IDC_ETA_TL, IDC_ETA_EW}, IDC_EH_ETA},
@@ -242,6 +276,7 @@ CDlgWaerme::~CDlgWaerme()
     hide();
     if (m_bPacken)
         if (CWaermeDBTab* pTab = Datenbank().m_pWAERMEDB.get(); pTab && pTab->IsOpen()) pTab->GetData()->Pack();
+    Datenbank().OpenWaermeDB(0);
 }
 
 CParsedEdit* CDlgWaerme::Edit(int nId) const { return dynamic_cast<CParsedEdit*>(GetDlgItem(nId)); }
@@ -282,6 +317,7 @@ void CDlgWaerme::OnInitDialog()
     CBrnDialog::OnInitDialog();
     m_bKeinAustausch = 1;
     CWaerme& w = m_Waerme;
+    Haftung();
     if (IstMehrfach())
         setWindowTitle(windowTitle() +
                        QString::fromStdString(brn::FormatString(1063, w.m_nBelegung, w.m_nPosition)));
@@ -299,6 +335,7 @@ void CDlgWaerme::OnInitDialog()
     if (w.m_nStatus == 0) {
         w.Brennstoff.m_sW = static_cast<short>(brn::AppIni().GetInt("WRZ", "Brst", 1));
         w.Massenstromrechner.BrennstoffIndex = w.Brennstoff.m_sW;
+        w.Massenstromrechner.Heizwert.m_dW = w.GetBrennstoffZeile().HU;
         w.Hersteller.m_cs = brn::AppIni().GetString("WRZ", "Default", "");
     }
     if (art == 1) {
@@ -342,8 +379,16 @@ void CDlgWaerme::OnInitDialog()
     for (int i = 0; i <= tab.count; ++i) brst->addItem(QString::fromStdString(brn::LoadString(tab.rows[i].RESID)));
 
     FillHerstellerListe();
-    if (QWidget* b = GetDlgItem(IDC_WRZSAVE))
-        b->setEnabled(Datenbank().m_pWAERMEDB && Datenbank().m_pWAERMEDB->IsOpen());
+    const bool bTabelle = Datenbank().m_pWAERMEDB && Datenbank().m_pWAERMEDB->IsOpen();
+    if (QWidget* b = GetDlgItem(IDC_WRZSAVE)) b->setEnabled(bTabelle);
+    if (QWidget* b = GetDlgItem(IDC_WRZSEARCH)) b->setEnabled(bTabelle && s_fnWrzSuche);
+    if (QWidget* b = GetDlgItem(IDC_WRZINFO)) {
+        b->setEnabled(static_cast<bool>(s_fnHrstInfo));
+        b->setVisible(w.InDatenbank != 0);
+    }
+    Zeige(IDC_CALCM, brn::AppIni().GetInt("WRZ", "CalcM", 0) != 0);
+    if (brn::AppIni().GetInt("WRZ", "Haftung", 0) == 2)
+        for (int id : {IDC_WRZINFO, IDC_WRZSAVE, IDC_WRZSEARCH}) Zeige(id, false);
     if (CParsedEdit* e = Edit(IDC_QN_EW)) e->SetReadOnly(w.Einstellwert.m_sW == 0);
     EnableTeillast(w.Teillast.m_sW != 0);
     if (w.Normkessel.m_sW != 0)
@@ -663,6 +708,41 @@ long CDlgWaerme::OnZidMsg(const brn::ui::ZidNachricht& msg)
     return CBrnDialog::OnZidMsg(msg);
 }
 
+void CDlgWaerme::Haftung()
+{
+    if (brn::AppIni().GetInt("WRZ", "Haftung", 0) == 0 && s_fnHaftung)
+        brn::AppIni().WriteInt("WRZ", "Haftung", s_fnHaftung(this));
+    if (brn::AppIni().GetInt("WRZ", "Haftung", 0) == 2) {
+        // Others hold the table object: it is closed for the run, not destroyed.
+        SchliesseWaermeDBFuerLauf();
+        m_Waerme.InDatenbank = 0;
+    }
+}
+
+void CDlgWaerme::OnMassenstrom()
+{
+    CWaerme& w = m_Waerme;
+    ExchangeWerte(true);
+    CCalcMassenstrom calc(w.Massenstromrechner);
+    if (s_fnMassenstrom && s_fnMassenstrom(this, calc)) {
+        w.Massenstromrechner.Copy(calc);
+        w.VolFlag = 1;
+        // An open fireplace shows its fire opening in the output row; its pairs are never applied.
+        if (Feuerstaette() != 1) ShowFeldPaare();
+        w.Qn.m_dW = calc.Nennwaermeleistung.m_dW;
+        w.Qf.m_dW = calc.Feuerungswaermeleistung.m_dW;
+        w.Eta.m_dW = calc.Wirkungsgrad.m_dW;
+        w.Vol.m_dW = calc.Normvolumenstrom.m_dW;
+        w.Tw.m_dW = calc.Abgastemperatur.m_dW;
+        for (CWerte* p : std::initializer_list<CWerte*>{&w.CO2, &w.Tw, &w.Pw, &w.Pwu, &w.Beta}) p->m_nStatus = WS_EINGABE;
+        w.Beta.m_dW = 0.9;
+        w.M.m_nStatus = WS_PROGRAMM;
+        w.UpdateWerte();
+        ExchangeWerte(false);
+    }
+    if (QWidget* e = GetDlgItem(IDC_QN)) e->setFocus();
+}
+
 void CDlgWaerme::PruefeEingabe()
 {
     ExchangeWerte(true);
@@ -676,7 +756,7 @@ void CDlgWaerme::FillHerstellerListe()
 {
     QComboBox* c = Liste(IDC_HERSTELLER);
     if (!c) return;
-    const QString text = QString::fromStdString(m_Waerme.Hersteller.m_cs);
+    const QString text = QString::fromStdString(CTabelle::OhneEndLeer(m_Waerme.Hersteller.m_cs));
     c->clear();
     for (const brn::dlg::WrzListenEintrag& e :
          brn::dlg::HerstellerListe(Datenbank().m_pHERSTELL.get(), m_Waerme.GetBrennstoffZeile().BRSTNR))
@@ -697,7 +777,7 @@ void CDlgWaerme::FillTypListe()
     QComboBox* c = Liste(IDC_TYP);
     if (!c) return;
     m_nTypSatz = 0;
-    const QString text = QString::fromStdString(m_Waerme.Typ.m_cs);
+    const QString text = QString::fromStdString(CTabelle::OhneEndLeer(m_Waerme.Typ.m_cs));
     c->clear();
     for (const brn::dlg::WrzListenEintrag& e :
          brn::dlg::TypListe(Datenbank().m_pWAERMEDB.get(), m_Waerme.Hersteller.m_cs,
@@ -776,4 +856,34 @@ void CDlgWaerme::OnWrzSave()
     if (erg.bGespeichert) m_nLetzterSatz = erg.nSatz;
     m_bPacken = m_bPacken || erg.bPacken;
     if (QWidget* c = GetDlgItem(IDC_BRENNSTOFF)) c->setFocus();
+}
+
+void CDlgWaerme::OnWrzSearch()
+{
+    CWaerme& w = m_Waerme;
+    CWaermeDBTab* pTab = Datenbank().m_pWAERMEDB.get();
+    ExchangeWerte(true);
+    const long nSatz = s_fnWrzSuche ? s_fnWrzSuche(this, w.GetBrennstoffZeile().BRSTNR, w.Hersteller.m_cs) : 0;
+    if (nSatz > 0 && pTab && pTab->IsOpen() && pTab->GetData()->Go(nSatz) == brn::XB_OK) {
+        w.ReadWaermeDB(*pTab);
+        const std::string typ = w.Typ.m_cs;
+        FillHerstellerListe();
+        ExchangeWerte(false);
+        OnBrennstoff();
+        w.Typ.m_cs = typ;
+        ExchangeWerte(false);
+        OnSelchangeHersteller();
+        // The lists moved the table; the record taken over is the one found.
+        pTab->GetData()->Go(nSatz);
+        OnDatenUebernommen();
+    }
+    if (QWidget* c = GetDlgItem(IDC_BRENNSTOFF)) c->setFocus();
+}
+
+void CDlgWaerme::OnWrzInfo()
+{
+    QComboBox* c = Liste(IDC_HERSTELLER);
+    if (!c) return;
+    if (c->currentIndex() >= 0 && s_fnHrstInfo) s_fnHrstInfo(this, static_cast<long>(c->currentData().toLongLong()));
+    c->setFocus();
 }

@@ -2,11 +2,13 @@
 // The input page of one heat generator (template 102): fuel, manufacturer and type, the firing data
 // of full load, part load and setting value, the flue outlet and the combustion-air connection. It
 // edits a working copy; the heat generator takes it back after PruefeEingabe.
+#include <functional>
 #include <string>
 
 #include "dialogs/elements/CBrnDialog.h"
 
 class CBrantelDoc;
+class CCalcMassenstrom;
 class CParsedEdit;
 class CWaerme;
 class CWerte;
@@ -44,6 +46,23 @@ public:
     void OnSelchangeTyp();
     // Stores the working copy as a record of the heat-generator table (button 1238).
     void OnWrzSave();
+    // The heat-generator search (button 1239): the chosen record is taken over.
+    void OnWrzSearch();
+    // The information on the selected manufacturer (button 1645).
+    void OnWrzInfo();
+    // The steam-boiler calculator (button 1750): its results become the full-load values.
+    void OnMassenstrom();
+
+    // The dialogs of the master-data side, replaceable (tests answer for the user). A missing one
+    // disables its button; a missing notice leaves the table as it is.
+    // The database notice: 1 accepted, 2 not accepted.
+    static std::function<int(QWidget* pParent)> s_fnHaftung;
+    // The search for fuel number and manufacturer: the chosen record, 0 or less for none.
+    static std::function<long(QWidget* pParent, int nBrstNr, const std::string& strHersteller)> s_fnWrzSuche;
+    // The manufacturer information for its record of the manufacturer table.
+    static std::function<void(QWidget* pParent, long nSatz)> s_fnHrstInfo;
+    // Edits the calculator modally; true when the user took the results over.
+    static std::function<bool(QWidget* pParent, CCalcMassenstrom& calc)> s_fnMassenstrom;
 
     void ShowFeldPaar(Zeile zeile);
     void ShowFeldPaare();
@@ -79,6 +98,8 @@ private:
     // F6 on a field; 1 when handled.
     long Umschalten(CWerte* pWert);
     void FoerderdruckUmschalten();
+    // The database notice while it was not answered; refused, the table is closed for the run.
+    void Haftung();
     bool IstMehrfach() const;
     int Feuerstaette() const;
     void Binde(CWerte& w);
