@@ -9,6 +9,7 @@
 #include "database/WaermeDBSperre.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Codepage.h"
+#include "platform/ProfileLauf.h"
 #include "platform/Folders.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
@@ -103,6 +104,7 @@ bool CDatenbank::Aktualisiere(std::string_view name, const std::vector<brn::XBas
 
 void CDatenbank::OpenTabellen()
 {
+    const brn::CProfileLauf iniLauf;
     brn::CProfile& ini = brn::AppIni();
     m_nPratzKunde = ini.GetInt("Global", "PratzKunde", 0);
 

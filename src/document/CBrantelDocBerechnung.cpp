@@ -13,6 +13,7 @@
 #include "kernel/CRechenLauf.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Folders.h"
+#include "platform/ProfileLauf.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
@@ -205,6 +206,7 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
 
 CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
 {
+    const brn::CProfileLauf iniLauf;
     Folgebefehle folge;
     const brn::CProgramState& ps = brn::ProgramState();
     // While the command runs, the value query answers the calculation's progress.
@@ -297,6 +299,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
 
 CBrantelDoc::Folgebefehle CBrantelDoc::OnQuerschnittOptimieren()
 {
+    const brn::CProfileLauf iniLauf;
     if (brn::IViewBridge* v = View()) v->CloseElementDialogs(1);
 
     std::vector<const CRohr*> liste;

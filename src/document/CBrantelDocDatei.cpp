@@ -13,6 +13,7 @@
 #include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
 #include "platform/Archive.h"
+#include "platform/ProfileLauf.h"
 #include "platform/Folders.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
@@ -378,6 +379,7 @@ bool CBrantelDoc::OnNewDocument()
 
 bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
 {
+    const brn::CProfileLauf iniLauf;
     const std::optional<std::string> inhalt = pfad.empty() ? std::nullopt : brn::ReadWholeFile(pfad);
     if (!inhalt) {
         ZeigeFehler(brn::LoadString(kIdsOeffnenFehlgeschlagen));

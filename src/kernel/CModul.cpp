@@ -244,8 +244,18 @@ CModul* CModul::GetStromauf() const
 
 bool CModul::HatWaermeStromauf() const
 {
-    for (const CModul* e = this; e; e = e->GetStromauf())
+    for (const CModul* e = this; e;) {
         if (e->IstKlasse(ModulKlasse::Waerme)) return true;
+        // The way GetStromauf takes at a junction, asked once: the way through the predecessor
+        // answers the question itself, so it is not walked a second time. Walking it again at
+        // every junction doubled the work with every floor.
+        if (e->IstKlasse(ModulKlasse::Abzweige)) {
+            if (e->m_pVorgaenger && e->m_pVorgaenger->HatWaermeStromauf()) return true;
+            e = e->m_pZweig;
+        } else {
+            e = e->GetStromauf();
+        }
+    }
     return false;
 }
 

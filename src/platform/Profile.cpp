@@ -1,4 +1,5 @@
 #include "platform/Profile.h"
+#include "platform/ProfileLauf.h"
 
 // The packaged header keeps its member definitions behind this switch.
 #define SI_IMPLEMENTATION
@@ -191,24 +192,56 @@ struct IniStand {
     bool operator==(const IniStand&) const = default;
 };
 
+// Runs that are open (CProfileLauf) and the number of the outermost one; a cache entry checked
+// in the open run is answered without looking at the file again.
+std::mutex g_cacheMutex;
+int g_nLaeufeOffen = 0;
+unsigned long long g_nLauf = 0;
+
+struct IniEintrag {
+    IniStand stand;
+    std::shared_ptr<const CSimpleIniA> ini;
+    unsigned long long nGeprueftImLauf = 0;  // 0: not checked in a run
+};
+std::map<std::string, IniEintrag>& IniCache()
+{
+    static std::map<std::string, IniEintrag> cache;
+    return cache;
+}
+
+// Our own write: the next read looks at the file again.
+void Vergessen(const fs::path& file)
+{
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    IniCache().erase(file.string());
+}
+
 std::shared_ptr<const CSimpleIniA> Parsed(const fs::path& file)
 {
+    {
+        std::lock_guard<std::mutex> lock(g_cacheMutex);
+        if (g_nLaeufeOffen > 0) {
+            const auto it = IniCache().find(file.string());
+            if (it != IniCache().end() && it->second.nGeprueftImLauf == g_nLauf) return it->second.ini;
+        }
+    }
     struct ::stat st {};
     if (::stat(file.c_str(), &st) != 0) return nullptr;
     const IniStand stand{st.st_dev, st.st_ino, st.st_size,
                          static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
-    static std::mutex mutex;
-    static std::map<std::string, std::pair<IniStand, std::shared_ptr<const CSimpleIniA>>> cache;
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        const auto it = cache.find(file.string());
-        if (it != cache.end() && it->second.first == stand) return it->second.second;
+        std::lock_guard<std::mutex> lock(g_cacheMutex);
+        const auto it = IniCache().find(file.string());
+        if (it != IniCache().end() && it->second.stand == stand) {
+            it->second.nGeprueftImLauf = g_nLaeufeOffen > 0 ? g_nLauf : 0;
+            return it->second.ini;
+        }
     }
     const std::optional<std::string> bytes = ReadWholeFile(file, kMaxIniBytes);
     if (!bytes) return nullptr;
     std::shared_ptr<const CSimpleIniA> ini = Index(CIniText(*bytes));
-    std::lock_guard<std::mutex> lock(mutex);
-    cache[file.string()] = {stand, ini};
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    IniCache()[file.string()] = {stand, ini, g_nLaeufeOffen > 0 ? g_nLauf : 0};
     return ini;
 }
 
@@ -237,7 +270,9 @@ bool SaveChecked(const fs::path& file, const CIniText& ini, std::string_view sec
                         MB_OK, MB_ICONWARNING, IDOK);
         return false;
     }
-    return WriteFileAtomic(file, out);
+    const bool ok = WriteFileAtomic(file, out);
+    Vergessen(file);
+    return ok;
 }
 
 bool ValidSection(std::string_view s)
@@ -381,7 +416,10 @@ bool CProfile::DeleteSection(std::string_view section)
             ++i;
         }
     }
-    return !removed || WriteFileAtomic(m_path, ini.Join());
+    if (!removed) return true;
+    const bool ok = WriteFileAtomic(m_path, ini.Join());
+    Vergessen(m_path);
+    return ok;
 }
 
 std::string ReadIniString(const fs::path& file, std::string_view section, std::string_view key, std::string_view def)
@@ -404,6 +442,18 @@ double ReadIniDouble(const fs::path& file, std::string_view section, std::string
     if (text == kFehlt) return def;
     if (const auto komma = text.find(','); komma != std::string::npos) text[komma] = '.';
     return Atof(text);
+}
+
+CProfileLauf::CProfileLauf()
+{
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    if (g_nLaeufeOffen++ == 0) ++g_nLauf;
+}
+
+CProfileLauf::~CProfileLauf()
+{
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    --g_nLaeufeOffen;
 }
 
 }  // namespace brn

@@ -11,6 +11,7 @@
 
 #include "platform/ProgramState.h"
 #include "platform/Profile.h"
+#include "platform/ProfileLauf.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -80,6 +81,34 @@ TEST(Profile, Utf8FilesAreReadAsUtf8)
     brn::test::TempFolder tmp;
     const brn::CProfile ini(tmp.Write("u.ini", "\xEF\xBB\xBF[Grunddaten]\nOrt=K\xC3\xB6ln\n"));
     EXPECT_EQ(ini.GetString("grunddaten", "Ort", ""), "K\xC3\xB6ln");
+}
+
+// Within one run the file is looked at once: another program's change waits for the next run,
+// our own writes are seen at once.
+TEST(Profile, ARunChecksTheFileOnceAndTheNextRunSeesOutsideChanges)
+{
+    brn::test::TempFolder tmp;
+    brn::CProfile ini(tmp.Write("a.ini", "[WRZ]\nPwuModus=0\n"));
+    {
+        const brn::CProfileLauf lauf;
+        EXPECT_EQ(ini.GetInt("WRZ", "PwuModus", 7), 0);
+        tmp.Write("a.ini", "[WRZ]\nPwuModus=1\nRestrikt=1\n");
+        EXPECT_EQ(ini.GetInt("WRZ", "PwuModus", 7), 0);
+        {
+            const brn::CProfileLauf innen;  // a nested run belongs to the outer one
+            EXPECT_EQ(ini.GetInt("WRZ", "Restrikt", 7), 7);
+        }
+        EXPECT_EQ(ini.GetInt("WRZ", "Restrikt", 7), 7);
+    }
+    EXPECT_EQ(ini.GetInt("WRZ", "PwuModus", 7), 1);
+    {
+        const brn::CProfileLauf lauf;
+        EXPECT_EQ(ini.GetInt("WRZ", "Restrikt", 7), 1);
+        ASSERT_TRUE(ini.WriteInt("WRZ", "Restrikt", 2));
+        EXPECT_EQ(ini.GetInt("WRZ", "Restrikt", 7), 2);
+        ASSERT_TRUE(ini.DeleteSection("WRZ"));
+        EXPECT_EQ(ini.GetInt("WRZ", "PwuModus", 7), 7);
+    }
 }
 
 // One write on a file: the bytes before, the call, the bytes after.
