@@ -12,6 +12,10 @@
 #include "calculation/gui/CLBQtabStd.h"
 #include "calculation/gui/MassnahmenKatalog.h"
 #include "calculation/gui/RechenDialoge.h"
+#include "dialogs/elements/CDlgSauger.h"
+#include "platform/Interfaces.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -54,6 +58,29 @@ private:
     QPointer<CDlgInfo> m_pDlg;
 };
 
+// The fan page beside the master: made from the document's operating data, taken over on close.
+class CSaugerDialog : public IElementDialog {
+public:
+    explicit CSaugerDialog(CBrantelView& view) : m_pDlg(ErzeugeSaugerDialog(view.GetDocument(), &view))
+    {
+        m_pDlg->m_pMeldeFenster = &view;
+    }
+    ~CSaugerDialog() override { delete m_pDlg.data(); }
+    QWidget* Fenster() override { return m_pDlg; }
+    void CloseWithoutNotify() override
+    {
+        if (m_pDlg) m_pDlg->CloseWithoutNotify();
+    }
+    CBrantelDoc::Folgebefehle Anwenden(CBrantelDoc& doc, int nCode, bool) override
+    {
+        if (!m_pDlg) return {};
+        return doc.UebernehmeSauger(m_pDlg->m_Sauger, nCode);
+    }
+
+private:
+    QPointer<CDlgSauger> m_pDlg;
+};
+
 }  // namespace
 
 void SetzeAnsichtFabriken()
@@ -61,6 +88,14 @@ void SetzeAnsichtFabriken()
     CAnsichtFabriken& f = CBrantelView::Fabriken();
     f.qtabPanel = [](CBrantelView& v) -> std::unique_ptr<IQTabPanel> { return std::make_unique<CQTabPanel>(v); };
     f.infoPanel = [](CBrantelView& v) -> std::unique_ptr<IInfoPanel> { return std::make_unique<CInfoPanel>(v); };
+    f.elementDialog = [](CBrantelView& v, int nDlgId) -> std::unique_ptr<IElementDialog> {
+        if (nDlgId == CBrantelView::IDD_SAUGER) return std::make_unique<CSaugerDialog>(v);
+        // The surface-temperature dialog is not built yet.
+        constexpr int kNichtVerfuegbar = 29960;
+        brn::Messages().Show(brn::FormatString(kNichtVerfuegbar, "Oberflächentemperatur"), brn::MB_OK,
+                             brn::MB_ICONINFORMATION, brn::IDOK);
+        return nullptr;
+    };
     f.interneWerte = [](CBrantelView& v, const std::string&) { brn::rechnen::ZeigeInterneWerte(v.GetDocument(), &v); };
     f.massnahmenE = [](CBrantelView& v, COpti_E& kopie) { return WaehleMassnahmen(kopie, &v); };
     f.massnahmenMF = [](CBrantelView& v, COpti_M& kopie) {

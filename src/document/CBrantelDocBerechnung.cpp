@@ -482,9 +482,11 @@ void CBrantelDoc::SetSaugerBetriebswerte(int nFlag)
     }
 
     Sauger.dLuftdruck = Aufbau.Grunddaten.m_dLuftdruckAktuell;
+    bool bMassenstromNeu = false;
     if (const CRechnen* d = pRef && nFall >= 0 ? pRef->GetRechnenSatz(false, nFall) : nullptr) {
         Sauger.dTempBetrieb = d->m_cwdTo.m_dW;
         Sauger.dMassenstrom = d->m_dMassenstrom;
+        bMassenstromNeu = true;
         Sauger.dGaskonstante = d->m_cwdR.m_dW;
         if (Sauger.cwdTemperatur.m_nStatus != WS_EINGABE) Sauger.cwdTemperatur.m_dW = Sauger.dTempBetrieb;
     }
@@ -510,5 +512,11 @@ void CBrantelDoc::SetSaugerBetriebswerte(int nFlag)
 
     Sauger.SetBetriebswerte(Aufbau.Grunddaten.m_cwdSE.m_dW, r, pWaerme && pWaerme->IsOhneGeblaese() ? 1 : 0,
                             Mehrfachbelegung, nEinsatz, pRef ? pRef->m_cwdA.m_dW : 0.0);
+    // The results give single-flue values: combined flues double them again, so that clearing the
+    // box later halves back to the single values.
+    if (Sauger.bZuegeZusammen != 0) {
+        Sauger.dFlaeche *= 2.0;
+        if (bMassenstromNeu) Sauger.dMassenstrom *= 2.0;
+    }
     Sauger.bDrosselOption = nFlag;
 }

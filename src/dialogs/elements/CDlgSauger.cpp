@@ -1,0 +1,461 @@
+#include "dialogs/elements/CDlgSauger.h"
+
+#include <cmath>
+
+#include <QtCore/QSignalBlocker>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include "database/CDatenbank.h"
+#include "database/CHerstellerTab.h"
+#include "database/CSaugerTab.h"
+#include "document/CBrantelDoc.h"
+#include "platform/Interfaces.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+#include "resources/ControlIds.h"
+#include "ui/CMyComboBox.h"
+#include "ui/CParsedEdit.h"
+#include "ui/CWndDiagSauger.h"
+#include "ui/ControlId.h"
+#include "ui/Kurzwahl.h"
+
+using brn::ui::SetControlId;
+
+namespace {
+
+constexpr int kVonWasSauger = 3;  // HERSTELL.VONWAS of the fan makers
+constexpr int IDS_HINWEIS_HERSTELLER_FREI = 10530;
+constexpr int IDS_HINWEIS_TYP_FREI = 10532;
+constexpr int kEinsatzEinzeln = 1;   // usage bit of a single flue
+constexpr int kEinsatzHose = 8;      // usage bit of a breeches piece with separate flues
+
+QString Zahl(double d, int nStellen) { return QString::number(d, 'f', nStellen); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- details
+
+CDlgSaugerDetail::CDlgSaugerDetail(QWidget* pParent) : CBrnDialog(IDD, pParent, nullptr, PROMPT_KEINE)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    m_pDiagramm = new CWndDiagSauger(this);
+    SetControlId(m_pDiagramm, IDC_DIAGRAMM);
+    m_pDiagramm->setFocusPolicy(Qt::TabFocus);
+    m_pDiagramm->setMinimumSize(360, 220);
+    layout->addWidget(m_pDiagramm, 1);
+}
+
+void CDlgSaugerDetail::SetSauger(const CSauger& sauger)
+{
+    m_Sauger.Copy(sauger);
+    SaugerDiagrammDaten& d = m_pDiagramm->m_Daten;
+    const CSauger& s = m_Sauger;
+    d.A = s.cwdA.m_dW;
+    d.B = s.cwdB.m_dW;
+    d.C = s.cwdC.m_dW;
+    d.D = s.cwdD.m_dW;
+    d.VOLMIN = s.cwdVolMin.m_dW;
+    d.VOLMAX = s.cwdVolMax.m_dW;
+    d.dDruck = s.cwdZugbedarf.m_dW;
+    d.dVolumen = s.cwdVolumen.m_dW;
+    d.dTemperatur = s.cwdTemperatur.m_dW;
+    d.dDichte = s.cwdDichte.m_dW;
+    d.nEinsatz = s.nEinsatz;
+    d.nHersteller = s.nHerstellerNr;
+    m_pDiagramm->update();
+    m_pDiagramm->setVisible(s.bHerstellerListe != 0 && s.bTypListe != 0 && s.nHerstellerNr >= 0);
+}
+
+// ---------------------------------------------------------------- page
+
+CDlgSauger::CDlgSauger(const CSauger& sauger, bool bHosenstueck, CBrantelDoc* pDoc, QWidget* pParent)
+    : CDLGBrnAlternate(IDD, pParent, nullptr, PROMPT_FENSTER), m_Sauger(sauger), m_bHosenstueck(bHosenstueck), m_pDoc(pDoc)
+{
+    m_pWerteObjekt = &m_Sauger;
+    m_nHilfeId = IDH_SAUGER;
+    setWindowTitle(QStringLiteral("Rauchsauger"));
+    for (int id : {IDC_GRUPPE_AUSLEGUNG, IDC_GRUPPE_PRODUKT, IDC_GRUPPE_SAUGER}) AddHighlightId(id);
+
+    auto label = [this](const QString& text, int nId = 0) {
+        auto* l = new QLabel(text, this);
+        if (nId) SetControlId(l, nId);
+        return l;
+    };
+    auto edit = [this](int nId) {
+        auto* e = new QLineEdit(this);
+        SetControlId(e, nId);
+        return e;
+    };
+    auto combo = [this](int nId) {
+        auto* c = new QComboBox(this);
+        SetControlId(c, nId);
+        return c;
+    };
+
+    auto* haupt = new QVBoxLayout(this);
+    auto* oben = new QHBoxLayout;
+    auto* links = new QVBoxLayout;
+
+    // Throttle flap and operating point.
+    auto* gAusl = new QGroupBox(QStringLiteral("Auslegung"), this);
+    SetControlId(gAusl, IDC_GRUPPE_AUSLEGUNG);
+    auto* g = new QGridLayout(gAusl);
+    int r = 0;
+    m_pOhne = new QRadioButton(QStringLiteral("&Ohne Drosselklappe"), this);
+    SetControlId(m_pOhne, IDC_OHNE_DROSSEL);
+    m_pMit = new QRadioButton(QStringLiteral("Mit &Drosselklappe (EKG)"), this);
+    SetControlId(m_pMit, IDC_MIT_DROSSEL);
+    g->addWidget(m_pOhne, r++, 0, 1, 3);
+    g->addWidget(m_pMit, r++, 0, 1, 3);
+    const struct {
+        const char* text;
+        int nFeld;
+        int nEinheit;
+        const char* einheit;
+    } zeilen[] = {{"Zug&verlust", 1003, 1041, ""},
+                  {"&Abgastemperatur", 1005, 0, "°C"},
+                  {"Abgas&menge", 1006, 0, "m³/h"},
+                  {"&Zugbedarf", 1007, 0, "Pa"}};
+    for (const auto& z : zeilen) {
+        g->addWidget(label(QString::fromUtf8(z.text)), r, 0);
+        g->addWidget(edit(z.nFeld), r, 1);
+        auto* e = label(QString::fromUtf8(z.einheit), z.nEinheit);
+        e->setMinimumWidth(40);
+        g->addWidget(e, r++, 2);
+    }
+    m_pZuege = new QCheckBox(QString::fromUtf8("Züge zusammen&fassen"), this);
+    SetControlId(m_pZuege, IDC_ZUEGE);
+    g->addWidget(m_pZuege, r++, 0, 1, 3);
+    g->setColumnStretch(1, 1);
+    links->addWidget(gAusl);
+
+    // The product from the fan table.
+    auto* gProd = new QGroupBox(QStringLiteral("Produktauswahl"), this);
+    SetControlId(gProd, IDC_GRUPPE_PRODUKT);
+    auto* p = new QGridLayout(gProd);
+    p->addWidget(label(QStringLiteral("&Hersteller")), 0, 0);
+    p->addWidget(combo(IDC_HERSTELLER), 0, 1, 1, 2);
+    p->addWidget(label(QStringLiteral("&Typ")), 1, 0);
+    p->addWidget(combo(IDC_TYP), 1, 1, 1, 2);
+    p->addWidget(label(QStringLiteral("empfohlen")), 2, 0);
+    m_pEmpfohlen = label({}, IDC_EMPFOHLEN);
+    p->addWidget(m_pEmpfohlen, 2, 1, 1, 2);
+    p->addWidget(label(QStringLiteral("max. Volumenstrom :")), 3, 0);
+    m_pVolMax = label({}, IDC_VOLMAX);
+    p->addWidget(m_pVolMax, 3, 1);
+    p->addWidget(label(QString::fromUtf8("Förderdruck :")), 4, 0);
+    m_pDruck = label({}, IDC_FOERDERDRUCK);
+    p->addWidget(m_pDruck, 4, 1);
+    p->setColumnStretch(1, 1);
+    p->setColumnMinimumWidth(1, 200);
+    links->addWidget(gProd);
+
+    auto* gSauger = new QGroupBox(QStringLiteral("Rauchsauger"), this);
+    SetControlId(gSauger, IDC_GRUPPE_SAUGER);
+    auto* s = new QHBoxLayout(gSauger);
+    auto* deakt = new QPushButton(QStringLiteral("&Deaktivieren"), this);
+    SetControlId(deakt, IDC_DEAKTIVIEREN);
+    s->addWidget(deakt);
+    s->addStretch(1);
+    links->addWidget(gSauger);
+    links->addStretch(1);
+    oben->addLayout(links);
+
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->setProperty("brn_tabseiten", true);
+    oben->addWidget(m_pTabs, 1);
+    haupt->addLayout(oben, 1);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    auto* weiter = new QPushButton(QStringLiteral("&Weiter  >"), this);
+    SetControlId(weiter, brn::IDC_OK);
+    auto* abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
+    SetControlId(abbruch, brn::IDC_ABBRECHEN);
+    knoepfe->addWidget(weiter);
+    knoepfe->addWidget(abbruch);
+    haupt->addLayout(knoepfe);
+
+    // Binding puts the typed fields and the lists in place.
+    CSauger& f = m_Sauger;
+    for (CWerte* w : std::initializer_list<CWerte*>{&f.cwdZugverlust, &f.cwdTemperatur, &f.cwdVolumen, &f.cwdZugbedarf})
+        (new CParsedEdit)->BindWert(w, this);
+    auto* h = new CMyComboBox;
+    h->BindWert(&f.csHersteller, this, CMyComboBox::MODUS_LISTE_UND_EINGABE, f.bHerstellerListe != 0,
+                IDS_HINWEIS_HERSTELLER_FREI, WT_HILFE | WT_EINGABE);
+    auto* t = new CMyComboBox;
+    t->BindWert(&f.csTyp, this, CMyComboBox::MODUS_LISTE_UND_EINGABE, f.bTypListe != 0, IDS_HINWEIS_TYP_FREI,
+                WT_HILFE | WT_EINGABE);
+
+    connect(m_pOhne, &QRadioButton::clicked, this, &CDlgSauger::OnDrosselklappe);
+    connect(m_pMit, &QRadioButton::clicked, this, &CDlgSauger::OnDrosselklappe);
+    connect(m_pZuege, &QCheckBox::clicked, this, &CDlgSauger::OnZuegeZusammen);
+    connect(deakt, &QPushButton::clicked, this, &CDlgSauger::OnDeaktivieren);
+    connect(weiter, &QPushButton::clicked, this, &CDlgSauger::SaveAndClose);
+    connect(abbruch, &QPushButton::clicked, this, &CDlgSauger::reject);
+    connect(h, &QComboBox::activated, this, &CDlgSauger::OnSelchangeHersteller);
+    connect(t, &QComboBox::activated, this, &CDlgSauger::OnSelchangeTyp);
+    brn::ui::SetzeKurzwahlPartner(this);
+}
+
+CMyComboBox* CDlgSauger::Hersteller() const { return dynamic_cast<CMyComboBox*>(GetDlgItem(IDC_HERSTELLER)); }
+CMyComboBox* CDlgSauger::Typ() const { return dynamic_cast<CMyComboBox*>(GetDlgItem(IDC_TYP)); }
+
+void CDlgSauger::OnInitDialog()
+{
+    CDLGBrnAlternate::OnInitDialog();
+    m_bInit = true;
+    m_bKeinAustausch = 1;
+    CSauger& f = m_Sauger;
+    for (CWerte* w : std::initializer_list<CWerte*>{&f.cwdZugverlust, &f.cwdTemperatur, &f.cwdVolumen, &f.cwdZugbedarf,
+                                                    &f.csHersteller, &f.csTyp})
+        AddWert(w);
+    f.fnBetriebspunkt();
+    FillHerstellerListe();
+    OnSelchangeHersteller();
+
+    const bool bKeineKlappe = f.cwsDrosselklappe.m_sW == -1;
+    m_pOhne->setEnabled(!bKeineKlappe);
+    m_pMit->setEnabled(!bKeineKlappe);
+    if (QWidget* e = GetDlgItem(f.cwdZugverlust.m_nID)) e->setEnabled(!bKeineKlappe && f.cwsDrosselklappe.m_sW == 1);
+    m_pZuege->setVisible(m_bHosenstueck);
+
+    m_pDetail = new CDlgSaugerDetail(m_pTabs);
+    m_pTabs->addTab(m_pDetail, QString::fromStdString(brn::LoadString(IDS_DETAILS)));
+    m_pDetail->show();
+    DetailAktualisieren();
+
+    // The fan of a flue-gas/exhaust-air system of multiple occupancy cannot be switched off.
+    if (m_pDoc && m_pDoc->Mehrfachbelegung != 0 && m_pDoc->Aufbau.AbgasAbluftAnlage.m_sW != 0)
+        for (int id : {IDC_DEAKTIVIEREN, IDC_GRUPPE_SAUGER})
+            if (QWidget* w = GetDlgItem(id)) w->hide();
+
+    f.bDeaktiviert = 0;
+    m_bKeinAustausch = 0;
+    m_bInit = false;
+    ExchangeWerte(false);
+}
+
+bool CDlgSauger::DatenAustausch(bool bSpeichern)
+{
+    CSauger& f = m_Sauger;
+    if (bSpeichern) {
+        if (f.cwsDrosselklappe.m_sW != -1) f.cwsDrosselklappe.m_sW = m_pMit->isChecked() ? 1 : 0;
+        if (CMyComboBox* h = Hersteller(); h && f.bHerstellerListe != 0)
+            f.nHerstellerNr = h->currentIndex() >= 0 ? static_cast<int>(h->currentData().toLongLong()) : -1;
+    } else {
+        const QSignalBlocker a(m_pOhne), b(m_pMit), c(m_pZuege);
+        m_pMit->setChecked(f.cwsDrosselklappe.m_sW == 1);
+        m_pOhne->setChecked(f.cwsDrosselklappe.m_sW != 1);
+        m_pZuege->setChecked(f.bZuegeZusammen != 0);
+    }
+    return true;
+}
+
+void CDlgSauger::FillHerstellerListe()
+{
+    CMyComboBox* c = Hersteller();
+    CSauger& f = m_Sauger;
+    if (!c) return;
+    const QSignalBlocker sperre(c);
+    c->ResetContent();
+    CHerstellerTab* pTab = Datenbank().m_pHERSTELL.get();
+    if (pTab && pTab->IsOpen() && pTab->m_tagKEY_V >= 0 && pTab->GetData()->RecCount() > 0) {
+        brn::CXBaseTable& d = *pTab->GetData();
+        const CTabelle::TagWahl wahl(d, pTab->m_tagKEY_V, pTab->m_tagPRIMARY);
+        for (int rc = d.SeekDouble(kVonWasSauger); rc == brn::XB_OK; rc = d.SeekNextDouble(kVonWasSauger))
+            c->addItem(QString::fromStdString(CTabelle::OhneEndLeer(pTab->m_HERSTELLER.GetStr())),
+                       static_cast<qlonglong>(pTab->m_HNR.GetDouble()));
+    }
+    if (c->count() == 0) {
+        f.bHerstellerListe = 0;
+        f.bTypListe = 0;
+        c->ShowEdit(true);
+        if (CMyComboBox* t = Typ()) t->ShowEdit(true);
+        return;
+    }
+    const QString gemerkt = QString::fromStdString(brn::AppIni().GetString("Sauger", "Hersteller", ""));
+    int n = gemerkt.isEmpty() ? -1 : c->findText(gemerkt, Qt::MatchFixedString);
+    if (n < 0) n = 0;
+    c->setCurrentIndex(n);
+    if (f.bHerstellerListe != 0) {
+        f.csHersteller.m_cs = c->itemText(n).toStdString();
+        f.nHerstellerNr = static_cast<int>(c->itemData(n).toLongLong());
+    }
+}
+
+void CDlgSauger::OnSelchangeHersteller()
+{
+    ExchangeWerte(true);
+    CSauger& f = m_Sauger;
+    CMyComboBox* t = Typ();
+    CSaugerTab* pTab = Datenbank().m_pSAUGER.get();
+    if (f.nHerstellerNr >= 0 && f.bHerstellerListe != 0 && f.bTypListe != 0 && t && pTab && pTab->IsOpen()) {
+        int nMaske = f.nEinsatz;
+        if (m_bHosenstueck && f.bZuegeZusammen == 0 && (nMaske & kEinsatzEinzeln) && !(nMaske & kEinsatzHose))
+            nMaske = kEinsatzHose;
+        AuswahlListe liste;
+        std::string empfohlen;
+        pTab->FillSaugerCombo(liste, f.cwdVolumen.m_dW, f.cwdZugbedarf.m_dW, &empfohlen, f.nHerstellerNr, &f.csTyp.m_cs,
+                              nMaske, f.cwdDichte.m_dW, false);
+        {
+            const QSignalBlocker sperre(t);
+            t->ResetContent();
+            for (const ListenZeile& z : liste.zeilen)
+                t->addItem(QString::fromStdString(z.text), static_cast<qlonglong>(z.data));
+            t->setCurrentIndex(liste.auswahl);
+        }
+        m_strEmpfohlen = empfohlen;
+        m_pEmpfohlen->setText(QString::fromStdString(empfohlen));
+        brn::AppIni().WriteString("Sauger", "Hersteller", f.csHersteller.m_cs);
+        ExchangeWerte(false);
+    }
+    OnSelchangeTyp();
+}
+
+void CDlgSauger::OnSelchangeTyp()
+{
+    ExchangeWerte(true);
+    CSauger& f = m_Sauger;
+    CMyComboBox* t = Typ();
+    CSaugerTab* pTab = Datenbank().m_pSAUGER.get();
+    if (t && f.bTypListe != 0 && t->currentIndex() >= 0 && pTab && pTab->IsOpen())
+        if (const auto daten = pTab->GetSaugerDaten(static_cast<long>(t->currentData().toLongLong()))) {
+            f.cwdA.m_dW = daten->a;
+            f.cwdB.m_dW = daten->b;
+            f.cwdC.m_dW = daten->c;
+            f.cwdD.m_dW = daten->d;
+            f.cwdVolMin.m_dW = daten->volMin;
+            f.cwdVolMax.m_dW = daten->volMax;
+            f.csBild = daten->bmp;
+            f.cwdOmega.m_dW = daten->omega;
+            f.cwdC4.m_dW = daten->c4;
+        }
+    f.CalcFoerderdruckKennlinie();
+    f.cwdFoerderdruck.m_dW = std::round(f.cwdFoerderdruck.m_dW * 10.0) / 10.0;
+    const double dp = f.cwdFoerderdruck.m_dW;
+    const bool bDruckFehlt = dp < f.cwdZugbedarf.m_dW;
+    const bool bVolumenFehlt = f.cwdVolMax.m_dW < f.cwdVolumen.m_dW;
+    if ((bDruckFehlt || bVolumenFehlt) && !m_bInit) {
+        ++m_nMeldungen;
+        brn::Messages().Show(brn::LoadString(IDS_UNGEEIGNET), brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
+    }
+    m_pVolMax->setText(QStringLiteral("%1 m³/h").arg(Zahl(f.cwdVolMax.m_dW, 0)));
+    m_pDruck->setText(QStringLiteral("%1 Pa").arg(Zahl(dp, 1)));
+    m_pDruck->setStyleSheet(bDruckFehlt ? "color: rgb(255, 0, 0);" : "color: rgb(0, 128, 0);");
+    m_pVolMax->setStyleSheet(bVolumenFehlt ? "color: rgb(255, 0, 0);" : "color: rgb(0, 128, 0);");
+    ExchangeWerte(false);
+    DetailAktualisieren();
+}
+
+void CDlgSauger::DetailAktualisieren()
+{
+    if (m_pDetail) m_pDetail->SetSauger(m_Sauger);
+}
+
+void CDlgSauger::OnDrosselklappe()
+{
+    ExchangeWerte(true);
+    if (QWidget* e = GetDlgItem(m_Sauger.cwdZugverlust.m_nID)) e->setEnabled(m_pMit->isChecked());
+    m_Sauger.fnBetriebspunkt();
+    OnSelchangeHersteller();
+    ExchangeWerte(false);
+}
+
+void CDlgSauger::OnZuegeZusammen()
+{
+    ExchangeWerte(true);
+    m_Sauger.SetZuegeZusammen(m_pZuege->isChecked());
+    OnSelchangeHersteller();
+    ExchangeWerte(false);
+}
+
+long CDlgSauger::OnZidMsg(const brn::ui::ZidNachricht& msg)
+{
+    using namespace brn::ui;
+    CSauger& f = m_Sauger;
+    switch (msg.nMsg) {
+    case WM_ZID_EINGABE: {
+        ExchangeWerte(true);
+        const bool bHersteller = msg.Wert() == &f.csHersteller || msg.WZahl() == IDC_HERSTELLER;
+        const bool bTyp = msg.Wert() == &f.csTyp || msg.WZahl() == IDC_TYP;
+        if (!bHersteller && !bTyp) break;
+        if (bHersteller) {
+            f.bHerstellerListe = f.bHerstellerListe ? 0 : 1;
+            if (f.bHerstellerListe == 0) {
+                f.bTypListe = 0;
+                f.nHerstellerNr = -1;
+                if (CMyComboBox* t = Typ()) t->ShowEdit(true);
+            }
+        } else {
+            f.bTypListe = f.bTypListe ? 0 : 1;
+            if (f.bTypListe != 0 && f.bHerstellerListe == 0) {
+                f.bHerstellerListe = 1;
+                if (CMyComboBox* h = Hersteller()) h->ShowList(true);
+            }
+            if (f.bTypListe != 0) OnSelchangeHersteller();
+        }
+        ExchangeWerte(false);
+        DetailAktualisieren();
+        return 1;
+    }
+    case WM_ZID_WERTGEAENDERT: {
+        const long n = CBrnDialog::OnZidMsg(msg);
+        OnSelchangeHersteller();
+        return n;
+    }
+    default: break;
+    }
+    return CDLGBrnAlternate::OnZidMsg(msg);
+}
+
+void CDlgSauger::OnDeaktivieren()
+{
+    m_Sauger.bDeaktiviert = 1;
+    m_bDeaktivieren = true;
+    SaveAndClose();
+    m_bDeaktivieren = false;
+}
+
+void CDlgSauger::Schliessen(int nErgebnis)
+{
+    if (m_pMeldeFenster)
+        brn::ui::ZidPostAn(m_pMeldeFenster, brn::ui::ZID_DLG_CLOSE_MESSAGE, static_cast<long>(nErgebnis),
+                           static_cast<long>(IDD));
+    else
+        done(nErgebnis);
+}
+
+void CDlgSauger::SaveAndClose()
+{
+    if (!ExchangeWerte(true) && !m_bDeaktivieren) {
+        FokusAufSyntaxFehler();
+        return;
+    }
+    const int nStatus = ValidateWerte();
+    if (nStatus != 1 && !m_bDeaktivieren) {
+        CheckWerte();
+        return;
+    }
+    m_Sauger.m_nStatus = nStatus;
+    Schliessen(m_nResult);
+}
+
+void CDlgSauger::reject() { Schliessen(2); }
+
+CDlgSauger* ErzeugeSaugerDialog(CBrantelDoc& doc, QWidget* pParent)
+{
+    doc.SetSaugerBetriebswerte(0);
+    return new CDlgSauger(doc.Sauger, doc.Aufbau.Hosenstueck.m_sW != 0, &doc, pParent);
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The fan pages: "Rauchsauger" (template 101) edits a copy of the document's flue-gas fan — the
+// throttle flap, the operating point and the product from the fan table — and its tab "Details"
+// (template 399) draws the chosen fan's diagram. The view opens the page beside the master; it
+// ends with "ZIDDlgCloseMessage" and the document takes the copy over.
+#include <string>
+
+#include <QtCore/QPointer>
+
+#include "dialogs/elements/CDLGBrnAlternate.h"
+#include "elements/fittings/CSauger.h"
+
+class CBrantelDoc;
+class CMyComboBox;
+class CWndDiagSauger;
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+class QTabWidget;
+
+class CDlgSaugerDetail : public CBrnDialog {
+    Q_OBJECT
+public:
+    static constexpr int IDD = 399;
+    static constexpr int IDC_DIAGRAMM = 1544;
+
+    explicit CDlgSaugerDetail(QWidget* pParent = nullptr);
+    // Takes a copy of the fan and redraws; the diagram shows only a fan chosen from the lists.
+    void SetSauger(const CSauger& sauger);
+    CWndDiagSauger* Diagramm() const { return m_pDiagramm; }
+    const CSauger& Sauger() const { return m_Sauger; }
+
+private:
+    CSauger m_Sauger;
+    CWndDiagSauger* m_pDiagramm;
+};
+
+class CDlgSauger : public CDLGBrnAlternate {
+    Q_OBJECT
+public:
+    static constexpr int IDD = 101;
+    static constexpr int IDC_OHNE_DROSSEL = 1001;
+    static constexpr int IDC_MIT_DROSSEL = 1002;
+    static constexpr int IDC_ZUEGE = 1008;
+    static constexpr int IDC_EMPFOHLEN = 1009;
+    static constexpr int IDC_VOLMAX = 1010;
+    static constexpr int IDC_FOERDERDRUCK = 1011;
+    static constexpr int IDC_DEAKTIVIEREN = 1012;
+    static constexpr int IDC_GRUPPE_AUSLEGUNG = 1013;
+    static constexpr int IDC_GRUPPE_PRODUKT = 1014;
+    static constexpr int IDC_GRUPPE_SAUGER = 1015;
+    static constexpr int IDC_HERSTELLER = 1215;
+    static constexpr int IDC_TYP = 1216;
+    static constexpr int IDH_SAUGER = 216;
+    static constexpr int IDS_DETAILS = 10676;
+    static constexpr int IDS_UNGEEIGNET = 10533;
+
+    // bHosenstueck: the layout has a breeches piece; pDoc answers the layout (may be null).
+    CDlgSauger(const CSauger& sauger, bool bHosenstueck, CBrantelDoc* pDoc, QWidget* pParent = nullptr);
+
+    void SaveAndClose() override;
+    void reject() override;
+    long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
+
+    void OnDrosselklappe();
+    void OnZuegeZusammen();
+    void OnDeaktivieren();
+    void OnSelchangeHersteller();
+    void OnSelchangeTyp();
+
+    CSauger m_Sauger;  // the working copy the document takes over
+    bool m_bHosenstueck;
+    std::string m_strEmpfohlen;
+    int m_nMeldungen = 0;  // notices 10533 shown (tests)
+
+    CMyComboBox* Hersteller() const;
+    CMyComboBox* Typ() const;
+    QCheckBox* Zuege() const { return m_pZuege; }
+    CDlgSaugerDetail* Detail() const { return m_pDetail; }
+    QLabel* VolMaxText() const { return m_pVolMax; }
+    QLabel* DruckText() const { return m_pDruck; }
+
+protected:
+    void OnInitDialog() override;
+    bool DatenAustausch(bool bSpeichern) override;
+
+private:
+    void FillHerstellerListe();
+    void DetailAktualisieren();
+    void Schliessen(int nErgebnis);
+
+    CBrantelDoc* m_pDoc;
+    bool m_bInit = false;
+    bool m_bDeaktivieren = false;
+    QRadioButton* m_pOhne;
+    QRadioButton* m_pMit;
+    QCheckBox* m_pZuege;
+    QLabel* m_pEmpfohlen;
+    QLabel* m_pVolMax;
+    QLabel* m_pDruck;
+    QTabWidget* m_pTabs;
+    QPointer<CDlgSaugerDetail> m_pDetail;
+};
+
+// The fan page for the document's fan: the operating data first, then a copy (pParent: its owner).
+CDlgSauger* ErzeugeSaugerDialog(CBrantelDoc& doc, QWidget* pParent);
