@@ -11,6 +11,8 @@
 #include "calculation/gui/CDlgQTab.h"
 #include "calculation/gui/CLBQtabStd.h"
 #include "calculation/gui/RechenDialoge.h"
+#include "reports/CBrnPrint.h"
+#include "reports/CDlgDruckerDEF.h"
 
 namespace {
 
@@ -61,6 +63,15 @@ void SetzeAnsichtFabriken()
     f.qtabPanel = [](CBrantelView& v) -> std::unique_ptr<IQTabPanel> { return std::make_unique<CQTabPanel>(v); };
     f.infoPanel = [](CBrantelView& v) -> std::unique_ptr<IInfoPanel> { return std::make_unique<CInfoPanel>(v); };
     f.interneWerte = [](CBrantelView& v, const std::string&) { brn::rechnen::ZeigeInterneWerte(v.GetDocument(), &v); };
+    f.drucken = [](CBrantelView& v, int nModus, const std::string& format, const std::string& datei,
+                   const std::string& ordner) {
+        brn::reports::CBrnPrint druck(&v);
+        return druck.Print(nModus, v.GetDocument(), format, datei, ordner);
+    };
+    f.druckerDefinieren = [](CBrantelView& v) {
+        brn::reports::CDlgDruckerDEF dlg(&v);
+        dlg.exec();
+    };
     f.druckverhaeltnisse = [](CBrantelView& v) { brn::rechnen::OnDruckverhaeltnisse(v.GetDocument(), &v); };
     // The air-flue notice, the start cross-section and the progress window of a part-2 run.
     f.dokumentHaken = [](CBrantelView& v) {
