@@ -283,3 +283,41 @@ TEST_F(BrnPrintTest, CancelledOptionsPrintNothingAndSayNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BrnPrintTest, CrossSectionTextsOfAllShapesAndBreechesVariants)
+{
+    auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
+    ASSERT_FALSE(doc->SchornListe.empty());
+    CSchorn& s = *doc->SchornListe.front();
+    s.m_cwdDh.m_dW = 0.2;
+    s.m_cwdWeite1.m_dW = 0.2;
+    s.m_cwdWeite2.m_dW = 0.3;
+    struct Form {
+        int nForm;
+        const char* text;
+    };
+    // The compact listing text keeps its width of six characters.
+    for (const Form f : {Form{0, "0,2    m (rund)"}, Form{1, "0,2    m (quadratisch)"},
+                         Form{2, "0,2    * 0,3    m (rechteckig)"}, Form{3, "0,2    * 0,3    m (oval)"}, Form{7, ""}}) {
+        s.m_cwsQForm.m_sW = f.nForm;
+        EXPECT_EQ(CBrnPrint::GetQuerschnittText(s), f.text) << f.nForm;
+    }
+    s.m_cwsQForm.m_sW = 0;
+    const std::string einer = CBrnPrint::GetQuerschnittText(s);
+    struct Hose {
+        int nLage, nVariante;
+        std::string schorn;
+    };
+    for (const Hose& h : {Hose{0, 0, einer}, Hose{1, 0, "2 x " + einer}, Hose{2, 1, "2 x " + einer},
+                          Hose{2, 0, einer}}) {
+        doc->Aufbau.Hosenstueck.m_sW = h.nLage;
+        doc->Aufbau.HoseSchacht.m_sW = h.nVariante;
+        if (doc->SchornListe.size() == 1) EXPECT_EQ(CBrnPrint::QuerSchornText(*doc), h.schorn) << h.nLage << h.nVariante;
+    }
+    doc->VerbListe.clear();
+    EXPECT_EQ(CBrnPrint::QuerVerbText(*doc), "-");
+}
+
+}  // namespace
