@@ -15,6 +15,7 @@
 #include "app/navigator/NavSkizze.h"
 #include "calculation/CSKopfLLVariablen.h"
 #include "document/CBrantelDoc.h"
+#include "elements/fittings/CNebenLuft.h"
 #include "elements/fittings/CSKopf.h"
 #include "elements/heatgen/CWaerme.h"
 #include "elements/sections/CSchorn.h"
@@ -443,6 +444,21 @@ std::string CBrnPrint::QuerSchornText(const CBrantelDoc& doc)
     return text;
 }
 
+std::string CBrnPrint::EmpAnsprech(const std::string& anrede, const std::string& name)
+{
+    std::string text = anrede == "-" ? name : anrede + " " + name;
+    const std::size_t a = text.find_first_not_of(" \t\r\n");
+    return a == std::string::npos ? std::string() : text.substr(a);
+}
+
+std::string CBrnPrint::EmpTelFax(const std::string& tel, const std::string& fax)
+{
+    std::string text;
+    if (!tel.empty()) text = "Kundentelefon : " + tel;
+    if (!fax.empty()) text += (text.empty() ? "" : " ") + std::string("Kundenfax : ") + fax;
+    return text;
+}
+
 void CBrnPrint::DefineVariablen(int job, CBrantelDoc& doc)
 {
     const std::string kopf = AppIni().GetString("LuL", "Kopfdruck", "1");
@@ -469,17 +485,11 @@ void CBrnPrint::DefineVariablen(int job, CBrantelDoc& doc)
     LlDefineVariable(job, "Datum", p.Datum.m_cs);
     LlDefineVariable(job, "EmpName1", p.EName1.m_cs);
     LlDefineVariable(job, "EmpName2", p.EName2.m_cs);
-    std::string ansprech = p.Anrede.m_cs == "-" ? p.EAnsprech.m_cs : p.Anrede.m_cs + " " + p.EAnsprech.m_cs;
-    ansprech.erase(0, ansprech.find_first_not_of(" \t\r\n"));
-    if (ansprech.find_first_not_of(" \t\r\n") == std::string::npos) ansprech.clear();
-    LlDefineVariable(job, "EmpAnsprech", ansprech);
+    LlDefineVariable(job, "EmpAnsprech", EmpAnsprech(p.Anrede.m_cs, p.EAnsprech.m_cs));
     LlDefineVariable(job, "EmpStr", p.EStrasse.m_cs);
     LlDefineVariable(job, "EmpTel", p.ETel.m_cs);
     LlDefineVariable(job, "EmpFax", p.EFax.m_cs);
-    std::string telFax;
-    if (!p.ETel.m_cs.empty()) telFax = "Kundentelefon : " + p.ETel.m_cs;
-    if (!p.EFax.m_cs.empty()) telFax += (telFax.empty() ? "" : " ") + std::string("Kundenfax : ") + p.EFax.m_cs;
-    LlDefineVariable(job, "EmpTelFaxf", telFax);
+    LlDefineVariable(job, "EmpTelFaxf", EmpTelFax(p.ETel.m_cs, p.EFax.m_cs));
     LlDefineVariable(job, "EmpEMail", p.EEmail.m_cs);
     LlDefineVariable(job, "EmpURL", p.EInternet.m_cs);
     LlDefineVariable(job, "EmpHandy", p.EHandy.m_cs);
@@ -556,15 +566,31 @@ void CBrnPrint::DefineFunktionsVariablen(CBrantelDoc& doc, int job)
 void CBrnPrint::DefineNebenluftVariablen(CBrantelDoc& doc, int job)
 {
     const int nNebenluft = doc.Aufbau.Nebenluft.m_sW;
+    const CNebenLuft& nl = doc.NebenLuft;
     LlDefineVariableExt(job, "NLV_vorhanden", std::to_string(nNebenluft), LL_BOOLEAN);
+    LlDefineVariable(job, "NLV_Hrst", nl.csHersteller.m_cs != LoadString(IDS_FREIE_EINGABE)
+                                          ? nl.csHersteller.m_cs + " - " + nl.csTyp.m_cs
+                                          : nl.csTyp.m_cs);
     for (const char* n : {"NLV_Ort", "NLV_Grp", "NLV_PLEr", "NLV_m", "NLV_m_tl", "NLV_a0", "NLV_a0_tl", "NLV_T",
                           "NLV_T_tl", "NLV_Tb", "NLV_Tb_tl"})
         LlDefineVariable(job, n, "");
     if (nNebenluft) {
         const int nOrt = doc.Aufbau.NebenluftOrt.m_sW;
         LlDefineVariable(job, "NLV_Ort", nOrt >= 0 && nOrt <= 6 ? LoadString(254 + nOrt) : std::string());
+        LlDefineVariable(job, "NLV_Grp", std::to_string(nl.cwsGruppe.m_sW + 1));
+        LlDefineVariable(job, "NLV_PLEr", nl.cwdExponent.GetKurzText());
+        // A value of exactly 0 prints as a dash kept at the width of the compact text.
+        auto kurz = [](const CWDouble& w) { return w.m_dW == 0.0 ? std::string("-     ") : w.GetKurzText(); };
+        for (const bool bVoll : {true, false}) {
+            CWDouble einstell, mnl, tDruck, tTemp;
+            nl.GetBetriebswerte(bVoll, &einstell, &mnl, &tDruck, &tTemp);
+            const std::string tl = bVoll ? "" : "_tl";
+            LlDefineVariable(job, "NLV_m" + tl, kurz(mnl));
+            LlDefineVariable(job, "NLV_a0" + tl, kurz(einstell));
+            LlDefineVariable(job, "NLV_T" + tl, kurz(tDruck));
+            LlDefineVariable(job, "NLV_Tb" + tl, kurz(tTemp));
+        }
     }
-    (void)IDS_FREIE_EINGABE;
 }
 
 void CBrnPrint::DefineWaermeVariablen(CBrantelDoc& doc, int job)

@@ -46,6 +46,9 @@ public:
 
     static long NotifyCallback(int nMsg, LlNachricht& n, void* pDokument);
     static std::string ReplacePlatzhalter(const std::string& text, const CBrantelDoc& doc);
+    // "EmpAnsprech" and "EmpTelFaxf" of the recipient.
+    static std::string EmpAnsprech(const std::string& anrede, const std::string& name);
+    static std::string EmpTelFax(const std::string& tel, const std::string& fax);
     // The greeting of the remark's "@BEGRUESSUNG@".
     static std::string Begruessung(const std::string& anrede, const std::string& name);
 

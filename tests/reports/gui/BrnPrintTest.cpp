@@ -321,3 +321,28 @@ TEST_F(BrnPrintTest, CrossSectionTextsOfAllShapesAndBreechesVariants)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BrnPrintVariablen, RecipientContactAndTelephoneLine)
+{
+    struct Fall {
+        const char* anrede;
+        const char* name;
+        const char* ansprech;
+    };
+    for (const Fall f : {Fall{"Herr", "Kunz", "Herr Kunz"}, Fall{"-", "Kunz", "Kunz"}, Fall{"", "Kunz", "Kunz"},
+                         Fall{"Frau", "", "Frau "}, Fall{"-", "", ""}})
+        EXPECT_EQ(CBrnPrint::EmpAnsprech(f.anrede, f.name), f.ansprech) << f.anrede << "|" << f.name;
+    struct TelFall {
+        const char* tel;
+        const char* fax;
+        const char* text;
+    };
+    for (const TelFall f : {TelFall{"", "", ""}, TelFall{"0711 1", "", "Kundentelefon : 0711 1"},
+                            TelFall{"", "0711 2", "Kundenfax : 0711 2"},
+                            TelFall{"0711 1", "0711 2", "Kundentelefon : 0711 1 Kundenfax : 0711 2"}})
+        EXPECT_EQ(CBrnPrint::EmpTelFax(f.tel, f.fax), f.text) << f.tel << "|" << f.fax;
+}
+
+}  // namespace
