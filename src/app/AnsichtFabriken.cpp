@@ -16,6 +16,8 @@
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
+#include "reports/CBrnPrint.h"
+#include "reports/CDlgDruckerDEF.h"
 
 namespace {
 
@@ -103,6 +105,15 @@ void SetzeAnsichtFabriken()
         const bool bOk = WaehleMassnahmen(kopie, v.GetDocument().Aufbau, &v, &nBefehl);
         v.SetBefehlNachMassnahmen(nBefehl);
         return bOk;
+    };
+    f.drucken = [](CBrantelView& v, int nModus, const std::string& format, const std::string& datei,
+                   const std::string& ordner) {
+        brn::reports::CBrnPrint druck(&v);
+        return druck.Print(nModus, v.GetDocument(), format, datei, ordner);
+    };
+    f.druckerDefinieren = [](CBrantelView& v) {
+        brn::reports::CDlgDruckerDEF dlg(&v);
+        dlg.exec();
     };
     f.druckverhaeltnisse = [](CBrantelView& v) { brn::rechnen::OnDruckverhaeltnisse(v.GetDocument(), &v); };
     // The air-flue notice, the start cross-section and the progress window of a part-2 run.

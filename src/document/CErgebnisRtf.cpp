@@ -82,7 +82,8 @@ std::string CErgebnisRtf::Schreibe(const Vorlage& v, const CAusgabeZeilen& zeile
     std::string gruppe;
     for (const auto& pZeile : zeilen) {
         const CAusgabeZeile& z = *pZeile;
-        const std::string g = z.LineNummer.substr(0, 2);
+        // The group is the whole number before the first ".": group 100 is not group 10.
+        const std::string g = z.LineNummer.substr(0, z.LineNummer.find('.'));
         if (g != gruppe) {
             rtf += SetzeRtfFeld("HEADER", z.Bezeichnung, v.strHeader);
             gruppe = g;

@@ -423,7 +423,9 @@ int DruckeZeile(CLlJob& job)
 
     // The group header goes before the first line of a new group.
     const std::string kopf = werte.count("Header") ? werte.at("Header") : std::string();
-    const bool bKopf = job.m_form->m_kopfzeile && werte.count("Header") && (!job.m_bKopfGedruckt || kopf != job.m_strLetzterKopf);
+    const bool bKopf = job.m_form->m_kopfzeile && werte.count("Header") &&
+                       BedingungErfuellt(job.m_form->m_kopfzeile->bedingung, werte) &&
+                       (!job.m_bKopfGedruckt || kopf != job.m_strLetzterKopf);
     double hKopf = 0;
     std::vector<Zelle> kopfZellen;
     QFont kopfFont;

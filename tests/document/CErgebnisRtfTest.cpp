@@ -86,6 +86,16 @@ TEST(ErgebnisRtf, FirstRowIsAlwaysAHeading)
               "{\\rtf1\\ansi\\ansicpg1252\n{\\b Hinweis}\\par\n{\\i Zweiter}\\par\n}\n}");
 }
 
+TEST(ErgebnisRtf, GroupHundredIsNotGroupTen)
+{
+    const CAusgabeZeilen zeilen = Zeilen({{"10.0.0", 3, "Zehn", {}, ""},
+                                          {"10.1.0", 3, "a", {}, ""},
+                                          {"100.0.0", 3, "Hundert", {}, ""},
+                                          {"100.1.0", 3, "b", {}, ""}});
+    EXPECT_EQ(CErgebnisRtf::Schreibe(CErgebnisRtf::Zerlege(kVorlage), zeilen),
+              "{\\rtf1\\ansi\\ansicpg1252\n{\\b Zehn}\\par\n{\\i a}\\par\n{\\b Hundert}\\par\n{\\i b}\\par\n}\n}");
+}
+
 struct FeldFall {
     const char* was;
     const char* feld;

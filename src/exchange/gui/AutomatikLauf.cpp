@@ -12,6 +12,8 @@
 #include "exchange/gui/KestralBibliothek.h"
 #include "database/CDatenbank.h"
 #include "platform/Folders.h"
+#include "platform/ProgramState.h"
+#include "reports/CBrnPrint.h"
 
 namespace {
 
@@ -57,6 +59,40 @@ bool KestralLauf(CBrantelDoc& doc, const std::string& id)
     return true;
 }
 
+// The print mode: the project of the data folder (".bn1" first, then ".bn3") exported into DATEI
+// when it holds a valid result. The DATEI file is removed first, so an old export never passes for
+// a new one. True when the export was written.
+bool DruckLauf(CBrantelDoc& doc, const CStartModus& m)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::remove(m.m_strDatei, ec);
+    // PROJEKT names a project of the data folder, never a path elsewhere.
+    const fs::path name(m.m_strProjekt);
+    if (m.m_strProjekt.empty() || name.filename() != name || name == "." || name == "..") {
+        Stderr("the project name \"" + m.m_strProjekt + "\" is not valid");
+        return false;
+    }
+    const fs::path ordner = brn::AppIni().GetString("Global", "DatPfad", "");
+    fs::path pfad = ordner / (m.m_strProjekt + ".bn1");
+    if (!fs::is_regular_file(pfad, ec)) pfad = ordner / (m.m_strProjekt + ".bn3");
+    if (!fs::is_regular_file(pfad, ec) || !doc.OnOpenDocument(pfad)) {
+        Stderr("the project \"" + m.m_strProjekt + "\" cannot be opened in \"" + ordner.string() + "\"");
+        return false;
+    }
+    if (!doc.ErgebnisGueltig) {
+        Stderr("the project \"" + m.m_strProjekt + "\" holds no valid result");
+        return false;
+    }
+    const fs::path ziel(m.m_strDatei);
+    brn::reports::CBrnPrint druck;
+    if (!druck.Print(0, doc, m.m_strFormat, ziel.filename().string(), ziel.parent_path().string())) {
+        Stderr("\"" + m.m_strDatei + "\" was not written");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool AutomatikLauf(CBrantelApp& app, CBrantelDoc& doc)
@@ -70,6 +106,10 @@ bool AutomatikLauf(CBrantelApp& app, CBrantelDoc& doc)
     }
     if (m.m_bModusKestral) {
         app.m_nEndeNachStart = KestralLauf(doc, m.m_strProjekt) ? 0 : 1;
+        return true;
+    }
+    if (m.m_bModusDruck && m.Versteckt()) {
+        app.m_nEndeNachStart = DruckLauf(doc, m) ? 0 : 1;
         return true;
     }
     if (m.Versteckt()) {

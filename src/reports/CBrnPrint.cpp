@@ -1,0 +1,733 @@
+#include "reports/CBrnPrint.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include <QtCore/QDir>
+#include <QtGui/QFont>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QPen>
+#include <QtGui/QPicture>
+
+#include "document/CNavigate.h"
+#include "app/navigator/NavSkizze.h"
+#include "calculation/CSKopfLLVariablen.h"
+#include "document/CBrantelDoc.h"
+#include "elements/fittings/CNebenLuft.h"
+#include "elements/fittings/CSKopf.h"
+#include "elements/heatgen/CWaerme.h"
+#include "elements/sections/CSchorn.h"
+#include "elements/sections/CVerb.h"
+#include "kernel/CDocWertQuelle.h"
+#include "kernel/CMEinheitListe.h"
+#include "platform/Interfaces.h"
+#include "platform/Profile.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+#include "platform/Folders.h"
+#include "reports/CLlDialoge.h"
+#include "reports/FormularPfad.h"
+#include "ui/ShotRegistry.h"
+
+namespace brn::reports {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int IDS_DRUCKMODUL = 10091;
+constexpr int IDS_FEHLER_BEI = 195;
+constexpr int IDS_FORM_RUND = 196;
+constexpr int IDS_RESTRIKTIV = 1046;
+constexpr int IDS_UNEINGESCHRAENKT = 1047;
+constexpr int IDS_FUSS = 10093;
+constexpr int IDS_FEUERRAUM = 10362;
+constexpr int IDS_NENNLEISTUNG = 10342;
+constexpr int IDS_NORMVOLUMEN = 10345;
+constexpr int IDS_BETRIEBSVOLUMEN = 10585;
+constexpr int IDS_DRUCKE_PROJEKT = 10625;
+constexpr int IDS_FREIE_EINGABE = 10696;
+constexpr int IDS_DAMEN_HERREN = 10705;
+constexpr int IDS_GEEHRTER = 10706;
+constexpr int IDS_GEEHRTE = 10707;
+constexpr int IDS_HERR = 10708;
+constexpr int IDS_FRAU = 10709;
+
+// The running report job; the callback finds it here.
+int g_nJob = -1;
+
+class WarteCursor {
+public:
+    WarteCursor() { An(); }
+    ~WarteCursor() { Aus(); }
+    void An()
+    {
+        if (!m_bAn && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            m_bAn = true;
+        }
+    }
+    void Aus()
+    {
+        if (m_bAn) QGuiApplication::restoreOverrideCursor();
+        m_bAn = false;
+    }
+
+private:
+    bool m_bAn = false;
+};
+
+std::string Strich(const std::string& s) { return s.empty() ? "-" : s; }
+
+std::string EinheitName(const CWerte& w) { return w.GetEinheitText(); }
+
+void Bool(int job, const std::string& name, bool b) { LlDefineVariableExt(job, name, b ? "1" : "0", LL_BOOLEAN); }
+
+const CRohr* ErsterSchorn(const CBrantelDoc& doc, bool bAufsatz)
+{
+    for (const auto& s : doc.SchornListe)
+        if ((s->m_bAufsatz != 0) == bAufsatz) return s.get();
+    return nullptr;
+}
+
+void Fehler195(int nAntwort, const char* wo, int nZeile)
+{
+    Messages().Show(FormatString(IDS_FEHLER_BEI, static_cast<long>(nAntwort), wo, static_cast<long>(nZeile), "brnprint"),
+                    MB_OK, MB_ICONERROR, IDOK);
+}
+
+}  // namespace
+
+std::string ZeilenGruppe(const std::string& lineNummer) { return lineNummer.substr(0, lineNummer.find('.')); }
+
+int CBrnPrint::LaufenderJob() { return g_nJob; }
+
+void CBrnPrint::SchliesseJob(int job)
+{
+    LlJobClose(job);
+    if (job == g_nJob) g_nJob = -1;
+}
+
+// ---------------------------------------------------------------- the job
+
+int CBrnPrint::OpenJob(fs::path& form, CBrantelDoc& doc)
+{
+    // One job at a time: the callback can only know one.
+    if (g_nJob >= 0) return LL_ERR_BAD_JOB;
+    m_vorschauOrdner = fs::path(QDir::tempPath().toStdString());
+    form = ProjektFormularPfad(doc.Mehrfachbelegung != 0);
+    const int nFormular = AppIni().GetInt("LuL", "Formular", 0);
+    const int job = LlJobOpen(AppIni().GetInt("LuL", "Sprache", 0));
+    if (job == LL_ERR_BAD_JOB || job == LL_ERR_NO_LANG) return job;
+    g_nJob = job;
+
+    LlSetOption(job, 32, 1);
+    LlSetNotificationCallback(job, &CBrnPrint::NotifyCallback);
+    LlSetOption(job, LL_OPTION_CALLBACKMASK, 0x58000000);
+    LlSetOption(job, LL_OPTION_CALLBACKPARAMETER, reinterpret_cast<long long>(&doc));
+    LlPreviewSetTempPath(job, m_vorschauOrdner);
+    for (int a : {0, 115, 116}) LlViewerProhibitAction(job, a);
+
+    DefineVariablen(job, doc);
+
+    const bool bHrstSchorn = AppIni().GetInt("LuL", "PrintHrstSchorn", 1) != 0;
+    const bool bHrstVerb = AppIni().GetInt("LuL", "PrintHrstVerb", 1) != 0;
+    if (const CRohr* s = ErsterSchorn(doc, false)) {
+        LlDefineVariable(job, "S_Herst_1", Strich(bHrstSchorn ? s->GetHerstellerName() : std::string()));
+        LlDefineVariable(job, "S_Typ_1", Strich(s->m_cwstrBauart.m_cs));
+    } else {
+        LlDefineVariable(job, "S_Herst_1", "-");
+        LlDefineVariable(job, "S_Typ_1", "-");
+    }
+    if (!doc.VerbListe.empty()) {
+        const CRohr& v = *doc.VerbListe.front();
+        LlDefineVariable(job, "V_Herst_1", Strich(bHrstVerb ? v.GetHerstellerName() : std::string()));
+        LlDefineVariable(job, "V_Typ_1", Strich(v.m_cwstrBauart.m_cs));
+    } else {
+        LlDefineVariable(job, "V_Herst_1", "-");
+        LlDefineVariable(job, "V_Typ_1", "-");
+    }
+    for (const char* n : {"RaumLuft", "RaumLuftSeite1", "Sauger"}) Bool(job, n, false);
+    if (!doc.Mehrfachbelegung) {
+        DefineFunktionsVariablen(doc, job);
+        DefineNebenluftVariablen(doc, job);
+        DefineWaermeVariablen(doc, job);
+    }
+
+    LlDefineFieldStart(job);
+    LlDefineField(job, "Info1", "Info1");
+    LlDefineField(job, "Info2", "Info2");
+    LlDefineFieldExt(job, "InfoFlag", "1", LL_NUMERIC);
+    for (const char* n : {"LineNummer", "Bezeichnung", "Einheit", "Wert1", "Wert2", "Wert3", "Wert4", "Wert5",
+                          "Bemerkung", "Header"})
+        LlDefineField(job, n, n);
+
+    LlDefineVariableExtHandle(job, "SkizzeMETA", QVariant(), LL_DRAWING_HEMETA);
+    LlDefineVariableExtHandle(job, "SkizzeBMP", QVariant(), LL_DRAWING_HBITMAP);
+    LlDefineVariableExt(job, "FormArt", std::to_string(nFormular), LL_NUMERIC);
+    LlDefineVariable(job, "FktNW", "0");
+    Bool(job, "Bemerk", true);
+    return job;
+}
+
+bool CBrnPrint::SetPrinterFromName(int job, const fs::path& form, const std::string& drucker)
+{
+    const auto alle = LlDrucker();
+    if (std::find(alle.begin(), alle.end(), drucker) == alle.end()) return false;
+    LlDruckerEinstellung einstellung;
+    return LlSetPrinterInPrinterFile(job, LL_PROJECT_LIST, form, -1, drucker, &einstellung) >= 0;
+}
+
+bool CBrnPrint::Print(int nModus, CBrantelDoc& doc, std::string strFormat, std::string strDatei, std::string strOrdner)
+{
+    WarteCursor cursor;
+    const int nDesigner = AppIni().GetInt("LuL", "Designer", 0);
+    const int nDetail = AppIni().GetInt("LuL", "Detail", 0);
+    const int nFormular = AppIni().GetInt("LuL", "Formular", 0);
+
+    fs::path form;
+    const int job = OpenJob(form, doc);
+    if (job < 0) {
+        Messages().Show(LoadString(IDS_DRUCKMODUL), MB_OK, MB_ICONERROR, IDOK);
+        return false;
+    }
+    // Whatever way out: the job is closed and the module forgets it.
+    struct Schliessen {
+        int job;
+        ~Schliessen() { SchliesseJob(job); }
+    } schliessen{job};
+
+    int nFlags = LL_PRINT_EXPORT;
+    switch (nModus) {
+    case 1: case 2: case 3: case 6: nFlags = LL_PRINT_NORMAL; break;
+    case 5: nFlags = LL_PRINT_PREVIEW; break;
+    default: break;
+    }
+    if (nModus == 6) {
+        const std::string drucker = strFormat;
+        strFormat.clear();
+        strDatei.clear();
+        strOrdner.clear();
+        SetPrinterFromName(job, form, drucker);
+    }
+    if (!strFormat.empty()) {
+        LlXSetParameter(job, 1, strFormat, "Export.File", strDatei);
+        LlXSetParameter(job, 1, strFormat, "Export.Path", strOrdner);
+        LlXSetParameter(job, 1, strFormat, "Export.Quiet", "1");
+        if (strFormat == "PDF")
+            LlXSetParameter(job, 1, strFormat, "PDF.FontMode", "1");
+        else
+            LlXSetParameter(job, 1, strFormat, "Picture.BitsPerPixel", "1");
+    }
+
+    // The rows, all elements numbering their chapters from one counter.
+    m_zeilen.clear();
+    int nZaehler = 0;
+    const bool bMF = doc.Mehrfachbelegung != 0;
+    if (bMF) doc.SKopf.GetDatenTabelle(nZaehler, 0, m_zeilen);
+    doc.SKopf.TraverseDatenTabelle(nZaehler, 0, m_zeilen);
+    doc.SKopf.muendung.ListEingabe(m_zeilen, nZaehler);
+    if (!bMF || doc.EinRaumFuerAlle) doc.AufRaum.ListEingabe(nZaehler, 0, m_zeilen);
+    doc.Aufbau.Grunddaten.GetDruckZeilen(m_zeilen, nZaehler++, doc.Aufbau.Feucht.m_sW != 0);
+    if (nDetail == 1) {
+        if (bMF)
+            doc.AddInterneWerteZeilen(m_zeilen, nZaehler);
+        else
+            doc.SKopf.TraverseRechenTabelle(m_zeilen, nZaehler);
+    }
+
+    if (nDesigner != 0 && LlDefineLayout(job, m_pParent, "Designer", LL_PROJECT_LIST, form) < 0)
+        Messages().Show("Error by calling LlDefineLayout", MB_OK, MB_ICONWARNING, IDOK);
+
+    const int nStart = LlPrintStart(job, LL_PROJECT_LIST, form, nFlags);
+    if (!strFormat.empty()) {
+        LlPrintSetOptionString(job, LL_PRNOPTSTR_EXPORT, strFormat);
+    } else {
+        LlSetOptionString(job, LL_OPTIONSTR_EXPORTS_ALLOWED, "PRN;FILE;HTML;RTF;PICTURE_JPEG;PDF");
+        LlSetOptionString(job, LL_OPTIONSTR_DEFAULTEXPORT, "RTF");
+    }
+    if (nStart < 0) {
+        cursor.Aus();
+        Fehler195(nStart, "LlPrintStart", __LINE__);
+        return false;
+    }
+    if (nModus == 1 || nModus == 2)
+        LlPrintCopyPrinterConfiguration(job, DruckerDateiPfad(nModus == 1 ? "_PRT_1.prt" : "_PRT_2.prt"),
+                                        LL_PRNCONFIG_LOAD);
+    else if (strFormat != "PDF" && nModus != 6)
+        LlSetPrinterToDefault(job, LL_PROJECT_LIST, form);
+    LlPrintSetOption(job, LL_PRNOPT_COPIES, -32768);
+    LlPrintSetOption(job, LL_PRNOPT_PAGE, -32768);
+
+    if (nModus == 4 || nModus < 0 || nModus > 7) {
+        cursor.Aus();
+        const std::string titel = LoadString(IDS_DRUCKE_PROJEKT) + " " + doc.Projekt.Nummer.m_cs;
+        if (LlPrintOptionsDialog(job, m_pParent, titel) < 0) {
+            LlPrintEnd(job);
+            return false;
+        }
+        cursor.An();
+    }
+    LlPrintSetOption(job, LL_PRNOPT_PAGE, 1);
+
+    // Cover with the remark, split over pages as it needs.
+    const std::string bemerkung = ReplacePlatzhalter(doc.Bemerkung.m_cs, doc);
+    LlPrint(job);
+    LlDefineFieldExt(job, "Bemerkung", bemerkung, LL_RTF);
+    while (LlPrintFields(job) == LL_WRN_REPEAT_DATA) {
+        if (LlPrint(job) < 0) break;
+    }
+
+    // Function check.
+    Bool(job, "Kopfdruck", false);
+    Bool(job, "Bemerk", false);
+    LlDefineVariable(job, "FktNW", "1");
+    LlPrint(job);
+
+    if (nFormular != 0 || bMF) {
+        LlDefineVariable(job, "FktNW", "0");
+        LlPrint(job);
+        DruckeZeilen(job, false, false);
+        if (LlPrintFieldsEnd(job) == LL_WRN_REPEAT_DATA) LlPrintFieldsEnd(job);
+    }
+
+    if (!bMF && doc.AufRaum.Art.m_sW == CAufRaum::ART_LUEFTUNGSVERBUND) PrintRaumLuft(doc, job);
+    if (doc.GetWert(DwSaugerAktiv).Int() != 0) {
+        Bool(job, "RaumLuft", false);
+        PrintSauger(doc, job);
+    }
+
+    const int nEnde = LlPrintEnd(job);
+    bool bGedruckt = nEnde >= 0;
+    if (nModus == 5 && m_bVorschauZeigen) {
+        const int n = LlPreviewDisplay(job, form, m_vorschauOrdner, m_pParent);
+        if (n != 0) Fehler195(n, "LlPreviewDisplay", __LINE__);
+        LlPreviewDeleteFiles(job, form, m_vorschauOrdner);
+    }
+    LlSetPrinterToDefault(job, LL_PROJECT_LIST, form);
+    if ((nModus == 0 || nModus == 7) && !strDatei.empty()) {
+        std::error_code ec;
+        bGedruckt = bGedruckt && fs::exists(fs::path(strOrdner) / strDatei, ec);
+    }
+    return bGedruckt;
+}
+
+void CBrnPrint::DruckeZeilen(int job, bool bExtra, bool bInfo2Leeren)
+{
+    std::string gruppe;
+    bool bErste = true;
+    for (const auto& z : m_zeilen) {
+        const std::string g = ZeilenGruppe(z->LineNummer);
+        if (bErste || g != gruppe) {
+            bErste = false;
+            LlDefineField(job, "Header", z->Bezeichnung);
+            LlDefineField(job, "LineNummer", z->LineNummer);
+            gruppe = g;
+            continue;
+        }
+        switch (z->InfoFlag) {
+        case 0:
+            LlDefineFieldExt(job, "InfoFlag", "0", LL_NUMERIC);
+            LlDefineField(job, "Bezeichnung", z->Bezeichnung);
+            LlDefineField(job, "Einheit", z->Einheit);
+            for (int i = 1; i <= 5; ++i) LlDefineField(job, "Wert" + std::to_string(i), z->Wert(i));
+            break;
+        case 2:
+        case 3:
+            LlDefineField(job, "Info1", z->Bezeichnung);
+            if (!bExtra || bInfo2Leeren) LlDefineField(job, "Info2", "");
+            if (bExtra && z->InfoFlag == 3 && bInfo2Leeren) {
+                // the fan table leaves "Info2" of a note as it was; only headings empty it
+            }
+            LlDefineFieldExt(job, "InfoFlag", std::to_string(z->InfoFlag), LL_NUMERIC);
+            break;
+        case 4:
+            if (bExtra) {
+                LlDefineField(job, "Info1", z->Bezeichnung);
+                LlDefineFieldExt(job, "InfoFlag", "4", LL_NUMERIC);
+                break;
+            }
+            [[fallthrough]];
+        default:
+            LlDefineField(job, "Info1", z->Bezeichnung);
+            LlDefineField(job, "Info2", z->Wert1);
+            LlDefineFieldExt(job, "InfoFlag", "1", LL_NUMERIC);
+            break;
+        }
+        if (LlPrintFields(job) == LL_WRN_REPEAT_DATA) {
+            if (bExtra) Bool(job, "RaumLuftSeite1", true);
+            LlPrint(job);
+            LlPrintFields(job);
+        }
+    }
+}
+
+void CBrnPrint::PrintRaumLuft(CBrantelDoc& doc, int job)
+{
+    Bool(job, "RaumLuft", true);
+    Bool(job, "RaumLuftSeite1", false);
+    LlPrint(job);
+    m_zeilen.clear();
+    int nZaehler = 0;
+    doc.LuftVerbund.ListAusgabe(nZaehler, m_zeilen);
+    DruckeZeilen(job, true, false);
+    if (LlPrintFieldsEnd(job) == LL_WRN_REPEAT_DATA) LlPrintFieldsEnd(job);
+}
+
+void CBrnPrint::PrintSauger(CBrantelDoc& doc, int job)
+{
+    Bool(job, "Sauger", true);
+    LlPrint(job);
+    m_zeilen.clear();
+    int nZeile = 0;
+    doc.Sauger.ListEingabe(&nZeile, m_zeilen);
+    DruckeZeilen(job, true, true);
+    if (LlPrintFieldsEnd(job) == LL_WRN_REPEAT_DATA) LlPrintFieldsEnd(job);
+}
+
+// ---------------------------------------------------------------- variables
+
+std::string CBrnPrint::GetQuerschnittForm(int nForm)
+{
+    if (nForm < 0 || nForm > 3) return {};
+    return LoadString(IDS_FORM_RUND + nForm);
+}
+
+std::string CBrnPrint::GetQuerschnittText(const CRohr& r)
+{
+    const int nForm = r.m_cwsQForm.m_sW;
+    switch (nForm) {
+    case 0:
+        return r.m_cwdDh.GetKurzText() + " " + EinheitName(r.m_cwdDh) + " (" + GetQuerschnittForm(0) + ")";
+    case 1:
+        return r.m_cwdWeite1.GetKurzText() + " " + EinheitName(r.m_cwdWeite1) + " (" + GetQuerschnittForm(1) + ")";
+    case 2:
+    case 3:
+        return r.m_cwdWeite1.GetKurzText() + " * " + r.m_cwdWeite2.GetKurzText() + " " + EinheitName(r.m_cwdWeite1) +
+               " (" + GetQuerschnittForm(nForm) + ")";
+    default: return {};
+    }
+}
+
+std::string CBrnPrint::QuerVerbText(const CBrantelDoc& doc)
+{
+    if (doc.VerbListe.empty()) return "-";
+    const bool bHoseVerb = doc.Aufbau.Hosenstueck.m_sW == 1;
+    std::string text;
+    for (std::size_t i = 0; i < doc.VerbListe.size(); ++i) {
+        if (i > 0) {
+            text += "/";
+            if (bHoseVerb) text += "2 x ";
+        }
+        text += GetQuerschnittText(*doc.VerbListe[i]);
+    }
+    return text;
+}
+
+std::string CBrnPrint::QuerSchornText(const CBrantelDoc& doc)
+{
+    const int nHose = doc.Aufbau.Hosenstueck.m_sW;
+    const bool bVariante = doc.Aufbau.HoseSchacht.m_sW != 0;
+    std::string text;
+    bool bErster = true;
+    for (std::size_t i = 0; i < doc.SchornListe.size(); ++i) {
+        const CSchorn& s = *doc.SchornListe[i];
+        if (s.m_bAufsatz) continue;
+        if (i != 0) text += "/";
+        if (nHose == 2 && !bVariante && !bErster) text += " 2 x ";
+        text += GetQuerschnittText(s);
+        bErster = false;
+    }
+    if (nHose == 2 && bVariante) text = "2 x " + text;
+    if (nHose == 1) text = "2 x " + text;
+    return text;
+}
+
+std::string CBrnPrint::EmpAnsprech(const std::string& anrede, const std::string& name)
+{
+    std::string text = anrede == "-" ? name : anrede + " " + name;
+    const std::size_t a = text.find_first_not_of(" \t\r\n");
+    return a == std::string::npos ? std::string() : text.substr(a);
+}
+
+std::string CBrnPrint::EmpTelFax(const std::string& tel, const std::string& fax)
+{
+    std::string text;
+    if (!tel.empty()) text = "Kundentelefon : " + tel;
+    if (!fax.empty()) text += (text.empty() ? "" : " ") + std::string("Kundenfax : ") + fax;
+    return text;
+}
+
+void CBrnPrint::DefineVariablen(int job, CBrantelDoc& doc)
+{
+    const std::string kopf = AppIni().GetString("LuL", "Kopfdruck", "1");
+    const std::string absender = AppIni().GetString("LuL", "Absenderdruck", "1");
+    const CProjekt& p = doc.Projekt;
+    const CAufBauE& a = doc.Aufbau;
+    LlDefineVariableStart(job);
+    // The user's company data come from the user data file of the program.
+    for (const auto& [name, key] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"AnwName1", "Name1"}, {"AnwName2", "Name2"}, {"AnwName3", "Name3"}, {"AnwStr", "Strasse"},
+             {"AnwPLZOrt", "PLZOrt"}, {"AnwTel", "TEL"}, {"AnwFax", "FAX"}, {"AnwHandy", "Handy"},
+             {"eMail", "eMail"}, {"WWW", "WWW"}})
+        LlDefineVariable(job, name, AppIni().GetString("Anwender", key, ""));
+#ifdef BRN_PROGRAMM_VERSION
+    LlDefineVariable(job, "Version", BRN_PROGRAMM_VERSION);
+#else
+    LlDefineVariable(job, "Version", "");
+#endif
+    LlDefineVariableExtHandle(job, "GasLogo", QVariant(), LL_DRAWING_HBITMAP);
+    LlDefineVariable(job, "GasLieferant", "");
+    Bool(job, "ALV", false);
+    LlDefineVariable(job, "PrNr", p.Nummer.m_cs);
+    LlDefineVariable(job, "Bearbeiter", p.Bearbeiter.m_cs);
+    LlDefineVariable(job, "Datum", p.Datum.m_cs);
+    LlDefineVariable(job, "EmpName1", p.EName1.m_cs);
+    LlDefineVariable(job, "EmpName2", p.EName2.m_cs);
+    LlDefineVariable(job, "EmpAnsprech", EmpAnsprech(p.Anrede.m_cs, p.EAnsprech.m_cs));
+    LlDefineVariable(job, "EmpStr", p.EStrasse.m_cs);
+    LlDefineVariable(job, "EmpTel", p.ETel.m_cs);
+    LlDefineVariable(job, "EmpFax", p.EFax.m_cs);
+    LlDefineVariable(job, "EmpTelFaxf", EmpTelFax(p.ETel.m_cs, p.EFax.m_cs));
+    LlDefineVariable(job, "EmpEMail", p.EEmail.m_cs);
+    LlDefineVariable(job, "EmpURL", p.EInternet.m_cs);
+    LlDefineVariable(job, "EmpHandy", p.EHandy.m_cs);
+    LlDefineVariable(job, "EmpPLZOrt", p.EPlz.m_cs + " " + p.EOrt.m_cs);
+    LlDefineVariable(job, "StoName1", p.SName1.m_cs);
+    LlDefineVariable(job, "StoName2", p.SName2.m_cs);
+    LlDefineVariable(job, "StoStr", p.SStrasse.m_cs);
+    LlDefineVariable(job, "StoPLZOrt", p.SPlz.m_cs + " " + p.SOrt.m_cs);
+    LlDefineVariableExt(job, "Kopfdruck", kopf, LL_BOOLEAN);
+    LlDefineVariableExt(job, "Absenderdruck", absender, LL_BOOLEAN);
+    LlDefineVariable(job, "Bemerkung", ReplacePlatzhalter(doc.Bemerkung.m_cs, doc));
+    Bool(job, "Flag_OffKam", a.Feuerstaette.m_sW == 1);
+
+    // Size of the first heat generator.
+    std::string groesse, groesseE;
+    if (!doc.WaermeListe.empty()) {
+        const CWaerme& w = *doc.WaermeListe.front();
+        if (a.Feuerstaette.m_sW == 1) {
+            groesse = LoadString(IDS_FEUERRAUM);
+            groesseE = w.FeuBr.GetText() + " x " + w.FeuH.GetText() + " " + EinheitName(w.FeuH);
+        } else {
+            const int nId = w.VolFlag == 1 ? IDS_NORMVOLUMEN : w.VolFlag == 2 ? IDS_BETRIEBSVOLUMEN : IDS_NENNLEISTUNG;
+            const CWDouble& wert = w.VolFlag == 1 || w.VolFlag == 2 ? w.Vol : w.Qn;
+            groesse = "- " + LoadString(nId) + " :";
+            groesseE = wert.GetText() + " " + EinheitName(wert);
+        }
+    }
+    LlDefineVariable(job, "WrzGroesse", groesse);
+    LlDefineVariable(job, "WrzGroesseE", groesseE);
+    Bool(job, "PzminFlag", false);
+    bool bNorm = true;
+    if (doc.Mehrfachbelegung)
+        for (const auto& w : doc.WaermeListe)
+            if (!w->IsDruckGueltig()) bNorm = false;
+    Bool(job, "NormKonform", bNorm);
+    LlDefineVariable(job, "Anordnung", doc.GetAufbauText(1));
+    LlDefineVariable(job, "Verlauf", doc.GetAufbauText(2));
+    Bool(job, "Abgasleitung", a.Ueberdruck.m_sW != 0);
+    LlDefineVariableExt(job, "AnordValue", a.Anordnung.GetText(), LL_NUMERIC);
+    LlDefineVariableExt(job, "VerlaufValue", a.AltAusfuehrung.GetText(), LL_NUMERIC);
+    LlDefineVariableExt(job, "Sanierung", a.Sanierung.GetText(), LL_BOOLEAN);
+    const int nHose = a.Hosenstueck.m_sW;
+    Bool(job, "HosenSt", nHose != 0);
+    LlDefineVariable(job, "HosenStOrt", nHose == 0 ? "" : nHose == 1 ? "im Verbindungsstück" : "im Schornstein");
+    LlDefineVariable(job, "PrgModus", LoadString(ProgramState().m_restriktiv ? IDS_RESTRIKTIV : IDS_UNEINGESCHRAENKT));
+    Bool(job, "Aufsatz", a.Aufsatz.m_sW != 0);
+    std::string aHerst, aBauart, aQuer;
+    if (const CRohr* s = ErsterSchorn(doc, true)) {
+        aHerst = Strich(s->GetHerstellerName());
+        aBauart = Strich(s->m_cwstrBauart.m_cs);
+        aQuer = GetQuerschnittText(*s);
+    }
+    if (AppIni().GetInt("LuL", "PrintHrstSchorn", 1) == 0) aHerst = "-";
+    LlDefineVariable(job, "AufSatzHerst", aHerst);
+    LlDefineVariable(job, "AufSatzBauart", aBauart);
+    LlDefineVariable(job, "AufSatzQuerS", aQuer);
+    LlDefineVariable(job, "QuerVerb", QuerVerbText(doc));
+    LlDefineVariable(job, "QuerSchorn", QuerSchornText(doc));
+    const bool bSauger = doc.GetWert(DwSaugerAktiv).Int() != 0;
+    Bool(job, "MitSauger", bSauger);
+    Bool(job, "MitSauger18160", false);
+}
+
+void CBrnPrint::DefineFunktionsVariablen(CBrantelDoc& doc, int job)
+{
+    if (!doc.ErgebnisGueltig) return;
+    LlDefineVariableExt(job, "FunktionOK", std::to_string(doc.SKopf.IsNachweisErfuellt()), LL_BOOLEAN);
+    const std::string& trenner = ProgramState().m_decimal;
+    for (const LLVariable& v :
+         GetLLVariablen(doc.SKopf, doc.Aufbau.Ueberdruck.m_sW != 0, trenner.empty() ? ',' : trenner[0]))
+        LlDefineVariable(job, v.strName, v.strWert);
+}
+
+void CBrnPrint::DefineNebenluftVariablen(CBrantelDoc& doc, int job)
+{
+    const int nNebenluft = doc.Aufbau.Nebenluft.m_sW;
+    const CNebenLuft& nl = doc.NebenLuft;
+    LlDefineVariableExt(job, "NLV_vorhanden", std::to_string(nNebenluft), LL_BOOLEAN);
+    LlDefineVariable(job, "NLV_Hrst", nl.csHersteller.m_cs != LoadString(IDS_FREIE_EINGABE)
+                                          ? nl.csHersteller.m_cs + " - " + nl.csTyp.m_cs
+                                          : nl.csTyp.m_cs);
+    for (const char* n : {"NLV_Ort", "NLV_Grp", "NLV_PLEr", "NLV_m", "NLV_m_tl", "NLV_a0", "NLV_a0_tl", "NLV_T",
+                          "NLV_T_tl", "NLV_Tb", "NLV_Tb_tl"})
+        LlDefineVariable(job, n, "");
+    if (nNebenluft) {
+        const int nOrt = doc.Aufbau.NebenluftOrt.m_sW;
+        LlDefineVariable(job, "NLV_Ort", nOrt >= 0 && nOrt <= 6 ? LoadString(254 + nOrt) : std::string());
+        LlDefineVariable(job, "NLV_Grp", std::to_string(nl.cwsGruppe.m_sW + 1));
+        LlDefineVariable(job, "NLV_PLEr", nl.cwdExponent.GetKurzText());
+        // A value of exactly 0 prints as a dash kept at the width of the compact text.
+        auto kurz = [](const CWDouble& w) { return w.m_dW == 0.0 ? std::string("-     ") : w.GetKurzText(); };
+        for (const bool bVoll : {true, false}) {
+            CWDouble einstell, mnl, tDruck, tTemp;
+            nl.GetBetriebswerte(bVoll, &einstell, &mnl, &tDruck, &tTemp);
+            const std::string tl = bVoll ? "" : "_tl";
+            LlDefineVariable(job, "NLV_m" + tl, kurz(mnl));
+            LlDefineVariable(job, "NLV_a0" + tl, kurz(einstell));
+            LlDefineVariable(job, "NLV_T" + tl, kurz(tDruck));
+            LlDefineVariable(job, "NLV_Tb" + tl, kurz(tTemp));
+        }
+    }
+}
+
+void CBrnPrint::DefineWaermeVariablen(CBrantelDoc& doc, int job)
+{
+    if (doc.WaermeListe.empty()) return;
+    const CWaerme& w = *doc.WaermeListe.front();
+    Bool(job, "Teillast_1", w.Teillast.m_sW != 0);
+    LlDefineVariable(job, "Hersteller_1", Strich(w.Hersteller.m_cs));
+    LlDefineVariable(job, "Typ_1", Strich(w.Typ.m_cs));
+    LlDefineVariable(job, "Baujahr_1", Strich(w.Baujahr.m_cs));
+    LlDefineVariable(job, "Brennstoff_1", w.GetBezeichnung());
+    LlDefineVariable(job, "FeuerOeff", w.FeuBr.GetKurzText() + " x " + w.FeuH.GetKurzText());
+    LlDefineVariable(job, "Feu_EinH_1", EinheitName(w.FeuH));
+    LlDefineVariable(job, "Qn_1", w.Qn_EW.GetKurzText());
+    LlDefineVariable(job, "Q_EinH_1", EinheitName(w.Qn_EW));
+    LlDefineVariableExt(job, "Flag_VOL_1", std::to_string(w.VolFlag), LL_BOOLEAN);
+    LlDefineVariableExt(job, "Flag_Qf_1", std::to_string(w.QfFlag), LL_BOOLEAN);
+    LlDefineVariableExt(job, "Flag_O2_1", std::to_string(w.O2Flag), LL_BOOLEAN);
+    LlDefineVariableExt(job, "Flag_PWU_1", std::to_string(w.PwuFlag), LL_BOOLEAN);
+    std::string bez, wert;
+    if (doc.Aufbau.Feuerstaette.m_sW == 1) {
+        bez = LoadString(IDS_FEUERRAUM);
+        wert = w.FeuBr.GetKurzText() + " x " + w.FeuH.GetKurzText() + " " + EinheitName(w.FeuBr);
+    } else if (w.VolFlag != 0) {
+        bez = LoadString(IDS_NORMVOLUMEN) + " :";
+        wert = w.Vol_EW.GetKurzText() + " " + EinheitName(w.Vol_EW);
+    } else {
+        bez = LoadString(IDS_NENNLEISTUNG) + " :";
+        wert = w.Qn_EW.GetKurzText() + " " + EinheitName(w.Qn_EW);
+    }
+    LlDefineVariable(job, "WrzBezArt", bez);
+    LlDefineVariable(job, "WrzWertArt", wert);
+}
+
+// ---------------------------------------------------------------- callback and placeholders
+
+long CBrnPrint::NotifyCallback(int nMsg, LlNachricht& n, void* pDokument)
+{
+    auto* pDoc = static_cast<CBrantelDoc*>(pDokument);
+    if (nMsg != LL_CMND_OBJECT || !pDoc || !n.pPainter) return 0;
+    QPainter& p = *n.pPainter;
+    if (!n.bVorher) return 0;
+    const int nIndex = std::max(0, pDoc->SKopf.FindHauptErgebnis());
+    if (n.strName == "FunktionSkizze") {
+        if (pDoc->Navigator) nav::PrintSkizze(p, n.rechteck, *pDoc->Navigator, pDoc, nIndex);
+        return 0;
+    }
+    if (n.strName == "SkizzeMETA") {
+        if (pDoc->Navigator && g_nJob >= 0)
+            if (const QPicture* bild = nav::CreateSkizzeMetafile(*pDoc->Navigator, pDoc, n.rechteck.size(), nIndex))
+                LlDefineVariableExtHandle(g_nJob, "SkizzeMETA", QVariant::fromValue(*bild), LL_DRAWING_HEMETA);
+        return 0;
+    }
+    if (n.strName == "FunktionSkizzeMF") {
+        nav::PrintSkizzeMF(p, n.rechteck.toRect(), *pDoc);
+        return 1;
+    }
+    if (n.strName == "FUSS") {
+        p.save();
+        const QRectF& r = n.rechteck;
+        p.setPen(QPen(Qt::black, 2 * r.height() / 60.0));
+        p.drawLine(r.topLeft(), r.topRight());
+        QFont f("Arial");
+        f.setPixelSize(std::max(1, static_cast<int>(r.height() * 0.6)));
+        p.setFont(f);
+        const std::string links = AppIni().GetString("Anwender", "Name1", "") + FormatString(IDS_FUSS, "") + " " +
+                                  pDoc->Projekt.Nummer.m_cs;
+        p.drawText(r, Qt::AlignLeft | Qt::AlignBottom, QString::fromStdString(links));
+        const int nSeite = g_nJob >= 0 ? LlPrintGetCurrentPage(g_nJob) : 0;
+        p.drawText(r, Qt::AlignRight | Qt::AlignBottom, QString::number(nSeite));
+        p.restore();
+        return 1;
+    }
+    if (n.strName == "Watermark") {
+        // The program ships no watermark picture.
+        return 1;
+    }
+    return 0;
+}
+
+std::string CBrnPrint::Begruessung(const std::string& anrede, const std::string& name)
+{
+    if (anrede == "-" || anrede.empty() || name.empty()) return LoadString(IDS_DAMEN_HERREN);
+    if (anrede == LoadString(IDS_HERR)) return LoadString(IDS_GEEHRTER) + " " + anrede + " " + name;
+    if (anrede == LoadString(IDS_FRAU)) return LoadString(IDS_GEEHRTE) + " " + anrede + " " + name;
+    return {};
+}
+
+std::string CBrnPrint::ReplacePlatzhalter(const std::string& text, const CBrantelDoc& doc)
+{
+    const CProjekt& p = doc.Projekt;
+    const std::pair<const char*, std::string> ersatz[] = {
+        {"@PRJNR@", p.Nummer.m_cs},
+        {"@ANREDE@", p.Anrede.m_cs == "-" ? std::string() : p.Anrede.m_cs},
+        {"@ANREDENAME@", p.EAnsprech.m_cs},
+        {"@BEGRUESSUNG@", Begruessung(p.Anrede.m_cs, p.EAnsprech.m_cs)},
+        {"@BEARBEITER@", p.Bearbeiter.m_cs},
+    };
+    std::string s = text;
+    for (const auto& [platz, wert] : ersatz) {
+        std::string gross = s;
+        for (char& c : gross) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::size_t pos = gross.find(platz);
+        if (pos == std::string::npos) continue;
+        s = s.substr(0, pos) + wert + s.substr(pos + std::char_traits<char>::length(platz));
+    }
+    std::replace(s.begin(), s.end(), '\r', ' ');
+    return s;
+}
+
+// ---------------------------------------------------------------- shots
+
+namespace {
+
+// The preview of a calculated sample's project report, listing included.
+std::unique_ptr<QWidget> Vorschau(brn::ui::CShotKontext& k, const char* datei)
+{
+    const bool bMF = std::string(datei).ends_with(".bn3");
+    if (!fs::exists(ProjektFormularPfad(bMF)))
+        AppIni().WriteString("LuL", bMF ? "Formular1_MF" : "Formular1",
+                             (InstallFolder().parent_path() / (bMF ? "brn_MF2.LST" : "brn1.LST")).string());
+    AppIni().WriteInt("LuL", "Formular", 1);
+    CBrantelDoc& doc = k.Dokument(datei);
+    if (!doc.ErgebnisGueltig) doc.OnBerechnung();
+    if (doc.Projekt.Nummer.m_cs.empty()) doc.Projekt.Nummer.m_cs = "2024-017";
+    CBrnPrint druck;
+    druck.m_bVorschauZeigen = false;
+    druck.Print(5, doc, "", "", "");
+    return std::make_unique<CLlVorschau>(nullptr, LlVorschauSeiten());
+}
+
+const bool kVorschauEF = brn::ui::RegisterShot("report_projekt_holzofen", [](brn::ui::CShotKontext& k) {
+    return Vorschau(k, "Holzofen-Mauerwerk.bn1");
+});
+const bool kVorschauMF = brn::ui::RegisterShot("report_projekt_mehrfach2", [](brn::ui::CShotKontext& k) {
+    return Vorschau(k, "Mehrfach-2-Geschosse.bn3");
+});
+
+}  // namespace
+}  // namespace brn::reports
