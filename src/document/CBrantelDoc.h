@@ -55,11 +55,14 @@ public:
 };
 
 // What the split dialog of a breeches piece shows and hands back: both sections' single
-// resistances, lengths and heights (m).
+// resistances, lengths and heights (m), and the cross-section of the section after the split.
 struct SplittRohrDaten {
     CZeta zetaP, zetaS;
     double dLaengeGesamt = 0.0, dHoeheGesamt = 0.0;
     double dLaengeP = 0.0, dHoeheP = 0.0, dLaengeS = 0.0, dHoeheS = 0.0;
+    int nForm = 0;                                   // 0 round, 1 square, 2 rectangular, 3 oval
+    double dDh = 0.0, dWeite1 = 0.0, dWeite2 = 0.0;  // m
+    bool bSchornstein = false;                       // the split lies in the chimney
 };
 
 class CBrantelDoc : public CISCDoc, public CDocWertQuelle {

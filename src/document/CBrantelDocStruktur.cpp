@@ -111,8 +111,19 @@ void SplitteHosenstueck(CBrantelDoc& doc, std::vector<std::unique_ptr<T>>& liste
     daten.dHoeheS = S.m_cwdH.m_dW;
     daten.dLaengeGesamt = daten.dLaengeP + daten.dLaengeS;
     daten.dHoeheGesamt = daten.dHoeheP + daten.dHoeheS;
-    if (doc.SplittDialog && !doc.SplittDialog(daten))
-        return;
+    daten.nForm = nForm;
+    daten.dDh = d;
+    daten.dWeite1 = a;
+    daten.dWeite2 = b;
+    daten.bSchornstein = bImSchornstein;
+    if (doc.SplittDialog) {
+        if (!doc.SplittDialog(daten))
+            return;
+        nForm = daten.nForm;
+        d = daten.dDh;
+        a = daten.dWeite1;
+        b = daten.dWeite2;
+    }
 
     const int nBelegung = S.m_nBelegung, nPosition = S.m_nPosition;
     S.Kopiere(P, CRohr::KOPIERE_ALLES);

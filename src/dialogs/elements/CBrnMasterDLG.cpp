@@ -12,6 +12,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "dialogs/elements/CBrnDialog.h"
+#include "dialogs/elements/CDlgSplittRohr.h"
 #include "dialogs/elements/CDlgZusammRohr.h"
 #include "dialogs/elements/MasterMeldung.h"
 #include "document/CBrantelDoc.h"
@@ -137,6 +138,7 @@ CBrnMasterDLG::CBrnMasterDLG(QWidget* pAnsicht, CBrantelDoc* pDokument, CNavigat
     AddHighlightId(IDC_RAHMEN_BAUM);
     // Layout changes committed here may remove a device that split a section: ask before merging.
     if (pDokument && !pDokument->ZusammenfuehrenDialog) SetzeZusammenfuehrenDialog(*pDokument, pAnsicht);
+    if (pDokument && !pDokument->SplittDialog) SetzeSplittDialog(*pDokument, pAnsicht);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(6, 6, 6, 30);  // the prompt line runs along the bottom
