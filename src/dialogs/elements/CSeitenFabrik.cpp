@@ -14,6 +14,7 @@
 #include "dialogs/elements/MasterMeldung.h"
 #include "dialogs/elements/SeitenGrunddaten.h"
 #include "dialogs/elements/SeitenWaerme.h"
+#include "dialogs/elements/SeitenWiderstaende.h"
 #include "resources/CommandIds.h"
 
 namespace brn::dlg {
@@ -111,6 +112,10 @@ std::map<std::string, CSeitenEintrag> EingebauteEintraege()
     m["NebenLuft"] = Platzhalter(brn::ID_NEBENLUFT, false);
     m["WTauscher"] = Platzhalter(brn::ID_WAERMETAUSCHER, false);
     m["AbgasAbluft"] = Platzhalter(0, false);
+    // Single resistances, combustion-air line, air-transfer opening, outlet and head insulation.
+    m["Schorn"] = SchornSeiten();
+    m["Verb"] = VerbSeiten();
+    m["SKopf"] = SKopfSeiten();
     return m;
 }
 
