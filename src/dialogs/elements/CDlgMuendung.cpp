@@ -1,5 +1,7 @@
 #include "dialogs/elements/CDlgMuendung.h"
 
+#include <algorithm>
+
 #include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -127,7 +129,7 @@ CDlgMuendung::CDlgMuendung(CMuendung& kopie, CAufBauE* pAufbau, CRohr* pRohr, QW
     for (int id : {IDC_BILD1, IDC_BILD2}) {
         auto* bild = new QFrame(this);
         SetControlId(bild, id);
-        bild->setMinimumSize(150, 120);
+        bild->setMinimumSize(110, 100);
         rechts->addWidget(bild);
     }
     auto* info = new QPushButton(t("Info"), this);
@@ -192,6 +194,12 @@ void CDlgMuendung::OnInitDialog()
     FillComboFromStrings(IDC_LAGE, IDS_LAGE, IDS_LAGE + 1);
     FillComboFromStrings(IDC_REGION, IDS_REGION, IDS_REGION + 1);
     FillComboFromStrings(IDC_HINDERNISSE, IDS_HINDERNISSE, IDS_HINDERNISSE + 1);
+    for (int id : {IDC_LAGE, IDC_REGION, IDC_HINDERNISSE, IDC_GESTALTUNG, IDC_EINTRITT})
+        if (auto* c = qobject_cast<QComboBox*>(GetDlgItem(id))) {
+            // The texts are long ("gegenüber liegende Seite (2)"): the lists take their width.
+            c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            c->setMinimumWidth(230);
+        }
 
     std::vector<std::string> eintraege;
     for (const ZetaKatalogZeile& z : Katalog().GetZetaEintraege()) eintraege.push_back(z.strBez + z.strWerte);

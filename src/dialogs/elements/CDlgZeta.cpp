@@ -33,6 +33,7 @@ enum : int {
     IDC_SCHALL_HERST = 1215, IDC_SCHALL_BEZ = 1106, IDC_SCHALL_DRUCK = 1108, IDC_SCHALL_EINHEIT = 1140,
     IDC_SCHALL_ZETA = 1109, IDC_UEBERGANG = 1157, IDC_UEBERGANG_WKL = 1104, IDC_UEBERGANG_ZETA = 1105,
     IDC_KLAPPE = 1216, IDC_KLAPPE_BEZ = 1217, IDC_KLAPPE_AUF = 1218, IDC_KLAPPE_ZU = 1220,
+    IDC_LBL_UEBERGANG_WKL = 1158, IDC_LBL_UEBERGANG_ZETA = 1159,
 };
 enum : int {
     IDS_FREIE_EINGABE_BEZ = 225, IDS_ZUSAMMENFUEHRUNG = 282, IDS_UEBERGANG_ERSTER = 10649,
@@ -150,9 +151,9 @@ void CDlgZeta::BaueZeilen(QBoxLayout* haupt)
     SetControlId(gUe, IDC_GRUPPE_UEBERGANG);
     auto* gu = new QGridLayout(gUe);
     gu->addWidget(combo(IDC_UEBERGANG), 0, 0, 1, 2);
-    gu->addWidget(label(0, "Winkel"), 1, 0);
+    gu->addWidget(label(IDC_LBL_UEBERGANG_WKL, "Winkel"), 1, 0);
     gu->addWidget(edit(IDC_UEBERGANG_WKL), 1, 1);
-    gu->addWidget(label(0, "Zeta"), 2, 0);
+    gu->addWidget(label(IDC_LBL_UEBERGANG_ZETA, "Zeta"), 2, 0);
     gu->addWidget(edit(IDC_UEBERGANG_ZETA), 2, 1);
     mitte->addWidget(gUe, 2);
     haupt->addLayout(mitte);
@@ -262,6 +263,9 @@ void CDlgZeta::OnInitDialog()
     for (int i = 0; i < CZeta::ANZ_WIDERSTAENDE; ++i) {
         ZetaEintrag& z = Zeile(i);
         for (CWerte* w : std::initializer_list<CWerte*>{&z.cwsAnz, &z.csBez, &z.cwdWkl, &z.cwdZeta}) AddWert(w);
+        // Count, angle and zeta are short numbers; the designation takes the width.
+        for (auto [nId, nBreite] : {std::pair{IDC_ANZAHL + i, 50}, std::pair{IDC_WINKEL + i, 70}, std::pair{IDC_ZETA + i, 70}})
+            if (QWidget* w = GetDlgItem(nId)) w->setMaximumWidth(nBreite);
         if (CCustComboBox* c = Bez(i)) {
             if (z.bWahlListe)
                 c->ShowList(false);
@@ -287,6 +291,7 @@ void CDlgZeta::OnInitDialog()
         ue->ResetContent();
         for (int k = 0; k < 4; ++k)
             ue->AddString(brn::LoadString(IDS_UEBERGANG_ERSTER + k) + ";@" + std::to_string(kUebergangBilder[k]));
+        DatenAustausch(false);  // the kind's entry, which the change below reads
         OnUebergang();
     }
     if (!m_bEintritt && !OhneZusatz()) {
@@ -313,6 +318,7 @@ void CDlgZeta::OnInitDialog()
         for (CWerte* w : std::initializer_list<CWerte*>{&m_Zeta.m_cwstrKlappeBez, &m_Zeta.m_cwdKlappeAuf,
                                                         &m_Zeta.m_cwdKlappeZu})
             AddWert(w);
+        DatenAustausch(false);
         OnKlappe();
     }
     if (m_bEintritt) Zeige(IDC_GRUPPE_KLAPPE, false);
@@ -588,7 +594,9 @@ void CDlgZeta::OnUebergang()
     const bool bWinkel = t == CZeta::UA_KONISCH;
     const bool bZeta = t == CZeta::UA_MANUELL;
     Zeige(IDC_UEBERGANG_WKL, bWinkel);
+    Zeige(IDC_LBL_UEBERGANG_WKL, bWinkel);
     Zeige(IDC_UEBERGANG_ZETA, bZeta);
+    Zeige(IDC_LBL_UEBERGANG_ZETA, bZeta);
     if (!m_bStart) {
         if (bZeta) {
             m_Zeta.m_cwdEintrittZeta.m_nStatus = WS_EINGABE;

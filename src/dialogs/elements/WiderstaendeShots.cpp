@@ -130,8 +130,5 @@ const bool kDaemmung = RegisterShot("kopf_daemmung_schichten", [](CShotKontext& 
     });
 });
 
-const bool kDaemmungMaster = RegisterShot("kopf_daemmung_holzofen", [](CShotKontext& ctx) {
-    return Master(ctx, [](CBrantelDoc& doc) -> CISCBase* { return &doc.SKopf; }, 1);
-});
 
 }  // namespace
