@@ -310,14 +310,16 @@ TEST(KopfSeitenMaster, AufsatzNimmtDieZusaetzlicheWaermedaemmungAusDemBaum)
 {
     brn::test::CMasterLauf lauf("Holzofen-Mauerwerk.bn1");
     CBrantelDoc& doc = *lauf.m_doc;
+    // The top section stands partly in the open: the insulation page is offered.
+    doc.SchornListe.back()->m_cwdAnteilFrei.m_dW = 20.0;
     lauf.m_master->show();
     lauf.m_master->ShowElement(&doc.SKopf);
     brn::test::CMasterLauf::Verarbeite();
     ASSERT_EQ(lauf.m_master->Seiten().size(), 2u);
     EXPECT_NE(dynamic_cast<CDlgMuendung*>(lauf.m_master->Seiten()[0]), nullptr);
     EXPECT_NE(dynamic_cast<CDlgSKopf*>(lauf.m_master->Seiten()[1]), nullptr);
-    const bool bFrei = doc.SchornListe.back()->m_cwdAnteilFrei.m_dW != 0.0 || doc.SchornListe.back()->m_cwdLaengeFrei.m_dW != 0.0;
-    EXPECT_EQ(KindZahl(*lauf.m_master), bFrei ? 1 : 0);
+    ASSERT_EQ(KindZahl(*lauf.m_master), 1);
+    EXPECT_EQ(lauf.m_master->AktElement()->child(0)->text(0), QString::fromUtf8("Zusätzliche Wärmedämmung"));
 
     lauf.m_master->ShowElement(&doc.Projekt);
     brn::test::CMasterLauf::Verarbeite();
