@@ -132,7 +132,8 @@ bool CBrantelApp::InitInstance()
         if (!pDoc) return false;
         const bool bModus = m_modus.m_bModusDruck || m_modus.m_bModusBerechnung || m_modus.m_bModusMervik ||
                             m_modus.m_bModusKestral || m_modus.m_bModusSovrena;
-        if (bModus && m_dialoge.automatik) return m_dialoge.automatik(*this, *pDoc);
+        // The exchange file's import belongs to every new document (see OnFileNew).
+        if (bModus && !m_modus.m_bModusBerechnung && m_dialoge.automatik) return m_dialoge.automatik(*this, *pDoc);
         if (m_modus.Versteckt()) {
             // Nobody could ever close a program without a window.
             MeldeStderr("the automatic mode of this command line is not available");
@@ -293,7 +294,18 @@ CBrantelDoc* CBrantelApp::OnFileNew()
         m_recentFiles.Add(p->GetPathName());
         m_recentFiles.WriteList();
     }
-    Rahmen().NeuesFenster(std::move(pDoc));
+    CDokumentFenster* pFenster = Rahmen().NeuesFenster(std::move(pDoc));
+    // Started with an exchange file, the program stays in its automatic mode: every new document
+    // imports the file again. A failed import fails the new document.
+    if (m_modus.m_bModusBerechnung && brn::ProgramState().m_automatik && m_dialoge.automatik &&
+        !m_dialoge.automatik(*this, *p)) {
+        p->SetModifiedFlag(false);  // nothing of the user's to keep
+        if (pFenster && pFenster->parentWidget()) {
+            pFenster->parentWidget()->setAttribute(Qt::WA_DeleteOnClose);
+            pFenster->parentWidget()->close();
+        }
+        return nullptr;
+    }
     return p;
 }
 

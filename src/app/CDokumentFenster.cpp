@@ -10,7 +10,7 @@
 #include "app/CBrantelApp.h"
 #include "app/CFunkView.h"
 #include "app/CMainFrame.h"
-#include "app/CSkizzeFlaeche.h"
+#include "app/CBrantelView.h"
 #include "document/CBrantelDoc.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
@@ -29,19 +29,37 @@ CDokumentFenster::CDokumentFenster(CBrantelApp& app, std::unique_ptr<CBrantelDoc
     layout->setContentsMargins(0, 0, 0, 0);
     m_pSplitter = new QSplitter(Qt::Horizontal, this);
     m_pFunk = new CFunkView(*m_pDoc, m_pSplitter);
-    m_pSkizze = new CSkizzeFlaeche(*m_pDoc, m_pSplitter);
+    m_pView = new CBrantelView(*m_pDoc, m_pSplitter);
     m_pSplitter->addWidget(m_pFunk);
-    m_pSplitter->addWidget(m_pSkizze);
+    m_pSplitter->addWidget(m_pView);
     m_pSplitter->setChildrenCollapsible(false);
     m_pSplitter->setStretchFactor(1, 1);
     layout->addWidget(m_pSplitter);
     // The schematic is the active pane.
-    setFocusProxy(m_pSkizze);
+    setFocusProxy(m_pView);
+    m_pView->m_andereAnsichten = [this](int) { m_pFunk->OnUpdate(); };
+    // What the view does not handle goes to this window, then to the frame and the application.
+    m_pView->m_weiter = [this](int nId) {
+        if (FensterBefehl(nId)) return;
+        if (m_app.m_pMainFrame)
+            m_app.m_pMainFrame->OnCommand(nId);
+        else
+            m_app.OnCommand(nId);
+    };
+    m_pView->m_kommandoDruck.bAktiv = m_app.m_modus.m_bModusDruck;
+    m_pView->m_kommandoDruck.strDatei = m_app.m_modus.m_strDatei;
+    m_pView->m_kommandoDruck.strFormat = m_app.m_modus.m_strFormat;
+    m_pView->OnInitialUpdate();
     AktualisiereTitel();
 }
 
+void CDokumentFenster::Aktiviert(bool bAktiv) { m_pView->OnActivateView(bAktiv); }
+
 CDokumentFenster::~CDokumentFenster()
 {
+    // The view and its dialogs go while the document they read still exists.
+    delete m_pSplitter;
+    m_pSplitter = nullptr;
     if (m_app.m_pAktDoc == m_pDoc.get()) m_app.m_pAktDoc = nullptr;
     m_app.RemoveDocument(m_pDoc.get());
 }
@@ -62,10 +80,16 @@ void CDokumentFenster::AktualisiereTitel()
 void CDokumentFenster::AktualisiereAnsichten()
 {
     m_pFunk->OnUpdate();
-    m_pSkizze->update();
+    m_pView->update();
 }
 
 bool CDokumentFenster::OnCommand(int nId)
+{
+    if (m_pView->OnCommand(nId)) return true;
+    return FensterBefehl(nId);
+}
+
+bool CDokumentFenster::FensterBefehl(int nId)
 {
     auto dialog = [this](const std::string& vorschlag, int nFilter) { return m_app.SpeichernDialog(vorschlag, nFilter); };
     switch (nId) {
@@ -93,6 +117,7 @@ bool CDokumentFenster::OnCommand(int nId)
 
 bool CDokumentFenster::OnUpdateCommand(int nId, QAction* pAction)
 {
+    if (m_pView->OnUpdateCommand(nId, pAction)) return true;
     switch (nId) {
     case brn::ID_FILE_SAVE:
     case brn::ID_FILE_SAVE_AS:

@@ -1,7 +1,7 @@
 #pragma once
 // The window of one document in the main frame's MDI area. It owns the document, takes the
 // document's own commands (save, close, undo) and asks before unsaved changes are lost. It is split
-// into the result pane on the left and the schematic on the right.
+// into the result pane on the left and the document view (the schematic) on the right.
 #include <memory>
 
 #include <QtWidgets/QWidget>
@@ -10,7 +10,7 @@ class CBrantelApp;
 class CBrantelDoc;
 class QAction;
 class CFunkView;
-class CSkizzeFlaeche;
+class CBrantelView;
 class QSplitter;
 
 class CDokumentFenster : public QWidget {
@@ -27,6 +27,9 @@ public:
 
     QSplitter* Splitter() const { return m_pSplitter; }
     CFunkView* FunkView() const { return m_pFunk; }
+    CBrantelView* View() const { return m_pView; }
+    // The frame was activated or left.
+    void Aktiviert(bool bAktiv);
 
     bool OnCommand(int nId);
     bool OnUpdateCommand(int nId, QAction* pAction);
@@ -41,5 +44,7 @@ private:
     std::unique_ptr<CBrantelDoc> m_pDoc;
     QSplitter* m_pSplitter = nullptr;
     CFunkView* m_pFunk = nullptr;
-    CSkizzeFlaeche* m_pSkizze = nullptr;
+    CBrantelView* m_pView = nullptr;
+    // The window's own commands, without the view's.
+    bool FensterBefehl(int nId);
 };

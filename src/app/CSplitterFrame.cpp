@@ -5,7 +5,17 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QSplitter>
 
-CSplitterFrame::CSplitterFrame(QWidget* parent) : QMdiSubWindow(parent) {}
+#include "app/CDokumentFenster.h"
+
+CSplitterFrame::CSplitterFrame(QWidget* parent) : QMdiSubWindow(parent)
+{
+    // The document view learns when its window becomes the active one and when it stops being it.
+    connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates alt, Qt::WindowStates neu) {
+        const bool bAktiv = neu.testFlag(Qt::WindowActive);
+        if (bAktiv == alt.testFlag(Qt::WindowActive)) return;
+        if (auto* f = dynamic_cast<CDokumentFenster*>(widget())) f->Aktiviert(bAktiv);
+    });
+}
 
 CSplitterFrame::Spalten CSplitterFrame::SpaltenBreiten(int nClientBreite)
 {

@@ -1,9 +1,9 @@
 #pragma once
 // The MDI child frame of a document window: opens maximised and shares the width of the MDI
 // client between the result pane and the schematic.
+#include <QtCore/QPointer>
 #include <QtWidgets/QMdiSubWindow>
-
-class QSplitter;
+#include <QtWidgets/QSplitter>
 
 class CSplitterFrame : public QMdiSubWindow {
 public:
@@ -26,5 +26,5 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QSplitter* m_pSplitter = nullptr;
+    QPointer<QSplitter> m_pSplitter;  // gone with its document window
 };

@@ -3,6 +3,7 @@
 #include <QtGui/QPainter>
 
 #include "app/navigator/NavSkizze.h"
+#include "calculation/gui/RechenDialoge.h"
 #include "document/CBrantelDoc.h"
 #include "document/CNavigate.h"
 #include "kernel/CModul.h"
@@ -25,6 +26,7 @@ CBrantelDoc* DokumentDesSchemas(CNavigate& root)
 void SetzeToolkitHaken()
 {
     brn::ui::ZidUmgebung().einheitWaehlen = WaehleEinheit;
+    brn::rechnen::SetzeFehlerListe();
     CISCStatic::SchemaZeichner() = [](QPainter& p, CNavigate& schema, const QRect& client, bool bMehrfach) {
         CBrantelDoc* pDoc = DokumentDesSchemas(schema);
         p.save();

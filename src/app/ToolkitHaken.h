@@ -1,6 +1,6 @@
 #pragma once
 // The toolkit's hooks that only the application can fill: the schematic in the pages' picture
-// panel and the unit selection behind F5.
+// panel, the unit selection behind F5 and the list of every input error.
 class CNavigate;
 class CBrantelDoc;
 

@@ -7,6 +7,7 @@
 
 #include <QtWidgets/QApplication>
 
+#include "app/AnsichtFabriken.h"
 #include "app/CBrantelApp.h"
 #include "app/DesktopDialoge.h"
 #include "app/ToolkitHaken.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     static brn::CHeadlessMessages stderrMeldungen(true);
     brn::ui::InstallDesktopSinks();
     SetzeToolkitHaken();
+    SetzeAnsichtFabriken();
     if (bOhneFenster) brn::ProgramState().m_messages = &stderrMeldungen;
 
     CBrantelApp brantel(std::move(modus));

@@ -353,6 +353,13 @@ public:
     // Chooses the start cross-section: answers the chosen entry, -1 to cancel. None set: the
     // recommended entry is taken.
     std::function<int(const StartQuerschnittWahl&)> StartQuerschnittDialog;
+    // What the start dialog offers for that form, chimney system and proposed area: the entries
+    // and the first whose area reaches the proposal.
+    static StartQuerschnittWahl StartQuerschnittAngebot(int nForm, int nSystem, double dFlaecheVorschlag);
+    // The progress window of a run, made before its first candidate (bOpti: an optimisation, whose
+    // window lists the candidates) and destroyed when the run ends or is left. None: the program's
+    // progress.
+    std::function<std::unique_ptr<brn::IProgress>(bool bOpti)> StatusDialogMF;
     // The entries of the start dialog: the system's rows of that form in the cross-section table,
     // else the lines of the table file (INI "INNENTAB"/"DatName").
     static std::vector<std::string> StartQuerschnittListe(int nForm, int nSystem);
@@ -386,6 +393,9 @@ public:
 
     // Command 40005: input check, driver, reference copy and undo entry.
     Folgebefehle OnBerechnung();
+    // The air-flue notice before a run of a room-sealed system (caption, text); the desktop sets
+    // it. None: a plain message.
+    std::function<void(const std::string& titel, const std::string& text)> LasHinweisDialog;
     // Command 40014: checks the sections' cross-sections and runs an optimisation.
     Folgebefehle OnQuerschnittOptimieren();
     // Command 41027: the breeches piece's position, then a new run when it changed.

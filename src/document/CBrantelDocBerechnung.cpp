@@ -230,9 +230,13 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     if (!AutoOptimierung) UndoNachRechnung = 1;
     AktErgebnis = -1;
 
-    if (Aufbau.Zuluft.m_sW != 0 && brn::AppIni().GetInt("GLOBAL", "LASInfo", 0) == 0) {
-        const std::string text = brn::LoadString(kTitelLas) + "\n" + brn::LoadString(kTextLas);
-        if (!ps.m_anfrage) brn::Messages().Show(text, brn::MB_OK, brn::MB_ICONINFORMATION, brn::IDOK);
+    if (Aufbau.Zuluft.m_sW != 0 && !ps.m_anfrage && brn::AppIni().GetInt("GLOBAL", "LASInfo", 0) == 0) {
+        if (LasHinweisDialog) {
+            LasHinweisDialog(brn::LoadString(kTitelLas), brn::LoadString(kTextLas));
+        } else {
+            const std::string text = brn::LoadString(kTitelLas) + "\n" + brn::LoadString(kTextLas);
+            brn::Messages().Show(text, brn::MB_OK, brn::MB_ICONINFORMATION, brn::IDOK);
+        }
     }
 
     const auto ungueltig = [&] {

@@ -98,6 +98,22 @@ bool CBrantelDoc::CheckQuerschnitt(const std::string& text, int nForm, double dF
     return A >= dFlaecheMin;
 }
 
+CBrantelDoc::StartQuerschnittWahl CBrantelDoc::StartQuerschnittAngebot(int nForm, int nSystem,
+                                                                       double dFlaecheVorschlag)
+{
+    StartQuerschnittWahl wahl;
+    wahl.nForm = nForm;
+    wahl.nSystem = nSystem;
+    wahl.dFlaecheVorschlag = dFlaecheVorschlag;
+    wahl.eintraege = StartQuerschnittListe(nForm, nSystem);
+    for (std::size_t i = 0; i < wahl.eintraege.size() && wahl.nEmpfohlen < 0; ++i) {
+        double d = 0.0, a = 0.0, b = 0.0;
+        if (CheckQuerschnitt(wahl.eintraege[i], nForm, dFlaecheVorschlag, d, a, b))
+            wahl.nEmpfohlen = static_cast<int>(i);
+    }
+    return wahl;
+}
+
 int CBrantelDoc::NextQuerschnittMF(double& d, double& a, double& b, LetzterKandidatMF& letzter)
 {
     if (SchornListe.empty()) return 0;
@@ -110,16 +126,8 @@ int CBrantelDoc::NextQuerschnittMF(double& d, double& a, double& b, LetzterKandi
         double dSummeMEW = 0.0;
         for (const auto& w : WaermeListe) dSummeMEW += w->M_EW.m_dW;
 
-        StartQuerschnittWahl wahl;
-        wahl.nForm = letzter.nForm;
-        wahl.nSystem = s.GetHerstellerSys();
-        wahl.dFlaecheVorschlag = kUeberstroemFlaeche_m2 * std::pow(dSummeMEW, kUeberstroemExponent);
-        wahl.eintraege = StartQuerschnittListe(wahl.nForm, wahl.nSystem);
-        for (std::size_t i = 0; i < wahl.eintraege.size() && wahl.nEmpfohlen < 0; ++i) {
-            double x = 0.0, y = 0.0, z = 0.0;
-            if (CheckQuerschnitt(wahl.eintraege[i], wahl.nForm, wahl.dFlaecheVorschlag, x, y, z))
-                wahl.nEmpfohlen = static_cast<int>(i);
-        }
+        const StartQuerschnittWahl wahl = StartQuerschnittAngebot(
+            letzter.nForm, s.GetHerstellerSys(), kUeberstroemFlaeche_m2 * std::pow(dSummeMEW, kUeberstroemExponent));
         const int nWahl = StartQuerschnittDialog ? StartQuerschnittDialog(wahl) : wahl.nEmpfohlen;
         if (nWahl < 0 || static_cast<std::size_t>(nWahl) >= wahl.eintraege.size()) {
             AutoOptimierung = 0;
@@ -268,6 +276,19 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
         s->m_AbluftVentil.pAufbau = &Aufbau;
     }
 
+    // The progress window lives until the run ends, also when it is left by a throw.
+    std::unique_ptr<brn::IProgress> statusFenster;
+    if (StatusDialogMF && bKandidat) statusFenster = StatusDialogMF(AutoOptimierung != 0);
+    struct StatusZurueck {
+        CBrantelDoc& doc;
+        brn::IProgress* vorher;
+        ~StatusZurueck() { doc.StatusDialog = vorher; }
+    } statusZurueck{*this, StatusDialog};
+    if (statusFenster) {
+        lauf.m_pProgress = statusFenster.get();
+        StatusDialog = statusFenster.get();
+    }
+
     gd.CalcLuftdruck();
     if (RootModul) RootModul->CalcHoehen();
 
@@ -338,8 +359,10 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
         ErgebnisGueltig = 1;
         UpdateAllViews(1);
         ErgebnisGueltig = 0;
-        if (lauf.m_pProgress) lauf.m_pProgress->SetText(erg.GetKurzText(Aufbau));
+        if (lauf.m_pProgress) lauf.m_pProgress->AddErgebnis(erg.GetKurzText(Aufbau));
         ErgebnisListeMF.push_back(std::make_unique<CErgebnis_MF>(erg));
+        // A stop while the window waited for the user keeps the candidate just listed.
+        if (lauf.m_pProgress && lauf.m_pProgress->StopAfterCandidate()) OptiStopp = 1;
         if (OptiStopp) break;
 
         bKandidat = NextQuerschnittMF(k.d, k.a, k.b, letzter) != 0;

@@ -152,6 +152,7 @@ bool CBrantelDoc::ExecuteCalcMF(CRechenLauf& lauf, int nIndex, bool bEinDurchlau
         for (;;) {
             ++n;
             abbrechen();
+            if (lauf.m_pProgress) lauf.m_pProgress->StepIt();
             x = LuftTemp[k];
             bool bWeiterRunde = true;
             try {
@@ -222,6 +223,11 @@ bool CBrantelDoc::ExecuteCalcMF(CRechenLauf& lauf, int nIndex, bool bEinDurchlau
         if (lauf.IsAbbruch()) abbrechen();
         lauf.m_nSchritt = nIndex;
         bEnde = s && s->bEnde != 0;
+        // The bar keeps one step per pass, not the rounds of an air-flue iteration.
+        if (lauf.m_pProgress) {
+            if (z && n < nMax && bLAS) lauf.m_pProgress->StepBack(n);
+            lauf.m_pProgress->StepIt();
+        }
         const int nAlt = N;
         ++N;
         if (nAlt >= nMax || bEnde || bEinDurchlauf) break;

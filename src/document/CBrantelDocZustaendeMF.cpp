@@ -71,7 +71,8 @@ void Status(CBrantelDoc& doc, CRechenLauf& lauf, int nText, const CBrantelDoc::K
 {
     if (!lauf.m_pProgress) return;
     std::string text = brn::LoadString(nText);
-    if (lauf.IsAbbruch()) {
+    // Once a cancel or a stop after the candidate is asked for, the window says it is waiting.
+    if (lauf.IsAbbruch() || lauf.m_pProgress->StopAfterCandidate()) {
         text = brn::LoadString(kTextWarteAufAbbruch);
     } else {
         if (nBelegung >= 0) text = Einsetzen(text, "%d", {std::to_string(nBelegung), std::to_string(nPosition)});
@@ -80,7 +81,13 @@ void Status(CBrantelDoc& doc, CRechenLauf& lauf, int nText, const CBrantelDoc::K
             text += "\n(" + QuerschnittText(nForm, k.d, k.a, k.b) + ")";
         }
     }
-    lauf.m_pProgress->SetText(text);
+    lauf.m_pProgress->SetStatus(text, k.bOpti);
+}
+
+// Each pass of a state starts the progress bar again.
+void ResetPos(CRechenLauf& lauf)
+{
+    if (lauf.m_pProgress) lauf.m_pProgress->ResetPos();
 }
 
 // The pre-pass runs only without positive pressure under "PwuModus" 0 and with the fan off.
@@ -160,6 +167,7 @@ bool Durchlaeufe(CBrantelDoc& doc, CRechenLauf& lauf, const Einzellauf& e, bool 
     const bool bPwuModus0 = lauf.PwuModus() == 0;
     bool bGeloest = false;
     for (int p = 0; p < nDurchlaeufe; ++p) {
+        ResetPos(lauf);
         if (e.bNurErsterDurchlauf && p > 0) {
             for (auto& w : doc.WaermeListe) w->SelectBesteIteration(true);
             if (CUeberStroem* u = ErsteUeberStroem(doc)) u->SelectBesteIteration(true);
@@ -426,6 +434,7 @@ int CalcEinzelMF(CBrantelDoc& doc, CRechenLauf& lauf, const CBrantelDoc::Kandida
         const int nDurchlaeufe = doc.GetIterationMaxMF();
         bool bGeloest = false;
         for (int p = 0; p < nDurchlaeufe; ++p) {
+            ResetPos(lauf);
             if (bVorlaufMoeglich) {
                 bool bVorGeloest = false;
                 if (p == 0) {

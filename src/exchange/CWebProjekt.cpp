@@ -1,5 +1,6 @@
 #include "exchange/CWebProjekt.h"
 
+#include "calculation/CSKopfListe.h"
 #include "database/CWaermeDBTab.h"
 #include "document/CBrantelDoc.h"
 #include "exchange/ElementBau.h"
@@ -75,16 +76,13 @@ bool OnBerechnungFertigWeb(CBrantelDoc& doc, const std::string& id, const WebBib
         bib.writeBerechnung(id, std::string(ar.Bytes().begin(), ar.Bytes().end()));
     }
     if (bib.writeErgebnis) {
-        // Row number, row text, value and unit of the head's listing, the full-load flag in the upper 16 bits.
-        int nKontext = 0;
+        // The chimney head's listing of its load cases; the full-load flag selects the first record.
+        CSKopfListe liste(doc.SKopf.aErgebnisse, nullptr,
+                          CSKopfListe::UmgebungDesKopfs(doc.SKopf, doc.ErgebnisGueltig != 0, '.'));
         WriteErgebnisWeb(
             [&](int& nNummer, std::string& text, std::string& wert, std::string& einheit) {
-                text.clear();
-                wert.clear();
-                einheit.clear();
-                nNummer = nKontext;
-                const bool bWeiter = doc.SKopf.GetListZeile(&nKontext, text, wert, einheit, 1 << 16, 0);
-                if (bWeiter) nNummer = nKontext - 1;
+                const bool bWeiter = liste.GetZeile(text, wert, einheit, 1 << 16);
+                nNummer = liste.GetZeilenCode();
                 return bWeiter;
             },
             [&](const std::string& c, const std::string& l, const std::string& t, const std::string& w, int f) {

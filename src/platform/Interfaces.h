@@ -39,6 +39,20 @@ public:
     virtual bool Poll() = 0;
     virtual void SetText(const std::string& text) = 0;
     virtual bool StopAfterCandidate() const = 0;
+
+    // The state being calculated. bQuerschnitt: the text names a candidate cross-section (an
+    // optimisation runs), so a cancel stops after the candidate instead of ending the run.
+    virtual void SetStatus(const std::string& text, bool bQuerschnitt)
+    {
+        (void)bQuerschnitt;
+        SetText(text);
+    }
+    // The bar over the iteration's rounds: one on, n back, back to the start.
+    virtual void StepIt() {}
+    virtual void StepBack(int n) { (void)n; }
+    virtual void ResetPos() {}
+    // An optimisation candidate was calculated: its short result. May wait until the user goes on.
+    virtual void AddErgebnis(const std::string& kurzText) { SetText(kurzText); }
 };
 
 class CHeadlessProgress : public IProgress {

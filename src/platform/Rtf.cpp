@@ -149,11 +149,15 @@ private:
         }
         auto& laeufe = m_absatz.laeufe;
         if (laeufe.empty() || !laeufe.back().GleichesFormat(format)) laeufe.push_back(std::move(format));
+        // Table cells become tab-separated: the ends of the cells before this text.
+        laeufe.back().text.append(m_nZellen, '\t');
+        m_nZellen = 0;
         laeufe.back().text += u;
     }
 
     void AbsatzEnde()
     {
+        m_nZellen = 0;  // a row's last cell end separates nothing
         m_text.absaetze.push_back(std::move(m_absatz));
         m_absatz = RtfAbsatz{};
     }
@@ -286,7 +290,8 @@ private:
             return;
         }
         const bool bAn = !bParam || p != 0;
-        if (w == "par") AbsatzEnde();
+        if (w == "par" || w == "row" || w == "nestrow") AbsatzEnde();
+        else if (w == "cell" || w == "nestcell") ++m_nZellen;
         else if (w == "line") Unicode(kZeilenumbruch);
         else if (w == "tab") Unicode('\t');
         else if (w == "emdash") Unicode(0x2014);
@@ -324,6 +329,7 @@ private:
 
     RtfText m_text;
     RtfAbsatz m_absatz;
+    std::size_t m_nZellen = 0;  // cell ends not yet written
 };
 
 void SchreibeText(std::string& out, std::string_view utf8)

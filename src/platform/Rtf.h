@@ -43,7 +43,8 @@ bool IstRtf(std::string_view text);
 
 // Reads RTF bytes; text that is not RTF is plain text (UTF-8 when valid, else Windows-1252), one
 // paragraph per line. "\'hh" is Windows-1252, "\uN" a UTF-16 unit followed by "\ucN" fallback
-// characters. Runs of one format that follow each other are joined.
+// characters. Runs of one format that follow each other are joined. A table row is one paragraph
+// with its cells separated by tabs.
 RtfText LeseRtf(std::string_view bytes);
 
 // RTF of the text: 7-bit bytes, "\'hh" for Windows-1252 characters, "\uN?" for the rest.

@@ -489,7 +489,8 @@ void CISCBindung::AktualisiereFarben()
 
 void CISCBindung::PlatzierePrompt()
 {
-    if (!m_pPrompt) return;
+    // A hosted page that shows its hints in its host's prompt line leaves that line where it is.
+    if (!m_pPrompt || m_pPrompt->parentWidget() != m_pFenster) return;
     const int h = m_pPrompt->sizeHint().height();
     QMargins m = m_pFenster->contentsMargins();
     if (m.bottom() < h) {

@@ -189,6 +189,40 @@ TEST_F(App, ANarrowScreenIsReportedOnceAndTheStartGoesOn)
     EXPECT_EQ(a.m_arrDocs.size(), 1u);
 }
 
+TEST_F(App, StartedWithAnExchangeFileEveryNewDocumentImportsIt)
+{
+    const fs::path datei = m_tmp.Path() / "austausch.dat";
+    CBrantelApp& a = NeueApp(LeseBefehlszeile({"<BERECHNUNG DATEI=\"" + datei.string() + "\">"}));
+    ASSERT_TRUE(a.m_modus.m_bModusBerechnung);
+    std::vector<CBrantelDoc*> importiert;
+    bool bGelingt = true;
+    a.m_dialoge.automatik = [&](CBrantelApp&, CBrantelDoc& doc) {
+        importiert.push_back(&doc);
+        return bGelingt;
+    };
+    ASSERT_TRUE(a.InitInstance());
+    ASSERT_EQ(a.m_arrDocs.size(), 1u);
+    EXPECT_EQ(importiert, std::vector<CBrantelDoc*>{a.m_arrDocs[0]});
+
+    a.OnCommand(brn::ID_FILE_NEW);
+    ASSERT_EQ(a.m_arrDocs.size(), 2u);
+    ASSERT_EQ(importiert.size(), 2u);
+    EXPECT_EQ(importiert[1], a.m_arrDocs[1]);
+
+    // A failed import fails the new document: no window stays.
+    bGelingt = false;
+    a.OnCommand(brn::ID_FILE_NEW);
+    Aufraeumen();
+    EXPECT_EQ(importiert.size(), 3u);
+    EXPECT_EQ(a.m_arrDocs.size(), 2u);
+    EXPECT_EQ(AnzahlFenster(), 2);
+
+    // So does it at the start: the program does not come up.
+    CBrantelApp& b = NeueApp(LeseBefehlszeile({"<BERECHNUNG DATEI=\"" + datei.string() + "\">"}));
+    b.m_dialoge.automatik = [](CBrantelApp&, CBrantelDoc&) { return false; };
+    EXPECT_FALSE(b.InitInstance());
+}
+
 TEST_F(App, ShellOpenNeedsAReadableFile)
 {
     CBrantelApp& a = NeueApp(LeseBefehlszeile({Beispiel("Mehrfach-2-Geschosse.bn3").string()}));

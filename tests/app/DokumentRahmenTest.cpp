@@ -17,7 +17,12 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QSplitter>
 
+#include <QtTest/QTest>
+
 #include "app/CBrantelApp.h"
+#include "app/CBrantelView.h"
+#include "dialogs/elements/CBrnMasterDLG.h"
+#include "resources/CommandIds.h"
 #include "app/CDokumentFenster.h"
 #include "app/CFunkView.h"
 #include "app/CMainFrame.h"
@@ -232,4 +237,33 @@ TEST_F(DokumentRahmen, MovingTheMouseOverTheFocusedResultPaneGivesTheFocusBackTo
     QApplication::sendEvent(f->FunkView()->viewport(), &bewegung);
     EXPECT_FALSE(f->FunkView()->hasFocus());
     EXPECT_TRUE(f->Splitter()->widget(1)->hasFocus());
+}
+
+// The program's window calculates: the menu command reaches the view, the result pane and the main
+// frame's sketch bar follow, and a letter key opens the chimney in the guided input.
+TEST_F(DokumentRahmen, TheWindowCalculatesThroughItsView)
+{
+    ASSERT_TRUE(m_app->InitInstance());
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(Beispiel("Holzofen-Mauerwerk.bn1"));
+    ASSERT_NE(pDoc, nullptr);
+    CDokumentFenster* f = m_app->Rahmen().FensterVon(pDoc);
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->View(), nullptr);
+    EXPECT_EQ(f->Splitter()->widget(1), f->View());
+    pDoc->SetModifiedFlag(true);
+    ASSERT_FALSE(pDoc->ErgebnisGueltig);
+    QApplication::processEvents();
+
+    brn::ui::Befehl(brn::ID_BERECHNUNG)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(pDoc->ErgebnisGueltig);
+    EXPECT_GT(m_app->Rahmen().SkizzeBar()->Liste()->count(), 0);
+    EXPECT_TRUE(f->FunkView()->toPlainText().contains(QString::fromUtf8("erfüllt")));
+
+    f->View()->setFocus();
+    QTest::keyClick(f->View(), Qt::Key_T);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    ASSERT_NE(f->View()->m_pMaster, nullptr);
+    EXPECT_TRUE(f->View()->m_pMaster->isVisible());
+    EXPECT_FALSE(f->View()->m_pMaster->Kopfzeile().isEmpty());
 }

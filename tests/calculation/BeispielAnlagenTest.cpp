@@ -7,6 +7,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -141,6 +143,33 @@ TEST_F(BeispielAnlagen, EverySampleCalculatesAsRecorded)
     }
 }
 
+// The tolerances are tight enough to notice a wrong coefficient: with the fuels' f_c0 of the specific
+// heat c_p = (1011 + 0.05 t + 0.0003 t² + (f_c0 + f_c1 t + f_c2 t²) σ(CO2)) / (1 + f_w σ(CO2)) raised
+// by 1 (natural gas 24.6 → 25.6, split logs 15.4 → 16.4), c_p grows by about 9 J/(kg K) or 0.8 %,
+// the cooling numbers fall by as much, and every sample leaves its stored key results.
+TEST_F(BeispielAnlagen, AChangedCoefficientMovesEverySampleOutOfItsTolerances)
+{
+    for (const beispiel::Anlage& a : beispiel::Anlagen()) {
+        SCOPED_TRACE(a.name);
+        const fs::path kopie = m_ordner->Path() / beispiel::Projektdatei("", a);
+        fs::copy_file(beispiel::Projektdatei(BeispielOrdner(), a), kopie, fs::copy_options::overwrite_existing);
+        auto doc = std::make_unique<CBrantelDoc>();
+        ASSERT_TRUE(doc->OnOpenDocument(kopie));  // loads the fuel list of the document's kind
+        BrennstoffTabelle& brst = Brennstoffe();
+        const BrennstoffTabelle vorher = brst;
+        for (BrennstoffZeile& z : brst.rows) z.FC0 += 1.0;
+        Rechne(*doc);
+        brst = vorher;
+        testing::TestPartResultArray abweichungen;
+        {
+            const testing::ScopedFakeTestPartResultReporter abfangen(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &abweichungen);
+            VergleicheKennwerte(Lies(beispiel::Ergebnisdatei(BeispielOrdner(), a)), beispiel::Kennwerte(*doc), a.name);
+        }
+        EXPECT_GT(abweichungen.size(), 0) << "the changed coefficient went unnoticed";
+    }
+}
+
 // A user who opens any page of a sample and presses OK is not refused: the samples are valid
 // because their values are, not because their stored status says so.
 TEST_F(BeispielAnlagen, EverySamplePassesEveryPagesCheck)
@@ -185,6 +214,18 @@ TEST_F(BeispielAnlagen, EverySamplePassesEveryPagesCheck)
 //     chimney  126.247   96.368   72.387  0.66192  0.85257  0.88368  24.03558  1.03825  −0.04852
 //   P_Z = 24.03558 − 1.5 · 1.03825 + 0.04852 = 22.5267 Pa;  P_ZE = 1.5 · 0.19287 − 0.70321 − 1.71239 = −2.1263 Pa
 //   temperature: T_o = 89.9674 °C, T_iob = 61.2531 °C; σ(H2O) = 15.854 %, T_g = T_p = 53.7271 °C
+// Gas condensing boiler, positive pressure, wet (natural gas σ(CO2) 9.5 %, ṁ 0.0088 kg/s, T_W 55 °C, P_W
+// −60 Pa, spigot D 0.10 m; plastic liner D 0.08 m, D_a 0.084 m, 1/Λ 0, r 0.5 mm: connecting piece L 1.5 m,
+// H 0.5 m, chimney L = H = 9 m). S_E 1.2 as its base data hold. The gas, below its dew point of 54.61 °C
+// after the spigot, has the wet gas constant R = 288 (1 − 0.0035 · 9.5) = 278.424. The narrowing from
+// the spigot into the liner, area ratio 0.64, is a sharp entry: ζ = 0.23 on the liner's velocity
+// (0.25 at 0.6 to 0.15 at 0.8). Outlet temperature for T_iob −15 °C (wet), T_g 0 °C.
+//   pressure     T_e      T_m      T_o      ρ_m      w_m      P_H       P_R      P_G
+//     conn.     55.000   50.518   46.385   1.03581  1.69018   0.43651  1.45826   0.84621
+//     chimney   46.385   32.076   22.961   1.09840  1.59387   2.33134  6.27819  −0.10707
+//   P_Z = 2.33134 − 1.2 · 6.27819 + 0.10707 = −5.0954 Pa
+//   P_ZE = −60 + 1.2 · (1.45827 + 0.84621) − 0.43651 = −57.6711 Pa
+//   temperature: chimney T_o = 27.1127 °C, T_iob = 6.7307 °C ≥ 0 °C
 TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
 {
     using namespace nachrechnung;
@@ -193,17 +234,22 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
         Brennstoff b;
         double co2, m, TW, PW, dStutzen, zetaStutzen, dSaeure;
         std::vector<Stueck> kette;  // connecting piece first, then the chimney
+        double SE = 1.5;
+        bool nass = false;  // wet operation: the wet gas constant, T_u −15 °C at the outlet, T_g 0 °C
     };
     const Fall faelle[] = {
         {"Holzofen-Mauerwerk.bn1", kHolz, 9.0, 0.009, 300.0, 12.0, 0.10, 0.29, 15.0,
          {{0.14, 1.0, 0.5, 0.142, 0.0, 0.001}, {0.14, 7.0, 7.0, 0.37, 0.18, 0.005}}},
         {"Gas-Nebenluft.bn1", kErdgas, 9.0, 0.01, 140.0, 0.0, 0.10, 0.0, 0.0,
          {{0.13, 1.5, 0.5, 0.182, 0.43, 0.001}, {0.13, 9.0, 9.0, 0.182, 0.43, 0.001}}},
+        {"Gas-Brennwert-Ueberdruck.bn1", kErdgasNass, 9.5, 0.0088, 55.0, -60.0, 0.10, 0.0, 0.0,
+         {{0.08, 1.5, 0.5, 0.084, 0.0, 0.0005, 0.23}, {0.08, 9.0, 9.0, 0.084, 0.0, 0.0005}}, 1.2, true},
     };
-    constexpr double SE = 1.5, tol = 0.01;
+    constexpr double tol = 0.01;
     const Ort o;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);
+        const double SE = f.SE;
         const double A0 = kPi * f.dStutzen * f.dStutzen / 4.0;
         const auto p = Kette(f.kette, f.b, f.co2, f.m, f.TW, A0, 15.0, 0.5, o);
         const auto t = Kette(f.kette, f.b, f.co2, f.m, f.TW, A0, 15.0, 1.0, o);
@@ -211,13 +257,18 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
         for (std::size_t i = 1; i < p.size(); ++i) Pz += p[i].PH - Widerstand(p[i], SE);
         const double Pze = f.PW + Widerstand(p[0], SE) - p[0].PH +
                            SE * f.zetaStutzen * Staudruck(f.m, GasR(f.b, f.co2), Luftdruck(o), f.TW, A0);
-        const double tiob = nachrechnung::Tiob(t.back(), f.kette.back(), 0.0);
-        const double Tg = Taupunkt(f.b, f.co2, Luftdruck(o)) + f.dSaeure;
+        const double tiob = nachrechnung::Tiob(t.back(), f.kette.back(), f.nass ? -15.0 : 0.0);
+        const double Tg = f.nass ? 0.0 : Taupunkt(f.b, f.co2, Luftdruck(o)) + f.dSaeure;
 
         const fs::path kopie = m_ordner->Path() / f.datei;
         fs::copy_file(BeispielOrdner() / f.datei, kopie, fs::copy_options::overwrite_existing);
         CBrantelDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument(kopie));
+        ASSERT_DOUBLE_EQ(doc.Aufbau.Grunddaten.m_cwdSE.m_dW, SE);
+        if (f.nass) {  // the gas cools below its dew point in the connecting piece already
+            EXPECT_LT(t[0].To, Taupunkt(kErdgas, f.co2, Luftdruck(o)));
+            EXPECT_EQ(doc.Aufbau.Feucht.m_sW, 1);
+        }
         Rechne(doc);
         ASSERT_FALSE(doc.SKopf.aErgebnisse.empty());
         const CErgebnis& e = *doc.SKopf.aErgebnisse[0];
@@ -302,6 +353,122 @@ TEST_F(BeispielAnlagen, ConcentricSampleCalculatesTheRingGapByBothMethods)
             EXPECT_NEAR(rs.m_cwdRhoE.m_dW, rs.Luftdruck() / rs.m_cwdR.m_dW / (rs.m_cwdTe.m_dW + 273.15), 1e-9)
                 << bTemp;
         }
+    }
+}
+
+// The concentric sample with its ring gap calculated ("RingSpalt" 0), worked again by
+// the second calculation's counter-flow gap (Nachrechnung.h): the gas rises in the liner, the
+// combustion air (β 0.9: ṁ_B = 0.9 · 0.0088 kg/s) falls in the gap, both solved segment by segment
+// (4 of 0.375 m in the connecting piece, 32 of 0.28125 m in the chimney) from the two balances
+//   W (T_e − T_o) = k U dl (T_m − T_m,B),  W_B (T_o,B − T_e,B) = k U dl (T_m − T_m,B) − k_B U_s dl (T_m,B − T_u)
+// with k = 1 / (D / (D_a α_a,B) + 1/Λ + 1/α_i) and k_B = 1 / (D_s / (D_so 8) + R_s + 1/α_i,B), the gap's α
+// from Nu_B of its hydraulic diameter D_s − D_a (pipe side 0.86 (D_h / D_a)^0.16 Nu_B, shaft side
+// (1 − 0.14 (D_a / D_s)^0.6) Nu_B). The air temperature at the heat generator is whatever makes the air
+// at the top of the gap the outside air: −15 °C over T_u 0 °C in the temperature condition (wet
+// air-flue system), 15 °C over T_u 15 °C in the pressure condition; the gap has no S_H. The gas is dry
+// in the connecting piece (55 °C above its dew point of 54.61 °C), wet in the chimney. Pressures as in
+// the positive-pressure sample; the gap's draught P_H,B = H g (ρ_L − ρ_B), its velocity change between
+// its bottom and top, and its friction with the single resistances of the gap's transitions enter the
+// required supply-air draught with S_E at most 1.2. The detailed method takes the liner wall between
+// gas and air at once (above); the simple method ("RSVariante" 0) takes the liner's outer surface and
+// the shaft wall as nodes of their own, with radiation between them (SegmentEinfach). The gap's inputs
+// as the sample holds them:
+// connecting piece 80/125 mm, steel shaft (R_s 0); chimney liner 1/Λ 0.35 in a shaft of 0.20 m with a
+// wall of 0.05 m and R_s 0.2; gap roughness 3 mm. Values: Luft-Abgas-konzentrisch.rechnung.md.
+TEST_F(BeispielAnlagen, ConcentricSampleWithTheRingGapAgreesWithASecondCalculation)
+{
+    for (const bool bEinfach : {false, true}) {
+        SCOPED_TRACE(bEinfach ? "simple" : "detailed");
+        using namespace nachrechnung;
+        brn::AppIni().WriteInt("Global", "RingSpalt", 0);
+        brn::AppIni().WriteInt("Global", "RSVariante", bEinfach ? 0 : 1);
+        const fs::path kopie = m_ordner->Path() / "Luft-Abgas-konzentrisch.bn1";
+        fs::copy_file(BeispielOrdner() / kopie.filename(), kopie, fs::copy_options::overwrite_existing);
+        CBrantelDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(kopie));
+        const double SE = doc.Aufbau.Grunddaten.m_cwdSE.m_dW;
+        ASSERT_DOUBLE_EQ(SE, 1.2);
+        Rechne(doc);
+        ASSERT_EQ(doc.SKopf.aErgebnisse.size(), 1u);
+        const CErgebnis& e = *doc.SKopf.aErgebnisse[0];
+        const CVerb& verb = *doc.VerbListe.at(0);
+        const CSchorn& schorn = *doc.SchornListe.at(0);
+
+        const Ort o;
+        const double pL = Luftdruck(o), rhoL = Luftdichte(o);
+        const double co2 = 9.5, m = 0.0088, mB = 0.9 * m, TW = 55.0, PW = -60.0;
+        const Spalt sv{0.08, 0.084, 1.5, 0.5, 1.5, 0.0, 0.0005, 0.125, 0.002, 0.0, 0.003, 4};
+        const Spalt ss{0.08, 0.084, 9.0, 9.0, 10.5, 0.35, 0.0005, 0.20, 0.05, 0.2, 0.003, 32};
+        const SpaltDaten gv{kErdgas, co2, GasR(kErdgas, co2), m, mB, pL, true};
+        const SpaltDaten gs{kErdgasNass, co2, GasR(kErdgasNass, co2), m, mB, pL, true};
+        struct System {
+            SpaltZeile v, s;
+            double TB0;  // air at the heat generator
+        };
+        // The air temperature at the heat generator, between the surroundings and the flue gas, halved
+        // until the top's air is Toben; the air at the top follows the bottom's about tenfold.
+        const auto loese = [&](double Tu, double Tub, double Toben) {
+            System x{};
+            const auto f = [&](double TB0) {
+                x.TB0 = TB0;
+                x.v = RechneSpalt(sv, gv, TW, TB0, Tu, Tu, bEinfach);
+                x.s = RechneSpalt(ss, gs, x.v.To, x.v.TeB, Tu, Tub, bEinfach);
+                return x.s.TeB - Toben;
+            };
+            double a = Tu, b = TW;
+            for (int i = 0; i < 45; ++i) {
+                const double c = (a + b) / 2.0;
+                (f(c) < 0.0 ? a : b) = c;
+            }
+            f((a + b) / 2.0);
+            return x;
+        };
+        const System t = loese(0.0, -15.0, -15.0);
+        const System p = loese(15.0, 15.0, 15.0);
+
+        // Flue gas.
+        const double A = kPi * 0.08 * 0.08 / 4.0, A0 = kPi * 0.1 * 0.1 / 4.0;
+        const double Rv = GasR(kErdgas, co2), Rs = GasR(kErdgasNass, co2);
+        const double PHv = 0.5 * kG * (rhoL - p.v.rho), PHs = 9.0 * kG * (rhoL - p.s.rho);
+        const double PRv = (p.v.psi * 1.5 / 0.08 + 0.23) * p.v.rho * p.v.w * p.v.w / 2.0;
+        const double PRs = p.s.psi * 9.0 / 0.08 * p.s.rho * p.s.w * p.s.w / 2.0;
+        const double PGv = Staudruck(m, Rv, pL, p.v.To, A) - Staudruck(m, Rv, pL, TW, A0);
+        const double PGs = Staudruck(m, Rs, pL, p.s.To, A) - Staudruck(m, Rs, pL, p.s.Te, A);
+        const auto mitSE = [](double x, double se) { return x > 0.0 ? se * x : x; };
+        const double Pz = PHs - SE * PRs - mitSE(PGs, SE);
+        // Combustion air: each gap's draught and resistance with its transitions' single resistances.
+        const double SEB = std::min(SE, 1.2);
+        const auto spaltDruck = [&](const Spalt& sp, const SpaltZeile& z, double zeta, double H) {
+            const auto stau = [&](double T) {
+                const double rho = pL / (kRL * (T + kT0));
+                return mB * mB / (2.0 * sp.Ars() * sp.Ars() * rho);
+            };
+            const double PH = H * kG * (rhoL - z.rhoB);
+            const double PR = (sp.L * z.psiB / sp.Dhrs() + zeta) * z.rhoB * z.wB * z.wB / 2.0;
+            const double PG = stau(z.ToB) - stau(z.TeB);
+            return PH + SEB * PR + mitSE(PG, SEB);
+        };
+        const double zetaV = verb.m_pVerbLuft->SummeZeta.m_dW, zetaS = schorn.m_pVerbLuft->SummeZeta.m_dW;
+        const double Zuluft = spaltDruck(sv, p.v, zetaV, 0.5) + spaltDruck(ss, p.s, zetaS, 9.0);
+        const double Pze = PW + SE * PRv + mitSE(PGv, SE) - PHv + Zuluft;
+        // At the outlet, through liner, gap and shaft as the section's wall: D_a 0.30 m.
+        const double kOb = 1.0 / (1.0 / t.s.alphaI + 0.35 + 0.08 / 0.30 / 8.0);
+        const double Tiob = t.s.To - (t.s.To + 15.0) * kOb / t.s.alphaI;
+
+        constexpr double tol = 0.01;
+        EXPECT_NEAR(verb.GetRechnenSatz(true, 0)->m_cwdRsTo.m_dW, t.TB0, tol);
+        EXPECT_NEAR(verb.GetRechnenSatz(false, 0)->m_cwdRsTo.m_dW, p.TB0, tol);
+        EXPECT_NEAR(schorn.GetRechnenSatz(true, 0)->m_cwdRsTe.m_dW, -15.0, tol);
+        EXPECT_NEAR(schorn.GetRechnenSatz(false, 0)->m_cwdRsTe.m_dW, 15.0, tol);
+        EXPECT_NEAR(verb.GetRechnenSatz(false, 0)->m_cwdTo.m_dW, p.v.To, tol);
+        EXPECT_NEAR(e.Tob, t.s.To, tol);
+        EXPECT_NEAR(e.Tiob, Tiob, tol);
+        EXPECT_NEAR(e.Pz, Pz, tol);
+        EXPECT_NEAR(e.PzeZuluft, Zuluft, tol);
+        EXPECT_NEAR(e.Pze, Pze, tol);
+        EXPECT_EQ(e.Bedingung[0], Pz >= Pze ? 1 : 0);
+        EXPECT_EQ(e.Bedingung[1], Tiob >= 0.0 ? 1 : 0);
+        EXPECT_EQ(e.Erfuellt, 1);
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "MehrfachUmgebung.h"
@@ -85,6 +87,48 @@ TEST_F(IterationMF, AirFlueIterationFindsTheCombustionAirTemperatureOfItsConditi
         // the other condition's temperature stays
         EXPECT_EQ(doc.LuftTemp[f.bTemp ? 1 : 0], f.bTemp ? 50.0 : 40.0);
     }
+}
+
+// The progress bar: one step per round, and after a pass of n air-flue rounds n steps back and
+// one on, so it shows the rounds of the current pass plus one step per finished pass.
+class BalkenProgress : public brn::IProgress {
+public:
+    bool Poll() override { return true; }
+    void SetText(const std::string&) override {}
+    bool StopAfterCandidate() const override { return false; }
+    void StepIt() override { nHoechste = std::max(nHoechste, ++nPos); }
+    void StepBack(int n) override { nPos -= n; }
+    void ResetPos() override { nPos = 0; }
+    int nPos = 0, nHoechste = 0;
+};
+
+TEST_F(IterationMF, ProgressBarShowsTheRoundsOfThePassAndOneStepPerPass)
+{
+    BalkenProgress balken;
+    m_lauf.m_pProgress = &balken;
+    // Without an air-flue iteration each pass is one round: 2 steps per pass, 3 passes.
+    int nBilanz = 0;
+    m_mf.m_bilanz = [&](const SkriptModul::Aufruf&) { return ++nBilanz >= 3; };
+    EXPECT_TRUE(m_doc->ExecuteCalcMF(m_lauf, 0, false, false));
+    EXPECT_EQ(balken.nPos, 6);
+
+    // One pass whose air-flue iteration needs n rounds (T_VL − T_L = 0.5 (x − 30 °C)): the bar
+    // climbs to n, then stands at 1.
+    balken = BalkenProgress();
+    m_mf.m_bilanz = nullptr;
+    m_mf.m_aufrufe.clear();
+    CBrantelDoc& doc = *m_doc;
+    doc.LuftTemp[1] = 50.0;
+    const double TL = doc.Aufbau.Grunddaten.m_dTlAktuell;
+    m_mf.m_skript = [&doc, TL](AbgasZustand& z, const SkriptModul::Aufruf&) {
+        z.bLAS = 1;
+        z.OB.dTempVerbrennLuft = TL + 0.5 * (doc.LuftTemp[1] - 30.0);
+    };
+    EXPECT_TRUE(doc.ExecuteCalcMF(m_lauf, 0, false, false));
+    const int n = static_cast<int>(m_mf.m_aufrufe.size());
+    ASSERT_GT(n, 1);
+    EXPECT_EQ(balken.nHoechste, n);
+    EXPECT_EQ(balken.nPos, 1);
 }
 
 // One limit: a residual that never falls within the tolerance stops the pass after MaxIteration

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,6 +149,86 @@ TEST_F(LaufMF, CancelEndsTheRunWithTheCancelCode)
     brn::ProgramState().m_progress = nullptr;
 }
 
+// The progress window the run makes for itself: what it is told, and when it goes. The record
+// outlives the window.
+struct FensterProtokoll {
+    int nAbbruchNach = -1;      // Poll answers cancel after this many polls; -1 never
+    int nStoppBeiStatus = -1;   // "stop after the candidate" from this status on; -1 never
+    int nStoppBeiEintrag = -1;  // ... from this list entry on
+    std::vector<bool> erzeugt;  // bOpti of every window made
+    bool bZerstoert = false;
+    bool bStopp = false;
+    int nPolls = 0, nResets = 0;
+    std::vector<std::pair<std::string, bool>> status;
+    std::vector<std::string> liste;
+};
+
+class FensterProgress : public brn::IProgress {
+public:
+    explicit FensterProgress(FensterProtokoll& p) : m_p(p) {}
+    ~FensterProgress() override { m_p.bZerstoert = true; }
+    bool Poll() override { return m_p.nAbbruchNach < 0 || ++m_p.nPolls <= m_p.nAbbruchNach; }
+    void SetText(const std::string&) override { ADD_FAILURE() << "a plain text where a status belongs"; }
+    bool StopAfterCandidate() const override { return m_p.bStopp; }
+    void SetStatus(const std::string& t, bool bQuerschnitt) override
+    {
+        m_p.status.emplace_back(t, bQuerschnitt);
+        if (static_cast<int>(m_p.status.size()) == m_p.nStoppBeiStatus) m_p.bStopp = true;
+    }
+    void ResetPos() override { ++m_p.nResets; }
+    void AddErgebnis(const std::string& t) override
+    {
+        m_p.liste.push_back(t);
+        if (static_cast<int>(m_p.liste.size()) == m_p.nStoppBeiEintrag) m_p.bStopp = true;
+    }
+
+private:
+    FensterProtokoll& m_p;
+};
+
+void MacheFenster(CBrantelDoc& doc, FensterProtokoll& p)
+{
+    doc.StatusDialogMF = [&p](bool bOpti) {
+        p.erzeugt.push_back(bOpti);
+        return std::make_unique<FensterProgress>(p);
+    };
+}
+
+// A plain run: its window shows the states without a cross-section, starts the bar with every
+// pass, and goes when the run is left, by its end or by a cancel.
+TEST_F(LaufMF, RunMakesItsProgressWindowAndDestroysItAtTheEnd)
+{
+    for (const bool bAbbruch : {false, true}) {
+        CBrantelDoc& doc = *m_doc;
+        FensterProtokoll p;
+        if (bAbbruch) p.nAbbruchNach = 5;
+        MacheFenster(doc, p);
+        brn::IProgress* vorher = doc.StatusDialog;
+        CBrantelDoc::Folgebefehle folge;
+        bool bGeworfen = false;
+        try {
+            doc.BerechnungMF(folge);
+        } catch (int n) {
+            EXPECT_EQ(n, 2);
+            bGeworfen = true;
+        }
+        doc.Abbruch = 0;
+        EXPECT_EQ(bGeworfen, bAbbruch);
+        EXPECT_EQ(p.erzeugt, std::vector<bool>{false});
+        EXPECT_TRUE(p.bZerstoert) << bAbbruch;
+        EXPECT_EQ(doc.StatusDialog, vorher);
+        if (bAbbruch) continue;
+        // full load: all, then 2.2, 2.1 and 1.1 alone; the temperature condition (fixture: no part load)
+        const std::vector<std::pair<std::string, bool>> erwartet = {
+            {"Druckbedingung : alle Wrz. Volllast", false}, {"Druckbedingung : Wrz.: 2.2 Volllast", false},
+            {"Druckbedingung : Wrz.: 2.1 Volllast", false}, {"Druckbedingung : Wrz.: 1.1 Volllast", false},
+            {"Temperaturbedingung", false}};
+        EXPECT_EQ(p.status, erwartet);
+        EXPECT_GE(p.nResets, static_cast<int>(erwartet.size()));
+        EXPECT_TRUE(p.liste.empty());
+    }
+}
+
 // An entry of the start dialog: d and a the number at its start, b the number after "x"; d
 // becomes the hydraulic diameter; the entry is recommended when its area reaches the proposal.
 TEST(StartQuerschnitt, EntriesAreReadAsCrossSections)
@@ -240,6 +321,55 @@ TEST_F(OptimierungMF, StopRequestEndsAfterTheCandidateInCalculation)
     ASSERT_TRUE(doc.SKopf.pErgebnisMF);
     EXPECT_DOUBLE_EQ(doc.SKopf.pErgebnisMF->Durchmesser, 0.20);
     EXPECT_EQ(doc.AutoOptimierung, 0);
+}
+
+// The window of an optimisation lists every candidate; a stop asked for while it shows the
+// second keeps that one, valid, and ends the run.
+TEST_F(OptimierungMF, StopWhileTheWindowWaitsKeepsTheListedCandidate)
+{
+    CBrantelDoc& doc = *m_doc;
+    FensterProtokoll p;
+    p.nStoppBeiEintrag = 2;
+    MacheFenster(doc, p);
+    doc.StartQuerschnittDialog = [](const CBrantelDoc::StartQuerschnittWahl&) { return 1; };  // 0.18
+    doc.AutoOptimierung = 1;
+    CBrantelDoc::Folgebefehle folge;
+    doc.BerechnungMF(folge);
+
+    EXPECT_EQ(p.erzeugt, std::vector<bool>{true});
+    EXPECT_TRUE(p.bZerstoert);
+    ASSERT_EQ(p.liste.size(), 2u);
+    EXPECT_EQ(p.liste[0].rfind("rund : 0.180 m", 0), 0u) << p.liste[0];
+    EXPECT_EQ(p.liste[1].rfind("rund : 0.200 m", 0), 0u) << p.liste[1];
+    ASSERT_EQ(doc.ErgebnisListeMF.size(), 2u);
+    EXPECT_DOUBLE_EQ(doc.SKopf.pErgebnisMF->Durchmesser, 0.20);
+    EXPECT_EQ(doc.ErgebnisGueltig, 1);
+    ASSERT_FALSE(p.status.empty());
+    EXPECT_EQ(p.status.front(),
+              std::make_pair(std::string("Druckbedingung : alle Wrz. Volllast\n(rund : 0.180 m)"), true));
+    for (const auto& s : p.status) EXPECT_TRUE(s.second) << s.first;
+}
+
+// A stop asked for in the middle of a candidate: the states still to come say the run waits for
+// its end; the candidate is finished, neither listed nor kept.
+TEST_F(OptimierungMF, StopDuringACandidateShowsWaitingForTheEnd)
+{
+    CBrantelDoc& doc = *m_doc;
+    FensterProtokoll p;
+    p.nStoppBeiStatus = 2;
+    MacheFenster(doc, p);
+    doc.StartQuerschnittDialog = [](const CBrantelDoc::StartQuerschnittWahl&) { return 1; };
+    doc.AutoOptimierung = 1;
+    CBrantelDoc::Folgebefehle folge;
+    doc.BerechnungMF(folge);
+
+    ASSERT_GT(p.status.size(), 2u);
+    EXPECT_NE(p.status[1].first, "Warte auf Abbruch...");
+    for (std::size_t i = 2; i < p.status.size(); ++i) EXPECT_EQ(p.status[i].first, "Warte auf Abbruch...") << i;
+    EXPECT_TRUE(p.liste.empty());
+    EXPECT_TRUE(doc.ErgebnisListeMF.empty());
+    EXPECT_EQ(doc.ErgebnisGueltig, 1);
+    EXPECT_DOUBLE_EQ(doc.SKopf.pErgebnisMF->Durchmesser, 0.18);
 }
 
 // The table file named in the INI is used as it stands; pairs are shown with "x" between tabs.

@@ -3,6 +3,7 @@
 // to check the sample projects: one straight round piece after the other, each taken as a whole,
 // negative-pressure and dry, with the equations as the standard states them. It uses nothing of
 // the engine's calculation classes.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct Brennstoff {
 };
 constexpr Brennstoff kHolz = {0.0038, 15.4, 0.016, -1.1e-5, 0.0111, 90.0};
 constexpr Brennstoff kErdgas = {0.0032, 24.6, 0.015, -6e-6, 0.0151, 52.0};
+// Natural gas once its water condenses (wet operation below the dew point): f_R of the wet gas.
+constexpr Brennstoff kErdgasNass = {-0.0035, 24.6, 0.015, -6e-6, 0.0151, 52.0};
 
 struct Ort {
     double z = 325.0;   // height above sea level, m
@@ -131,6 +134,195 @@ inline double Taupunkt(const Brennstoff& b, double co2, double pL)
 {
     const double pD = (100.0 / (1.0 + b.fH2O / co2) + 1.1) / 100.0 * pL;
     return 4077.9 / (23.6448 - std::log(pD)) - 236.67;
+}
+
+// ---- Air-flue section with its ring gap: the flue gas rises in the inner pipe, the combustion air
+// falls in the gap around it, heat passes from gas to air through the pipe and from the air through
+// the shaft wall outside. Counter-flow in segments; each segment solved to its fixed point.
+
+struct Spalt {
+    double D, Da, L, H;  // inner pipe: clear and outer diameter, length, height, m
+    double Ltot;         // flue path from the heat generator to the section's end, m (Nusselt)
+    double rWand, r;     // 1/Λ of the pipe wall, gas-side roughness
+    double Ds, sSchacht, Rs;  // shaft: inner diameter, wall thickness, 1/Λ
+    double rSpalt;       // roughness of the gap
+    int nSegmente;
+    double Ars() const { return kPi / 4.0 * (Ds * Ds - Da * Da); }
+    double Dhrs() const { return Ds - Da; }  // 4 A / (π D_s + π D_a)
+};
+
+struct SpaltZeile {
+    double Te, To, Tm;       // flue gas: inlet, outlet, mean of the segments
+    double TeB, ToB, TmB;    // air: top (entering), bottom (leaving), mean of the segments
+    double Tiob;             // inner wall at the outlet
+    double rho, w, psi, alphaI;  // flue gas at the mean temperature
+    double rhoB, wB, psiB;   // air at its mean temperature
+};
+
+inline double LuftLambda(double t) { return 0.0242 + 6.7e-6 * t; }
+inline double LuftCp(double t) { return 1011.0 + 0.05 * t + 0.0003 * t * t; }
+
+struct SpaltDaten {
+    const Brennstoff& b;
+    double co2, R, m, mB, pL;
+    bool din;   // the 0.5 m/s and Re 2300 floors
+};
+
+// The heat-transfer side of a section at the gas temperature Tm and air temperature TmB.
+struct SpaltKoeff {
+    double k, kB, cp, cpB, alphaI, rho, w, psi, rhoB, wB, psiB, alphaAB, alphaIB;
+};
+inline SpaltKoeff Koeff(const Spalt& s, const SpaltDaten& g, double Tm, double TmB)
+{
+    SpaltKoeff c{};
+    // air in the gap
+    const double dh = s.Dhrs();
+    c.rhoB = g.pL / (kRL * (TmB + kT0));
+    c.wB = g.mB / (s.Ars() * c.rhoB);
+    const double etaB = Eta(TmB), lamB = LuftLambda(TmB);
+    c.cpB = LuftCp(TmB);
+    double ReB = dh * (g.din ? std::max(c.wB, 0.5) : c.wB) * c.rhoB / etaB;
+    if (g.din && ReB < 2300.0) ReB = 2300.0;
+    c.psiB = Psi(std::max(ReB, 2300.0), s.rSpalt, dh);
+    const double psiBg = Psi(std::max(ReB, 2300.0), 0.0, dh);
+    const double NuB = (1.0 + std::pow(dh / s.L, 0.67)) * 0.0214 * std::pow(c.psiB / psiBg, 0.67) *
+                       (std::pow(ReB, 0.8) - 100.0) * std::pow(c.cpB * etaB / lamB, 0.4);
+    const double alphaAB = lamB * 0.86 * std::pow(dh / s.Da, 0.16) * NuB / dh;
+    const double alphaIB = lamB * (1.0 - 0.14 * std::pow(s.Da / s.Ds, 0.6)) * NuB / dh;
+    // flue gas in the pipe
+    const double A = kPi * s.D * s.D / 4.0;
+    c.rho = g.pL / (g.R * (Tm + kT0));
+    c.w = g.m / (c.rho * A);
+    const double eta = Eta(Tm), lam = Lambda(Tm);
+    c.cp = Cp(g.b, g.co2, Tm);
+    double Re = (g.din ? std::max(c.w, 0.5) : c.w) * s.D * c.rho / eta;
+    if (g.din && Re < 2300.0) Re = 2300.0;
+    c.psi = Psi(Re, s.r, s.D);
+    const double Nu = std::pow(c.psi / Psi(Re, 0.0, s.D), 0.67) * 0.0214 * (std::pow(Re, 0.8) - 100.0) *
+                      std::pow(eta * c.cp / lam, 0.4) * (1.0 + std::pow(s.D / s.Ltot, 0.67));
+    c.alphaI = lam * Nu / s.D;
+    c.alphaAB = alphaAB;
+    c.alphaIB = alphaIB;
+    c.k = 1.0 / (s.D / s.Da / alphaAB + s.rWand + 1.0 / c.alphaI);
+    c.kB = 1.0 / (s.Ds / (s.Ds + 2.0 * s.sSchacht) / 8.0 + s.Rs + 1.0 / alphaIB);
+    return c;
+}
+
+// One section from the gas inlet Te and the air leaving its lower end ToB, ambient Tu, the
+// ambient at the outlet Tub for T_iob.
+// One segment by the simple method: the gas's heat Q_g = W (T_e − T_o) passes the liner wall,
+// Q_g = (T_m − T_wa) U dl / (1/α_i + 1/Λ), and leaves the liner's outer surface by convection to the
+// air, c_a (T_wa − T_m,B), and by radiation to the shaft wall, c_r (T_wa⁴ − T_s⁴) (kelvin; emissivities
+// 0.15 of the liner, 0.93 of the shaft); the air takes the convection less what it gives the shaft
+// wall, W_B (T_o,B − T_e,B) = c_a (T_wa − T_m,B) − c_s (T_m,B − T_s); the shaft wall passes on what it
+// receives, c_s (T_m,B − T_s) + c_r (T_wa⁴ − T_s⁴) = c_o (T_s − T_u). Linear profiles: T_o = 2 T_m − T_e,
+// T_e,B = 2 T_m,B − T_o,B. Newton steps on T_m, T_m,B, T_s with the coefficients of the last values.
+inline void SegmentEinfach(const Spalt& s, const SpaltKoeff& c, const SpaltDaten& g, double dl, double te, double tob,
+                           double Tu, double& Tm, double& TmB, double& Ts)
+{
+    const double U = kPi * s.D, Us = kPi * s.Ds, Ua = kPi * s.Da, Dso = s.Ds + 2.0 * s.sSchacht;
+    const double W = g.m * c.cp, WB = g.mB * c.cpB;
+    const double Gw = U * dl / (1.0 / c.alphaI + s.rWand);
+    const double ca = Ua * dl * c.alphaAB, cs = dl * Us * c.alphaIB, co = dl * Us / (s.Ds / Dso / 8.0 + s.Rs);
+    const double cr = Ua * dl * 5.67e-8 / (1.0 / 0.15 + s.Da / s.Ds * (1.0 / 0.93 - 1.0));
+    const auto F = [&](const double x[3], double f[3]) {
+        const double Qg = 2.0 * W * (te - x[0]);
+        const double Twa = x[0] - Qg / Gw;
+        const double Qr = cr * (std::pow(Twa + kT0, 4) - std::pow(x[2] + kT0, 4));
+        f[0] = Qg - ca * (Twa - x[1]) - Qr;
+        f[1] = 2.0 * WB * (tob - x[1]) - ca * (Twa - x[1]) + cs * (x[1] - x[2]);
+        f[2] = cs * (x[1] - x[2]) + Qr - co * (x[2] - Tu);
+    };
+    double x[3] = {Tm, TmB, Ts};
+    for (int n = 0; n < 50; ++n) {
+        double f[3], J[3][3];
+        F(x, f);
+        for (int j = 0; j < 3; ++j) {
+            double xh[3] = {x[0], x[1], x[2]}, fh[3];
+            xh[j] += 1e-6;
+            F(xh, fh);
+            for (int i = 0; i < 3; ++i) J[i][j] = (fh[i] - f[i]) / 1e-6;
+        }
+        // J dx = −f by Cramer's rule
+        const auto det3 = [](const double m[3][3]) {
+            return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                   m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+        };
+        const double d = det3(J);
+        double dx[3];
+        for (int j = 0; j < 3; ++j) {
+            double M[3][3];
+            for (int i = 0; i < 3; ++i)
+                for (int k = 0; k < 3; ++k) M[i][k] = k == j ? -f[i] : J[i][k];
+            dx[j] = det3(M) / d;
+        }
+        for (int j = 0; j < 3; ++j) x[j] += dx[j];
+        if (std::fabs(dx[0]) + std::fabs(dx[1]) + std::fabs(dx[2]) < 1e-11) break;
+    }
+    Tm = x[0];
+    TmB = x[1];
+    Ts = x[2];
+}
+
+inline SpaltZeile RechneSpalt(const Spalt& s, const SpaltDaten& g, double Te, double ToB, double Tu, double Tub,
+                              bool bEinfach = false)
+{
+    const double dl = s.L / s.nSegmente, U = kPi * s.D, Us = kPi * s.Ds;
+    SpaltZeile z{};
+    z.Te = Te;
+    z.ToB = ToB;
+    double te = Te, tob = ToB, Tm = Te, sumTm = 0.0, sumTmB = 0.0, To = Te, TeB = ToB;
+    for (int i = 0; i < s.nSegmente; ++i) {
+        double TmB = tob;
+        if (bEinfach) {
+            double Ts = Tu;
+            Tm = te - 0.2;
+            for (int n = 0; n < 200; ++n) {
+                const double TmV = Tm, TmBV = TmB;
+                SegmentEinfach(s, Koeff(s, g, Tm, TmB), g, dl, te, tob, Tu, Tm, TmB, Ts);
+                if (std::fabs(Tm - TmV) < 1e-10 && std::fabs(TmB - TmBV) < 1e-10) break;
+            }
+            To = 2.0 * Tm - te;
+            TeB = 2.0 * TmB - tob;
+        }
+        for (int n = 0; n < 200 && !bEinfach; ++n) {
+            const SpaltKoeff c = Koeff(s, g, Tm, TmB);
+            const double K = U * c.k * dl / (g.m * c.cp), KB = Us * c.kB * dl / (c.cpB * g.mB);
+            const double Kx = c.cp * g.m / (c.cpB * g.mB);
+            // Linear profiles in the segment: the gas gives W (T_e − T_o) = k U dl (T_m − T_m,B), the
+            // air falling from T_e,B to T_o,B takes it and loses k_B U_s dl (T_m,B − T_u) through the
+            // shaft: W_B (T_o,B − T_e,B) = k U dl (T_m − T_m,B) − k_B U_s dl (T_m,B − T_u). With
+            // K = k U dl / W, K_B = k_B U_s dl / W_B and K_x = W / W_B, two linear equations in T_o, T_e,B:
+            const double a11 = 1.0 + K / 2.0, a12 = -K / 2.0, b1 = te * (1.0 - K / 2.0) + tob * K / 2.0;
+            const double a21 = -Kx * K / 2.0, a22 = -1.0 + Kx * K / 2.0 + KB / 2.0;
+            const double b2 = -tob + Kx * K * (te - tob) / 2.0 - KB * tob / 2.0 + KB * Tu;
+            const double det = a11 * a22 - a12 * a21;
+            To = (b1 * a22 - a12 * b2) / det;
+            TeB = (a11 * b2 - a21 * b1) / det;
+            const double TmVorher = Tm, TmBVorher = TmB;
+            Tm = (te + To) / 2.0;
+            TmB = (tob + TeB) / 2.0;
+            if (std::fabs(Tm - TmVorher) < 1e-10 && std::fabs(TmB - TmBVorher) < 1e-10) break;
+        }
+        sumTm += Tm;
+        sumTmB += TmB;
+        te = To;
+        tob = TeB;
+    }
+    z.To = To;
+    z.TeB = TeB;
+    z.Tm = sumTm / s.nSegmente;
+    z.TmB = sumTmB / s.nSegmente;
+    const SpaltKoeff c = Koeff(s, g, z.Tm, z.TmB);
+    z.Tiob = To - c.k / c.alphaI * (To - Tub);
+    z.rho = c.rho;
+    z.w = c.w;
+    z.psi = c.psi;
+    z.alphaI = c.alphaI;
+    z.rhoB = c.rhoB;
+    z.wB = c.wB;
+    z.psiB = c.psiB;
+    return z;
 }
 
 }  // namespace nachrechnung

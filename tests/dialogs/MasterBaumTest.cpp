@@ -88,23 +88,21 @@ TEST(MasterBaum, WeiterBisZurBerechnung)
     CMasterLauf lauf("Holzofen-Mauerwerk.bn1");
     lauf.Zeige();
     const std::vector<std::string> kopf = lauf.GeheAllesDurch();
-    // A page shows its element's caption; a placeholder page the text of its item.
     std::vector<std::string> erwartet;
+    std::string element;
     for (const std::string& t : BaumTexte(*lauf.m_master->Baum())) {
         const bool bKind = t.starts_with("  ");
         const auto ende = t.find_last_of("[(") - 1;  // without icon and page number
         const std::string text = t.substr(bKind ? 2 : 0, ende - (bKind ? 2 : 0));
-        erwartet.push_back(text);
+        if (!bKind) element = text;
+        // The layout's and the head's pages all carry their element's caption; a section's further
+        // pages the text of their item.
+        const bool bElementKopf = element == "Aufbau Feuerungsanlage" || element == "Mündung";
+        erwartet.push_back(bKind && bElementKopf ? element : text);
     }
-    ASSERT_EQ(kopf.size(), erwartet.size());
-    for (std::size_t i = 0; i < kopf.size(); ++i) {
-        if (kopf[i] == erwartet[i]) continue;
-        // The page of a sub-item built already: the caption of the element above it.
-        std::size_t k = i;
-        while (k > 0 && BaumTexte(*lauf.m_master->Baum())[k].starts_with("  ")) --k;
-        EXPECT_EQ(kopf[i], erwartet[k]) << i;
-    }
-    EXPECT_EQ(lauf.m_ansicht.Befehle(), std::vector<int>{brn::ID_BERECHNUNG});
+    EXPECT_EQ(kopf, erwartet);
+    // Leaving the layout rebuilds the structure; the view reopens the base data.
+    EXPECT_EQ(lauf.m_ansicht.Befehle(), (std::vector<int>{brn::ID_GRUNDDATEN, brn::ID_BERECHNUNG}));
     EXPECT_FALSE(lauf.m_master->isVisible());
 }
 

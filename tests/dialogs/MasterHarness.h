@@ -3,6 +3,7 @@
 // view that records what the master posts to it, and the master dialog over the document. Page tests
 // walk the master, calculate and save through it.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,8 +30,11 @@ public:
     long OnZidMsg(const brn::ui::ZidNachricht& msg) override
     {
         m_meldungen.emplace_back(msg.nMsg, msg.WZahl());
+        if (msg.nMsg == brn::dlg::WM_COMMAND && m_fnBefehl) m_fnBefehl(static_cast<int>(msg.WZahl()));
         return 1;
     }
+    // What the view does with a command (the real view opens the pages it names).
+    std::function<void(int nBefehl)> m_fnBefehl;
     std::vector<int> Befehle() const
     {
         std::vector<int> b;
@@ -91,6 +95,11 @@ public:
         m_doc->SetView(&m_view);
         m_ansicht.resize(1000, 760);
         m_master = std::make_unique<CBrnMasterDLG>(&m_ansicht, m_doc.get(), m_doc->Navigator.get());
+        // After a take-over that rebuilt the structure the view reopens the base or project data.
+        m_ansicht.m_fnBefehl = [this](int nBefehl) {
+            if (nBefehl == brn::ID_GRUNDDATEN) m_master->ShowElement(&m_doc->Aufbau.Grunddaten);
+            if (nBefehl == brn::ID_PROJEKTDATEN) m_master->ShowElement(&m_doc->Projekt);
+        };
     }
     ~CMasterLauf() { m_master.reset(); }
 

@@ -226,6 +226,7 @@ TEST_F(MasterNavigation, ShiftTabVonSeiteZweiZurueckUndInsVorigeElement)
 TEST_F(MasterNavigation, NeuaufbauBeimVerlassenSetztZurueck)
 {
     brn::dlg::RegistriereSeiten("Grunddaten", TestEintrag(m_kopien, 1, -1, true));
+    m_lauf->m_ansicht.m_fnBefehl = nullptr;  // the view only records here
     const int nItems = Master().Baum()->topLevelItemCount();
     Master().show();
     Master().ShowElement(&Doc().Aufbau.Grunddaten);

@@ -1,7 +1,8 @@
 #!/bin/sh
 # brantel in the request mode (SOVRENA) without any display: a request whose second heat generator
 # has no defined fuel ends non-zero, with the no-solution warning in OUT and the request unchanged;
-# a missing request ends non-zero with its name on stderr and writes nothing.
+# a missing request ends non-zero with its name on stderr and writes nothing; a complete request
+# ends with status 0 and the answer lines appended to the request.
 set -u
 tmp=$(mktemp -d)
 chmod 700 "$tmp"
@@ -34,4 +35,24 @@ if [ $? -eq 0 ] || ! grep -q "fehlt.txt" "$tmp/err" || [ -e "$tmp/out.txt" ]; th
   cat "$tmp/err" >&2
   exit 1
 fi
+printf 'x\tBRST1_TYPNR\t2\r\nx\tBRST1_MassVL\t0.01\r\nx\tBRST1_TWVL\t160\r\nx\tBRST2_TYPNR\t2\r\nx\tBRST2_MassVL\t0.01\r\nx\tBRST2_TWVL\t140\r\nx\tDABGAS\t0.13\r\nx\tVERB_Laenge\t1\r\nx\tdHw\t8\r\nx\tdHges\t9\r\n' >"$tmp/in.txt"
+cp "$tmp/in.txt" "$tmp/in0.txt"
+lauf "$1" "$tmp/in.txt"
+status=$?
+if [ $status -ne 0 ]; then
+  echo "brantel ended with status $status on a complete request" >&2
+  cat "$tmp/err" "$tmp/out.txt" 2>/dev/null >&2
+  exit 1
+fi
+if ! head -c "$(wc -c <"$tmp/in0.txt")" "$tmp/in.txt" | cmp -s - "$tmp/in0.txt"; then
+  echo "the answer did not keep the request in front of it" >&2
+  exit 1
+fi
+for zeile in 'R	VERB_Temp	160.000' 'R	sH	8.000' 'R	dDhcalc	' 'R	dDicke	' 'R	sDha	' 'r	V_MUEND	'; do
+  if ! grep -q "^$zeile" "$tmp/in.txt"; then
+    echo "the answer lacks the line '$zeile':" >&2
+    cat "$tmp/in.txt" >&2
+    exit 1
+  fi
+done
 exit 0

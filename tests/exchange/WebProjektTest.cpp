@@ -81,6 +81,7 @@ TEST(WebProjekt, NullDerBibliothekBeendetDieAusgabe)
     EXPECT_EQ(Lauf(zeilen, 1).size(), 1u);
 }
 
+#include <algorithm>
 #include <fstream>
 
 #include "document/CBrantelDoc.h"
@@ -131,4 +132,44 @@ TEST_F(WebRueckgabe, DokumentErgebnisUndUebergabedateiNachDerBerechnung)
     gespeichert.clear();
     EXPECT_FALSE(OnBerechnungFertigWeb(doc, "../4711", bib, m_ordner, starte, &meldung));
     EXPECT_TRUE(gespeichert.empty());
+}
+
+#include "support/BeispielUmgebung.h"
+
+// A calculated sample hands its chimney head's rows to the library: the full-load group line, the
+// pressure condition as the group's first row and the temperature condition as its third.
+TEST_F(WebRueckgabe, ZeilenDesRechenergebnissesErreichenDieBibliothek)
+{
+    brn::test::CBeispielUmgebung umgebung;
+    auto doc = umgebung.Oeffne("Holzofen-Mauerwerk.bn1");
+    doc->SetView(&m_view);
+    doc->OnBerechnung();
+    ASSERT_NE(doc->ErgebnisGueltig, 0);
+
+    struct Zeile {
+        std::string code, label, text, wert;
+        int flag;
+    };
+    std::vector<Zeile> zeilen;
+    WebBibliothek bib;
+    bib.writeErgebnis = [&](const std::string&, const std::string& c, const std::string& l, const std::string& t,
+                            const std::string& w, int f) {
+        zeilen.push_back({c, l, t, w, f});
+        return 1;
+    };
+    std::string meldung;
+    ASSERT_TRUE(OnBerechnungFertigWeb(*doc, "4711", bib, m_ordner, {}, &meldung)) << meldung;
+    ASSERT_GE(zeilen.size(), 4u);
+    EXPECT_EQ(zeilen[0].code, "00");
+    EXPECT_EQ(zeilen[0].label, "Volllast");
+    EXPECT_EQ(zeilen[0].flag, 0);
+    EXPECT_EQ(zeilen[1].label, "Druckbedingung");
+    EXPECT_FALSE(zeilen[1].text.empty());
+    EXPECT_NE(zeilen[1].wert.find("Pa"), std::string::npos) << zeilen[1].wert;
+    EXPECT_EQ(zeilen[1].flag, 1);  // the sample meets its proof
+    // The temperature condition follows; its row code counts the empty row before it.
+    const auto temp = std::find_if(zeilen.begin(), zeilen.end(), [](const Zeile& z) { return z.text.starts_with("Tiob"); });
+    ASSERT_NE(temp, zeilen.end());
+    EXPECT_EQ(temp->code, "04");
+    EXPECT_EQ(temp->flag, 1);
 }

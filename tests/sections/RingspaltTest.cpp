@@ -73,6 +73,7 @@ protected:
         r.m_cwsWandArt.m_sW = CRohr::WANDART_WDW;
         r.m_cwdWdw.m_dW = 0.01;
         r.m_cwdWangendicke.m_dW = 0.001;
+        r.m_cwdWandInnenrohr.m_dW = 0.001;
         r.m_cwdDha.m_dW = 0.102;
         r.m_cwdAlphaA.m_dW = 8.0;
         r.m_cwdDhSchacht.m_dW = 0.2;
@@ -329,22 +330,27 @@ TEST_F(RingspaltTest, SimpleMethodClosesTheShaftBalance)
 // The air leaves the segment's lower end 3.7055 K warmer than it entered at the top.
 TEST_F(RingspaltTest, SimpleMethodPassesTheFlueGasHeatToTheAir)
 {
-    m_rohr.m_cwdL.m_dW = 0.4;
-    m_rohr.m_pVerbLuft->Laenge.m_dW = 0.4;
-    CRechnen rec = Satz();
-    rec.m_bDinKorrektur = false;
-    AbgasZustand z = Zustand();
-    ASSERT_TRUE(m_rohr.fnRechnenRSpalt_Temp_Einfach(rec, 0.4, 15.0, 120.0, 15.0, 1.0, z, true, true));
-    EXPECT_NEAR(rec.m_cwdTm.m_dW, 118.0889, 0.002);
-    EXPECT_NEAR(rec.m_cwdTo.m_dW, 116.1778, 0.004);
-    EXPECT_NEAR(rec.m_cwdRsTm.m_dW, 13.1473, 0.002);
-    EXPECT_NEAR(rec.m_cwdRsTe.m_dW, 11.2945, 0.004);
-    EXPECT_EQ(rec.m_cwdRsTo.m_dW, 15.0);
-    EXPECT_NEAR(rec.m_cwdRsTo.m_dW - rec.m_cwdRsTe.m_dW, 3.7055, 0.004);
-    EXPECT_NEAR(rec.m_cwdTawE.m_dW, 79.917, 0.01);
-    EXPECT_NEAR(CRohr::RsTSchacht(rec).m_dW, 18.7915, 0.004);
-    EXPECT_NEAR(rec.m_cwdLuftAlphaA.m_dW, 3.72530, 1e-3);
-    EXPECT_NEAR(rec.m_cwdAlphaI.m_dW, 9.30918, 1e-3);
+    for (double dAussen : {0.102, 0.30}) {  // the section's outer dimension, as in the detailed method
+        SCOPED_TRACE(dAussen);
+        m_rohr.m_cwdDha.m_dW = dAussen;
+        m_rohr.m_cwdUa.m_dW = 3.14159265358979323846 * dAussen;
+        m_rohr.m_cwdL.m_dW = 0.4;
+        m_rohr.m_pVerbLuft->Laenge.m_dW = 0.4;
+        CRechnen rec = Satz();
+        rec.m_bDinKorrektur = false;
+        AbgasZustand z = Zustand();
+        ASSERT_TRUE(m_rohr.fnRechnenRSpalt_Temp_Einfach(rec, 0.4, 15.0, 120.0, 15.0, 1.0, z, true, true));
+        EXPECT_NEAR(rec.m_cwdTm.m_dW, 118.0889, 0.002);
+        EXPECT_NEAR(rec.m_cwdTo.m_dW, 116.1778, 0.004);
+        EXPECT_NEAR(rec.m_cwdRsTm.m_dW, 13.1473, 0.002);
+        EXPECT_NEAR(rec.m_cwdRsTe.m_dW, 11.2945, 0.004);
+        EXPECT_EQ(rec.m_cwdRsTo.m_dW, 15.0);
+        EXPECT_NEAR(rec.m_cwdRsTo.m_dW - rec.m_cwdRsTe.m_dW, 3.7055, 0.004);
+        EXPECT_NEAR(rec.m_cwdTawE.m_dW, 79.917, 0.01);
+        EXPECT_NEAR(CRohr::RsTSchacht(rec).m_dW, 18.7915, 0.004);
+        EXPECT_NEAR(rec.m_cwdLuftAlphaA.m_dW, 3.72530, 1e-3);
+        EXPECT_NEAR(rec.m_cwdAlphaI.m_dW, 9.30918, 1e-3);
+    }
 }
 
 // One counter-flow segment of 0.5 m by the detailed method, worked from the equations: flue gas
@@ -359,23 +365,31 @@ TEST_F(RingspaltTest, SimpleMethodPassesTheFlueGasHeatToTheAir)
 // = 117.3918 °C, T_e,B = T_e + T_o − T_oB − 2 (T_e − T_o)/K = 12.1911 °C, T_m = 118.6959 °C.
 // Pass 2 at T_m 118.6959 and T_m,B 13.5956: K = 0.024827, K_B = 0.042226, K_x = 1.05646,
 // T_o = 117.3906 °C, T_e,B = 12.1839 °C, T_m = 118.6953 °C; the change below 0.1 K ends it.
+// The gap begins at the inner pipe's outer surface (D 0.1 m, wall 1 mm: 0.102 m) also where the
+// section's outer dimension reaches over the shaft wall (0.2 m + 2 · 0.05 m), as an air-flue
+// section's does: the same segment.
 TEST_F(RingspaltTest, CounterFlowSegmentMatchesTheHandCalculation)
 {
-    CRechnen rec = Satz();
-    rec.m_bDinKorrektur = false;  // the air keeps its real 0.35 m/s
-    m_rohr.m_cwdL.m_dW = 0.5;  // alone in its chain: the Nusselt length
-    AbgasZustand z = Zustand();
-    ASSERT_TRUE(m_rohr.fnRechnenRSpalt_Temp_Detail(rec, 0.5, 15.0, 120.0, 15.0, 1.0, z, true, true, 1));
-    EXPECT_NEAR(rec.m_cwdLuftAlphaA.m_dW, 2.08533, 1e-3);  // of pass 2
-    EXPECT_NEAR(rec.m_cwdLuftAlphaI.m_dW, 2.21227, 1e-3);
-    EXPECT_NEAR(rec.m_cwdAlphaI.m_dW, 8.94394, 1e-3);
-    EXPECT_NEAR(rec.m_cwdAbkuehlzahl.m_dW, 0.024827, 1e-5);
-    EXPECT_NEAR(rec.m_cwdRsAbkuehlzahl.m_dW, 0.042226, 1e-5);
-    EXPECT_NEAR(rec.m_cwdTo.m_dW, 117.3906, 0.005);
-    EXPECT_NEAR(rec.m_cwdRsTe.m_dW, 12.1839, 0.005);
-    EXPECT_NEAR(rec.m_cwdTm.m_dW, 118.6953, 0.005);
-    EXPECT_NEAR(rec.m_cwdRsTm.m_dW, (15.0 + 12.1839) / 2.0, 0.005);
-    EXPECT_EQ(rec.m_cwdRsTo.m_dW, 15.0);
+    for (double dAussen : {0.102, 0.30}) {
+        SCOPED_TRACE(dAussen);
+        m_rohr.m_cwdDha.m_dW = dAussen;
+        m_rohr.m_cwdUa.m_dW = 3.14159265358979323846 * dAussen;
+        CRechnen rec = Satz();
+        rec.m_bDinKorrektur = false;  // the air keeps its real 0.35 m/s
+        m_rohr.m_cwdL.m_dW = 0.5;  // alone in its chain: the Nusselt length
+        AbgasZustand z = Zustand();
+        ASSERT_TRUE(m_rohr.fnRechnenRSpalt_Temp_Detail(rec, 0.5, 15.0, 120.0, 15.0, 1.0, z, true, true, 1));
+        EXPECT_NEAR(rec.m_cwdLuftAlphaA.m_dW, 2.08533, 1e-3);  // of pass 2
+        EXPECT_NEAR(rec.m_cwdLuftAlphaI.m_dW, 2.21227, 1e-3);
+        EXPECT_NEAR(rec.m_cwdAlphaI.m_dW, 8.94394, 1e-3);
+        EXPECT_NEAR(rec.m_cwdAbkuehlzahl.m_dW, 0.024827, 1e-5);
+        EXPECT_NEAR(rec.m_cwdRsAbkuehlzahl.m_dW, 0.042226, 1e-5);
+        EXPECT_NEAR(rec.m_cwdTo.m_dW, 117.3906, 0.005);
+        EXPECT_NEAR(rec.m_cwdRsTe.m_dW, 12.1839, 0.005);
+        EXPECT_NEAR(rec.m_cwdTm.m_dW, 118.6953, 0.005);
+        EXPECT_NEAR(rec.m_cwdRsTm.m_dW, (15.0 + 12.1839) / 2.0, 0.005);
+        EXPECT_EQ(rec.m_cwdRsTo.m_dW, 15.0);
+    }
 }
 
 // A shaft described by its layers gets its resistance from the fifth layer, referred to the shaft's

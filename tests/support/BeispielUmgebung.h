@@ -27,7 +27,7 @@ public:
         for (const auto& e : fs::directory_iterator(BRN_DATA_BUILD))
             if (e.is_regular_file()) fs::copy_file(e.path(), db / e.path().filename());
         brn::AppIni().WriteString("Datenbank", "Pfad", db.string());
-        // The program keeps the folder it read first; each environment has its own.
+        // The database folder is read once per run: an earlier sample's folder is gone.
         brn::ProgramState().m_dbBasisPfad.reset();
         Datenbank().OpenTabellen();
         if (Datenbank().m_pBRST) Datenbank().m_pBRST->LoadBrennstoffe(0);

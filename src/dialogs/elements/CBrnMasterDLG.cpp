@@ -267,9 +267,13 @@ void CBrnMasterDLG::AktualisiereItem(QTreeWidgetItem* item, const CMaskenItem& b
     item->setIcon(0, StatusIcon(b.nBild));
     // The sub-items follow the description; the selection stays on the item itself.
     QTreeWidgetItem* sel = m_treeElemente->currentItem();
-    if (sel && sel->parent() == item) m_treeElemente->setCurrentItem(item);
+    const bool bKind = sel && sel->parent() == item;
+    const int nDaten = bKind ? Daten(sel) : 0;
+    if (bKind) m_treeElemente->setCurrentItem(item);
     qDeleteAll(item->takeChildren());
     FuegeKinderEin(item, b);
+    // The page item shown stays selected when it is still there.
+    if (QTreeWidgetItem* wieder = bKind ? KindMitDaten(item, nDaten) : nullptr) m_treeElemente->setCurrentItem(wieder);
     m_bBeschaeftigt = bVorher;
 }
 
@@ -632,7 +636,10 @@ long CBrnMasterDLG::OnSchliessen(long wParam)
 {
     if (m_hAktElement) m_hAktElement->setExpanded(false);
     if (wParam != 2) return 1;
+    // Pages that changed the document at once (the occupancy kind) put it back.
+    const bool bBaum = m_pSatz && m_pSatz->verwerfen && m_pSatz->verwerfen();
     DestroyPages();  // the element keeps its values; only the working copy goes
+    if (bBaum) FillTree();
     m_hAktElement = nullptr;
     if (m_treeElemente->currentItem()) {
         m_bAuswahlIgnorieren = 1;

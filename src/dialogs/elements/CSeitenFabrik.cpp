@@ -12,7 +12,9 @@
 #include "elements/sections/CVerb.h"
 #include "kernel/CModul.h"
 #include "dialogs/elements/MasterMeldung.h"
+#include "dialogs/elements/SeitenAufbau.h"
 #include "dialogs/elements/SeitenGrunddaten.h"
+#include "dialogs/elements/SeitenRohr.h"
 #include "dialogs/elements/SeitenWaerme.h"
 #include "dialogs/elements/SeitenWiderstaende.h"
 #include "resources/CommandIds.h"
@@ -88,33 +90,20 @@ std::map<std::string, CSeitenEintrag> EingebauteEintraege()
     m["Projekt"] = PlatzhalterMitKopie(brn::ID_PROJEKTDATEN, false, [](CISCBase& o) {
         return std::shared_ptr<void>(std::make_shared<CProjekt>(dynamic_cast<CProjekt&>(o)));
     });
-    m["AufBauE"] = PlatzhalterMitKopie(0, false, [](CISCBase& o) {
-        auto kopie = std::make_shared<CAufBauE>();
-        *kopie = dynamic_cast<CAufBauE&>(o);
-        return std::shared_ptr<void>(kopie);
-    });
+    m["AufBauE"] = AufbauSeiten();  // layout and structure wizard
     m["Grunddaten"] = GrunddatenEintrag();
     m["AufRaum"] = Platzhalter(brn::ID_AUFSTELLRAUM, false);
     m["AufRaum_MF"] = Platzhalter(0, false);
     m["Waerme"] = WaermeSeiten();
-    m["Verb"] = PlatzhalterMitKopie(ID_VERBINDUNGSSTUECK_SEITE, true, [](CISCBase& o) {
-        return std::shared_ptr<void>(std::shared_ptr<CVerb>(dynamic_cast<CVerb&>(o).ErstelleArbeitskopie()));
-    });
-    m["Schorn"] = PlatzhalterMitKopie(
-        brn::ID_SCHORNSTEIN, true,
-        [](CISCBase& o) {
-            return std::shared_ptr<void>(std::shared_ptr<CSchorn>(dynamic_cast<CSchorn&>(o).ErstelleArbeitskopie()));
-        },
-        [](CISCBase& o, void* kopie) {
-            return static_cast<int>(dynamic_cast<CSchorn&>(o).GetSeiten(*static_cast<CSchorn*>(kopie)).size());
-        });
-    m["SKopf"] = Platzhalter(brn::ID_SCHORNSTEINKOPF, true);
+    // Flue sections: construction-type and geometry pages on a working copy.
+    m["Verb"] = VerbSeiten();
+    m["Schorn"] = SchornSeiten();
     m["NebenLuft"] = Platzhalter(brn::ID_NEBENLUFT, false);
     m["WTauscher"] = Platzhalter(brn::ID_WAERMETAUSCHER, false);
     m["AbgasAbluft"] = Platzhalter(0, false);
-    // Single resistances, combustion-air line, air-transfer opening, outlet and head insulation.
-    m["Schorn"] = SchornSeiten();
-    m["Verb"] = VerbSeiten();
+    // Single resistances, combustion-air line and air-transfer opening go to the section entries;
+    // outlet and head insulation.
+    RegistriereWiderstandsSeiten();
     m["SKopf"] = SKopfSeiten();
     return m;
 }

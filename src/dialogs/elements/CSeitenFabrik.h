@@ -24,6 +24,9 @@ struct CSeitenSatz {
     // take-over refreshes (text, status, sub-items). Answers true when the take-over rebuilt the
     // document's structure (the tree must be refilled).
     std::function<bool(CMaskenItem& item)> uebernehmen;
+    // On cancel: undoes what the pages changed in the document at once; answers true when the tree
+    // must be refilled.
+    std::function<bool()> verwerfen;
     // The working copy (any type), destroyed after the pages.
     std::shared_ptr<void> kopie;
 };

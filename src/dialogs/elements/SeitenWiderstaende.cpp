@@ -8,8 +8,8 @@
 #include "dialogs/elements/CDlgVLuftLeitung.h"
 #include "dialogs/elements/CDlgZeta.h"
 #include "dialogs/elements/MasterMeldung.h"
+#include "dialogs/elements/SeitenRohr.h"
 #include "document/CAufBauE.h"
-#include "kernel/CDocWertQuelle.h"
 #include "document/CBrantelDoc.h"
 #include "elements/fittings/CSKopf.h"
 #include "elements/fittings/CUeberStroem.h"
@@ -39,56 +39,58 @@ CBrnDialog* Platziere(CBrnDialog* p, CBrantelDoc& doc, QWidget* pFlaeche, const 
     return p;
 }
 
-CBrnDialog* Platzhalter(const CMaskenItem& item, int nIndex, CBrantelDoc& doc, QWidget* pFlaeche)
-{
-    std::string titel = item.csText;
-    for (const CMaskenItem& k : item.kinder)
-        if (k.nDaten == nIndex) titel = k.csText;
-    CBrnDialog* p = NeuePlatzhalterSeite(nullptr, titel);
-    p->CreateMaske(pFlaeche, {}, &doc);
-    p->m_strKopf = titel;
-    return p;
-}
-
 }  // namespace
 
-bool UebernimmWiderstaende(CRohr& original, const CRohr& kopie, CMaskenItem& item)
+void SetzeWiderstandsStatus(CRohr& kopie, const CRohr& anfang)
 {
-    // A list that checks valid and is otherwise unchanged keeps the status the file had, so that
-    // walking through the pages changes nothing.
-    const int nZetaVorher = original.m_Zeta.m_nStatus;
-    CZeta vergleich(kopie.m_Zeta);
-    vergleich.m_nStatus = nZetaVorher;
-    const bool bZeta = original.m_Zeta.IsChanged(vergleich);
-    bool bGeaendert = bZeta || original.m_cwsEintrittArt.m_sW != kopie.m_cwsEintrittArt.m_sW;
-    original.m_Zeta.Copy(kopie.m_Zeta);
-    if (!bZeta && kopie.m_Zeta.m_nStatus == CISCBase::STATUS_GUELTIG) original.m_Zeta.m_nStatus = nZetaVorher;
-    original.m_cwsEintrittArt.m_sW = kopie.m_cwsEintrittArt.m_sW;
-    if (original.m_pVerbLuft && kopie.m_pVerbLuft) {
-        const int nVorher = original.m_pVerbLuft->m_nStatus;
-        const bool bLeitung = original.m_pVerbLuft->IsNotEqual(*kopie.m_pVerbLuft);
-        bGeaendert = bGeaendert || bLeitung;
-        original.m_pVerbLuft->Copy(*kopie.m_pVerbLuft);
-        const bool bFehler = original.m_pVerbLuft->CheckWerte(nullptr, nullptr) != 0;
-        original.m_pVerbLuft->m_nStatus =
-            bFehler ? CISCBase::STATUS_FEHLERHAFT : (bLeitung ? CISCBase::STATUS_GUELTIG : nVorher);
+    if (kopie.m_Zeta.m_nStatus == CISCBase::STATUS_GUELTIG) {
+        CZeta vergleich(kopie.m_Zeta);
+        vergleich.m_nStatus = anfang.m_Zeta.m_nStatus;
+        if (!anfang.m_Zeta.IsChanged(vergleich)) kopie.m_Zeta.m_nStatus = anfang.m_Zeta.m_nStatus;
     }
-    if (original.m_pUeberStroem && kopie.m_pUeberStroem) {
-        bGeaendert = bGeaendert || !original.m_pUeberStroem->IsEqual(*kopie.m_pUeberStroem);
-        original.m_pUeberStroem->Copy(*kopie.m_pUeberStroem);
-        original.m_pUeberStroem->m_nStatus = original.m_pUeberStroem->CheckWerte(nullptr, nullptr)
-                                                 ? CISCBase::STATUS_FEHLERHAFT
-                                                 : CISCBase::STATUS_GUELTIG;
+    if (kopie.m_pVerbLuft && anfang.m_pVerbLuft) {
+        CVerbLuft& l = *kopie.m_pVerbLuft;
+        const int nVorher = anfang.m_pVerbLuft->m_nStatus;
+        l.m_nStatus = nVorher;
+        const bool bLeitung = anfang.m_pVerbLuft->IsNotEqual(l);
+        const bool bFehler = l.CheckWerte(nullptr, nullptr) != 0;
+        l.m_nStatus = bFehler ? CISCBase::STATUS_FEHLERHAFT : (bLeitung ? CISCBase::STATUS_GUELTIG : nVorher);
     }
-    if (bGeaendert)
-        if (CDocWertQuelle* doc = original.GetDokument()) doc->GetWert(DwEinstellungGeaendert, 0);
-    item.kinder.clear();
-    original.InsertMaskenItems(item);
-    return bGeaendert;
+    if (kopie.m_pUeberStroem) {
+        CUeberStroem& u = *kopie.m_pUeberStroem;
+        if (u.CheckWerte(nullptr, nullptr) != 0) {
+            u.m_nStatus = CISCBase::STATUS_FEHLERHAFT;
+        } else {
+            u.m_nStatus = anfang.m_pUeberStroem ? anfang.m_pUeberStroem->m_nStatus : CISCBase::STATUS_GUELTIG;
+            if (!anfang.m_pUeberStroem || !anfang.m_pUeberStroem->IsEqual(u)) u.m_nStatus = CISCBase::STATUS_GUELTIG;
+        }
+    }
 }
 
-CBrnDialog* ErstelleRohrSeite(const CSchorn::Seite& s, CSchorn& kopie, CBrantelDoc& doc, QWidget* pFlaeche)
+CBrnDialog* ErstelleRohrSeite(const CSchorn::Seite& s, CRohr& kopie, CBrantelDoc& doc, QWidget* pFlaeche)
 {
+    if (auto* verb = dynamic_cast<CVerb*>(&kopie)) {
+        switch (s.art) {
+        case CSchorn::Seite::ZETA: {
+            const CVerb::ZetaSeite z = verb->GetZetaSeite();
+            auto* p = new CDlgZeta(z.nVorlage, &kopie.m_Zeta, kopie.m_Zeta);
+            p->m_nMaske = z.nMaske;
+            p->m_nVariante =
+                kopie.m_pAufbau && kopie.m_pAufbau->Ueberdruck.m_sW != 0 ? kVarianteVerbUeberdruck : kVarianteVerb;
+            p->m_bKlappe = z.bKlappe ? 1 : 0;
+            p->m_bEintritt = z.bEintritt;
+            p->m_nEintrittWahl = z.nEintrittArt;
+            p->m_pRohr = &kopie;
+            return Platziere(p, doc, pFlaeche, z.pszIniSektion, kopie);
+        }
+        case CSchorn::Seite::VERBLUFT:
+            if (!kopie.m_pVerbLuft) return nullptr;
+            kopie.m_pVerbLuft->BildNr =
+                kopie.m_pAufbau && kopie.m_pAufbau->IsAnordnung(0x1000) ? kBildLeitungVerb1000 : kBildLeitungVerb;
+            return Platziere(new CDlgVLuftLeitung(*kopie.m_pVerbLuft), doc, pFlaeche, "VERB", kopie);
+        default: return nullptr;
+        }
+    }
     switch (s.art) {
     case CSchorn::Seite::ZETA: {
         auto* p = new CDlgZeta(s.nTemplate, &kopie.m_Zeta, kopie.m_Zeta);
@@ -113,24 +115,10 @@ CBrnDialog* ErstelleRohrSeite(const CSchorn::Seite& s, CSchorn& kopie, CBrantelD
     }
 }
 
-std::vector<CBrnDialog*> ErstelleVerbSeiten(CVerb& original, CVerb& kopie, CBrantelDoc& doc, QWidget* pFlaeche)
+void RegistriereWiderstandsSeiten()
 {
-    std::vector<CBrnDialog*> seiten;
-    const CVerb::ZetaSeite z = original.GetZetaSeite();
-    auto* p = new CDlgZeta(z.nVorlage, &kopie.m_Zeta, kopie.m_Zeta);
-    p->m_nMaske = z.nMaske;
-    p->m_nVariante = kopie.m_pAufbau && kopie.m_pAufbau->Ueberdruck.m_sW != 0 ? kVarianteVerbUeberdruck : kVarianteVerb;
-    p->m_bKlappe = z.bKlappe ? 1 : 0;
-    p->m_bEintritt = z.bEintritt;
-    p->m_nEintrittWahl = z.nEintrittArt;
-    p->m_pRohr = &kopie;
-    seiten.push_back(Platziere(p, doc, pFlaeche, z.pszIniSektion, kopie));
-    if (original.HatLeitungsSeite() && kopie.m_pVerbLuft) {
-        kopie.m_pVerbLuft->BildNr =
-            kopie.m_pAufbau && kopie.m_pAufbau->IsAnordnung(0x1000) ? kBildLeitungVerb1000 : kBildLeitungVerb;
-        seiten.push_back(Platziere(new CDlgVLuftLeitung(*kopie.m_pVerbLuft), doc, pFlaeche, "VERB", kopie));
-    }
-    return seiten;
+    for (const auto art : {CSchorn::Seite::ZETA, CSchorn::Seite::VERBLUFT, CSchorn::Seite::UEBERSTROEM})
+        RegistriereRohrSeite(art, ErstelleRohrSeite);
 }
 
 short EintrittWahl(const std::vector<CBrnDialog*>& seiten, short nBisher)
@@ -149,74 +137,6 @@ void PruefeWiderstandsSeiten(const std::vector<CBrnDialog*>& seiten)
 }
 
 // ---- Factory entries ----
-
-CSeitenEintrag SchornSeiten()
-{
-    CSeitenEintrag e;
-    e.nBefehl = brn::ID_SCHORNSTEIN;
-    e.bMarkieren = true;
-    e.erstellen = [](CISCBase& objekt, CBrantelDoc& doc, const CMaskenItem& item, QWidget* pFlaeche,
-                     std::vector<CBrnDialog*>& seiten) {
-        auto& original = dynamic_cast<CSchorn&>(objekt);
-        std::shared_ptr<CSchorn> kopie(original.ErstelleArbeitskopie());
-        auto eigene = std::make_shared<std::vector<QPointer<CBrnDialog>>>();
-        int nIndex = 0;
-        for (const CSchorn::Seite& s : original.GetSeiten(*kopie)) {
-            CBrnDialog* p = ErstelleRohrSeite(s, *kopie, doc, pFlaeche);
-            if (p)
-                eigene->push_back(p);
-            else
-                p = Platzhalter(item, nIndex, doc, pFlaeche);
-            seiten.push_back(p);
-            ++nIndex;
-        }
-        auto satz = std::make_unique<CSeitenSatz>();
-        satz->kopie = kopie;
-        satz->uebernehmen = [&original, kopie, eigene](CMaskenItem& it) {
-            std::vector<CBrnDialog*> s;
-            for (const auto& p : *eigene)
-                if (p) s.push_back(p);
-            PruefeWiderstandsSeiten(s);
-            kopie->m_cwsEintrittArt.m_sW = EintrittWahl(s, kopie->m_cwsEintrittArt.m_sW);
-            UebernimmWiderstaende(original, *kopie, it);
-            return false;
-        };
-        return satz;
-    };
-    return e;
-}
-
-CSeitenEintrag VerbSeiten()
-{
-    CSeitenEintrag e;
-    e.nBefehl = ID_VERBINDUNGSSTUECK_SEITE;
-    e.bMarkieren = true;
-    e.erstellen = [](CISCBase& objekt, CBrantelDoc& doc, const CMaskenItem& item, QWidget* pFlaeche,
-                     std::vector<CBrnDialog*>& seiten) {
-        auto& original = dynamic_cast<CVerb&>(objekt);
-        std::shared_ptr<CVerb> kopie(original.ErstelleArbeitskopie());
-        // Construction type and geometry come first.
-        for (int i = 0; i < 2; ++i) seiten.push_back(Platzhalter(item, i, doc, pFlaeche));
-        auto eigene = std::make_shared<std::vector<QPointer<CBrnDialog>>>();
-        for (CBrnDialog* p : ErstelleVerbSeiten(original, *kopie, doc, pFlaeche)) {
-            eigene->push_back(p);
-            seiten.push_back(p);
-        }
-        auto satz = std::make_unique<CSeitenSatz>();
-        satz->kopie = kopie;
-        satz->uebernehmen = [&original, kopie, eigene](CMaskenItem& it) {
-            std::vector<CBrnDialog*> s;
-            for (const auto& p : *eigene)
-                if (p) s.push_back(p);
-            PruefeWiderstandsSeiten(s);
-            kopie->m_cwsEintrittArt.m_sW = EintrittWahl(s, kopie->m_cwsEintrittArt.m_sW);
-            UebernimmWiderstaende(original, *kopie, it);
-            return false;
-        };
-        return satz;
-    };
-    return e;
-}
 
 CSeitenEintrag SKopfSeiten()
 {

@@ -1,33 +1,31 @@
 #pragma once
 // The factory's pages for single resistances, the combustion-air line, the air-transfer opening and
-// the chimney head. The section entries build the construction-type and geometry pages as
-// placeholders until those pages exist; ErstelleRohrSeite lets another section entry take these pages.
+// the chimney head. The section entries build the construction-type and geometry pages and take
+// the pages registered here (RegistriereWiderstandsSeiten) as their further pages.
+#include <vector>
+
 #include "dialogs/elements/CSeitenFabrik.h"
 #include "elements/sections/CSchorn.h"
 
 class CRohr;
-class CVerb;
 
 namespace brn::dlg {
 
-// The page of kind ZETA, VERBLUFT or UEBERSTROEM on the chimney section's copy (created inside
-// pFlaeche, caption as the section's); null for the other kinds.
-CBrnDialog* ErstelleRohrSeite(const CSchorn::Seite& seite, CSchorn& kopie, CBrantelDoc& doc, QWidget* pFlaeche);
-// The single-resistance page and, when offered, the combustion-air line page of a connecting
-// piece's copy, in this order.
-std::vector<CBrnDialog*> ErstelleVerbSeiten(CVerb& original, CVerb& kopie, CBrantelDoc& doc, QWidget* pFlaeche);
-// Takes back what these pages edit on a section's copy (single resistances with the inlet kind, the
-// combustion-air line, the air-transfer opening) and refreshes the item's sub-items; answers whether
-// anything differed (the document is then marked modified). The section's own take-over stays with
-// the entry that builds its geometry pages.
-bool UebernimmWiderstaende(CRohr& original, const CRohr& kopie, CMaskenItem& item);
+// The page of kind ZETA, VERBLUFT or UEBERSTROEM on a section's copy (a chimney section or a
+// connecting piece), hosted inside pFlaeche with the section's caption; null for the other kinds and
+// when the copy lacks the page's object.
+CBrnDialog* ErstelleRohrSeite(const CSchorn::Seite& seite, CRohr& kopie, CBrantelDoc& doc, QWidget* pFlaeche);
+// Hands ErstelleRohrSeite to the section entries for its kinds.
+void RegistriereWiderstandsSeiten();
 // The inlet chosen on a single-resistance page among pages (the copy's own when there is none).
 short EintrittWahl(const std::vector<CBrnDialog*>& seiten, short nBisher);
 // Stores and checks the single-resistance and line pages among pages (their lists take the status).
 void PruefeWiderstandsSeiten(const std::vector<CBrnDialog*>& seiten);
+// Before a section's take-over: the combustion-air line and the air-transfer opening take the status
+// their values check to; a list or line that checks valid and is otherwise as the copy began keeps
+// the status it had, so that walking through the pages changes nothing.
+void SetzeWiderstandsStatus(CRohr& kopie, const CRohr& anfang);
 
-CSeitenEintrag SchornSeiten();
-CSeitenEintrag VerbSeiten();
 CSeitenEintrag SKopfSeiten();
 
 }  // namespace brn::dlg

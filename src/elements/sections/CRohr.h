@@ -259,6 +259,9 @@ public:
     bool SetWandNichtHinterlueftet();
     void CreateVerbLuft(CAufBauE* pAufbau);
     // Sets the combustion-air line to the ring gap and answers it (kind 3; null without a line).
+    // The inner pipe's outer contour, where the ring gap begins: hydraulic diameter and perimeter
+    // over the inner pipe's wall and insulation (the gap's area is cut from the shaft by it too).
+    void RingspaltInnenKontur(double& da, double& Ua) const;
     CVerbLuft* UpdateRingspaltLuft();
     bool CheckRingspaltWdw();
     bool HasDaemmung() const { return m_nArt != ART_OHNE_SCHACHT && m_cwdDaemmDicke.m_dW > 0.0; }

@@ -143,6 +143,13 @@ void CRohr::CreateVerbLuft(CAufBauE* pAufbau)
     m_pVerbLuft->SetDokument(GetDokument());
 }
 
+void CRohr::RingspaltInnenKontur(double& da, double& Ua) const
+{
+    const double s = 2.0 * (m_cwdDaemmDicke.m_dW + m_cwdWandInnenrohr.m_dW);
+    double Ao = 0.0;
+    fnQuerschnittInnen(m_cwdDh.m_dW + s, m_cwdWeite1.m_dW + s, m_cwdWeite2.m_dW + s, m_cwsQForm.m_sW, &Ao, &Ua, &da);
+}
+
 CVerbLuft* CRohr::UpdateRingspaltLuft()
 {
     CVerbLuft* luft = m_pVerbLuft.get();

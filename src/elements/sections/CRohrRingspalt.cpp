@@ -53,7 +53,10 @@ void Luftwerte(CRohr& r, CRechnen& rec, double mLuft, bool bEinfach)
                       std::pow(rec.m_cwdLuftPsi.m_dW / rec.m_cwdLuftPsiGlatt.m_dW, 0.67) *
                       (std::pow(Re, 0.8) - 100.0) * std::pow(rec.m_cwdLuftPr.m_dW, 0.4);
     rec.m_cwdLuftNu.m_dW = Nu;
-    const double da = r.m_cwdDha.m_dW;
+    // The gap lies between the inner pipe's outer surface and the shaft, not the section's outer
+    // dimension, which for an air-flue section reaches over the shaft wall.
+    double da = 0.0, Ua = 0.0;
+    r.RingspaltInnenKontur(da, Ua);
     rec.m_cwdLuftNuA.m_dW = 0.86 * std::pow(dh / da, 0.16) * Nu;
     rec.m_cwdLuftAlphaA.m_dW = rec.m_cwdLuftLambda.m_dW * rec.m_cwdLuftNuA.m_dW / dh;
     rec.m_cwdLuftNuI.m_dW = (1.0 - 0.14 * std::pow(da / r.m_cwdDhSchacht.m_dW, 0.6)) * Nu;
@@ -192,7 +195,9 @@ bool CRohr::RingspaltDurchlauf(CRechnen& rec, double dl, double dTu, double dTe,
             BerechneAussenUmfang();
             BerechneSchachtWdw();
         }
-        const double R = m_cwdWdw.m_dW, da = m_cwdDha.m_dW;
+        double da = 0.0, Ua = 0.0;
+        RingspaltInnenKontur(da, Ua);
+        const double R = m_cwdWdw.m_dW;
         RWand(rec).m_dW = R;
         const double alphaAB = rec.m_cwdLuftAlphaA.m_dW, alphaIB = rec.m_cwdLuftAlphaI.m_dW;
         const double Rs = m_cwdWdwSchacht.m_dW;
@@ -223,7 +228,7 @@ bool CRohr::RingspaltDurchlauf(CRechnen& rec, double dl, double dTu, double dTe,
             rec.m_cwdTm.m_dW = (rec.m_cwdTo.m_dW + dTe) / 2;
             rec.m_cwdRsTm.m_dW = (dToB + TeB) / 2;
         } else if (bSegment) {
-            const double Wg = cp * z.dM, WB = cpB * mLuft, Ua = m_cwdUa.m_dW;
+            const double Wg = cp * z.dM, WB = cpB * mLuft;
             const double ca = Ua * dl * alphaAB, cs = dl * Us * alphaIB, co = dl * Us / (Ds / Dso / m_cwdAlphaA.m_dW + Rs);
             const double cr = Ua * dl * 5.67e-08 / ((da / Ds) * 0.07526881720430101 + 6.666666666666667);
             const double To = 2 * Tm - dTe;

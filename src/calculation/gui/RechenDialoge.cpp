@@ -1,0 +1,93 @@
+#include "calculation/gui/RechenDialoge.h"
+
+#include <QtCore/QPointer>
+
+#include "calculation/gui/CDlgDruckVerH.h"
+#include "calculation/gui/CDlgInfo.h"
+#include "calculation/gui/CDlgInternaRTF.h"
+#include "calculation/gui/CDlgLegende.h"
+#include "calculation/gui/CDlgQTab.h"
+#include "calculation/gui/CLBQtabStd.h"
+#include "calculation/gui/CZeigFehler.h"
+#include "dialogs/elements/DlgInfoMuendung.h"
+#include "document/CBrantelDoc.h"
+#include "ui/ZidUmgebung.h"
+
+namespace brn::rechnen {
+
+namespace {
+constexpr int kBefehlBerechnung = 40005;
+}
+
+CDlgQTab* ZeigeQTab(QWidget* pAnsicht, const CBrantelDoc& doc, const std::vector<std::string>& zeilen,
+                    const std::string& legende)
+{
+    auto* dlg = new CDlgQTab(pAnsicht);
+    dlg->m_nForm = doc.OptiStartForm;
+    dlg->m_dD = doc.OptiStartD;
+    dlg->m_dA = doc.OptiStartA;
+    dlg->m_dB = doc.OptiStartB;
+    if (!legende.empty()) dlg->SetLegende(legende);
+    for (const std::string& z : zeilen) dlg->Liste()->AddZeile(z);
+    dlg->show();
+    return dlg;
+}
+
+CDlgInfo* ZeigeInfo(QWidget* pAnsicht, const std::string& text)
+{
+    auto* dlg = new CDlgInfo(pAnsicht);
+    dlg->SetText(text);
+    dlg->show();
+    return dlg;
+}
+
+void ZeigeLegende(QWidget* pParent, const std::string& text)
+{
+    CDlgLegende dlg(pParent);
+    dlg.m_strText = text;
+    dlg.exec();
+}
+
+void ZeigeFehler(QWidget* pParent, const std::string& text)
+{
+    CZeigFehler dlg(pParent);
+    dlg.m_strText = text;
+    dlg.exec();
+}
+
+bool OnDruckverhaeltnisse(CBrantelDoc& doc, QWidget* pParent)
+{
+    CDlgDruckVerH dlg(pParent);
+    dlg.m_pDoc = &doc;
+    if (dlg.exec() != QDialog::Accepted || !dlg.m_bGeaendert) return false;
+    doc.SetModifiedFlag(true);
+    doc.PostViewMessage(kBefehlBerechnung);
+    return true;
+}
+
+void ZeigeInterneWerte(CBrantelDoc& doc, QWidget* pParent)
+{
+    CDlgInternaRTF dlg(pParent);
+    dlg.SetQuelle(doc.WriteErgebnisRtf());
+    dlg.exec();
+}
+
+void SetzeRechenDialoge(CBrantelDoc& doc, QWidget* pAnsicht)
+{
+    QPointer<QWidget> eltern(pAnsicht);
+    doc.LasHinweisDialog = [eltern](const std::string& titel, const std::string& text) {
+        DlgInfoMuendung dlg(eltern);
+        dlg.m_strSection = "GLOBAL";
+        dlg.m_strKey = "LASInfo";
+        dlg.m_strTitel = titel;
+        dlg.m_strText = text;
+        dlg.exec();
+    };
+}
+
+void SetzeFehlerListe()
+{
+    brn::ui::ZidUmgebung().zeigeFehler = [](QWidget* pParent, const std::string& text) { ZeigeFehler(pParent, text); };
+}
+
+}  // namespace brn::rechnen

@@ -1,0 +1,37 @@
+#pragma once
+// What the view and the program call to open the calculation's dialogs, and the document hooks
+// that the desktop fills with them.
+#include <string>
+#include <vector>
+
+class CBrantelDoc;
+class CDlgInfo;
+class CDlgQTab;
+class QWidget;
+
+namespace brn::rechnen {
+
+// The cross-section table as a modeless panel of the view (which receives its messages), with the
+// start cross-section of the document's optimisation, the rows and, when given, the legend of the
+// row marks; shown. The view deletes it when the panel reports its end.
+CDlgQTab* ZeigeQTab(QWidget* pAnsicht, const CBrantelDoc& doc, const std::vector<std::string>& zeilen,
+                    const std::string& legende = {});
+// The result information as a modeless panel of the view, shown with the text.
+CDlgInfo* ZeigeInfo(QWidget* pAnsicht, const std::string& text);
+// The legend of the proof, modal.
+void ZeigeLegende(QWidget* pParent, const std::string& text);
+// The list of faulty inputs, modal.
+void ZeigeFehler(QWidget* pParent, const std::string& text);
+// Command 41043 "&Druckverhältnisse...": the pressure-conditions dialog of the document; when the
+// user added the shut-off devices, the document is marked modified and 40005 goes to its view.
+// True when the calculation was asked for.
+bool OnDruckverhaeltnisse(CBrantelDoc& doc, QWidget* pParent);
+// The internal values of the document's result (empty without a result or template), modal.
+void ZeigeInterneWerte(CBrantelDoc& doc, QWidget* pParent);
+
+// Fills the document's hook of the air-flue notice before a run ("LAS - Berechnung").
+void SetzeRechenDialoge(CBrantelDoc& doc, QWidget* pAnsicht);
+// Fills the toolkit's hook of the error list (F8 / the list of every error).
+void SetzeFehlerListe();
+
+}  // namespace brn::rechnen

@@ -1,0 +1,75 @@
+// Shots of the section pages: the geometry of a connecting piece and of a chimney section with an
+// offset, and the construction-type page on both templates (single wall and multi-wall).
+#include <memory>
+
+#include "dialogs/elements/CDlgBauart.h"
+#include "dialogs/elements/CDlgGeomet.h"
+#include "dialogs/elements/CDlgGeomet_V.h"
+#include "document/CBrantelDoc.h"
+#include "elements/sections/CSchorn.h"
+#include "elements/sections/CVerb.h"
+#include "ui/ShotRegistry.h"
+
+namespace {
+
+using brn::ui::CShotKontext;
+using brn::ui::RegisterShot;
+
+// A page on its own, with the copy it edits.
+template <class Rohr>
+class CRohrSeiteAllein : public QWidget {
+public:
+    template <class Bauen>
+    CRohrSeiteAllein(const Rohr& original, Bauen bauen) : m_kopie(original)
+    {
+        m_seite = bauen(m_kopie);
+        m_seite->setParent(this);
+        resize(780, 560);
+        m_seite->resize(size());
+        m_seite->show();
+    }
+    ~CRohrSeiteAllein() override { delete m_seite; }
+    Rohr m_kopie;
+
+private:
+    CBrnDialog* m_seite = nullptr;
+};
+
+const bool kGeometVerb = RegisterShot("geometrie_verbindungsstueck", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
+    CBrantelDoc& doc = ctx.Dokument("Holzofen-Mauerwerk.bn1");
+    return std::make_unique<CRohrSeiteAllein<CVerb>>(*doc.VerbListe.front(),
+                                                     [](CVerb& v) { return new CDlgGeomet(v); });
+});
+
+const bool kGeometVersatz = RegisterShot("geometrie_schornstein_versatz", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
+    CBrantelDoc& doc = ctx.Dokument("Holzofen-Mauerwerk.bn1");
+    CSchorn s = *doc.SchornListe.front();
+    // An offset with the height given: α = 30° and v = 1 m ticked.
+    s.m_nVersatz[0] = 1;
+    s.m_nVersatz[1] = 1;
+    s.m_nVersatz[2] = 1;
+    s.m_nVersatz[3] = 0;
+    s.m_nVersatz[4] = 0;
+    s.m_cwdVersatzWinkel.m_dW = 30.0;
+    s.m_cwdVersatzV.m_dW = 1.0;
+    s.m_cwdVersatzL.m_dW = 2.0;
+    s.m_cwdVersatzH.m_dW = 1.73;
+    s.m_cwdL.m_dW = s.m_cwdH.m_dW - 1.73 + 2.0;
+    return std::make_unique<CRohrSeiteAllein<CSchorn>>(s, [](CSchorn& k) { return new CDlgGeomet_V(k); });
+});
+
+const bool kBauartEin = RegisterShot("bauart_einwandig", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
+    CBrantelDoc& doc = ctx.Dokument("Holzofen-Mauerwerk.bn1");
+    CSchorn s = *doc.SchornListe.front();
+    s.m_nArt = CRohr::ART_OHNE_SCHACHT;
+    return std::make_unique<CRohrSeiteAllein<CSchorn>>(s, [&doc](CSchorn& k) { return new CDlgBauart(k, &doc); });
+});
+
+const bool kBauartMehr = RegisterShot("bauart_mehrwandig", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
+    CBrantelDoc& doc = ctx.Dokument("Luft-Abgas-konzentrisch.bn1");
+    CSchorn s = *doc.SchornListe.front();
+    if (s.m_nArt == CRohr::ART_OHNE_SCHACHT) s.m_nArt = CRohr::ART_SCHACHT;
+    return std::make_unique<CRohrSeiteAllein<CSchorn>>(s, [&doc](CSchorn& k) { return new CDlgBauart(k, &doc); });
+});
+
+}  // namespace

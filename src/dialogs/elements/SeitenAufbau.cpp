@@ -1,0 +1,76 @@
+#include "dialogs/elements/SeitenAufbau.h"
+
+#include "dialogs/elements/CDlgAufbau.h"
+#include "dialogs/elements/CDlgKomponenten.h"
+#include "dialogs/elements/CPInitBeleg.h"
+#include "dialogs/elements/PInitAnzVerb.h"
+#include "dialogs/elements/PInitFSTBerech.h"
+#include "dialogs/elements/PInitGruppe.h"
+#include "document/CBrantelDoc.h"
+
+namespace brn::dlg {
+
+namespace {
+
+// The occupancy kind and counts of the document when the layout's pages opened.
+struct CBelegungsStand {
+    int nMehrfach = 0;
+    short nBelegungen = 1;
+    std::vector<short> anzahl;
+    bool bUebernommen = false;
+
+    explicit CBelegungsStand(const CBrantelDoc& doc)
+        : nMehrfach(doc.Mehrfachbelegung), nBelegungen(doc.Aufbau.Belegungen.m_sW)
+    {
+        for (const CWShort& w : doc.Aufbau.AnzFst) anzahl.push_back(w.m_sW);
+    }
+    // Puts them back; true when anything had changed.
+    bool Zurueck(CBrantelDoc& doc) const
+    {
+        CAufBauE& a = doc.Aufbau;
+        bool bGeaendert = doc.Mehrfachbelegung != nMehrfach || a.Belegungen.m_sW != nBelegungen;
+        doc.Mehrfachbelegung = nMehrfach;
+        a.Belegungen.m_sW = nBelegungen;
+        for (std::size_t r = 0; r < anzahl.size() && r < a.AnzFst.size(); ++r) {
+            bGeaendert = bGeaendert || a.AnzFst[r].m_sW != anzahl[r];
+            a.AnzFst[r].m_sW = anzahl[r];
+        }
+        return bGeaendert;
+    }
+};
+
+}  // namespace
+
+CSeitenEintrag AufbauSeiten()
+{
+    CSeitenEintrag e;
+    e.erstellen = [](CISCBase& objekt, CBrantelDoc& doc, const CMaskenItem&, QWidget* pFlaeche,
+                     std::vector<CBrnDialog*>& seiten) {
+        auto& original = dynamic_cast<CAufBauE&>(objekt);
+        auto kopie = std::make_shared<CAufBauE>();
+        *kopie = original;
+        kopie->SetDokument(&doc);
+        kopie->SetSeitenForm();
+        CAufBauE& k = *kopie;
+        CBrnDialog* neu[] = {new CDlgAufbau(k, &doc),   new CPInitBeleg(k, &doc),   new PInitGruppe(k, &doc),
+                             new PInitAnzVerb(k, &doc), new CDlgKomponenten(k),     new PInitFSTBerech(k, &doc)};
+        for (CBrnDialog* seite : neu) {
+            seite->CreateMaske(pFlaeche, {}, &doc);
+            seiten.push_back(seite);
+        }
+        auto stand = std::make_shared<CBelegungsStand>(doc);
+        auto satz = std::make_unique<CSeitenSatz>();
+        satz->uebernehmen = [&doc, kopie, stand](CMaskenItem&) {
+            stand->bUebernommen = true;
+            // The document maps the components page's forms back only for single occupancy.
+            if (kopie->Belegungen.m_sW > 1 || kopie->AnzFst[0].m_sW > 1) kopie->SetDateiForm();
+            return doc.TakeAufbauSeiten(*kopie);
+        };
+        satz->verwerfen = [&doc, stand] { return !stand->bUebernommen && stand->Zurueck(doc); };
+        satz->kopie = std::move(kopie);
+        return satz;
+    };
+    return e;
+}
+
+}  // namespace brn::dlg

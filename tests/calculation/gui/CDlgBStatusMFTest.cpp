@@ -1,0 +1,271 @@
+// The progress window of a multiple-occupancy run, the real window over the two-floor sample:
+// a cancel ends a plain run without a result; during an optimisation the run waits after each
+// listed candidate until "&Weiter", and "&Abbrechen" ends it keeping what it has.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+
+#include "calculation/CErgebnis_MF.h"
+#include "calculation/gui/CDlgBStatusMF.h"
+#include "calculation/gui/CDlgOptiQuerschnitt.h"
+#include "elements/fittings/CSKopf.h"
+#include "elements/sections/InnenTab.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+#include "support/BeispielUmgebung.h"
+#include "support/QtTestHilfen.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr int kTextEinzelVolllast = 10071;  // "Druckbedingung : Wrz.: %d.%d Volllast"
+
+// The sample opened with the default catalogues; the program folder is a temporary one. The
+// document's view is a plain window that the dialogs belong to.
+class StatusFenster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        brn::ResetProgramState();
+        m_umgebung = std::make_unique<brn::test::CBeispielUmgebung>();
+        brn::ProgramState().m_writableFolder = m_programm.Path();
+        brn::ProgramState().m_installFolder = m_programm.Path();
+        // The sample's chimney system has no rows in the catalogue: an optimisation steps through
+        // the standard diameters of the program folder's table file.
+        std::ofstream(m_programm.Path() / "INNENTAB.INI")
+            << "[INNENTAB]\nR1=0.13\nR2=0.15\nR3=0.16\nR4=0.18\nR5=0.20\n";
+        InnenTab().Leeren();
+        m_doc = m_umgebung->Oeffne("Mehrfach-2-Geschosse.bn3");
+        m_view.resize(900, 600);
+        m_view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_view));
+        SetzeOptimierungsDialoge(*m_doc, &m_view);
+    }
+    void TearDown() override
+    {
+        m_doc.reset();
+        m_umgebung.reset();
+        InnenTab().Leeren();
+        brn::ResetProgramState();
+    }
+
+    CDlgBStatusMF* Fenster() { return m_view.findChild<CDlgBStatusMF*>(); }
+
+    // The user: every 5 ms, while the run lets events through, the step sees the window (or none).
+    void Benutzer(std::function<void(CDlgBStatusMF*)> schritt)
+    {
+        m_benutzer.disconnect();
+        QObject::connect(&m_benutzer, &QTimer::timeout, [this, schritt] { schritt(Fenster()); });
+        m_benutzer.start(5);
+    }
+
+    brn::test::TempFolder m_programm;
+    std::unique_ptr<brn::test::CBeispielUmgebung> m_umgebung;
+    std::unique_ptr<CBrantelDoc> m_doc;
+    QWidget m_view;
+    QTimer m_benutzer;
+};
+
+// "&Abbrechen" of a plain run (button or Esc): the run ends at its next round without a message,
+// the result stays invalid, and the window is gone.
+TEST_F(StatusFenster, AbbrechenEndsAPlainRunWithTheResultInvalid)
+{
+    for (const bool bTaste : {false, true}) {
+        bool bGedrueckt = false;
+        int nTemplate = 0;
+        Benutzer([&](CDlgBStatusMF* f) {
+            if (!f || !f->isVisible() || bGedrueckt) return;
+            nTemplate = f->TemplateId();
+            if (bTaste)
+                brn::test::Taste(f, Qt::Key_Escape);
+            else
+                QTest::mouseClick(brn::test::Control<QPushButton>(f, CDlgBStatusMF::IDC_ABBRECHEN), Qt::LeftButton);
+            bGedrueckt = true;
+        });
+        m_doc->OnBerechnung();
+        m_benutzer.stop();
+        EXPECT_TRUE(bGedrueckt) << bTaste;
+        EXPECT_EQ(nTemplate, CDlgBStatusMF::IDD_STATUS);
+        EXPECT_EQ(m_doc->ErgebnisGueltig, 0);
+        EXPECT_FALSE(brn::ProgramState().m_ergebnisGueltig);
+        EXPECT_EQ(m_doc->Abbruch, 0);  // the next run starts without the cancel
+        EXPECT_TRUE(brn::HeadlessMessages().m_entries.empty());
+        EXPECT_EQ(Fenster(), nullptr);
+        EXPECT_EQ(m_doc->StatusDialog, nullptr);
+    }
+}
+
+// A view closed during the run takes its window with it: the run ends as cancelled.
+TEST_F(StatusFenster, ViewClosedDuringTheRunCancelsIt)
+{
+    auto* view = new QWidget;
+    view->show();
+    SetzeOptimierungsDialoge(*m_doc, view);
+    bool bGeschlossen = false;
+    QObject::connect(&m_benutzer, &QTimer::timeout, [&] {
+        if (bGeschlossen || !view->findChild<CDlgBStatusMF*>()) return;
+        delete view;
+        bGeschlossen = true;
+    });
+    m_benutzer.start(5);
+    m_doc->OnBerechnung();
+    m_benutzer.stop();
+    EXPECT_TRUE(bGeschlossen);
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 0);
+    EXPECT_EQ(m_doc->StatusDialog, nullptr);
+}
+
+// The window as the run drives it: what label 1397 shows at every status, and the bar.
+class BeobachtetesFenster : public CDlgBStatusMF {
+public:
+    BeobachtetesFenster(QWidget* view, std::vector<std::string>& texte, int& nBalkenMax)
+        : CDlgBStatusMF(view, IDD_STATUS), m_texte(texte), m_nBalkenMax(nBalkenMax)
+    {
+    }
+    void SetStatus(const std::string& text, bool bQuerschnitt) override
+    {
+        CDlgBStatusMF::SetStatus(text, bQuerschnitt);
+        m_texte.push_back(brn::test::Control<QLabel>(this, IDC_STATUS)->text().toStdString());
+        EXPECT_EQ(brn::test::Control<QProgressBar>(this, IDC_BALKEN)->value(), 0);
+    }
+    void StepIt() override
+    {
+        CDlgBStatusMF::StepIt();
+        m_nBalkenMax = std::max(m_nBalkenMax, brn::test::Control<QProgressBar>(this, IDC_BALKEN)->value());
+    }
+
+private:
+    std::vector<std::string>& m_texte;
+    int& m_nBalkenMax;
+};
+
+// A complete plain run: the state of heat generator 2.1 alone reads string 10071 with 2 and 1,
+// the bar moves, and the result is valid.
+TEST_F(StatusFenster, StateOfOneHeatGeneratorAloneNamesItsBelegungAndPosition)
+{
+    std::vector<std::string> texte;
+    int nBalkenMax = 0;
+    m_doc->StatusDialogMF = [&](bool) -> std::unique_ptr<brn::IProgress> {
+        auto f = std::make_unique<BeobachtetesFenster>(&m_view, texte, nBalkenMax);
+        f->show();
+        return f;
+    };
+    m_doc->OnBerechnung();
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
+    std::string erwartet = brn::LoadString(kTextEinzelVolllast);
+    erwartet.replace(erwartet.find("%d.%d"), 5, "2.1");
+    EXPECT_EQ(erwartet, "Druckbedingung : Wrz.: 2.1 Volllast");
+    EXPECT_NE(std::find(texte.begin(), texte.end(), erwartet), texte.end());
+    EXPECT_GT(nBalkenMax, 0);
+    EXPECT_EQ(Fenster(), nullptr);
+}
+
+// An optimisation from the recommended start cross-section: after the first candidate the run
+// holds (the candidate listed, not yet kept, the animation still) until "&Weiter"; after the
+// second, "&Abbrechen" ends the run, which keeps that listed candidate as its valid result.
+TEST_F(StatusFenster, OptimisationWaitsForWeiterAndAbbrechenKeepsTheListedCandidate)
+{
+    auto start = brn::test::BeantworteNaechstenDialog([](QWidget* modal) {
+        brn::test::Taste(modal, Qt::Key_Return);  // "&Weiter" with the recommended entry
+    });
+    int nPhase = 0;
+    QElapsedTimer seit;
+    std::vector<std::string> liste;
+    std::size_t nGehaltenBehalten = 99;
+    int nTemplate = 0;
+    Benutzer([&](CDlgBStatusMF* f) {
+        if (!f || !f->IsWartend()) return;
+        auto* l = brn::test::Control<QListWidget>(f, CDlgBStatusMF::IDC_LISTE);
+        nTemplate = f->TemplateId();
+        if (nPhase == 0) {
+            seit.start();
+            nPhase = 1;
+        } else if (nPhase == 1 && seit.elapsed() >= 300) {
+            // still held: one entry, nothing kept yet, "&Weiter" shown
+            EXPECT_EQ(l->count(), 1);
+            nGehaltenBehalten = m_doc->ErgebnisListeMF.size();
+            EXPECT_TRUE(brn::test::Control<QPushButton>(f, CDlgBStatusMF::IDC_WEITER)->isVisible());
+            brn::test::Taste(f, Qt::Key_Return);  // "&Weiter" is the default button while waiting
+            nPhase = 2;
+        } else if (nPhase == 2 && l->count() == 2) {
+            for (int i = 0; i < l->count(); ++i) liste.push_back(l->item(i)->text().toStdString());
+            QTest::mouseClick(brn::test::Control<QPushButton>(f, CDlgBStatusMF::IDC_ABBRECHEN), Qt::LeftButton);
+            nPhase = 3;
+        }
+    });
+    m_doc->OnQuerschnittOptimieren();
+    m_benutzer.stop();
+
+    EXPECT_TRUE(*start);
+    EXPECT_EQ(nTemplate, CDlgBStatusMF::IDD_OPTIMIERUNG);
+    EXPECT_EQ(nPhase, 3);
+    EXPECT_EQ(nGehaltenBehalten, 0u);
+    ASSERT_EQ(liste.size(), 2u);
+    ASSERT_EQ(m_doc->ErgebnisListeMF.size(), 2u);
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
+    ASSERT_TRUE(m_doc->SKopf.pErgebnisMF);
+    // the head holds the second candidate, as listed
+    EXPECT_DOUBLE_EQ(m_doc->SKopf.pErgebnisMF->Durchmesser, m_doc->ErgebnisListeMF[1]->Durchmesser);
+    EXPECT_EQ(liste[1], m_doc->ErgebnisListeMF[1]->GetKurzText(m_doc->Aufbau));
+    EXPECT_LT(m_doc->ErgebnisListeMF[0]->Durchmesser, m_doc->ErgebnisListeMF[1]->Durchmesser);
+    EXPECT_EQ(Fenster(), nullptr);
+}
+
+// Without "Nach jedem &Querschnitt warten", "&Abbrechen" in the middle of a candidate lets it
+// finish; the run ends with it as its valid result, and it is not listed. The states still to come
+// read "Warte auf Abbruch...".
+TEST_F(StatusFenster, AbbrechenDuringACandidateFinishesItUnlisted)
+{
+    auto start = brn::test::BeantworteNaechstenDialog([](QWidget* modal) { brn::test::Taste(modal, Qt::Key_Return); });
+    bool bAbgewaehlt = false, bGedrueckt = false;
+    std::string statusNachher;
+    int nEintraege = -1;
+    Benutzer([&](CDlgBStatusMF* f) {
+        if (!f || !f->isVisible()) return;
+        auto* l = brn::test::Control<QListWidget>(f, CDlgBStatusMF::IDC_LISTE);
+        if (!bAbgewaehlt) {
+            auto* box = brn::test::Control<QCheckBox>(f, CDlgBStatusMF::IDC_WARTEN);
+            EXPECT_TRUE(box->isChecked());
+            box->setFocus();
+            brn::test::Taste(box, Qt::Key_Space);
+            EXPECT_FALSE(box->isChecked());
+            bAbgewaehlt = true;
+        } else if (!bGedrueckt && l->count() == 1) {
+            QTest::mouseClick(brn::test::Control<QPushButton>(f, CDlgBStatusMF::IDC_ABBRECHEN), Qt::LeftButton);
+            EXPECT_TRUE(brn::test::Control<QPushButton>(f, CDlgBStatusMF::IDC_ABBRECHEN)->isHidden());
+            bGedrueckt = true;
+        } else if (bGedrueckt) {
+            statusNachher = brn::test::Control<QLabel>(f, CDlgBStatusMF::IDC_STATUS)->text().toStdString();
+            nEintraege = l->count();
+        }
+    });
+    m_doc->OnQuerschnittOptimieren();
+    m_benutzer.stop();
+
+    EXPECT_TRUE(*start);
+    ASSERT_TRUE(bGedrueckt);
+    EXPECT_EQ(nEintraege, 1);
+    EXPECT_EQ(statusNachher, "Warte auf Abbruch...");
+    ASSERT_EQ(m_doc->ErgebnisListeMF.size(), 1u);
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
+    ASSERT_TRUE(m_doc->SKopf.pErgebnisMF);
+    // the candidate after the listed one is the head's result
+    EXPECT_GT(m_doc->SKopf.pErgebnisMF->Durchmesser, m_doc->ErgebnisListeMF[0]->Durchmesser);
+    EXPECT_EQ(Fenster(), nullptr);
+}
+
+}  // namespace
