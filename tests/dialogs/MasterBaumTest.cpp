@@ -95,8 +95,10 @@ TEST(MasterBaum, WeiterBisZurBerechnung)
         const auto ende = t.find_last_of("[(") - 1;  // without icon and page number
         const std::string text = t.substr(bKind ? 2 : 0, ende - (bKind ? 2 : 0));
         if (!bKind) element = text;
-        // The layout's pages all carry the layout's caption.
-        erwartet.push_back(bKind && element == "Aufbau Feuerungsanlage" ? element : text);
+        // The layout's and the head's pages all carry their element's caption; a section's further
+        // pages the text of their item.
+        const bool bElementKopf = element == "Aufbau Feuerungsanlage" || element == "Mündung";
+        erwartet.push_back(bKind && bElementKopf ? element : text);
     }
     EXPECT_EQ(kopf, erwartet);
     // Leaving the layout rebuilds the structure; the view reopens the base data.

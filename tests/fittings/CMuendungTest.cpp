@@ -339,3 +339,69 @@ TEST_F(MuendungTest, FilePartFollowsTheVersionGates)
         }
     }
 }
+
+// ---- Designs from the catalogue ----
+
+namespace {
+
+TEST(MuendungGestaltung, TheCatalogueSplitsIntoOutletAndInletDesigns)
+{
+    const auto g = CMuendung::GetGestaltungen({"Umlenkung;9;1;1;10;90", "Offene Mündung;32;0;-1;0;0",
+                                               "Zuluft offen;256;0;-1;0.5", "Zuluft Gitter;257;1;-1;1.5",
+                                               "kaputt;abc;0", "Deflektor;32;2;-1;1.0;1"});
+    EXPECT_EQ(g.austritt, (std::vector<std::string>{"Offene Mündung;32;0;-1;0;0", "Deflektor;32;2;-1;1.0;1"}));
+    EXPECT_EQ(g.eintritt, (std::vector<std::string>{"Zuluft offen;256;0;-1;0.5", "Zuluft Gitter;257;1;-1;1.5"}));
+}
+
+TEST(MuendungGestaltung, ADesignSetsCodeZetasAndTheWindFlagButKeepsTypedZetas)
+{
+    CMuendung m;
+    m.WaehleGestaltung("Haube;32;3;0.8;1.5;1");
+    EXPECT_EQ(m.cwsTyp.m_sW, 3);
+    EXPECT_DOUBLE_EQ(m.cwdZetaEintritt.m_dW, 0.8);
+    EXPECT_DOUBLE_EQ(m.cwdZetaAustritt.m_dW, 1.5);
+    EXPECT_EQ(m.cwdZetaAustritt.m_nStatus, WS_VORSCHLAG);
+    EXPECT_EQ(m.bOhneWinddruck, 1);
+    EXPECT_FALSE(m.MitWinddruck());
+    EXPECT_TRUE(m.EintrittFest());
+
+    // A typed outlet zeta stays; the proposal follows the design, and F3 puts it back.
+    m.cwdZetaAustritt.m_dW = 2.0;
+    m.cwdZetaAustritt.m_nStatus = WS_EINGABE;
+    m.WaehleGestaltung("Offen;32;0;-1;0.4;0");
+    EXPECT_DOUBLE_EQ(m.cwdZetaAustritt.m_dW, 2.0);
+    EXPECT_DOUBLE_EQ(m.dZetaAustrittVorschlag, 0.4);
+    EXPECT_DOUBLE_EQ(m.cwdZetaEintritt.m_dW, 0.8);  // -1: the design fixes no inlet zeta
+    EXPECT_FALSE(m.EintrittFest());
+    EXPECT_EQ(m.bOhneWinddruck, 0);
+    m.SetVorschlag(&m.cwdZetaAustritt);
+    EXPECT_DOUBLE_EQ(m.cwdZetaAustritt.m_dW, 0.4);
+}
+
+TEST(MuendungGestaltung, MissingOrBrokenPartsLeaveTheirValues)
+{
+    CMuendung m;
+    m.WaehleGestaltung("Haube;32;3;0.8;1.5;1");
+    m.WaehleGestaltung("Kurz;32;x7;;1,2");  // code not a number, inlet empty, zeta with a comma, no flag
+    EXPECT_EQ(m.cwsTyp.m_sW, 3);
+    EXPECT_DOUBLE_EQ(m.cwdZetaEintritt.m_dW, 0.8);
+    EXPECT_DOUBLE_EQ(m.cwdZetaAustritt.m_dW, 1.5);
+    EXPECT_DOUBLE_EQ(m.dZetaAustrittVorschlag, 1.5);
+    EXPECT_EQ(m.bOhneWinddruck, 0);  // cleared by every choice
+
+    m.WaehleEintritt("Gitter;256;1;-1;1.25");
+    EXPECT_DOUBLE_EQ(m.cwdZetaEintritt.m_dW, 1.25);
+    m.WaehleEintritt("Gitter;256");
+    EXPECT_DOUBLE_EQ(m.cwdZetaEintritt.m_dW, 1.25);
+}
+
+TEST(MuendungGestaltung, ObstaclesCountOnlyWithWindPressure)
+{
+    CMuendung m;
+    m.cwsHindernisse.m_sW = 1;
+    EXPECT_TRUE(m.MitHindernis());
+    m.bOhneWinddruck = 1;
+    EXPECT_FALSE(m.MitHindernis());
+}
+
+}  // namespace

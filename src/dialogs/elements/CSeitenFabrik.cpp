@@ -16,6 +16,7 @@
 #include "dialogs/elements/SeitenGrunddaten.h"
 #include "dialogs/elements/SeitenRohr.h"
 #include "dialogs/elements/SeitenWaerme.h"
+#include "dialogs/elements/SeitenWiderstaende.h"
 #include "resources/CommandIds.h"
 
 namespace brn::dlg {
@@ -97,10 +98,13 @@ std::map<std::string, CSeitenEintrag> EingebauteEintraege()
     // Flue sections: construction-type and geometry pages on a working copy.
     m["Verb"] = VerbSeiten();
     m["Schorn"] = SchornSeiten();
-    m["SKopf"] = Platzhalter(brn::ID_SCHORNSTEINKOPF, true);
     m["NebenLuft"] = Platzhalter(brn::ID_NEBENLUFT, false);
     m["WTauscher"] = Platzhalter(brn::ID_WAERMETAUSCHER, false);
     m["AbgasAbluft"] = Platzhalter(0, false);
+    // Single resistances, combustion-air line and air-transfer opening go to the section entries;
+    // outlet and head insulation.
+    RegistriereWiderstandsSeiten();
+    m["SKopf"] = SKopfSeiten();
     return m;
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/elements/CDlgGeomet.h"
 #include "dialogs/elements/CDlgGeomet_V.h"
 #include "dialogs/elements/MasterMeldung.h"
+#include "dialogs/elements/SeitenWiderstaende.h"
 #include "document/CBrantelDoc.h"
 #include "elements/sections/CVerb.h"
 #include "resources/CommandIds.h"
@@ -45,14 +46,41 @@ void WeitereSeite(CRohr& kopie, const CSchorn::Seite& s, CBrantelDoc& doc, const
                   std::vector<CBrnDialog*>& seiten, const CMaskenItem& item)
 {
     const auto it = Bauer().find(s.art);
-    CBrnDialog* seite = it != Bauer().end() && it->second ? it->second(kopie, s, doc) : nullptr;
+    CBrnDialog* seite = it != Bauer().end() && it->second ? it->second(s, kopie, doc, pFlaeche) : nullptr;
     if (!seite) {
         seite = NeuePlatzhalterSeite(nullptr, titel);
         Platziere(seite, doc, pFlaeche, seiten, item);
         seite->m_strKopf = titel;
         return;
     }
-    Platziere(seite, doc, pFlaeche, seiten, item);
+    // Hosted by its builder already; the caption follows the other pages of the set.
+    if (!seiten.empty()) seite->m_strKopf = SeitenTitel(item, static_cast<int>(seiten.size()));
+    seiten.push_back(seite);
+}
+
+// The set's pages still alive when it takes over.
+std::vector<CBrnDialog*> Lebende(const std::vector<QPointer<CBrnDialog>>& seiten)
+{
+    std::vector<CBrnDialog*> s;
+    for (const auto& p : seiten)
+        if (p) s.push_back(p);
+    return s;
+}
+
+// Stores the single-resistance pages into the copy and hands it their inlet choice.
+void SpeichereWiderstaende(const std::vector<QPointer<CBrnDialog>>& eigene, CRohr& kopie, const CRohr& anfang)
+{
+    const std::vector<CBrnDialog*> s = Lebende(eigene);
+    PruefeWiderstandsSeiten(s);
+    kopie.m_cwsEintrittArt.m_sW = EintrittWahl(s, kopie.m_cwsEintrittArt.m_sW);
+    SetzeWiderstandsStatus(kopie, anfang);
+}
+
+std::shared_ptr<std::vector<QPointer<CBrnDialog>>> Eigene(const std::vector<CBrnDialog*>& seiten, std::size_t ab)
+{
+    auto e = std::make_shared<std::vector<QPointer<CBrnDialog>>>();
+    for (std::size_t i = ab; i < seiten.size(); ++i) e->push_back(seiten[i]);
+    return e;
 }
 
 }  // namespace
@@ -69,6 +97,7 @@ CSeitenEintrag VerbSeiten()
         auto& original = dynamic_cast<CVerb&>(objekt);
         std::shared_ptr<CVerb> kopie(original.ErstelleArbeitskopie());
         auto anfang = std::make_shared<CVerb>(*kopie);
+        const std::size_t nErste = seiten.size();
         Platziere(new CDlgBauart(*kopie, &doc), doc, pFlaeche, seiten, item);
         Platziere(new CDlgGeomet(*kopie), doc, pFlaeche, seiten, item);
         const CVerb::ZetaSeite z = kopie->GetZetaSeite();
@@ -78,7 +107,8 @@ CSeitenEintrag VerbSeiten()
             WeitereSeite(*kopie, {CSchorn::Seite::VERBLUFT, 507, 193}, doc, SeitenTitel(item, CVerb::ITEM_LEITUNG),
                          pFlaeche, seiten, item);
         auto satz = std::make_unique<CSeitenSatz>();
-        satz->uebernehmen = [&original, &doc, k = kopie.get(), anfang](CMaskenItem& it) {
+        satz->uebernehmen = [&original, &doc, k = kopie.get(), anfang, eigene = Eigene(seiten, nErste)](CMaskenItem& it) {
+            SpeichereWiderstaende(*eigene, *k, *anfang);
             // Pages left without a change take nothing over: looking never changes the calculation.
             if (original.m_nStatus == CISCBase::STATUS_GUELTIG && !k->IsChanged(*anfang)) return false;
             const bool bGeaendert = original.IsChanged(*k);
@@ -102,6 +132,7 @@ CSeitenEintrag SchornSeiten()
         auto& original = dynamic_cast<CSchorn&>(objekt);
         std::shared_ptr<CSchorn> kopie(original.ErstelleArbeitskopie());
         auto anfang = std::make_shared<CSchorn>(*kopie);
+        const std::size_t nErste = seiten.size();
         int n = 0;
         for (const CSchorn::Seite& s : original.GetSeiten(*kopie)) {
             switch (s.art) {
@@ -112,7 +143,8 @@ CSeitenEintrag SchornSeiten()
             ++n;
         }
         auto satz = std::make_unique<CSeitenSatz>();
-        satz->uebernehmen = [&original, &doc, k = kopie.get(), anfang](CMaskenItem& it) {
+        satz->uebernehmen = [&original, &doc, k = kopie.get(), anfang, eigene = Eigene(seiten, nErste)](CMaskenItem& it) {
+            SpeichereWiderstaende(*eigene, *k, *anfang);
             if (original.m_nStatus == CISCBase::STATUS_GUELTIG && !k->IsChanged(*anfang)) return false;
             const bool bGeaendert = original.IsChanged(*k);
             original.TakeMaskenWerte(*k, k->m_cwsEintrittArt.m_sW, it);

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include "kernel/CMEinheitListe.h"
 #include "kernel/Hilfsfunktionen.h"
@@ -373,4 +374,79 @@ int CMuendung::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
         n += CheckWerteListe({&cwdAbstandHindernis, &cwdLaengeS1, &cwdLaengeS2, &cwdLaengeH}, pstrFehler,
                              pFehlerIds);
     return n != 0 ? 1 : 0;
+}
+
+// ---- Designs from the catalogue ----
+
+namespace {
+
+constexpr int kArtAustritt = 32;       // field 2 of an outlet design
+constexpr int kBitEintritt = 0x100;    // field 2 of a combustion-air inlet design
+constexpr double kKeinEintritt = -1.0; // the design fixes no inlet zeta
+
+std::vector<std::string> Teile(const std::string& text)
+{
+    std::vector<std::string> teile;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t pos = text.find(';', start);
+        teile.push_back(text.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
+        if (pos == std::string::npos) return teile;
+        start = pos + 1;
+    }
+}
+
+// Part n (counting from 1) as a number; nullopt when it is missing or no number.
+std::optional<double> Teil(const std::vector<std::string>& teile, std::size_t n)
+{
+    if (n == 0 || n > teile.size()) return std::nullopt;
+    return brn::ParseDouble(teile[n - 1]);
+}
+
+void SetzeZeta(CWDouble& zeta, double& dVorschlag, std::optional<double> wert)
+{
+    if (!wert) return;
+    dVorschlag = *wert;
+    if (*wert != kKeinEintritt && zeta.m_nStatus != WS_EINGABE) {
+        zeta.m_dW = *wert;
+        zeta.m_nStatus = WS_VORSCHLAG;
+    }
+}
+
+}  // namespace
+
+CMuendung::Gestaltungen CMuendung::GetGestaltungen(const std::vector<std::string>& eintraege)
+{
+    Gestaltungen g;
+    for (const std::string& e : eintraege) {
+        const std::optional<double> art = Teil(Teile(e), 2);
+        if (!art || *art != std::floor(*art)) continue;
+        const int n = static_cast<int>(*art);
+        if (n == kArtAustritt)
+            g.austritt.push_back(e);
+        else if ((n & kBitEintritt) != 0)
+            g.eintritt.push_back(e);
+    }
+    return g;
+}
+
+void CMuendung::WaehleGestaltung(const std::string& strEintrag)
+{
+    const std::vector<std::string> teile = Teile(strEintrag);
+    bOhneWinddruck = 0;
+    if (const auto typ = Teil(teile, 3)) cwsTyp.m_sW = static_cast<short>(*typ);
+    SetzeZeta(cwdZetaEintritt, dZetaEintrittVorschlag, Teil(teile, 4));
+    if (const auto zeta = Teil(teile, 5)) {
+        dZetaAustrittVorschlag = *zeta;
+        if (cwdZetaAustritt.m_nStatus != WS_EINGABE) {
+            cwdZetaAustritt.m_dW = *zeta;
+            cwdZetaAustritt.m_nStatus = WS_VORSCHLAG;
+        }
+    }
+    if (const auto ohne = Teil(teile, 6)) bOhneWinddruck = *ohne != 0.0 ? 1 : 0;
+}
+
+void CMuendung::WaehleEintritt(const std::string& strEintrag)
+{
+    SetzeZeta(cwdZetaEintritt, dZetaEintrittVorschlag, Teil(Teile(strEintrag), 5));
 }

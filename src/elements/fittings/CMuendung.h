@@ -42,6 +42,27 @@ public:
     void InitOffeneMuendung();
     // The outlet's rows of the input listing; the running row number is incremented first.
     void ListEingabe(CAusgabeZeilen& zeilen, int& nZeile) const;
+
+    // ---- Designs from the catalogue (SONST "ZETA": BEZ followed by WERTE, fields split at ";") ----
+    // The outlet designs (field 2 is 32) and the combustion-air inlet designs (field 2 has bit 0x100),
+    // each entry the whole catalogue text, in catalogue order.
+    struct Gestaltungen {
+        std::vector<std::string> austritt;
+        std::vector<std::string> eintritt;
+    };
+    static Gestaltungen GetGestaltungen(const std::vector<std::string>& eintraege);
+    // The design is chosen: field 3 the design code, field 4 the inlet zeta (-1 none), field 5 the
+    // outlet zeta, field 6 the no-wind-pressure flag. A zeta the user typed stays; a field that is
+    // missing or not a number leaves its value as it was.
+    void WaehleGestaltung(const std::string& strEintrag);
+    // The inlet design is chosen: field 5 is the inlet zeta, taken unless the user typed one.
+    void WaehleEintritt(const std::string& strEintrag);
+    // The position on the roof, side and region count (the design needs wind-pressure data).
+    bool MitWinddruck() const { return bOhneWinddruck == 0; }
+    // The obstacle's distance and lengths count.
+    bool MitHindernis() const { return MitWinddruck() && cwsHindernisse.m_sW == 1; }
+    // The design fixes the inlet's zeta: the inlet list is closed.
+    bool EintrittFest() const { return dZetaEintrittVorschlag != -1.0; }
     void Serialize(brn::CArchive& ar);
 
     // ---- CISCBase ----

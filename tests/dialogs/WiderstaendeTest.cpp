@@ -1,0 +1,290 @@
+// The single-resistance page, the combustion-air line page and the air-transfer opening page on
+// their own lists, with the default catalogue.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+
+#include "MasterHarness.h"
+#include "dialogs/elements/CDlgUeberStroem.h"
+#include "dialogs/elements/CDlgVLuftLeitung.h"
+#include "dialogs/elements/CDlgZeta.h"
+#include "elements/fittings/CUeberStroem.h"
+#include "elements/heatgen/CVerbLuft.h"
+#include "kernel/CZeta.h"
+#include "support/BeispielUmgebung.h"
+#include "support/QtTestHilfen.h"
+#include "ui/CCustComboBox.h"
+#include "ui/CParsedEdit.h"
+
+namespace {
+
+using brn::test::Taste;
+using brn::test::ZeigeAktiv;
+
+class ZetaSeite : public ::testing::Test, public brn::test::CSenken {
+protected:
+    void SetUp() override
+    {
+        brn::ProgramState().m_decimal = ",";
+        m_zeta = std::make_unique<CZeta>();
+    }
+    void TearDown() override { m_seite.reset(); }
+
+    CDlgZeta& Oeffne(int nVorlage = CDlgZeta::IDD, int nMaske = 9, int bSchorn = 0, int bKlappe = 0)
+    {
+        m_seite = std::make_unique<CDlgZeta>(nVorlage, m_zeta.get(), *m_zeta);
+        m_seite->m_nMaske = nMaske;
+        m_seite->m_nVariante = 180;
+        m_seite->m_bSchorn = bSchorn;
+        m_seite->m_bKlappe = bKlappe;
+        m_seite->resize(700, 560);
+        EXPECT_TRUE(ZeigeAktiv(m_seite.get()));
+        return *m_seite;
+    }
+    // The entry of the ordinary rows' list whose designation is the text.
+    int Eintrag(const std::string& bez) const
+    {
+        for (std::size_t i = 0; i < m_seite->m_aStrZeta.size(); ++i)
+            if (m_seite->m_aStrZeta[i].rfind(bez + ";", 0) == 0) return static_cast<int>(i);
+        ADD_FAILURE() << "no entry " << bez;
+        return -1;
+    }
+    void Waehle(int nZeile, int nEintrag)
+    {
+        auto* c = dynamic_cast<QComboBox*>(m_seite->GetDlgItem(1145 + nZeile));
+        c->setCurrentIndex(nEintrag);
+        emit c->activated(nEintrag);
+        QCoreApplication::processEvents();
+    }
+    QWidget* Feld(int nId) const { return m_seite->GetDlgItem(nId); }
+
+    brn::test::CBeispielUmgebung m_umgebung;
+    std::unique_ptr<CZeta> m_zeta;
+    std::unique_ptr<CDlgZeta> m_seite;
+};
+
+// A count of 0 locks designation, angle and zeta of the row and the focus moves past them; 1 opens them.
+TEST_F(ZetaSeite, AnzahlNullSperrtDieZeileUndEinsOeffnetSie)
+{
+    ZetaEintrag& z = m_zeta->m_aZeta[0];
+    z.cwsAnz.m_sW = 1;
+    Oeffne();
+    Waehle(0, Eintrag("Reinigungsöffnung"));
+    ASSERT_EQ(z.csBez.m_cs, "Reinigungsöffnung");
+    EXPECT_TRUE(Feld(1145)->isEnabled());
+
+    auto* anz = dynamic_cast<CParsedEdit*>(Feld(1141));
+    anz->setFocus();
+    anz->selectAll();
+    QTest::keyClicks(anz, "0");
+    Taste(anz, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(z.cwsAnz.m_sW, 0);
+    for (int id : {1145, 1149, 1153}) EXPECT_FALSE(Feld(id)->isEnabled()) << id;
+    QWidget* fokus = QApplication::focusWidget();
+    for (int id : {1141, 1145, 1149, 1153}) EXPECT_NE(fokus, Feld(id)) << id;
+
+    anz->setFocus();
+    anz->selectAll();
+    QTest::keyClicks(anz, "1");
+    EXPECT_EQ(z.cwsAnz.m_sW, 1);
+    EXPECT_TRUE(Feld(1145)->isEnabled());
+    EXPECT_TRUE(Feld(1153)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), anz);
+}
+
+// Choosing a designation drops angle and zeta first; the list then sets what the entry gives.
+TEST_F(ZetaSeite, BezeichnungSetztWinkelUndZetaZurueckVorDerNeuberechnung)
+{
+    ZetaEintrag& z = m_zeta->m_aZeta[1];
+    z.cwsAnz.m_sW = 2;
+    z.cwdWkl.m_dW = 45.0;
+    z.cwdZeta.m_dW = 3.0;
+    z.cwdZeta.m_nStatus = WS_EINGABE;
+    Oeffne();
+    Waehle(1, Eintrag("Reinigungsöffnung"));  // 0.1 per piece
+    EXPECT_DOUBLE_EQ(z.cwdWkl.m_dW, 0.0);
+    EXPECT_DOUBLE_EQ(z.cwdZeta.m_dW, 0.2);  // 2 × 0.1, not the typed 3.0
+    EXPECT_EQ(z.cwdZeta.m_nStatus, WS_VORSCHLAG);
+    EXPECT_EQ(z.nTyp, 20);
+
+    z.cwdWkl.m_dW = 45.0;
+    Waehle(1, Eintrag("Umlenkung (Winkel)"));  // by angle: nothing until an angle is given
+    EXPECT_EQ(z.nTyp, 1);
+    EXPECT_DOUBLE_EQ(z.cwdWkl.m_dW, 0.0);
+    EXPECT_DOUBLE_EQ(z.cwdZeta.m_dW, 0.0);
+    EXPECT_TRUE(Feld(1150)->isVisible());
+    EXPECT_EQ(dynamic_cast<CParsedEdit*>(Feld(1154))->text().toStdString(), z.cwdZeta.GetText());
+}
+
+// F6 on the silencer's pressure loss shows its zeta instead, without "Pa"; F6 there goes back.
+TEST_F(ZetaSeite, F6AufDemSchalldaempferWechseltDruckUndZeta)
+{
+    m_zeta->m_cwdSchallDruck.m_dW = 12.0;
+    m_zeta->m_cwdSchallZeta.m_dW = 0.8;
+    Oeffne();
+    EXPECT_TRUE(Feld(1108)->isVisible());
+    EXPECT_TRUE(Feld(1140)->isVisible());
+    EXPECT_FALSE(Feld(1109)->isVisible());
+    Feld(1108)->setFocus();
+    Taste(Feld(1108), Qt::Key_F6);
+    EXPECT_EQ(m_zeta->m_bSchallDruck, 0);
+    EXPECT_FALSE(Feld(1108)->isVisible());
+    EXPECT_FALSE(Feld(1140)->isVisible());
+    EXPECT_TRUE(Feld(1109)->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Feld(1109));
+    Taste(Feld(1109), Qt::Key_F6);
+    EXPECT_EQ(m_zeta->m_bSchallDruck, 1);
+    EXPECT_TRUE(Feld(1108)->isVisible());
+    EXPECT_TRUE(Feld(1140)->isVisible());
+    EXPECT_FALSE(Feld(1109)->isVisible());
+    // Both values are kept.
+    EXPECT_DOUBLE_EQ(m_zeta->m_cwdSchallDruck.m_dW, 12.0);
+    EXPECT_DOUBLE_EQ(m_zeta->m_cwdSchallZeta.m_dW, 0.8);
+}
+
+TEST_F(ZetaSeite, RueckstroemsicherungSchlaegtAufUndZuVor)
+{
+    Oeffne(CDlgZeta::IDD, 9, 0, 1);
+    auto* kl = dynamic_cast<QComboBox*>(Feld(1216));
+    ASSERT_GE(kl->count(), 5);
+    EXPECT_EQ(kl->itemText(4), QString::fromUtf8("Rückströmsicherung"));
+    kl->setCurrentIndex(4);
+    emit kl->activated(4);
+    EXPECT_DOUBLE_EQ(m_zeta->m_cwdKlappeAuf.m_dW, 1.2);
+    EXPECT_DOUBLE_EQ(m_zeta->m_cwdKlappeZu.m_dW, 1000.0);
+    EXPECT_EQ(m_zeta->m_cwdKlappeAuf.m_nStatus, WS_VORSCHLAG);
+    EXPECT_EQ(m_zeta->m_cwdKlappeZu.m_nStatus, WS_VORSCHLAG);
+    EXPECT_EQ(m_zeta->m_cwsKlappe.m_sW, 4);
+    EXPECT_EQ(dynamic_cast<CParsedEdit*>(Feld(1220))->text().toStdString(), m_zeta->m_cwdKlappeZu.GetText());
+
+    // No damper: the fields go.
+    kl->setCurrentIndex(0);
+    emit kl->activated(0);
+    EXPECT_FALSE(Feld(1218)->isVisible());
+    EXPECT_FALSE(Feld(1220)->isVisible());
+}
+
+TEST_F(ZetaSeite, EintrittszeileEinesVerbindungsstuecksHeisstZusammenfuehrung)
+{
+    Oeffne(CDlgZeta::IDD_EINTRITT, 9, 0);
+    auto* g = dynamic_cast<QGroupBox*>(Feld(CDlgZeta::IDC_GRUPPE_EINTRITT));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->title(), QString::fromUtf8("Zusammenführung"));
+    // The inlet row offers the junction only; the damper is not offered with an inlet row.
+    auto* ein = dynamic_cast<QComboBox*>(Feld(1145));
+    ASSERT_EQ(ein->count(), 1);
+    EXPECT_EQ(ein->itemText(0).section(';', 0, 0), QString::fromUtf8("Einführung (Abzweig)"));
+    EXPECT_FALSE(Feld(CDlgZeta::IDC_GRUPPE_KLAPPE)->isVisible());
+
+    m_seite.reset();
+    Oeffne(CDlgZeta::IDD_EINTRITT, 26, 1);
+    EXPECT_EQ(dynamic_cast<QGroupBox*>(Feld(CDlgZeta::IDC_GRUPPE_EINTRITT))->title(), QString("Eintritt"));
+}
+
+// F6 on a row's designation switches to a typed name with a typed zeta, and back to the list.
+TEST_F(ZetaSeite, F6AufDerBezeichnungWechseltZurFreienEingabe)
+{
+    ZetaEintrag& z = m_zeta->m_aZeta[2];
+    z.cwsAnz.m_sW = 1;
+    Oeffne();
+    Waehle(2, Eintrag("Reinigungsöffnung"));
+    auto* c = dynamic_cast<CCustComboBox*>(Feld(1147));
+    c->setFocus();
+    Taste(c, Qt::Key_F6);
+    EXPECT_EQ(z.bWahlListe, 0);
+    EXPECT_TRUE(c->isHidden());
+    ASSERT_NE(c->Twin(), nullptr);
+    EXPECT_TRUE(c->Twin()->isVisible());
+    EXPECT_EQ(z.cwdZeta.m_nStatus, WS_EINGABE);
+    EXPECT_DOUBLE_EQ(z.dUG, -10.0);
+    EXPECT_DOUBLE_EQ(z.dOG, 10.0);
+    EXPECT_FALSE(dynamic_cast<CParsedEdit*>(Feld(1155))->isReadOnly());
+
+    Taste(c->Twin(), Qt::Key_F6);
+    EXPECT_EQ(z.bWahlListe, 1);
+    EXPECT_FALSE(c->isHidden());
+    EXPECT_TRUE(z.csBez.m_cs.empty());
+    EXPECT_EQ(z.cwdZeta.m_nStatus, WS_VORSCHLAG);
+}
+
+class LeitungsSeite : public ::testing::Test, public brn::test::CSenken {
+protected:
+    brn::test::CBeispielUmgebung m_umgebung;
+};
+
+TEST_F(LeitungsSeite, DreiFormenUndNurDieWiderstaende)
+{
+    CVerbLuft leitung;
+    leitung.Form.m_sW = 2;
+    leitung.Weite1.m_dW = 0.2;
+    leitung.Weite2.m_dW = 0.3;
+    CDlgVLuftLeitung seite(leitung);
+    seite.resize(700, 600);
+    ASSERT_TRUE(ZeigeAktiv(&seite));
+    auto* form = dynamic_cast<QComboBox*>(seite.GetDlgItem(1249));
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->count(), 3);
+    EXPECT_EQ(form->itemText(2), QString("rechteckig"));
+    EXPECT_EQ(form->currentIndex(), 2);
+    for (int id : std::initializer_list<int>{CDlgZeta::IDC_GRUPPE_SCHALL, CDlgZeta::IDC_GRUPPE_UEBERGANG, CDlgZeta::IDC_GRUPPE_KLAPPE, 1108, 1157,
+                   1216})
+        EXPECT_FALSE(seite.GetDlgItem(id)->isVisible()) << id;
+    EXPECT_TRUE(seite.GetDlgItem(CDlgZeta::IDC_GRUPPE_WIDERSTAENDE)->isVisible());
+    EXPECT_TRUE(seite.GetDlgItem(1254)->isVisible());
+    EXPECT_EQ(dynamic_cast<QLabel*>(seite.GetDlgItem(CDlgVLuftLeitung::IDC_LBL_WEITE1))->text(), QString("lichte Weite &1"));
+
+    // Round: one dimension, the diameter.
+    form->setCurrentIndex(0);
+    emit form->activated(0);
+    EXPECT_FALSE(seite.GetDlgItem(1254)->isVisible());
+    EXPECT_EQ(dynamic_cast<CParsedEdit*>(seite.GetDlgItem(1251))->m_pWert, &leitung.Durchmesser);
+    EXPECT_EQ(leitung.Form.m_sW, 0);
+
+    // The air side's entries only: the line's mask 193.
+    auto* bez = dynamic_cast<QComboBox*>(seite.GetDlgItem(1145));
+    bool bZuluftgitter = false;
+    for (int i = 0; i < bez->count(); ++i) {
+        EXPECT_NE(bez->itemText(i).section(';', 0, 0), QString::fromUtf8("Reinigungsöffnung"));
+        bZuluftgitter = bZuluftgitter || bez->itemText(i).startsWith("Zuluftgitter");
+    }
+    EXPECT_TRUE(bZuluftgitter);
+}
+
+TEST_F(LeitungsSeite, UeberstroemoeffnungRundBehaeltDasErsteMass)
+{
+    CUeberStroem oeffnung;
+    oeffnung.cwsForm.m_sW = 2;
+    oeffnung.cwdDurchmesser.m_dW = 0.2;
+    oeffnung.cwdWeite2.m_dW = 0.3;
+    CDlgUeberStroem seite(oeffnung);
+    ASSERT_TRUE(ZeigeAktiv(&seite));
+    auto* form = dynamic_cast<QComboBox*>(seite.GetDlgItem(CDlgUeberStroem::IDC_FORM));
+    ASSERT_EQ(form->count(), 3);  // no oval
+    EXPECT_EQ(form->itemText(2), QString("rechteckig"));
+    EXPECT_TRUE(seite.GetDlgItem(CDlgUeberStroem::IDC_WEITE2)->isVisible());
+    const auto& werte = seite.m_listWerte;
+    EXPECT_NE(std::find(werte.begin(), werte.end(), &oeffnung.cwdWeite2), werte.end());
+
+    form->setCurrentIndex(0);
+    emit form->activated(0);
+    EXPECT_EQ(oeffnung.cwsForm.m_sW, 0);
+    EXPECT_DOUBLE_EQ(oeffnung.cwdDurchmesser.m_dW, 0.2);
+    EXPECT_EQ(dynamic_cast<CParsedEdit*>(seite.GetDlgItem(CDlgUeberStroem::IDC_WEITE1))->text().toStdString(),
+              oeffnung.cwdDurchmesser.GetText());
+    EXPECT_FALSE(seite.GetDlgItem(CDlgUeberStroem::IDC_WEITE2)->isVisible());
+    EXPECT_EQ(std::find(werte.begin(), werte.end(), &oeffnung.cwdWeite2), werte.end());
+    EXPECT_EQ(dynamic_cast<QLabel*>(seite.GetDlgItem(CDlgUeberStroem::IDC_LBL_WEITE1))->text(), QString("&Durchmesser"));
+
+    // A second width typed before stays in the opening, but no longer goes through the page.
+    seite.ExchangeWerte(true);
+    EXPECT_DOUBLE_EQ(oeffnung.cwdWeite2.m_dW, 0.3);
+}
+
+}  // namespace
