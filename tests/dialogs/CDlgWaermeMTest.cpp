@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -236,6 +237,37 @@ TEST(DlgWaermeMMaster, NennleistungBisZurBerechnungUndDatei)
     seite2.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(seite2.Edit(1035)->text().toStdString(), text);
+}
+
+
+// The draught program's answer: a matching key takes the outlet over, a foreign key nothing, a fuel
+// the cache does not know gives index 0, a number that does not parse changes nothing.
+TEST_F(DlgWaermeM, ZugprogrammAntwort)
+{
+    const auto datei = std::filesystem::temp_directory_path() / "r1b_zid_transfer.ini";
+    auto schreibe = [&](const std::string& text) {
+        std::FILE* f = std::fopen(datei.string().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+    };
+    Seite();
+    m_w->Tw.m_dW = 120.0;
+    schreibe("[WRZ]\nKey=ABC\nBrennstoff=1\nQForm=1\nLW1=0.15\nTw=abc\nQn=inf\n");
+    EXPECT_FALSE(Seite().LeseZugprogramm(datei.string(), "XYZ"));
+    EXPECT_EQ(m_w->QForm.m_sW, 0);
+    ASSERT_TRUE(Seite().LeseZugprogramm(datei.string(), "ABC"));
+    EXPECT_EQ(m_w->QForm.m_sW, 1);
+    EXPECT_DOUBLE_EQ(m_w->Dhw.m_dW, 0.15);
+    EXPECT_DOUBLE_EQ(m_w->L1.m_dW, 0.15);
+    EXPECT_DOUBLE_EQ(m_w->Tw.m_dW, 120.0);
+    EXPECT_DOUBLE_EQ(m_w->Qn.m_dW, 20.0);
+    EXPECT_EQ(m_w->Brennstoff.m_sW, BrennstoffIndex(1));
+    EXPECT_EQ(m_w->m_nStatus, 2);
+    schreibe("[WRZ]\nKey=ABC\nBrennstoff=999\n");
+    ASSERT_TRUE(Seite().LeseZugprogramm(datei.string(), "ABC"));
+    EXPECT_EQ(m_w->Brennstoff.m_sW, 0);
+    std::filesystem::remove(datei);
 }
 
 }  // namespace

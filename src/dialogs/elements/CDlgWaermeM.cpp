@@ -1,5 +1,8 @@
 #include "dialogs/elements/CDlgWaermeM.h"
 
+#include <cmath>
+#include <limits>
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QRadioButton>
@@ -8,6 +11,8 @@
 #include <QtWidgets/QPushButton>
 
 #include "database/BrennstoffTabelle.h"
+#include "database/CBrstTab.h"
+#include "platform/Profile.h"
 #include "dialogs/elements/CDlgWrzKennlinien.h"
 #include "document/CAufBauE.h"
 #include "document/CBrantelDoc.h"
@@ -376,4 +381,47 @@ void CDlgWaermeM::OnWrzTausch()
     // Filled in with the swap dialog.
 }
 
-bool CDlgWaermeM::LeseZugprogramm(const std::string&, const std::string&) { return false; }
+bool CDlgWaermeM::LeseZugprogramm(const std::string& strDatei, const std::string& strSchluessel)
+{
+    const brn::CProfile ini(strDatei);
+    if (ini.GetString("WRZ", "Key", "") != strSchluessel || strSchluessel.empty()) return false;
+    CWaerme& w = m_Waerme;
+    // The answer comes from outside: a number that does not parse or is not finite changes nothing.
+    auto zahl = [&ini](const char* key, CWDouble& wert, bool bEingabe) {
+        const double d = ini.GetDouble("WRZ", key, std::numeric_limits<double>::quiet_NaN());
+        if (!std::isfinite(d)) return false;
+        wert.m_dW = d;
+        if (bEingabe) wert.m_nStatus = WS_EINGABE;
+        return true;
+    };
+    w.Hersteller.m_cs = ini.GetString("WRZ", "Hersteller", w.Hersteller.m_cs);
+    w.Typ.m_cs = ini.GetString("WRZ", "Typ", w.Typ.m_cs);
+    w.Beschreibung.m_cs = ini.GetString("WRZ", "Art", w.Beschreibung.m_cs);
+    w.WrzNr = 0;
+    w.Brennstoff.m_sW = static_cast<short>(CBrstTab::FindBrennstoff(ini.GetInt("WRZ", "Brennstoff", 11)));
+    zahl("Qn", w.Qn, false);
+    for (auto [key, wert] : {std::pair{"ETA", &w.Eta}, std::pair{"Qf", &w.Qf}, std::pair{"Tw", &w.Tw},
+                             std::pair{"CO2", &w.CO2}, std::pair{"m", &w.M}})
+        zahl(key, *wert, true);
+    if (zahl("Pw", w.Pw, true)) {
+        if (w.Pw.m_dW < 0.0) w.Pw.m_dW = 0.0;
+        w.Pwu.m_dW = -w.Pw.m_dW;
+        w.PwuFlag = 0;
+    }
+    if (zahl("Dhw", w.Dhw, false)) w.QForm.m_sW = 0;
+    const int nForm = ini.GetInt("WRZ", "QForm", -1);
+    if (nForm >= 0 && nForm <= 3) {
+        w.QForm.m_sW = static_cast<short>(nForm);
+        if (nForm > 1) {
+            zahl("LW1", w.L1, false);
+            zahl("LW2", w.L2, false);
+        } else if (zahl("LW1", w.Dhw, false)) {
+            w.L1.m_dW = w.Dhw.m_dW;
+        }
+    }
+    w.Teillast.m_sW = 0;
+    w.Geraeteart.m_sW = 0;
+    w.KennlinieFrei.m_sW = 0;
+    w.m_nStatus = 2;  // checked before the page is left
+    return true;
+}
