@@ -16,6 +16,7 @@
 #include "database/BrennstoffTabelle.h"
 #include "dialogs/elements/CDlgWaermeM.h"
 #include "dialogs/elements/CDlgWrzKennlinien.h"
+#include "dialogs/elements/CDlgWrzWahl.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "platform/ProgramState.h"
@@ -268,6 +269,48 @@ TEST_F(DlgWaermeM, ZugprogrammAntwort)
     ASSERT_TRUE(Seite().LeseZugprogramm(datei.string(), "ABC"));
     EXPECT_EQ(m_w->Brennstoff.m_sW, 0);
     std::filesystem::remove(datei);
+}
+
+
+// Swap: the only heat generator lists nothing; (1,1) and (2,1) keep their places and carry each
+// other's data, and an edit not yet taken back from the page moves with it.
+TEST(DlgWrzWahl, TauschenBehaeltPlaetzeUndNimmtDieSeiteMit)
+{
+    brn::test::CSenken senken;
+    CBrantelDoc doc;
+    doc.Mehrfachbelegung = 1;
+    std::vector<std::unique_ptr<CWaerme>> liste;
+    for (int b : {1, 2}) {
+        liste.push_back(std::make_unique<CWaerme>(&doc.Aufbau));
+        liste.back()->m_nBelegung = b;
+        liste.back()->m_nPosition = 1;
+        liste.back()->Qn.m_dW = 10.0 * b;
+        liste.back()->Hersteller.m_cs = "H" + std::to_string(b);
+    }
+    int nAktuell = -1;
+    std::vector<std::unique_ptr<CWaerme>> allein;
+    allein.push_back(std::make_unique<CWaerme>(&doc.Aufbau));
+    EXPECT_TRUE(CDlgWrzWahl::FillListe(allein, *allein[0], nAktuell).empty());
+    EXPECT_EQ(nAktuell, 0);
+
+    const auto zeilen = CDlgWrzWahl::FillListe(liste, *liste[0], nAktuell);
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_EQ(zeilen[0].strText, "2.1\tH2\t\t20.0");
+
+    // The page's working copy of (1,1) carries an unsaved output of 15 kW.
+    CWaerme kopie(&doc.Aufbau);
+    kopie.Copy(*liste[0]);
+    kopie.Qn.m_dW = 15.0;
+    CWaerme* c = CDlgWrzWahl::Tausche(liste, kopie, nAktuell, zeilen[0].nIndex);
+    ASSERT_EQ(c, liste[0].get());
+    EXPECT_EQ(liste[0]->m_nBelegung, 1);
+    EXPECT_EQ(liste[1]->m_nBelegung, 2);
+    EXPECT_EQ(liste[0]->m_nPosition, 1);
+    EXPECT_EQ(liste[1]->m_nPosition, 1);
+    EXPECT_EQ(liste[0]->Hersteller.m_cs, "H2");
+    EXPECT_DOUBLE_EQ(liste[0]->Qn.m_dW, 20.0);
+    EXPECT_EQ(liste[1]->Hersteller.m_cs, "H1");
+    EXPECT_DOUBLE_EQ(liste[1]->Qn.m_dW, 15.0);
 }
 
 }  // namespace

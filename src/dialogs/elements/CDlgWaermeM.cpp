@@ -14,6 +14,7 @@
 #include "database/CBrstTab.h"
 #include "platform/Profile.h"
 #include "dialogs/elements/CDlgWrzKennlinien.h"
+#include "dialogs/elements/CDlgWrzWahl.h"
 #include "document/CAufBauE.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
@@ -378,7 +379,23 @@ long CDlgWaermeM::OnZidMsg(const brn::ui::ZidNachricht& msg)
 
 void CDlgWaermeM::OnWrzTausch()
 {
-    // Filled in with the swap dialog.
+    if (!m_pDoc) return;
+    // The page goes into its working copy first, so a swap moves the edits shown on the page.
+    ExchangeWerte(true);
+    CDlgWrzWahl dlg(m_pDoc->WaermeListe, &m_Waerme, this);
+    if (dlg.exec() != 1 || !dlg.m_pAktuell) return;
+    if (dlg.m_pAktuell != &m_Waerme) {
+        const int b = m_Waerme.m_nBelegung, p = m_Waerme.m_nPosition;
+        m_Waerme.Copy(*dlg.m_pAktuell);
+        m_Waerme.m_nBelegung = b;
+        m_Waerme.m_nPosition = p;
+    }
+    EnableTeillast(m_Waerme.Teillast.m_sW != 0);
+    ShowFeldPaare();
+    ExchangeWerte(false);
+    OnQForm();
+    AktualisiereKennlinie();
+    if (QWidget* c = GetDlgItem(IDC_BRENNSTOFF)) c->setFocus();
 }
 
 bool CDlgWaermeM::LeseZugprogramm(const std::string& strDatei, const std::string& strSchluessel)

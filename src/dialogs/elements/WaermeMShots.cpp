@@ -5,6 +5,7 @@
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/CDlgWaermeM.h"
 #include "dialogs/elements/CDlgWrzKennlinien.h"
+#include "dialogs/elements/CDlgWrzWahl.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "ui/ShotRegistry.h"
@@ -29,5 +30,12 @@ std::unique_ptr<QWidget> Seite(CShotKontext& ctx, int nSeite, bool bFrei)
 const bool kSeite = RegisterShot("waerme_mehrfach", [](CShotKontext& ctx) { return Seite(ctx, 0, false); });
 const bool kNorm = RegisterShot("waerme_kennlinien_norm", [](CShotKontext& ctx) { return Seite(ctx, 1, false); });
 const bool kFrei = RegisterShot("waerme_kennlinien_frei", [](CShotKontext& ctx) { return Seite(ctx, 1, true); });
+const bool kTausch = RegisterShot("waerme_tauschen", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
+    CBrantelDoc& doc = ctx.Dokument("Mehrfach-2-Geschosse.bn3");
+    auto dlg = std::make_unique<CDlgWrzWahl>(doc.WaermeListe, doc.WaermeListe.front().get());
+    dlg->resize(520, 320);
+    dlg->show();
+    return dlg;
+});
 
 }  // namespace
