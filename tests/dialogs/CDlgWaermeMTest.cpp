@@ -9,6 +9,8 @@
 #include <memory>
 
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QRadioButton>
 
 #include "MasterHarness.h"
@@ -17,6 +19,7 @@
 #include "dialogs/elements/CDlgWaermeM.h"
 #include "dialogs/elements/CDlgWrzKennlinien.h"
 #include "dialogs/elements/CDlgWrzWahl.h"
+#include "dialogs/elements/CLuftAnschluss.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "platform/ProgramState.h"
@@ -311,6 +314,25 @@ TEST(DlgWrzWahl, TauschenBehaeltPlaetzeUndNimmtDieSeiteMit)
     EXPECT_DOUBLE_EQ(liste[0]->Qn.m_dW, 20.0);
     EXPECT_EQ(liste[1]->Hersteller.m_cs, "H1");
     EXPECT_DOUBLE_EQ(liste[1]->Qn.m_dW, 15.0);
+}
+
+
+// The air connection: "0.125" when empty, 44 diameters from 0.080 to 0.295, OK stores the fields.
+TEST(LuftAnschluss, LeererDurchmesserUndListe)
+{
+    const auto d = CLuftAnschluss::Durchmesser();
+    ASSERT_EQ(d.size(), 44u);
+    EXPECT_EQ(d.front(), "0.080");
+    EXPECT_EQ(d.back(), "0.295");
+    CLuftAnschluss dlg;
+    dlg.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.Feld(CLuftAnschluss::IDC_D_TEXT)->text().toStdString(), "0.125");
+    dlg.Liste(CLuftAnschluss::IDC_PAAR)->setCurrentRow(1);
+    dlg.accept();
+    EXPECT_EQ(dlg.m_strPaar, "80/60");
+    EXPECT_EQ(dlg.m_strDurchmesser, "0.125");
+    EXPECT_EQ(dlg.m_nArt, 1);
 }
 
 }  // namespace

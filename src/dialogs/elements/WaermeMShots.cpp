@@ -6,6 +6,7 @@
 #include "dialogs/elements/CDlgWaermeM.h"
 #include "dialogs/elements/CDlgWrzKennlinien.h"
 #include "dialogs/elements/CDlgWrzWahl.h"
+#include "dialogs/elements/CLuftAnschluss.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "ui/ShotRegistry.h"
@@ -34,6 +35,11 @@ const bool kTausch = RegisterShot("waerme_tauschen", [](CShotKontext& ctx) -> st
     CBrantelDoc& doc = ctx.Dokument("Mehrfach-2-Geschosse.bn3");
     auto dlg = std::make_unique<CDlgWrzWahl>(doc.WaermeListe, doc.WaermeListe.front().get());
     dlg->resize(520, 320);
+    dlg->show();
+    return dlg;
+});
+const bool kLuft = RegisterShot("luft_anschluss", [](CShotKontext&) -> std::unique_ptr<QWidget> {
+    auto dlg = std::make_unique<CLuftAnschluss>();
     dlg->show();
     return dlg;
 });
