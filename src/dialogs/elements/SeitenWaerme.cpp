@@ -3,6 +3,7 @@
 #include <QtCore/QPointer>
 
 #include "dialogs/elements/CDlgWaerme.h"
+#include "dialogs/elements/SeitenWaermeM.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "resources/CommandIds.h"
@@ -18,11 +19,7 @@ CSeitenEintrag WaermeSeiten()
                      std::vector<CBrnDialog*>& seiten) {
         auto satz = std::make_unique<CSeitenSatz>();
         auto& original = dynamic_cast<CWaerme&>(objekt);
-        if (doc.Mehrfachbelegung != 0) {
-            ErstellePlatzhalter(objekt, doc, item, pFlaeche, seiten);
-            satz->uebernehmen = [](CMaskenItem&) { return false; };
-            return satz;
-        }
+        if (doc.Mehrfachbelegung != 0) return ErstelleWaermeMSeiten(original, doc, pFlaeche, seiten);
         doc.SetAktWaerme(&original);
         auto kopie = std::make_shared<CWaerme>(original.Aufbau);
         kopie->Copy(original);

@@ -1,0 +1,444 @@
+#include "dialogs/elements/CDlgWaermeM.h"
+
+#include <cmath>
+#include <limits>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include "database/BrennstoffTabelle.h"
+#include "database/CBrstTab.h"
+#include "platform/Profile.h"
+#include "dialogs/elements/CDlgWrzKennlinien.h"
+#include "dialogs/elements/CDlgWrzWahl.h"
+#include "document/CAufBauE.h"
+#include "document/CBrantelDoc.h"
+#include "elements/heatgen/CWaerme.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+#include "ui/CBitmapButton.h"
+#include "ui/CParsedEdit.h"
+#include "ui/ControlId.h"
+#include "ui/ZidMsg.h"
+#include "dialogs/elements/MasterMeldung.h"
+
+using brn::ui::SetControlId;
+
+namespace {
+
+enum : int {
+    IDC_BESCHREIBUNG = 1594, IDC_BRENNSTOFF = 123, IDC_TEILLAST = 128, IDC_EINSTELLWERT = 1324,
+    IDC_TW = 112, IDC_TW_TL = 116, IDC_PW = 113, IDC_PW_TL = 117,
+};
+constexpr int IDS_ART_DER_FEUERSTAETTE = 10640;
+constexpr int IDS_TAUSCH_TIPP = 10772;
+constexpr int IDS_PROMPT_F1_F3_F5 = 75;
+
+}  // namespace
+
+std::vector<int> CDlgWaermeM::ArtListe(int nBrstNr)
+{
+    switch (nBrstNr) {
+    case 1: case 3: case 5: return {1055, 1056, 1057, 1083, 1058, 1059, 1053};
+    case 6: case 7: case 8: case 9: case 10: return {1054, 1082, 1053};
+    case 0: case 2: case 4: return {1060, 1053};
+    case 11: case 12: case 13: case 14: case 15: case 16: return {1051, 1052, 1078, 1060, 1053};
+    default: return {};
+    }
+}
+
+int CDlgWaermeM::KennlinienArtVon(int nBrstNr, int nGeraeteart)
+{
+    if (nBrstNr == 0 || nBrstNr == 2 || nBrstNr == 4) return 3;
+    if (nBrstNr == 1 || nBrstNr == 3 || nBrstNr == 5) return 2;
+    if (nBrstNr >= 6 && nBrstNr <= 10) return nGeraeteart != 0 ? 3 : 1;
+    if (nBrstNr >= 11 && nBrstNr <= 16) return nGeraeteart == 3 ? 3 : 0;
+    return -2;
+}
+
+CDlgWaermeM::CDlgWaermeM(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent) : CDlgWaerme(kopie, pDoc, pParent)
+{
+    // The appliance kind takes the row of the description.
+    auto* art = new QComboBox(this);
+    SetControlId(art, IDC_ART);
+    auto* tausch = new CBitmapButton(this);
+    SetControlId(tausch, IDC_TAUSCH);
+    tausch->setText(QString::fromUtf8("Tauschen"));
+    if (QWidget* besch = GetDlgItem(IDC_BESCHREIBUNG))
+        if (auto* grid = qobject_cast<QGridLayout*>(besch->parentWidget()->layout())) {
+            int r = 0, c = 0, rs = 0, cs = 0;
+            grid->getItemPosition(grid->indexOf(besch), &r, &c, &rs, &cs);
+            if (QLayoutItem* li = grid->itemAtPosition(r, 0))
+                if (QWidget* l = li->widget()) SetControlId(l, IDC_LBL_ART);
+            grid->addWidget(art, r, c, 1, 3);
+            grid->addWidget(tausch, r, 4);
+            besch->hide();
+        }
+    connect(art, &QComboBox::activated, this, &CDlgWaermeM::OnSelchangeArt);
+    connect(tausch, &QAbstractButton::clicked, this, &CDlgWaermeM::OnWrzTausch);
+    // After the base page's own handling of the same events.
+    connect(Liste(IDC_BRENNSTOFF), &QComboBox::activated, this, &CDlgWaermeM::OnSelchangeBrennstoff);
+    for (int id : {IDC_TEILLAST, IDC_EINSTELLWERT})
+        connect(Schalter(id), &QAbstractButton::clicked, this, &CDlgWaermeM::Kennlinie);
+}
+
+int CDlgWaermeM::BrstNr() const { return m_Waerme.GetBrennstoffZeile().BRSTNR; }
+
+// The page's draught row shows the over-pressure.
+bool CDlgWaermeM::Ueberdruck() const { return m_Waerme.PwuFlag != 0; }
+
+void CDlgWaermeM::SetzeSchluessel()
+{
+    m_nKennlinienSchluessel = (static_cast<int>(m_Waerme.Geraeteart.m_sW) << 16) | (BrstNr() & 0xFFFF);
+}
+
+void CDlgWaermeM::Kennlinie() { SetKennlinienModus(m_Waerme.KennlinieFrei.m_sW != 0 ? 2 : 1); }
+
+void CDlgWaermeM::SetNormModus(int nModus)
+{
+    if (auto* k = qobject_cast<CDlgWrzKennlinien*>(m_pKennlinienSeite))
+        k->SetNormModus(nModus);
+    else
+        SetKennlinienModus(nModus != 0 ? 1 : 2);
+}
+
+void CDlgWaermeM::OnInitDialog()
+{
+    CWaerme& w = m_Waerme;
+    w.Tw.m_nPromptID = IDS_PROMPT_F1_F3_F5;
+    w.Tw.m_nTasten = WT_HILFE | WT_VORSCHLAG | WT_EINHEIT;
+    CDlgWaerme::OnInitDialog();
+    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(IDC_LBL_ART)))
+        l->setText(QString::fromStdString(brn::LoadString(IDS_ART_DER_FEUERSTAETTE)));
+    m_bKeinAustausch = 1;
+    const bool bNeu = w.m_nStatus == 0;
+    // A heat generator entered before keeps its curves as stored: looking at it changes nothing.
+    m_bNurAnzeigen = !bNeu;
+    FillArtListe();
+    if (bNeu && w.Aufbau && w.Aufbau->Feuerstaette.m_sW == 2) {
+        w.Kennlinien.SetKennlinienArt(0);
+        w.Kennlinien.m_cwsArt.m_sW = -1;
+    }
+    if (bNeu) w.Kennlinien.SetVorgabe();
+    Kennlinie();
+    m_bNurAnzeigen = false;
+    if (QWidget* b = GetDlgItem(IDC_TAUSCH)) {
+        if (auto* bb = dynamic_cast<CBitmapButton*>(b)) bb->AutoLoad("WRZTAUSCH_");
+        b->setToolTip(QString::fromStdString(brn::LoadString(IDS_TAUSCH_TIPP)));
+        b->show();
+    }
+    m_bKeinAustausch = 0;
+    ExchangeWerte(false);
+}
+
+bool CDlgWaermeM::DatenAustausch(bool bSpeichern)
+{
+    CDlgWaerme::DatenAustausch(bSpeichern);
+    if (auto* c = Liste(IDC_ART)) {
+        if (bSpeichern)
+            m_Waerme.Geraeteart.m_sW = static_cast<short>(std::max(0, c->currentIndex()));
+        else
+            c->setCurrentIndex(m_Waerme.Geraeteart.m_sW < c->count() ? m_Waerme.Geraeteart.m_sW : -1);
+    }
+    return true;
+}
+
+void CDlgWaermeM::FillArtListe()
+{
+    QComboBox* c = Liste(IDC_ART);
+    c->clear();
+    for (int nId : ArtListe(BrstNr())) c->addItem(QString::fromStdString(brn::LoadString(nId)));
+    AbgleichKennlinie();
+}
+
+void CDlgWaermeM::KennlinieAusWerten()
+{
+    CWaerme& w = m_Waerme;
+    CWRZKennlinie& k = w.Kennlinien;
+    k.WertGeaendert(&k.m_cwsArt);
+    k.SetWert(CWRZKennlinie::G_TW_VL, w.Tw.m_dW);
+    k.SetWert(CWRZKennlinie::G_TW_EW, w.Tw_EW.m_dW);
+    k.SetWert(CWRZKennlinie::G_TW_TL, w.Tw_TL.m_dW);
+    // Over-pressure appliances hand the curves no draught unless the INI asks for it.
+    const bool bNull = Ueberdruck() && brn::AppIni().GetInt("WRZ", "PwuModus", 0) == 0;
+    k.SetWert(CWRZKennlinie::G_PW_VL, bNull ? 0.0 : w.Pw.m_dW);
+    k.SetWert(CWRZKennlinie::G_PW_TL, bNull ? 0.0 : w.Pw_TL.m_dW);
+    k.SetWert(CWRZKennlinie::G_PW_EW, bNull ? 0.0 : w.Pw_EW.m_dW);
+    if (auto* s = qobject_cast<CDlgWrzKennlinien*>(m_pKennlinienSeite))
+        s->SetKennlinie(k, s->m_nModus, w.Teillast.m_sW != 0, w.Einstellwert.m_sW != 0);
+}
+
+void CDlgWaermeM::AbgleichKennlinie()
+{
+    CWaerme& w = m_Waerme;
+    m_nVorherArt = -1;
+    if (m_bNurAnzeigen) {
+        m_nVorherArt = w.Geraeteart.m_sW;
+        SetzeSchluessel();
+        return;
+    }
+    // Free curves stay free: the caller chooses the curve mode afterwards.
+    if (w.KennlinieFrei.m_sW == 0)
+        SetNormModus(1);
+    else if (auto* k = qobject_cast<CDlgWrzKennlinien*>(m_pKennlinienSeite))
+        k->Radio(CDlgWrzKennlinien::IDC_NORM)->setEnabled(true);
+    const int nr = BrstNr();
+    const bool bNeu = w.m_nStatus == 0;
+    auto& art = w.Kennlinien.m_cwsArt.m_sW;
+    if (nr == 0 || nr == 2 || nr == 4 || (nr >= 1 && nr <= 10)) {
+        art = KennlinienArtVon(nr, 0);
+        if (bNeu) w.Geraeteart.m_sW = 0;
+    } else if (nr == 11 || nr == 12) {
+        art = 0;
+        if (bNeu) w.Geraeteart.m_sW = 1;
+    } else if (nr == 13) {
+        if (bNeu || art == 3) {
+            art = 3;
+            w.Geraeteart.m_sW = 3;
+        } else {
+            art = 0;
+            w.Geraeteart.m_sW = 1;
+        }
+    } else if (nr >= 14 && nr <= 16) {
+        art = 0;
+        if (bNeu) w.Geraeteart.m_sW = 0;
+    }
+    SetzeSchluessel();
+    if (w.KennlinieFrei.m_sW == 0) KennlinieAusWerten();
+    ExchangeWerte(false);
+}
+
+void CDlgWaermeM::OnSelchangeArt()
+{
+    ExchangeWerte(true);
+    CWaerme& w = m_Waerme;
+    SetzeSchluessel();
+    const int nLetzter = Liste(IDC_ART)->count() - 1;
+    const int nArt = w.Geraeteart.m_sW;
+    const int nVorher = m_nVorherArt;
+    m_nVorherArt = nArt;
+    if (nLetzter >= 0 && nArt == nLetzter) {
+        if (w.KennlinieFrei.m_sW == 0) SetNormModus(0);
+        return;
+    }
+    if (nLetzter >= 0 && nVorher == nLetzter) {
+        SetNormModus(1);  // runs this once more through the curve mode
+        return;
+    }
+    const int neu = KennlinienArtVon(BrstNr(), nArt);
+    if (neu != -2) w.Kennlinien.m_cwsArt.m_sW = neu;
+    if (w.KennlinieFrei.m_sW == 0) KennlinieAusWerten();
+    ExchangeWerte(false);
+}
+
+void CDlgWaermeM::SetKennlinienModus(int nModus)
+{
+    ExchangeWerte(true);
+    CWaerme& w = m_Waerme;
+    auto* seite = qobject_cast<CDlgWrzKennlinien*>(m_pKennlinienSeite);
+    const bool bTeil = w.Teillast.m_sW != 0, bEw = w.Einstellwert.m_sW != 0;
+    if (m_bNurAnzeigen && (nModus == 1 || nModus == 2)) {
+        if (seite) seite->SetKennlinie(w.Kennlinien, nModus == 2 ? 1 : 0, bTeil, bEw);
+        if (seite) seite->Radio(CDlgWrzKennlinien::IDC_NORM)->setEnabled(nModus == 1);
+        for (int id : {IDC_TW, IDC_TW_TL, IDC_PW, IDC_PW_TL})
+            if (CParsedEdit* e = Edit(id)) e->SetReadOnly(nModus == 2);
+        return;
+    }
+    if (nModus == 1) {
+        w.Kennlinien.SetKennlinienArt(1);
+        w.Kennlinien.SetVorgabe();
+        w.KennlinieFrei.m_sW = 0;
+        OnSelchangeArt();
+        if (w.KennlinieFrei.m_sW != 0) return;  // "unbekannt" chose free curves on the way
+        if (seite) seite->SetKennlinie(w.Kennlinien, 0, bTeil, bEw);
+        for (int id : {IDC_TW, IDC_TW_TL, IDC_PW, IDC_PW_TL})
+            if (CParsedEdit* e = Edit(id)) e->SetReadOnly(false);
+    } else if (nModus == 2) {
+        w.Kennlinien.m_cwsArt.m_sW = -1;
+        w.Kennlinien.WertGeaendert(&w.Kennlinien.m_cwsArt);
+        w.Kennlinien.SetKennlinienArt(0);
+        w.KennlinieFrei.m_sW = 1;
+        if (seite) seite->SetKennlinie(w.Kennlinien, 1, bTeil, bEw);
+        for (int id : {IDC_TW, IDC_TW_TL, IDC_PW, IDC_PW_TL})
+            if (CParsedEdit* e = Edit(id)) e->SetReadOnly(true);
+    } else {
+        if (seite) {
+            seite->ExchangeWerte(true);
+            w.Kennlinien.Copy(seite->m_Kennlinie);
+        }
+        // The curves at load ratio 1.0 give the page's temperatures and draughts.
+        auto setze = [](CWDouble& wert, double d) {
+            wert.m_dW = d;
+            wert.m_nStatus = WS_EINGABE;
+        };
+        setze(w.Tw, w.CalcKennlinie(CWRZKennlinie::G_TW_VL, 1.0, 1.0));
+        setze(w.Pw, w.CalcKennlinie(CWRZKennlinie::G_PW_VL, 1.0, 1.0));
+        if (bTeil) {
+            setze(w.Tw_TL, w.CalcKennlinie(CWRZKennlinie::G_TW_TL, 1.0, 1.0));
+            setze(w.Pw_TL, w.CalcKennlinie(CWRZKennlinie::G_PW_TL, 1.0, 1.0));
+        }
+        if (bEw) {
+            setze(w.Tw_EW, w.CalcKennlinie(CWRZKennlinie::G_TW_EW, 1.0, 1.0));
+            setze(w.Pw_EW, w.CalcKennlinie(CWRZKennlinie::G_PW_EW, 1.0, 1.0));
+        }
+    }
+    ExchangeWerte(false);
+}
+
+void CDlgWaermeM::OnSelchangeBrennstoff()
+{
+    CWaerme& w = m_Waerme;
+    w.m_nStatus = 0;
+    FillArtListe();
+    if (Liste(IDC_ART)->count() > 0) Kennlinie();
+    if (w.Tw.m_nStatus == WS_VORSCHLAG) w.SetVorschlag(&w.Tw);
+    if (w.Teillast.m_sW != 0 && w.Tw_TL.m_nStatus == WS_VORSCHLAG) w.SetVorschlag(&w.Tw_TL);
+    ExchangeWerte(false);
+}
+
+void CDlgWaermeM::AktualisiereKennlinie()
+{
+    CWaerme& w = m_Waerme;
+    w.m_nStatus = 0;
+    w.Geraeteart.m_sW = 0;
+    FillArtListe();
+    if (w.KennlinieFrei.m_sW == 0) {
+        w.Kennlinien.SetWert(CWRZKennlinie::G_PW_VL, w.Pw.m_dW);
+        w.Kennlinien.SetWert(CWRZKennlinie::G_TW_VL, w.Tw.m_dW);
+        if (w.Teillast.m_sW != 0) {
+            w.Kennlinien.SetWert(CWRZKennlinie::G_PW_TL, w.Pw_TL.m_dW);
+            w.Kennlinien.SetWert(CWRZKennlinie::G_TW_TL, w.Tw_TL.m_dW);
+        }
+    }
+    ExchangeWerte(false);
+}
+
+void CDlgWaermeM::OnDatenUebernommen()
+{
+    CDlgWaerme::OnDatenUebernommen();
+    Kennlinie();
+}
+
+void CDlgWaermeM::PruefeEingabe()
+{
+    CDlgWaerme::PruefeEingabe();
+    if (auto* seite = qobject_cast<CDlgWrzKennlinien*>(m_pKennlinienSeite)) {
+        seite->ExchangeWerte(true);
+        const int nStatus = seite->ValidateWerte();
+        const bool bGeaendert = !m_Waerme.Kennlinien.IsEqual(seite->m_Kennlinie);
+        const int nVorher = m_Waerme.Kennlinien.m_nStatus;
+        m_Waerme.Kennlinien.Copy(seite->m_Kennlinie);
+        // Unchanged valid curves keep their stored status, so walking the pages changes no file.
+        m_Waerme.Kennlinien.m_nStatus = bGeaendert || nStatus == 2 ? nStatus : nVorher;
+        if (nStatus == 2) m_Waerme.m_nStatus = 2;
+    }
+}
+
+void CDlgWaermeM::OnVorschlagDone(CWerte* pWert)
+{
+    CWaerme& w = m_Waerme;
+    for (const CWerte* p : std::initializer_list<const CWerte*>{&w.Tw, &w.Tw_TL, &w.Pw, &w.Pw_TL})
+        if (p == pWert) {
+            SetKennlinienModus(1);
+            return;
+        }
+}
+
+void CDlgWaermeM::OnChildNotify(long wParam, QWidget* pKind)
+{
+    if (pKind && pKind == m_pKennlinienSeite) SetKennlinienModus(static_cast<int>(wParam));
+}
+
+long CDlgWaermeM::OnZidMsg(const brn::ui::ZidNachricht& msg)
+{
+    if (msg.nMsg == brn::dlg::WM_COMMAND && msg.WZahl() == ID_VOREINSTELLUNG_AUFBAU) {
+        EnableTeillast(m_Waerme.Teillast.m_sW != 0);
+        ShowFeldPaare();
+        ExchangeWerte(false);
+        OnQForm();
+        AktualisiereKennlinie();
+        return 1;
+    }
+    const long n = CDlgWaerme::OnZidMsg(msg);
+    if (msg.nMsg == brn::ui::WM_ZID_WERTGEAENDERT && !(m_Waerme.Aufbau && m_Waerme.Aufbau->Feuerstaette.m_sW == 2)) {
+        CWaerme& w = m_Waerme;
+        const CWerte* p = msg.Wert();
+        for (const CWerte* q : std::initializer_list<const CWerte*>{&w.Tw, &w.Tw_TL, &w.Pw, &w.Pw_TL, &w.Pwu, &w.Pwu_TL,
+                                                                    &w.Qn_EW})
+            if (p == q) {
+                SetKennlinienModus(1);
+                break;
+            }
+    }
+    return n;
+}
+
+void CDlgWaermeM::OnWrzTausch()
+{
+    if (!m_pDoc) return;
+    // The page goes into its working copy first, so a swap moves the edits shown on the page.
+    ExchangeWerte(true);
+    CDlgWrzWahl dlg(m_pDoc->WaermeListe, &m_Waerme, this);
+    if (dlg.exec() != 1 || !dlg.m_pAktuell) return;
+    if (dlg.m_pAktuell != &m_Waerme) {
+        const int b = m_Waerme.m_nBelegung, p = m_Waerme.m_nPosition;
+        m_Waerme.Copy(*dlg.m_pAktuell);
+        m_Waerme.m_nBelegung = b;
+        m_Waerme.m_nPosition = p;
+    }
+    EnableTeillast(m_Waerme.Teillast.m_sW != 0);
+    ShowFeldPaare();
+    ExchangeWerte(false);
+    OnQForm();
+    AktualisiereKennlinie();
+    if (QWidget* c = GetDlgItem(IDC_BRENNSTOFF)) c->setFocus();
+}
+
+bool CDlgWaermeM::LeseZugprogramm(const std::string& strDatei, const std::string& strSchluessel)
+{
+    const brn::CProfile ini(strDatei);
+    if (ini.GetString("WRZ", "Key", "") != strSchluessel || strSchluessel.empty()) return false;
+    CWaerme& w = m_Waerme;
+    // The answer comes from outside: a number that does not parse or is not finite changes nothing.
+    auto zahl = [&ini](const char* key, CWDouble& wert, bool bEingabe) {
+        const double d = ini.GetDouble("WRZ", key, std::numeric_limits<double>::quiet_NaN());
+        if (!std::isfinite(d)) return false;
+        wert.m_dW = d;
+        if (bEingabe) wert.m_nStatus = WS_EINGABE;
+        return true;
+    };
+    w.Hersteller.m_cs = ini.GetString("WRZ", "Hersteller", w.Hersteller.m_cs);
+    w.Typ.m_cs = ini.GetString("WRZ", "Typ", w.Typ.m_cs);
+    w.Beschreibung.m_cs = ini.GetString("WRZ", "Art", w.Beschreibung.m_cs);
+    w.WrzNr = 0;
+    w.Brennstoff.m_sW = static_cast<short>(CBrstTab::FindBrennstoff(ini.GetInt("WRZ", "Brennstoff", 11)));
+    zahl("Qn", w.Qn, false);
+    for (auto [key, wert] : {std::pair{"ETA", &w.Eta}, std::pair{"Qf", &w.Qf}, std::pair{"Tw", &w.Tw},
+                             std::pair{"CO2", &w.CO2}, std::pair{"m", &w.M}})
+        zahl(key, *wert, true);
+    if (zahl("Pw", w.Pw, true)) {
+        if (w.Pw.m_dW < 0.0) w.Pw.m_dW = 0.0;
+        w.Pwu.m_dW = -w.Pw.m_dW;
+        w.PwuFlag = 0;
+    }
+    if (zahl("Dhw", w.Dhw, false)) w.QForm.m_sW = 0;
+    const int nForm = ini.GetInt("WRZ", "QForm", -1);
+    if (nForm >= 0 && nForm <= 3) {
+        w.QForm.m_sW = static_cast<short>(nForm);
+        if (nForm > 1) {
+            zahl("LW1", w.L1, false);
+            zahl("LW2", w.L2, false);
+        } else if (zahl("LW1", w.Dhw, false)) {
+            w.L1.m_dW = w.Dhw.m_dW;
+        }
+    }
+    w.Teillast.m_sW = 0;
+    w.Geraeteart.m_sW = 0;
+    w.KennlinieFrei.m_sW = 0;
+    w.m_nStatus = 2;  // checked before the page is left
+    return true;
+}

@@ -1,0 +1,62 @@
+#include "dialogs/elements/SeitenWaermeM.h"
+
+#include <QtCore/QPointer>
+
+#include "dialogs/elements/CDlgWaermeM.h"
+#include "dialogs/elements/CDlgWrzKennlinien.h"
+#include "document/CBrantelDoc.h"
+#include "elements/heatgen/CWaerme.h"
+
+namespace brn::dlg {
+
+CWaerme* VorgaengerWaerme(const CBrantelDoc& doc, const CWaerme& w)
+{
+    const int b = w.m_nPosition > 1 ? w.m_nBelegung : w.m_nBelegung - 1;
+    const int p = w.m_nPosition > 1 ? w.m_nPosition - 1 : 1;
+    for (const auto& k : doc.WaermeListe)
+        if (k.get() != &w && k->m_nBelegung == b && k->m_nPosition == p && k->m_nStatus == 1) return k.get();
+    return nullptr;
+}
+
+std::unique_ptr<CSeitenSatz> ErstelleWaermeMSeiten(CWaerme& original, CBrantelDoc& doc, QWidget* pFlaeche,
+                                                   std::vector<CBrnDialog*>& seiten)
+{
+    auto satz = std::make_unique<CSeitenSatz>();
+    doc.SetAktWaerme(&original);
+    auto kopie = std::make_shared<CWaerme>(original.Aufbau);
+    kopie->Copy(original);
+    kopie->SetDokument(original.GetDokument());
+    if (original.m_nStatus == 0)
+        if (const CWaerme* vor = VorgaengerWaerme(doc, original)) {
+            // Its own place in the layout stays; only the data come from the neighbour.
+            kopie->Copy(*vor);
+            kopie->m_nBelegung = original.m_nBelegung;
+            kopie->m_nPosition = original.m_nPosition;
+            kopie->m_nGruppe = original.m_nGruppe;
+            kopie->m_nStatus = 0;
+        }
+    QPointer<CDlgWrzKennlinien> kurven = new CDlgWrzKennlinien;
+    kurven->m_Kennlinie.Copy(kopie->Kennlinien);
+    kurven->m_Kennlinie.m_nStatus = kopie->Kennlinien.m_nStatus;
+    kurven->m_nModus = kopie->KennlinieFrei.m_sW != 0 ? 1 : 0;
+    kurven->m_bTeillast = kopie->Teillast.m_sW != 0;
+    kurven->m_bEinstellwert = kopie->Einstellwert.m_sW != 0;
+    kurven->SetWaerme(kopie.get());
+    QPointer<CDlgWaermeM> seite = new CDlgWaermeM(*kopie, &doc);
+    seite->m_pKennlinienSeite = kurven;
+    kurven->m_pMelden = seite;
+    seite->CreateMaske(pFlaeche, {}, &doc);
+    kurven->CreateMaske(pFlaeche, "WRZ", &doc);
+    kurven->m_strKopf = seite->m_strKopf;  // the curve set carries no ids of its own
+    seiten.push_back(seite);
+    seiten.push_back(kurven);
+    satz->kopie = kopie;
+    satz->uebernehmen = [&original, kopie, seite](CMaskenItem& it) {
+        if (seite) seite->PruefeEingabe();
+        original.TakeMaskenWerte(*kopie, it);
+        return false;
+    };
+    return satz;
+}
+
+}  // namespace brn::dlg

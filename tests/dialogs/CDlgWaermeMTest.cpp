@@ -1,0 +1,338 @@
+// The heat-generator page of multiple occupancy: appliance kinds by fuel, the curve kind they
+// choose, free curves and the values they give the page, the draughts handed to the preset curves,
+// and the page in the guided input of a two-storey sample, end to end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QRadioButton>
+
+#include "MasterHarness.h"
+#include "calculation/BeispielAnlagen.h"
+#include "database/BrennstoffTabelle.h"
+#include "dialogs/elements/CDlgWaermeM.h"
+#include "dialogs/elements/CDlgWrzKennlinien.h"
+#include "dialogs/elements/CDlgWrzWahl.h"
+#include "dialogs/elements/CLuftAnschluss.h"
+#include "document/CBrantelDoc.h"
+#include "elements/heatgen/CWaerme.h"
+#include "platform/ProgramState.h"
+#include "support/BeispielUmgebung.h"
+#include "ui/CParsedEdit.h"
+
+namespace {
+
+// The fuel-cache row of a fuel number.
+short BrennstoffIndex(int nBrstNr)
+{
+    const BrennstoffTabelle& tab = Brennstoffe();
+    for (int i = 0; i <= tab.count; ++i)
+        if (tab.rows[i].BRSTNR == nBrstNr) return static_cast<short>(i);
+    return -1;
+}
+
+class DlgWaermeM : public ::testing::Test, public brn::test::CSenken {
+protected:
+    void SetUp() override
+    {
+        m_doc.Mehrfachbelegung = 1;
+        m_doc.Aufbau.Feuerstaette.m_sW = 0;
+        m_w = std::make_unique<CWaerme>(&m_doc.Aufbau);
+        m_w->SetDokument(&m_doc);
+        m_w->m_nBelegung = 1;
+        m_w->m_nPosition = 1;
+        m_w->Qn.m_dW = 20.0;
+        m_w->Tw.m_dW = 120.0;
+    }
+    void TearDown() override
+    {
+        m_seite.reset();
+        m_kurven.reset();
+        brn::AppIni().WriteString("WRZ", "PwuModus", std::nullopt);
+    }
+    // Both pages linked as the master links them.
+    CDlgWaermeM& Seite()
+    {
+        if (!m_seite) {
+            m_kurven = std::make_unique<CDlgWrzKennlinien>();
+            m_kurven->m_Kennlinie.Copy(m_w->Kennlinien);
+            m_kurven->SetWaerme(m_w.get());
+            m_seite = std::make_unique<CDlgWaermeM>(*m_w, &m_doc);
+            m_seite->m_pKennlinienSeite = m_kurven.get();
+            m_kurven->m_pMelden = m_seite.get();
+            m_kurven->show();
+            m_seite->show();
+            QCoreApplication::processEvents();
+        }
+        return *m_seite;
+    }
+    QComboBox* Art() { return Seite().Liste(CDlgWaermeM::IDC_ART); }
+    void WaehleArt(int n)
+    {
+        Art()->setCurrentIndex(n);
+        emit Art()->activated(n);
+    }
+
+    brn::test::CBeispielUmgebung m_umgebung;
+    CBrantelDoc m_doc;
+    std::unique_ptr<CWaerme> m_w;
+    std::unique_ptr<CDlgWrzKennlinien> m_kurven;
+    std::unique_ptr<CDlgWaermeM> m_seite;
+};
+
+TEST(DlgWaermeMListe, GeraeteartenNachBrennstoffnummer)
+{
+    struct Fall { int nr; std::vector<int> ids; };
+    const Fall faelle[] = {
+        {1, {1055, 1056, 1057, 1083, 1058, 1059, 1053}}, {5, {1055, 1056, 1057, 1083, 1058, 1059, 1053}},
+        {6, {1054, 1082, 1053}}, {10, {1054, 1082, 1053}}, {0, {1060, 1053}}, {4, {1060, 1053}},
+        {11, {1051, 1052, 1078, 1060, 1053}}, {16, {1051, 1052, 1078, 1060, 1053}}, {17, {}}, {40, {}},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(CDlgWaermeM::ArtListe(f.nr), f.ids) << f.nr;
+}
+
+// Fuel 13 on a new heat generator: kind 3 with curve kind 3; another kind gives 0, kind 3 again 3.
+TEST_F(DlgWaermeM, Brennstoff13WaehltKennlinienart3)
+{
+    const short idx = BrennstoffIndex(13);
+    ASSERT_GE(idx, 0);
+    m_w->Brennstoff.m_sW = idx;
+    m_w->m_nStatus = 0;
+    brn::AppIni().WriteInt("WRZ", "Brst", idx);
+    Seite();
+    brn::AppIni().WriteString("WRZ", "Brst", std::nullopt);
+    EXPECT_EQ(m_w->Geraeteart.m_sW, 3);
+    EXPECT_EQ(m_w->Kennlinien.GetArt(), 3);
+    EXPECT_EQ(Art()->currentIndex(), 3);
+    WaehleArt(1);
+    EXPECT_EQ(m_w->Kennlinien.GetArt(), 0);
+    WaehleArt(3);
+    EXPECT_EQ(m_w->Kennlinien.GetArt(), 3);
+    EXPECT_EQ(m_w->KennlinieFrei.m_sW, 0);
+}
+
+// "unbekannt" makes the curves free: the EN choice is disabled, the page's temperature and draught
+// fields are read-only and follow an edited coefficient; another kind switches back.
+TEST_F(DlgWaermeM, UnbekanntSchaltetAufFreieKennlinien)
+{
+    m_w->Brennstoff.m_sW = BrennstoffIndex(1);
+    Seite();
+    const int nUnbekannt = Art()->count() - 1;
+    ASSERT_EQ(nUnbekannt, 6);
+    WaehleArt(nUnbekannt);
+    EXPECT_EQ(m_w->KennlinieFrei.m_sW, 1);
+    EXPECT_EQ(m_w->Kennlinien.GetArt(), -1);
+    EXPECT_FALSE(m_kurven->Radio(CDlgWrzKennlinien::IDC_NORM)->isEnabled());
+    EXPECT_TRUE(m_kurven->Radio(CDlgWrzKennlinien::IDC_FREI)->isChecked());
+    EXPECT_FALSE(m_kurven->Edit(1221)->isReadOnly());
+    for (int id : {112, 113}) EXPECT_TRUE(Seite().Edit(id)->isReadOnly()) << id;
+
+    // Full load: T = y0 + y1·x^y2 (OHNE Beharrung), P = b0 + b1 x + ... at x = 1.
+    CWRZKennlinieFaktoren& voll = m_kurven->m_Kennlinie.GetZeile(CWRZKennlinie::VOLLLAST);
+    voll.m_acwdYOhne = {};
+    const double y[3] = {40.0, 100.0, 0.5};
+    const double b[5] = {2.0, 3.0, 1.0, 0.5, 0.25};
+    for (int i = 0; i < 3; ++i) voll.m_acwdYOhne[static_cast<std::size_t>(i)].m_dW = y[i];
+    for (int i = 0; i < 5; ++i) voll.m_acwdB[static_cast<std::size_t>(i)].m_dW = b[i];
+    m_kurven->ExchangeWerte(false);
+    brn::ui::ZidSendAn(m_kurven.get(), brn::ui::WM_ZID_WERTGEAENDERT, 1221L, &voll.m_acwdYOhne[0]);
+    EXPECT_NEAR(m_w->Tw.m_dW, 140.0, 1e-9);  // 40 + 100·1^0.5
+    EXPECT_NEAR(m_w->Pw.m_dW, 6.75, 1e-9);   // 2 + 3 + 1 + 0.5 + 0.25
+    EXPECT_EQ(m_w->Tw.m_nStatus, WS_EINGABE);
+
+    WaehleArt(2);
+    EXPECT_EQ(m_w->KennlinieFrei.m_sW, 0);
+    EXPECT_EQ(m_w->Kennlinien.GetArt(), 2);
+    EXPECT_TRUE(m_kurven->Radio(CDlgWrzKennlinien::IDC_NORM)->isEnabled());
+    EXPECT_TRUE(m_kurven->Edit(1221)->isReadOnly());
+    EXPECT_FALSE(Seite().Edit(112)->isReadOnly());
+}
+
+// Over-pressure: "PwuModus" 0 gives the preset curves no draught, 1 the draughts themselves.
+TEST_F(DlgWaermeM, UeberdruckGibtDenKennlinienFoerderdruckNachPwuModus)
+{
+    m_w->Brennstoff.m_sW = BrennstoffIndex(1);
+    m_w->PwuFlag = 1;
+    m_w->Pw.m_dW = -30.0;
+    for (int modus : {0, 1}) {
+        brn::AppIni().WriteInt("WRZ", "PwuModus", modus);
+        m_seite.reset();
+        Seite().AbgleichKennlinie();
+        const double erwartet = modus == 0 ? 0.0 : -30.0;
+        CWRZKennlinie direkt = m_w->Kennlinien;
+        direkt.SetVorgabe();
+        direkt.SetWert(CWRZKennlinie::G_TW_VL, m_w->Tw.m_dW);
+        direkt.SetWert(CWRZKennlinie::G_PW_VL, erwartet);
+        EXPECT_EQ(m_w->Kennlinien.GetZeile(1).m_adArbeit[CWRZKennlinieFaktoren::A_PW],
+                  direkt.GetZeile(1).m_adArbeit[CWRZKennlinieFaktoren::A_PW])
+            << modus;
+    }
+}
+
+// Guided input of the two-storey sample: the nominal output of heat generator 1.1 changed on the
+// page reaches the calculation as the same change made on the element, its group carries it, and
+// it is in the saved file.
+TEST(DlgWaermeMMaster, NennleistungBisZurBerechnungUndDatei)
+{
+    brn::test::CMasterLauf lauf("Mehrfach-2-Geschosse.bn3");
+    CBrantelDoc& doc = *lauf.m_doc;
+    lauf.Rechne();
+    const std::string vorher = beispiel::Kennwerte(doc);
+    CWaerme* pw = nullptr;
+    for (auto& w : doc.WaermeListe)
+        if (w->m_nBelegung == 1 && w->m_nPosition == 1) pw = w.get();
+    ASSERT_NE(pw, nullptr);
+    CWaerme& w = *pw;
+    const double kNeu = std::round(w.Qn.m_dW * 0.8 * 10.0) / 10.0;
+    ASSERT_GT(kNeu, 0.0);
+
+    lauf.m_master->show();
+    lauf.m_master->ShowElement(&w);
+    brn::test::CMasterLauf::Verarbeite();
+    ASSERT_EQ(lauf.m_master->Seiten().size(), 2u);
+    auto* seite = dynamic_cast<CDlgWaermeM*>(lauf.m_master->Seiten()[0]);
+    ASSERT_NE(seite, nullptr);
+    ASSERT_NE(dynamic_cast<CDlgWrzKennlinien*>(lauf.m_master->Seiten()[1]), nullptr);
+    CParsedEdit* qn = seite->Edit(1035);
+    ASSERT_NE(qn, nullptr);
+    const std::string text = [&] { CWDouble t = w.Qn; t.m_dW = kNeu; return t.GetText(); }();
+    qn->setText(QString::fromStdString(text));
+    qn->SetGeaendert(true);
+    lauf.m_master->ShowElement(&doc.Projekt);
+    brn::test::CMasterLauf::Verarbeite();
+    EXPECT_DOUBLE_EQ(w.Qn.m_dW, kNeu);
+    for (auto& k : doc.WaermeListe)
+        if (w.m_nGruppe != 0 && k->m_nGruppe == w.m_nGruppe) EXPECT_DOUBLE_EQ(k->Qn.m_dW, kNeu) << k->m_nBelegung;
+    lauf.Rechne();
+    const std::string nachher = beispiel::Kennwerte(doc);
+    EXPECT_NE(nachher, vorher);
+
+    // The same change made on the element directly.
+    brn::test::CBeispielUmgebung umgebung;
+    auto direkt = umgebung.Oeffne("Mehrfach-2-Geschosse.bn3");
+    direkt->SetView(&lauf.m_view);
+    for (auto& k : direkt->WaermeListe)
+        if (k->m_nBelegung == 1 && k->m_nPosition == 1) {
+            k->Qn.m_dW = kNeu;
+            k->Qn.m_nStatus = WS_EINGABE;
+            k->WertGeaendert(&k->Qn);
+            direkt->CopyToAlleWaerme(k.get());
+        }
+    direkt->OnBerechnung();
+    EXPECT_EQ(nachher, beispiel::Kennwerte(*direkt));
+
+    // Saved and reopened, the page shows the value.
+    const auto datei = std::filesystem::path(doc.GetPathName()).parent_path() / "geaendert.bn3";
+    ASSERT_TRUE(doc.OnSaveDocument(datei));
+    CBrantelDoc wieder;
+    ASSERT_TRUE(wieder.OnOpenDocument(datei));
+    CWaerme* w2 = nullptr;
+    for (auto& k : wieder.WaermeListe)
+        if (k->m_nBelegung == 1 && k->m_nPosition == 1) w2 = k.get();
+    ASSERT_NE(w2, nullptr);
+    EXPECT_DOUBLE_EQ(w2->Qn.m_dW, kNeu);
+    CDlgWaermeM seite2(*w2, &wieder);
+    seite2.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seite2.Edit(1035)->text().toStdString(), text);
+}
+
+
+// The draught program's answer: a matching key takes the outlet over, a foreign key nothing, a fuel
+// the cache does not know gives index 0, a number that does not parse changes nothing.
+TEST_F(DlgWaermeM, ZugprogrammAntwort)
+{
+    const auto datei = std::filesystem::temp_directory_path() / "r1b_zid_transfer.ini";
+    auto schreibe = [&](const std::string& text) {
+        std::FILE* f = std::fopen(datei.string().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+    };
+    Seite();
+    m_w->Tw.m_dW = 120.0;
+    schreibe("[WRZ]\nKey=ABC\nBrennstoff=1\nQForm=1\nLW1=0.15\nTw=abc\nQn=inf\n");
+    EXPECT_FALSE(Seite().LeseZugprogramm(datei.string(), "XYZ"));
+    EXPECT_EQ(m_w->QForm.m_sW, 0);
+    ASSERT_TRUE(Seite().LeseZugprogramm(datei.string(), "ABC"));
+    EXPECT_EQ(m_w->QForm.m_sW, 1);
+    EXPECT_DOUBLE_EQ(m_w->Dhw.m_dW, 0.15);
+    EXPECT_DOUBLE_EQ(m_w->L1.m_dW, 0.15);
+    EXPECT_DOUBLE_EQ(m_w->Tw.m_dW, 120.0);
+    EXPECT_DOUBLE_EQ(m_w->Qn.m_dW, 20.0);
+    EXPECT_EQ(m_w->Brennstoff.m_sW, BrennstoffIndex(1));
+    EXPECT_EQ(m_w->m_nStatus, 2);
+    schreibe("[WRZ]\nKey=ABC\nBrennstoff=999\n");
+    ASSERT_TRUE(Seite().LeseZugprogramm(datei.string(), "ABC"));
+    EXPECT_EQ(m_w->Brennstoff.m_sW, 0);
+    std::filesystem::remove(datei);
+}
+
+
+// Swap: the only heat generator lists nothing; (1,1) and (2,1) keep their places and carry each
+// other's data, and an edit not yet taken back from the page moves with it.
+TEST(DlgWrzWahl, TauschenBehaeltPlaetzeUndNimmtDieSeiteMit)
+{
+    brn::test::CSenken senken;
+    CBrantelDoc doc;
+    doc.Mehrfachbelegung = 1;
+    std::vector<std::unique_ptr<CWaerme>> liste;
+    for (int b : {1, 2}) {
+        liste.push_back(std::make_unique<CWaerme>(&doc.Aufbau));
+        liste.back()->m_nBelegung = b;
+        liste.back()->m_nPosition = 1;
+        liste.back()->Qn.m_dW = 10.0 * b;
+        liste.back()->Hersteller.m_cs = "H" + std::to_string(b);
+    }
+    int nAktuell = -1;
+    std::vector<std::unique_ptr<CWaerme>> allein;
+    allein.push_back(std::make_unique<CWaerme>(&doc.Aufbau));
+    EXPECT_TRUE(CDlgWrzWahl::FillListe(allein, *allein[0], nAktuell).empty());
+    EXPECT_EQ(nAktuell, 0);
+
+    const auto zeilen = CDlgWrzWahl::FillListe(liste, *liste[0], nAktuell);
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_EQ(zeilen[0].strText, "2.1\tH2\t\t20.0");
+
+    // The page's working copy of (1,1) carries an unsaved output of 15 kW.
+    CWaerme kopie(&doc.Aufbau);
+    kopie.Copy(*liste[0]);
+    kopie.Qn.m_dW = 15.0;
+    CWaerme* c = CDlgWrzWahl::Tausche(liste, kopie, nAktuell, zeilen[0].nIndex);
+    ASSERT_EQ(c, liste[0].get());
+    EXPECT_EQ(liste[0]->m_nBelegung, 1);
+    EXPECT_EQ(liste[1]->m_nBelegung, 2);
+    EXPECT_EQ(liste[0]->m_nPosition, 1);
+    EXPECT_EQ(liste[1]->m_nPosition, 1);
+    EXPECT_EQ(liste[0]->Hersteller.m_cs, "H2");
+    EXPECT_DOUBLE_EQ(liste[0]->Qn.m_dW, 20.0);
+    EXPECT_EQ(liste[1]->Hersteller.m_cs, "H1");
+    EXPECT_DOUBLE_EQ(liste[1]->Qn.m_dW, 15.0);
+}
+
+
+// The air connection: "0.125" when empty, 44 diameters from 0.080 to 0.295, OK stores the fields.
+TEST(LuftAnschluss, LeererDurchmesserUndListe)
+{
+    const auto d = CLuftAnschluss::Durchmesser();
+    ASSERT_EQ(d.size(), 44u);
+    EXPECT_EQ(d.front(), "0.080");
+    EXPECT_EQ(d.back(), "0.295");
+    CLuftAnschluss dlg;
+    dlg.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.Feld(CLuftAnschluss::IDC_D_TEXT)->text().toStdString(), "0.125");
+    dlg.Liste(CLuftAnschluss::IDC_PAAR)->setCurrentRow(1);
+    dlg.accept();
+    EXPECT_EQ(dlg.m_strPaar, "80/60");
+    EXPECT_EQ(dlg.m_strDurchmesser, "0.125");
+    EXPECT_EQ(dlg.m_nArt, 1);
+}
+
+}  // namespace
