@@ -344,24 +344,14 @@ void CDlgBauart::FillMaterial(int r, int nFlags)
         c->addItem(QString::fromStdString(z.text), static_cast<qlonglong>(z.data));
 }
 
-void CDlgBauart::OnHersteller()
-{
-    CMyComboBox* c = Liste(IDC_HERSTELLER);
-    if (!c) return;
-    if (c->currentIndex() < 0) {
-        const int n = c->findText(QStringLiteral("-"), Qt::MatchStartsWith);
-        if (n < 0) return;
-        c->SetCurSel(n);
-    }
-    ExchangeWerte(true);
-    m_Rohr.m_nHersteller = static_cast<int>(c->currentData().toLongLong());
-    FillTypListe(false);
-    ExchangeWerte(false);
-}
+void CDlgBauart::OnHersteller() { WaehleHersteller(false); }
 
-void CDlgBauart::OnHerstellerSchacht()
+void CDlgBauart::OnHerstellerSchacht() { WaehleHersteller(true); }
+
+// A maker chosen for the inner pipe or the shaft: nothing chosen falls back to the "-" entry.
+void CDlgBauart::WaehleHersteller(bool bSchacht)
 {
-    CMyComboBox* c = Liste(IDC_HERSTELLER_SCHACHT);
+    CMyComboBox* c = Liste(bSchacht ? IDC_HERSTELLER_SCHACHT : IDC_HERSTELLER);
     if (!c) return;
     if (c->currentIndex() < 0) {
         const int n = c->findText(QStringLiteral("-"), Qt::MatchStartsWith);
@@ -369,8 +359,8 @@ void CDlgBauart::OnHerstellerSchacht()
         c->SetCurSel(n);
     }
     ExchangeWerte(true);
-    m_Rohr.m_nHerstellerSchacht = static_cast<int>(c->currentData().toLongLong());
-    FillTypListe(true);
+    (bSchacht ? m_Rohr.m_nHerstellerSchacht : m_Rohr.m_nHersteller) = static_cast<int>(c->currentData().toLongLong());
+    FillTypListe(bSchacht);
     ExchangeWerte(false);
 }
 

@@ -34,6 +34,7 @@ public:
 
     void OnHersteller();
     void OnHerstellerSchacht();
+    void WaehleHersteller(bool bSchacht);
     // Selection change of the name list of row r (0 to 4).
     void OnName(int r);
     long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
