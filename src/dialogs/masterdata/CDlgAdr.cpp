@@ -39,6 +39,12 @@ CAdresseTab* CDlgAdr::Tabelle()
     return t && t->GetData() ? t : nullptr;
 }
 
+void CDlgAdr::SetzeBreiten(std::initializer_list<std::pair<int, int>> breiten)
+{
+    for (auto [nId, nBreite] : breiten)
+        if (QWidget* w = GetDlgItem(nId)) w->setMinimumWidth(nBreite);
+}
+
 void CDlgAdr::Richte(CWString& w, int nId, int nHilfe, int nPrompt, unsigned short nTasten)
 {
     w.m_nID = static_cast<unsigned short>(nId);
@@ -107,6 +113,8 @@ void CDlgAdr::BaueErsteForm()
     for (CWString* w : {&m_cwsName1, &m_cwsName2, &m_cwsStrasse, &m_cwsPLZ, &m_cwsOrt, &m_cwsLand, &m_cwsTelefon,
                         &m_cwsTelefax, &m_cwsAnsprech, &m_cwsBemerkung})
         (new CParsedEdit)->BindWert(w, this);
+    SetzeBreiten({{IDC_NAME1, 300}, {IDC_NAME2, 300}, {IDC_STRASSE, 300}, {IDC_PLZ, 80}, {IDC_ORT, 300},
+                  {IDC_LAND, 300}, {IDC_TELEFON, 300}, {IDC_TELEFAX, 300}, {IDC_ANSPRECH, 300}, {IDC_BEMERKUNG, 300}});
 
     auto verbinde = [this](int nId, auto f) {
         connect(qobject_cast<QPushButton*>(GetDlgItem(nId)), &QPushButton::clicked, this, f);

@@ -2,6 +2,9 @@
 // The address book (template 176): the form over table ADRESSE with browsing, new, save, delete and
 // the sound-alike search. It hands nothing back in members: it leaves ADRESSE on the chosen record
 // and ends with 1058 (take as recipient) or 4 (take as site); the opener reads that record.
+#include <initializer_list>
+#include <utility>
+
 #include "kernel/CWString.h"
 #include "ui/CISCDialog.h"
 
@@ -51,6 +54,8 @@ protected:
     static CAdresseTab* Tabelle();
     // Sets up a value: its control id, help topic, prompt text and keys.
     static void Richte(CWString& w, int nId, int nHilfe, int nPrompt, unsigned short nTasten);
+    // Widths of the bound edits (the edit that takes a control's place keeps none of its size rules).
+    void SetzeBreiten(std::initializer_list<std::pair<int, int>> breiten);
 
 private:
     void BaueErsteForm();

@@ -103,7 +103,6 @@ CDlgAdrV2::CDlgAdrV2(QWidget* pParent) : CDlgAdr(pParent, IDD)
     {
         auto* plz = new QHBoxLayout;
         QLineEdit* e = edit(IDC_PLZ, 70);
-        e->setMaximumWidth(90);
         plz->addWidget(e);
         plz->addWidget(Knopf(this, IDC_ORTE_DLG, "..."));
         auto* l = new QLabel(QString::fromUtf8("&PLZ :"), this);
@@ -160,6 +159,11 @@ CDlgAdrV2::CDlgAdrV2(QWidget* pParent) : CDlgAdr(pParent, IDD)
     for (CWString* w : {&m_cwsName1, &m_cwsName2, &m_cwsStrasse, &m_cwsPLZ, &m_cwsOrt, &m_cwsLand, &m_cwsTelefon,
                         &m_cwsTelefax, &m_cwsAnsprech, &m_cwsBemerkung, &m_cwsRabatt, &m_cwsEMail, &m_cwsURL, &m_cwsHandy})
         (new CParsedEdit)->BindWert(w, this);
+    SetzeBreiten({{IDC_MATCH, 110}, {IDC_NAME1, 300}, {IDC_NAME2, 300}, {IDC_STRASSE, 300}, {IDC_PLZ, 70},
+                  {IDC_LAND, 300}, {IDC_TELEFON, 120}, {IDC_TELEFAX, 120}, {IDC_HANDY, 120}, {IDC_EMAIL, 300},
+                  {IDC_URL, 300}, {IDC_ANSPRECH, 300}, {IDC_RABATT, 300}, {IDC_BEMERKUNG, 300}});
+    for (int nId : {IDC_MATCH_LISTE, IDC_ORTE_DLG})
+        if (QWidget* b = GetDlgItem(nId)) b->setFixedWidth(32);
 
     auto verbinde = [this](int nId, auto f) {
         connect(qobject_cast<QPushButton*>(GetDlgItem(nId)), &QPushButton::clicked, this, f);

@@ -129,10 +129,15 @@ void SetzeToolTips(CISCBindung& dlg, std::initializer_list<std::pair<int, int>> 
 
 void Hervorheben(QGroupBox* g)
 {
-    // The title in the colour of the toolkit's highlighted labels; the buttons inside keep theirs.
-    QPalette p = g->palette();
+    // The title in the colour of the toolkit's highlighted labels; what the frame holds keeps the
+    // dialog's colours.
+    QPalette normal = g->palette();
+    // Set as a colour of its own, so that it is not inherited from the frame.
+    normal.setColor(QPalette::WindowText, normal.color(QPalette::WindowText));
+    QPalette p = normal;
     p.setColor(QPalette::WindowText, QColor(0, 0, 255));
     g->setPalette(p);
+    for (QWidget* w : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->setPalette(normal);
 }
 
 void MacheRot(QLabel* l)
