@@ -5,6 +5,7 @@
 #include "app/CStartDialoge.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
+#include "reports/CDlgFormularKonf.h"
 
 bool VoreinstellungenDialog(CVoreinstellungWerte& w)
 {
@@ -35,4 +36,10 @@ void SetzeDesktopDialoge(CAppDialoge& dialoge)
         dlg.exec();
     };
     dialoge.voreinstellungen = VoreinstellungenDialog;
+    // The report options and the margins of the active system's form.
+    dialoge.formular = [] {
+        brn::reports::CDlgFormularKonf dlg(nullptr);
+        if (CBrantelApp* app = CBrantelApp::Get()) dlg.m_bMehrfach = app->GetDocWert(DwMehrfachbelegung).Int() != 0;
+        dlg.exec();
+    };
 }
