@@ -12,6 +12,7 @@
 #include "dialogs/masterdata/CDlgOrteSearch.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
+#include "reports/CDlgFormularKonf.h"
 
 bool VoreinstellungenDialog(CVoreinstellungWerte& w)
 {
@@ -57,5 +58,11 @@ void SetzeDesktopDialoge(CAppDialoge& dialoge)
         CDlgOrteSearch dlg(QApplication::activeWindow());
         dlg.m_bHoeheWarnung = true;
         return dlg.exec() == brn::IDOK ? dlg.m_lSatzNr : 0L;
+    };
+    // The report options and the margins of the active system's form.
+    dialoge.formular = [] {
+        brn::reports::CDlgFormularKonf dlg(nullptr);
+        if (CBrantelApp* app = CBrantelApp::Get()) dlg.m_bMehrfach = app->GetDocWert(DwMehrfachbelegung).Int() != 0;
+        dlg.exec();
     };
 }
