@@ -121,12 +121,13 @@ bool CBrantelApp::InitInstance()
 
     Rahmen();
     brn::ui::ZidUmgebung().hilfe = [this](int nKontext, int nBefehl) { return WinHelp(nKontext, nBefehl); };
-    LoadAnwender();
     switch (m_modus.m_nShowCmd) {
     case SW_HIDE: break;
     case SW_SHOWNORMAL: m_pMainFrame->show(); break;
     default: m_pMainFrame->showMaximized(); break;
     }
+    // After the window is up, so the first start's user dialog has its owner on the screen.
+    LoadAnwender();
 
     if (m_modus.m_bModusDruck || (m_modus.m_bAutomatik && !m_modus.m_bShellAusstehend)) {
         CBrantelDoc* pDoc = OnFileNew();
@@ -228,6 +229,8 @@ bool CBrantelApp::AskRecoverTempCalc()
 void CBrantelApp::LoadAnwender()
 {
     Anwender() = LeseAnwenderDatei(AnwenderDatei());
+    // A run without anybody at the screen must not wait in a dialog; the first interactive start asks.
+    if (m_modus.Versteckt() || m_modus.m_bModusDruck || m_modus.m_bAutomatik) return;
     if (brn::AppIni().GetInt("Global", "1stemal", 1) == 0) return;
     brn::AppIni().WriteInt("Global", "1stemal", 0);
     if (m_pMainFrame)
