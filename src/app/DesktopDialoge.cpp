@@ -3,6 +3,7 @@
 #include "app/CBrantelApp.h"
 #include "app/CDlgVoreinstellung.h"
 #include "app/CStartDialoge.h"
+#include "dialogs/masterdata/StammdatenAuswahl.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 
@@ -35,4 +36,6 @@ void SetzeDesktopDialoge(CAppDialoge& dialoge)
         dlg.exec();
     };
     dialoge.voreinstellungen = VoreinstellungenDialog;
+    // Chimney-system database; inner-dimension and roughness selections of the section pages.
+    brn::stamm::SetzeStammdatenAuswahl(dialoge);
 }
