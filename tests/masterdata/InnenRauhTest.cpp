@@ -236,6 +236,36 @@ TEST_F(InnenAus, AddedEntriesAreWrittenInListOrderAndTheSectionReadsThem)
     for (std::size_t i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(liste[i].a, std::atof(erwartet[i]));
 }
 
+TEST_F(InnenAus, AMissingFileListsNothingAndAnAcceptedEntryCreatesIt)
+{
+    CDlgInnenAus& d = Oeffne(0, 0);
+    EXPECT_EQ(d.Liste()->count(), 0);
+    auto fertig = brn::test::BeantworteNaechstenDialog([](QWidget* m) { Eingabe(m, {{CDlgInnTHin::IDC_WERT1, "0.16"}}); });
+    d.OnHinzufuegen();
+    EXPECT_TRUE(*fertig);
+    d.Liste()->SetCurSel(0);
+    EXPECT_EQ(Weiter(), brn::IDOK);
+    EXPECT_DOUBLE_EQ(d.m_dWert1, 0.16);
+    EXPECT_EQ(Wert("R1"), "0.16");
+}
+
+TEST_F(InnenAus, AFileThatCannotBeWrittenIsReportedWithItsPath)
+{
+    const std::string datei = (m_tmp / "fehlt" / "INNENTAB.INI").string();
+    brn::AppIni().WriteString("INNENTAB", "DatName", datei);
+    CDlgInnenAus& d = Oeffne(0, 0);
+    EXPECT_EQ(d.m_strDatei.string(), datei);
+    auto fertig = brn::test::BeantworteNaechstenDialog([](QWidget* m) { Eingabe(m, {{CDlgInnTHin::IDC_WERT1, "0.16"}}); });
+    d.OnHinzufuegen();
+    EXPECT_TRUE(*fertig);
+    d.Liste()->SetCurSel(0);
+    EXPECT_EQ(Weiter(), brn::IDOK);  // the dialog still ends as chosen
+    ASSERT_GE(m_meldungen.m_entries.size(), 2u);
+    const auto& m = m_meldungen.m_entries;
+    EXPECT_EQ(m[m.size() - 2].text, "Fehler beim Schreiben der Querschnittstabelle !");
+    EXPECT_EQ(m.back().text, datei);
+}
+
 TEST_F(InnenAus, CancelDiscardsTheChanges)
 {
     brn::CProfile ini(Datei());
@@ -346,6 +376,16 @@ TEST_F(Rauh, ListsTheRoughnessRowsAndReadsADecimalComma)
         EXPECT_FALSE(d.GetDlgItem(id)->isVisibleTo(&d)) << id;
     EXPECT_EQ(Weiter(1), brn::IDOK);
     EXPECT_DOUBLE_EQ(d.m_dRauhigkeit, 0.003);
+}
+
+TEST_F(Rauh, ADoubleClickAcceptsLikeWeiter)
+{
+    CDlgRauhAus& d = Oeffne();
+    CTabListe* l = d.Liste();
+    const QRect r = l->visualItemRect(l->item(0));
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    EXPECT_EQ(d.result(), brn::IDOK);
+    EXPECT_DOUBLE_EQ(d.m_dRauhigkeit, 0.001);
 }
 
 TEST_F(Rauh, AnEntryWithoutRoughnessOrNoSelectionCancels)
