@@ -22,6 +22,7 @@
 #include "dialogs/masterdata/CDlgInnenAus.h"
 #include "dialogs/masterdata/CDlgRauhAus.h"
 #include "dialogs/masterdata/CDlgRauhHin.h"
+#include "dialogs/masterdata/CDlgSchornDB.h"
 #include "dialogs/masterdata/CTabListe.h"
 #include "dialogs/masterdata/SchornDBText.h"
 #include "dialogs/masterdata/StammdatenAuswahl.h"
@@ -481,7 +482,30 @@ private:
     decltype(CDlgVLuftLeitung::s_fnRauhAuswahl) m_vorherRauh;
 };
 
-TEST_F(Seiten, TheApplicationGetsTheDatabaseDialog) { EXPECT_TRUE(bool(m_dialoge.schornsteinDB)); }
+// Command 41025 opens the chimney-system database; F4 on the roughness of a combustion-air line
+// opens the roughness list of the program's SONST table.
+TEST_F(Seiten, TheApplicationAndTheAirLineReachTheirDialogs)
+{
+    ASSERT_TRUE(bool(m_dialoge.schornsteinDB));
+    auto db = brn::test::BeantworteNaechstenDialog([](QWidget* m) {
+        EXPECT_TRUE(dynamic_cast<CDlgSchornDB*>(m));
+        if (auto* d = qobject_cast<QDialog*>(m)) d->done(brn::IDOK);
+    });
+    m_dialoge.schornsteinDB();
+    EXPECT_TRUE(*db);
+
+    auto rauh = brn::test::BeantworteNaechstenDialog([](QWidget* m) {
+        auto* d = dynamic_cast<CDlgRauhAus*>(m);
+        ASSERT_TRUE(d);
+        ASSERT_GT(d->Liste()->count(), 0);
+        d->Liste()->SetCurSel(0);
+        QTest::mouseClick(Control<QPushButton>(d, brn::IDC_OK), Qt::LeftButton);
+    });
+    const std::optional<double> r = CDlgVLuftLeitung::s_fnRauhAuswahl(nullptr);
+    EXPECT_TRUE(*rauh);
+    ASSERT_TRUE(r);
+    EXPECT_DOUBLE_EQ(*r, 0.001);  // the catalogue's first row: "Edelstahl", r=0.001 m
+}
 
 // A selection that wrote the file and then ended without a dimension still makes the section
 // reload its table; the dimension stays.
