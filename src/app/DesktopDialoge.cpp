@@ -10,6 +10,7 @@
 #include "dialogs/masterdata/CDlgAnwender.h"
 #include "dialogs/masterdata/CDlgOrte.h"
 #include "dialogs/masterdata/CDlgOrteSearch.h"
+#include "dialogs/masterdata/StammdatenAuswahl.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "reports/CDlgFormularKonf.h"
@@ -65,4 +66,6 @@ void SetzeDesktopDialoge(CAppDialoge& dialoge)
         if (CBrantelApp* app = CBrantelApp::Get()) dlg.m_bMehrfach = app->GetDocWert(DwMehrfachbelegung).Int() != 0;
         dlg.exec();
     };
+    // Chimney-system database; inner-dimension and roughness selections of the section pages.
+    brn::stamm::SetzeStammdatenAuswahl(dialoge);
 }

@@ -425,7 +425,8 @@ long CDlgGeomet::Auswahl(CWerte* pWert)
     if (bSchacht ? r.m_bAuswahlSchacht : r.m_bAuswahlRohr) nSystem = bSchacht ? r.GetHerstellerSysSchacht() : r.GetHerstellerSys();
     const std::optional<CInnenAuswahl> wahl = s_fnInnenAuswahl ? s_fnInnenAuswahl(nForm, bSchacht ? 1 : 0, nSystem)
                                                                : std::nullopt;
-    if (!wahl) return 1;
+    if (wahl && wahl->bTabelleGeaendert && !wahl->bGewaehlt) CRohr::LoadInnenTab();
+    if (!wahl || !wahl->bGewaehlt) return 1;
     CWDouble& dh = bSchacht ? r.m_cwdDhSchacht : r.m_cwdDh;
     CWDouble& w1 = bSchacht ? r.m_cwdWeite1Schacht : r.m_cwdWeite1;
     CWDouble& w2 = bSchacht ? r.m_cwdWeite2Schacht : r.m_cwdWeite2;

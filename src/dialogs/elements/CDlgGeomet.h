@@ -36,11 +36,13 @@ public:
         IDC_WEITE2_SCHACHT = 1046,
     };
 
-    // The answer of the dimension selection: first and second dimension (m) and whether the
-    // selection changed the table of standard inner dimensions.
+    // The answer of the dimension selection: first and second dimension (m), whether the selection
+    // wrote the table of standard inner dimensions, and whether a dimension was chosen (a selection
+    // cancelled after writing the table answers false here, and the table is still reloaded).
     struct CInnenAuswahl {
         double d1 = 0.0, d2 = 0.0;
         bool bTabelleGeaendert = false;
+        bool bGewaehlt = true;
     };
     // The dimension selection (form, shaft flag, system number or -1); none when cancelled. Comes
     // with the master-data dialogs; until then, and in tests, whatever is set here answers.

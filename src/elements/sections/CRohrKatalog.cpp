@@ -10,6 +10,7 @@
 #include "database/CHerstellerTab.h"
 #include "database/CQuerschnTab.h"
 #include "elements/sections/CRohr.h"
+#include "elements/sections/InnenTabDatei.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Folders.h"
 #include "platform/Numbers.h"
@@ -97,6 +98,8 @@ double InnenTabZahl(std::string text)
     return brn::Atof(text);
 }
 
+}  // namespace
+
 std::filesystem::path InnenTabDatei()
 {
     const std::string name = brn::AppIni().GetString("INNENTAB", "DatName", "INNENTAB");
@@ -105,8 +108,6 @@ std::filesystem::path InnenTabDatei()
     if (auto p = brn::FindFileNoCase(ordner, "INNENTAB.INI")) return *p;
     return ordner / "INNENTAB.INI";
 }
-
-}  // namespace
 
 // ---- System numbers and names ----
 
