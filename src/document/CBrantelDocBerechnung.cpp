@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "database/BrennstoffTabelle.h"
 #include "document/CBrantelDoc.h"
@@ -51,6 +52,57 @@ constexpr double kRLuft_JkgK = 288.0;   // gas constant of the air for the combu
 constexpr double kSekundenProStunde = 3600.0;
 
 
+// The last run's case records of the sections and the head's results, set aside while the crash
+// copy is written: the copy holds the input (a fraction of the size in multiple occupancy), the
+// document keeps everything as it was.
+class RechenstandBeiseite {
+public:
+    explicit RechenstandBeiseite(CBrantelDoc& doc) : m_doc(doc)
+    {
+        for (auto& s : doc.SchornListe) Beiseite(*s);
+        for (auto& v : doc.VerbListe) Beiseite(*v);
+        m_ergebnisse.swap(doc.SKopf.aErgebnisse);
+        std::swap(m_nLetzterFall, doc.SKopf.nLetzterFall);
+        m_ergebnisMF.swap(doc.SKopf.pErgebnisMF);
+    }
+    ~RechenstandBeiseite()
+    {
+        std::size_t i = 0;
+        for (auto& s : m_doc.SchornListe) Zurueck(*s, m_rohre[i++]);
+        for (auto& v : m_doc.VerbListe) Zurueck(*v, m_rohre[i++]);
+        m_ergebnisse.swap(m_doc.SKopf.aErgebnisse);
+        std::swap(m_nLetzterFall, m_doc.SKopf.nLetzterFall);
+        m_ergebnisMF.swap(m_doc.SKopf.pErgebnisMF);
+    }
+    RechenstandBeiseite(const RechenstandBeiseite&) = delete;
+    RechenstandBeiseite& operator=(const RechenstandBeiseite&) = delete;
+
+private:
+    struct Rohr {
+        CRechnenListe temp, druck;
+        short nFall = -1;
+    };
+    void Beiseite(CRohr& r)
+    {
+        Rohr& b = m_rohre.emplace_back();
+        b.temp.swap(r.m_aRechnenTemp);
+        b.druck.swap(r.m_aRechnenDruck);
+        std::swap(b.nFall, r.m_nFall);
+    }
+    static void Zurueck(CRohr& r, Rohr& b)
+    {
+        b.temp.swap(r.m_aRechnenTemp);
+        b.druck.swap(r.m_aRechnenDruck);
+        std::swap(b.nFall, r.m_nFall);
+    }
+
+    CBrantelDoc& m_doc;
+    std::vector<Rohr> m_rohre;
+    std::vector<std::unique_ptr<CErgebnis>> m_ergebnisse;
+    int m_nLetzterFall = -1;
+    std::unique_ptr<CErgebnis_MF> m_ergebnisMF;
+};
+
 }  // namespace
 
 bool CBrantelDoc::Folgebefehle::Enthaelt(int nBefehl) const
@@ -77,6 +129,7 @@ void CBrantelDoc::SchreibeRechenKopie()
 {
     // Best effort: a crash copy that cannot be written does not stop the run.
     try {
+        const RechenstandBeiseite beiseite(*this);
         (void)SaveTempCalc();
     } catch (const std::exception&) {
     }
@@ -218,8 +271,8 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
 
     // Open element pages hand their values back first.
     if (brn::IViewBridge* v = View()) v->CloseElementDialogs(1);
-    // The crash copy follows the check, which clears the last run's results: it holds the input,
-    // not results the run is about to replace.
+    // The crash copy follows the check, which clears the last run's result lists; the records and
+    // results are set aside while it is written, so it holds the input alone.
     const bool bEingabenOk = CheckEingaben(folge) != 0;
     SchreibeRechenKopie();
     if (!bEingabenOk && !ps.m_anfrageDebug) return folge;

@@ -173,6 +173,12 @@ bool CBrnPrint::SetPrinterFromName(int job, const fs::path& form, const std::str
     return LlSetPrinterInPrinterFile(job, LL_PROJECT_LIST, form, -1, drucker, &einstellung) >= 0;
 }
 
+bool CBrnPrint::FormDruckerZuruecksetzen(int nModus, const std::string& strFormat)
+{
+    // The named printers bring their own file, mode 6 has just set one, a PDF needs none.
+    return nModus != 1 && nModus != 2 && nModus != 6 && strFormat != "PDF";
+}
+
 bool CBrnPrint::Print(int nModus, CBrantelDoc& doc, std::string strFormat, std::string strDatei, std::string strOrdner)
 {
     WarteCursor cursor;
@@ -249,7 +255,7 @@ bool CBrnPrint::Print(int nModus, CBrantelDoc& doc, std::string strFormat, std::
     if (nModus == 1 || nModus == 2)
         LlPrintCopyPrinterConfiguration(job, DruckerDateiPfad(nModus == 1 ? "_PRT_1.prt" : "_PRT_2.prt"),
                                         LL_PRNCONFIG_LOAD);
-    else if (strFormat != "PDF" && nModus != 6)
+    else if (FormDruckerZuruecksetzen(nModus, strFormat))
         LlSetPrinterToDefault(job, LL_PROJECT_LIST, form);
     LlPrintSetOption(job, LL_PRNOPT_COPIES, -32768);
     LlPrintSetOption(job, LL_PRNOPT_PAGE, -32768);

@@ -37,6 +37,8 @@ public:
     // report generator cannot open a job, or while another report job runs.
     int OpenJob(std::filesystem::path& form, CBrantelDoc& doc);
     static bool SetPrinterFromName(int job, const std::filesystem::path& form, const std::string& drucker);
+    // Whether a run puts the form's printer back to the default printer before it prints.
+    static bool FormDruckerZuruecksetzen(int nModus, const std::string& strFormat);
 
     static void DefineVariablen(int job, CBrantelDoc& doc);
     static void DefineFunktionsVariablen(CBrantelDoc& doc, int job);

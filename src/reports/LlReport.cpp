@@ -881,6 +881,11 @@ int LlSetPrinterToDefault(int job, int, const fs::path& form)
     if (!j) return LL_ERR_BAD_JOB;
     std::error_code ec;
     fs::remove(FormDruckerDatei(form), ec);
+    // A job that prints this form and has not opened its printer yet takes the default one too.
+    if (j->m_bDruckt && !j->m_drucker && j->m_formPfad == form) {
+        j->m_strDrucker.clear();
+        j->m_einstellung = LlDruckerEinstellung{};
+    }
     return 0;
 }
 

@@ -559,6 +559,19 @@ TEST_F(BrnPrintTest, GasLogoFromTheLogoFolderByItsFileNameOnly)
     }
 }
 
+TEST(BrnPrintDrucker, TheFormsPrinterIsResetBeforePrintingExceptForNamedPrintersAndPdf)
+{
+    struct Fall {
+        int nModus;
+        const char* format;
+        bool bZurueck;
+    };
+    for (const Fall f : {Fall{0, "PDF", false}, Fall{0, "RTF", true}, Fall{1, "", false}, Fall{2, "", false},
+                         Fall{3, "", true}, Fall{4, "", true}, Fall{5, "", true}, Fall{6, "", false}, Fall{7, "PDF", false},
+                         Fall{9, "", true}})
+        EXPECT_EQ(CBrnPrint::FormDruckerZuruecksetzen(f.nModus, f.format), f.bZurueck) << f.nModus << " " << f.format;
+}
+
 TEST(BrnPrintLogo, OnlyTheFileNamePartOfThePictureName)
 {
     struct Fall {

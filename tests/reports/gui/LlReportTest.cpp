@@ -391,3 +391,25 @@ TEST_F(LlReportTest, TheDesignerEditsTheFormAndKeepsItsEncoding)
     EXPECT_EQ(brn::ReadWholeFile(form), "[Layout]\r\nxOffset=5000\r\n; Geb\xE4ude\r\n");
     EXPECT_LT(LlDefineLayout(m_job, nullptr, "Designer", LL_PROJECT_LIST, m_ordner / "fehlt.LST"), 0);
 }
+
+TEST_F(LlReportTest, ResettingTheFormsPrinterBeforeTheFirstPageAlsoResetsTheJob)
+{
+    ASSERT_EQ(LlSetPrinterInPrinterFile(m_job, LL_PROJECT_LIST, m_form, -1, "Laser", nullptr), 0);
+    struct Fall {
+        bool bZuruecksetzen;
+        const char* drucker;
+    };
+    for (const Fall f : {Fall{false, "Laser"}, Fall{true, ""}}) {
+        SCOPED_TRACE(f.bZuruecksetzen);
+        Export("PDF", "d.pdf");
+        if (f.bZuruecksetzen) LlSetPrinterToDefault(m_job, LL_PROJECT_LIST, m_form);
+        const fs::path aktuell = m_ordner / "aktuell.prt";
+        ASSERT_EQ(LlPrintCopyPrinterConfiguration(m_job, aktuell, LL_PRNCONFIG_SAVE), 0);
+        std::string drucker;
+        LlDruckerEinstellung e;
+        ASSERT_TRUE(LeseDruckerDatei(aktuell, drucker, e));
+        EXPECT_EQ(drucker, f.drucker);
+        LlPrint(m_job);
+        LlPrintEnd(m_job);
+    }
+}

@@ -1,0 +1,50 @@
+// The crash copy of a calculation holds the system's input, not the results the run replaces.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "DocumentTestUmgebung.h"
+#include "document/CBrantelDoc.h"
+#include "elements/fittings/CSKopf.h"
+#include "elements/sections/CSchorn.h"
+#include "elements/sections/CVerb.h"
+#include "support/BeispielUmgebung.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RechenKopie : public DocumentTest {};
+
+TEST_F(RechenKopie, HoldsTheInputWithoutTheLastRunsRecordsAndResults)
+{
+    brn::CHeadlessMessages meldungen;
+    brn::ProgramState().m_messages = &meldungen;
+    brn::test::CBeispielUmgebung umgebung;
+    brn::ProgramState().m_userFolder = m_ordner / "benutzer";
+    for (const char* name : {"Holzofen-Mauerwerk.bn1", "Mehrfach-2-Geschosse.bn3"}) {
+        SCOPED_TRACE(name);
+        auto doc = umgebung.Oeffne(name);
+        doc->OnBerechnung();
+        ASSERT_EQ(doc->ErgebnisGueltig, 1);
+        const auto nErste = fs::file_size(CBrantelDoc::TempCalcPfad());
+        doc->OnBerechnung();
+        ASSERT_EQ(doc->ErgebnisGueltig, 1);
+        EXPECT_LE(fs::file_size(CBrantelDoc::TempCalcPfad()), nErste);
+
+        // The run itself kept its records and results.
+        ASSERT_FALSE(doc->SchornListe.empty());
+        EXPECT_GE(doc->SchornListe.front()->m_nFall, 0);
+        EXPECT_EQ(doc->SKopf.pErgebnisMF != nullptr, doc->Mehrfachbelegung != 0);
+
+        CBrantelDoc kopie;
+        ASSERT_TRUE(kopie.LoadTempCalc());
+        ASSERT_EQ(kopie.SchornListe.size(), doc->SchornListe.size());
+        for (const auto& s : kopie.SchornListe) EXPECT_EQ(s->m_nFall, -1);
+        for (const auto& v : kopie.VerbListe) EXPECT_EQ(v->m_nFall, -1);
+        EXPECT_TRUE(kopie.SKopf.aErgebnisse.empty());
+        EXPECT_EQ(kopie.SKopf.pErgebnisMF, nullptr);
+    }
+}
+
+}  // namespace
