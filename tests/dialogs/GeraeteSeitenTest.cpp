@@ -125,6 +125,23 @@ TEST(Nebenluft, OrteUndLageEintrag)
     for (int i = 0; i < vor->count(); ++i) EXPECT_FALSE(vor->item(i)->text().endsWith("\t0"));
 }
 
+// The device between two chimney sections whose upper one was never entered: no position page.
+TEST(Nebenluft, UnerfassterAbschnittDahinterOhneLage)
+{
+    CMasterLauf lauf("Holzofen-Mauerwerk.bn1");
+    CBrantelDoc& doc = *lauf.m_doc;
+    MitNebenluft(doc, 5);
+    ASSERT_EQ(doc.SchornListe.size(), 2u);
+    const CRohr* oben = doc.GetWert(DwRohrNachOrt, 5).Zeiger<CRohr>();
+    ASSERT_NE(oben, nullptr);
+    ASSERT_EQ(oben->m_nStatus, CISCBase::STATUS_UNGEPRUEFT);
+    auto* seite = ZeigeGeraet<CDlgNLV>(lauf, &doc.NebenLuft);
+    ASSERT_NE(seite, nullptr);
+    EXPECT_EQ(seite->m_nOrt, 5);
+    EXPECT_FALSE(seite->m_bLageAktiv);
+    EXPECT_EQ(LageItem(*lauf.m_master), nullptr);
+}
+
 TEST(Nebenluft, KatalogtypUndFreieEingabe)
 {
     CMasterLauf lauf("Holzofen-Mauerwerk.bn1");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <QtGui/QCursor>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QFontInfo>
 #include <QtGui/QPainter>
@@ -19,6 +20,7 @@
 #include "kernel/CModul.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
+#include "resources/ControlIds.h"
 #include "ui/CISCCtrlTab.h"
 #include "ui/CSteuerTabControl.h"
 #include "ui/ControlId.h"
@@ -171,6 +173,11 @@ void CBrnDialog::OnInitDialog()
     static constexpr std::array<std::array<int, 2>, 4> kTips{{{1, 10421}, {3, 10422}, {32773, 10423}, {2, 10424}}};
     for (const auto& t : kTips)
         if (QWidget* w = GetDlgItem(t[0])) w->setToolTip(bTips ? QString::fromStdString(brn::LoadString(t[1])) : QString());
+    // A page that opens under the mouse pointer puts it onto its button 1.
+    if (QWidget* knopf = GetDlgItem(brn::IDC_OK)) {
+        const QRect fenster(mapToGlobal(QPoint(0, 0)), size());
+        if (fenster.contains(QCursor::pos())) QCursor::setPos(knopf->mapToGlobal(knopf->rect().center()));
+    }
     // The focus trap: a page in the master's page area asks the master for the next page (mode 1), a
     // sub-page inside a tab control moves on in its host (mode 0); a page in the view has none.
     QWidget* parent = parentWidget();

@@ -338,6 +338,7 @@ void CBrnMasterDLG::ZeigeSeite(int nIndex, bool bFokus)
 {
     if (nIndex < 0 || nIndex >= static_cast<int>(m_arrSeiten.size())) return;
     CBrnDialog* seite = m_arrSeiten[nIndex];
+    seite->setEnabled(true);
     seite->show();
     m_nHilfeId = seite->m_nHilfeId;  // "Hilfe" helps with the page shown
     m_pKopf->setText(QString::fromStdString(seite->m_strKopf));
@@ -503,6 +504,8 @@ void CBrnMasterDLG::OnNextPage(long wParam)
         FokusAufErstesFeld(m_arrSeiten[nNext]);
         return;
     }
+    // The page left takes no keys while the element is left; showing it again enables it.
+    if (m_nAktSeite < nAnzahl) m_arrSeiten[m_nAktSeite]->setEnabled(false);
     QTreeWidgetItem* naechstes = NaechstesTopItem(m_hAktElement, 1);
     if (naechstes) {
         m_nResult = brn::IDC_OK;

@@ -76,7 +76,6 @@ CDlgNLV::CDlgNLV(CNebenLuft& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     h->setColumnStretch(1, 1);
     haupt->addWidget(gH);
 
-    auto* mitte = new QHBoxLayout;
     auto* gK = new QGroupBox(QString::fromUtf8("Kennwerte"), this);
     SetControlId(gK, IDC_GRUPPE_KENNWERTE);
     auto* k = new QGridLayout(gK);
@@ -102,13 +101,12 @@ CDlgNLV::CDlgNLV(CNebenLuft& kopie, CBrantelDoc* pDoc, QWidget* pParent)
         k->addWidget(e, r++, 2);
     }
     k->setColumnStretch(1, 1);
-    k->setRowStretch(r, 1);
-    mitte->addWidget(gK, 3);
+    haupt->addWidget(gK);
+    // The curve below the values: the master's page area is narrow.
     auto* platz = new QFrame(this);
     SetControlId(platz, IDC_DIAGRAMM);
-    platz->setMinimumSize(220, 180);
-    mitte->addWidget(platz, 2);
-    haupt->addLayout(mitte, 1);
+    platz->setMinimumSize(220, 170);
+    haupt->addWidget(platz, 1);
 
     auto* gO = new QGroupBox(QString::fromUtf8("Einbauort"), this);
     SetControlId(gO, IDC_GRUPPE_ORT);

@@ -117,7 +117,7 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     auto* brst = new QComboBox(this);
     SetControlId(brst, IDC_BRENNSTOFF);
     gridTyp->addWidget(label(0, QString::fromUtf8("B&rennstoffart")), 0, 0);
-    gridTyp->addWidget(brst, 0, 1, 1, 3);
+    gridTyp->addWidget(brst, 0, 1, 1, 5);  // up to the buttons' right edge: fuel names are long
     const struct { int id; const char* text; } texte[] = {
         {IDC_HERSTELLER, "&Hersteller"}, {IDC_TYP, "T&ype"}, {IDC_CENR, "CENR"},
         {IDC_BAUJAHR, "B&au-/Erfassungsjahr"}, {IDC_BESCHREIBUNG, "Beschreibung"},

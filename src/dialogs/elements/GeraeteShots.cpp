@@ -4,6 +4,7 @@
 
 #include <QtWidgets/QVBoxLayout>
 
+#include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/CDlgNLV.h"
 #include "dialogs/elements/CDlgWTauscher.h"
 #include "document/CAufBauE.h"
@@ -70,7 +71,25 @@ std::unique_ptr<QWidget> Waermetauscher(CShotKontext& ctx)
     return std::make_unique<CGeraetAllein<CWTauscher, CDlgWTauscher>>(w, doc);
 }
 
+// The pages as the guided input shows them.
+std::unique_ptr<QWidget> ImMaster(CBrantelDoc& doc, CISCBase* pObjekt)
+{
+    auto master = std::make_unique<CBrnMasterDLG>(nullptr, &doc, doc.Navigator.get());
+    master->show();
+    master->ShowElement(pObjekt);
+    return master;
+}
+
 const bool kNlv = RegisterShot("nebenluft", Nebenluft);
+const bool kNlvMaster = RegisterShot("master_nebenluft", [](CShotKontext& ctx) {
+    CBrantelDoc& doc = ctx.Dokument("Gas-Nebenluft.bn1");
+    return ImMaster(doc, &doc.NebenLuft);
+});
+const bool kWtMaster = RegisterShot("master_waermetauscher", [](CShotKontext& ctx) {
+    auto seite = Waermetauscher(ctx);  // puts the exchanger into the sample's layout
+    CBrantelDoc& doc = ctx.Dokument("Holzofen-Mauerwerk.bn1");
+    return ImMaster(doc, &doc.WTauscher);
+});
 const bool kWt = RegisterShot("waermetauscher", Waermetauscher);
 
 }  // namespace
