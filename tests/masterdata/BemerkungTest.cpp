@@ -12,6 +12,10 @@
 #include <QtWidgets/QTextEdit>
 
 #include "StammdatenUmgebung.h"
+#include "app/CBrantelView.h"
+#include "document/CBrantelDoc.h"
+#include "resources/CommandIds.h"
+#include "support/BeispielUmgebung.h"
 #include "dialogs/masterdata/CDlgBemDBV2.h"
 #include "dialogs/masterdata/CDlgBemerk.h"
 #include "dialogs/masterdata/CDlgMatchCode.h"
@@ -358,6 +362,65 @@ TEST_F(Bemerkungen, FehlgeschlagenesAblegenBehaeltDieAlteBemerkung)
     EXPECT_EQ(Tab().m_MATCH.GetStr(), "abc");
     EXPECT_EQ(Tab().m_BEMERKUNG.GetText(), "alt");
     EXPECT_FALSE(Tab().GetData()->Deleted());
+}
+
+}  // namespace
+
+// ---- the project remark (command 40007) ----
+
+namespace {
+
+class ProjektBemerkung : public ::testing::Test {
+protected:
+    void SetUp() override { brn::ResetProgramState(); }
+    void TearDown() override { m_doc.reset(); }
+    brn::test::TempFolder m_ordner;
+    std::unique_ptr<brn::test::CBeispielUmgebung> m_umgebung = std::make_unique<brn::test::CBeispielUmgebung>();
+    std::unique_ptr<CBrantelDoc> m_doc = m_umgebung->Oeffne("Holzofen-Mauerwerk.bn1");
+};
+
+TEST_F(ProjektBemerkung, DerBefehlSpeichertDenRichTextUndLaesstDasErgebnisGueltig)
+{
+    CBrantelDoc& d = *m_doc;
+    d.Bemerkung.m_cs = "Alte Bemerkung";
+    d.ErgebnisGueltig = 1;
+    d.SetModifiedFlag(false);
+    CBrantelView v(d);
+    // Unchanged: nothing happens.
+    auto erledigt = BeantworteNaechstenDialog([](QWidget* modal) {
+        auto* dlg = dynamic_cast<CDlgBemerk*>(modal);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->Text()->toPlainText(), "Alte Bemerkung");
+        Control<QPushButton>(dlg, 1)->click();
+    });
+    ASSERT_TRUE(v.OnCommand(brn::ID_BEMERKUNGEN));
+    EXPECT_TRUE(*erledigt);
+    EXPECT_FALSE(d.IsModified());
+    EXPECT_EQ(d.Bemerkung.m_cs, "Alte Bemerkung");
+
+    erledigt = BeantworteNaechstenDialog([](QWidget* modal) {
+        auto* dlg = dynamic_cast<CDlgBemerk*>(modal);
+        dlg->Text()->moveCursor(QTextCursor::End);
+        brn::test::TippeText(dlg->Text(), QString::fromUtf8(", ergänzt"));
+        Control<QPushButton>(dlg, 1)->click();
+    });
+    v.OnCommand(brn::ID_BEMERKUNGEN);
+    EXPECT_TRUE(*erledigt);
+    EXPECT_TRUE(d.IsModified());
+    EXPECT_EQ(d.ErgebnisGueltig, 1);
+    EXPECT_TRUE(brn::IstRtf(d.Bemerkung.m_cs));
+    EXPECT_EQ(brn::RtfZuText(d.Bemerkung.m_cs), "Alte Bemerkung, ergänzt");
+
+    // Cancelled: the remark stays.
+    const std::string vorher = d.Bemerkung.m_cs;
+    erledigt = BeantworteNaechstenDialog([](QWidget* modal) {
+        auto* dlg = dynamic_cast<CDlgBemerk*>(modal);
+        Control<QPushButton>(dlg, CDlgBemerk::IDC_LOESCHEN)->click();
+        Control<QPushButton>(dlg, 2)->click();
+    });
+    v.OnCommand(brn::ID_BEMERKUNGEN);
+    EXPECT_TRUE(*erledigt);
+    EXPECT_EQ(d.Bemerkung.m_cs, vorher);
 }
 
 }  // namespace
