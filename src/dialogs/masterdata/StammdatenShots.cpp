@@ -18,6 +18,7 @@
 #include "dialogs/masterdata/CDlgMandanten.h"
 #include "dialogs/masterdata/CDlgOrte.h"
 #include "dialogs/masterdata/CDlgOrteSearch.h"
+#include "dialogs/masterdata/CDlgSonstBearb.h"
 #include "ui/ShotRegistry.h"
 
 namespace {
@@ -155,6 +156,13 @@ const bool kBemerkungListe = RegisterShot("bemerkung_liste", [](CShotKontext& ct
 const bool kMatchcodeFrage = RegisterShot("bemerkung_matchcode", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
     Bemerkungen(ctx);
     return std::make_unique<CDlgMatchCode>();
+});
+
+const bool kTextListen = RegisterShot("textlisten", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
+    ctx.Dokument();
+    auto dlg = std::make_unique<CDlgSonstBearb>();
+    dlg->Liste()->setCurrentRow(0);
+    return dlg;
 });
 
 }  // namespace
