@@ -13,6 +13,7 @@
 #include "calculation/gui/MassnahmenKatalog.h"
 #include "calculation/gui/RechenDialoge.h"
 #include "dialogs/elements/CDlgSauger.h"
+#include "dialogs/masterdata/CDlgSonstBearb.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
@@ -99,6 +100,10 @@ void SetzeAnsichtFabriken()
         return nullptr;
     };
     f.interneWerte = [](CBrantelView& v, const std::string&) { brn::rechnen::ZeigeInterneWerte(v.GetDocument(), &v); };
+    f.sonstBearb = [](CBrantelView& v) {
+        CDlgSonstBearb dlg(&v);
+        dlg.exec();
+    };
     f.massnahmenE = [](CBrantelView& v, COpti_E& kopie) { return WaehleMassnahmen(kopie, &v); };
     f.massnahmenMF = [](CBrantelView& v, COpti_M& kopie) {
         int nBefehl = 0;

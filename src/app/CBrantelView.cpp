@@ -18,6 +18,7 @@
 #include "database/CDatenbank.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/MasterMeldung.h"
+#include "dialogs/masterdata/BemerkungBearbeiten.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
@@ -328,6 +329,7 @@ bool CBrantelView::OnCommand(int nId)
             ZeigeElement(d.AufRaumListe.front().get());
         return true;
     case brn::ID_PROJEKTDATEN: ZeigeElement(&d.Projekt); return true;
+    case brn::ID_BEMERKUNGEN: BearbeiteProjektBemerkung(d, this); return true;
     case brn::ID_WAERMEERZEUGER: ZeigeElement(AktuellesElement(d.WaermeListe, d.AktWaerme)); return true;
     case brn::ID_VERBINDUNG:
         if (d.Aufbau.AbsVerb.m_sW != -1) ZeigeElement(AktuellesElement(d.VerbListe, d.AktVerb));
@@ -410,6 +412,7 @@ bool CBrantelView::OnUpdateCommand(int nId, QAction* pAction)
     case brn::ID_AUFBAU:
     case brn::ID_GRUNDDATEN:
     case brn::ID_PROJEKTDATEN:
+    case brn::ID_BEMERKUNGEN:
     case brn::ID_WAERMEERZEUGER:
     case brn::ID_SCHORNSTEIN:
     case brn::ID_SCHORNSTEINKOPF:

@@ -106,4 +106,18 @@ RtfText DokumentAlsRtf(const QTextDocument& doc)
 
 std::string DokumentAlsRtfBytes(const QTextDocument& doc) { return SchreibeRtf(DokumentAlsRtf(doc)); }
 
+void SetzeSchrift(QTextCharFormat& f, const std::string& schrift)
+{
+    f.setFontFamilies(QStringList{SchriftFamilie(schrift)});
+    f.setProperty(kEigSchrift, QString::fromStdString(schrift));
+}
+
+std::string SchriftName(const QTextCharFormat& f)
+{
+    const QStringList familien = f.fontFamilies().toStringList();
+    if (familien.isEmpty()) return {};
+    const std::string eigen = f.property(kEigSchrift).toString().toStdString();
+    return !eigen.empty() && SchriftFamilie(eigen) == familien.front() ? eigen : familien.front().toStdString();
+}
+
 }  // namespace brn::ui

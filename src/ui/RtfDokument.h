@@ -8,6 +8,7 @@
 
 #include "platform/Rtf.h"
 
+class QTextCharFormat;
 class QTextDocument;
 
 namespace brn::ui {
@@ -24,5 +25,10 @@ void RtfInDokument(std::string_view rtfOderText, QTextDocument& doc, double dEin
 // The document's text and formats; a face put in by RtfInDokument comes back by its own name.
 RtfText DokumentAlsRtf(const QTextDocument& doc);
 std::string DokumentAlsRtfBytes(const QTextDocument& doc);
+
+// The face of a character format by the name the text gives it ("Arial" drawn with its stand-in),
+// for editors that change the face of a selection; empty when the format names none.
+void SetzeSchrift(QTextCharFormat& f, const std::string& schrift);
+std::string SchriftName(const QTextCharFormat& f);
 
 }  // namespace brn::ui

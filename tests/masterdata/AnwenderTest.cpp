@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 
+#include "../app/AppOrdner.h"
 #include "StammdatenUmgebung.h"
 #include "app/CBrantelApp.h"
 #include "app/DesktopDialoge.h"
@@ -278,6 +279,52 @@ TEST_F(Anwenderdaten, LoeschenDesLetztenLeertDieListe)
     Control<QPushButton>(&dlg, CDlgMandanten::IDC_LOESCHEN)->click();
     EXPECT_EQ(dlg.Liste()->topLevelItemCount(), 0);
     EXPECT_EQ(AnwenderTab().GetData()->RecCount(), 0);
+}
+
+}  // namespace
+
+// ---- the application's first start ----
+
+namespace {
+
+class ErsterStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        brn::test::RichteAppOrdnerEin(m_tmp.Path());
+        ::Anwender() = CAnwenderDaten();
+    }
+    void TearDown() override
+    {
+        brn::test::RaeumeAppAuf(m_app);
+        ::Anwender() = CAnwenderDaten();
+    }
+    brn::test::TempFolder m_tmp;
+    std::unique_ptr<CBrantelApp> m_app;
+};
+
+TEST_F(ErsterStart, LiestAnwenderDatUndNimmtDenDialogZurueck)
+{
+    const std::filesystem::path datei = m_tmp.Path() / "prog" / "Anwender.dat";
+    brn::CProfile(datei).WriteString("Anwender", "Name1", "Altbetrieb");
+    brn::AppIni().WriteString("Global", "1stemal", std::nullopt);
+    m_app = std::make_unique<CBrantelApp>();
+    m_app->m_dialoge.bildschirmBreite = [] { return 1280; };
+    SetzeDesktopDialoge(m_app->m_dialoge);
+    m_app->m_dialoge.startFenster = nullptr;
+    m_app->m_dialoge.eroeffnen = [] { return 2; };
+    auto erledigt = BeantworteNaechstenDialog([](QWidget* modal) {
+        auto* dlg = dynamic_cast<CDlgAnwender*>(modal);
+        ASSERT_NE(dlg, nullptr);
+        auto* name = Control<QLineEdit>(dlg, CDlgAnwender::IDC_NAME1);
+        EXPECT_EQ(name->text(), "Altbetrieb");  // the application's data, read at start
+        name->setText("Neubetrieb");
+        Control<QPushButton>(dlg, 1)->click();
+    });
+    ASSERT_TRUE(m_app->InitInstance());
+    EXPECT_TRUE(*erledigt);
+    EXPECT_EQ(::Anwender().strName1, "Neubetrieb");
+    EXPECT_EQ(LeseAnwenderDatei(datei).strName1, "Neubetrieb");
 }
 
 }  // namespace

@@ -136,6 +136,20 @@ TEST_F(OrtDialoge, HinweisNurBeiHoeheMinus99)
     EXPECT_FALSE(HinweisSichtbar(dlg));
 }
 
+TEST_F(OrtDialoge, ToolTipsNachIniSchalter)
+{
+    {
+        CDlgOrte dlg;
+        dlg.show();
+        EXPECT_EQ(Control(&dlg, 1052)->toolTip(), "Neuen Datensatz anlegen, Ort speichern.");
+        EXPECT_EQ(Control(&dlg, 1)->toolTip(), QString::fromUtf8("PLZ, geodätische Höhe und Ortsnamen übernehmen."));
+    }
+    brn::AppIni().WriteInt("Global", "ToolTip", 0);
+    CDlgOrte dlg;
+    dlg.show();
+    EXPECT_TRUE(Control(&dlg, 1052)->toolTip().isEmpty());
+}
+
 TEST_F(OrtDialoge, WeiterGibtDieGezeigtenTexteZurueck)
 {
     CDlgOrte dlg;

@@ -19,6 +19,22 @@
 
 namespace brn::test {
 
+// Types the text as key presses and releases; letters outside ASCII (umlauts) come as the text of
+// their key event, as a keyboard layout gives them.
+inline void TippeText(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(w, c.toLatin1());
+            continue;
+        }
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &druck);
+        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &los);
+    }
+}
+
 class CStammdatenTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -80,21 +96,7 @@ protected:
     static const std::vector<brn::CHeadlessMessages::Entry>& Meldungen() { return brn::HeadlessMessages().m_entries; }
     static std::string LetzteMeldung() { return Meldungen().empty() ? std::string() : Meldungen().back().text; }
 
-    // Types the text as key presses and releases; letters outside ASCII (umlauts) come as the
-    // text of their key event, as a keyboard layout gives them.
-    static void Tippe(QWidget* w, const QString& text)
-    {
-        for (QChar c : text) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClick(w, c.toLatin1());
-                continue;
-            }
-            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &druck);
-            QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &los);
-        }
-    }
+    static void Tippe(QWidget* w, const QString& text) { TippeText(w, text); }
 
     // Lets queued calls (F4 requests, focus changes) run.
     static void Verarbeite()

@@ -12,9 +12,13 @@
 #include "dialogs/masterdata/CDlgAdrSucheV2.h"
 #include "dialogs/masterdata/CDlgAdrV2.h"
 #include "dialogs/masterdata/CDlgAnwender.h"
+#include "dialogs/masterdata/CDlgBemDBV2.h"
+#include "dialogs/masterdata/CDlgBemerk.h"
+#include "dialogs/masterdata/CDlgMatchCode.h"
 #include "dialogs/masterdata/CDlgMandanten.h"
 #include "dialogs/masterdata/CDlgOrte.h"
 #include "dialogs/masterdata/CDlgOrteSearch.h"
+#include "dialogs/masterdata/CDlgSonstBearb.h"
 #include "ui/ShotRegistry.h"
 
 namespace {
@@ -116,6 +120,49 @@ const bool kAnwender = RegisterShot("anwender", [](CShotKontext& ctx) -> std::un
 const bool kMandanten = RegisterShot("anwender_uebersicht", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
     Beispieldaten(ctx);
     return std::make_unique<CDlgMandanten>();
+});
+
+// The remarks table with two stored remarks.
+void Bemerkungen(CShotKontext& ctx)
+{
+    ctx.Dokument();
+    Datenbank().OpenBemerkungTab(1);
+    CBemerkungTab* b = Datenbank().m_pBEMERKUN.get();
+    if (!b || !b->GetData() || b->GetData()->RecCount() > 0) return;
+    const std::pair<const char*, const char*> texte[] = {
+        {"fundament", "Der Schornstein steht auf einem eigenen Fundament aus Beton."},
+        {"reinigung", "Reinigungsöffnung im Keller und über Dach zugänglich."}};
+    for (auto [code, text] : texte) {
+        b->GetData()->AppendBlank();
+        b->m_MATCH.SetStr(code);
+        b->m_BEMERKUNG.SetText(text);
+    }
+    b->GetData()->Flush();
+}
+
+const bool kBemerkung = RegisterShot("bemerkung", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
+    Bemerkungen(ctx);
+    auto dlg = std::make_unique<CDlgBemerk>();
+    dlg->m_strText = "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}\\f0\\fs20 Abgasanlage mit \\b "
+                     "Reinigungs\\'f6ffnung\\b0  im Keller.\\par\\i Hinweis:\\i0  \\f1 M\\'fcndung 0,40 m \\'fcber First.\\par}";
+    return dlg;
+});
+
+const bool kBemerkungListe = RegisterShot("bemerkung_liste", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
+    Bemerkungen(ctx);
+    return std::make_unique<CDlgBemDBV2>();
+});
+
+const bool kMatchcodeFrage = RegisterShot("bemerkung_matchcode", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
+    Bemerkungen(ctx);
+    return std::make_unique<CDlgMatchCode>();
+});
+
+const bool kTextListen = RegisterShot("textlisten", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
+    ctx.Dokument();
+    auto dlg = std::make_unique<CDlgSonstBearb>();
+    dlg->Liste()->setCurrentRow(0);
+    return dlg;
 });
 
 }  // namespace
