@@ -13,6 +13,7 @@
 #include "database/CDatenbank.h"
 #include "database/CWaermeDBTab.h"
 #include "dialogs/elements/CDlgWaerme.h"
+#include "dialogs/elements/CDlgWaermeM.h"
 #include "dialogs/elements/CLuftAnschluss.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
@@ -148,6 +149,19 @@ TEST_F(Uebernahme, AnfrageknopfFehltNachAbgelehntemHinweis)
     EXPECT_TRUE(seite.GetDlgItem(CDlgWaerme::IDC_ANFRAGE)->isHidden());
     brn::AppIni().WriteString("WRZ", "Haftung", std::nullopt);
     HebeWaermeDBSperreAuf();
+}
+
+TEST_F(Uebernahme, KamTasteFokussiertBrennstoffUndNeueMehrfachseiteNimmtDenLetztenTab)
+{
+    m_seite->OnVonKam();
+    EXPECT_TRUE(m_seite->GetDlgItem(123)->hasFocus());
+    EXPECT_EQ(m_seite->m_nAktTab, -1);
+    m_seite->OnTabSelected(2);
+    CDlgWaermeM mehrfach(*m_w, &m_doc);
+    EXPECT_EQ(mehrfach.m_nAktTab, 2);
+    CDlgWaerme einfach(*m_w, &m_doc);
+    EXPECT_EQ(einfach.m_nAktTab, -1);
+    CDlgWaerme::s_nMerkTab = 0;
 }
 
 TEST_F(Uebernahme, AnfrageGehtMitBetreffTextUndEmpfaengerAnsMailprogramm)
