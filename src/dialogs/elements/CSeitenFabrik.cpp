@@ -13,6 +13,7 @@
 #include "kernel/CModul.h"
 #include "dialogs/elements/MasterMeldung.h"
 #include "dialogs/elements/SeitenAufbau.h"
+#include "dialogs/elements/SeitenGeraete.h"
 #include "dialogs/elements/SeitenGrunddaten.h"
 #include "dialogs/elements/SeitenRohr.h"
 #include "dialogs/elements/SeitenWaerme.h"
@@ -98,8 +99,9 @@ std::map<std::string, CSeitenEintrag> EingebauteEintraege()
     // Flue sections: construction-type and geometry pages on a working copy.
     m["Verb"] = VerbSeiten();
     m["Schorn"] = SchornSeiten();
-    m["NebenLuft"] = Platzhalter(brn::ID_NEBENLUFT, false);
-    m["WTauscher"] = Platzhalter(brn::ID_WAERMETAUSCHER, false);
+    // Secondary-air device and heat exchanger: the device's page and its position page.
+    m["NebenLuft"] = NebenLuftSeiten();
+    m["WTauscher"] = WTauscherSeiten();
     m["AbgasAbluft"] = Platzhalter(0, false);
     // Single resistances, combustion-air line and air-transfer opening go to the section entries;
     // outlet and head insulation.
