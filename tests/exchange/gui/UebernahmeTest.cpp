@@ -10,6 +10,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
+#include "database/AnwenderDaten.h"
 #include "database/CDatenbank.h"
 #include "database/CWaermeDBTab.h"
 #include "dialogs/elements/CDlgWaerme.h"
@@ -166,10 +167,10 @@ TEST_F(Uebernahme, KamTasteFokussiertBrennstoffUndNeueMehrfachseiteNimmtDenLetzt
 
 TEST_F(Uebernahme, AnfrageGehtMitBetreffTextUndEmpfaengerAnsMailprogramm)
 {
-    brn::test::TempFolder programmOrdner;
-    const auto vorher = brn::ProgramState().m_writableFolder;
-    brn::ProgramState().m_writableFolder = programmOrdner.Path();
-    programmOrdner.Write("Anwender.dat", "[Anwender]\r\nName1=Heizung Huber\r\nTEL=01234 567\r\n");
+    const CAnwenderDaten vorher = Anwender();
+    Anwender() = CAnwenderDaten{};
+    Anwender().strName1 = "Heizung Huber";
+    Anwender().strTel = "01234 567";
     m_w->Hersteller.m_cs = "Muster Abgastechnik";
     m_w->Typ.m_cs = "Therm 24";
     m_seite->ExchangeWerte(false);
@@ -200,7 +201,7 @@ TEST_F(Uebernahme, AnfrageGehtMitBetreffTextUndEmpfaengerAnsMailprogramm)
 
     brn::AppIni().WriteString("WRZ", "Email", std::nullopt);
     CDlgWaerme::s_strSupportAdresse.clear();
-    brn::ProgramState().m_writableFolder = vorher;
+    Anwender() = vorher;
 }
 
 }  // namespace
