@@ -14,6 +14,7 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QPushButton>
 
+#include "database/AnwenderDaten.h"
 #include "database/CDatenbank.h"
 #include "dialogs/elements/CDlgWaerme.h"
 #include "dialogs/elements/CLuftAnschluss.h"
@@ -238,9 +239,8 @@ void CDlgWaerme::OnAnfrageEmail()
     ExchangeWerte(true);
     const std::string an = brn::AppIni().GetString(m_Waerme.GetIniSection(), "Email", s_strSupportAdresse);
     WarteCursor cursor;
-    const fs::path anwender = fs::path(fnProgPfad()) / "Anwender.dat";
-    auto lies = [&anwender](const char* key) { return brn::ReadIniString(anwender, "Anwender", key, ""); };
-    const brn::feuerstaette::Absender absender{lies("Name1"), lies("Name2"), lies("Strasse"), lies("PLZOrt"), lies("TEL")};
+    const CAnwenderDaten& a = Anwender();
+    const brn::feuerstaette::Absender absender{a.strName1, a.strName2, a.strStrasse, a.strPLZOrt, a.strTel};
     const int nAnzeige = m_Waerme.VolFlag;
     const std::string block = brn::feuerstaette::AnfrageDatenblock(m_Waerme, IstMehrfach(), Feuerstaette() == 1, nAnzeige);
     const std::string programm = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();

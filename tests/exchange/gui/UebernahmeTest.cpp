@@ -10,9 +10,11 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
+#include "database/AnwenderDaten.h"
 #include "database/CDatenbank.h"
 #include "database/CWaermeDBTab.h"
 #include "dialogs/elements/CDlgWaerme.h"
+#include "dialogs/elements/CDlgWaermeM.h"
 #include "dialogs/elements/CLuftAnschluss.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
@@ -150,12 +152,25 @@ TEST_F(Uebernahme, AnfrageknopfFehltNachAbgelehntemHinweis)
     HebeWaermeDBSperreAuf();
 }
 
+TEST_F(Uebernahme, KamTasteFokussiertBrennstoffUndNeueMehrfachseiteNimmtDenLetztenTab)
+{
+    m_seite->OnVonKam();
+    EXPECT_TRUE(m_seite->GetDlgItem(123)->hasFocus());
+    EXPECT_EQ(m_seite->m_nAktTab, -1);
+    m_seite->OnTabSelected(2);
+    CDlgWaermeM mehrfach(*m_w, &m_doc);
+    EXPECT_EQ(mehrfach.m_nAktTab, 2);
+    CDlgWaerme einfach(*m_w, &m_doc);
+    EXPECT_EQ(einfach.m_nAktTab, -1);
+    CDlgWaerme::s_nMerkTab = 0;
+}
+
 TEST_F(Uebernahme, AnfrageGehtMitBetreffTextUndEmpfaengerAnsMailprogramm)
 {
-    brn::test::TempFolder programmOrdner;
-    const auto vorher = brn::ProgramState().m_writableFolder;
-    brn::ProgramState().m_writableFolder = programmOrdner.Path();
-    programmOrdner.Write("Anwender.dat", "[Anwender]\r\nName1=Heizung Huber\r\nTEL=01234 567\r\n");
+    const CAnwenderDaten vorher = Anwender();
+    Anwender() = CAnwenderDaten{};
+    Anwender().strName1 = "Heizung Huber";
+    Anwender().strTel = "01234 567";
     m_w->Hersteller.m_cs = "Muster Abgastechnik";
     m_w->Typ.m_cs = "Therm 24";
     m_seite->ExchangeWerte(false);
@@ -186,7 +201,7 @@ TEST_F(Uebernahme, AnfrageGehtMitBetreffTextUndEmpfaengerAnsMailprogramm)
 
     brn::AppIni().WriteString("WRZ", "Email", std::nullopt);
     CDlgWaerme::s_strSupportAdresse.clear();
-    brn::ProgramState().m_writableFolder = vorher;
+    Anwender() = vorher;
 }
 
 }  // namespace
