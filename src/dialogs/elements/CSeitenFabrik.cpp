@@ -12,6 +12,7 @@
 #include "elements/sections/CVerb.h"
 #include "kernel/CModul.h"
 #include "dialogs/elements/MasterMeldung.h"
+#include "dialogs/elements/SeitenAufRaum.h"
 #include "dialogs/elements/SeitenAufbau.h"
 #include "dialogs/elements/SeitenGrunddaten.h"
 #include "dialogs/elements/SeitenRohr.h"
@@ -92,15 +93,17 @@ std::map<std::string, CSeitenEintrag> EingebauteEintraege()
     });
     m["AufBauE"] = AufbauSeiten();  // layout and structure wizard
     m["Grunddaten"] = GrunddatenEintrag();
-    m["AufRaum"] = Platzhalter(brn::ID_AUFSTELLRAUM, false);
-    m["AufRaum_MF"] = Platzhalter(0, false);
     m["Waerme"] = WaermeSeiten();
     // Flue sections: construction-type and geometry pages on a working copy.
     m["Verb"] = VerbSeiten();
     m["Schorn"] = SchornSeiten();
     m["NebenLuft"] = Platzhalter(brn::ID_NEBENLUFT, false);
     m["WTauscher"] = Platzhalter(brn::ID_WAERMETAUSCHER, false);
-    m["AbgasAbluft"] = Platzhalter(0, false);
+    // Installation rooms, exhaust-air opening and the chimney sections' exhaust-air valves.
+    m["AufRaum"] = AufRaumSeiten();
+    m["AufRaum_MF"] = AufRaumMFSeiten();
+    m["AbgasAbluft"] = AbgasAbluftSeiten();
+    RegistriereAbluftventilSeite();
     // Single resistances, combustion-air line and air-transfer opening go to the section entries;
     // outlet and head insulation.
     RegistriereWiderstandsSeiten();
