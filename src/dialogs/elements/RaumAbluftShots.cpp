@@ -30,7 +30,8 @@ public:
     {
         auto* l = new QVBoxLayout(this);
         l->setContentsMargins(0, 0, 0, 0);
-        m_seite = bauer(*m_kopie, this);
+        m_seite = bauer(*m_kopie, nullptr);
+        m_seite->setParent(this, Qt::Widget);  // a page, not a window of its own
         l->addWidget(m_seite);
         resize(groesse);
     }
