@@ -104,6 +104,7 @@ void CDlgAufRaum::OnInitDialog()
     Unterseite();
     m_bKeinAustausch = 0;
     ExchangeWerte(false);
+    m_pAnfang = std::make_unique<CAufRaum>(m_Raum);
 }
 
 bool CDlgAufRaum::DatenAustausch(bool bSpeichern)

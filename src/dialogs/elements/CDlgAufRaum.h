@@ -3,9 +3,11 @@
 // room (kind) and the supply-air draught it offers. Kinds 0 and 1 fix the draught, kind 2 lets the
 // user type it, kind 3 takes it from the combustion-air line, whose page the tree then lists as the
 // room's sub-item. Works on a copy of the room.
-#include "dialogs/elements/CBrnDialog.h"
+#include <memory>
 
-class CAufRaum;
+#include "dialogs/elements/CBrnDialog.h"
+#include "elements/heatgen/CAufRaum.h"
+
 class QButtonGroup;
 
 class CDlgAufRaum : public CBrnDialog {
@@ -29,6 +31,8 @@ public:
     long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
 
     CAufRaum& m_Raum;
+    // The room as the page showed it when it opened (its kind's fixed draught put in); null before.
+    std::unique_ptr<CAufRaum> m_pAnfang;
 
 protected:
     void OnInitDialog() override;
