@@ -132,6 +132,33 @@ TEST_F(OberFlTemp, LeereSchichtIstGesperrt)
     EXPECT_EQ(d.m_OberflTemp.m_Wdw.m_aSchicht[2].m_cwstrName.m_cs, d.Name(2)->itemText(kErstesMaterial).toStdString());
 }
 
+// F6 on a table layer's name: typed entry keeps the designation and opens conductivity and thickness;
+// F6 on the value edit switches between conductivity and thermal resistance.
+TEST_F(OberFlTemp, F6SchaltetAufEingabeUndZwischenLambdaUndWiderstand)
+{
+    CDlgOberFlTemp& d = Zeige();
+    Waehle(d.Name(1), kErstesMaterial);
+    const std::string name = d.m_OberflTemp.m_Wdw.m_aSchicht[1].m_cwstrName.m_cs;
+    CMyComboBox* c = d.Name(1);
+    c->setFocus();
+    Taste(c, Qt::Key_F6);
+    QCoreApplication::processEvents();
+    const SCHICHT& s = d.m_OberflTemp.m_Wdw.m_aSchicht[1];
+    EXPECT_EQ(s.m_bTemperatur, 0);
+    EXPECT_EQ(s.m_cwstrName.m_cs, name);
+    CParsedEdit* wert = d.Edit(CDlgOberFlTemp::IDC_WERT + 1);
+    EXPECT_FALSE(wert->isReadOnly());
+    EXPECT_TRUE(d.Edit(CDlgOberFlTemp::IDC_DICKE + 1)->isEnabled());
+    EXPECT_EQ(s.m_cwdLambda.m_nStatus, WS_EINGABE);
+
+    const int bVorher = s.m_bWlzGegeben;
+    wert->setFocus();
+    Taste(wert, Qt::Key_F6);
+    QCoreApplication::processEvents();
+    EXPECT_NE(s.m_bWlzGegeben, bVorher);
+    EXPECT_EQ(wert->m_pWert, s.m_bWlzGegeben ? static_cast<const CWerte*>(&s.m_cwdLambda) : &s.m_cwdWdw);
+}
+
 // The print job sees the check's remarks; the document's come back, also when the job fails.
 TEST_F(OberFlTemp, DruckTauschtDieBemerkungUndStelltSieWiederHer)
 {
