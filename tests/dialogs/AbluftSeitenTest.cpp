@@ -16,6 +16,7 @@
 #include "dialogs/elements/CSeitenFabrik.h"
 #include "elements/fittings/CAbgasAbluft.h"
 #include "elements/fittings/CAbluftVentil.h"
+#include "elements/sections/CSchorn.h"
 #include "platform/ProgramState.h"
 #include "support/BeispielUmgebung.h"
 #include "support/QtTestHilfen.h"
@@ -200,6 +201,47 @@ TEST_F(AbgasABLSeite, FehlerhafteWiderstaendeZeigenIhreSeite)
     bool bWeiter = false;
     for (const auto& [n, w] : master.m_meldungen) bWeiter = bWeiter || n == brn::ui::WM_ZID_SEITEVOR;
     EXPECT_TRUE(bWeiter);
+}
+
+}  // namespace
+
+namespace {
+
+template <class T>
+T* Seite(const CBrnMasterDLG& master)
+{
+    for (CBrnDialog* s : master.Seiten())
+        if (auto* t = dynamic_cast<T*>(s)) return t;
+    return nullptr;
+}
+
+// In the guided input of a flue-gas/exhaust-air system the chimney section carries the valves page;
+// a volume flow typed there reaches the section when it is left.
+TEST(AbluftventilMaster, VolumenstromErreichtDenAbschnitt)
+{
+    brn::ProgramState().m_decimal = ".";
+    brn::test::CMasterLauf lauf("Mehrfach-Abluft-Sauger.bn3");
+    CBrantelDoc& doc = *lauf.m_doc;
+    CSchorn* pSchorn = nullptr;
+    for (auto& s : doc.SchornListe)
+        if (!pSchorn && s->HatAbluftVentilSeite()) pSchorn = s.get();
+    ASSERT_NE(pSchorn, nullptr) << "the sample has exhaust-air valves";
+    brn::test::ZeigeAktiv(lauf.m_master.get());
+    lauf.m_master->ShowElement(pSchorn);
+    brn::test::CMasterLauf::Verarbeite();
+    CDlgAbluftventil* seite = Seite<CDlgAbluftventil>(*lauf.m_master);
+    ASSERT_NE(seite, nullptr);
+    seite->show();
+    brn::test::CMasterLauf::Verarbeite();
+    auto* vol = Control<CParsedEdit>(seite, CDlgAbluftventil::IDC_VOLUMEN);
+    vol->setFocus();
+    vol->selectAll();
+    QTest::keyClicks(vol, "55");
+    Taste(vol, Qt::Key_Tab);
+    lauf.m_master->ShowElement(&doc.Projekt);
+    brn::test::CMasterLauf::Verarbeite();
+    EXPECT_DOUBLE_EQ(pSchorn->m_AbluftVentil.cwdVolumen.m_dW, 55.0);
+    EXPECT_EQ(pSchorn->m_AbluftVentil.m_nStatus, CISCBase::STATUS_GUELTIG);
 }
 
 }  // namespace
