@@ -20,6 +20,7 @@
 
 #include "app/CDokumentFenster.h"
 #include "app/CMainFrame.h"
+#include "database/AnwenderDaten.h"
 #include "database/CBrstTab.h"
 #include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
@@ -226,6 +227,7 @@ bool CBrantelApp::AskRecoverTempCalc()
 
 void CBrantelApp::LoadAnwender()
 {
+    Anwender() = LeseAnwenderDatei(AnwenderDatei());
     if (brn::AppIni().GetInt("Global", "1stemal", 1) == 0) return;
     brn::AppIni().WriteInt("Global", "1stemal", 0);
     if (m_pMainFrame)

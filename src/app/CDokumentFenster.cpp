@@ -12,6 +12,7 @@
 #include "app/CMainFrame.h"
 #include "app/CBrantelView.h"
 #include "document/CBrantelDoc.h"
+#include "exchange/gui/EmailSenden.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "resources/CommandIds.h"
@@ -111,6 +112,7 @@ bool CDokumentFenster::FensterBefehl(int nId)
         return true;
     case brn::ID_RUECKGAENGIG: m_pDoc->OnEditUndo(); return true;
     case brn::ID_WIEDERHERSTELLEN: m_pDoc->OnEditRedo(); return true;
+    case brn::ID_FILE_SEND_MAIL: OnEmailSenden(*m_pDoc, Titel().toStdString(), this); return true;
     default: return false;
     }
 }
@@ -124,6 +126,7 @@ bool CDokumentFenster::OnUpdateCommand(int nId, QAction* pAction)
     case brn::ID_FILE_CLOSE: pAction->setEnabled(true); return true;
     case brn::ID_RUECKGAENGIG: pAction->setEnabled(m_pDoc->CanUndo()); return true;
     case brn::ID_WIEDERHERSTELLEN: pAction->setEnabled(m_pDoc->CanRedo()); return true;
+    case brn::ID_FILE_SEND_MAIL: OnUpdateEmailSenden(*m_pDoc, pAction); return true;
     default: return false;
     }
 }

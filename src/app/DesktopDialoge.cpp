@@ -1,10 +1,18 @@
 #include "app/DesktopDialoge.h"
 
+#include <QtWidgets/QApplication>
+
 #include "app/CBrantelApp.h"
 #include "app/CDlgVoreinstellung.h"
 #include "app/CStartDialoge.h"
+#include "database/AnwenderDaten.h"
+#include "dialogs/elements/CDlgGrunddaten.h"
+#include "dialogs/masterdata/CDlgAnwender.h"
+#include "dialogs/masterdata/CDlgOrte.h"
+#include "dialogs/masterdata/CDlgOrteSearch.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
+#include "reports/CDlgFormularKonf.h"
 
 bool VoreinstellungenDialog(CVoreinstellungWerte& w)
 {
@@ -35,4 +43,26 @@ void SetzeDesktopDialoge(CAppDialoge& dialoge)
         dlg.exec();
     };
     dialoge.voreinstellungen = VoreinstellungenDialog;
+    // Master data: the place table, the user data (the application's set in, on OK back) and the
+    // base-data page's place search with the altitude warning.
+    dialoge.orte = [] {
+        CDlgOrte dlg(QApplication::activeWindow());
+        dlg.exec();
+    };
+    dialoge.anwender = [] {
+        CDlgAnwender dlg(QApplication::activeWindow());
+        dlg.SetDaten(Anwender());
+        if (dlg.exec() == brn::IDOK) Anwender() = dlg.Daten();
+    };
+    CDlgGrunddaten::s_fnOrtSuche = [] {
+        CDlgOrteSearch dlg(QApplication::activeWindow());
+        dlg.m_bHoeheWarnung = true;
+        return dlg.exec() == brn::IDOK ? dlg.m_lSatzNr : 0L;
+    };
+    // The report options and the margins of the active system's form.
+    dialoge.formular = [] {
+        brn::reports::CDlgFormularKonf dlg(nullptr);
+        if (CBrantelApp* app = CBrantelApp::Get()) dlg.m_bMehrfach = app->GetDocWert(DwMehrfachbelegung).Int() != 0;
+        dlg.exec();
+    };
 }

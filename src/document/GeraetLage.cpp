@@ -29,3 +29,20 @@ bool UebernehmeGeraetLage(CBrantelDoc& doc, int nVorId, int nNachId, int nOrt, c
     if (pNach) setze(*pNach, lage.l2, lage.h2, lage.zetaNach);
     return bGeaendert;
 }
+
+bool UebernehmeGeraetOrt(CBrantelDoc& doc, bool bWTauscher, int nOrt)
+{
+    const bool bMehrfach = doc.Mehrfachbelegung != 0;
+    if (nOrt < 0 || (bWTauscher && bMehrfach)) return false;
+    const CWShort& bisher = bWTauscher ? doc.Aufbau.Waermetauscher : doc.Aufbau.NebenluftOrt;
+    if (bisher.m_sW == nOrt) return false;
+    CAufBauE neu;
+    neu = doc.Aufbau;
+    neu.SetDokument(&doc);
+    (bWTauscher ? neu.Waermetauscher : neu.NebenluftOrt).m_sW = nOrt;
+    if (bMehrfach)
+        doc.OnAufbauGeaendertMF(neu, 1);
+    else
+        doc.OnAufbauGeaendert(neu, 1, true);
+    return true;
+}

@@ -17,3 +17,9 @@ struct GeraetLage {
 // after first copies a valid section before, keeping its own ids. Each section checks itself
 // afterwards. Answers whether a section changed.
 bool UebernehmeGeraetLage(CBrantelDoc& doc, int nVorId, int nNachId, int nOrt, const GeraetLage& lage);
+
+// Puts the place chosen on a device's page into the layout: the secondary-air device's place
+// (NebenluftOrt, bWTauscher false) or the heat exchanger's (Waermetauscher, 1 or 2). A changed
+// place makes the document rebuild its structure, which makes the sections the place needs; the
+// heat exchanger's place is rebuilt in single occupancy only. Answers whether it rebuilt.
+bool UebernehmeGeraetOrt(CBrantelDoc& doc, bool bWTauscher, int nOrt);

@@ -28,8 +28,16 @@
 #include "platform/StringTable.h"
 #include "platform/Folders.h"
 #include "reports/CLlDialoge.h"
+#include "reports/COFTPrint.h"
 #include "reports/FormularPfad.h"
+#include "reports/WarteCursor.h"
+#include "ui/CWndDiagSauger.h"
 #include "ui/ShotRegistry.h"
+#include "ui/ZidUmgebung.h"
+#include "database/CDatenbank.h"
+#include "database/CPlzOrtTab.h"
+#include "elements/heatgen/CLuftVerbund.h"
+#include "kernel/Hilfsfunktionen.h"
 
 namespace brn::reports {
 namespace fs = std::filesystem;
@@ -57,26 +65,12 @@ constexpr int IDS_FRAU = 10709;
 // The running report job; the callback finds it here.
 int g_nJob = -1;
 
-class WarteCursor {
-public:
-    WarteCursor() { An(); }
-    ~WarteCursor() { Aus(); }
-    void An()
-    {
-        if (!m_bAn && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-            m_bAn = true;
-        }
-    }
-    void Aus()
-    {
-        if (m_bAn) QGuiApplication::restoreOverrideCursor();
-        m_bAn = false;
-    }
-
-private:
-    bool m_bAn = false;
-};
+// The gas-supplier logo, kept from one run to the next.
+QImage& GasLogo()
+{
+    static QImage bild;
+    return bild;
+}
 
 std::string Strich(const std::string& s) { return s.empty() ? "-" : s; }
 
@@ -114,7 +108,7 @@ void CBrnPrint::SchliesseJob(int job)
 int CBrnPrint::OpenJob(fs::path& form, CBrantelDoc& doc)
 {
     // One job at a time: the callback can only know one.
-    if (g_nJob >= 0) return LL_ERR_BAD_JOB;
+    if (g_nJob >= 0 || COFTPrint::LaufenderJob() >= 0) return LL_ERR_BAD_JOB;
     m_vorschauOrdner = fs::path(QDir::tempPath().toStdString());
     form = ProjektFormularPfad(doc.Mehrfachbelegung != 0);
     const int nFormular = AppIni().GetInt("LuL", "Formular", 0);
@@ -313,11 +307,11 @@ bool CBrnPrint::Print(int nModus, CBrantelDoc& doc, std::string strFormat, std::
     return bGedruckt;
 }
 
-void CBrnPrint::DruckeZeilen(int job, bool bExtra, bool bInfo2Leeren)
+void DruckeZeilen(int job, const CAusgabeZeilen& zeilen, bool bExtra, bool bInfo2Leeren)
 {
     std::string gruppe;
     bool bErste = true;
-    for (const auto& z : m_zeilen) {
+    for (const auto& z : zeilen) {
         const std::string g = ZeilenGruppe(z->LineNummer);
         if (bErste || g != gruppe) {
             bErste = false;
@@ -336,10 +330,8 @@ void CBrnPrint::DruckeZeilen(int job, bool bExtra, bool bInfo2Leeren)
         case 2:
         case 3:
             LlDefineField(job, "Info1", z->Bezeichnung);
-            if (!bExtra || bInfo2Leeren) LlDefineField(job, "Info2", "");
-            if (bExtra && z->InfoFlag == 3 && bInfo2Leeren) {
-                // the fan table leaves "Info2" of a note as it was; only headings empty it
-            }
+            // The main table empties "Info2"; of the extra tables only the fan table, for headings.
+            if (!bExtra || (bInfo2Leeren && z->InfoFlag == 2)) LlDefineField(job, "Info2", "");
             LlDefineFieldExt(job, "InfoFlag", std::to_string(z->InfoFlag), LL_NUMERIC);
             break;
         case 4:
@@ -459,27 +451,19 @@ std::string CBrnPrint::EmpTelFax(const std::string& tel, const std::string& fax)
     return text;
 }
 
-void CBrnPrint::DefineVariablen(int job, CBrantelDoc& doc)
+void CBrnPrint::DefineAnwender(int job)
 {
-    const std::string kopf = AppIni().GetString("LuL", "Kopfdruck", "1");
-    const std::string absender = AppIni().GetString("LuL", "Absenderdruck", "1");
-    const CProjekt& p = doc.Projekt;
-    const CAufBauE& a = doc.Aufbau;
-    LlDefineVariableStart(job);
     // The user's company data come from the user data file of the program.
     for (const auto& [name, key] : std::initializer_list<std::pair<const char*, const char*>>{
              {"AnwName1", "Name1"}, {"AnwName2", "Name2"}, {"AnwName3", "Name3"}, {"AnwStr", "Strasse"},
              {"AnwPLZOrt", "PLZOrt"}, {"AnwTel", "TEL"}, {"AnwFax", "FAX"}, {"AnwHandy", "Handy"},
              {"eMail", "eMail"}, {"WWW", "WWW"}})
         LlDefineVariable(job, name, AppIni().GetString("Anwender", key, ""));
-#ifdef BRN_PROGRAMM_VERSION
-    LlDefineVariable(job, "Version", BRN_PROGRAMM_VERSION);
-#else
-    LlDefineVariable(job, "Version", "");
-#endif
-    LlDefineVariableExtHandle(job, "GasLogo", QVariant(), LL_DRAWING_HBITMAP);
-    LlDefineVariable(job, "GasLieferant", "");
-    Bool(job, "ALV", false);
+}
+
+void CBrnPrint::DefineEmpfaenger(int job, const CBrantelDoc& doc)
+{
+    const CProjekt& p = doc.Projekt;
     LlDefineVariable(job, "PrNr", p.Nummer.m_cs);
     LlDefineVariable(job, "Bearbeiter", p.Bearbeiter.m_cs);
     LlDefineVariable(job, "Datum", p.Datum.m_cs);
@@ -498,25 +482,67 @@ void CBrnPrint::DefineVariablen(int job, CBrantelDoc& doc)
     LlDefineVariable(job, "StoName2", p.SName2.m_cs);
     LlDefineVariable(job, "StoStr", p.SStrasse.m_cs);
     LlDefineVariable(job, "StoPLZOrt", p.SPlz.m_cs + " " + p.SOrt.m_cs);
+}
+
+std::pair<std::string, std::string> CBrnPrint::WrzGroesse(const CBrantelDoc& doc)
+{
+    if (doc.WaermeListe.empty()) return {};
+    const CWaerme& w = *doc.WaermeListe.front();
+    if (doc.Aufbau.Feuerstaette.m_sW == 1)
+        return {LoadString(IDS_FEUERRAUM), w.FeuBr.GetText() + " x " + w.FeuH.GetText() + " " + EinheitName(w.FeuH)};
+    const int nId = w.VolFlag == 1 ? IDS_NORMVOLUMEN : w.VolFlag == 2 ? IDS_BETRIEBSVOLUMEN : IDS_NENNLEISTUNG;
+    const CWDouble& wert = w.VolFlag == 1 || w.VolFlag == 2 ? w.Vol : w.Qn;
+    return {"- " + LoadString(nId) + " :", wert.GetText() + " " + EinheitName(wert)};
+}
+
+std::string DateiNamensteil(const std::string& name)
+{
+    const std::size_t pos = name.find_last_of("/\\:");
+    std::string teil = pos == std::string::npos ? name : name.substr(pos + 1);
+    while (!teil.empty() && teil.back() == ' ') teil.pop_back();
+    return teil == "." || teil == ".." ? std::string() : teil;
+}
+
+QImage CBrnPrint::LadeGasLogo(const CBrantelDoc& doc, std::string* lieferant)
+{
+    if (lieferant) lieferant->clear();
+    CPlzOrtTab* tab = Datenbank().m_pPLZORT.get();
+    if (!tab || !tab->m_JPG.IsBound()) return {};
+    std::string jpg;
+    tab->GetBildLieferant(doc.OrtWert, &jpg, lieferant);
+    // Only the file name counts: a path in the table must not lead out of the logo folder.
+    const std::string name = DateiNamensteil(jpg);
+    if (name.empty()) return {};
+    const fs::path datei = fs::path(fnDBPfad(nullptr)) / "JPG" / name;
+    QImage bild;
+    if (!bild.load(QString::fromStdString(datei.string()))) return {};
+    return bild;
+}
+
+void CBrnPrint::DefineVariablen(int job, CBrantelDoc& doc)
+{
+    const std::string kopf = AppIni().GetString("LuL", "Kopfdruck", "1");
+    const std::string absender = AppIni().GetString("LuL", "Absenderdruck", "1");
+    const CAufBauE& a = doc.Aufbau;
+    LlDefineVariableStart(job);
+    DefineAnwender(job);
+#ifdef BRN_PROGRAMM_VERSION
+    LlDefineVariable(job, "Version", BRN_PROGRAMM_VERSION);
+#else
+    LlDefineVariable(job, "Version", "");
+#endif
+    std::string lieferant;
+    GasLogo() = LadeGasLogo(doc, &lieferant);
+    LlDefineVariableExtHandle(job, "GasLogo", GasLogo().isNull() ? QVariant() : QVariant::fromValue(GasLogo()), LL_DRAWING_HBITMAP);
+    LlDefineVariable(job, "GasLieferant", lieferant);
+    Bool(job, "ALV", false);
+    DefineEmpfaenger(job, doc);
     LlDefineVariableExt(job, "Kopfdruck", kopf, LL_BOOLEAN);
     LlDefineVariableExt(job, "Absenderdruck", absender, LL_BOOLEAN);
     LlDefineVariable(job, "Bemerkung", ReplacePlatzhalter(doc.Bemerkung.m_cs, doc));
     Bool(job, "Flag_OffKam", a.Feuerstaette.m_sW == 1);
 
-    // Size of the first heat generator.
-    std::string groesse, groesseE;
-    if (!doc.WaermeListe.empty()) {
-        const CWaerme& w = *doc.WaermeListe.front();
-        if (a.Feuerstaette.m_sW == 1) {
-            groesse = LoadString(IDS_FEUERRAUM);
-            groesseE = w.FeuBr.GetText() + " x " + w.FeuH.GetText() + " " + EinheitName(w.FeuH);
-        } else {
-            const int nId = w.VolFlag == 1 ? IDS_NORMVOLUMEN : w.VolFlag == 2 ? IDS_BETRIEBSVOLUMEN : IDS_NENNLEISTUNG;
-            const CWDouble& wert = w.VolFlag == 1 || w.VolFlag == 2 ? w.Vol : w.Qn;
-            groesse = "- " + LoadString(nId) + " :";
-            groesseE = wert.GetText() + " " + EinheitName(wert);
-        }
-    }
+    const auto [groesse, groesseE] = WrzGroesse(doc);
     LlDefineVariable(job, "WrzGroesse", groesse);
     LlDefineVariable(job, "WrzGroesseE", groesseE);
     Bool(job, "PzminFlag", false);
@@ -627,12 +653,129 @@ void CBrnPrint::DefineWaermeVariablen(CBrantelDoc& doc, int job)
 
 // ---------------------------------------------------------------- callback and placeholders
 
+QImage& CBrnPrint::WasserzeichenBild()
+{
+    // The program ships no "WATER" picture; a language's images may bring one.
+    static QImage bild(QStringLiteral(":/bitmaps/WATER.png"));
+    return bild;
+}
+
+long HilfeNachricht(const LlNachricht& n)
+{
+    if (auto& hilfe = brn::ui::ZidUmgebung().hilfe)
+        hilfe(static_cast<int>(0x30000 + (n.nHilfe & 0xFFFF)), static_cast<int>((n.nHilfe >> 16) & 0xFFFF));
+    return 1;
+}
+
+void ZeichneFuss(QPainter& p, const QRectF& r, const CBrantelDoc& doc, int job)
+{
+    p.save();
+    p.setPen(QPen(Qt::black, 2 * r.height() / 60.0));
+    p.drawLine(r.topLeft(), r.topRight());
+    QFont f("Arial");
+    f.setPixelSize(std::max(1, static_cast<int>(r.height() * 0.6)));
+    p.setFont(f);
+    const std::string links =
+        AppIni().GetString("Anwender", "Name1", "") + FormatString(IDS_FUSS, "") + " " + doc.Projekt.Nummer.m_cs;
+    p.drawText(r, Qt::AlignLeft | Qt::AlignBottom, QString::fromStdString(links));
+    const int nSeite = job >= 0 ? LlPrintGetCurrentPage(job) : 0;
+    p.drawText(r, Qt::AlignRight | Qt::AlignBottom, QString::number(nSeite));
+    p.restore();
+}
+
+void ZeichneSkizzeMF(QPainter& p, const QRectF& r, CBrantelDoc& doc)
+{
+    // The occupancy sketch lays itself out in tenths of a millimetre, as its texts are sized.
+    constexpr double kZehntelMm = 100.0;  // micrometres
+    p.save();
+    p.translate(r.topLeft());
+    p.scale(kZehntelMm, kZehntelMm);
+    nav::PrintSkizzeMF(p, QRect(0, 0, static_cast<int>(r.width() / kZehntelMm), static_cast<int>(r.height() / kZehntelMm)),
+                       doc);
+    p.restore();
+}
+
+void ZeichneWasserzeichen(QPainter& p, const QRectF& r)
+{
+    if (AppIni().GetInt("LuL", "Wasser", 1) == 0) return;
+    const QImage& bild = CBrnPrint::WasserzeichenBild();
+    if (!bild.isNull()) p.drawImage(r, bild);
+}
+
+namespace {
+
+void ZeichneRaeume(QPainter& p, const QRectF& r, CLuftVerbund& verbund)
+{
+    const std::vector<LVZeichenElement> elemente = verbund.DrawRaeume(0, 0);
+    if (elemente.empty()) return;
+    int nBreite = 1, nHoehe = 1;
+    for (const auto& e : elemente) {
+        nBreite = std::max({nBreite, e.x1, e.x2});
+        nHoehe = std::max({nHoehe, e.y1, e.y2});
+    }
+    // A drawing unit is a tenth of a millimetre; a tree larger than the object is scaled down to fit.
+    const double dEinheit = std::min({100.0, r.width() / (nBreite + 10), r.height() / (nHoehe + 10)});
+    p.save();
+    p.setClipRect(r);
+    p.translate(r.topLeft() + QPointF(5 * dEinheit, 5 * dEinheit));
+    p.scale(dEinheit, dEinheit);
+    QFont f("Arial");
+    f.setPixelSize(28);  // 8 pt in tenths of a millimetre
+    p.setFont(f);
+    p.setPen(QPen(Qt::black, 2));
+    for (const auto& e : elemente) {
+        switch (e.art) {
+        case LVZeichenElement::Rahmen: p.drawRect(QRect(QPoint(e.x1, e.y1), QPoint(e.x2, e.y2))); break;
+        case LVZeichenElement::Linie: p.drawLine(e.x1, e.y1, e.x2, e.y2); break;
+        case LVZeichenElement::Text: p.drawText(QPointF(e.x1, e.y1 + 28), QString::fromStdString(e.text)); break;
+        case LVZeichenElement::Bild: {
+            const QRect ziel(QPoint(e.x1, e.y1), QPoint(e.x2, e.y2));
+            const QImage bild(QStringLiteral(":/bitmaps/%1.png").arg(e.nBild));
+            if (bild.isNull())
+                p.drawRect(ziel);
+            else
+                p.drawImage(ziel, bild);
+            break;
+        }
+        }
+    }
+    p.restore();
+}
+
+void ZeichneSauger(QPainter& p, const QRectF& r, const CSauger& s)
+{
+    CWndDiagSauger diagramm;
+    SaugerDiagrammDaten& d = diagramm.m_Daten;
+    d.A = s.cwdA.m_dW;
+    d.B = s.cwdB.m_dW;
+    d.C = s.cwdC.m_dW;
+    d.D = s.cwdD.m_dW;
+    d.VOLMIN = s.cwdVolMin.m_dW;
+    d.VOLMAX = s.cwdVolMax.m_dW;
+    d.dDruck = s.cwdZugbedarf.m_dW;
+    d.dVolumen = s.cwdVolumen.m_dW;
+    d.dTemperatur = s.cwdTemperatur.m_dW;
+    d.dDichte = s.cwdDichte.m_dW;
+    d.nEinsatz = s.nEinsatz;
+    d.nHersteller = s.nHerstellerNr;
+    InGeraetepixeln(p, r, [&](const QRect& ziel) {
+        p.setPen(QPen(Qt::black, 1));
+        diagramm.DrawToDC(p, &ziel);
+    });
+}
+
+}  // namespace
+
 long CBrnPrint::NotifyCallback(int nMsg, LlNachricht& n, void* pDokument)
 {
+    if (nMsg == LL_CMND_HELP) return HilfeNachricht(n);
     auto* pDoc = static_cast<CBrantelDoc*>(pDokument);
     if (nMsg != LL_CMND_OBJECT || !pDoc || !n.pPainter) return 0;
     QPainter& p = *n.pPainter;
-    if (!n.bVorher) return 0;
+    if (!n.bVorher) {
+        if (n.strName == "VBLuft") ZeichneRaeume(p, n.rechteck, pDoc->LuftVerbund);
+        return 0;
+    }
     const int nIndex = std::max(0, pDoc->SKopf.FindHauptErgebnis());
     if (n.strName == "FunktionSkizze") {
         if (pDoc->Navigator) nav::PrintSkizze(p, n.rechteck, *pDoc->Navigator, pDoc, nIndex);
@@ -645,27 +788,19 @@ long CBrnPrint::NotifyCallback(int nMsg, LlNachricht& n, void* pDokument)
         return 0;
     }
     if (n.strName == "FunktionSkizzeMF") {
-        nav::PrintSkizzeMF(p, n.rechteck.toRect(), *pDoc);
+        ZeichneSkizzeMF(p, n.rechteck, *pDoc);
+        return 1;
+    }
+    if (n.strName == "Rauchsauger") {
+        ZeichneSauger(p, n.rechteck, pDoc->Sauger);
         return 1;
     }
     if (n.strName == "FUSS") {
-        p.save();
-        const QRectF& r = n.rechteck;
-        p.setPen(QPen(Qt::black, 2 * r.height() / 60.0));
-        p.drawLine(r.topLeft(), r.topRight());
-        QFont f("Arial");
-        f.setPixelSize(std::max(1, static_cast<int>(r.height() * 0.6)));
-        p.setFont(f);
-        const std::string links = AppIni().GetString("Anwender", "Name1", "") + FormatString(IDS_FUSS, "") + " " +
-                                  pDoc->Projekt.Nummer.m_cs;
-        p.drawText(r, Qt::AlignLeft | Qt::AlignBottom, QString::fromStdString(links));
-        const int nSeite = g_nJob >= 0 ? LlPrintGetCurrentPage(g_nJob) : 0;
-        p.drawText(r, Qt::AlignRight | Qt::AlignBottom, QString::number(nSeite));
-        p.restore();
+        ZeichneFuss(p, n.rechteck, *pDoc, g_nJob);
         return 1;
     }
     if (n.strName == "Watermark") {
-        // The program ships no watermark picture.
+        ZeichneWasserzeichen(p, n.rechteck);
         return 1;
     }
     return 0;
@@ -679,26 +814,30 @@ std::string CBrnPrint::Begruessung(const std::string& anrede, const std::string&
     return {};
 }
 
-std::string CBrnPrint::ReplacePlatzhalter(const std::string& text, const CBrantelDoc& doc)
+std::string ErsetzePlatzhalter(const std::string& text, const std::vector<std::pair<std::string, std::string>>& ersatz)
 {
-    const CProjekt& p = doc.Projekt;
-    const std::pair<const char*, std::string> ersatz[] = {
-        {"@PRJNR@", p.Nummer.m_cs},
-        {"@ANREDE@", p.Anrede.m_cs == "-" ? std::string() : p.Anrede.m_cs},
-        {"@ANREDENAME@", p.EAnsprech.m_cs},
-        {"@BEGRUESSUNG@", Begruessung(p.Anrede.m_cs, p.EAnsprech.m_cs)},
-        {"@BEARBEITER@", p.Bearbeiter.m_cs},
-    };
     std::string s = text;
     for (const auto& [platz, wert] : ersatz) {
         std::string gross = s;
         for (char& c : gross) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         const std::size_t pos = gross.find(platz);
         if (pos == std::string::npos) continue;
-        s = s.substr(0, pos) + wert + s.substr(pos + std::char_traits<char>::length(platz));
+        s = s.substr(0, pos) + wert + s.substr(pos + platz.size());
     }
     std::replace(s.begin(), s.end(), '\r', ' ');
     return s;
+}
+
+std::string CBrnPrint::ReplacePlatzhalter(const std::string& text, const CBrantelDoc& doc)
+{
+    const CProjekt& p = doc.Projekt;
+    return ErsetzePlatzhalter(text, {
+                                        {"@PRJNR@", p.Nummer.m_cs},
+                                        {"@ANREDE@", p.Anrede.m_cs == "-" ? std::string() : p.Anrede.m_cs},
+                                        {"@ANREDENAME@", p.EAnsprech.m_cs},
+                                        {"@BEGRUESSUNG@", Begruessung(p.Anrede.m_cs, p.EAnsprech.m_cs)},
+                                        {"@BEARBEITER@", p.Bearbeiter.m_cs},
+                                    });
 }
 
 // ---------------------------------------------------------------- shots
@@ -719,7 +858,10 @@ std::unique_ptr<QWidget> Vorschau(brn::ui::CShotKontext& k, const char* datei)
     CBrnPrint druck;
     druck.m_bVorschauZeigen = false;
     druck.Print(5, doc, "", "", "");
-    return std::make_unique<CLlVorschau>(nullptr, LlVorschauSeiten());
+    // The function check with the sketch is the page to look at.
+    auto vorschau = std::make_unique<CLlVorschau>(nullptr, LlVorschauSeiten());
+    vorschau->ZeigeSeite(1);
+    return vorschau;
 }
 
 const bool kVorschauEF = brn::ui::RegisterShot("report_projekt_holzofen", [](brn::ui::CShotKontext& k) {

@@ -4,6 +4,11 @@
 // running job lives in module state because the drawing callback only receives the document.
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include "kernel/CAusgabeZeile.h"
 #include "reports/LlReport.h"
@@ -13,6 +18,8 @@ class CRohr;
 class QWidget;
 
 namespace brn::reports {
+
+void DruckeZeilen(int job, const CAusgabeZeilen& zeilen, bool bExtra, bool bInfo2Leeren);
 
 class CBrnPrint {
 public:
@@ -51,15 +58,24 @@ public:
     static std::string EmpTelFax(const std::string& tel, const std::string& fax);
     // The greeting of the remark's "@BEGRUESSUNG@".
     static std::string Begruessung(const std::string& anrede, const std::string& name);
+    // "WrzGroesse" and "WrzGroesseE": label and value of the first heat generator's size.
+    static std::pair<std::string, std::string> WrzGroesse(const CBrantelDoc& doc);
+    // The user's company data ("AnwName1" ... "WWW") and the project, recipient and site texts
+    // ("PrNr" ... "StoPLZOrt"); both reports define them alike.
+    static void DefineAnwender(int job);
+    static void DefineEmpfaenger(int job, const CBrantelDoc& doc);
+    // The gas-supplier logo of the site's place and the supplier's name; the picture stays empty
+    // when the place table has no logo column, the place is unknown or the file cannot be read.
+    static QImage LadeGasLogo(const CBrantelDoc& doc, std::string* lieferant);
+    // The watermark's picture; empty unless the images hold "WATER" (tests may set one).
+    static QImage& WasserzeichenBild();
 
     // The job that runs now; -1 none. SchliesseJob closes a job of OpenJob and frees the module.
     static int LaufenderJob();
     static void SchliesseJob(int job);
 
-    // The rows by the row rule: a new two-digit group gives a heading, other rows one line each.
-    // nRaumArten: the extra tables' kinds (4 as its own flag, "Info2" kept for 2 to 4 unless
-    // bInfo2Leeren); false: the main table. bVollMerken: a full page sets "RaumLuftSeite1".
-    void DruckeZeilen(int job, bool bExtra, bool bInfo2Leeren);
+    // The job's rows by the row rule (the free DruckeZeilen below).
+    void DruckeZeilen(int job, bool bExtra, bool bInfo2Leeren) { brn::reports::DruckeZeilen(job, m_zeilen, bExtra, bInfo2Leeren); }
 
     CAusgabeZeilen m_zeilen;
     // The preview is shown and its pages dropped; false keeps the pages (LlVorschauSeiten) unshown.
@@ -70,7 +86,39 @@ private:
     std::filesystem::path m_vorschauOrdner;
 };
 
+// Drawing shared by both reports' callbacks: the help message (answer 1), the footer "FUSS" with
+// the running job's page number, and the watermark (nothing while INI "LuL" "Wasser" is 0).
+long HilfeNachricht(const LlNachricht& n);
+void ZeichneFuss(QPainter& p, const QRectF& r, const CBrantelDoc& doc, int job);
+void ZeichneWasserzeichen(QPainter& p, const QRectF& r);
+// The multiple-occupancy sketch in the rectangle of a report page (micrometres).
+void ZeichneSkizzeMF(QPainter& p, const QRectF& r, CBrantelDoc& doc);
+
+// Runs f with the painter in device pixels and the rectangle mapped there, so that the diagram
+// windows' fonts and pens come out in their own sizes.
+template <class F>
+void InGeraetepixeln(QPainter& p, const QRectF& r, F f)
+{
+    p.save();
+    const QRect ziel = p.worldTransform().mapRect(r).toAlignedRect();
+    p.resetTransform();
+    f(ziel);
+    p.restore();
+}
+
 // The group of a line number: the digits before the first ".".
 std::string ZeilenGruppe(const std::string& lineNummer);
+
+// The row rule of every report table: a new group gives a heading, other rows one line each. bExtra:
+// the extra tables' kinds (2 to 4 as their own flag, "Info2" kept unless bInfo2Leeren, a full page
+// sets "RaumLuftSeite1"); false: the main table, where kind 4 prints as an info row.
+void DruckeZeilen(int job, const CAusgabeZeilen& zeilen, bool bExtra, bool bInfo2Leeren);
+
+// Each placeholder once, at its first place in the text whatever its case, in the given order; then
+// every carriage return becomes a blank.
+std::string ErsetzePlatzhalter(const std::string& text, const std::vector<std::pair<std::string, std::string>>& ersatz);
+
+// The file-name part of a picture name from a table (a path in it is not followed).
+std::string DateiNamensteil(const std::string& name);
 
 }  // namespace brn::reports

@@ -18,6 +18,8 @@ constexpr MenuZeile kHauptmenue[] = {
     {1, ID_SEITENANSICHT, "Sei&tenansicht"},
     {1, ID_FILE_PRINT_SETUP, "Drucker&einrichtung"},
     {1, 0, ""},
+    {1, ID_FILE_SEND_MAIL, "&Email senden..."},
+    {1, 0, ""},
     {1, ID_FILE_MRU_FILE1, "Zuletzt geöffnete Datei"},
     {1, 0, ""},
     {1, ID_APP_EXIT, "&Beenden"},

@@ -2,6 +2,8 @@
 // unsuitable-fan notice and the two ways out.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtTest/QTest>
@@ -166,6 +168,18 @@ TEST(Sauger, WeiterUebernimmtDenTyp)
     doc.UebernehmeSauger(dlg->m_Sauger, 1);
     EXPECT_EQ(doc.Sauger.bDeaktiviert, 0);
     EXPECT_EQ(doc.Sauger.csTyp.m_cs, typ);
+
+    // Saved and reopened, the fan and its page keep the type.
+    const auto datei = std::filesystem::path(doc.GetPathName()).parent_path() / "sauger.bn1";
+    ASSERT_TRUE(doc.OnSaveDocument(datei));
+    CBrantelDoc wieder;
+    ASSERT_TRUE(wieder.OnOpenDocument(datei));
+    EXPECT_EQ(wieder.Sauger.csTyp.m_cs, typ);
+    EXPECT_EQ(wieder.Sauger.bDeaktiviert, 0);
+    std::unique_ptr<CDlgSauger> dlg2(ErzeugeSaugerDialog(wieder, &lauf.m_ansicht));
+    dlg2->show();
+    CMasterLauf::Verarbeite();
+    EXPECT_EQ(dlg2->Typ()->GetText().toStdString(), typ);
 }
 
 }  // namespace

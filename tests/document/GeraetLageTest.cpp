@@ -95,4 +95,31 @@ TEST_F(GeraetLageTest, OhneAbschnittDahinterNurDerDavor)
     EXPECT_FALSE(UebernehmeGeraetLage(doc, DwRohrVorOrt, DwRohrNachOrt, 6, lage));
 }
 
+// The place chosen on the device's page reaches the layout; a place between two connecting-piece
+// sections makes the second section when there was one only.
+TEST_F(GeraetLageTest, NeuerOrtBautDenAbschnittDahinter)
+{
+    CBrantelDoc doc;
+    doc.Aufbau.AbsVerb.m_sW = 0;
+    doc.Aufbau.Nebenluft.m_sW = 1;
+    doc.Aufbau.NebenluftOrt.m_sW = 0;
+    doc.CreateAufbau();
+    ASSERT_EQ(doc.VerbListe.size(), 1u);
+    EXPECT_FALSE(UebernehmeGeraetOrt(doc, false, 0));  // unchanged
+    EXPECT_TRUE(UebernehmeGeraetOrt(doc, false, 1));
+    EXPECT_EQ(doc.Aufbau.NebenluftOrt.m_sW, 1);
+    ASSERT_EQ(doc.VerbListe.size(), 2u);
+    EXPECT_EQ(doc.GetWert(DwRohrVorOrt, 1).Zeiger<CRohr>(), doc.VerbListe[0].get());
+    EXPECT_EQ(doc.GetWert(DwRohrNachOrt, 1).Zeiger<CRohr>(), doc.VerbListe[1].get());
+
+    // The heat exchanger moves from the connecting piece into the chimney.
+    doc.Aufbau.Waermetauscher.m_sW = 1;
+    doc.CreateAufbau();
+    const std::size_t nSchorn = doc.SchornListe.size();
+    EXPECT_TRUE(UebernehmeGeraetOrt(doc, true, 2));
+    EXPECT_EQ(doc.Aufbau.Waermetauscher.m_sW, 2);
+    EXPECT_GE(doc.SchornListe.size(), std::max<std::size_t>(nSchorn, 2));
+    EXPECT_NE(doc.GetWert(DwRohrVorWTauscher, 2).Zeiger<CRohr>(), nullptr);
+}
+
 }  // namespace

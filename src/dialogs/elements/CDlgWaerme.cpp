@@ -19,6 +19,7 @@
 #include "document/CAufBauE.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
+#include "exchange/FeuerstaettenText.h"
 #include "kernel/CMEinheitListe.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
@@ -63,19 +64,6 @@ void Meldung(int nString)
     brn::Messages().Show(brn::LoadString(nString), brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
 }
 
-// Unit texts of the hand-over and the display unit and factor each stands for.
-struct EinheitText {
-    const char* text;
-    unsigned short einheit;
-    double faktor;
-};
-constexpr EinheitText kEinheiten[] = {
-    {"kW", EH_KW, 1.0},     {"kcal/h", EH_KCAL_H, 1.0}, {"Mcal/h", EH_KCAL_H, 1000.0}, {"kg/s", EH_KG_S, 1.0},
-    {"kg/h", EH_KG_H, 1.0}, {"g/s", EH_G_S, 1.0},        {"°C", EH_GRAD_C, 1.0},        {"K", EH_KELVIN, 1.0},
-    {"Pa", EH_PA, 1.0},     {"mbar", EH_MBAR, 1.0},      {"mmWS", EH_MMWS, 1.0},        {"mm", EH_MM, 1.0},
-    {"cm", EH_CM, 1.0},     {"m", EH_M, 1.0},
-};
-
 // A push button beside a list that never takes Enter from the page.
 QPushButton* Knopf(QWidget* pDlg, int nId, const char* text, const char* tip)
 {
@@ -102,21 +90,7 @@ std::function<bool(QWidget*, CCalcMassenstrom&)> CDlgWaerme::s_fnMassenstrom = [
 
 void CDlgWaerme::ParseWertEinheit(const std::string& text, CWerte& wert)
 {
-    std::string zahl = text;
-    double faktor = 1.0;
-    if (const auto blank = text.find(' '); blank != std::string::npos) {
-        zahl = text.substr(0, blank);
-        const std::string einheit = text.substr(blank + 1);
-        for (const EinheitText& e : kEinheiten)
-            if (einheit == e.text) {
-                wert.m_nEinheit = e.einheit;
-                faktor = e.faktor;
-                break;
-            }
-    }
-    wert.SetText(zahl);
-    if (auto* d = dynamic_cast<CWDouble*>(&wert)) d->m_dW *= faktor;
-    wert.m_nStatus = WS_EINGABE;
+    brn::feuerstaette::ParseWertEinheit(text, wert);
 }
 
 CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
@@ -169,6 +143,7 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
                 auto* suchen = Knopf(this, IDC_WRZSEARCH, "Suchen", "Feuerstätte suchen.");
                 connect(suchen, &QPushButton::clicked, this, &CDlgWaerme::OnWrzSearch);
                 gridTyp->addWidget(suchen, r, 5);
+                BaueUebernahmeKnoepfe(gridTyp);
             }
             ++r;
         } else {
@@ -388,7 +363,7 @@ void CDlgWaerme::OnInitDialog()
     }
     Zeige(IDC_CALCM, brn::AppIni().GetInt("WRZ", "CalcM", 0) != 0);
     if (brn::AppIni().GetInt("WRZ", "Haftung", 0) == 2)
-        for (int id : {IDC_WRZINFO, IDC_WRZSAVE, IDC_WRZSEARCH}) Zeige(id, false);
+        for (int id : std::initializer_list<int>{IDC_WRZINFO, IDC_WRZSAVE, IDC_WRZSEARCH, IDC_ANFRAGE}) Zeige(id, false);
     if (CParsedEdit* e = Edit(IDC_QN_EW)) e->SetReadOnly(w.Einstellwert.m_sW == 0);
     EnableTeillast(w.Teillast.m_sW != 0);
     if (w.Normkessel.m_sW != 0)

@@ -5,10 +5,14 @@
 #include <functional>
 #include <string>
 
+#include <QtCore/QPointer>
+
 #include "dialogs/elements/CBrnDialog.h"
 
 class CBrantelDoc;
 class CCalcMassenstrom;
+class CLuftAnschluss;
+class QGridLayout;
 class CParsedEdit;
 class CWaerme;
 class CWerte;
@@ -89,6 +93,39 @@ public:
     bool m_bPacken = false;   // a record was deleted: the table is packed when the page goes
     bool m_bBestaetigen = true;  // ask before storing and before replacing a duplicate
     long m_nTypSatz = 0;  // record of the type chosen in the list, 0 after a refill
+
+    // ---- Records of outside programs and the data request (CDlgWaermeUebernahme.cpp) ----
+    static constexpr int IDC_ANFRAGE = 1757, IDC_VIEWER = 1734, IDC_TEXTDATEI = 1735, IDC_VONKAM = 1494;
+    // Takes one record text over: read into a fresh heat generator, air connection asked, shown on
+    // the page and stored as a new record of the heat-generator table without questions. False
+    // (nothing changed) when the text is no record.
+    bool UebernehmeFeuerstaette(const std::string& text);
+    static void TrenneHerstellerTyp(const std::string& text, std::string& hersteller, std::string& typ);
+    static void ParseWertPaar(const std::string& text, CWerte& voll, CWerte& teil);
+    // Viewer mode on or off (button 1734): while on, every record copied to the clipboard is taken over.
+    void OnClipboardViewer();
+    void OnDrawClipboard();
+    // Records of a text file (button 1735).
+    void OnTextUebernahme();
+    void OnVonKam();
+    void OnCloseupTyp();
+    void OnTabSelected(int nIndex) override;
+    // The request for a missing heat generator by mail (button 1757).
+    void OnAnfrageEmail();
+    // The buttons of these functions beside the database buttons of the type row.
+    void BaueUebernahmeKnoepfe(QGridLayout* pGrid);
+    // Replaceable for tests: the text file to read (empty: cancelled) and the air-connection query
+    // (true on OK).
+    static std::function<std::string(QWidget* pParent)> s_fnTextDatei;
+    static std::function<bool(CLuftAnschluss& dlg)> s_fnLuftAnschluss;
+    // The support address of the heat-generator database, set by the operator; empty: the request
+    // mail has no recipient unless INI "WRZ"/"Email" names one.
+    static std::string s_strSupportAdresse;
+    // The tab index that every new multiple-occupancy page starts with.
+    static int s_nMerkTab;
+    bool m_bViewer = false;
+    bool m_bInUebernahme = false;
+    QPointer<CLuftAnschluss> m_pLuftAnschluss;
 
 protected:
     void OnInitDialog() override;

@@ -62,6 +62,7 @@ int CDlgWaermeM::KennlinienArtVon(int nBrstNr, int nGeraeteart)
 
 CDlgWaermeM::CDlgWaermeM(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent) : CDlgWaerme(kopie, pDoc, pParent)
 {
+    m_nAktTab = s_nMerkTab;
     // The appliance kind takes the row of the description.
     auto* art = new QComboBox(this);
     SetControlId(art, IDC_ART);

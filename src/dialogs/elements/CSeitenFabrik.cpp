@@ -14,6 +14,7 @@
 #include "dialogs/elements/MasterMeldung.h"
 #include "dialogs/elements/SeitenAufRaum.h"
 #include "dialogs/elements/SeitenAufbau.h"
+#include "dialogs/elements/SeitenGeraete.h"
 #include "dialogs/elements/SeitenGrunddaten.h"
 #include "dialogs/elements/SeitenRohr.h"
 #include "dialogs/elements/SeitenWaerme.h"
@@ -97,8 +98,9 @@ std::map<std::string, CSeitenEintrag> EingebauteEintraege()
     // Flue sections: construction-type and geometry pages on a working copy.
     m["Verb"] = VerbSeiten();
     m["Schorn"] = SchornSeiten();
-    m["NebenLuft"] = Platzhalter(brn::ID_NEBENLUFT, false);
-    m["WTauscher"] = Platzhalter(brn::ID_WAERMETAUSCHER, false);
+    // Secondary-air device and heat exchanger: the device's page and its position page.
+    m["NebenLuft"] = NebenLuftSeiten();
+    m["WTauscher"] = WTauscherSeiten();
     // Installation rooms, exhaust-air opening and the chimney sections' exhaust-air valves.
     m["AufRaum"] = AufRaumSeiten();
     m["AufRaum_MF"] = AufRaumMFSeiten();

@@ -11,6 +11,9 @@
 #include <sstream>
 
 #include "calculation/EinzelbelegungUmgebung.h"
+#include "database/CPlzOrtTab.h"
+#include "elements/heatgen/CLVRaum.h"
+#include "elements/heatgen/CLuftVerbund.h"
 #include "reports/CBrnPrint.h"
 #include "reports/LlReport.h"
 #include "support/QtTestHilfen.h"
@@ -343,6 +346,229 @@ TEST(BrnPrintVariablen, RecipientContactAndTelephoneLine)
                             TelFall{"", "0711 2", "Kundenfax : 0711 2"},
                             TelFall{"0711 1", "0711 2", "Kundentelefon : 0711 1 Kundenfax : 0711 2"}})
         EXPECT_EQ(CBrnPrint::EmpTelFax(f.tel, f.fax), f.text) << f.tel << "|" << f.fax;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BrnPrintTest, CallbackDrawsRoomTreeAfterFanBeforeAndWatermarkOnlyWithWasser)
+{
+    auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
+    auto raum = std::make_unique<CLVRaum>();
+    raum->Name = "Heizraum";
+    raum->Art = LV_AUFSTELLRAUM;
+    doc->LuftVerbund.Wurzel = std::move(raum);
+    QImage wasser(8, 8, QImage::Format_RGB32);
+    wasser.fill(Qt::blue);
+    CBrnPrint::WasserzeichenBild() = wasser;
+    QImage bild(600, 400, QImage::Format_RGB32);
+    struct Fall {
+        const char* name;
+        bool bVorher;
+        int nWasser;
+        long nAntwort;
+        bool bGemalt;
+    };
+    const Fall faelle[] = {
+        {"VBLuft", true, 1, 0, false},     {"VBLuft", false, 1, 0, true},       {"Rauchsauger", true, 1, 1, true},
+        {"Rauchsauger", false, 1, 0, false}, {"FunktionSkizzeMF", true, 1, 1, true}, {"Watermark", true, 1, 1, true},
+        {"Watermark", true, 0, 1, false},  {"Watermark", false, 1, 0, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.name) + (f.bVorher ? " before" : " after") + " Wasser " + std::to_string(f.nWasser));
+        brn::AppIni().WriteInt("LuL", "Wasser", f.nWasser);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        LlNachricht n;
+        n.strName = f.name;
+        n.bVorher = f.bVorher;
+        n.pPainter = &p;
+        n.rechteck = QRectF(10, 10, 580, 380);
+        EXPECT_EQ(CBrnPrint::NotifyCallback(LL_CMND_OBJECT, n, doc.get()), f.nAntwort);
+        p.end();
+        bool bGemalt = false;
+        for (int y = 0; y < bild.height() && !bGemalt; y += 2)
+            for (int x = 0; x < bild.width() && !bGemalt; x += 2) bGemalt = bild.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_EQ(bGemalt, f.bGemalt);
+    }
+    CBrnPrint::WasserzeichenBild() = QImage();
+}
+
+TEST_F(BrnPrintTest, SketchWithoutMainResultDrawsWithIndexZero)
+{
+    const fs::path kopie = m_ordner->Path() / "Holzofen-Mauerwerk.bn1";
+    fs::copy_file(Quelle() / "data" / "examples" / "Holzofen-Mauerwerk.bn1", kopie, fs::copy_options::overwrite_existing);
+    CBrantelDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(kopie));
+    doc.SKopf.aErgebnisse.clear();
+    ASSERT_LT(doc.SKopf.FindHauptErgebnis(), 0);
+    QImage bild(600, 400, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    LlNachricht n;
+    n.strName = "FunktionSkizze";
+    n.bVorher = true;
+    n.pPainter = &p;
+    n.rechteck = QRectF(10, 10, 580, 380);
+    EXPECT_EQ(CBrnPrint::NotifyCallback(LL_CMND_OBJECT, n, &doc), 0);
+    p.end();
+    int nGemalt = 0;
+    for (int y = 0; y < bild.height(); y += 2)
+        for (int x = 0; x < bild.width(); x += 2) nGemalt += bild.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(nGemalt, 50);
+}
+
+TEST_F(BrnPrintTest, AFullRoomAirPageGoesOnWithoutTheRoomTree)
+{
+    auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
+    fs::path form;
+    CBrnPrint druck;
+    const int job = druck.OpenJob(form, *doc);
+    ASSERT_GE(job, 0);
+    LlXSetParameter(job, 1, "PDF", "Export.File", "r.pdf");
+    LlXSetParameter(job, 1, "PDF", "Export.Path", m_ordner->Path().string());
+    ASSERT_GE(LlPrintStart(job, LL_PROJECT_LIST, form, LL_PRINT_EXPORT), 0);
+    LlPrintSetOptionString(job, LL_PRNOPTSTR_EXPORT, "PDF");
+    LlDefineVariableExt(job, "Bemerk", "0", LL_BOOLEAN);
+    LlDefineVariableExt(job, "RaumLuft", "1", LL_BOOLEAN);
+    LlDefineVariableExt(job, "RaumLuftSeite1", "0", LL_BOOLEAN);
+    LlPrint(job);
+    // One group of far more rows than a page holds.
+    for (int i = 0; i < 150; ++i) {
+        auto z = std::make_unique<CAusgabeZeile>();
+        z->LineNummer = "01." + std::to_string(i) + ".0";
+        z->Bezeichnung = "Raum " + std::to_string(i);
+        z->InfoFlag = i % 5;
+        druck.m_zeilen.push_back(std::move(z));
+    }
+    druck.DruckeZeilen(job, true, false);
+    LlPrintFieldsEnd(job);
+    LlPrintEnd(job);
+    CBrnPrint::SchliesseJob(job);
+    EXPECT_GE(Anzahl("Raumluft"), 2) << "the room-air title on every page";
+    EXPECT_EQ(Anzahl("VBLuft"), 1) << "the room tree on the first page only";
+    EXPECT_EQ(Anzahl("Raum"), 30) << "kind 4 as its own line in the extra tables";
+}
+
+TEST_F(BrnPrintTest, NamedPrinterOnlyWhenItExists)
+{
+    auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
+    LlSetzeDruckerListe({"Laser"}, true);
+    fs::path form;
+    CBrnPrint druck;
+    const int job = druck.OpenJob(form, *doc);
+    ASSERT_GE(job, 0);
+    std::string drucker;
+    LlDruckerEinstellung e;
+    EXPECT_TRUE(CBrnPrint::SetPrinterFromName(job, form, "Laser"));
+    ASSERT_TRUE(LeseDruckerDatei(FormDruckerDatei(form), drucker, e));
+    EXPECT_EQ(drucker, "Laser");
+    // An unknown name leaves the form's printer as it was.
+    EXPECT_FALSE(CBrnPrint::SetPrinterFromName(job, form, "Unbekannt"));
+    ASSERT_TRUE(LeseDruckerDatei(FormDruckerDatei(form), drucker, e));
+    EXPECT_EQ(drucker, "Laser");
+    CBrnPrint::SchliesseJob(job);
+    LlSetzeDruckerListe({}, false);
+    // An export run puts the form back to the default printer at its end.
+    CBrnPrint lauf;
+    EXPECT_TRUE(lauf.Print(0, *doc, "PDF", "b.pdf", m_ordner->Path().string()));
+    EXPECT_FALSE(fs::exists(FormDruckerDatei(form)));
+}
+
+TEST_F(BrnPrintTest, MultipleOccupancyPrintsItsOwnProofAndNoSingleOccupancyVariables)
+{
+    auto doc = Gerechnet("Mehrfach-2-Geschosse.bn3");
+    const fs::path probe = m_ordner->Path() / "probe_mf.LST";
+    std::ofstream(probe) << "[Seite Eine]\nTabelle=20000,100000,175000,150000\n[Objekt Probe]\nArt=Text\n"
+                            "Rechteck=20000,20000,175000,60000\nText=[{FunktionOK}{Pz}{Hersteller_1}{NLV_vorhanden}]\n";
+    CBrnPrint druck;
+    ASSERT_TRUE(druck.Print(0, *doc, "PDF", "mf.pdf", m_ordner->Path().string()));
+    const std::string text = PdfText(m_ordner->Path() / "mf.pdf");
+    EXPECT_NE(text.find("EN 13384-2"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Druckbedingung: Pz"), std::string::npos) << text;
+    // The variables of the function check, the secondary air and the heat generator stay undefined.
+    brn::AppIni().WriteString("LuL", "Formular1_MF", probe.string());
+    CBrnPrint probeLauf;
+    ASSERT_TRUE(probeLauf.Print(0, *doc, "PDF", "p.pdf", m_ordner->Path().string()));
+    for (const auto& e : LlSeitenProtokoll())
+        if (e.strObjekt == "Probe") {
+            EXPECT_EQ(e.strText, "[]");
+        }
+    EXPECT_GE(Anzahl("Probe"), 1);
+}
+
+TEST_F(BrnPrintTest, WithoutValidResultNoFunctionCheckVariables)
+{
+    const fs::path probe = m_ordner->Path() / "probe_ef.LST";
+    std::ofstream(probe) << "[Seite Eine]\nTabelle=20000,100000,175000,150000\n[Objekt Probe]\nArt=Text\n"
+                            "Rechteck=20000,20000,175000,60000\nText=[{FunktionOK}|{Pz}|{NLV_vorhanden}]\n";
+    brn::AppIni().WriteString("LuL", "Formular1", probe.string());
+    auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
+    for (const bool bGueltig : {true, false}) {
+        SCOPED_TRACE(bGueltig);
+        doc->ErgebnisGueltig = bGueltig ? 1 : 0;
+        CBrnPrint druck;
+        ASSERT_TRUE(druck.Print(0, *doc, "PDF", "p.pdf", m_ordner->Path().string()));
+        std::string text;
+        for (const auto& e : LlSeitenProtokoll())
+            if (e.strObjekt == "Probe") text = e.strText;
+        if (bGueltig) {
+            EXPECT_TRUE(text.rfind("[1|", 0) == 0 || text.rfind("[0|", 0) == 0) << text;
+            EXPECT_EQ(text.find("||"), std::string::npos) << text;
+        } else {
+            EXPECT_TRUE(text == "[||0]" || text == "[||1]") << text;
+        }
+    }
+}
+
+TEST_F(BrnPrintTest, GasLogoFromTheLogoFolderByItsFileNameOnly)
+{
+    CPlzOrtTab* tab = Datenbank().m_pPLZORT.get();
+    ASSERT_TRUE(tab && tab->GetData());
+    if (!tab->m_JPG.IsBound()) GTEST_SKIP() << "place table without logo column";
+    brn::CXBaseTable& t = *tab->GetData();
+    ASSERT_EQ(t.AppendBlank(), 0);
+    t.SetLong(t.FieldIndex("ID"), 4711);
+    t.SetText(t.FieldIndex("JPG"), "..\\gas.png");  // a path in the table leads nowhere
+    t.SetText(t.FieldIndex("LIEFER"), "Stadtwerke");
+    t.Flush();
+    t.Reindex();
+    const fs::path db = brn::AppIni().GetString("Datenbank", "Pfad", "");
+    fs::create_directories(db / "JPG");
+    QImage rot(20, 10, QImage::Format_RGB32), blau(20, 10, QImage::Format_RGB32);
+    rot.fill(Qt::red);
+    blau.fill(Qt::blue);
+    ASSERT_TRUE(rot.save(QString::fromStdString((db / "JPG" / "gas.png").string())));
+    ASSERT_TRUE(blau.save(QString::fromStdString((db / "gas.png").string())));
+
+    struct Fall {
+        int nOrt;
+        const char* lieferant;
+        bool bLogo;
+    };
+    for (const Fall f : {Fall{4711, "Stadtwerke", true}, Fall{4712, "", false}}) {
+        m_doc->OrtWert = f.nOrt;
+        std::string lieferant = "alt";
+        const QImage logo = CBrnPrint::LadeGasLogo(*m_doc, &lieferant);
+        EXPECT_EQ(lieferant, f.lieferant) << f.nOrt;
+        EXPECT_EQ(!logo.isNull(), f.bLogo) << f.nOrt;
+        if (!logo.isNull()) {
+            EXPECT_EQ(logo.pixelColor(0, 0), QColor(Qt::red));
+        }
+    }
+}
+
+TEST(BrnPrintLogo, OnlyTheFileNamePartOfThePictureName)
+{
+    struct Fall {
+        const char* name;
+        const char* teil;
+    };
+    for (const Fall f : {Fall{"logo.jpg", "logo.jpg"}, Fall{"..\\..\\geheim.jpg", "geheim.jpg"},
+                         Fall{"/etc/passwd", "passwd"}, Fall{"C:\\Bilder\\gas.jpg", "gas.jpg"}, Fall{"C:gas.jpg", "gas.jpg"},
+                         Fall{"..", ""}, Fall{"logo.jpg   ", "logo.jpg"}, Fall{"", ""}})
+        EXPECT_EQ(DateiNamensteil(f.name), f.teil) << f.name;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 
+#include "app/CBrantelApp.h"
+#include "app/DesktopDialoge.h"
 #include "platform/Folders.h"
 #include "platform/ProgramState.h"
 #include "platform/Profile.h"
@@ -293,3 +295,22 @@ TEST_F(DruckDialogeTest, AFormInAReadOnlyFolderStaysAsItWas)
     EXPECT_EQ(brn::ReadWholeFile(form), "[Layout]\nxOffset=0\n");
     EXPECT_FALSE(fs::exists(RaenderSicherung(form)));
 }
+
+namespace {
+
+TEST_F(DruckDialogeTest, TheFormCommandOpensThePrintConfiguration)
+{
+    CAppDialoge dialoge;
+    SetzeDesktopDialoge(dialoge);
+    ASSERT_TRUE(dialoge.formular);
+    std::string titel;
+    auto beantwortet = brn::test::BeantworteNaechstenDialog([&](QWidget* w) {
+        if (dynamic_cast<CDlgFormularKonf*>(w)) titel = w->windowTitle().toStdString();
+        static_cast<QDialog*>(w)->reject();
+    });
+    dialoge.formular();
+    EXPECT_TRUE(*beantwortet);
+    EXPECT_EQ(titel, "Ausdruck konfigurieren");
+}
+
+}  // namespace
