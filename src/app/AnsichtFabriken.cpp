@@ -12,6 +12,7 @@
 #include "calculation/gui/CLBQtabStd.h"
 #include "calculation/gui/MassnahmenKatalog.h"
 #include "calculation/gui/RechenDialoge.h"
+#include "dialogs/elements/CDlgOberFlTemp.h"
 #include "dialogs/elements/CDlgSauger.h"
 #include "dialogs/masterdata/CDlgSonstBearb.h"
 #include "platform/Interfaces.h"
@@ -84,6 +85,29 @@ private:
     QPointer<CDlgSauger> m_pDlg;
 };
 
+// The surface-temperature check beside the master: a copy of the document's, taken over on close.
+class COberFlTempDialog : public IElementDialog {
+public:
+    explicit COberFlTempDialog(CBrantelView& view) : m_pDlg(ErzeugeOberFlTempDialog(view.GetDocument(), &view))
+    {
+        m_pDlg->m_pMeldeFenster = &view;
+    }
+    ~COberFlTempDialog() override { delete m_pDlg.data(); }
+    QWidget* Fenster() override { return m_pDlg; }
+    void CloseWithoutNotify() override
+    {
+        if (m_pDlg) m_pDlg->CloseWithoutNotify();
+    }
+    CBrantelDoc::Folgebefehle Anwenden(CBrantelDoc& doc, int nCode, bool bAussen) override
+    {
+        if (!m_pDlg) return {};
+        return doc.UebernehmeOberflTemp(m_pDlg->m_OberflTemp, nCode, bAussen);
+    }
+
+private:
+    QPointer<CDlgOberFlTemp> m_pDlg;
+};
+
 }  // namespace
 
 void SetzeAnsichtFabriken()
@@ -93,10 +117,7 @@ void SetzeAnsichtFabriken()
     f.infoPanel = [](CBrantelView& v) -> std::unique_ptr<IInfoPanel> { return std::make_unique<CInfoPanel>(v); };
     f.elementDialog = [](CBrantelView& v, int nDlgId) -> std::unique_ptr<IElementDialog> {
         if (nDlgId == CBrantelView::IDD_SAUGER) return std::make_unique<CSaugerDialog>(v);
-        // The surface-temperature dialog is not built yet.
-        constexpr int kNichtVerfuegbar = 29960;
-        brn::Messages().Show(brn::FormatString(kNichtVerfuegbar, "Oberflächentemperatur"), brn::MB_OK,
-                             brn::MB_ICONINFORMATION, brn::IDOK);
+        if (nDlgId == CBrantelView::IDD_OBERFLTEMP) return std::make_unique<COberFlTempDialog>(v);
         return nullptr;
     };
     f.interneWerte = [](CBrantelView& v, const std::string&) { brn::rechnen::ZeigeInterneWerte(v.GetDocument(), &v); };

@@ -12,6 +12,7 @@
 #include "elements/sections/CVerb.h"
 #include "kernel/CModul.h"
 #include "dialogs/elements/MasterMeldung.h"
+#include "dialogs/elements/SeitenAufRaum.h"
 #include "dialogs/elements/SeitenAufbau.h"
 #include "dialogs/elements/SeitenGeraete.h"
 #include "dialogs/elements/SeitenGrunddaten.h"
@@ -93,8 +94,6 @@ std::map<std::string, CSeitenEintrag> EingebauteEintraege()
     });
     m["AufBauE"] = AufbauSeiten();  // layout and structure wizard
     m["Grunddaten"] = GrunddatenEintrag();
-    m["AufRaum"] = Platzhalter(brn::ID_AUFSTELLRAUM, false);
-    m["AufRaum_MF"] = Platzhalter(0, false);
     m["Waerme"] = WaermeSeiten();
     // Flue sections: construction-type and geometry pages on a working copy.
     m["Verb"] = VerbSeiten();
@@ -102,7 +101,11 @@ std::map<std::string, CSeitenEintrag> EingebauteEintraege()
     // Secondary-air device and heat exchanger: the device's page and its position page.
     m["NebenLuft"] = NebenLuftSeiten();
     m["WTauscher"] = WTauscherSeiten();
-    m["AbgasAbluft"] = Platzhalter(0, false);
+    // Installation rooms, exhaust-air opening and the chimney sections' exhaust-air valves.
+    m["AufRaum"] = AufRaumSeiten();
+    m["AufRaum_MF"] = AufRaumMFSeiten();
+    m["AbgasAbluft"] = AbgasAbluftSeiten();
+    RegistriereAbluftventilSeite();
     // Single resistances, combustion-air line and air-transfer opening go to the section entries;
     // outlet and head insulation.
     RegistriereWiderstandsSeiten();

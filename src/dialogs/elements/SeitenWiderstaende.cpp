@@ -2,6 +2,7 @@
 
 #include <QtCore/QPointer>
 
+#include "dialogs/elements/CDlgAbluftventil.h"
 #include "dialogs/elements/CDlgMuendung.h"
 #include "dialogs/elements/CDlgSKopf.h"
 #include "dialogs/elements/CDlgUeberStroem.h"
@@ -133,7 +134,10 @@ short EintrittWahl(const std::vector<CBrnDialog*>& seiten, short nBisher)
 void PruefeWiderstandsSeiten(const std::vector<CBrnDialog*>& seiten)
 {
     for (CBrnDialog* s : seiten)
-        if (auto* z = dynamic_cast<CDlgZeta*>(s)) z->Apply();
+        if (auto* z = dynamic_cast<CDlgZeta*>(s))
+            z->Apply();
+        else if (auto* v = dynamic_cast<CDlgAbluftventil*>(s))
+            v->Apply();  // the valves page commits through Apply
 }
 
 // ---- Factory entries ----
