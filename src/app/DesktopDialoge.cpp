@@ -3,6 +3,7 @@
 #include "app/CBrantelApp.h"
 #include "app/CDlgVoreinstellung.h"
 #include "app/CStartDialoge.h"
+#include "exchange/gui/CBrantelDDE.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 
@@ -35,4 +36,6 @@ void SetzeDesktopDialoge(CAppDialoge& dialoge)
         dlg.exec();
     };
     dialoge.voreinstellungen = VoreinstellungenDialog;
+    dialoge.serverStarten = StarteKonversationsServer;
+    dialoge.serverStoppen = StoppeKonversationsServer;
 }
