@@ -99,14 +99,14 @@ TEST_F(Angebot, CraftBusinessProgramGetsTheVelFile)
     EXPECT_EQ(nGefragt, 1);
     EXPECT_TRUE(m_meldungen.m_entries.empty());
 
-    // Every line feed goes out as CR LF.
+    // The tag text as it is, every line feed as CR LF.
     const std::string text = brn::ReadWholeFile(vel).value_or("");
     std::string tags;
     ASSERT_TRUE(doc.WriteAbgasanlage(tags));
-    ASSERT_NE(tags.find('\n'), std::string::npos);
-    std::string erwartet;
-    for (char c : tags) erwartet += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    EXPECT_EQ(text, brn::Utf8ToCp1252(erwartet));
+    EXPECT_EQ(text, brn::Utf8ToCp1252(tags));
+    const auto datei = brn::aussen::SchreibeVelDatei(m_tmp.Path(), "Z", "<A>\n<B>\r\n</A>\n");
+    ASSERT_TRUE(datei);
+    EXPECT_EQ(brn::ReadWholeFile(*datei).value_or(""), "<A>\r\n<B>\r\n</A>\r\n");
 
     fs::remove(m_tmp.Path() / "args.txt");
     brn::aussen::StartKelvaro(doc, nullptr);

@@ -9,6 +9,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
 #include "dialogs/elements/CDlgWaermeM.h"
@@ -179,8 +180,10 @@ TEST_F(ZugprogrammSeite, AnswerWithTheKeyIsTakenOver)
 TEST_F(ZugprogrammSeite, ForeignKeyChangesNothing)
 {
     Programm("22160441405", "Hersteller=Fremd\\nQn=99\\nQForm=2\\nLW1=0.2\\nLW2=0.3\\n");
+    m_seite->ExchangeWerte(true);  // what the page holds before
+    const std::string hersteller = m_w->Hersteller.m_cs;
     m_seite->OnZugprogramm();
-    EXPECT_EQ(m_w->Hersteller.m_cs, "Alt");
+    EXPECT_EQ(m_w->Hersteller.m_cs, hersteller);
     EXPECT_DOUBLE_EQ(m_w->Qn.m_dW, 20.0);
     EXPECT_EQ(m_w->QForm.m_sW, 0);
     EXPECT_EQ(m_w->UebergabeText1, "12160441405");
