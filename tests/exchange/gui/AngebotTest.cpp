@@ -114,6 +114,26 @@ TEST_F(Angebot, CraftBusinessProgramGetsTheVelFile)
     EXPECT_EQ(nGefragt, 1);
 }
 
+// A program at the default place of the settings "Programm" and "Standardordner" is taken without
+// asking (its name found whatever its case) and kept in "Pfad".
+TEST_F(Angebot, CraftBusinessProgramAtItsDefaultPlace)
+{
+    CBrantelDoc doc;
+    doc.Projekt.Nummer.m_cs = "1";
+    const fs::path ordner = m_tmp.Path() / "handwerk";
+    fs::create_directories(ordner);
+    SchreibeSkript(ordner / "KELVARO.EXE", Protokoll(m_tmp.Path() / "args.txt"));
+    brn::AppIni().WriteString("Kelvaro", "Programm", "kelvaro.exe");
+    brn::AppIni().WriteString("Kelvaro", "Standardordner", ordner.string());
+    brn::aussen::g_fnProgrammWahl = [](QWidget*, const fs::path&, const std::string&) -> std::optional<fs::path> {
+        ADD_FAILURE() << "the file dialog was opened";
+        return std::nullopt;
+    };
+    brn::aussen::StartKelvaro(doc, nullptr);
+    EXPECT_EQ(WarteAufDatei(m_tmp.Path() / "args.txt"), "BRN|" + (m_tmp.Path() / "arbeit" / "1.VEL").string() + "\n");
+    EXPECT_EQ(brn::AppIni().GetString("Kelvaro", "Pfad", ""), (ordner / "KELVARO.EXE").string());
+}
+
 // A cancelled dialog ends quietly; a program that cannot be started says so (the file stays).
 TEST_F(Angebot, FailedStartOfTheCraftBusinessProgramIsShown)
 {

@@ -165,10 +165,13 @@ TEST_F(ZugprogrammSeite, AnswerWithTheKeyIsTakenOver)
     EXPECT_FALSE(m_seite->GetDlgItem(1645)->isVisible());
     EXPECT_EQ(m_seite->Liste(107)->currentText().toStdString(), "Partner");
 
-    // The second hand-over keeps the code and hands the stored text over.
+    // The second hand-over keeps the code and hands the stored text over; an answer without
+    // "QForm" gives a round outlet of "Dhw".
     m_zeit = Zeit(100, 8, 0);
-    Programm("$2", "Hersteller=Zweiter\\n", "dritter");
+    Programm("$2", "Hersteller=Zweiter\\nDhw=0.18\\n", "dritter");
     m_seite->OnZugprogramm();
+    EXPECT_EQ(w.QForm.m_sW, 0) << "without QForm the outlet is round";
+    EXPECT_DOUBLE_EQ(w.Dhw.m_dW, 0.18);
     EXPECT_EQ(brn::ReadWholeFile(Schreib() / "args.txt").value_or(""), "Brantel\n12160441405\n");
     EXPECT_EQ(brn::ReadWholeFile(Schreib() / "hap_vorher.txt").value_or(""), "neuer Text");
     EXPECT_EQ(w.UebergabeText2, "dritter");
