@@ -436,6 +436,7 @@ bool CBrantelApp::OnCommand(int nId)
         if (brn::AppIni().GetInt("Global", "Chef", 0) != 0) fuehreAus(m_dialoge.schornsteinDB);
         return true;
     case brn::ID_VOREINSTELLUNGEN: OnVoreinstellungen(); return true;
+    case brn::ID_ANGEBOT: OnAngebotErstellen(); return true;
     case brn::ID_HELP_INDEX:
     case brn::ID_HELP_USING:
     case brn::ID_HELP:

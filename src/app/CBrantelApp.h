@@ -105,6 +105,14 @@ public:
     void OnUpdateAngebot(QWidget* pMenu);
     void OnVoreinstellungen();
     void OnAnwender();
+    // ---- quotation and outside programs (exchange/gui/CBrantelAppAngebot.cpp) ----
+    // Command 40017: the craft-business program (Yes) or the older quotation program (No).
+    void OnAngebotErstellen();
+    void StartKelvaro();
+    // "ZEP.exe" with the program's own command line; true when it was started.
+    bool StartAngebot();
+    // The diagnosis program; when it runs, this program closes.
+    void StartDiagnose();
 
     // ---- help ----
     // Every help request; false when the help could not be shown (after message 61703).

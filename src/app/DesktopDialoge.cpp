@@ -11,6 +11,7 @@
 #include "dialogs/masterdata/CDlgOrte.h"
 #include "dialogs/masterdata/CDlgOrteSearch.h"
 #include "dialogs/masterdata/StammdatenAuswahl.h"
+#include "exchange/gui/CBrantelDDE.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "reports/CDlgFormularKonf.h"
@@ -68,4 +69,6 @@ void SetzeDesktopDialoge(CAppDialoge& dialoge)
     };
     // Chimney-system database; inner-dimension and roughness selections of the section pages.
     brn::stamm::SetzeStammdatenAuswahl(dialoge);
+    dialoge.serverStarten = StarteKonversationsServer;
+    dialoge.serverStoppen = StoppeKonversationsServer;
 }

@@ -25,6 +25,7 @@
 #include "ui/ControlId.h"
 #include "ui/ZidMsg.h"
 #include "dialogs/elements/MasterMeldung.h"
+#include "exchange/gui/CDlgZugprogramm.h"
 
 using brn::ui::SetControlId;
 
@@ -80,6 +81,11 @@ CDlgWaermeM::CDlgWaermeM(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent) : 
             besch->hide();
         }
     connect(art, &QComboBox::activated, this, &CDlgWaermeM::OnSelchangeArt);
+    // The draught program's button: only a page template that shows it offers it.
+    auto* zug = new QPushButton(QString::fromUtf8("Partner-Sortiment\nund Berechnung nach\nTR OL 2006"), this);
+    SetControlId(zug, IDC_ZUGPROGRAMM);
+    zug->hide();
+    connect(zug, &QPushButton::clicked, this, &CDlgWaermeM::OnZugprogramm);
     connect(tausch, &QAbstractButton::clicked, this, &CDlgWaermeM::OnWrzTausch);
     // After the base page's own handling of the same events.
     connect(Liste(IDC_BRENNSTOFF), &QComboBox::activated, this, &CDlgWaermeM::OnSelchangeBrennstoff);
@@ -442,4 +448,32 @@ bool CDlgWaermeM::LeseZugprogramm(const std::string& strDatei, const std::string
     w.KennlinieFrei.m_sW = 0;
     w.m_nStatus = 2;  // checked before the page is left
     return true;
+}
+
+void CDlgWaermeM::OnZugprogramm()
+{
+    // The page goes into its working copy first, so the answer lands on what the page shows.
+    ExchangeWerte(true);
+    CWaerme& w = m_Waerme;
+    CDlgZugprogramm zug(this);
+    zug.m_nBelegung = w.m_nBelegung;
+    zug.m_nPosition = w.m_nPosition;
+    zug.m_strCode = w.UebergabeText1;
+    zug.m_strText = w.UebergabeText2;
+    zug.m_nModus = w.UebergabeZahl;
+    if (m_pDoc) m_pDoc->GetWert(DwSchreibeAllgemeinIni);
+    zug.OnWkoFachregeln();
+    if (zug.m_nAntwort != 1) return;
+    w.UebergabeText1 = zug.m_strCode;
+    w.UebergabeZahl = zug.m_nModus;
+    w.UebergabeText2 = zug.m_strText;
+    const std::filesystem::path antwort = CDlgZugprogramm::DateiOrdner() / "zid_transfer.ini";
+    if (!LeseZugprogramm(antwort.string(), zug.m_strCode)) return;
+    // A heat generator of the partner's range is no record of the table.
+    w.InDatenbank = 0;
+    if (QWidget* info = GetDlgItem(1645)) info->hide();
+    ExchangeWerte(false);
+    OnSelchangeBrennstoff();
+    OnQForm();
+    w.m_nStatus = 2;  // checked before the page is left
 }

@@ -33,6 +33,10 @@ public:
     // The answer of the outside draught program in "zid_transfer.ini", section "WRZ", for the
     // hand-over key; true when it was taken over.
     bool LeseZugprogramm(const std::string& strDatei, const std::string& strSchluessel);
+    // Button 1583 (hidden on this page): the heat generator goes to the outside draught program
+    // and its answer comes back onto the page.
+    static constexpr int IDC_ZUGPROGRAMM = 1583;
+    void OnZugprogramm();
 
     void AktualisiereKennlinie() override;
     void OnDatenUebernommen() override;

@@ -99,7 +99,7 @@ bool AutomatikLauf(CBrantelApp& app, CBrantelDoc& doc)
 {
     const CStartModus& m = app.m_modus;
     if (m.m_bModusSovrena) {
-        const AutomatikErgebnis e = FuehreAnfrageAus(doc, m, {});
+        const AutomatikErgebnis e = FuehreAnfrageAus(doc, m, [&app] { return app.StartAngebot(); });
         if (!e.meldung.empty()) Stderr(e.meldung);
         if (!e.bFensterBleibt || m.Versteckt()) app.m_nEndeNachStart = e.nStatus;
         return true;
