@@ -3,6 +3,7 @@
 #include "app/CBrantelApp.h"
 #include "app/CDlgVoreinstellung.h"
 #include "app/CStartDialoge.h"
+#include "dialogs/masterdata/WrzDialoge.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 
@@ -35,4 +36,6 @@ void SetzeDesktopDialoge(CAppDialoge& dialoge)
         dlg.exec();
     };
     dialoge.voreinstellungen = VoreinstellungenDialog;
+    // The heat-generator page's database dialogs.
+    brn::wdb::SetzeWrzDialoge();
 }

@@ -4,7 +4,6 @@
 
 #include "app/navigator/NavSkizze.h"
 #include "calculation/gui/RechenDialoge.h"
-#include "dialogs/masterdata/WrzDialoge.h"
 #include "document/CBrantelDoc.h"
 #include "document/CNavigate.h"
 #include "kernel/CModul.h"
@@ -28,7 +27,6 @@ void SetzeToolkitHaken()
 {
     brn::ui::ZidUmgebung().einheitWaehlen = WaehleEinheit;
     brn::rechnen::SetzeFehlerListe();
-    brn::wdb::SetzeWrzDialoge();
     CISCStatic::SchemaZeichner() = [](QPainter& p, CNavigate& schema, const QRect& client, bool bMehrfach) {
         CBrantelDoc* pDoc = DokumentDesSchemas(schema);
         p.save();

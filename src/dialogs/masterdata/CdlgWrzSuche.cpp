@@ -148,6 +148,8 @@ CdlgWrzSuche::CdlgWrzSuche(QWidget* pParent) : CISCDialog(IDD, pParent, nullptr,
     kopf->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     m_pListe->setHeaderItem(kopf);
     haupt->addWidget(m_pListe, 1);
+    // While the list is hidden the criteria keep their place at the top.
+    haupt->addStretch(0);
 
     auto* unten = new QHBoxLayout;
     m_pAnzahl = new QLineEdit(this);

@@ -106,8 +106,9 @@ const bool kSuche = brn::ui::RegisterShot("dialog_487_wrzsuche", [](brn::ui::CSh
     dlg->m_nVorgabeBrst = 0;
     dlg->m_strVorgabeHersteller = "Muster Wärmetechnik";
     dlg->move(0, 0);
-    dlg->show();
     dlg->resize(dlg->sizeHint());
+    box->resize(dlg->size());
+    box->show();
     dlg->OnSuchen();
     QTreeWidget* liste = dlg->Liste();
     for (int i = 0; i < liste->topLevelItemCount(); ++i)
