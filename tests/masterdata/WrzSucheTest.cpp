@@ -330,3 +330,38 @@ TEST_F(WrzSucheDialog, DoppelklickUebernimmtAbbrechenNicht)
 }
 
 }  // namespace
+
+namespace {
+
+// The maintenance commands behind the hidden buttons write beside the table; help answers once.
+TEST_F(WrzSucheDialog, WartungUndHilfeAusDemDialog)
+{
+    Dialog(-1, "Alpha");
+    Suche();
+    ASSERT_EQ(Liste()->topLevelItemCount(), 4);
+    m_dlg->OnExport();
+    m_dlg->OnCheck();
+    m_dlg->OnDuplikate();
+    for (const char* name : {"wdbexport.csv", "wdbcheck.txt", "wdb_duplikate.txt"})
+        EXPECT_TRUE(std::filesystem::exists(m_daten.Ordner() / name)) << name;
+    EXPECT_EQ(m_antworten.m_texte.back(), "Anzahl Duplikate: 1");
+
+    const std::size_t n = m_antworten.m_texte.size();
+    QTest::mouseClick(Knopf(32773), Qt::LeftButton);
+    ASSERT_EQ(m_antworten.m_texte.size(), n + 1);  // no help viewer in the tests: one message
+    EXPECT_EQ(m_antworten.m_texte.back(), brn::LoadString(61703));
+}
+
+// Enter on a chosen row takes it, as "Über&nehmen" does.
+TEST_F(WrzSucheDialog, EnterUebernimmt)
+{
+    Dialog(-1, "Zeta");
+    Suche();
+    Waehle("Z10");
+    Liste()->setFocus();
+    brn::test::Taste(Liste(), Qt::Key_Return);
+    EXPECT_EQ(m_dlg->result(), brn::IDOK);
+    EXPECT_EQ(m_dlg->m_lSatzNr, m_daten.Satz(111));
+}
+
+}  // namespace
