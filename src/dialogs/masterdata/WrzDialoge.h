@@ -4,7 +4,6 @@
 #include <string>
 
 class QWidget;
-class CDlgWaerme;
 
 namespace brn::wdb {
 
