@@ -164,6 +164,27 @@ TEST_F(WrzWartung, PruefungOhneBefundLaesstDieDateiLeer)
     EXPECT_EQ(Lies(Datei(brn::wdb::kCheckDatei)), "");
 }
 
+// A value out of its range: the block carries the value check's own text, with CR LF.
+TEST_F(WrzWartung, PruefungMitDerWertepruefung)
+{
+    CWaermeDBTab t(m_daten.Ordner() / "BETA");
+    brn::test::CWrzTestDaten::FuelleWaermeDB(t, {brn::test::WrzSaetze()[1]});
+    t.GetData()->Go(1);
+    t.m_BETA.SetDouble(0.0);
+    CWaerme w;
+    w.ReadWaermeDB(t);
+    std::string meldung;
+    ASSERT_GT(w.CheckWerte(&meldung, nullptr), 0);
+    ASSERT_FALSE(meldung.empty());
+    const auto e = brn::wdb::PruefeWrz(t, Datei(brn::wdb::kCheckDatei));
+    EXPECT_EQ(e.nAnzahl, 1);
+    std::string crlf;
+    for (std::size_t i = 0; i < meldung.size(); ++i)
+        crlf += meldung[i] == '\n' && (i == 0 || meldung[i - 1] != '\r') ? std::string("\r\n") : std::string(1, meldung[i]);
+    EXPECT_EQ(brn::Cp1252ToUtf8(Lies(Datei(brn::wdb::kCheckDatei))),
+              std::string(70, '=') + "\r\nAlpha, Therm 11, " + brn::wdb::BrennstoffName(0) + " (Datensatz:102, Fehler:1)\r\n" + crlf);
+}
+
 TEST_F(WrzWartung, DuplikateZweimal)
 {
     CWaermeDBTab& t = m_daten.Tab();
