@@ -11,6 +11,7 @@
 #include "dialogs/masterdata/CDlgOrte.h"
 #include "dialogs/masterdata/CDlgOrteSearch.h"
 #include "dialogs/masterdata/StammdatenAuswahl.h"
+#include "dialogs/masterdata/WrzDialoge.h"
 #include "exchange/gui/CBrantelDDE.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
@@ -71,4 +72,6 @@ void SetzeDesktopDialoge(CAppDialoge& dialoge)
     brn::stamm::SetzeStammdatenAuswahl(dialoge);
     dialoge.serverStarten = StarteKonversationsServer;
     dialoge.serverStoppen = StoppeKonversationsServer;
+    // The heat-generator page's database dialogs.
+    brn::wdb::SetzeWrzDialoge();
 }

@@ -281,7 +281,7 @@ TEST_F(WrzTypTest, TheInformationWindowShowsTheHighlightedRecordOrNothing)
 
     ZeichneEintrag(*combo, 0, true);
     EXPECT_EQ(info->m_strTexte[0], "24");    // full-load output
-    EXPECT_EQ(info->m_strTexte[1], "8.5");   // part-load output
+    EXPECT_EQ(info->m_strTexte[1], "8,5");   // part-load output, in the program's decimal separator
     ZeichneEintrag(*combo, 1, false);        // not highlighted: the window keeps its record
     EXPECT_EQ(info->m_strTexte[0], "24");
     ZeichneEintrag(*combo, 1, true);
