@@ -7,6 +7,8 @@
 #include "app/CStartDialoge.h"
 #include "database/AnwenderDaten.h"
 #include "dialogs/elements/CDlgGrunddaten.h"
+#include "dialogs/elements/CDlgOberFlTemp.h"
+#include "dialogs/masterdata/BemerkungBearbeiten.h"
 #include "dialogs/masterdata/CDlgAnwender.h"
 #include "dialogs/masterdata/CDlgOrte.h"
 #include "dialogs/masterdata/CDlgOrteSearch.h"
@@ -16,6 +18,7 @@
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "reports/CDlgFormularKonf.h"
+#include "reports/COFTPrint.h"
 
 bool VoreinstellungenDialog(CVoreinstellungWerte& w)
 {
@@ -74,4 +77,16 @@ void SetzeDesktopDialoge(CAppDialoge& dialoge)
     dialoge.serverStoppen = StoppeKonversationsServer;
     // The heat-generator page's database dialogs.
     brn::wdb::SetzeWrzDialoge();
+    // The surface-temperature page's report, form and remark; the page has put its remark in place.
+    const brn::reports::COberflDruckHaken druck = brn::reports::RegistriereOberflDruck();
+    CDlgOberFlTemp::s_fnDrucken = [druck](QWidget* pSeite, int nModus, CBrantelDoc& doc, const COberflTemp& oft) {
+        const auto& lauf = nModus == brn::reports::COFTPrint::MODUS_VORSCHAU ? druck.vorschau : druck.drucken;
+        lauf(pSeite, doc, oft, doc.Bemerkung.m_cs);
+    };
+    CDlgOberFlTemp::s_fnFormular = [druck](QWidget* pSeite, const std::string&) { druck.formular(pSeite); };
+    CDlgOberFlTemp::s_fnBemerkung = [](QWidget* pSeite, const std::string& strText) -> std::optional<std::string> {
+        std::string text = strText;
+        if (!BearbeiteBemerkung(text, pSeite)) return std::nullopt;
+        return text;
+    };
 }

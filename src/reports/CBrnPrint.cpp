@@ -14,6 +14,7 @@
 #include "document/CNavigate.h"
 #include "app/navigator/NavSkizze.h"
 #include "calculation/CSKopfLLVariablen.h"
+#include "database/AnwenderDaten.h"
 #include "document/CBrantelDoc.h"
 #include "elements/fittings/CNebenLuft.h"
 #include "elements/fittings/CSKopf.h"
@@ -459,12 +460,13 @@ std::string CBrnPrint::EmpTelFax(const std::string& tel, const std::string& fax)
 
 void CBrnPrint::DefineAnwender(int job)
 {
-    // The user's company data come from the user data file of the program.
-    for (const auto& [name, key] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"AnwName1", "Name1"}, {"AnwName2", "Name2"}, {"AnwName3", "Name3"}, {"AnwStr", "Strasse"},
-             {"AnwPLZOrt", "PLZOrt"}, {"AnwTel", "TEL"}, {"AnwFax", "FAX"}, {"AnwHandy", "Handy"},
-             {"eMail", "eMail"}, {"WWW", "WWW"}})
-        LlDefineVariable(job, name, AppIni().GetString("Anwender", key, ""));
+    // The user's company data as the program holds them (read from "Anwender.dat" at start).
+    const CAnwenderDaten& a = Anwender();
+    for (const auto& [name, wert] : std::initializer_list<std::pair<const char*, const std::string*>>{
+             {"AnwName1", &a.strName1}, {"AnwName2", &a.strName2}, {"AnwName3", &a.strName3},
+             {"AnwStr", &a.strStrasse}, {"AnwPLZOrt", &a.strPLZOrt}, {"AnwTel", &a.strTel}, {"AnwFax", &a.strFax},
+             {"AnwHandy", &a.strHandy}, {"eMail", &a.strEMail}, {"WWW", &a.strWWW}})
+        LlDefineVariable(job, name, *wert);
 }
 
 void CBrnPrint::DefineEmpfaenger(int job, const CBrantelDoc& doc)
@@ -682,7 +684,7 @@ void ZeichneFuss(QPainter& p, const QRectF& r, const CBrantelDoc& doc, int job)
     f.setPixelSize(std::max(1, static_cast<int>(r.height() * 0.6)));
     p.setFont(f);
     const std::string links =
-        AppIni().GetString("Anwender", "Name1", "") + FormatString(IDS_FUSS, "") + " " + doc.Projekt.Nummer.m_cs;
+        Anwender().strName1 + FormatString(IDS_FUSS, "") + " " + doc.Projekt.Nummer.m_cs;
     p.drawText(r, Qt::AlignLeft | Qt::AlignBottom, QString::fromStdString(links));
     const int nSeite = job >= 0 ? LlPrintGetCurrentPage(job) : 0;
     p.drawText(r, Qt::AlignRight | Qt::AlignBottom, QString::number(nSeite));

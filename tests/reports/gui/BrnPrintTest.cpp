@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "calculation/EinzelbelegungUmgebung.h"
+#include "database/AnwenderDaten.h"
 #include "database/CPlzOrtTab.h"
 #include "elements/heatgen/CLVRaum.h"
 #include "elements/heatgen/CLuftVerbund.h"
@@ -520,6 +521,29 @@ TEST_F(BrnPrintTest, WithoutValidResultNoFunctionCheckVariables)
             EXPECT_TRUE(text == "[||0]" || text == "[||1]") << text;
         }
     }
+}
+
+TEST_F(BrnPrintTest, TheUsersCompanyDataComeFromTheProgramsSet)
+{
+    const fs::path probe = m_ordner->Path() / "probe_anw.LST";
+    std::ofstream(probe) << "[Seite Eine]\nTabelle=20000,100000,175000,150000\n[Objekt Probe]\nArt=Text\n"
+                            "Rechteck=20000,20000,175000,60000\nText=[{AnwName1}|{AnwPLZOrt}|{eMail}]\n";
+    brn::AppIni().WriteString("LuL", "Formular1", probe.string());
+    // The INI section of the same name is not the source.
+    brn::AppIni().WriteString("Anwender", "Name1", "Aus der INI");
+    const CAnwenderDaten alt = Anwender();
+    Anwender().strName1 = "Muster Abgastechnik";
+    Anwender().strPLZOrt = "12345 Musterstadt";
+    Anwender().strEMail = "info@muster.example";
+    auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
+    CBrnPrint druck;
+    const bool bGedruckt = druck.Print(0, *doc, "PDF", "a.pdf", m_ordner->Path().string());
+    Anwender() = alt;
+    ASSERT_TRUE(bGedruckt);
+    std::string text;
+    for (const auto& e : LlSeitenProtokoll())
+        if (e.strObjekt == "Probe") text = e.strText;
+    EXPECT_EQ(text, "[Muster Abgastechnik|12345 Musterstadt|info@muster.example]");
 }
 
 TEST_F(BrnPrintTest, GasLogoFromTheLogoFolderByItsFileNameOnly)
