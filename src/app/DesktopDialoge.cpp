@@ -14,6 +14,7 @@
 #include "dialogs/masterdata/CDlgOrteSearch.h"
 #include "dialogs/masterdata/StammdatenAuswahl.h"
 #include "dialogs/masterdata/WrzDialoge.h"
+#include "document/CBrantelDoc.h"
 #include "exchange/gui/CBrantelDDE.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
