@@ -1,6 +1,7 @@
 #include "ui/CISCBindung.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
@@ -64,14 +65,27 @@ QLineEdit* EditVon(QWidget* w)
 
 bool Enthaelt(const std::vector<int>& ids, int nId) { return std::find(ids.begin(), ids.end(), nId) != ids.end(); }
 
-// Whether the widget belongs to the dialog itself, not to a nested dialog or page inside it.
+// Whether the widget belongs to the dialog itself, not to a nested dialog, page or window inside it.
 bool GehoertZu(const QWidget* w, const QWidget* dialog)
 {
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
         if (p == dialog) return true;
-        if (IstEigenerDialog(p)) return false;
+        if (IstEigenerDialog(p) || p->isWindow()) return false;
     }
     return false;
+}
+
+// The dialog's own widgets, found without entering nested dialogs or windows. A widget that is
+// deleting its children leaves empty slots in its child list, which this passes over: the focus
+// change of a dying field arrives while its container is half gone.
+void SammleEigene(const QWidget* w, std::vector<QWidget*>& eigene)
+{
+    for (QObject* o : w->children()) {
+        auto* k = o ? qobject_cast<QWidget*>(o) : nullptr;
+        if (!k || IstEigenerDialog(k) || k->isWindow()) continue;
+        eigene.push_back(k);
+        SammleEigene(k, eigene);
+    }
 }
 
 }  // namespace
@@ -463,8 +477,10 @@ void CISCBindung::Hilfe(int nKontext)
 void CISCBindung::AktualisiereFarben()
 {
     QWidget* fokus = QApplication::focusWidget();
-    for (QWidget* w : m_pFenster->findChildren<QWidget*>()) {
-        if (!GehoertZu(w, m_pFenster) || w == m_pPrompt) continue;
+    std::vector<QWidget*> eigene;
+    SammleEigene(m_pFenster, eigene);
+    for (QWidget* w : eigene) {
+        if (w == m_pPrompt) continue;
         const int nId = ControlId(w);
         QPalette p = m_pFenster->palette();
         bool bFarbe = true;

@@ -280,3 +280,26 @@ TEST_F(NavSkizze, PanelHookDrawsTheSchematicOfItsDocument)
     CISCStatic::SchemaZeichner() = nullptr;
     brn::ui::ZidUmgebung().einheitWaehlen = nullptr;
 }
+
+// The printed picture stays inside the rectangle the report gives it, calculated as the reports
+// show it: nothing of the roof, the pens' widths or the texts reaches the margin around it.
+TEST_F(NavSkizze, PrintedPictureStaysInsideItsRectangle)
+{
+    for (const char* name : {"Holzofen-Mauerwerk.bn1", "Gas-Brennwert-Ueberdruck.bn1", "Luft-Abgas-konzentrisch.bn1"}) {
+        CBrantelDoc& doc = Beispiel(name);
+        ASSERT_TRUE(doc.Navigator) << name;
+        if (!doc.ErgebnisGueltig) doc.OnBerechnung();  // the result boxes as the report shows them
+        QImage bild = Weiss(700, 700);
+        const QRect ziel(100, 100, 500, 500);
+        {
+            QPainter p(&bild);
+            ASSERT_TRUE(brn::nav::PrintSkizze(p, QRectF(ziel), *doc.Navigator, &doc, 0)) << name;
+        }
+        EXPECT_GT(Dunkle(bild, ziel), 1000) << name;
+        int nAussen = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (!ziel.contains(x, y) && bild.pixelColor(x, y) != QColor(Qt::white)) ++nAussen;
+        EXPECT_EQ(nAussen, 0) << name;
+    }
+}

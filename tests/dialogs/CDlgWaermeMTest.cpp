@@ -55,6 +55,7 @@ protected:
         m_seite.reset();
         m_kurven.reset();
         brn::AppIni().WriteString("WRZ", "PwuModus", std::nullopt);
+        brn::AppIni().WriteString("WRZ", "Default", std::nullopt);
     }
     // Both pages linked as the master links them.
     CDlgWaermeM& Seite()
@@ -336,3 +337,37 @@ TEST(LuftAnschluss, LeererDurchmesserUndListe)
 }
 
 }  // namespace
+
+// A new heat generator that already carries a manufacturer the table does not know (typed by hand
+// or handed over) shows it and keeps it through every store of the page; the preset manufacturer
+// only fills an empty one.
+TEST_F(DlgWaermeM, HandGetippterHerstellerBleibt)
+{
+    constexpr int kHersteller = 107;
+    m_w->Brennstoff.m_sW = BrennstoffIndex(1);
+    m_w->m_nStatus = 0;
+    m_w->Hersteller.m_cs = "Eigenbau Alt";
+    brn::AppIni().WriteString("WRZ", "Default", "Vorgabe GmbH");
+    Seite();
+    QComboBox* hersteller = Seite().Liste(kHersteller);
+    ASSERT_NE(hersteller, nullptr);
+    EXPECT_EQ(hersteller->currentText().toStdString(), "Eigenbau Alt");
+    WaehleArt(1);  // stores the page
+    EXPECT_EQ(m_w->Hersteller.m_cs, "Eigenbau Alt");
+    EXPECT_EQ(hersteller->currentText().toStdString(), "Eigenbau Alt");
+
+    hersteller->setFocus();
+    hersteller->lineEdit()->selectAll();
+    QTest::keyClicks(hersteller->lineEdit(), "Schmidt Ofenbau");
+    WaehleArt(2);
+    EXPECT_EQ(m_w->Hersteller.m_cs, "Schmidt Ofenbau");
+    EXPECT_EQ(hersteller->currentText().toStdString(), "Schmidt Ofenbau");
+
+    // Without a manufacturer of its own the new heat generator takes the preset.
+    m_seite.reset();
+    m_kurven.reset();
+    m_w->Hersteller.m_cs.clear();
+    Seite();
+    EXPECT_EQ(Seite().Liste(kHersteller)->currentText().toStdString(), "Vorgabe GmbH");
+    EXPECT_EQ(m_w->Hersteller.m_cs, "Vorgabe GmbH");
+}

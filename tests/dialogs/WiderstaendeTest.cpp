@@ -188,6 +188,22 @@ TEST_F(ZetaSeite, EintrittszeileEinesVerbindungsstuecksHeisstZusammenfuehrung)
     EXPECT_EQ(dynamic_cast<QGroupBox*>(Feld(CDlgZeta::IDC_GRUPPE_EINTRITT))->title(), QString("Eintritt"));
 }
 
+// The transition list shows a picture before each of its four texts.
+TEST_F(ZetaSeite, UebergangslisteHatZuJedemEintragEinBild)
+{
+    Oeffne();
+    auto* ue = dynamic_cast<CCustComboBox*>(Feld(1157));
+    ASSERT_NE(ue, nullptr);
+    ASSERT_EQ(ue->count(), 4);
+    for (int i = 0; i < ue->count(); ++i) {
+        const QString text = ue->GetItemText(i);
+        const int nBild = text.section('@', 1).section(';', 0, 0).toInt();
+        EXPECT_FALSE(ZidBitmap(nBild).isNull()) << text.toStdString();
+    }
+    // The heat exchanger's list uses its own picture for the manual entry.
+    EXPECT_FALSE(ZidBitmap(425).isNull());
+}
+
 // F6 on a row's designation switches to a typed name with a typed zeta, and back to the list.
 TEST_F(ZetaSeite, F6AufDerBezeichnungWechseltZurFreienEingabe)
 {

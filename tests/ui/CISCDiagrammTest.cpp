@@ -178,3 +178,32 @@ TEST_F(Diagramm, SurfaceTemperatureIsClippedInItsWindowOnly)
 }
 
 }  // namespace
+
+// The fan legend holds its texts, on the small diagram of the fan page and in a report rectangle,
+// and stays inside the diagram when it has to grow.
+TEST_F(Diagramm, FanLegendBoxHoldsItsTexts)
+{
+    CWndDiagSauger d;
+    d.m_Daten.dVolumen = 40.4;
+    d.m_Daten.dDruck = -19.5;
+    d.m_Daten.dTemperatur = 117.5;
+    d.m_Daten.dDichte = 0.802;
+    d.m_Daten.dXMax = 1000.0;
+    d.m_Daten.dYMax = 150.0;
+    for (const QSize groesse : {QSize(350, 420), QSize(260, 260), QSize(800, 600)}) {
+        QImage bild(groesse, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        const QRect ziel(QPoint(0, 0), groesse);
+        d.DrawToDC(p, &ziel);
+        const CWndDiagSauger::LegendeAufbau a = d.Legende(&bild);
+        ASSERT_EQ(a.texte.size(), 8u);
+        EXPECT_TRUE(a.zeilen[4].startsWith(QString::fromUtf8("Rauchgasmenge : 40.4 [m³/h]")));
+        for (std::size_t i = 0; i < a.texte.size(); ++i) {
+            EXPECT_TRUE(a.rahmen.contains(a.texte[i])) << groesse.width() << " " << a.zeilen[i].toStdString();
+            if (i > 0) EXPECT_GE(a.texte[i].top(), a.texte[i - 1].bottom()) << groesse.width() << " row " << i;
+        }
+        EXPECT_LE(a.rahmen.right(), d.PlotRect().right()) << groesse.width();
+        EXPECT_LT(a.nSymbolBis, a.texte[0].left());
+    }
+}

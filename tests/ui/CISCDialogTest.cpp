@@ -2,6 +2,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabBar>
@@ -461,4 +464,32 @@ TEST_F(ToolkitTest, TheCornerBitmapSitsFourPixelsInsideWithItsFrame)
     EXPECT_EQ(bild.pixelColor(x + 5, y - 1), QColor(128, 128, 128));
     EXPECT_EQ(bild.pixelColor(x + 12, y + 5), QColor(255, 255, 255));  // white right and bottom
     EXPECT_EQ(bild.pixelColor(x + 5, y + 10), QColor(255, 255, 255));
+}
+
+// A window or group inside the dialog that goes while one of its fields has the focus: the focus
+// change reaches the dialog while the dying widget's children are half gone, and must not crash it.
+TEST_F(ToolkitTest, AChildGoingWithTheFocusLeavesTheDialogIntact)
+{
+    CTestDialog& dlg = Dialog();
+    {
+        auto* fenster = new QDialog(&dlg);  // a plain dialog over the page, as a hint window is
+        auto* feld = new QLineEdit(fenster);
+        ASSERT_TRUE(brn::test::ZeigeAktiv(fenster));
+        feld->setFocus();
+        for (int i = 0; i < 50 && QApplication::focusWidget() != feld; ++i) QTest::qWait(20);
+        ASSERT_EQ(QApplication::focusWidget(), feld);
+        delete fenster;
+    }
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    {
+        auto* gruppe = new QGroupBox(&dlg);
+        auto* feld = new QLineEdit(gruppe);
+        gruppe->show();
+        feld->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), feld);
+        delete gruppe;
+    }
+    // The dialog still follows the focus: its own edit turns cyan.
+    Feld(Objekt::ID_H)->setFocus();
+    EXPECT_EQ(Grund(Feld(Objekt::ID_H)), QColor(0, 255, 255));
 }

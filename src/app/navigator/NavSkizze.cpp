@@ -247,11 +247,52 @@ bool Draw(QPainter& p, const QSize& client, CNavigate& first, CBrantelDoc* pDoc,
     return true;
 }
 
+namespace {
+
+// The reach of the outlined shapes in picture units, with their pens: the building's ground and
+// the roof's tip run along the picture's edges, and a thick pen (its mitred corners too) reaches
+// beyond them. At least the picture itself.
+QRectF Ausdehnung(const std::vector<NavForm>& formen)
+{
+    double l = 0.0, u = 0.0, r = CNavZeichnung::kBild, o = CNavZeichnung::kBild;
+    auto nimm = [&](double x, double y, double rand) {
+        l = std::min(l, x - rand), r = std::max(r, x + rand);
+        u = std::min(u, y - rand), o = std::max(o, y + rand);
+    };
+    for (const NavForm& f : formen) {
+        const double rand = f.stift.breite;  // a mitre reaches up to a whole pen width beyond
+        switch (f.art) {
+        case NavForm::Polygon:
+        case NavForm::Linie:
+            for (const NavPunkt& q : f.punkte) nimm(q.x, q.y, rand);
+            break;
+        case NavForm::Rechteck:
+            nimm(f.rect.left, f.rect.top, rand);
+            nimm(f.rect.right, f.rect.bottom, rand);
+            break;
+        case NavForm::Fuellung:
+        case NavForm::Bild:
+            nimm(f.rect.left, f.rect.top, 0.0);
+            nimm(f.rect.right, f.rect.bottom, 0.0);
+            break;
+        default:
+            break;
+        }
+    }
+    return QRectF(QPointF(l, u), QPointF(r, o));
+}
+
+}  // namespace
+
 bool PrintSkizze(QPainter& p, const QRectF& ziel, CNavigate& first, CBrantelDoc* pDoc, int nAuswahl)
 {
     CNavZeichnung z = Zeichnung(pDoc, NavSchrift{"Arial", 27, 0, 400, false});
     if (!z.Druck(first, nAuswahl)) return false;
-    MaleFormen(p, z.m_formen, ziel, false);
+    // A report gives the picture its rectangle: the whole reach goes in, not only the square.
+    const QRectF a = Ausdehnung(z.m_formen);
+    const double sx = ziel.width() / a.width();
+    const double sy = ziel.height() / a.height();
+    Male(p, z.m_formen, QPointF(ziel.left() - a.left() * sx, ziel.bottom() + a.top() * sy), sx, -sy, false);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include "calculation/CErgebnis_MF.h"
 #include "calculation/gui/CDlgDruckVerH.h"
 #include "calculation/gui/CDlgInfo.h"
 #include "calculation/gui/CDlgInternaRTF.h"
@@ -38,14 +39,21 @@ const bool kQTab = RegisterShot("qtab_mehrfach_2_geschosse", [](CShotKontext& ct
     CBrantelDoc& doc = Gerechnet(ctx, "Mehrfach-2-Geschosse.bn3");
     auto dlg = std::make_unique<CDlgQTab>();
     // The start cross-section an optimisation of the sample would keep: chimney section 0.
+    CErgebnis_MF kandidat = doc.SKopf.pErgebnisMF ? *doc.SKopf.pErgebnisMF : CErgebnis_MF();
     if (!doc.SchornListe.empty()) {
         const CSchorn& s = *doc.SchornListe.front();
         dlg->m_nForm = s.m_cwsQForm.m_sW;
         dlg->m_dD = s.m_cwdDh.m_dW;
         dlg->m_dA = s.m_cwdWeite1.m_dW;
         dlg->m_dB = s.m_cwdWeite2.m_dW;
+        // A row is a candidate of the run: the sample's result carries the cross-section it was
+        // calculated with, as every candidate does (a result read from the file has none).
+        kandidat.QForm = s.m_cwsQForm.m_sW;
+        kandidat.Durchmesser = s.m_cwdDh.m_dW;
+        kandidat.SeiteA = s.m_cwdWeite1.m_dW;
+        kandidat.SeiteB = s.m_cwdWeite2.m_dW;
     }
-    if (doc.SKopf.pErgebnisMF) dlg->Liste()->AddZeile(doc.SKopf.pErgebnisMF->GetKurzText(doc.Aufbau));
+    if (doc.SKopf.pErgebnisMF) dlg->Liste()->AddZeile(kandidat.GetKurzText(doc.Aufbau));
     return dlg;
 });
 

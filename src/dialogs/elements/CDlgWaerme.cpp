@@ -311,7 +311,8 @@ void CDlgWaerme::OnInitDialog()
         w.Brennstoff.m_sW = static_cast<short>(brn::AppIni().GetInt("WRZ", "Brst", 1));
         w.Massenstromrechner.BrennstoffIndex = w.Brennstoff.m_sW;
         w.Massenstromrechner.Heizwert.m_dW = w.GetBrennstoffZeile().HU;
-        w.Hersteller.m_cs = brn::AppIni().GetString("WRZ", "Default", "");
+        // The preset fills an empty manufacturer; one typed or handed over before stays.
+        if (w.Hersteller.m_cs.empty()) w.Hersteller.m_cs = brn::AppIni().GetString("WRZ", "Default", "");
     }
     if (art == 1) {
         if (w.m_nStatus == 0) w.Brennstoff.m_sW = 3;
