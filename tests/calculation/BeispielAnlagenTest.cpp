@@ -423,6 +423,27 @@ TEST_F(BeispielAnlagen, TwoFloorSampleAgreesWithASecondCalculation)
                 rechne(mE[0], mE[1], 0.5, 15.0, 15.0).s2.Te, 0.01);  // the mixed gas
     EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kMassenstromAlle, doc.Aufbau), 1);
     EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kUnterdruck, doc.Aufbau), 1);
+
+    // Temperature condition, all at full load, at the flows of the engine's temperature state (the
+    // wall temperatures move by less than 0.001 K per 1e-5 kg/s): S_H 1.0 and the zones' surroundings.
+    const int spT = doc.SKopf.nSpalte[CSKopf::SP_TEMPERATUR];
+    const CRechnen &t1 = *rS1.GetRechnenSatz(true, spT), &t2 = *rS2.GetRechnenSatz(true, spT);
+    const Stand tz = rechne(t1.m_dMassenstrom, t2.m_dMassenstrom - t1.m_dMassenstrom, 1.0, 15.0, 8.8);
+    const auto tiob = [](const Zeile& z, const Stueck& s, double alphaA, double Tub) {
+        const double kB = 1.0 / (1.0 / z.alphaI + s.rWand + s.D / (s.Da * alphaA));
+        return z.To - kB / z.alphaI * (z.To - Tub);
+    };
+    const double Tiob1 = tiob(tz.s1, s1, 8.0, 20.0), Tiob2 = tiob(tz.s2, s2, 23.0, 0.0);
+    const double Tg = Taupunkt(kErdgas, 9.0, pL);
+    EXPECT_NEAR(t1.m_cwdTo.m_dW, tz.s1.To, 0.01);
+    EXPECT_NEAR(t2.m_cwdTo.m_dW, tz.s2.To, 0.01);
+    const auto& abschnitte = erg.Abschnitte();
+    ASSERT_GE(abschnitte.size(), 2u);
+    EXPECT_NEAR(abschnitte[0].Tiob, Tiob1, 0.01);
+    EXPECT_NEAR(abschnitte[1].Tiob, Tiob2, 0.01);
+    EXPECT_NEAR(abschnitte[0].Tg, Tg, 0.01);
+    EXPECT_NEAR(abschnitte[1].Tg, Tg, 0.01);
+    EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kTemperatur, doc.Aufbau), Tiob1 >= Tg && Tiob2 >= Tg ? 1 : 0);
 }
 
 // The multiple-occupancy samples are built as the pages build them: each floor's chimney section
