@@ -265,7 +265,11 @@ inline const std::vector<Anlage>& Anlagen()
         {"Gas-Nebenluft", false, GasNebenluft},
         {"Mehrfach-2-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 2, 0.16); }},
         {"Mehrfach-5-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 5, 0.20, 45.0); }},
-        {"Mehrfach-12-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 12, 0.35); }},
+        // Twelve floors: at 0.35 m the top floor's boiler alone got 0.009995 kg/s in the wide, cold
+        // chimney (its 5 m top section gives 4.4 Pa against 4.0 Pa for the room's air supply), at 0.25 m
+        // and below the top floor falls short with all running. 0.29 m serves both, the top floor alone
+        // with about 1e-5 kg/s to spare: the top floor is this layout's critical one.
+        {"Mehrfach-12-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 12, 0.29); }},
         {"Mehrfach-Abluft-Sauger", true, MehrfachAbluft},
     };
     return a;

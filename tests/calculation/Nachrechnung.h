@@ -36,6 +36,7 @@ struct Stueck {
     double rWand;        // 1/Λ, m² K/W
     double r;            // roughness, m
     double zeta = 0.0;   // sum of the single resistances
+    double alphaA = 8.0; // outer heat-transfer coefficient, W/(m² K)
 };
 
 struct Zeile {
@@ -72,9 +73,10 @@ inline double Psi(double Re, double r, double D)
     return psi;
 }
 
-// One piece, T_m iterated; Ltot is the flue path from the heat generator to the piece's end.
+// One piece, T_m iterated; Ltot is the flue path from the heat generator to the piece's end;
+// alphaImin the lowest α_i (4 W/(m² K) in multiple occupancy, where slow flows would give less).
 inline Zeile Rechne(const Stueck& s, const Brennstoff& b, double co2, double m, double Te, double Tu, double SH,
-                    double pL, double rhoL, double Ltot)
+                    double pL, double rhoL, double Ltot, double alphaImin = 0.0)
 {
     const double A = kPi * s.D * s.D / 4.0, U = kPi * s.D, R = GasR(b, co2);
     Zeile z{};
@@ -88,8 +90,8 @@ inline Zeile Rechne(const Stueck& s, const Brennstoff& b, double co2, double m, 
         const double psi = Psi(Re, s.r, s.D), psiGlatt = Psi(Re, 0.0, s.D);
         const double Nu = std::pow(psi / psiGlatt, 0.67) * 0.0214 * (std::pow(Re, 0.8) - 100.0) * std::pow(Pr, 0.4) *
                           (1.0 + std::pow(s.D / Ltot, 0.67));
-        z.alphaI = lam * Nu / s.D;
-        z.k = 1.0 / (1.0 / z.alphaI + SH * (s.rWand + s.D / (s.Da * 8.0)));
+        z.alphaI = std::max(lam * Nu / s.D, alphaImin);
+        z.k = 1.0 / (1.0 / z.alphaI + SH * (s.rWand + s.D / (s.Da * s.alphaA)));
         z.K = U * z.k * s.L / (m * cp);
         z.Tm = Tu + (Te - Tu) * (1.0 - std::exp(-z.K)) / z.K;
         z.To = Tu + (Te - Tu) * std::exp(-z.K);
@@ -323,6 +325,22 @@ inline SpaltZeile RechneSpalt(const Spalt& s, const SpaltDaten& g, double Te, do
     z.wB = c.wB;
     z.psiB = c.psiB;
     return z;
+}
+
+// ---- Multiple occupancy: where a floor's connecting piece joins the chimney. t is the area ratio
+// chimney / connecting piece (at least 1), f the share of the joining flow in the flow above, γ the
+// angle of the inlet. Both coefficients refer to ρ w²/2 of the flow above the junction.
+inline double ZetaAbzweig(double t, double f, double gradWinkel)
+{
+    const double c = std::cos(gradWinkel * kPi / 180.0);
+    return (2.0 - 1.0 / t) * f * (1.0 - f) - (1.2 * (t * c - 1.0) + 0.8 * (1.0 - t * t) - (t - 1.0) * c) * f * f -
+           0.92 * (1.0 - f) * (1.0 - f);
+}
+inline double ZetaDurchgang(double t, double f, double gradWinkel)
+{
+    const double c = std::cos(gradWinkel * kPi / 180.0);
+    return 0.03 * (1.0 - f) * (1.0 - f) - (1.62 * (t * c - 1.0) + 1.0 - 0.38 * (1.0 - 1.0 / t)) * f * f +
+           (2.0 - 1.0 / t) * f * (1.0 - f);
 }
 
 }  // namespace nachrechnung
