@@ -53,8 +53,7 @@ CWaermeDBTab::CWaermeDBTab(const std::filesystem::path& file)
     Open(file);
     if (m_pData) m_pData->SelectTag(m_tagKEY_H);
     CreateRelation(true);
-    // Every construction ends with fresh tags, whatever another program did to the file.
-    if (m_pData) m_pData->Reindex();
+    // The tags are fresh: opening builds them from the records, whatever another program did to the file.
 }
 
 int CWaermeDBTab::Open(const std::filesystem::path& file)

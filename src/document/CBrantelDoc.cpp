@@ -31,6 +31,7 @@ CBrantelDoc::CBrantelDoc()
     Gaskonstante = ini.GetInt("Gaskonstante", "R", 0);
     WdwSchichten = ini.GetInt("WDW", "Schichten", 1);
     brn::ProgramState().m_en13384A3 = ini.GetInt("Global", "EN13384A3", 0) != 0;
+    m_iniBeimBau.reset();
 }
 
 CBrantelDoc::~CBrantelDoc()

@@ -34,6 +34,7 @@
 #include "elements/sections/CVerb.h"
 #include "kernel/CAusgabeZeile.h"
 #include "kernel/CCalcExeption.h"
+#include "platform/ProfileLauf.h"
 #include "kernel/CDocWertQuelle.h"
 #include "kernel/CWDouble.h"
 #include "kernel/CWString.h"
@@ -499,6 +500,9 @@ public:
     void ErneuereMassnahmen();
 
     // ---- Members, in declaration order ----
+    // Open while the members are built: their constructors read many INI values, and each INI
+    // file is then checked on disk once per document instead of once per value.
+    std::optional<brn::CProfileLauf> m_iniBeimBau{std::in_place};
     CAufBauE Aufbau;                        // installation layout
     CAufRaum AufRaum;                       // installation room of single occupancy
     CWaermeListe WaermeListe;               // heat generators, one per (Belegung, Position)

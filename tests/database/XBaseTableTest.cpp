@@ -244,6 +244,37 @@ TEST_F(XBaseTable, TagsFollowChangedKeys)
     EXPECT_EQ(m_table.RecNo(), 6);
 }
 
+// Tags are built when first used: edits made before a tag's first use and after it must leave
+// every tag in the order a fresh open of the written table gives.
+TEST_F(XBaseTable, TagsUsedLateOrderAsAFreshOpen)
+{
+    const auto order = [](CXBaseTable& t, const char* tag) {
+        std::vector<long> recs;
+        EXPECT_EQ(t.SelectTag(tag), 0);
+        for (int rc = t.Top(); rc == 0 && !t.Eof(); rc = t.Skip(1)) recs.push_back(t.RecNo());
+        return recs;
+    };
+    ASSERT_EQ(m_table.SelectTag("NR"), 0);
+    ASSERT_EQ(m_table.Go(2), 0);
+    m_table.SetLong(m_table.FieldIndex("NR"), 35);  // NR not used yet
+    EXPECT_EQ(order(m_table, "NR"), (std::vector<long>{1, 4, 3, 2, 5}));
+    ASSERT_EQ(m_table.Go(5), 0);
+    m_table.SetLong(m_table.FieldIndex("NR"), 5);    // NR in use now
+    m_table.SetText(m_table.FieldIndex("NAME"), "ZETA");  // NAME and NAME_D still unused
+    ASSERT_EQ(m_table.AppendBlank(), 0);
+    m_table.SetText(m_table.FieldIndex("NAME"), "AA");
+    m_table.SetLong(m_table.FieldIndex("NR"), 25);
+    std::vector<std::vector<long>> vorher;
+    for (const char* tag : {"NAME", "NR", "NAME_D"}) vorher.push_back(order(m_table, tag));
+    ASSERT_EQ(m_table.Close(), 0);
+
+    CXBaseTable frisch;
+    ASSERT_EQ(frisch.Open(m_dir / "SAMPLE", SampleTags()), 0) << frisch.ErrorText();
+    std::size_t i = 0;
+    for (const char* tag : {"NAME", "NR", "NAME_D"}) EXPECT_EQ(order(frisch, tag), vorher[i++]) << tag;
+    EXPECT_EQ(vorher[0], (std::vector<long>{6, 2, 4, 1, 3, 5}));
+}
+
 TEST(XBaseEmptyTable, AnswersEndOfFile)
 {
     TempFolder dir;

@@ -473,20 +473,14 @@ void CRohr::SetDaemmendeBauart()
 
 // ---- Standard inner dimensions ----
 
-void CRohr::LoadInnenTab()
-{
-    InnenTabListen& tab = InnenTab();
-    LoadInnenTabListe("R", tab.R);
-    LoadInnenTabListe("Q", tab.Q);
-    LoadInnenTabListe("O", tab.O);
-    tab.bGeladen = true;
-}
+namespace {
 
-bool CRohr::LoadInnenTabListe(const char* pszBuchstabe, std::vector<InnenTabEintrag>& liste)
+// One list of the file; the file is looked up once for all three lists (a search of the folder
+// when the name differs in case).
+bool LadeInnenTabListe(const std::filesystem::path& datei, const char* pszBuchstabe, std::vector<InnenTabEintrag>& liste)
 {
     liste.clear();
     const bool paare = std::string_view(pszBuchstabe) == "O";
-    const std::filesystem::path datei = InnenTabDatei();
     bool ok = true;
     for (int k = 1;; ++k) {
         std::string wert = brn::ReadIniString(datei, "INNENTAB", brn::Format("%s%d", pszBuchstabe, k), "");
@@ -513,4 +507,21 @@ bool CRohr::LoadInnenTabListe(const char* pszBuchstabe, std::vector<InnenTabEint
         std::sort(liste.begin(), liste.end(),
                   [](const InnenTabEintrag& x, const InnenTabEintrag& y) { return CompareInnenTabWert(&x.a, &y.a) < 0; });
     return ok;
+}
+
+}  // namespace
+
+void CRohr::LoadInnenTab()
+{
+    InnenTabListen& tab = InnenTab();
+    const std::filesystem::path datei = InnenTabDatei();
+    LadeInnenTabListe(datei, "R", tab.R);
+    LadeInnenTabListe(datei, "Q", tab.Q);
+    LadeInnenTabListe(datei, "O", tab.O);
+    tab.bGeladen = true;
+}
+
+bool CRohr::LoadInnenTabListe(const char* pszBuchstabe, std::vector<InnenTabEintrag>& liste)
+{
+    return LadeInnenTabListe(InnenTabDatei(), pszBuchstabe, liste);
 }

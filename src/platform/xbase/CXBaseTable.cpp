@@ -251,7 +251,6 @@ int CXBaseTable::BuildTags(std::vector<XBaseTagDef> tags)
             return Fail(XB_ERR_TAG, text);
         }
         tag.def = std::move(def);
-        BuildTag(tag);
         m_tags.push_back(std::move(tag));
     }
     m_eof = m_bof = false;
@@ -525,12 +524,19 @@ CXBaseTable::Entry CXBaseTable::MakeEntry(const Tag& tag, long recNo) const
     return e;
 }
 
-void CXBaseTable::BuildTag(Tag& tag)
+void CXBaseTable::BuildTag(const Tag& tag) const
 {
     tag.entries.clear();
     tag.entries.reserve(static_cast<std::size_t>(m_count));
     for (long r = 1; r <= m_count; ++r) tag.entries.push_back(MakeEntry(tag, r));
     std::sort(tag.entries.begin(), tag.entries.end(), [&](const Entry& a, const Entry& b) { return Less(tag, a, b); });
+    tag.built = true;
+}
+
+const std::vector<CXBaseTable::Entry>& CXBaseTable::Entries(const Tag& tag) const
+{
+    if (!tag.built) BuildTag(tag);
+    return tag.entries;
 }
 
 namespace {
@@ -543,7 +549,7 @@ bool Uses(const CXBaseKey::Bound& key, int fieldIndex)
 void CXBaseTable::RemoveFromTags(long recNo, int fieldIndex)
 {
     for (auto& tag : m_tags) {
-        if (!Uses(tag.key, fieldIndex)) continue;
+        if (!tag.built || !Uses(tag.key, fieldIndex)) continue;
         const Entry e = MakeEntry(tag, recNo);
         auto it = std::lower_bound(tag.entries.begin(), tag.entries.end(), e,
                                    [&](const Entry& a, const Entry& b) { return Less(tag, a, b); });
@@ -554,7 +560,7 @@ void CXBaseTable::RemoveFromTags(long recNo, int fieldIndex)
 void CXBaseTable::InsertIntoTags(long recNo, int fieldIndex)
 {
     for (auto& tag : m_tags) {
-        if (!Uses(tag.key, fieldIndex)) continue;
+        if (!tag.built || !Uses(tag.key, fieldIndex)) continue;
         Entry e = MakeEntry(tag, recNo);
         auto it = std::lower_bound(tag.entries.begin(), tag.entries.end(), e,
                                    [&](const Entry& a, const Entry& b) { return Less(tag, a, b); });
@@ -565,7 +571,10 @@ void CXBaseTable::InsertIntoTags(long recNo, int fieldIndex)
 int CXBaseTable::Reindex()
 {
     if (!m_open) return Fail(XB_ERR_CLOSED, "table is not open");
-    for (auto& tag : m_tags) BuildTag(tag);
+    for (auto& tag : m_tags) {
+        tag.entries.clear();
+        tag.built = false;
+    }
     return 0;
 }
 
@@ -592,22 +601,23 @@ int CXBaseTable::SelectTag(std::string_view name)
 
 std::size_t CXBaseTable::TagPosition(const Tag& tag) const
 {
-    if (m_eof || m_rec < 1 || m_rec > m_count) return tag.entries.size();
+    const std::vector<Entry>& entries = Entries(tag);
+    if (m_eof || m_rec < 1 || m_rec > m_count) return entries.size();
     const Entry e = MakeEntry(tag, m_rec);
-    auto it = std::lower_bound(tag.entries.begin(), tag.entries.end(), e,
+    auto it = std::lower_bound(entries.begin(), entries.end(), e,
                                [&](const Entry& a, const Entry& b) { return Less(tag, a, b); });
-    return static_cast<std::size_t>(it - tag.entries.begin());
+    return static_cast<std::size_t>(it - entries.begin());
 }
 
 void CXBaseTable::PositionAt(const Tag& tag, std::size_t pos)
 {
     m_bof = false;
-    if (pos >= tag.entries.size()) {
+    if (pos >= Entries(tag).size()) {
         m_eof = true;
         m_rec = m_count + 1;
     } else {
         m_eof = false;
-        m_rec = static_cast<long>(tag.entries[pos].rec);
+        m_rec = static_cast<long>(Entries(tag)[pos].rec);
     }
 }
 
@@ -639,7 +649,7 @@ int CXBaseTable::Bottom()
         m_rec = 1;
         return XB_EOF;
     }
-    if (m_selected >= 0) PositionAt(m_tags[m_selected], m_tags[m_selected].entries.size() - 1);
+    if (m_selected >= 0) PositionAt(m_tags[m_selected], Entries(m_tags[m_selected]).size() - 1);
     else {
         m_rec = m_count;
         m_eof = false;
@@ -658,7 +668,7 @@ int CXBaseTable::Skip(long count)
     long pos, size;
     if (m_selected >= 0) {
         pos = static_cast<long>(TagPosition(m_tags[m_selected]));
-        size = static_cast<long>(m_tags[m_selected].entries.size());
+        size = static_cast<long>(Entries(m_tags[m_selected]).size());
     } else {
         pos = m_eof ? m_count : m_rec - 1;
         size = m_count;
@@ -714,17 +724,17 @@ int CXBaseTable::SeekText(Tag& tag, const std::string& key, bool next)
     if (next && !m_eof && m_rec >= 1 && m_rec <= m_count && prefixCompare(MakeEntry(tag, m_rec)) == 0) {
         const std::size_t pos = TagPosition(tag) + 1;
         PositionAt(tag, pos);
-        if (pos >= tag.entries.size()) return XB_EOF;
-        return prefixCompare(tag.entries[pos]) == 0 ? XB_OK : XB_AFTER;
+        if (pos >= Entries(tag).size()) return XB_EOF;
+        return prefixCompare(Entries(tag)[pos]) == 0 ? XB_OK : XB_AFTER;
     }
     const bool desc = tag.def.descending;
-    auto it = std::partition_point(tag.entries.begin(), tag.entries.end(), [&](const Entry& e) {
+    auto it = std::partition_point(Entries(tag).begin(), Entries(tag).end(), [&](const Entry& e) {
         const int c = prefixCompare(e);
         return desc ? c > 0 : c < 0;
     });
-    const std::size_t pos = static_cast<std::size_t>(it - tag.entries.begin());
+    const std::size_t pos = static_cast<std::size_t>(it - Entries(tag).begin());
     PositionAt(tag, pos);
-    if (pos >= tag.entries.size()) return XB_EOF;
+    if (pos >= Entries(tag).size()) return XB_EOF;
     return prefixCompare(*it) == 0 ? XB_OK : XB_AFTER;
 }
 
@@ -733,15 +743,15 @@ int CXBaseTable::SeekNumber(Tag& tag, double key, bool next)
     if (next && !m_eof && m_rec >= 1 && m_rec <= m_count && MakeEntry(tag, m_rec).number == key) {
         const std::size_t pos = TagPosition(tag) + 1;
         PositionAt(tag, pos);
-        if (pos >= tag.entries.size()) return XB_EOF;
-        return tag.entries[pos].number == key ? XB_OK : XB_AFTER;
+        if (pos >= Entries(tag).size()) return XB_EOF;
+        return Entries(tag)[pos].number == key ? XB_OK : XB_AFTER;
     }
     const bool desc = tag.def.descending;
-    auto it = std::partition_point(tag.entries.begin(), tag.entries.end(),
+    auto it = std::partition_point(Entries(tag).begin(), Entries(tag).end(),
                                    [&](const Entry& e) { return desc ? e.number > key : e.number < key; });
-    const std::size_t pos = static_cast<std::size_t>(it - tag.entries.begin());
+    const std::size_t pos = static_cast<std::size_t>(it - Entries(tag).begin());
     PositionAt(tag, pos);
-    if (pos >= tag.entries.size()) return XB_EOF;
+    if (pos >= Entries(tag).size()) return XB_EOF;
     return it->number == key ? XB_OK : XB_AFTER;
 }
 

@@ -144,7 +144,10 @@ private:
     struct Tag {
         XBaseTagDef def;
         CXBaseKey::Bound key;
-        std::vector<Entry> entries;  // in tag order
+        // In tag order, built from the records when the tag is first used (most tags of a large
+        // catalogue are never used in a run); kept up to date from then on.
+        mutable std::vector<Entry> entries;
+        mutable bool built = false;
     };
 
     // Where a memo lies in m_memo, given the pointer field's bytes. outside: the pointer or the
@@ -162,7 +165,8 @@ private:
     int Load(const std::filesystem::path& dbf);
     int LoadMemo();
     int BuildTags(std::vector<XBaseTagDef> tags);
-    void BuildTag(Tag& tag);
+    void BuildTag(const Tag& tag) const;
+    const std::vector<Entry>& Entries(const Tag& tag) const;  // built on first use
     int WriteFiles();
     void Lock();    // the shared lock on m_dbfPath, replacing an earlier one
     void Unlock();
