@@ -16,6 +16,7 @@
 #include "dialogs/elements/SeitenAufbau.h"
 #include "dialogs/elements/SeitenGeraete.h"
 #include "dialogs/elements/SeitenGrunddaten.h"
+#include "dialogs/elements/SeitenProjekt.h"
 #include "dialogs/elements/SeitenRohr.h"
 #include "dialogs/elements/SeitenWaerme.h"
 #include "dialogs/elements/SeitenWiderstaende.h"
@@ -89,9 +90,7 @@ CSeitenEintrag Platzhalter(int nBefehl, bool bMarkieren)
 std::map<std::string, CSeitenEintrag> EingebauteEintraege()
 {
     std::map<std::string, CSeitenEintrag> m;
-    m["Projekt"] = PlatzhalterMitKopie(brn::ID_PROJEKTDATEN, false, [](CISCBase& o) {
-        return std::shared_ptr<void>(std::make_shared<CProjekt>(dynamic_cast<CProjekt&>(o)));
-    });
+    m["Projekt"] = ProjektEintrag();
     m["AufBauE"] = AufbauSeiten();  // layout and structure wizard
     m["Grunddaten"] = GrunddatenEintrag();
     m["Waerme"] = WaermeSeiten();

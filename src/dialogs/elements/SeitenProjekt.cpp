@@ -1,0 +1,36 @@
+#include "dialogs/elements/SeitenProjekt.h"
+
+#include <QtCore/QPointer>
+
+#include "dialogs/elements/CDlgProjekt.h"
+#include "document/CBrantelDoc.h"
+#include "resources/CommandIds.h"
+
+namespace brn::dlg {
+
+CSeitenEintrag ProjektEintrag()
+{
+    CSeitenEintrag e;
+    e.nBefehl = brn::ID_PROJEKTDATEN;
+    e.erstellen = [](CISCBase& objekt, CBrantelDoc& doc, const CMaskenItem&, QWidget* pFlaeche,
+                     std::vector<CBrnDialog*>& seiten) {
+        auto& projekt = dynamic_cast<CProjekt&>(objekt);
+        auto kopie = std::make_shared<CProjekt>(projekt);
+        auto* seite = new CDlgProjektV2(*kopie, nullptr);
+        seite->CreateMaske(pFlaeche, {}, &doc);
+        seite->m_strKopf.clear();
+        seiten.push_back(seite);
+        auto satz = std::make_unique<CSeitenSatz>();
+        satz->uebernehmen = [&projekt, &doc, k = kopie.get(), s = QPointer<CDlgProjektV2>(seite)](CMaskenItem& item) {
+            projekt.TakeMaskenWerte(*k, doc, item, [&s](CProjekt&) {
+                if (s) s->SaveAndClose();
+            });
+            return false;
+        };
+        satz->kopie = std::move(kopie);
+        return satz;
+    };
+    return e;
+}
+
+}  // namespace brn::dlg
