@@ -25,6 +25,7 @@
 #include "calculation/gui/MassnahmenKatalog.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
+#include "elements/sections/CSchorn.h"
 #include "elements/sections/CVerb.h"
 #include "platform/ProgramState.h"
 #include "support/BeispielUmgebung.h"
@@ -382,13 +383,23 @@ TEST_F(Massnahmen, AMeasureChosenOnAFailingSingleOccupancySampleChangesTheDocume
     EXPECT_EQ(doc->ErgebnisGueltig, 0);
 }
 
-// In the twelve-floor sample the gas boilers alone do not draw their mass flow: the pressure
-// condition fails and a flue-gas damper is offered for every one of them. The damper chosen for 3.1
-// on page P goes into that boiler's connecting piece only.
+// The twelve-floor sample in a chimney of 0.35 m instead of 0.29 m: the top floor's boiler alone
+// does not draw its mass flow, the pressure condition fails and a flue-gas damper is offered for
+// every boiler. The damper chosen for 3.1 on page P goes into that boiler's connecting piece only.
 TEST_F(Massnahmen, ADamperChosenForOneHeatGeneratorOfAFailingSampleGoesIntoItsConnectingPiece)
 {
     constexpr short kKlappeThermisch = 3;
-    auto doc = Gerechnet("Mehrfach-12-Geschosse.bn3", [](CBrantelDoc&) {});
+    auto doc = Gerechnet("Mehrfach-12-Geschosse.bn3", [](CBrantelDoc& d) {
+        constexpr double pi = 3.14159265358979323846, dw = 0.35;
+        for (auto& s : d.SchornListe) {
+            const double da = dw + 2.0 * s->m_cwdWangendicke.m_dW;
+            s->m_cwdDh.m_dW = s->m_cwdWeite1.m_dW = dw;
+            s->m_cwdA.m_dW = pi * dw * dw / 4.0;
+            s->m_cwdU.m_dW = pi * dw;
+            s->m_cwdDha.m_dW = da;
+            s->m_cwdUa.m_dW = pi * da;
+        }
+    });
     ASSERT_TRUE(doc->OptiM);
     ASSERT_EQ(doc->OptiM->Zelle(COpti_M::AKLAP_, 3, 1), COpti::kAngeboten);
     const MassnahmenAntwort a = Zeige(*doc, [&](QWidget* modal) {
