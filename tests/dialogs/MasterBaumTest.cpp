@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <QtCore/QDate>
+
 #include "calculation/BeispielAnlagen.h"
 #include "dialogs/MasterHarness.h"
 #include "support/TempFolder.h"
@@ -123,6 +125,13 @@ TEST_P(MasterEndeZuEnde, WeiterRechnenSpeichernOeffnen)
         lauf.Rechne();
         EXPECT_TRUE(lauf.m_doc->ErgebnisGueltig);
         kennwerte = beispiel::Kennwerte(*lauf.m_doc);
+        // The samples are new projects: leaving the project page gives them today's date and
+        // marks them complete.
+        ASSERT_TRUE(lauf.m_doc->Projekt.Datum.m_cs.empty());
+        const QDate heute = QDate::currentDate();
+        lauf.m_doc->Projekt.Datum.m_cs =
+            brn::Format("%02d.%02d.%04d", heute.day(), heute.month(), heute.year());
+        lauf.m_doc->Projekt.m_nStatus = 1;
         ASSERT_TRUE(lauf.m_doc->OnSaveDocument(ohne));
     }
     {
