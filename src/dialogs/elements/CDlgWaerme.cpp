@@ -160,7 +160,7 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     auto* brst = new QComboBox(this);
     SetControlId(brst, IDC_BRENNSTOFF);
     gridTyp->addWidget(label(0, QString::fromUtf8("B&rennstoffart")), 0, 0);
-    gridTyp->addWidget(brst, 0, 1, 1, 5);  // up to the buttons' right edge: fuel names are long
+    gridTyp->addWidget(brst, 0, 1, 1, 6);  // up to the buttons' right edge: fuel names are long
     const struct { int id; const char* text; } texte[] = {
         {IDC_HERSTELLER, "&Hersteller"}, {IDC_TYP, "T&ype"}, {IDC_CENR, "CENR"},
         {IDC_BAUJAHR, "B&au-/Erfassungsjahr"}, {IDC_BESCHREIBUNG, "Beschreibung"},
@@ -191,9 +191,11 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
             }
             ++r;
         } else {
-            gridTyp->addWidget(edit(t.id), r++, 1, 1, 3);
+            gridTyp->addWidget(edit(t.id), r++, 1, 1, 6);  // to the right edge of the buttons
         }
     }
+    // The text fields take the width the buttons leave: makers and types have long names.
+    for (int c = 1; c <= 3; ++c) gridTyp->setColumnStretch(c, 1);
     haupt->addWidget(gTyp);
 
     // Firing data: three columns.
