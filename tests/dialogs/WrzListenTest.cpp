@@ -379,6 +379,14 @@ TEST_F(WrzListen, HaftungshinweisSchliesstTabelleFuerDenLauf)
         EXPECT_EQ(w.InDatenbank, 0);
         for (int id : {1238, 1239, 1645}) EXPECT_TRUE(s->GetDlgItem(id)->isHidden()) << id;
         EXPECT_EQ(s->Liste(108)->count(), 0);
+        // Maker and type stay in free entry: F6 has no list to go to.
+        auto* h = dynamic_cast<CMyComboBox*>(s->GetDlgItem(107));
+        ASSERT_TRUE(h && h->Twin());
+        EXPECT_TRUE(h->isHidden());
+        EXPECT_FALSE(h->Twin()->isHidden());
+        brn::test::Taste(h->Twin(), Qt::Key_F6);
+        EXPECT_EQ(w.InDatenbank, 0);
+        EXPECT_FALSE(h->Twin()->isHidden());
     }
     // Opening on demand does not bring it back for this run.
     brn::AppIni().WriteInt("Global", "WDBPreOpen", 0);
