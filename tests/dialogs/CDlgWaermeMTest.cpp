@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <memory>
 
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QRadioButton>
@@ -24,6 +27,10 @@
 #include "elements/heatgen/CWaerme.h"
 #include "platform/ProgramState.h"
 #include "support/BeispielUmgebung.h"
+#include "support/QtTestHilfen.h"
+#include "dialogs/elements/MasterMeldung.h"
+#include "ui/ControlId.h"
+#include "ui/ZidMsg.h"
 #include "ui/CParsedEdit.h"
 
 namespace {
@@ -334,6 +341,75 @@ TEST(LuftAnschluss, LeererDurchmesserUndListe)
     EXPECT_EQ(dlg.m_strPaar, "80/60");
     EXPECT_EQ(dlg.m_strDurchmesser, "0.125");
     EXPECT_EQ(dlg.m_nArt, 1);
+}
+
+
+// Button 1240 with the swap dialog as the user answers it: the page's unsaved output goes to the
+// other heat generator, the page shows that one's data at its own place, and the file needs saving.
+TEST_F(DlgWaermeM, TauschKnopfVertauschtMitDerSeite)
+{
+    m_w->Hersteller.m_cs = "H1";
+    for (int b : {1, 2}) {
+        auto p = std::make_unique<CWaerme>(&m_doc.Aufbau);
+        p->SetDokument(&m_doc);
+        p->m_nBelegung = b;
+        p->m_nPosition = 1;
+        p->Qn.m_dW = 10.0 * b;
+        p->Hersteller.m_cs = "H" + std::to_string(b);
+        m_doc.WaermeListe.push_back(std::move(p));
+    }
+    m_w->m_nStatus = 1;
+    Seite();
+    // The user types a new output without leaving the field.
+    CParsedEdit* qn = Seite().Edit(1035);
+    qn->setFocus();
+    qn->selectAll();
+    QTest::keyClicks(qn, "15");
+    m_doc.SetModifiedFlag(false);
+    std::vector<std::string> zeilen;
+    auto fertig = brn::test::BeantworteNaechstenDialog([&](QWidget* d) {
+        auto* l = qobject_cast<QListWidget*>(brn::ui::FindControl(d, CDlgWrzWahl::IDC_LISTE));
+        for (int i = 0; i < l->count(); ++i) zeilen.push_back(l->item(i)->text().toStdString());
+        l->setCurrentRow(0);
+        QTest::mouseClick(qobject_cast<QPushButton*>(brn::ui::FindControl(d, CDlgWrzWahl::IDC_TAUSCHEN)),
+                          Qt::LeftButton);
+    });
+    auto* knopf = qobject_cast<QAbstractButton*>(Seite().GetDlgItem(CDlgWaermeM::IDC_TAUSCH));
+    ASSERT_TRUE(knopf);
+    ASSERT_FALSE(knopf->isHidden());
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    EXPECT_TRUE(*fertig);
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_EQ(zeilen[0].substr(0, 3), "2.1");
+    EXPECT_EQ(m_w->Hersteller.m_cs, "H2");
+    EXPECT_DOUBLE_EQ(m_w->Qn.m_dW, 20.0);
+    EXPECT_EQ(m_w->m_nBelegung, 1);
+    EXPECT_EQ(m_w->m_nPosition, 1);
+    EXPECT_EQ(m_doc.WaermeListe[1]->Hersteller.m_cs, "H1");
+    EXPECT_DOUBLE_EQ(m_doc.WaermeListe[1]->Qn.m_dW, 15.0);
+    EXPECT_EQ(m_doc.WaermeListe[1]->m_nBelegung, 2);
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_TRUE(Seite().Edit(1035)->text().startsWith("20"));
+}
+
+// Command 5 shows the page anew after the layout's presets changed the heat generator: part-load
+// fields, row pairs and outlet fields follow the values.
+TEST_F(DlgWaermeM, Befehl5ZeigtDieSeiteNachDenWerten)
+{
+    m_w->Teillast.m_sW = 1;
+    Seite();
+    ASSERT_TRUE(Seite().Edit(124)->isEnabled());
+    ASSERT_TRUE(Seite().GetDlgItem(122)->isHidden());
+    m_w->Teillast.m_sW = 0;
+    m_w->VolFlag = 1;
+    m_w->QForm.m_sW = 2;
+    EXPECT_EQ(brn::ui::ZidSendAn(&Seite(), brn::dlg::WM_COMMAND, static_cast<long>(CDlgWaermeM::ID_VOREINSTELLUNG_AUFBAU)),
+              1);
+    EXPECT_FALSE(Seite().Edit(124)->isEnabled());
+    EXPECT_EQ(Seite().Edit(1035)->m_pWert, &m_w->Vol);
+    EXPECT_TRUE(Seite().GetDlgItem(103)->isHidden());
+    EXPECT_FALSE(Seite().GetDlgItem(122)->isHidden());
+    EXPECT_EQ(Seite().Edit(120)->m_pWert, &m_w->L1);
 }
 
 }  // namespace

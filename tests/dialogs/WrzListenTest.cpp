@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 
@@ -23,7 +25,11 @@
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "support/BeispielUmgebung.h"
+#include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
+#include "ui/CComboWrzTyp.h"
+#include "ui/CMyComboBox.h"
+#include "dialogs/masterdata/CDlgWrzInfo.h"
 #include "ui/CParsedEdit.h"
 
 namespace {
@@ -88,7 +94,7 @@ protected:
     }
     void Klick(CDlgWaerme& seite, int nId)
     {
-        QTest::mouseClick(qobject_cast<QPushButton*>(seite.GetDlgItem(nId)), Qt::LeftButton);
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(seite.GetDlgItem(nId)), Qt::LeftButton);
     }
 
     brn::test::CBeispielUmgebung m_umgebung;
@@ -373,6 +379,14 @@ TEST_F(WrzListen, HaftungshinweisSchliesstTabelleFuerDenLauf)
         EXPECT_EQ(w.InDatenbank, 0);
         for (int id : {1238, 1239, 1645}) EXPECT_TRUE(s->GetDlgItem(id)->isHidden()) << id;
         EXPECT_EQ(s->Liste(108)->count(), 0);
+        // Maker and type stay in free entry: F6 has no list to go to.
+        auto* h = dynamic_cast<CMyComboBox*>(s->GetDlgItem(107));
+        ASSERT_TRUE(h && h->Twin());
+        EXPECT_TRUE(h->isHidden());
+        EXPECT_FALSE(h->Twin()->isHidden());
+        brn::test::Taste(h->Twin(), Qt::Key_F6);
+        EXPECT_EQ(w.InDatenbank, 0);
+        EXPECT_FALSE(h->Twin()->isHidden());
     }
     // Opening on demand does not bring it back for this run.
     brn::AppIni().WriteInt("Global", "WDBPreOpen", 0);
@@ -381,6 +395,135 @@ TEST_F(WrzListen, HaftungshinweisSchliesstTabelleFuerDenLauf)
     EXPECT_EQ(Datenbank().m_pWAERMEDB, nullptr);
     HebeWaermeDBSperreAuf();
     CDlgWaerme::s_fnHaftung = vorher;
+}
+
+
+CMyComboBox* Combo(CDlgWaerme& seite, int nId) { return dynamic_cast<CMyComboBox*>(seite.GetDlgItem(nId)); }
+
+// Waits up to two seconds for the condition while the events run.
+bool Warte(const std::function<bool()>& f)
+{
+    for (int i = 0; i < 100 && !f(); ++i) QTest::qWait(20);
+    return f();
+}
+
+// F6 on manufacturer or type switches both between the table's lists and free entry; the
+// information button goes with the lists, and the typed text travels into the other field.
+TEST_F(WrzListen, F6WechseltHerstellerUndTypZwischenListeUndFreierEingabe)
+{
+    CBrantelDoc doc;
+    CWaerme w(&doc.Aufbau);
+    w.SetDokument(&doc);
+    w.m_nStatus = 1;
+    w.Brennstoff.m_sW = static_cast<short>(BrennstoffIndex(7));
+    w.Hersteller.m_cs = "Alpha Test";
+    CDlgWaerme seite(w, &doc);
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&seite));
+    CMyComboBox* h = Combo(seite, 107);
+    CMyComboBox* t = Combo(seite, 108);
+    ASSERT_TRUE(h && t);
+    ASSERT_TRUE(h->Twin() && t->Twin());
+    EXPECT_TRUE(dynamic_cast<CComboWrzTyp*>(t));
+    EXPECT_FALSE(h->isHidden());
+    EXPECT_TRUE(h->Twin()->isHidden());
+
+    h->setFocus();
+    brn::test::Taste(h, Qt::Key_F6);
+    EXPECT_EQ(w.InDatenbank, 0);
+    EXPECT_TRUE(h->isHidden());
+    EXPECT_TRUE(t->isHidden());
+    EXPECT_FALSE(h->Twin()->isHidden());
+    EXPECT_FALSE(t->Twin()->isHidden());
+    EXPECT_TRUE(seite.GetDlgItem(1645)->isHidden());
+    EXPECT_EQ(h->Twin()->text().toStdString(), "Alpha Test");
+
+    // A maker typed by hand is kept when the lists come back through the type field.
+    h->Twin()->setFocus();
+    h->Twin()->setText("Eigenwerk");
+    t->Twin()->setFocus();
+    brn::test::Taste(t->Twin(), Qt::Key_F6);
+    EXPECT_EQ(w.InDatenbank, 1);
+    EXPECT_FALSE(h->isHidden());
+    EXPECT_FALSE(t->isHidden());
+    EXPECT_FALSE(seite.GetDlgItem(1645)->isHidden());
+    EXPECT_EQ(w.Hersteller.m_cs, "Eigenwerk");
+    EXPECT_EQ(h->currentText().toStdString(), "Eigenwerk");
+}
+
+// F2 keeps the manufacturer, the fuel and the outlet form as presets of new heat generators.
+TEST_F(WrzListen, F2MerktHerstellerBrennstoffUndQuerschnittsform)
+{
+    CBrantelDoc doc;
+    CWaerme w(&doc.Aufbau);
+    w.SetDokument(&doc);
+    w.m_nStatus = 1;
+    w.Brennstoff.m_sW = static_cast<short>(BrennstoffIndex(7));
+    w.Hersteller.m_cs = "Delta Test";
+    w.QForm.m_sW = 2;
+    CDlgWaerme seite(w, &doc);
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&seite));
+    for (int nId : {123, 107, 121}) {
+        QWidget* c = seite.GetDlgItem(nId);
+        c->setFocus();
+        brn::test::Taste(c, Qt::Key_F2);
+    }
+    EXPECT_EQ(brn::AppIni().GetInt("WRZ", "Brst", -1), BrennstoffIndex(7));
+    EXPECT_EQ(brn::AppIni().GetString("WRZ", "Default", ""), "Delta Test");
+    EXPECT_EQ(brn::AppIni().GetInt(w.GetIniSection(), "QFORM", -1), 2);
+    // A new heat generator starts with them.
+    CWaerme neu(&doc.Aufbau);
+    neu.SetDokument(&doc);
+    EXPECT_EQ(neu.QForm.m_sW, 2);
+    CDlgWaerme seite2(neu, &doc);
+    seite2.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(neu.Brennstoff.m_sW, BrennstoffIndex(7));
+    EXPECT_EQ(neu.Hersteller.m_cs, "Delta Test");
+    for (const char* key : {"Brst", "Default", "QFORM"}) brn::AppIni().WriteString("WRZ", key, std::nullopt);
+}
+
+// Entering an empty list of a new heat generator opens it; a stored one or a filled text does not.
+// The open type list shows the record information beside it and hides it again when it closes.
+TEST_F(WrzListen, NeueFeuerstaetteOeffnetListeBeimBetreten)
+{
+    CBrantelDoc doc;
+    CWaerme w(&doc.Aufbau);
+    w.SetDokument(&doc);
+    w.m_nStatus = 0;
+    CDlgWaerme seite(w, &doc);
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&seite));
+    // The fuel the page starts with may have no maker in these tables: 7 has.
+    QComboBox* brst = seite.Liste(123);
+    brst->setCurrentIndex(BrennstoffIndex(7));
+    emit brst->activated(BrennstoffIndex(7));
+    CMyComboBox* h = Combo(seite, 107);
+    ASSERT_TRUE(h->count() > 0);
+    ASSERT_TRUE(w.Hersteller.m_cs.empty());
+    h->setFocus();
+    ASSERT_TRUE(Warte([&] { return h->view()->isVisible(); }));
+    h->hidePopup();
+
+    // Choosing a maker gives the type list; it opens too while the type is empty.
+    h->setCurrentIndex(h->findText("Alpha Test"));
+    emit h->activated(h->currentIndex());
+    auto* t = dynamic_cast<CComboWrzTyp*>(Combo(seite, 108));
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->count(), 2);
+    w.m_nStatus = 0;
+    t->setFocus();
+    EXPECT_TRUE(Warte([&] { return t->view()->isVisible(); }));
+    ASSERT_TRUE(t->WrzInfo());
+    EXPECT_TRUE(Warte([&] { return t->WrzInfo()->isVisible(); }));
+    t->hidePopup();
+    EXPECT_TRUE(Warte([&] { return !t->WrzInfo()->isVisible(); }));
+
+    // A heat generator entered before: the list stays closed.
+    brst->setFocus();
+    w.m_nStatus = 1;
+    w.Typ.m_cs.clear();
+    t->setFocus();
+    QTest::qWait(50);
+    EXPECT_FALSE(t->view()->isVisible());
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(WrzSeite, SucheUebernimmtDenSatzInDieSeite)
         dlg->Liste()->setCurrentItem(dlg->Liste()->topLevelItem(0));
         QTest::mouseClick(brn::test::Control<QPushButton>(dlg, 1), Qt::LeftButton);
     });
-    QTest::mouseClick(qobject_cast<QPushButton*>(seite->GetDlgItem(1239)), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(seite->GetDlgItem(1239)), Qt::LeftButton);
     ASSERT_TRUE(*fertig);
     // The record "Deluxe 24": 24 kW, 94 %, CO2 9 %, 70 °C, air connection 0.125 m, oil.
     EXPECT_EQ(kopie.Typ.m_cs, "Deluxe 24");

@@ -1,5 +1,10 @@
 #include "dialogs/elements/CDlgWaerme.h"
 
+#include <tuple>
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
@@ -14,6 +19,7 @@
 #include "database/WaermeDBSperre.h"
 #include "database/CWaermeDBTab.h"
 #include "dialogs/elements/CDlgCalcMassenstrom.h"
+#include "dialogs/masterdata/CDlgWrzInfo.h"
 #include "dialogs/elements/WrzListen.h"
 #include "dialogs/elements/WrzSpeichern.h"
 #include "document/CAufBauE.h"
@@ -24,6 +30,9 @@
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
+#include "ui/CBitmapButton.h"
+#include "ui/CComboWrzTyp.h"
+#include "ui/CMyComboBox.h"
 #include "ui/CParsedEdit.h"
 #include "ui/ControlId.h"
 #include "ui/Kurzwahl.h"
@@ -57,6 +66,29 @@ enum : int {
     IDS_FEUERRAUM_BREITE = 21, IDS_FEUERRAUM_HOEHE = 22, IDS_BETRIEBSVOLUMENSTROM = 1080,
     IDS_MF_VOLUMENSTROM = 10007, IDS_MF_UEBERDRUCK = 10008, IDS_MAX_UNTERDRUCK = 10933, IDS_MIN_UEBERDRUCK = 10934,
     IDS_DURCHMESSER = 8, IDS_LICHTE_WEITE = 9, IDS_LICHTE_WEITE_1 = 10, IDS_LICHTE_WEITE_2 = 11,
+    IDS_PROMPT_F2_F4 = 57, IDS_PROMPT_F4 = 266, IDS_PROMPT_HERSTELLER = 10712, IDS_PROMPT_TYP = 10716,
+    IDS_PROMPT_HERSTELLER_FREI = 10711, IDS_PROMPT_TYP_FREI = 10713,
+};
+
+// Manufacturer and type take free text in their twins: an editable field with its frame.
+template <class Combo>
+class FreiCombo : public Combo {
+public:
+    typename Combo::EditStil GetEditStyle() const override { return {false, true, true}; }
+};
+
+// Calls a function when the watched window is shown or hidden (the type list's drop-down).
+class SichtWaechter : public QObject {
+public:
+    SichtWaechter(QObject* pParent, std::function<void(bool)> fn) : QObject(pParent), m_fn(std::move(fn)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show || e->type() == QEvent::Hide) m_fn(e->type() == QEvent::Show);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void(bool)> m_fn;
 };
 
 void Meldung(int nString)
@@ -71,6 +103,17 @@ QPushButton* Knopf(QWidget* pDlg, int nId, const char* text, const char* tip)
     SetControlId(b, nId);
     b->setAutoDefault(false);
     b->setToolTip(QString::fromUtf8(tip));
+    return b;
+}
+
+// A database button: its pictures by name, its text the fallback and the name for the keyboard.
+CBitmapButton* BildKnopf(QWidget* pDlg, int nId, const char* text, const char* tip, const char* bild)
+{
+    auto* b = new CBitmapButton(pDlg);
+    SetControlId(b, nId);
+    b->setText(QString::fromUtf8(text));
+    b->setToolTip(QString::fromUtf8(tip));
+    b->AutoLoad(bild);
     return b;
 }
 
@@ -117,7 +160,7 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     auto* brst = new QComboBox(this);
     SetControlId(brst, IDC_BRENNSTOFF);
     gridTyp->addWidget(label(0, QString::fromUtf8("B&rennstoffart")), 0, 0);
-    gridTyp->addWidget(brst, 0, 1, 1, 5);  // up to the buttons' right edge: fuel names are long
+    gridTyp->addWidget(brst, 0, 1, 1, 6);  // up to the buttons' right edge: fuel names are long
     const struct { int id; const char* text; } texte[] = {
         {IDC_HERSTELLER, "&Hersteller"}, {IDC_TYP, "T&ype"}, {IDC_CENR, "CENR"},
         {IDC_BAUJAHR, "B&au-/Erfassungsjahr"}, {IDC_BESCHREIBUNG, "Beschreibung"},
@@ -133,23 +176,26 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
             SetControlId(c, t.id);
             gridTyp->addWidget(c, r, 1, 1, 3);
             if (t.id == IDC_HERSTELLER) {
-                auto* info = Knopf(this, IDC_WRZINFO, "Info", "Informationen über Hersteller.");
-                connect(info, &QPushButton::clicked, this, &CDlgWaerme::OnWrzInfo);
+                auto* info = BildKnopf(this, IDC_WRZINFO, "Info", "Informationen über Hersteller.", "WRZINFO_");
+                connect(info, &QAbstractButton::clicked, this, &CDlgWaerme::OnWrzInfo);
                 gridTyp->addWidget(info, r, 4);
             } else {
-                auto* speichern = Knopf(this, IDC_WRZSAVE, "Speichern", "Wärmeerzuegerdaten in Datenbank speichern.");
-                connect(speichern, &QPushButton::clicked, this, &CDlgWaerme::OnWrzSave);
+                auto* speichern = BildKnopf(this, IDC_WRZSAVE, "Speichern", "Wärmeerzuegerdaten in Datenbank speichern.",
+                                           "WRZSAVE_");
+                connect(speichern, &QAbstractButton::clicked, this, &CDlgWaerme::OnWrzSave);
                 gridTyp->addWidget(speichern, r, 4);
-                auto* suchen = Knopf(this, IDC_WRZSEARCH, "Suchen", "Feuerstätte suchen.");
-                connect(suchen, &QPushButton::clicked, this, &CDlgWaerme::OnWrzSearch);
+                auto* suchen = BildKnopf(this, IDC_WRZSEARCH, "Suchen", "Feuerstätte suchen.", "WRZSEARCH_");
+                connect(suchen, &QAbstractButton::clicked, this, &CDlgWaerme::OnWrzSearch);
                 gridTyp->addWidget(suchen, r, 5);
                 BaueUebernahmeKnoepfe(gridTyp);
             }
             ++r;
         } else {
-            gridTyp->addWidget(edit(t.id), r++, 1, 1, 3);
+            gridTyp->addWidget(edit(t.id), r++, 1, 1, 6);  // to the right edge of the buttons
         }
     }
+    // The text fields take the width the buttons leave: makers and types have long names.
+    for (int c = 1; c <= 3; ++c) gridTyp->setColumnStretch(c, 1);
     haupt->addWidget(gTyp);
 
     // Firing data: three columns.
@@ -232,16 +278,54 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
                                                     &w.Dhw, &w.L2, &w.Dha, &w.FeuBr, &w.FeuH})
         (new CParsedEdit)->BindWert(p, this);
     if (!IstMehrfach()) (new CParsedEdit)->BindWert(&w.Beschreibung, this);
+    // Manufacturer and type: the lists of the heat-generator table, or by F6 free entry in a twin edit.
+    w.Hersteller.m_nPromptID = IDS_PROMPT_HERSTELLER;
+    w.Hersteller.m_nTasten = WT_HILFE | WT_VOREINSTELLUNG | WT_AUSWAHL | WT_EINGABE;
+    w.Typ.m_nPromptID = IDS_PROMPT_TYP;
+    w.Typ.m_nTasten = WT_HILFE | WT_AUSWAHL | WT_EINGABE;
+    auto* hersteller = new FreiCombo<CMyComboBox>;
+    hersteller->m_bEntfLoescht = 1;
+    hersteller->BindWert(&w.Hersteller, this, CMyComboBox::MODUS_LISTE_UND_EINGABE, w.InDatenbank != 0,
+                         IDS_PROMPT_HERSTELLER_FREI, WT_HILFE | WT_VOREINSTELLUNG | WT_EINGABE, true);
+    auto* typ = new FreiCombo<CComboWrzTyp>;
+    typ->m_bEntfLoescht = 1;
+    typ->BindWert(&w.Typ, this, CMyComboBox::MODUS_LISTE_UND_EINGABE, w.InDatenbank != 0, IDS_PROMPT_TYP_FREI,
+                  WT_HILFE | WT_EINGABE, true);
+    for (CMyComboBox* c : {static_cast<CMyComboBox*>(hersteller), static_cast<CMyComboBox*>(typ)}) {
+        c->setInsertPolicy(QComboBox::NoInsert);
+        // The list's own edit hands its keys on to the list, which switches once.
+        if (auto* e = dynamic_cast<CDlgItem*>(c->lineEdit())) e->m_bNoToggle = 1;
+    }
+    // The fixed lists: F2 keeps fuel and outlet form as presets, F4 opens the list.
+    for (auto [pWert, nPrompt, nTasten] :
+         {std::tuple<CWShort*, int, int>{&w.Brennstoff, IDS_PROMPT_F2_F4, WT_HILFE | WT_VOREINSTELLUNG | WT_AUSWAHL},
+          {&w.QForm, IDS_PROMPT_F2_F4, WT_HILFE | WT_VOREINSTELLUNG | WT_AUSWAHL},
+          {&w.Konz, IDS_PROMPT_F4, WT_HILFE | WT_AUSWAHL}}) {
+        pWert->m_nPromptID = static_cast<unsigned short>(nPrompt);
+        pWert->m_nTasten = static_cast<unsigned short>(nTasten);
+        (new CMyComboBox)->BindWert(pWert, this, CMyComboBox::MODUS_NUR_LISTE, true, 0, pWert->m_nTasten);
+    }
     for (int id : {IDC_GRUPPE_TYP, IDC_GRUPPE_DATEN, IDC_GRUPPE_STUTZEN}) AddHighlightId(id);
 
     connect(teil, &QCheckBox::clicked, this, &CDlgWaerme::OnTeillast);
     connect(ew, &QCheckBox::clicked, this, &CDlgWaerme::OnEinstellwert);
     connect(pfmax, &QCheckBox::clicked, this, &CDlgWaerme::OnMitPfMax);
-    connect(brst, &QComboBox::activated, this, &CDlgWaerme::OnBrennstoff);
-    connect(form, &QComboBox::activated, this, &CDlgWaerme::OnQForm);
-    connect(konz, &QComboBox::activated, this, &CDlgWaerme::OnKonz);
+    connect(Liste(IDC_BRENNSTOFF), &QComboBox::activated, this, &CDlgWaerme::OnBrennstoff);
+    connect(Liste(IDC_QFORM), &QComboBox::activated, this, &CDlgWaerme::OnQForm);
+    connect(Liste(IDC_KONZ), &QComboBox::activated, this, &CDlgWaerme::OnKonz);
     connect(Liste(IDC_HERSTELLER), &QComboBox::activated, this, &CDlgWaerme::OnSelchangeHersteller);
     connect(Liste(IDC_TYP), &QComboBox::activated, this, &CDlgWaerme::OnSelchangeTyp);
+    // Entering a list of a new heat generator opens it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
+        auto in = [](const QWidget* c, const QWidget* w) { return c && w && (w == c || c->isAncestorOf(w)); };
+        for (int nId : {IDC_HERSTELLER, IDC_TYP}) {
+            const QWidget* c = GetDlgItem(nId);
+            if (in(c, neu) && !in(c, alt)) nId == IDC_HERSTELLER ? OnHerstellerFocus() : OnTypFocus();
+        }
+    });
+    // The type list's drop-down shows the record information beside it.
+    typ->view()->window()->installEventFilter(
+        new SichtWaechter(this, [this](bool bAuf) { bAuf ? OnTypDropDown() : OnCloseupTyp(); }));
     // The labels' mnemonics lead to their fields.
     brn::ui::SetzeKurzwahlPartner(this);
 }
@@ -354,8 +438,15 @@ void CDlgWaerme::OnInitDialog()
     const BrennstoffTabelle& tab = Brennstoffe();
     for (int i = 0; i <= tab.count; ++i) brst->addItem(QString::fromStdString(brn::LoadString(tab.rows[i].RESID)));
 
-    FillHerstellerListe();
     const bool bTabelle = Datenbank().m_pWAERMEDB && Datenbank().m_pWAERMEDB->IsOpen();
+    for (int nId : {IDC_HERSTELLER, IDC_TYP})
+        if (auto* c = dynamic_cast<CMyComboBox*>(GetDlgItem(nId))) {
+            // The notice may have refused the table after the lists were bound.
+            if (w.InDatenbank == 0) c->ShowEdit(true);
+            // Without the table there is no list to switch to.
+            c->SetToggleLock(!bTabelle);
+        }
+    FillHerstellerListe();
     if (QWidget* b = GetDlgItem(IDC_WRZSAVE)) b->setEnabled(bTabelle);
     if (QWidget* b = GetDlgItem(IDC_WRZSEARCH)) b->setEnabled(bTabelle && s_fnWrzSuche);
     if (QWidget* b = GetDlgItem(IDC_WRZINFO)) {
@@ -363,6 +454,7 @@ void CDlgWaerme::OnInitDialog()
         b->setVisible(w.InDatenbank != 0);
     }
     Zeige(IDC_CALCM, brn::AppIni().GetInt("WRZ", "CalcM", 0) != 0);
+    if (auto* typ = dynamic_cast<CComboWrzTyp*>(GetDlgItem(IDC_TYP))) typ->InitWrzInfo();
     if (brn::AppIni().GetInt("WRZ", "Haftung", 0) == 2)
         for (int id : std::initializer_list<int>{IDC_WRZINFO, IDC_WRZSAVE, IDC_WRZSEARCH, IDC_ANFRAGE}) Zeige(id, false);
     if (CParsedEdit* e = Edit(IDC_QN_EW)) e->SetReadOnly(w.Einstellwert.m_sW == 0);
@@ -392,12 +484,16 @@ bool CDlgWaerme::DatenAustausch(bool bSpeichern)
             else
                 b->setChecked(s.wert->m_sW != 0);
         }
+    // The list's edit part and the free-entry twin both show the text, so F6 carries it along.
     for (auto [nId, pText] : {std::pair{IDC_HERSTELLER, &w.Hersteller}, std::pair{IDC_TYP, &w.Typ}})
-        if (QComboBox* c = Liste(nId)) {
-            if (bSpeichern)
-                pText->m_cs = c->currentText().toStdString();
-            else if (c->currentText().toStdString() != pText->m_cs)
-                c->setEditText(QString::fromStdString(pText->m_cs));
+        if (auto* c = dynamic_cast<CMyComboBox*>(GetDlgItem(nId))) {
+            const QString t = QString::fromStdString(pText->m_cs);
+            if (bSpeichern) {
+                pText->m_cs = c->GetText().toStdString();
+                continue;
+            }
+            if (CParsedEdit* twin = c->Twin(); twin && twin != c->lineEdit() && twin->text() != t) twin->setText(t);
+            if (c->currentText() != t) c->setEditText(t);
         }
     const struct { int id; CWShort* wert; } listen[] = {{IDC_BRENNSTOFF, &w.Brennstoff}, {IDC_QFORM, &w.QForm}, {IDC_KONZ, &w.Konz}};
     for (const auto& l : listen)
@@ -670,18 +766,72 @@ long CDlgWaerme::OnZidMsg(const brn::ui::ZidNachricht& msg)
 {
     using namespace brn::ui;
     switch (msg.nMsg) {
-    case WM_ZID_EINGABE:
+    case WM_ZID_EINGABE: {
+        // The twins carry the id of their list's value.
+        const int nId = msg.Wert() ? static_cast<int>(msg.Wert()->m_nID) : 0;
+        if (nId == IDC_HERSTELLER || msg.WZahl() == IDC_HERSTELLER) return ListeOderFrei(true);
+        if (nId == IDC_TYP || msg.WZahl() == IDC_TYP) return ListeOderFrei(false);
         return Umschalten(msg.Wert());
+    }
     case WM_ZID_AUSWAHL:
         return 1;
     case WM_ZID_VOREINSTELLUNG:
         ExchangeWerte(true);
-        if (msg.Wert() == &m_Waerme.Hersteller) brn::AppIni().WriteString("WRZ", "Default", m_Waerme.Hersteller.m_cs);
+        // The manufacturer's twin carries the manufacturer's id.
+        if (msg.Wert() == &m_Waerme.Hersteller || (msg.Wert() && msg.Wert()->m_nID == IDC_HERSTELLER))
+            brn::AppIni().WriteString("WRZ", "Default", m_Waerme.Hersteller.m_cs);
+        else if (msg.Wert() == &m_Waerme.Brennstoff)
+            brn::AppIni().WriteInt("WRZ", "Brst", m_Waerme.Brennstoff.m_sW);
+        else if (msg.Wert() == &m_Waerme.QForm)
+            brn::AppIni().WriteInt(m_Waerme.GetIniSection(), "QFORM", m_Waerme.QForm.m_sW);
         break;
     default:
         break;
     }
     return CBrnDialog::OnZidMsg(msg);
+}
+
+long CDlgWaerme::ListeOderFrei(bool bHersteller)
+{
+    auto* h = dynamic_cast<CMyComboBox*>(GetDlgItem(IDC_HERSTELLER));
+    auto* t = dynamic_cast<CMyComboBox*>(GetDlgItem(IDC_TYP));
+    CWaermeDBTab* pTab = Datenbank().m_pWAERMEDB.get();
+    if (!h || !t || !pTab || !pTab->IsOpen()) return 0;
+    ExchangeWerte(true);
+    CWaerme& w = m_Waerme;
+    w.InDatenbank = w.InDatenbank != 0 ? 0 : 1;
+    // The field pressed has switched itself; the other follows.
+    CMyComboBox* anderer = bHersteller ? t : h;
+    if (w.InDatenbank != 0)
+        anderer->ShowList(false);
+    else
+        anderer->ShowEdit(false);
+    Zeige(IDC_WRZINFO, w.InDatenbank != 0);
+    ExchangeWerte(false);
+    return 1;
+}
+
+void CDlgWaerme::OeffneListeNeu(int nId, const std::string& text)
+{
+    QComboBox* c = Liste(nId);
+    if (!c || c->isHidden() || c->view()->isVisible() || m_Waerme.m_nStatus != 0 || !text.empty()) return;
+    QPointer<QComboBox> p(c);
+    QTimer::singleShot(0, c, [p] {
+        if (p && p->isVisible() && !p->view()->isVisible()) p->showPopup();
+    });
+}
+
+void CDlgWaerme::OnHerstellerFocus() { OeffneListeNeu(IDC_HERSTELLER, m_Waerme.Hersteller.m_cs); }
+
+void CDlgWaerme::OnTypFocus() { OeffneListeNeu(IDC_TYP, m_Waerme.Typ.m_cs); }
+
+void CDlgWaerme::OnTypDropDown()
+{
+    if (auto* typ = dynamic_cast<CComboWrzTyp*>(GetDlgItem(IDC_TYP)))
+        if (CDlgWrzInfo* info = typ->WrzInfo()) {
+            info->setAttribute(Qt::WA_ShowWithoutActivating);
+            info->show();
+        }
 }
 
 void CDlgWaerme::Haftung()

@@ -54,6 +54,11 @@ public:
     void OnWrzSearch();
     // The information on the selected manufacturer (button 1645).
     void OnWrzInfo();
+    // A list entered while a new heat generator has no text there opens itself.
+    void OnHerstellerFocus();
+    void OnTypFocus();
+    // The open type list shows the record information beside it, without taking the focus.
+    void OnTypDropDown();
     // The steam-boiler calculator (button 1750): its results become the full-load values.
     void OnMassenstrom();
 
@@ -134,6 +139,9 @@ protected:
 private:
     // F6 on a field; 1 when handled.
     long Umschalten(CWerte* pWert);
+    // F6 on manufacturer or type: both go to the table's lists or to free entry; 1 when handled.
+    long ListeOderFrei(bool bHersteller);
+    void OeffneListeNeu(int nId, const std::string& text);
     void FoerderdruckUmschalten();
     // The database notice while it was not answered; refused, the table is closed for the run.
     void Haftung();

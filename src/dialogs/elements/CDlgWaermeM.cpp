@@ -390,6 +390,7 @@ void CDlgWaermeM::OnWrzTausch()
     // The page goes into its working copy first, so a swap moves the edits shown on the page.
     ExchangeWerte(true);
     CDlgWrzWahl dlg(m_pDoc->WaermeListe, &m_Waerme, this);
+    dlg.m_pDoc = m_pDoc;
     if (dlg.exec() != 1 || !dlg.m_pAktuell) return;
     if (dlg.m_pAktuell != &m_Waerme) {
         const int b = m_Waerme.m_nBelegung, p = m_Waerme.m_nPosition;

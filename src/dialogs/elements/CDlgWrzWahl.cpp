@@ -10,6 +10,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "elements/heatgen/CWaerme.h"
+#include "kernel/CDocWertQuelle.h"
 #include "ui/ControlId.h"
 
 using brn::ui::SetControlId;
@@ -127,6 +128,9 @@ void CDlgWrzWahl::OnUebernahme()
 void CDlgWrzWahl::OnTauschen()
 {
     if (QListWidgetItem* item = Liste()->currentItem(); item && m_pAktuell)
-        if (CWaerme* c = Tausche(m_liste, *m_pAktuell, m_nAktuell, item->data(Qt::UserRole).toInt())) m_pAktuell = c;
+        if (CWaerme* c = Tausche(m_liste, *m_pAktuell, m_nAktuell, item->data(Qt::UserRole).toInt())) {
+            m_pAktuell = c;
+            if (m_pDoc) m_pDoc->GetWert(DwEinstellungGeaendert, 0);
+        }
     done(1);
 }

@@ -7,6 +7,7 @@
 
 #include "dialogs/elements/CBrnDialog.h"
 
+class CDocWertQuelle;
 class CWaerme;
 class QListWidget;
 
@@ -37,6 +38,8 @@ public:
 
     CWaerme* m_pAktuell;  // after OK: the heat generator whose data the caller copies
     int m_nAktuell = -1;
+    // Told after a swap that its heat generators changed (the file needs saving).
+    CDocWertQuelle* m_pDoc = nullptr;
 
 protected:
     void OnInitDialog() override;
