@@ -285,165 +285,216 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
     }
 }
 
-// The two-floor sample worked again by the second calculation (Nachrechnung.h), without the engine's
-// junction, balance or iteration. Inputs as the sample holds them: per floor a gas boiler with fan
-// (natural gas σ(CO2) 9 %, T_W 120 °C whatever the load, ṁ_ref 0.01 kg/s, spigot D 0.10 m) whose
-// curve of the preset for boilers with fan, entered draught 0, needs P_W = −50 + 50 (ṁ/ṁ_ref)² Pa;
-// its room's air supply needs P_B = 4 (ṁ/ṁ_ref)^1.5 Pa. Connecting pieces D 0.10 m, L 1 m, H 0.5 m,
-// Σζ 0.41; chimney D 0.16 m: section 1 L = H = 2.8 m, section 2 (top) L = H = 5 m with 36 % in the cold
-// attic and 20 % in the open (α_a = 8 + 0.15 · 20 = 11); walls 1/Λ 0.43, 26 mm, r 1 mm; junctions at
-// 90°, area ratio t = (0.16 / 0.10)² = 2.56. α_i at least 4 W/(m² K). Pressure condition: T_u 15 °C,
-// S_H 0.5, S_E 1.5. With q = ρ_m w_m²/2 of a piece, f = ṁ_2 / (ṁ_1 + ṁ_2) and q_2 of the top section:
-//   P_Z,2 = P_H,2 − S_E P_R,2;  P_Z,1 = P_Z,2 + P_H,1 − S_E (P_R,1 + ζ_D(f) q_2) − S_E (q_2 − q_1)
-//   P_Ze,i = P_W(ṁ_i) + S_E (P_R,V + ζ_A q_above) + (q_above − q_V) − P_H,V + P_B(ṁ_i)
-// with ζ_A(f) at floor 2 and ζ_A(1) = 5.64288 at floor 1 (no flow from below); the mixed gas enters
-// the top section at the c_p-weighted temperature of section 1's outlet and connecting piece 2's.
-// All at full load, solved: ṁ_1 = 0.0111972, ṁ_2 = 0.0106123 kg/s (f = 0.48659, ζ_D 0.61159,
-// ζ_A 1.49557), P_Z,1 = 17.970 Pa, P_Z,2 = 11.681 Pa, T_ob 83.66 °C. Temperature condition (S_H 1):
-// T_u 15 °C in the installation rooms, in the top section 0.44 · 20 + 0.36 · 0 + 0.20 · 0 = 8.8 °C;
-// T_iob against 20 °C inside (section 1) and against 0 °C at the outlet with α_a 23 (section 2).
-// Details: Mehrfach-2-Geschosse.rechnung.md.
-TEST_F(BeispielAnlagen, TwoFloorSampleAgreesWithASecondCalculation)
+// The two- and five-floor samples worked again by the second calculation (Nachrechnung.h), without
+// the engine's junction, balance or iteration. Inputs as the samples hold them: per floor a gas boiler
+// with fan (natural gas σ(CO2) 9 %, T_W 120 °C whatever the load, ṁ_ref 0.01 kg/s) whose curve of the
+// preset for boilers with fan, entered draught 0, needs P_W = −50 + 50 (ṁ/ṁ_ref)² Pa; its room's air
+// supply needs P_B = 4 (ṁ/ṁ_ref)^1.5 Pa. Connecting pieces D 0.10 m, L 1 m, H 0.5 m, with the sharp
+// widening into the chimney as resistance; chimney sections L = H = 2.8 m, the top one 5 m with 36 % in
+// the cold attic and 20 % in the open (α_a = 8 + 0.15 · 20 = 11); walls 1/Λ 0.43, 26 mm, r 1 mm. Two
+// floors: chimney D 0.16 m, junctions at 90°; five floors: D 0.20 m, at 45°. Slow flows held to the
+// turbulent equations (α_i ≥ 4 W/(m² K), w ≥ 0.5 m/s and Re ≥ 2300 in Re). Pressure condition: T_u 15 °C,
+// S_H 0.5, S_E 1.5. With q = ρ_m w_m²/2, M_i the flow of section i (from floor i up), f_i = ṁ_i / M_i,
+// t = A_chimney / A_piece and s(x) = S_E x for x > 0, else x (a gain is not raised by S_E):
+//   P_Z,N = P_H,N − S_E P_R,N
+//   P_Z,i = P_Z,i+1 + P_H,i − S_E P_R,i − s(ζ_D(t, f_i+1, γ) q_i+1) − s(q_i+1 − q_i)
+//   P_Ze,i = P_W(ṁ_i) + S_E P_R,V + s(ζ_A(t, f_i, γ) q_i) + s(q_i − q_V) − P_H,V + P_B(ṁ_i)
+// The gas entering section i mixes at the c_p-weighted temperature of section i−1's outlet and
+// connecting piece i's. Temperature condition (S_H 1): T_u 15 °C in the installation rooms, in the top
+// section 0.44 · 20 + 0.36 · 0 + 0.20 · 0 = 8.8 °C; T_iob against 20 °C inside, against 0 °C at the
+// outlet with α_a 23. Values: Mehrfach-2-Geschosse.rechnung.md, Mehrfach-5-Geschosse.rechnung.md.
+TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
 {
     using namespace nachrechnung;
-    CBrantelDoc doc;
-    OeffneUndRechne(doc, "Mehrfach-2-Geschosse.bn3");
-    ASSERT_TRUE(doc.SKopf.pErgebnisMF);
-    const CErgebnis_MF& erg = *doc.SKopf.pErgebnisMF;
+    const std::pair<const char*, double> proben[] = {{"Mehrfach-2-Geschosse.bn3", 90.0}, {"Mehrfach-5-Geschosse.bn3", 45.0}};
+    for (const auto& [name, winkel] : proben) {
+        SCOPED_TRACE(name);
+        CBrantelDoc doc;
+        OeffneUndRechne(doc, name);
+        ASSERT_TRUE(doc.SKopf.pErgebnisMF);
+        const CErgebnis_MF& erg = *doc.SKopf.pErgebnisMF;
+        const int N = doc.Aufbau.Belegungen.m_sW;
 
-    // The inputs, from the sample's elements.
-    const auto rohr = [](const CRohr& r) {
-        Stueck s{r.m_cwdDh.m_dW, r.m_cwdL.m_dW, r.m_cwdH.m_dW, r.m_cwdDha.m_dW, r.m_cwdWdw.m_dW, r.m_cwdRauhigkeit.m_dW,
-                 r.m_cwdSummeZeta.m_dW};
-        s.alphaA = 8.0 + 0.15 * r.m_cwdAnteilFrei.m_dW;
-        return s;
-    };
-    const auto finde = [](const auto& liste, int nBelegung) -> const CRohr& {
-        for (const auto& r : liste)
-            if (r->m_nBelegung == nBelegung) return *r;
-        throw std::out_of_range("section");
-    };
-    const CRohr &rV1 = finde(doc.VerbListe, 1), &rV2 = finde(doc.VerbListe, 2);
-    const CRohr &rS1 = finde(doc.SchornListe, 1), &rS2 = finde(doc.SchornListe, 2);
-    const Stueck v1 = rohr(rV1), v2 = rohr(rV2), s1 = rohr(rS1), s2 = rohr(rS2);
-    ASSERT_DOUBLE_EQ(v1.zeta, 0.41);
-    ASSERT_DOUBLE_EQ(s2.alphaA, 11.0);
-    ASSERT_DOUBLE_EQ(rS2.m_cwdAnteilKalt.m_dW, 36.0);
-    ASSERT_DOUBLE_EQ(rS1.m_cwdEintrittWinkel.m_dW, 90.0);
-    ASSERT_DOUBLE_EQ(rS2.m_cwdEintrittWinkel.m_dW, 90.0);
-    for (const auto& w : doc.WaermeListe) {
-        ASSERT_EQ(w->Kennlinien.GetArt(), 3);
-        ASSERT_DOUBLE_EQ(w->Pw.m_dW, 0.0);
-        ASSERT_DOUBLE_EQ(w->M.m_dW, 0.01);
-        ASSERT_DOUBLE_EQ(w->Tw.m_dW, 120.0);
-        ASSERT_DOUBLE_EQ(w->CO2.m_dW, 9.0);
-    }
-    for (const auto& r : doc.AufRaumListe) {
-        ASSERT_DOUBLE_EQ(r->FoerderdruckZuluft.m_dW, 4.0);
-        ASSERT_DOUBLE_EQ(r->Exponent.m_dW, 1.5);
-    }
-    const double SE = doc.Aufbau.Grunddaten.m_cwdSE.m_dW;
-    ASSERT_DOUBLE_EQ(SE, 1.5);
-
-    const Ort o;
-    const double pL = Luftdruck(o), rhoL = Luftdichte(o), R = GasR(kErdgas, 9.0), mRef = 0.01, TW = 120.0;
-    const double Av = kPi * v1.D * v1.D / 4.0, As = kPi * s1.D * s1.D / 4.0, t = As / Av;
-    const auto PW = [&](double m) { return -50.0 + 50.0 * (m / mRef) * (m / mRef); };
-    const auto PB = [&](double m) { return 4.0 * std::pow(m / mRef, 1.5); };
-    const auto mitSE = [&](double x) { return x > 0.0 ? SE * x : x; };
-    struct Stand {
-        Zeile v1, s1, v2, s2;
-        double PZ[2], PZe[2], PB[2];
-    };
-    // Tu: the rooms' and the top section's surroundings.
-    const auto rechne = [&](double m1, double m2, double SH, double TuRaum, double TuOben) {
-        Stand x{};
-        const double L1 = v1.L + s1.L;
-        x.v1 = nachrechnung::Rechne(v1, kErdgas, 9.0, m1, TW, TuRaum, SH, pL, rhoL, v1.L, 4.0);
-        x.s1 = nachrechnung::Rechne(s1, kErdgas, 9.0, m1, x.v1.To, TuRaum, SH, pL, rhoL, L1, 4.0);
-        x.v2 = nachrechnung::Rechne(v2, kErdgas, 9.0, m2, TW, TuRaum, SH, pL, rhoL, v2.L, 4.0);
-        const double c1 = m1 * Cp(kErdgas, 9.0, x.s1.Tm), c2 = m2 * Cp(kErdgas, 9.0, x.v2.Tm);
-        const double Tmisch = (c1 * x.s1.To + c2 * x.v2.To) / (c1 + c2);
-        x.s2 = nachrechnung::Rechne(s2, kErdgas, 9.0, m1 + m2, Tmisch, TuOben, SH, pL, rhoL, L1 + s2.L, 4.0);
-        const double qv1 = Staudruck(m1, R, pL, x.v1.Tm, Av), qv2 = Staudruck(m2, R, pL, x.v2.Tm, Av);
-        const double q1 = Staudruck(m1, R, pL, x.s1.Tm, As), q2 = Staudruck(m1 + m2, R, pL, x.s2.Tm, As);
-        const double f = m2 / (m1 + m2);
-        x.PZ[1] = x.s2.PH - SE * x.s2.PR;
-        x.PZ[0] = x.PZ[1] + x.s1.PH - SE * (x.s1.PR + ZetaDurchgang(t, f, 90.0) * q2) - mitSE(q2 - q1);
-        x.PB[0] = PB(m1);
-        x.PB[1] = PB(m2);
-        x.PZe[0] = PW(m1) + SE * (x.v1.PR + ZetaAbzweig(t, 1.0, 90.0) * q1) + mitSE(q1 - qv1) - x.v1.PH + x.PB[0];
-        x.PZe[1] = PW(m2) + SE * (x.v2.PR + ZetaAbzweig(t, f, 90.0) * q2) + mitSE(q2 - qv2) - x.v2.PH + x.PB[1];
-        return x;
-    };
-    // Both floors' balances P_Z = P_Ze by Newton steps with a numerical Jacobian.
-    const auto loese = [&](double SH, double TuRaum, double TuOben) {
-        std::array<double, 2> m{mRef, mRef};
-        for (int i = 0; i < 30; ++i) {
-            const auto F = [&](std::array<double, 2> x) {
-                const Stand s = rechne(x[0], x[1], SH, TuRaum, TuOben);
-                return std::array<double, 2>{s.PZ[0] - s.PZe[0], s.PZ[1] - s.PZe[1]};
-            };
-            const auto f0 = F(m);
-            double J[2][2];
-            for (int j = 0; j < 2; ++j) {
-                auto mh = m;
-                mh[j] += 1e-8;
-                const auto fh = F(mh);
-                for (int k = 0; k < 2; ++k) J[k][j] = (fh[k] - f0[k]) / 1e-8;
-            }
-            const double det = J[0][0] * J[1][1] - J[0][1] * J[1][0];
-            m[0] -= (J[1][1] * f0[0] - J[0][1] * f0[1]) / det;
-            m[1] -= (J[0][0] * f0[1] - J[1][0] * f0[0]) / det;
+        // The inputs, from the sample's elements; floor 1 (the bottom) first.
+        const auto rohr = [](const CRohr& r) {
+            Stueck s{r.m_cwdDh.m_dW, r.m_cwdL.m_dW, r.m_cwdH.m_dW, r.m_cwdDha.m_dW, r.m_cwdWdw.m_dW,
+                     r.m_cwdRauhigkeit.m_dW, r.m_cwdSummeZeta.m_dW};
+            s.alphaA = 8.0 + 0.15 * r.m_cwdAnteilFrei.m_dW;
+            return s;
+        };
+        std::vector<const CRohr*> rV(static_cast<std::size_t>(N)), rS(static_cast<std::size_t>(N));
+        for (const auto& v : doc.VerbListe) rV.at(static_cast<std::size_t>(v->m_nBelegung - 1)) = v.get();
+        for (const auto& x : doc.SchornListe) rS.at(static_cast<std::size_t>(x->m_nBelegung - 1)) = x.get();
+        std::vector<Stueck> V, S;
+        for (int i = 0; i < N; ++i) {
+            ASSERT_TRUE(rV[static_cast<std::size_t>(i)] && rS[static_cast<std::size_t>(i)]);
+            V.push_back(rohr(*rV[static_cast<std::size_t>(i)]));
+            S.push_back(rohr(*rS[static_cast<std::size_t>(i)]));
+            // The connecting piece's resistance is its sharp widening into the chimney, by the area
+            // ratio r: 0.7 at 0.2 down to 0.4 at 0.4, rounded to two places (0.41 at r 0.39, 0.63 at r 0.25).
+            const double r = std::pow(V.back().D / S.back().D, 2.0);
+            ASSERT_TRUE(r >= 0.2 && r <= 0.4);
+            EXPECT_NEAR(V.back().zeta, std::round(100.0 * (0.7 - 0.3 * (r - 0.2) / 0.2)) / 100.0, 1e-9);
+            ASSERT_DOUBLE_EQ(rS[static_cast<std::size_t>(i)]->m_cwdEintrittWinkel.m_dW, winkel);
         }
-        return m;
-    };
+        const CRohr& rOben = *rS.back();
+        ASSERT_DOUBLE_EQ(S.back().alphaA, 11.0);
+        ASSERT_DOUBLE_EQ(rOben.m_cwdAnteilKalt.m_dW, 36.0);
+        ASSERT_DOUBLE_EQ(rOben.m_cwdAnteilWarm.m_dW, 44.0);
+        for (const auto& w : doc.WaermeListe) {
+            ASSERT_EQ(w->Kennlinien.GetArt(), 3);
+            ASSERT_DOUBLE_EQ(w->Pw.m_dW, 0.0);
+            ASSERT_DOUBLE_EQ(w->M.m_dW, 0.01);
+            ASSERT_DOUBLE_EQ(w->Tw.m_dW, 120.0);
+            ASSERT_DOUBLE_EQ(w->CO2.m_dW, 9.0);
+        }
+        for (const auto& r : doc.AufRaumListe) {
+            ASSERT_DOUBLE_EQ(r->FoerderdruckZuluft.m_dW, 4.0);
+            ASSERT_DOUBLE_EQ(r->Exponent.m_dW, 1.5);
+        }
+        const double SE = doc.Aufbau.Grunddaten.m_cwdSE.m_dW;
+        ASSERT_DOUBLE_EQ(SE, 1.5);
 
-    // All at full load, pressure condition.
-    const CErgebnis_MF::Matrix& alle = erg.GetMatrix(CSKopf::SP_ALLE_VOLLLAST);
-    const auto m = loese(0.5, 15.0, 15.0);
-    const double mE[2] = {alle.At(0, 0).Massenstrom, alle.At(1, 0).Massenstrom};
-    // The pressures at the engine's flows: its balance stops within 0.1 Pa, where the fan's steep curve
-    // moves the required draught by 0.02 Pa per 2e-6 kg/s.
-    const Stand p = rechne(mE[0], mE[1], 0.5, 15.0, 15.0);
-    for (int r = 0; r < 2; ++r) {
-        SCOPED_TRACE(r + 1);
-        const CErgebnis_MF::Zelle& z = alle.At(r, 0);
-        EXPECT_NEAR(z.Massenstrom, m[static_cast<std::size_t>(r)], 1e-5);
-        EXPECT_NEAR(z.Druck, p.PZ[r], 0.01);
-        EXPECT_NEAR(z.DruckNotwendig, p.PZe[r], 0.01);
-        EXPECT_NEAR(z.Zuluft, p.PB[r], 0.01);
-        EXPECT_GE(m[static_cast<std::size_t>(r)], mRef);
-        EXPECT_GE(p.PZ[r], p.PB[r]);
+        const Ort o;
+        const double pL = Luftdruck(o), rhoL = Luftdichte(o), R = GasR(kErdgas, 9.0), mRef = 0.01, TW = 120.0;
+        const double Av = kPi * V[0].D * V[0].D / 4.0, As = kPi * S[0].D * S[0].D / 4.0, t = As / Av;
+        const auto PW = [&](double m) { return -50.0 + 50.0 * (m / mRef) * (m / mRef); };
+        const auto PB = [&](double m) { return 4.0 * std::pow(m / mRef, 1.5); };
+        const auto mitSE = [&](double x) { return x > 0.0 ? SE * x : x; };
+        struct Stand {
+            std::vector<Zeile> v, s;
+            std::vector<double> PZ, PZe, PB;
+        };
+        // TuRaum: the installation rooms' air around the connecting pieces and the sections inside;
+        // TuOben: the top section's surroundings.
+        const auto rechne = [&](const std::vector<double>& m, double SH, double TuRaum, double TuOben) {
+            Stand x;
+            const auto n = static_cast<std::size_t>(N);
+            std::vector<double> M(n), q(n), qv(n);
+            double Ltot = V[0].L, Te = 0.0;
+            for (std::size_t i = 0; i < n; ++i) {
+                M[i] = m[i] + (i > 0 ? M[i - 1] : 0.0);
+                x.v.push_back(
+                    nachrechnung::Rechne(V[i], kErdgas, 9.0, m[i], TW, TuRaum, SH, pL, rhoL, V[i].L, 4.0, 0.5, 2300.0));
+                if (i == 0) {
+                    Te = x.v[0].To;
+                } else {  // the gas from below and the floor's gas mix, by their heat capacities
+                    const double cu = M[i - 1] * Cp(kErdgas, 9.0, x.s[i - 1].Tm);
+                    const double cv = m[i] * Cp(kErdgas, 9.0, x.v[i].Tm);
+                    Te = (cu * x.s[i - 1].To + cv * x.v[i].To) / (cu + cv);
+                }
+                Ltot += S[i].L;
+                x.s.push_back(nachrechnung::Rechne(S[i], kErdgas, 9.0, M[i], Te, i + 1 == n ? TuOben : TuRaum, SH, pL,
+                                                   rhoL, Ltot, 4.0, 0.5, 2300.0));
+                qv[i] = Staudruck(m[i], R, pL, x.v[i].Tm, Av);
+                q[i] = Staudruck(M[i], R, pL, x.s[i].Tm, As);
+            }
+            x.PZ.assign(n, 0.0);
+            x.PZe.assign(n, 0.0);
+            x.PB.assign(n, 0.0);
+            for (std::size_t i = n; i-- > 0;) {
+                x.PZ[i] = x.s[i].PH - SE * x.s[i].PR;
+                if (i + 1 < n) {  // the passage of the junction above, and the gas's acceleration there
+                    const double fO = m[i + 1] / M[i + 1];
+                    x.PZ[i] += x.PZ[i + 1] - mitSE(ZetaDurchgang(t, fO, winkel) * q[i + 1]) - mitSE(q[i + 1] - q[i]);
+                }
+                x.PB[i] = PB(m[i]);
+                x.PZe[i] = PW(m[i]) + SE * x.v[i].PR + mitSE(ZetaAbzweig(t, m[i] / M[i], winkel) * q[i]) +
+                           mitSE(q[i] - qv[i]) - x.v[i].PH + x.PB[i];
+            }
+            return x;
+        };
+        // Every floor's balance P_Z = P_Ze by Newton steps with a numerical Jacobian.
+        const auto loese = [&](double SH, double TuRaum, double TuOben) {
+            const auto n = static_cast<std::size_t>(N);
+            std::vector<double> m(n, mRef);
+            const auto F = [&](const std::vector<double>& x) {
+                const Stand st = rechne(x, SH, TuRaum, TuOben);
+                std::vector<double> r(n);
+                for (std::size_t i = 0; i < n; ++i) r[i] = st.PZ[i] - st.PZe[i];
+                return r;
+            };
+            for (int it = 0; it < 12; ++it) {
+                const auto f0 = F(m);
+                std::vector<std::vector<double>> J(n, std::vector<double>(n + 1));
+                for (std::size_t j = 0; j < n; ++j) {
+                    auto mh = m;
+                    mh[j] += 1e-8;
+                    const auto fh = F(mh);
+                    for (std::size_t k = 0; k < n; ++k) J[k][j] = (fh[k] - f0[k]) / 1e-8;
+                }
+                for (std::size_t k = 0; k < n; ++k) J[k][n] = -f0[k];
+                for (std::size_t c = 0; c < n; ++c)  // Gauss with the largest pivot
+                {
+                    std::size_t p = c;
+                    for (std::size_t r = c + 1; r < n; ++r)
+                        if (std::fabs(J[r][c]) > std::fabs(J[p][c])) p = r;
+                    std::swap(J[c], J[p]);
+                    for (std::size_t r = 0; r < n; ++r) {
+                        if (r == c) continue;
+                        const double k = J[r][c] / J[c][c];
+                        for (std::size_t cc = c; cc <= n; ++cc) J[r][cc] -= k * J[c][cc];
+                    }
+                }
+                for (std::size_t k = 0; k < n; ++k) m[k] += J[k][n] / J[k][k];
+            }
+            return m;
+        };
+
+        // All at full load, pressure condition (T_u 15 °C, S_H 0.5).
+        const CErgebnis_MF::Matrix& alle = erg.GetMatrix(CSKopf::SP_ALLE_VOLLLAST);
+        const auto m = loese(0.5, 15.0, 15.0);
+        std::vector<double> mE;
+        for (int r = 0; r < N; ++r) mE.push_back(alle.At(r, 0).Massenstrom);
+        // The pressures at the engine's flows: its balance stops within 0.1 Pa, where the fan's steep
+        // curve moves the required draught by about 0.02 Pa per 2e-6 kg/s.
+        const Stand p = rechne(mE, 0.5, 15.0, 15.0);
+        for (int r = 0; r < N; ++r) {
+            SCOPED_TRACE(r + 1);
+            const auto i = static_cast<std::size_t>(r);
+            const CErgebnis_MF::Zelle& z = alle.At(r, 0);
+            EXPECT_NEAR(z.Massenstrom, m[i], 1e-5);
+            EXPECT_NEAR(z.Druck, p.PZ[i], 0.01);
+            EXPECT_NEAR(z.DruckNotwendig, p.PZe[i], 0.01);
+            EXPECT_NEAR(z.Zuluft, p.PB[i], 0.01);
+            EXPECT_GE(m[i], mRef);
+            EXPECT_GE(p.PZ[i], p.PB[i]);
+            const int spAlle = doc.SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST];
+            EXPECT_NEAR(rS[i]->GetRechnenSatz(false, spAlle)->m_cwdTe.m_dW, p.s[i].Te, 0.01);
+            EXPECT_NEAR(rS[i]->GetRechnenSatz(false, spAlle)->m_cwdTo.m_dW, p.s[i].To, 0.01);
+        }
+        EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kMassenstromAlle, doc.Aufbau), 1);
+        EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kUnterdruck, doc.Aufbau), 1);
+
+        // Temperature condition, all at full load, at the flows of the engine's temperature state (the
+        // wall temperatures move by less than 0.001 K per 1e-5 kg/s): S_H 1.0; the top section by its
+        // zones 0.44 · 20 + 0.36 · 0 + 0.20 · 0 = 8.8 °C.
+        const int spT = doc.SKopf.nSpalte[CSKopf::SP_TEMPERATUR];
+        std::vector<double> mT;
+        for (int i = 0; i < N; ++i) {
+            const double Mi = rS[static_cast<std::size_t>(i)]->GetRechnenSatz(true, spT)->m_dMassenstrom;
+            const CRechnen* unten = i > 0 ? rS[static_cast<std::size_t>(i - 1)]->GetRechnenSatz(true, spT) : nullptr;
+            mT.push_back(Mi - (unten ? unten->m_dMassenstrom : 0.0));
+        }
+        const Stand tz = rechne(mT, 1.0, 15.0, 8.8);
+        const double Tg = Taupunkt(kErdgas, 9.0, pL);
+        const auto& abschnitte = erg.Abschnitte();
+        ASSERT_GE(abschnitte.size(), static_cast<std::size_t>(N));
+        bool bTemperatur = true;
+        for (int r = 0; r < N; ++r) {
+            SCOPED_TRACE(r + 1);
+            const auto i = static_cast<std::size_t>(r);
+            const bool oben = r + 1 == N;  // inside the building against 20 °C, at the outlet 0 °C in the open
+            const Zeile& z = tz.s[i];
+            const double kB = 1.0 / (1.0 / z.alphaI + S[i].rWand + S[i].D / (S[i].Da * (oben ? 23.0 : 8.0)));
+            const double Tiob = z.To - kB / z.alphaI * (z.To - (oben ? 0.0 : 20.0));
+            EXPECT_NEAR(rS[i]->GetRechnenSatz(true, spT)->m_cwdTo.m_dW, z.To, 0.01);
+            EXPECT_NEAR(abschnitte[i].Tiob, Tiob, 0.01);
+            EXPECT_NEAR(abschnitte[i].Tg, Tg, 0.01);
+            bTemperatur = bTemperatur && Tiob >= Tg;
+        }
+        EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kTemperatur, doc.Aufbau), bTemperatur ? 1 : 0);
     }
-    const int spAlle = doc.SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST];
-    EXPECT_NEAR(rS2.GetRechnenSatz(false, spAlle)->m_cwdTo.m_dW, p.s2.To, 0.01);
-    EXPECT_NEAR(rS1.GetRechnenSatz(false, spAlle)->m_cwdTo.m_dW, p.s1.To, 0.01);
-    EXPECT_NEAR(rS2.GetRechnenSatz(false, spAlle)->m_cwdTe.m_dW,
-                rechne(mE[0], mE[1], 0.5, 15.0, 15.0).s2.Te, 0.01);  // the mixed gas
-    EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kMassenstromAlle, doc.Aufbau), 1);
-    EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kUnterdruck, doc.Aufbau), 1);
-
-    // Temperature condition, all at full load, at the flows of the engine's temperature state (the
-    // wall temperatures move by less than 0.001 K per 1e-5 kg/s): S_H 1.0 and the zones' surroundings.
-    const int spT = doc.SKopf.nSpalte[CSKopf::SP_TEMPERATUR];
-    const CRechnen &t1 = *rS1.GetRechnenSatz(true, spT), &t2 = *rS2.GetRechnenSatz(true, spT);
-    const Stand tz = rechne(t1.m_dMassenstrom, t2.m_dMassenstrom - t1.m_dMassenstrom, 1.0, 15.0, 8.8);
-    const auto tiob = [](const Zeile& z, const Stueck& s, double alphaA, double Tub) {
-        const double kB = 1.0 / (1.0 / z.alphaI + s.rWand + s.D / (s.Da * alphaA));
-        return z.To - kB / z.alphaI * (z.To - Tub);
-    };
-    const double Tiob1 = tiob(tz.s1, s1, 8.0, 20.0), Tiob2 = tiob(tz.s2, s2, 23.0, 0.0);
-    const double Tg = Taupunkt(kErdgas, 9.0, pL);
-    EXPECT_NEAR(t1.m_cwdTo.m_dW, tz.s1.To, 0.01);
-    EXPECT_NEAR(t2.m_cwdTo.m_dW, tz.s2.To, 0.01);
-    const auto& abschnitte = erg.Abschnitte();
-    ASSERT_GE(abschnitte.size(), 2u);
-    EXPECT_NEAR(abschnitte[0].Tiob, Tiob1, 0.01);
-    EXPECT_NEAR(abschnitte[1].Tiob, Tiob2, 0.01);
-    EXPECT_NEAR(abschnitte[0].Tg, Tg, 0.01);
-    EXPECT_NEAR(abschnitte[1].Tg, Tg, 0.01);
-    EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kTemperatur, doc.Aufbau), Tiob1 >= Tg && Tiob2 >= Tg ? 1 : 0);
 }
 
 // The multiple-occupancy samples are built as the pages build them: each floor's chimney section

@@ -74,9 +74,11 @@ inline double Psi(double Re, double r, double D)
 }
 
 // One piece, T_m iterated; Ltot is the flue path from the heat generator to the piece's end;
-// alphaImin the lowest α_i (4 W/(m² K) in multiple occupancy, where slow flows would give less).
+// In multiple occupancy slow flows are held to the turbulent equations: α_i at least alphaImin
+// (4 W/(m² K)), the velocity in Re at least wMinRe (0.5 m/s) and Re at least ReMin (2300).
 inline Zeile Rechne(const Stueck& s, const Brennstoff& b, double co2, double m, double Te, double Tu, double SH,
-                    double pL, double rhoL, double Ltot, double alphaImin = 0.0)
+                    double pL, double rhoL, double Ltot, double alphaImin = 0.0, double wMinRe = 0.0,
+                    double ReMin = 0.0)
 {
     const double A = kPi * s.D * s.D / 4.0, U = kPi * s.D, R = GasR(b, co2);
     Zeile z{};
@@ -86,7 +88,7 @@ inline Zeile Rechne(const Stueck& s, const Brennstoff& b, double co2, double m, 
         z.rho = pL / (R * (z.Tm + kT0));
         z.w = m / (z.rho * A);
         const double eta = Eta(z.Tm), lam = Lambda(z.Tm), cp = Cp(b, co2, z.Tm);
-        const double Re = z.w * s.D * z.rho / eta, Pr = eta * cp / lam;
+        const double Re = std::max(std::max(z.w, wMinRe) * s.D * z.rho / eta, ReMin), Pr = eta * cp / lam;
         const double psi = Psi(Re, s.r, s.D), psiGlatt = Psi(Re, 0.0, s.D);
         const double Nu = std::pow(psi / psiGlatt, 0.67) * 0.0214 * (std::pow(Re, 0.8) - 100.0) * std::pow(Pr, 0.4) *
                           (1.0 + std::pow(s.D / Ltot, 0.67));
