@@ -776,6 +776,62 @@ TEST_F(BeispielAnlagen, ExhaustAirValvesMixIntoEveryFloorOfTheFanSystem)
     }
 }
 
+// The fan sample, worked apart from the engine (Mehrfach-Abluft-Sauger.rechnung.md): the fan at the
+// head holds every boiler at its nominal 0.01 kg/s, so the draught each floor needs is met and every
+// floor solves at m_soll. Each floor's valve (40 m³/h at 15 °C, 100 mm, ζ 40) adds
+//   ρ_L = p_L / (288 · 288.15), ṁ_L = 40 ρ_L / 3600, w_V = ṁ_L / (ρ_L π 0.1²/4),
+//   valve loss S_E ζ ρ_L w_V²/2,
+// so section k above floor k carries k (0.01 + ṁ_L); the lowest valve mixes air into floor 1's
+// gas alone: R_M = (0.01 R_gas + 288 ṁ_L) / (0.01 + ṁ_L).
+TEST_F(BeispielAnlagen, FanSampleAgreesWithASecondCalculation)
+{
+    using namespace nachrechnung;
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-Abluft-Sauger.bn3");
+    ASSERT_TRUE(doc.SKopf.pErgebnisMF);
+    const CErgebnis_MF& erg = *doc.SKopf.pErgebnisMF;
+    ASSERT_EQ(doc.Aufbau.AbgasAbluftAnlage.m_sW, 1);
+    const double SE = doc.Aufbau.Grunddaten.m_cwdSE.m_dW;
+    ASSERT_DOUBLE_EQ(SE, 1.5);
+    for (const auto& w : doc.WaermeListe) {
+        ASSERT_DOUBLE_EQ(w->M.m_dW, 0.01);
+        ASSERT_DOUBLE_EQ(w->CO2.m_dW, 9.0);
+    }
+    const auto finde = [&](int nBelegung) -> CRohr& {
+        for (auto& r : doc.SchornListe)
+            if (r->m_nBelegung == nBelegung) return *r;
+        throw std::out_of_range("section");
+    };
+    const CAbluftVentil& v1 = finde(1).m_AbluftVentil;
+    ASSERT_DOUBLE_EQ(v1.cwdVolumen.m_dW, 40.0);
+    ASSERT_DOUBLE_EQ(v1.cwdTemp.m_dW, 15.0);
+
+    const Ort o;
+    const double pL = Luftdruck(o), rhoL = pL / (kRL * (15.0 + kT0)), mL = 40.0 * rhoL / 3600.0;
+    const double wV = mL / (rhoL * kPi * 0.1 * 0.1 / 4.0), pVentil = SE * 40.0 * rhoL * wV * wV / 2.0;
+    const double mGas = 0.01, RM1 = (mGas * GasR(kErdgas, 9.0) + kRL * mL) / (mGas + mL);
+
+    const int spAlle = doc.SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST];
+    const CErgebnis_MF::Matrix& alle = erg.GetMatrix(CSKopf::SP_ALLE_VOLLLAST);
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const CErgebnis_MF::Zelle& z = alle.At(k - 1, 0);
+        EXPECT_EQ(z.Geloest, 1);
+        EXPECT_NEAR(z.Massenstrom, mGas, 1e-5);
+        EXPECT_GE(z.Druck, z.DruckNotwendig - 0.01);
+        CRohr& s = finde(k);
+        ASSERT_FALSE(s.m_AbluftVentil.aVentil1Druck.empty());
+        const CNebWerte& r = *s.m_AbluftVentil.aVentil1Druck.front();
+        EXPECT_NEAR(r.dMNL, mL, 1e-7);
+        EXPECT_NEAR(r.dPEinstell, pVentil, 0.01);
+        EXPECT_NEAR(r.dCpLuft, LuftCp(15.0), 1e-9);
+        if (k == 1) EXPECT_NEAR(r.dRMisch, RM1, 1e-6);
+        EXPECT_NEAR(s.GetRechnenSatz(false, spAlle)->m_dMassenstrom, k * (mGas + mL), 1e-5);
+    }
+    EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kMassenstromAlle, doc.Aufbau), 1);
+    EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kUnterdruck, doc.Aufbau), 1);
+}
+
 // A valve whose type was never chosen has no diameter: the run ends with the message that no
 // solution is found and the result invalid, not with a valid result of zeros.
 TEST_F(BeispielAnlagen, ValveWithoutDiameterEndsTheRunAsUnsolved)
