@@ -828,6 +828,31 @@ TEST_F(BeispielAnlagen, FanSampleAgreesWithASecondCalculation)
         if (k == 1) EXPECT_NEAR(r.dRMisch, RM1, 1e-6);
         EXPECT_NEAR(s.GetRechnenSatz(false, spAlle)->m_dMassenstrom, k * (mGas + mL), 1e-5);
     }
+
+    // Floor 1's required draught at its nominal flow: its connecting piece, then its valve's air mixed
+    // into its gas (temperature by c_p · ṁ, c_p and R by mass), the section above at the mixture.
+    const auto rohr = [](const CRohr& r) {
+        return Stueck{r.m_cwdDh.m_dW, r.m_cwdL.m_dW,  r.m_cwdH.m_dW,          r.m_cwdDha.m_dW,
+                      r.m_cwdWdw.m_dW, r.m_cwdRauhigkeit.m_dW, r.m_cwdSummeZeta.m_dW};
+    };
+    const CRohr* pV1 = nullptr;
+    for (auto& v : doc.VerbListe)
+        if (v->m_nBelegung == 1) pV1 = v.get();
+    ASSERT_TRUE(pV1);
+    const Stueck v = rohr(*pV1), s1 = rohr(finde(1));
+    const Zeile zv = nachrechnung::Rechne(v, kErdgas, 9.0, mGas, 120.0, 15.0, 0.5, pL, Luftdichte(o), v.L, 4.0);
+    const double cpG = Cp(kErdgas, 9.0, zv.Tm), cpL = LuftCp(15.0);
+    const double tM = (cpL * mL * (15.0 + kT0) + mGas * cpG * (zv.To + kT0)) / (cpL * mL + mGas * cpG) - kT0;
+    // The mixture as a fuel of σ = 1: R = 288 (1 + f_R), c_p the mass-weighted one.
+    const double a = mGas * 9.0 / ((kErdgas.fw * 9.0 + 1.0) * (mGas / (kErdgas.fw * 9.0 + 1.0) + mL));
+    const Brennstoff mix = {RM1 / kRL - 1.0, a * kErdgas.c0, a * kErdgas.c1, a * kErdgas.c2, a * kErdgas.fw, 0.0};
+    const Zeile zs = nachrechnung::Rechne(s1, mix, 1.0, mGas + mL, tM, 15.0, 0.5, pL, Luftdichte(o), v.L + s1.L, 4.0);
+    const double Av = kPi * v.D * v.D / 4.0, As = kPi * s1.D * s1.D / 4.0;
+    const double qv = Staudruck(mGas, GasR(kErdgas, 9.0), pL, zv.Tm, Av), q1 = Staudruck(mGas + mL, RM1, pL, zs.Tm, As);
+    const double PZe1 = SE * (zv.PR + ZetaAbzweig(As / Av, mGas / (mGas + mL), 90.0) * q1) +
+                        (q1 > qv ? SE : 1.0) * (q1 - qv) - zv.PH + 4.0;
+    EXPECT_NEAR(alle.At(0, 0).DruckNotwendig, PZe1, 0.01);
+    EXPECT_NEAR(finde(1).GetRechnenSatz(false, spAlle)->m_cwdTe.m_dW, tM, 0.01);
     EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kMassenstromAlle, doc.Aufbau), 1);
     EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kUnterdruck, doc.Aufbau), 1);
 }
