@@ -829,30 +829,55 @@ TEST_F(BeispielAnlagen, FanSampleAgreesWithASecondCalculation)
         EXPECT_NEAR(s.GetRechnenSatz(false, spAlle)->m_dMassenstrom, k * (mGas + mL), 1e-5);
     }
 
-    // Floor 1's required draught at its nominal flow: its connecting piece, then its valve's air mixed
-    // into its gas (temperature by c_p · ṁ, c_p and R by mass), the section above at the mixture.
+    // Each floor's required draught at its nominal flow: its connecting piece joins the gas from below
+    // (temperature by c_p · ṁ), the floor's valve mixes its air in (the same way), c_p and R of the
+    // mixture by mass; the section above at the mixture, its junction at the section's whole flow.
     const auto rohr = [](const CRohr& r) {
-        return Stueck{r.m_cwdDh.m_dW, r.m_cwdL.m_dW,  r.m_cwdH.m_dW,          r.m_cwdDha.m_dW,
-                      r.m_cwdWdw.m_dW, r.m_cwdRauhigkeit.m_dW, r.m_cwdSummeZeta.m_dW};
+        Stueck x{r.m_cwdDh.m_dW,  r.m_cwdL.m_dW,          r.m_cwdH.m_dW,         r.m_cwdDha.m_dW,
+                 r.m_cwdWdw.m_dW, r.m_cwdRauhigkeit.m_dW, r.m_cwdSummeZeta.m_dW};
+        x.alphaA = 8.0 + 0.15 * r.m_cwdAnteilFrei.m_dW;
+        return x;
     };
-    const CRohr* pV1 = nullptr;
-    for (auto& v : doc.VerbListe)
-        if (v->m_nBelegung == 1) pV1 = v.get();
-    ASSERT_TRUE(pV1);
-    const Stueck v = rohr(*pV1), s1 = rohr(finde(1));
-    const Zeile zv = nachrechnung::Rechne(v, kErdgas, 9.0, mGas, 120.0, 15.0, 0.5, pL, Luftdichte(o), v.L, 4.0);
-    const double cpG = Cp(kErdgas, 9.0, zv.Tm), cpL = LuftCp(15.0);
-    const double tM = (cpL * mL * (15.0 + kT0) + mGas * cpG * (zv.To + kT0)) / (cpL * mL + mGas * cpG) - kT0;
-    // The mixture as a fuel of σ = 1: R = 288 (1 + f_R), c_p the mass-weighted one.
-    const double a = mGas * 9.0 / ((kErdgas.fw * 9.0 + 1.0) * (mGas / (kErdgas.fw * 9.0 + 1.0) + mL));
-    const Brennstoff mix = {RM1 / kRL - 1.0, a * kErdgas.c0, a * kErdgas.c1, a * kErdgas.c2, a * kErdgas.fw, 0.0};
-    const Zeile zs = nachrechnung::Rechne(s1, mix, 1.0, mGas + mL, tM, 15.0, 0.5, pL, Luftdichte(o), v.L + s1.L, 4.0);
-    const double Av = kPi * v.D * v.D / 4.0, As = kPi * s1.D * s1.D / 4.0;
-    const double qv = Staudruck(mGas, GasR(kErdgas, 9.0), pL, zv.Tm, Av), q1 = Staudruck(mGas + mL, RM1, pL, zs.Tm, As);
-    const double PZe1 = SE * (zv.PR + ZetaAbzweig(As / Av, mGas / (mGas + mL), 90.0) * q1) +
-                        (q1 > qv ? SE : 1.0) * (q1 - qv) - zv.PH + 4.0;
-    EXPECT_NEAR(alle.At(0, 0).DruckNotwendig, PZe1, 0.01);
-    EXPECT_NEAR(finde(1).GetRechnenSatz(false, spAlle)->m_cwdTe.m_dW, tM, 0.01);
+    const auto verb = [&](int nBelegung) -> const CRohr& {
+        for (auto& r : doc.VerbListe)
+            if (r->m_nBelegung == nBelegung) return *r;
+        throw std::out_of_range("connecting piece");
+    };
+    // Gas of mg kg/s flue gas and ma kg/s air as a fuel of σ = 1: R = 288 (1 + f_R), c_p by mass.
+    const auto gemisch = [&](double mg, double ma) {
+        const double a = mg * 9.0 / ((kErdgas.fw * 9.0 + 1.0) * (mg / (kErdgas.fw * 9.0 + 1.0) + ma));
+        const double R = (mg * GasR(kErdgas, 9.0) + ma * kRL) / (mg + ma);
+        return Brennstoff{R / kRL - 1.0, a * kErdgas.c0, a * kErdgas.c1, a * kErdgas.c2, a * kErdgas.fw, 0.0};
+    };
+    const double cpL = LuftCp(15.0);
+    double Toben = 0.0, cpOben = 0.0, Lpfad = 0.0;  // the section below: outlet, its c_p · ṁ
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const Stueck v = rohr(verb(k)), s = rohr(finde(k));
+        if (k == 1) Lpfad = v.L;
+        Lpfad += s.L;
+        const Zeile zv = nachrechnung::Rechne(v, kErdgas, 9.0, mGas, 120.0, 15.0, 0.5, pL, Luftdichte(o), v.L, 4.0);
+        const double cV = mGas * Cp(kErdgas, 9.0, zv.Tm);
+        const double Tj = (cpOben * Toben + cV * zv.To) / (cpOben + cV);
+        // The joined stream keeps the connecting piece's c_p, which weighs it against the valve's air.
+        const double cJ = (k * mGas + (k - 1) * mL) * Cp(kErdgas, 9.0, zv.Tm);
+        const double tM = (cpL * mL * (15.0 + kT0) + cJ * (Tj + kT0)) / (cpL * mL + cJ) - kT0;
+        const double mk = k * (mGas + mL);
+        const Brennstoff mix = gemisch(k * mGas, k * mL);
+        const Zeile zs = nachrechnung::Rechne(s, mix, 1.0, mk, tM, 15.0, 0.5, pL, Luftdichte(o), Lpfad, 4.0);
+        const double Av = kPi * v.D * v.D / 4.0, As = kPi * s.D * s.D / 4.0;
+        const double qv = Staudruck(mGas, GasR(kErdgas, 9.0), pL, zv.Tm, Av);
+        const double q = Staudruck(mk, GasR(mix, 1.0), pL, zs.Tm, As);
+        const double PZe = SE * (zv.PR + ZetaAbzweig(As / Av, mGas / mk, 90.0) * q) + (q > qv ? SE : 1.0) * (q - qv) -
+                           zv.PH + 4.0;
+        const CRechnen& rs = *finde(k).GetRechnenSatz(false, spAlle);
+        EXPECT_NEAR(rs.m_cwdTe.m_dW, tM, 0.01);
+        EXPECT_NEAR(rs.m_cwdTo.m_dW, zs.To, 0.01);
+        EXPECT_NEAR(alle.At(k - 1, 0).DruckNotwendig, PZe, 0.01);
+        EXPECT_NEAR(alle.At(k - 1, 0).Druck, PZe, 0.01);  // the fan makes up the rest
+        Toben = zs.To;
+        cpOben = mk * Cp(mix, 1.0, zs.Tm);
+    }
     EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kMassenstromAlle, doc.Aufbau), 1);
     EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kUnterdruck, doc.Aufbau), 1);
 }
