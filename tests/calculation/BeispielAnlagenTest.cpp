@@ -868,8 +868,10 @@ TEST_F(BeispielAnlagen, FanSampleAgreesWithASecondCalculation)
         const double Av = kPi * v.D * v.D / 4.0, As = kPi * s.D * s.D / 4.0;
         const double qv = Staudruck(mGas, GasR(kErdgas, 9.0), pL, zv.Tm, Av);
         const double q = Staudruck(mk, GasR(mix, 1.0), pL, zs.Tm, As);
-        const double PZe = SE * (zv.PR + ZetaAbzweig(As / Av, mGas / mk, 90.0) * q) + (q > qv ? SE : 1.0) * (q - qv) -
-                           zv.PH + 4.0;
+        // S_E on friction and on the junction's and the velocity change's pressures only where they are
+        // losses: at the top floor the junction's coefficient is negative (ζ_A −0.34).
+        const auto mitSE = [&](double x) { return x > 0.0 ? SE * x : x; };
+        const double PZe = SE * zv.PR + mitSE(ZetaAbzweig(As / Av, mGas / mk, 90.0) * q) + mitSE(q - qv) - zv.PH + 4.0;
         const CRechnen& rs = *finde(k).GetRechnenSatz(false, spAlle);
         EXPECT_NEAR(rs.m_cwdTe.m_dW, tM, 0.01);
         EXPECT_NEAR(rs.m_cwdTo.m_dW, zs.To, 0.01);
