@@ -825,7 +825,9 @@ TEST_F(BeispielAnlagen, FanSampleAgreesWithASecondCalculation)
         EXPECT_NEAR(r.dMNL, mL, 1e-7);
         EXPECT_NEAR(r.dPEinstell, pVentil, 0.01);
         EXPECT_NEAR(r.dCpLuft, LuftCp(15.0), 1e-9);
-        if (k == 1) EXPECT_NEAR(r.dRMisch, RM1, 1e-6);
+        if (k == 1) {
+            EXPECT_NEAR(r.dRMisch, RM1, 1e-6);
+        }
         EXPECT_NEAR(s.GetRechnenSatz(false, spAlle)->m_dMassenstrom, k * (mGas + mL), 1e-5);
     }
 
@@ -850,36 +852,81 @@ TEST_F(BeispielAnlagen, FanSampleAgreesWithASecondCalculation)
         return Brennstoff{R / kRL - 1.0, a * kErdgas.c0, a * kErdgas.c1, a * kErdgas.c2, a * kErdgas.fw, 0.0};
     };
     const double cpL = LuftCp(15.0);
-    double Toben = 0.0, cpOben = 0.0, Lpfad = 0.0;  // the section below: outlet, its c_p · ṁ
+    struct Stock {
+        Zeile v, s;
+        double tM, q, qv, mk;
+        Stueck st;
+        Brennstoff mix;
+    };
+    // The floors from the bottom; S_H and the top section's surroundings by condition.
+    const auto kette = [&](double SH, double TuOben) {
+        std::vector<Stock> x;
+        double Toben = 0.0, cpOben = 0.0, Lpfad = 0.0;  // the section below: outlet, its c_p · ṁ
+        for (int k = 1; k <= 3; ++k) {
+            const Stueck v = rohr(verb(k)), s = rohr(finde(k));
+            if (k == 1) Lpfad = v.L;
+            Lpfad += s.L;
+            const Zeile zv = nachrechnung::Rechne(v, kErdgas, 9.0, mGas, 120.0, 15.0, SH, pL, Luftdichte(o), v.L, 4.0);
+            const double cV = mGas * Cp(kErdgas, 9.0, zv.Tm);
+            const double Tj = (cpOben * Toben + cV * zv.To) / (cpOben + cV);
+            // The joined stream keeps the connecting piece's c_p, which weighs it against the valve's air.
+            const double cJ = (k * mGas + (k - 1) * mL) * Cp(kErdgas, 9.0, zv.Tm);
+            const double tM = (cpL * mL * (15.0 + kT0) + cJ * (Tj + kT0)) / (cpL * mL + cJ) - kT0;
+            const double mk = k * (mGas + mL);
+            const Brennstoff mix = gemisch(k * mGas, k * mL);
+            const Zeile zs = nachrechnung::Rechne(s, mix, 1.0, mk, tM, k == 3 ? TuOben : 15.0, SH, pL, Luftdichte(o),
+                                                  Lpfad, 4.0);
+            const double Av = kPi * v.D * v.D / 4.0, As = kPi * s.D * s.D / 4.0;
+            x.push_back({zv, zs, tM, Staudruck(mk, GasR(mix, 1.0), pL, zs.Tm, As),
+                         Staudruck(mGas, GasR(kErdgas, 9.0), pL, zv.Tm, Av), mk, s, mix});
+            Toben = zs.To;
+            cpOben = mk * Cp(mix, 1.0, zs.Tm);
+        }
+        return x;
+    };
+    const std::vector<Stock> druck = kette(0.5, 15.0);
     for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
-        const Stueck v = rohr(verb(k)), s = rohr(finde(k));
-        if (k == 1) Lpfad = v.L;
-        Lpfad += s.L;
-        const Zeile zv = nachrechnung::Rechne(v, kErdgas, 9.0, mGas, 120.0, 15.0, 0.5, pL, Luftdichte(o), v.L, 4.0);
-        const double cV = mGas * Cp(kErdgas, 9.0, zv.Tm);
-        const double Tj = (cpOben * Toben + cV * zv.To) / (cpOben + cV);
-        // The joined stream keeps the connecting piece's c_p, which weighs it against the valve's air.
-        const double cJ = (k * mGas + (k - 1) * mL) * Cp(kErdgas, 9.0, zv.Tm);
-        const double tM = (cpL * mL * (15.0 + kT0) + cJ * (Tj + kT0)) / (cpL * mL + cJ) - kT0;
-        const double mk = k * (mGas + mL);
-        const Brennstoff mix = gemisch(k * mGas, k * mL);
-        const Zeile zs = nachrechnung::Rechne(s, mix, 1.0, mk, tM, 15.0, 0.5, pL, Luftdichte(o), Lpfad, 4.0);
-        const double Av = kPi * v.D * v.D / 4.0, As = kPi * s.D * s.D / 4.0;
-        const double qv = Staudruck(mGas, GasR(kErdgas, 9.0), pL, zv.Tm, Av);
-        const double q = Staudruck(mk, GasR(mix, 1.0), pL, zs.Tm, As);
+        const Stock& st = druck[static_cast<std::size_t>(k - 1)];
+        const Stueck v = rohr(verb(k));
+        const double Av = kPi * v.D * v.D / 4.0, As = kPi * st.st.D * st.st.D / 4.0;
         // S_E on friction and on the junction's and the velocity change's pressures only where they are
         // losses: at the top floor the junction's coefficient is negative (ζ_A −0.34).
         const auto mitSE = [&](double x) { return x > 0.0 ? SE * x : x; };
-        const double PZe = SE * zv.PR + mitSE(ZetaAbzweig(As / Av, mGas / mk, 90.0) * q) + mitSE(q - qv) - zv.PH + 4.0;
+        const double PZe = SE * st.v.PR + mitSE(ZetaAbzweig(As / Av, mGas / st.mk, 90.0) * st.q) +
+                           mitSE(st.q - st.qv) - st.v.PH + 4.0;
         const CRechnen& rs = *finde(k).GetRechnenSatz(false, spAlle);
-        EXPECT_NEAR(rs.m_cwdTe.m_dW, tM, 0.01);
-        EXPECT_NEAR(rs.m_cwdTo.m_dW, zs.To, 0.01);
+        EXPECT_NEAR(rs.m_cwdTe.m_dW, st.tM, 0.01);
+        EXPECT_NEAR(rs.m_cwdTo.m_dW, st.s.To, 0.01);
         EXPECT_NEAR(alle.At(k - 1, 0).DruckNotwendig, PZe, 0.01);
         EXPECT_NEAR(alle.At(k - 1, 0).Druck, PZe, 0.01);  // the fan makes up the rest
-        Toben = zs.To;
-        cpOben = mk * Cp(mix, 1.0, zs.Tm);
     }
+
+    // Temperature condition: S_H 1.0, the top section's surroundings 0.44 · 20 + 0.36 · 0 + 0.20 · 0 =
+    // 8.8 °C; T_iob against 20 °C inside, at the top against 0 °C with α_a 23. The dew point of the
+    // mixture: σ_H2O by ṁ R, (ṁ R_gas 15.85 + ṁ_L 288 · 1.1) / (ṁ R_gas + ṁ_L 288) = 7.76 %, 39.67 °C.
+    const int spT = doc.SKopf.nSpalte[CSKopf::SP_TEMPERATUR];
+    const std::vector<Stock> temp = kette(1.0, 8.8);
+    const double Rg = GasR(kErdgas, 9.0), h2o = 100.0 / (1.0 + kErdgas.fH2O / 9.0) + 1.1;
+    const double h2oM = (mGas * Rg * h2o + mL * kRL * 1.1) / (mGas * Rg + mL * kRL);
+    const double Tg = 4077.9 / (23.6448 - std::log(h2oM / 100.0 * pL)) - 236.67;
+    const auto& abschnitte = erg.Abschnitte();
+    ASSERT_GE(abschnitte.size(), 3u);
+    bool bTemperatur = true;
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const Stock& st = temp[static_cast<std::size_t>(k - 1)];
+        const double alphaA = k == 3 ? 23.0 : 8.0, Tub = k == 3 ? 0.0 : 20.0;
+        const double kB = 1.0 / (1.0 / st.s.alphaI + st.st.rWand + st.st.D / (st.st.Da * alphaA));
+        const double Tiob = st.s.To - kB / st.s.alphaI * (st.s.To - Tub);
+        const CRechnen& rt = *finde(k).GetRechnenSatz(true, spT);
+        EXPECT_NEAR(rt.m_dMassenstrom, st.mk, 1e-5);
+        EXPECT_NEAR(rt.m_cwdTo.m_dW, st.s.To, 0.01);
+        EXPECT_NEAR(abschnitte[static_cast<std::size_t>(k - 1)].Tiob, Tiob, 0.01);
+        EXPECT_NEAR(abschnitte[static_cast<std::size_t>(k - 1)].Tg, Tg, 0.01);
+        bTemperatur = bTemperatur && Tiob >= Tg;
+    }
+    EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kTemperatur, doc.Aufbau), bTemperatur ? 1 : 0);
     EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kMassenstromAlle, doc.Aufbau), 1);
     EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kUnterdruck, doc.Aufbau), 1);
 }
