@@ -827,6 +827,161 @@ TEST_F(BeispielAnlagen, ExhaustAirValvesMixIntoEveryFloorOfTheFanSystem)
     }
 }
 
+// The fan sample, worked apart from the engine (Mehrfach-Abluft-Sauger.rechnung.md): the fan at the
+// head holds every boiler at its nominal 0.01 kg/s, so the draught each floor needs is met and every
+// floor solves at m_soll. Each floor's valve (40 m³/h at 15 °C, 100 mm, ζ 40) adds
+//   ρ_L = p_L / (288 · 288.15), ṁ_L = 40 ρ_L / 3600, w_V = ṁ_L / (ρ_L π 0.1²/4),
+//   valve loss S_E ζ ρ_L w_V²/2,
+// so section k above floor k carries k (0.01 + ṁ_L); the lowest valve mixes air into floor 1's
+// gas alone: R_M = (0.01 R_gas + 288 ṁ_L) / (0.01 + ṁ_L).
+TEST_F(BeispielAnlagen, FanSampleAgreesWithASecondCalculation)
+{
+    using namespace nachrechnung;
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-Abluft-Sauger.bn3");
+    ASSERT_TRUE(doc.SKopf.pErgebnisMF);
+    const CErgebnis_MF& erg = *doc.SKopf.pErgebnisMF;
+    ASSERT_EQ(doc.Aufbau.AbgasAbluftAnlage.m_sW, 1);
+    const double SE = doc.Aufbau.Grunddaten.m_cwdSE.m_dW;
+    ASSERT_DOUBLE_EQ(SE, 1.5);
+    for (const auto& w : doc.WaermeListe) {
+        ASSERT_DOUBLE_EQ(w->M.m_dW, 0.01);
+        ASSERT_DOUBLE_EQ(w->CO2.m_dW, 9.0);
+    }
+    const auto finde = [&](int nBelegung) -> CRohr& {
+        for (auto& r : doc.SchornListe)
+            if (r->m_nBelegung == nBelegung) return *r;
+        throw std::out_of_range("section");
+    };
+    const CAbluftVentil& v1 = finde(1).m_AbluftVentil;
+    ASSERT_DOUBLE_EQ(v1.cwdVolumen.m_dW, 40.0);
+    ASSERT_DOUBLE_EQ(v1.cwdTemp.m_dW, 15.0);
+
+    const Ort o;
+    const double pL = Luftdruck(o), rhoL = pL / (kRL * (15.0 + kT0)), mL = 40.0 * rhoL / 3600.0;
+    const double wV = mL / (rhoL * kPi * 0.1 * 0.1 / 4.0), pVentil = SE * 40.0 * rhoL * wV * wV / 2.0;
+    const double mGas = 0.01, RM1 = (mGas * GasR(kErdgas, 9.0) + kRL * mL) / (mGas + mL);
+
+    const int spAlle = doc.SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST];
+    const CErgebnis_MF::Matrix& alle = erg.GetMatrix(CSKopf::SP_ALLE_VOLLLAST);
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const CErgebnis_MF::Zelle& z = alle.At(k - 1, 0);
+        EXPECT_EQ(z.Geloest, 1);
+        EXPECT_NEAR(z.Massenstrom, mGas, 1e-5);
+        EXPECT_GE(z.Druck, z.DruckNotwendig - 0.01);
+        CRohr& s = finde(k);
+        ASSERT_FALSE(s.m_AbluftVentil.aVentil1Druck.empty());
+        const CNebWerte& r = *s.m_AbluftVentil.aVentil1Druck.front();
+        EXPECT_NEAR(r.dMNL, mL, 1e-7);
+        EXPECT_NEAR(r.dPEinstell, pVentil, 0.01);
+        EXPECT_NEAR(r.dCpLuft, LuftCp(15.0), 1e-9);
+        if (k == 1) {
+            EXPECT_NEAR(r.dRMisch, RM1, 1e-6);
+        }
+        EXPECT_NEAR(s.GetRechnenSatz(false, spAlle)->m_dMassenstrom, k * (mGas + mL), 1e-5);
+    }
+
+    // Each floor's required draught at its nominal flow: its connecting piece joins the gas from below
+    // (temperature by c_p · ṁ), the floor's valve mixes its air in (the same way), c_p and R of the
+    // mixture by mass; the section above at the mixture, its junction at the section's whole flow.
+    const auto rohr = [](const CRohr& r) {
+        Stueck x{r.m_cwdDh.m_dW,  r.m_cwdL.m_dW,          r.m_cwdH.m_dW,         r.m_cwdDha.m_dW,
+                 r.m_cwdWdw.m_dW, r.m_cwdRauhigkeit.m_dW, r.m_cwdSummeZeta.m_dW};
+        x.alphaA = 8.0 + 0.15 * r.m_cwdAnteilFrei.m_dW;
+        return x;
+    };
+    const auto verb = [&](int nBelegung) -> const CRohr& {
+        for (auto& r : doc.VerbListe)
+            if (r->m_nBelegung == nBelegung) return *r;
+        throw std::out_of_range("connecting piece");
+    };
+    // Gas of mg kg/s flue gas and ma kg/s air as a fuel of σ = 1: R = 288 (1 + f_R), c_p by mass.
+    const auto gemisch = [&](double mg, double ma) {
+        const double a = mg * 9.0 / ((kErdgas.fw * 9.0 + 1.0) * (mg / (kErdgas.fw * 9.0 + 1.0) + ma));
+        const double R = (mg * GasR(kErdgas, 9.0) + ma * kRL) / (mg + ma);
+        return Brennstoff{R / kRL - 1.0, a * kErdgas.c0, a * kErdgas.c1, a * kErdgas.c2, a * kErdgas.fw, 0.0};
+    };
+    const double cpL = LuftCp(15.0);
+    struct Stock {
+        Zeile v, s;
+        double tM, q, qv, mk;
+        Stueck st;
+        Brennstoff mix;
+    };
+    // The floors from the bottom; S_H and the top section's surroundings by condition.
+    const auto kette = [&](double SH, double TuOben) {
+        std::vector<Stock> x;
+        double Toben = 0.0, cpOben = 0.0, Lpfad = 0.0;  // the section below: outlet, its c_p · ṁ
+        for (int k = 1; k <= 3; ++k) {
+            const Stueck v = rohr(verb(k)), s = rohr(finde(k));
+            if (k == 1) Lpfad = v.L;
+            Lpfad += s.L;
+            const Zeile zv = nachrechnung::Rechne(v, kErdgas, 9.0, mGas, 120.0, 15.0, SH, pL, Luftdichte(o), v.L, 4.0);
+            const double cV = mGas * Cp(kErdgas, 9.0, zv.Tm);
+            const double Tj = (cpOben * Toben + cV * zv.To) / (cpOben + cV);
+            // The joined stream keeps the connecting piece's c_p, which weighs it against the valve's air.
+            const double cJ = (k * mGas + (k - 1) * mL) * Cp(kErdgas, 9.0, zv.Tm);
+            const double tM = (cpL * mL * (15.0 + kT0) + cJ * (Tj + kT0)) / (cpL * mL + cJ) - kT0;
+            const double mk = k * (mGas + mL);
+            const Brennstoff mix = gemisch(k * mGas, k * mL);
+            const Zeile zs = nachrechnung::Rechne(s, mix, 1.0, mk, tM, k == 3 ? TuOben : 15.0, SH, pL, Luftdichte(o),
+                                                  Lpfad, 4.0);
+            const double Av = kPi * v.D * v.D / 4.0, As = kPi * s.D * s.D / 4.0;
+            x.push_back({zv, zs, tM, Staudruck(mk, GasR(mix, 1.0), pL, zs.Tm, As),
+                         Staudruck(mGas, GasR(kErdgas, 9.0), pL, zv.Tm, Av), mk, s, mix});
+            Toben = zs.To;
+            cpOben = mk * Cp(mix, 1.0, zs.Tm);
+        }
+        return x;
+    };
+    const std::vector<Stock> druck = kette(0.5, 15.0);
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const Stock& st = druck[static_cast<std::size_t>(k - 1)];
+        const Stueck v = rohr(verb(k));
+        const double Av = kPi * v.D * v.D / 4.0, As = kPi * st.st.D * st.st.D / 4.0;
+        // S_E on friction and on the junction's and the velocity change's pressures only where they are
+        // losses: at the top floor the junction's coefficient is negative (ζ_A −0.34).
+        const auto mitSE = [&](double x) { return x > 0.0 ? SE * x : x; };
+        const double PZe = SE * st.v.PR + mitSE(ZetaAbzweig(As / Av, mGas / st.mk, 90.0) * st.q) +
+                           mitSE(st.q - st.qv) - st.v.PH + 4.0;
+        const CRechnen& rs = *finde(k).GetRechnenSatz(false, spAlle);
+        EXPECT_NEAR(rs.m_cwdTe.m_dW, st.tM, 0.01);
+        EXPECT_NEAR(rs.m_cwdTo.m_dW, st.s.To, 0.01);
+        EXPECT_NEAR(alle.At(k - 1, 0).DruckNotwendig, PZe, 0.01);
+        EXPECT_NEAR(alle.At(k - 1, 0).Druck, PZe, 0.01);  // the fan makes up the rest
+    }
+
+    // Temperature condition: S_H 1.0, the top section's surroundings 0.44 · 20 + 0.36 · 0 + 0.20 · 0 =
+    // 8.8 °C; T_iob against 20 °C inside, at the top against 0 °C with α_a 23. The dew point of the
+    // mixture: σ_H2O by ṁ R, (ṁ R_gas 15.85 + ṁ_L 288 · 1.1) / (ṁ R_gas + ṁ_L 288) = 7.76 %, 39.67 °C.
+    const int spT = doc.SKopf.nSpalte[CSKopf::SP_TEMPERATUR];
+    const std::vector<Stock> temp = kette(1.0, 8.8);
+    const double Rg = GasR(kErdgas, 9.0), h2o = 100.0 / (1.0 + kErdgas.fH2O / 9.0) + 1.1;
+    const double h2oM = (mGas * Rg * h2o + mL * kRL * 1.1) / (mGas * Rg + mL * kRL);
+    const double Tg = 4077.9 / (23.6448 - std::log(h2oM / 100.0 * pL)) - 236.67;
+    const auto& abschnitte = erg.Abschnitte();
+    ASSERT_GE(abschnitte.size(), 3u);
+    bool bTemperatur = true;
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const Stock& st = temp[static_cast<std::size_t>(k - 1)];
+        const double alphaA = k == 3 ? 23.0 : 8.0, Tub = k == 3 ? 0.0 : 20.0;
+        const double kB = 1.0 / (1.0 / st.s.alphaI + st.st.rWand + st.st.D / (st.st.Da * alphaA));
+        const double Tiob = st.s.To - kB / st.s.alphaI * (st.s.To - Tub);
+        const CRechnen& rt = *finde(k).GetRechnenSatz(true, spT);
+        EXPECT_NEAR(rt.m_dMassenstrom, st.mk, 1e-5);
+        EXPECT_NEAR(rt.m_cwdTo.m_dW, st.s.To, 0.01);
+        EXPECT_NEAR(abschnitte[static_cast<std::size_t>(k - 1)].Tiob, Tiob, 0.01);
+        EXPECT_NEAR(abschnitte[static_cast<std::size_t>(k - 1)].Tg, Tg, 0.01);
+        bTemperatur = bTemperatur && Tiob >= Tg;
+    }
+    EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kTemperatur, doc.Aufbau), bTemperatur ? 1 : 0);
+    EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kMassenstromAlle, doc.Aufbau), 1);
+    EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kUnterdruck, doc.Aufbau), 1);
+}
+
 // A valve whose type was never chosen has no diameter: the run ends with the message that no
 // solution is found and the result invalid, not with a valid result of zeros.
 TEST_F(BeispielAnlagen, ValveWithoutDiameterEndsTheRunAsUnsolved)
