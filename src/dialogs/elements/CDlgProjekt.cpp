@@ -284,7 +284,7 @@ bool CDlgProjektV2::DatenAustausch(bool bSpeichern)
     // The sweep text is only shown; the page never changes it.
     if (!bSpeichern)
         if (auto* t = qobject_cast<QPlainTextEdit*>(GetDlgItem(IDC_BSM_TEXT)))
-            t->setPlainText(QString::fromStdString(m_Projekt.ZustBSM));
+            t->setPlainText(QString::fromStdString(m_Projekt.ZustBSM).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     return true;
 }
 
