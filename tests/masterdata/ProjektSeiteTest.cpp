@@ -99,9 +99,12 @@ TEST_F(ProjektSeite, PostleitzahlFuelltDieOrtsliste)
         m_projekt.SPlz.m_cs.clear();
         m_projekt.SOrt.m_cs = f.ort;
         QLineEdit* plz = Edit(CDlgProjektV2::IDC_SPLZ);
+        ASSERT_TRUE(brn::test::ZeigeAktiv(&Seite()));
         plz->setFocus();
         brn::test::TippeText(plz, "80331");
-        Seite().OnZidMsg({brn::ui::WM_ZID_WERTGEAENDERT, 0L, static_cast<CWerte*>(&m_projekt.SPlz)});
+        // Leaving the edited field reports the new value.
+        QTest::keyClick(plz, Qt::Key_Tab);
+        Verarbeite();
         QComboBox* orte = Seite().OrtListe(true);
         ASSERT_EQ(orte->count(), 2);
         EXPECT_EQ(orte->itemText(0).toStdString(), "Altstadt");
@@ -194,7 +197,12 @@ TEST_F(ProjektSeite, OrtssucheMitF4)
         dlg->m_lSatzNr = m_nMuenchen;
         dlg->done(brn::IDOK);
     });
-    Seite().OnZidMsg({brn::ui::WM_ZID_AUSWAHL, 0L, static_cast<CWerte*>(&m_projekt.EPlz)});
+    // F4 on the recipient's post code (F-keys act on release).
+    QLineEdit* plz = Edit(CDlgProjektV2::IDC_EPLZ);
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&Seite()));
+    plz->setFocus();
+    QTest::keyClick(plz, Qt::Key_F4);
+    Verarbeite();
     EXPECT_TRUE(*beantwortet);
     EXPECT_EQ(m_projekt.EPlz.m_cs, "80331");
     EXPECT_EQ(m_projekt.EOrt.m_cs, "München");
