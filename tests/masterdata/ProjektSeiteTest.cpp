@@ -328,6 +328,24 @@ TEST_F(ProjektSeite, BsmSucheNurMitBibliothek)
     EXPECT_EQ(m_projekt.ZustBSM.substr(0, 26), "BSM 80331 München Ring 1.");
 }
 
+TEST_F(ProjektSeite, NeuerBearbeiterKommtInDieListe)
+{
+    brn::AppIni().WriteString("Bearbeiter", "0", "Schmidt");
+    m_projekt.Bearbeiter.m_cs.clear();
+    brn::AppIni().WriteString("Bearbeiter", "Letzter", "Schmidt");
+    QComboBox* b = brn::test::Control<QComboBox>(&Seite(), CDlgProjekt::IDC_BEARBEITER);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->count(), 1);
+    EXPECT_EQ(b->currentText().toStdString(), "Schmidt");  // the last editor for an empty one
+    b->setCurrentText("Albers");
+    Seite().SaveAndClose();
+    EXPECT_EQ(m_projekt.Bearbeiter.m_cs, "Albers");
+    EXPECT_EQ(brn::AppIni().GetString("Bearbeiter", "0", ""), "Albers");
+    EXPECT_EQ(brn::AppIni().GetString("Bearbeiter", "1", ""), "Schmidt");
+    EXPECT_EQ(brn::AppIni().GetString("Bearbeiter", "Letzter", ""), "Albers");
+    EXPECT_EQ(b->count(), 2);
+}
+
 // A sample project in the guided input takes its recipient from the address book; the page is
 // left, the project saved and opened again.
 TEST(ProjektSeiteMaster, EmpfaengerAusDemAdressbuchUeberstehtSpeichern)
