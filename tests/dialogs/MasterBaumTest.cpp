@@ -120,6 +120,12 @@ TEST_P(MasterEndeZuEnde, WeiterRechnenSpeichernOeffnen)
     std::string kennwerte;
     {
         CMasterLauf lauf(GetParam());
+        // The guided input starts on the project page, which dates a project without a date; the
+        // engine's file gets the same start.
+        lauf.Zeige();
+        lauf.m_master->ShowElement(&lauf.m_doc->Aufbau.Grunddaten);
+        CMasterLauf::Verarbeite();
+        lauf.m_master->hide();
         lauf.Rechne();
         EXPECT_TRUE(lauf.m_doc->ErgebnisGueltig);
         kennwerte = beispiel::Kennwerte(*lauf.m_doc);

@@ -318,7 +318,7 @@ TEST(BrnDialogTabs, FillComboFromStrings)
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0).toStdString(), "Vorherige Eingabemaske.");
     EXPECT_EQ(combo->itemText(1).toStdString(), "Nächste Eingabemaske.");
-    seite.FillComboFromStrings(1500, 10424, 10426);  // 10425 and 10426 have no text
+    seite.FillComboFromStrings(1500, 10427, 10429);  // 10428 and 10429 have no text
     ASSERT_EQ(combo->count(), 3);
     EXPECT_EQ(combo->itemText(2), combo->itemText(0));
 }

@@ -12,13 +12,14 @@ CSeitenEintrag ProjektEintrag()
 {
     CSeitenEintrag e;
     e.nBefehl = brn::ID_PROJEKTDATEN;
-    e.erstellen = [](CISCBase& objekt, CBrantelDoc& doc, const CMaskenItem&, QWidget* pFlaeche,
+    e.erstellen = [](CISCBase& objekt, CBrantelDoc& doc, const CMaskenItem& item, QWidget* pFlaeche,
                      std::vector<CBrnDialog*>& seiten) {
         auto& projekt = dynamic_cast<CProjekt&>(objekt);
         auto kopie = std::make_shared<CProjekt>(projekt);
         auto* seite = new CDlgProjektV2(*kopie, nullptr);
         seite->CreateMaske(pFlaeche, {}, &doc);
-        seite->m_strKopf.clear();
+        // The page's window has no caption; the master's header names the item.
+        seite->m_strKopf = item.csText;
         seiten.push_back(seite);
         auto satz = std::make_unique<CSeitenSatz>();
         satz->uebernehmen = [&projekt, &doc, k = kopie.get(), s = QPointer<CDlgProjektV2>(seite)](CMaskenItem& item) {
