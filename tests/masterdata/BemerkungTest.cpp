@@ -423,4 +423,37 @@ TEST_F(ProjektBemerkung, DerBefehlSpeichertDenRichTextUndLaesstDasErgebnisGuelti
     EXPECT_EQ(d.Bemerkung.m_cs, vorher);
 }
 
+// A remark formatted in the editor is in the project file: saved and opened again, it keeps its
+// bold run.
+TEST_F(ProjektBemerkung, FormatierteBemerkungUeberstehtSpeichernUndOeffnen)
+{
+    CBrantelDoc& d = *m_doc;
+    d.Bemerkung.m_cs.clear();
+    CBrantelView v(d);
+    auto erledigt = BeantworteNaechstenDialog([](QWidget* modal) {
+        auto* dlg = dynamic_cast<CDlgBemerk*>(modal);
+        ASSERT_NE(dlg, nullptr);
+        dlg->Text()->setFocus();
+        QTest::keyClicks(dlg->Text(), "Fundament ");
+        Control<QPushButton>(dlg, CDlgBemerk::IDC_FETT)->click();
+        QTest::keyClicks(dlg->Text(), "beachten");
+        Control<QPushButton>(dlg, 1)->click();
+    });
+    v.OnCommand(brn::ID_BEMERKUNGEN);
+    ASSERT_TRUE(*erledigt);
+
+    const auto datei = std::filesystem::path(d.GetPathName()).parent_path() / "mit-bemerkung.bn1";
+    ASSERT_TRUE(d.OnSaveDocument(datei));
+    CBrantelDoc wieder;
+    ASSERT_TRUE(wieder.OnOpenDocument(datei));
+    ASSERT_TRUE(brn::IstRtf(wieder.Bemerkung.m_cs));
+    const brn::RtfText rtf = brn::LeseRtf(wieder.Bemerkung.m_cs);
+    ASSERT_EQ(rtf.absaetze.size(), 1u);
+    ASSERT_EQ(rtf.absaetze[0].laeufe.size(), 2u);
+    EXPECT_EQ(rtf.absaetze[0].laeufe[0].text, "Fundament ");
+    EXPECT_FALSE(rtf.absaetze[0].laeufe[0].bFett);
+    EXPECT_EQ(rtf.absaetze[0].laeufe[1].text, "beachten");
+    EXPECT_TRUE(rtf.absaetze[0].laeufe[1].bFett);
+}
+
 }  // namespace

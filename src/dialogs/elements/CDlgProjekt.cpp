@@ -146,7 +146,6 @@ CDlgProjektV2::CDlgProjektV2(CProjekt& kopie, QWidget* pParent) : CDlgProjekt(ID
     auto gruppe = [this](int nId, const char* titel) {
         auto* g = new QGroupBox(QString::fromUtf8(titel), this);
         SetControlId(g, nId);
-        brn::dlg::Hervorheben(g);
         return g;
     };
     auto knopf = [this](int nId, const char* text) { return brn::dlg::Knopf(this, nId, text); };
@@ -243,10 +242,19 @@ CDlgProjektV2::CDlgProjektV2(CProjekt& kopie, QWidget* pParent) : CDlgProjekt(ID
     }
     haupt->addLayout(mitte);
     haupt->addStretch(1);
+    // Only the titles are highlighted, once the groups hold their fields.
+    for (int nId : {1278, 1279, 1280})
+        if (auto* g = qobject_cast<QGroupBox*>(GetDlgItem(nId))) brn::dlg::Hervorheben(g);
 
     for (CWString* w : {&p.Nummer, &p.Datum, &p.EName1, &p.EName2, &p.EStrasse, &p.SName1, &p.SName2, &p.SStrasse,
                         &p.EPlz, &p.SPlz, &p.ETel, &p.EFax, &p.EEmail, &p.EAnsprech, &p.EHandy})
         (new CParsedEdit)->BindWert(w, this);
+    // The typed edits that took the places of the layout's edits keep none of their size rules.
+    for (auto [nId, nBreite] : {std::pair<int, int>{IDC_NUMMER, 120}, {IDC_DATUM, 90}, {IDC_ENAME1, 240}, {IDC_ENAME2, 240},
+                                {IDC_ESTRASSE, 240}, {IDC_SNAME1, 240}, {IDC_SNAME2, 240}, {IDC_SSTRASSE, 240},
+                                {IDC_EPLZ, 60}, {IDC_SPLZ, 60}, {IDC_TEL, 100}, {IDC_FAX, 100}, {IDC_EMAIL, 240},
+                                {IDC_ANSPRECH, 240}, {IDC_HANDY, 100}})
+        if (QWidget* e = GetDlgItem(nId)) e->setMinimumWidth(nBreite);
 
     auto verbinde = [this](int nId, auto f) {
         if (auto* b = qobject_cast<QPushButton*>(GetDlgItem(nId))) connect(b, &QPushButton::clicked, this, f);
@@ -286,7 +294,7 @@ bool CDlgProjektV2::DatenAustausch(bool bSpeichern)
     // The sweep text is only shown; the page never changes it.
     if (!bSpeichern)
         if (auto* t = qobject_cast<QPlainTextEdit*>(GetDlgItem(IDC_BSM_TEXT)))
-            t->setPlainText(QString::fromStdString(m_Projekt.ZustBSM));
+            t->setPlainText(QString::fromStdString(m_Projekt.ZustBSM).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     return true;
 }
 

@@ -18,6 +18,7 @@ CSeitenEintrag ProjektEintrag()
         auto kopie = std::make_shared<CProjekt>(projekt);
         auto* seite = new CDlgProjektV2(*kopie, nullptr);
         seite->CreateMaske(pFlaeche, {}, &doc);
+        // The page's window has no caption; the master's header names the item.
         seite->m_strKopf = item.csText;
         seiten.push_back(seite);
         auto satz = std::make_unique<CSeitenSatz>();
