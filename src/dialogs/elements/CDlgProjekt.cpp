@@ -118,8 +118,6 @@ CDlgProjektV2::CDlgProjektV2(CProjekt& kopie, QWidget* pParent) : CDlgProjekt(ID
 {
     m_bNichtSkalieren = 1;
     CProjekt& p = m_Projekt;
-    m_strEmpfaengerOrt = p.EPlz.m_cs + '\n' + p.EOrt.m_cs;
-    m_strStandortOrt = p.SPlz.m_cs + '\n' + p.SOrt.m_cs;
     Richte(p.EPlz, IDS_F1_F4, WT_HILFE | WT_AUSWAHL);
     Richte(p.SPlz, IDS_F1_F4, WT_HILFE | WT_AUSWAHL);
     for (CWString* w : {&p.ETel, &p.EFax, &p.EEmail, &p.EAnsprech, &p.EHandy}) Richte(*w, IDS_F1_HILFE, WT_HILFE);
@@ -541,8 +539,8 @@ void CDlgProjektV2::SaveAndClose()
 {
     ExchangeWerte(true);
     CProjekt& p = m_Projekt;
-    if (p.EPlz.m_cs + '\n' + p.EOrt.m_cs != m_strEmpfaengerOrt) p.GeoHoeheEmpfaenger = Hoehe(p.EPlz.m_cs, p.EOrt.m_cs);
-    if (p.SPlz.m_cs + '\n' + p.SOrt.m_cs != m_strStandortOrt) p.GeoHoeheStandort = Hoehe(p.SPlz.m_cs, p.SOrt.m_cs);
+    p.GeoHoeheEmpfaenger = Hoehe(p.EPlz.m_cs, p.EOrt.m_cs);
+    p.GeoHoeheStandort = Hoehe(p.SPlz.m_cs, p.SOrt.m_cs);
     OnOK();
 }
 

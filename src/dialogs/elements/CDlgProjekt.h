@@ -78,8 +78,4 @@ protected:
 private:
     void ZeigeNeu(int nFokus);
     void Fokus(int nId);
-
-    // Post code and place as opened: a stored height is looked up again only for a changed place,
-    // so a place the place table does not know keeps its height.
-    std::string m_strEmpfaengerOrt, m_strStandortOrt;
 };
