@@ -216,7 +216,9 @@ TEST(DlgWaermeMMaster, NennleistungBisZurBerechnungUndDatei)
     brn::test::CMasterLauf::Verarbeite();
     EXPECT_DOUBLE_EQ(w.Qn.m_dW, kNeu);
     for (auto& k : doc.WaermeListe)
-        if (w.m_nGruppe != 0 && k->m_nGruppe == w.m_nGruppe) EXPECT_DOUBLE_EQ(k->Qn.m_dW, kNeu) << k->m_nBelegung;
+        if (w.m_nGruppe != 0 && k->m_nGruppe == w.m_nGruppe) {
+            EXPECT_DOUBLE_EQ(k->Qn.m_dW, kNeu) << k->m_nBelegung;
+        }
     lauf.Rechne();
     const std::string nachher = beispiel::Kennwerte(doc);
     EXPECT_NE(nachher, vorher);

@@ -265,18 +265,17 @@ void CBrnDialog::SaveAndClose()
         FokusAufSyntaxFehler();
         return;
     }
-    if (m_pMeldeFenster)
-        brn::ui::ZidPostAn(m_pMeldeFenster, brn::ui::ZID_DLG_CLOSE_MESSAGE, static_cast<long>(m_nResult), 0L);
-    else
-        done(m_nResult);
+    MeldeEnde(m_nResult);
 }
 
-void CBrnDialog::reject()
+void CBrnDialog::reject() { MeldeEnde(2); }
+
+void CBrnDialog::MeldeEnde(int nErgebnis, long lParam)
 {
     if (m_pMeldeFenster)
-        brn::ui::ZidPostAn(m_pMeldeFenster, brn::ui::ZID_DLG_CLOSE_MESSAGE, 2L, 0L);
+        brn::ui::ZidPostAn(m_pMeldeFenster, brn::ui::ZID_DLG_CLOSE_MESSAGE, static_cast<long>(nErgebnis), lParam);
     else
-        done(2);
+        done(nErgebnis);
 }
 
 long CBrnDialog::OnZidMsg(const ZidNachricht& msg)

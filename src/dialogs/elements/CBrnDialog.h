@@ -97,6 +97,8 @@ public:
     QPointer<CSteuerTabControl> m_editTabEnde;   // the focus trap, control 4711
 
 protected:
+    // Ends the page: a close notice to the window that waits for it, else the dialog's own end.
+    void MeldeEnde(int nErgebnis, long lParam = 0L);
     void OnInitDialog() override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

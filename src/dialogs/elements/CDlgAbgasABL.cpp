@@ -145,10 +145,7 @@ void CDlgAbgasABL::SaveAndClose()
     m_nResult = ValidateWerte();
     m_Abluft.m_nStatus = m_nResult;
     if (m_Abluft.zetaListe.m_nStatus == CISCBase::STATUS_FEHLERHAFT) m_Abluft.m_nStatus = CISCBase::STATUS_FEHLERHAFT;
-    if (m_pMeldeFenster)
-        brn::ui::ZidPostAn(m_pMeldeFenster, brn::ui::ZID_DLG_CLOSE_MESSAGE, static_cast<long>(m_nResult), kLparamSchliessen);
-    else
-        done(m_nResult);
+    MeldeEnde(m_nResult, kLparamSchliessen);
 }
 
 void CDlgAbgasABL::reject()

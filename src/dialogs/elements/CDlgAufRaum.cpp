@@ -181,10 +181,7 @@ void CDlgAufRaum::SaveAndClose()
         if (leitung.Zeta.m_nStatus == CISCBase::STATUS_FEHLERHAFT) m_Raum.m_nStatus = CISCBase::STATUS_FEHLERHAFT;
         if (m_Raum.m_nStatus == CISCBase::STATUS_GUELTIG) leitung.CalcQuerschnitt();
     }
-    if (m_pMeldeFenster)
-        brn::ui::ZidPostAn(m_pMeldeFenster, brn::ui::ZID_DLG_CLOSE_MESSAGE, static_cast<long>(m_nResult), kLparamSchliessen);
-    else
-        done(m_nResult);
+    MeldeEnde(m_nResult, kLparamSchliessen);
 }
 
 void CDlgAufRaum::reject()

@@ -375,11 +375,7 @@ void CDlgNLV::SaveAndClose()
         return;
     }
     Pruefe();
-    if (m_pMeldeFenster)
-        brn::ui::ZidPostAn(m_pMeldeFenster, brn::ui::ZID_DLG_CLOSE_MESSAGE, static_cast<long>(m_nResult),
-                           static_cast<long>(IDD));
-    else
-        done(m_nResult);
+    MeldeEnde(m_nResult, static_cast<long>(IDD));
 }
 
 void CDlgNLV::reject()

@@ -518,11 +518,7 @@ void CDlgOberFlTemp::OnFormular()
 
 void CDlgOberFlTemp::Schliessen(int nErgebnis)
 {
-    if (m_pMeldeFenster)
-        brn::ui::ZidPostAn(m_pMeldeFenster, brn::ui::ZID_DLG_CLOSE_MESSAGE, static_cast<long>(nErgebnis),
-                           static_cast<long>(IDD));
-    else
-        done(nErgebnis);
+    MeldeEnde(nErgebnis, static_cast<long>(IDD));
 }
 
 void CDlgOberFlTemp::SaveAndClose()

@@ -430,11 +430,7 @@ void CDlgSauger::OnDeaktivieren()
 
 void CDlgSauger::Schliessen(int nErgebnis)
 {
-    if (m_pMeldeFenster)
-        brn::ui::ZidPostAn(m_pMeldeFenster, brn::ui::ZID_DLG_CLOSE_MESSAGE, static_cast<long>(nErgebnis),
-                           static_cast<long>(IDD));
-    else
-        done(nErgebnis);
+    MeldeEnde(nErgebnis, static_cast<long>(IDD));
 }
 
 void CDlgSauger::SaveAndClose()

@@ -363,11 +363,7 @@ void CDlgWTauscher::SaveAndClose()
         return;
     }
     Pruefe();
-    if (m_pMeldeFenster)
-        brn::ui::ZidPostAn(m_pMeldeFenster, brn::ui::ZID_DLG_CLOSE_MESSAGE, static_cast<long>(m_nResult),
-                           static_cast<long>(IDD));
-    else
-        done(m_nResult);
+    MeldeEnde(m_nResult, static_cast<long>(IDD));
 }
 
 void CDlgWTauscher::reject()

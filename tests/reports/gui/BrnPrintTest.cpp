@@ -318,7 +318,9 @@ TEST_F(BrnPrintTest, CrossSectionTextsOfAllShapesAndBreechesVariants)
                           Hose{2, 0, einer}}) {
         doc->Aufbau.Hosenstueck.m_sW = h.nLage;
         doc->Aufbau.HoseSchacht.m_sW = h.nVariante;
-        if (doc->SchornListe.size() == 1) EXPECT_EQ(CBrnPrint::QuerSchornText(*doc), h.schorn) << h.nLage << h.nVariante;
+        if (doc->SchornListe.size() == 1) {
+            EXPECT_EQ(CBrnPrint::QuerSchornText(*doc), h.schorn) << h.nLage << h.nVariante;
+        }
     }
     doc->VerbListe.clear();
     EXPECT_EQ(CBrnPrint::QuerVerbText(*doc), "-");
