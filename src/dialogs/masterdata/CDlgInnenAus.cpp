@@ -1,7 +1,6 @@
 #include "dialogs/masterdata/CDlgInnenAus.h"
 
 #include <algorithm>
-#include <new>
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -27,7 +26,6 @@ using brn::ui::SetControlId;
 namespace {
 
 constexpr int IDH_INNENTAB = 204;
-constexpr int IDS_LISTE_VOLL = 89;
 constexpr int IDS_KANTENLAENGE = 100;
 constexpr int IDS_LAENGE_BREITE = 101;
 constexpr int IDS_SCHREIBFEHLER = 103;
@@ -92,16 +90,7 @@ CDlgInnenAus::CDlgInnenAus(QWidget* pParent, CQuerschnTab* pQuerschn)
     connect(m_pListe, &CTabListe::zeileDoppelklick, this, [this] { SaveAndClose(); });
 }
 
-bool CDlgInnenAus::Hinzu(const std::string& text)
-{
-    try {
-        m_pListe->AddString(QString::fromStdString(text));
-        return true;
-    } catch (const std::bad_alloc&) {
-        brn::Messages().Show(brn::LoadString(IDS_LISTE_VOLL), brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
-        return false;
-    }
-}
+bool CDlgInnenAus::Hinzu(const std::string& text) { return m_pListe->HinzuOderMelde(text); }
 
 void CDlgInnenAus::OnInitDialog()
 {

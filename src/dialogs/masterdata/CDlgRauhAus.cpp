@@ -1,7 +1,6 @@
 #include "dialogs/masterdata/CDlgRauhAus.h"
 
 #include <algorithm>
-#include <new>
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -25,7 +24,6 @@ using brn::ui::SetControlId;
 namespace {
 
 constexpr int IDH_RAUHIGKEIT = 251;
-constexpr int IDS_LISTE_VOLL = 89;
 constexpr int kTabStop = 96;  // dialog units
 constexpr const char* kMarke = "  *";
 
@@ -77,16 +75,7 @@ CDlgRauhAus::CDlgRauhAus(QWidget* pParent, CSonstTab* pSonst)
     connect(m_pListe, &CTabListe::zeileDoppelklick, this, [this] { SaveAndClose(); });
 }
 
-bool CDlgRauhAus::Hinzu(const std::string& text)
-{
-    try {
-        m_pListe->AddString(QString::fromStdString(text));
-        return true;
-    } catch (const std::bad_alloc&) {
-        brn::Messages().Show(brn::LoadString(IDS_LISTE_VOLL), brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
-        return false;
-    }
-}
+bool CDlgRauhAus::Hinzu(const std::string& text) { return m_pListe->HinzuOderMelde(text); }
 
 void CDlgRauhAus::OnInitDialog()
 {

@@ -1,10 +1,15 @@
 #include "dialogs/masterdata/CTabListe.h"
 
 #include <algorithm>
+#include <new>
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+
+#include "platform/Interfaces.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
 
 CTabListe::CTabListe(int nTabStopDlu, bool bSortiert, QWidget* pParent)
     : QListWidget(pParent), m_nTabStopDlu(nTabStopDlu), m_bSortiert(bSortiert)
@@ -23,6 +28,18 @@ int CTabListe::AddString(const QString& text)
     }
     insertItem(pos, text);
     return pos;
+}
+
+bool CTabListe::HinzuOderMelde(const std::string& text)
+{
+    constexpr int IDS_LISTE_VOLL = 89;
+    try {
+        AddString(QString::fromStdString(text));
+        return true;
+    } catch (const std::bad_alloc&) {
+        brn::Messages().Show(brn::LoadString(IDS_LISTE_VOLL), brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
+        return false;
+    }
 }
 
 int CTabListe::FindStringExact(const QString& text) const

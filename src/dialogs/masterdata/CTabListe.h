@@ -2,6 +2,8 @@
 // A list box whose rows carry tabs: the text after each tab starts at the next tab stop, every
 // multiple of the one stop given in dialog units (a quarter of the font's average character width).
 // Sorted lists keep their rows in text order as they are added.
+#include <string>
+
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QStyledItemDelegate>
 
@@ -12,6 +14,8 @@ public:
 
     // Adds a row (at its text position in a sorted list); answers its index.
     int AddString(const QString& text);
+    // Adds a row; a list that cannot take it says so (89) and answers false.
+    bool HinzuOderMelde(const std::string& text);
     // The row with exactly that text, -1 when none.
     int FindStringExact(const QString& text) const;
     // The selected row, -1 when none.
