@@ -42,15 +42,9 @@ bool PratzKunde() { return brn::AppIni().GetInt("Global", "PratzKunde", 0) != 0;
 
 std::filesystem::path ProgOrdner() { return std::filesystem::path(fnProgPfad()); }
 
-CPlzOrtTab* Orte()
-{
-    CPlzOrtTab* t = Datenbank().m_pPLZORT.get();
-    return t && t->GetData() ? t : nullptr;
-}
-
 double Hoehe(const std::string& plz, const std::string& ort)
 {
-    CPlzOrtTab* orte = Orte();
+    CPlzOrtTab* orte = brn::dlg::OffeneOrte();
     if (!orte || plz.empty()) return CProjekt::kUnbekannteHoehe_m;
     return orte->GetGeoHoehe(plz, ort);
 }
@@ -486,7 +480,7 @@ void CDlgProjektV2::OnAuswahl(CWerte* pWert)
     if (pWert != &p.EPlz && pWert != &p.SPlz) return;
     CDlgOrteSearch dlg(nullptr);
     if (dlg.exec() != brn::IDOK || dlg.m_lSatzNr <= 0) return;
-    CPlzOrtTab* orte = Orte();
+    CPlzOrtTab* orte = brn::dlg::OffeneOrte();
     if (!orte || orte->GetData()->Go(dlg.m_lSatzNr) != 0) return;
     ExchangeWerte(true);
     const bool bStandort = pWert == &p.SPlz;
@@ -505,7 +499,7 @@ void CDlgProjektV2::OnPostleitzahl(CWerte* pWert)
     if (c) {
         const QSignalBlocker sperre(c);
         c->clear();
-        if (CPlzOrtTab* orte = Orte()) {
+        if (CPlzOrtTab* orte = brn::dlg::OffeneOrte()) {
             AuswahlListe liste;
             orte->FillOrtCombo((bStandort ? p.SPlz : p.EPlz).m_cs, ort.m_cs, liste);
             QStringList texte;

@@ -34,12 +34,6 @@ namespace {
 constexpr int IDS_F1_HILFE = 40;
 constexpr int IDS_F1_F4 = 266;
 
-CPlzOrtTab* Orte()
-{
-    CPlzOrtTab* t = Datenbank().m_pPLZORT.get();
-    return t && t->GetData() ? t : nullptr;
-}
-
 // The match code is typed in lower case, as the edit's lower-case style did.
 class CKleinEdit : public CParsedEdit {
 public:
@@ -245,7 +239,7 @@ void CDlgAdrV2::OnPlzGeaendert()
 {
     ExchangeWerte(true);
     m_pOrt->clear();
-    if (CPlzOrtTab* orte = Orte()) {
+    if (CPlzOrtTab* orte = OffeneOrte()) {
         AuswahlListe liste;
         const bool bErster = orte->FillOrtCombo(m_cwsPLZ.m_cs, m_cwsOrt.m_cs, liste);
         QStringList texte;
@@ -268,7 +262,7 @@ void CDlgAdrV2::OnOrtGewaehlt()
 {
     ExchangeWerte(true);
     std::string land;
-    if (CPlzOrtTab* orte = Orte(); orte && orte->GetGeoHoehe(m_cwsPLZ.m_cs, m_cwsOrt.m_cs, &land) > CPlzOrtTab::kKeineHoehe)
+    if (CPlzOrtTab* orte = OffeneOrte(); orte && orte->GetGeoHoehe(m_cwsPLZ.m_cs, m_cwsOrt.m_cs, &land) > CPlzOrtTab::kKeineHoehe)
         m_cwsLand.m_cs = land;
     ExchangeWerte(false);
 }
@@ -278,7 +272,7 @@ void CDlgAdrV2::OnOrtSuche()
     CDlgOrteSearch dlg(this);
     dlg.m_nSortierung = 1;
     if (dlg.exec() != brn::IDOK || dlg.m_lSatzNr <= 0) return;
-    CPlzOrtTab* orte = Orte();
+    CPlzOrtTab* orte = OffeneOrte();
     if (!orte || orte->GetData()->Go(dlg.m_lSatzNr) != 0) return;
     ExchangeWerte(true);
     m_cwsOrt.m_cs = orte->m_ORT.GetStr();

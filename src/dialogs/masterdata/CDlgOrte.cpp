@@ -25,12 +25,6 @@ namespace {
 
 constexpr int IDH_ORTE = 37;
 
-CPlzOrtTab* Tabelle()
-{
-    CPlzOrtTab* t = Datenbank().m_pPLZORT.get();
-    return t && t->GetData() ? t : nullptr;
-}
-
 struct Feld {
     int nId;
     const char* label;
@@ -114,7 +108,7 @@ void CDlgOrte::OnInitDialog()
     SetzeToolTips(*this, {{brn::IDC_OK, 10448}, {brn::ID_ZID_HILFE, 10423}, {brn::IDC_ABBRECHEN, 10424},
                           {IDC_NEU, 10449}, {IDC_AKTUALL, 10450}, {IDC_LOESCH, 10451}, {IDC_SUCHE, 10452},
                           {IDC_ZURUECKBL, 10453}, {IDC_VORBL, 10454}});
-    if (CPlzOrtTab* t = Tabelle()) {
+    if (CPlzOrtTab* t = OffeneOrte()) {
         t->GetData()->Top();
         ZeigeDatensatz();
     }
@@ -136,7 +130,7 @@ bool CDlgOrte::DatenAustausch(bool bSpeichern)
 
 void CDlgOrte::ZeigeDatensatz()
 {
-    CPlzOrtTab* t = Tabelle();
+    CPlzOrtTab* t = OffeneOrte();
     if (!t) return;
     m_strPLZ = t->m_PLZ.GetStr();
     m_strOrt = t->m_ORT.GetStr();
@@ -149,7 +143,7 @@ void CDlgOrte::ZeigeDatensatz()
 
 void CDlgOrte::SpeichereDatensatz()
 {
-    CPlzOrtTab* t = Tabelle();
+    CPlzOrtTab* t = OffeneOrte();
     if (!t) return;
     ExchangeWerte(true);
     t->m_PLZ.SetStr(m_strPLZ);
@@ -162,7 +156,7 @@ void CDlgOrte::SpeichereDatensatz()
 
 void CDlgOrte::OnNeu()
 {
-    CPlzOrtTab* t = Tabelle();
+    CPlzOrtTab* t = OffeneOrte();
     if (!t || t->GetData()->AppendBlank() != 0) {
         Meldung(IDS_ADR_NICHT_AKTUALISIERT, brn::MB_ICONWARNING);
         return;
@@ -176,7 +170,7 @@ void CDlgOrte::OnAktuell() { SpeichereDatensatz(); }
 
 void CDlgOrte::OnLoesch()
 {
-    CPlzOrtTab* t = Tabelle();
+    CPlzOrtTab* t = OffeneOrte();
     if (!t) return;
     brn::CXBaseTable& d = *t->GetData();
     d.Delete();
@@ -187,7 +181,7 @@ void CDlgOrte::OnLoesch()
 
 void CDlgOrte::OnVor()
 {
-    if (CPlzOrtTab* t = Tabelle()) {
+    if (CPlzOrtTab* t = OffeneOrte()) {
         BlaettereVor(*t->GetData());
         ZeigeDatensatz();
     }
@@ -195,7 +189,7 @@ void CDlgOrte::OnVor()
 
 void CDlgOrte::OnZurueck()
 {
-    if (CPlzOrtTab* t = Tabelle()) {
+    if (CPlzOrtTab* t = OffeneOrte()) {
         BlaettereZurueck(*t->GetData());
         ZeigeDatensatz();
     }
@@ -203,7 +197,7 @@ void CDlgOrte::OnZurueck()
 
 void CDlgOrte::OnSuche()
 {
-    CPlzOrtTab* t = Tabelle();
+    CPlzOrtTab* t = OffeneOrte();
     if (!t) return;
     long nSatz = t->GetData()->RecNo();
     CDlgOrteSearch dlg(this);

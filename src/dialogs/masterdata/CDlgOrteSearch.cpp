@@ -27,12 +27,6 @@ namespace {
 
 constexpr int IDH_ORTE = 37;
 
-CPlzOrtTab* Tabelle()
-{
-    CPlzOrtTab* t = Datenbank().m_pPLZORT.get();
-    return t && t->GetData() ? t : nullptr;
-}
-
 }  // namespace
 
 CDlgOrteSearch::CDlgOrteSearch(QWidget* pParent) : CISCDialog(IDD, pParent, nullptr, PROMPT_FENSTER)
@@ -122,7 +116,7 @@ void CDlgOrteSearch::FillListe()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ExchangeWerte(true);
     m_pListe->clear();
-    if (CPlzOrtTab* t = Tabelle()) {
+    if (CPlzOrtTab* t = OffeneOrte()) {
         brn::CXBaseTable& d = *t->GetData();
         // Back to the working tag PLZ afterwards, whatever order the fill used.
         CTabelle::TagWahl tag(d, m_nSortierung == 1 ? t->m_tagKEYORT : t->m_tagPLZ, t->m_tagPLZ);
@@ -158,7 +152,7 @@ void CDlgOrteSearch::OnSelchangeListe()
     QListWidgetItem* zeile = m_pListe->currentItem();
     if (!zeile || !zeile->isSelected()) return;
     m_lSatzNr = SatzNrAusZeile(zeile->text());
-    CPlzOrtTab* t = Tabelle();
+    CPlzOrtTab* t = OffeneOrte();
     if (m_bHoeheWarnung && t && t->GetData()->Go(m_lSatzNr) == 0)
         m_pWarnung->setVisible(t->m_GEOH.GetLong() == -99);
 }

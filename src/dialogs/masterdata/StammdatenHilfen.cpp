@@ -9,6 +9,8 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
+#include "database/CDatenbank.h"
+#include "database/CPlzOrtTab.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
@@ -18,6 +20,12 @@
 #include "ui/ControlId.h"
 
 namespace brn::dlg {
+
+CPlzOrtTab* OffeneOrte()
+{
+    CPlzOrtTab* t = Datenbank().m_pPLZORT.get();
+    return t && t->GetData() ? t : nullptr;
+}
 
 QPushButton* Knopf(QWidget* dlg, int nId, const char* text)
 {

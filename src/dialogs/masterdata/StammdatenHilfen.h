@@ -15,12 +15,16 @@ class QListWidget;
 class QPushButton;
 class QWidget;
 class CISCBindung;
+class CPlzOrtTab;
 
 namespace brn {
 class CXBaseTable;
 }
 
 namespace brn::dlg {
+
+// The program's place table when it is open, else none.
+CPlzOrtTab* OffeneOrte();
 
 // The record buttons of the table dialogs.
 enum : int {
