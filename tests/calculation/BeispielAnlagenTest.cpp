@@ -21,6 +21,7 @@
 
 #include "BeispielAnlagen.h"
 #include "Nachrechnung.h"
+#include "NachrechnungMehrfach.h"
 #include "calculation/COpti_E.h"
 #include "EinzelbelegungUmgebung.h"
 #include "platform/Codepage.h"
@@ -285,28 +286,29 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
     }
 }
 
-// The two- and five-floor samples worked again by the second calculation (Nachrechnung.h), without
-// the engine's junction, balance or iteration. Inputs as the samples hold them: per floor a gas boiler
-// with fan (natural gas σ(CO2) 9 %, T_W 120 °C whatever the load, ṁ_ref 0.01 kg/s) whose curve of the
-// preset for boilers with fan, entered draught 0, needs P_W = −50 + 50 (ṁ/ṁ_ref)² Pa; its room's air
-// supply needs P_B = 4 (ṁ/ṁ_ref)^1.5 Pa. Connecting pieces D 0.10 m, L 1 m, H 0.5 m, with the sharp
-// widening into the chimney as resistance; chimney sections L = H = 2.8 m, the top one 5 m with 36 % in
-// the cold attic and 20 % in the open (α_a = 8 + 0.15 · 20 = 11); walls 1/Λ 0.43, 26 mm, r 1 mm. Two
-// floors: chimney D 0.16 m, junctions at 90°; five floors: D 0.20 m, at 45°. Slow flows held to the
-// turbulent equations (α_i ≥ 4 W/(m² K), w ≥ 0.5 m/s and Re ≥ 2300 in Re). Pressure condition: T_u 15 °C,
-// S_H 0.5, S_E 1.5. With q = ρ_m w_m²/2, M_i the flow of section i (from floor i up), f_i = ṁ_i / M_i,
-// t = A_chimney / A_piece and s(x) = S_E x for x > 0, else x (a gain is not raised by S_E):
-//   P_Z,N = P_H,N − S_E P_R,N
-//   P_Z,i = P_Z,i+1 + P_H,i − S_E P_R,i − s(ζ_D(t, f_i+1, γ) q_i+1) − s(q_i+1 − q_i)
-//   P_Ze,i = P_W(ṁ_i) + S_E P_R,V + s(ζ_A(t, f_i, γ) q_i) + s(q_i − q_V) − P_H,V + P_B(ṁ_i)
-// The gas entering section i mixes at the c_p-weighted temperature of section i−1's outlet and
-// connecting piece i's. Temperature condition (S_H 1): T_u 15 °C in the installation rooms, in the top
-// section 0.44 · 20 + 0.36 · 0 + 0.20 · 0 = 8.8 °C; T_iob against 20 °C inside, against 0 °C at the
-// outlet with α_a 23. Values: Mehrfach-2-Geschosse.rechnung.md, Mehrfach-5-Geschosse.rechnung.md.
+// The multiple-occupancy samples worked again by the second calculation (NachrechnungMehrfach.h),
+// without the engine's junction, balance or iteration. Inputs as the samples hold them: per floor a
+// gas boiler with fan (natural gas σ(CO2) 9 %, T_W 120 °C whatever the load, ṁ_ref 0.01 kg/s) whose
+// curves of the preset for boilers with fan, entered draught 0, need P_W = −50 + 50 x² Pa in operation
+// and, idle, let the room's air (15 °C) through against P_W = 50 x² Pa, x = ṁ/ṁ_ref; each floor's room
+// needs P_B = 4 x^1.5 Pa for the flow through it. Connecting pieces D 0.10 m, L 1 m, H 0.5 m, with the
+// sharp widening into the chimney as resistance; chimney sections L = H = 2.8 m, the top one 5 m with
+// 36 % in the cold attic and 20 % in the open (α_a = 8 + 0.15 · 20 = 11); walls 1/Λ 0.43, 26 mm, r 1 mm.
+// Two floors: chimney D 0.16 m, junctions at 90°; five floors: D 0.20 m at 45°; twelve floors: D 0.29 m
+// at 90°. Slow flows held to the turbulent equations (α_i ≥ 4 W/(m² K), w ≥ 0.5 m/s and Re ≥ 2300 in Re).
+//   pressure condition: S_H 0.5, T_u 15 °C, outside air 15 °C; S_E 1.5
+//   temperature condition: S_H 1.0, every boiler running; T_u 15 °C in the installation rooms, in the
+//   top section 0.44 · 20 + 0.36 · 0 + 0.20 · 0 = 8.8 °C; the draught from outside air of 0 °C; T_iob
+//   against 20 °C inside, against 0 °C at the outlet with α_a 23.
+// Each state solves every floor's balance, idle floors included. The engine stops its balance within
+// 0.1 Pa, where the fan's steep curve moves the required draught by about 0.02 Pa per 2e-6 kg/s: its
+// pressures are compared at its own flows, its flows with the solved ones. Worked values:
+// Mehrfach-2-Geschosse.rechnung.md, Mehrfach-5-Geschosse.rechnung.md, Mehrfach-12-Geschosse.rechnung.md.
 TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
 {
     using namespace nachrechnung;
-    const std::pair<const char*, double> proben[] = {{"Mehrfach-2-Geschosse.bn3", 90.0}, {"Mehrfach-5-Geschosse.bn3", 45.0}};
+    const std::pair<const char*, double> proben[] = {
+        {"Mehrfach-2-Geschosse.bn3", 90.0}, {"Mehrfach-5-Geschosse.bn3", 45.0}, {"Mehrfach-12-Geschosse.bn3", 90.0}};
     for (const auto& [name, winkel] : proben) {
         SCOPED_TRACE(name);
         CBrantelDoc doc;
@@ -314,6 +316,7 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
         ASSERT_TRUE(doc.SKopf.pErgebnisMF);
         const CErgebnis_MF& erg = *doc.SKopf.pErgebnisMF;
         const int N = doc.Aufbau.Belegungen.m_sW;
+        const auto n = static_cast<std::size_t>(N);
 
         // The inputs, from the sample's elements; floor 1 (the bottom) first.
         const auto rohr = [](const CRohr& r) {
@@ -322,23 +325,30 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
             s.alphaA = 8.0 + 0.15 * r.m_cwdAnteilFrei.m_dW;
             return s;
         };
-        std::vector<const CRohr*> rV(static_cast<std::size_t>(N)), rS(static_cast<std::size_t>(N));
+        std::vector<const CRohr*> rV(n), rS(n);
+        std::vector<const CWaerme*> W(n);
         for (const auto& v : doc.VerbListe) rV.at(static_cast<std::size_t>(v->m_nBelegung - 1)) = v.get();
         for (const auto& x : doc.SchornListe) rS.at(static_cast<std::size_t>(x->m_nBelegung - 1)) = x.get();
-        std::vector<Stueck> V, S;
-        for (int i = 0; i < N; ++i) {
-            ASSERT_TRUE(rV[static_cast<std::size_t>(i)] && rS[static_cast<std::size_t>(i)]);
-            V.push_back(rohr(*rV[static_cast<std::size_t>(i)]));
-            S.push_back(rohr(*rS[static_cast<std::size_t>(i)]));
+        for (const auto& w : doc.WaermeListe) W.at(static_cast<std::size_t>(w->m_nBelegung - 1)) = w.get();
+        MehrfachAnlage a;
+        a.winkel = winkel;
+        for (std::size_t i = 0; i < n; ++i) {
+            ASSERT_TRUE(rV[i] && rS[i] && W[i]);
+            a.V.push_back(rohr(*rV[i]));
+            a.S.push_back(rohr(*rS[i]));
             // The connecting piece's resistance is its sharp widening into the chimney, by the area
-            // ratio r: 0.7 at 0.2 down to 0.4 at 0.4, rounded to two places (0.41 at r 0.39, 0.63 at r 0.25).
-            const double r = std::pow(V.back().D / S.back().D, 2.0);
-            ASSERT_TRUE(r >= 0.2 && r <= 0.4);
-            EXPECT_NEAR(V.back().zeta, std::round(100.0 * (0.7 - 0.3 * (r - 0.2) / 0.2)) / 100.0, 1e-9);
-            ASSERT_DOUBLE_EQ(rS[static_cast<std::size_t>(i)]->m_cwdEintrittWinkel.m_dW, winkel);
+            // ratio r: linear from 1.0 at 0 to 0.7 at 0.2 and 0.4 at 0.4, rounded to two places (0.41 at
+            // r 0.39, 0.63 at r 0.25, 0.82 at r 0.119).
+            const double r = std::pow(a.V.back().D / a.S.back().D, 2.0);
+            ASSERT_TRUE(r > 0.0 && r <= 0.4);
+            const double zeta = r <= 0.2 ? 1.0 - 0.3 * r / 0.2 : 0.7 - 0.3 * (r - 0.2) / 0.2;
+            EXPECT_NEAR(a.V.back().zeta, std::round(100.0 * zeta) / 100.0, 1e-9);
+            EXPECT_DOUBLE_EQ(a.S.back().zeta, 0.0);
+            ASSERT_TRUE(rS[i]->m_bEintritt);
+            ASSERT_DOUBLE_EQ(rS[i]->m_cwdEintrittWinkel.m_dW, winkel);
         }
         const CRohr& rOben = *rS.back();
-        ASSERT_DOUBLE_EQ(S.back().alphaA, 11.0);
+        ASSERT_DOUBLE_EQ(a.S.back().alphaA, 11.0);
         ASSERT_DOUBLE_EQ(rOben.m_cwdAnteilKalt.m_dW, 36.0);
         ASSERT_DOUBLE_EQ(rOben.m_cwdAnteilWarm.m_dW, 44.0);
         for (const auto& w : doc.WaermeListe) {
@@ -347,153 +357,157 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
             ASSERT_DOUBLE_EQ(w->M.m_dW, 0.01);
             ASSERT_DOUBLE_EQ(w->Tw.m_dW, 120.0);
             ASSERT_DOUBLE_EQ(w->CO2.m_dW, 9.0);
+            ASSERT_TRUE(w->GetGeraeteArt() != 5 && w->GetGeraeteArt() != 8);  // it runs in the temperature condition
         }
+        ASSERT_EQ(doc.EinRaumFuerAlle, 0);  // a room per floor
         for (const auto& r : doc.AufRaumListe) {
             ASSERT_DOUBLE_EQ(r->FoerderdruckZuluft.m_dW, 4.0);
             ASSERT_DOUBLE_EQ(r->Exponent.m_dW, 1.5);
         }
-        const double SE = doc.Aufbau.Grunddaten.m_cwdSE.m_dW;
-        ASSERT_DOUBLE_EQ(SE, 1.5);
+        ASSERT_DOUBLE_EQ(doc.Aufbau.Grunddaten.m_cwdSE.m_dW, 1.5);
+        ASSERT_DOUBLE_EQ(doc.Aufbau.Grunddaten.m_cwdTlNeb.m_dW, 0.0);
 
-        const Ort o;
-        const double pL = Luftdruck(o), rhoL = Luftdichte(o), R = GasR(kErdgas, 9.0), mRef = 0.01, TW = 120.0;
-        const double Av = kPi * V[0].D * V[0].D / 4.0, As = kPi * S[0].D * S[0].D / 4.0, t = As / Av;
-        const auto PW = [&](double m) { return -50.0 + 50.0 * (m / mRef) * (m / mRef); };
-        const auto PB = [&](double m) { return 4.0 * std::pow(m / mRef, 1.5); };
-        const auto mitSE = [&](double x) { return x > 0.0 ? SE * x : x; };
-        struct Stand {
-            std::vector<Zeile> v, s;
-            std::vector<double> PZ, PZe, PB;
+        const Ort o15, o0{325.0, 0.0};
+        const Umgebung druck{0.5, 15.0, 15.0, Luftdruck(o15), Luftdichte(o15)};
+        const Umgebung temp{1.0, 15.0, 8.8, Luftdruck(o15), Luftdichte(o0)};
+        const double mRef = a.mRef;
+        bool bUnterdruck = true;  // every running boiler's draught covers its room's air supply
+
+        // The engine's flows of one state, and the pressures its boilers balanced there.
+        struct Punkt {
+            std::vector<double> m, PZ, PZe, PB;
+            std::vector<int> an;
         };
-        // TuRaum: the installation rooms' air around the connecting pieces and the sections inside;
-        // TuOben: the top section's surroundings.
-        const auto rechne = [&](const std::vector<double>& m, double SH, double TuRaum, double TuOben) {
-            Stand x;
-            const auto n = static_cast<std::size_t>(N);
-            std::vector<double> M(n), q(n), qv(n);
-            double Ltot = V[0].L, Te = 0.0;
+        const auto punkt = [&](bool bTemp, int nFall) {
+            Punkt p;
+            for (const CWaerme* w : W) {
+                const CRechnen* r = bTemp ? w->GetTempRechnen(nFall) : w->GetDruckRechnen(nFall);
+                if (!r) {
+                    ADD_FAILURE() << "no record " << nFall;
+                    return p;
+                }
+                p.m.push_back(r->m_dMassenstrom);
+                p.PZ.push_back(r->m_dDruck2);
+                p.PZe.push_back(r->m_dDruck1);
+                p.PB.push_back(r->m_dDruck3);
+                p.an.push_back(r->m_bWrzAn);
+            }
+            return p;
+        };
+        // The engine's pressures at its own flows, its balances closed within 0.1 Pa (as it rounds them to
+        // 0.01 Pa), and its flows against the solved ones: a running boiler's within 1e-5 kg/s; an idle
+        // one's, whose air meets a flatter curve, within what 0.1 Pa in every balance allows.
+        const auto vergleiche = [&](const Punkt& e, const std::vector<double>& mLoes, const std::vector<bool>& an,
+                                    const Umgebung& u) {
+            const MehrfachStand st = RechneMehrfach(a, u, e.m, an);
+            const auto spiel = Spielraum(a, u, mLoes, an, 0.105);
             for (std::size_t i = 0; i < n; ++i) {
-                M[i] = m[i] + (i > 0 ? M[i - 1] : 0.0);
-                x.v.push_back(
-                    nachrechnung::Rechne(V[i], kErdgas, 9.0, m[i], TW, TuRaum, SH, pL, rhoL, V[i].L, 4.0, 0.5, 2300.0));
-                if (i == 0) {
-                    Te = x.v[0].To;
-                } else {  // the gas from below and the floor's gas mix, by their heat capacities
-                    const double cu = M[i - 1] * Cp(kErdgas, 9.0, x.s[i - 1].Tm);
-                    const double cv = m[i] * Cp(kErdgas, 9.0, x.v[i].Tm);
-                    Te = (cu * x.s[i - 1].To + cv * x.v[i].To) / (cu + cv);
-                }
-                Ltot += S[i].L;
-                x.s.push_back(nachrechnung::Rechne(S[i], kErdgas, 9.0, M[i], Te, i + 1 == n ? TuOben : TuRaum, SH, pL,
-                                                   rhoL, Ltot, 4.0, 0.5, 2300.0));
-                qv[i] = Staudruck(m[i], R, pL, x.v[i].Tm, Av);
-                q[i] = Staudruck(M[i], R, pL, x.s[i].Tm, As);
+                SCOPED_TRACE(i + 1);
+                EXPECT_NEAR(e.m[i], mLoes[i], an[i] ? 1e-5 : spiel[i]);
+                EXPECT_NEAR(e.PZ[i], st.PZ[i], 0.01);
+                EXPECT_NEAR(e.PZe[i], st.PZe[i], 0.01);
+                EXPECT_NEAR(e.PB[i], st.PB[i], 0.01);
+                EXPECT_LT(std::fabs(st.PZ[i] - st.PZe[i]), 0.105);
             }
-            x.PZ.assign(n, 0.0);
-            x.PZe.assign(n, 0.0);
-            x.PB.assign(n, 0.0);
-            for (std::size_t i = n; i-- > 0;) {
-                x.PZ[i] = x.s[i].PH - SE * x.s[i].PR;
-                if (i + 1 < n) {  // the passage of the junction above, and the gas's acceleration there
-                    const double fO = m[i + 1] / M[i + 1];
-                    x.PZ[i] += x.PZ[i + 1] - mitSE(ZetaDurchgang(t, fO, winkel) * q[i + 1]) - mitSE(q[i + 1] - q[i]);
-                }
-                x.PB[i] = PB(m[i]);
-                x.PZe[i] = PW(m[i]) + SE * x.v[i].PR + mitSE(ZetaAbzweig(t, m[i] / M[i], winkel) * q[i]) +
-                           mitSE(q[i] - qv[i]) - x.v[i].PH + x.PB[i];
-            }
-            return x;
-        };
-        // Every floor's balance P_Z = P_Ze by Newton steps with a numerical Jacobian.
-        const auto loese = [&](double SH, double TuRaum, double TuOben) {
-            const auto n = static_cast<std::size_t>(N);
-            std::vector<double> m(n, mRef);
-            const auto F = [&](const std::vector<double>& x) {
-                const Stand st = rechne(x, SH, TuRaum, TuOben);
-                std::vector<double> r(n);
-                for (std::size_t i = 0; i < n; ++i) r[i] = st.PZ[i] - st.PZe[i];
-                return r;
-            };
-            for (int it = 0; it < 12; ++it) {
-                const auto f0 = F(m);
-                std::vector<std::vector<double>> J(n, std::vector<double>(n + 1));
-                for (std::size_t j = 0; j < n; ++j) {
-                    auto mh = m;
-                    mh[j] += 1e-8;
-                    const auto fh = F(mh);
-                    for (std::size_t k = 0; k < n; ++k) J[k][j] = (fh[k] - f0[k]) / 1e-8;
-                }
-                for (std::size_t k = 0; k < n; ++k) J[k][n] = -f0[k];
-                for (std::size_t c = 0; c < n; ++c)  // Gauss with the largest pivot
-                {
-                    std::size_t p = c;
-                    for (std::size_t r = c + 1; r < n; ++r)
-                        if (std::fabs(J[r][c]) > std::fabs(J[p][c])) p = r;
-                    std::swap(J[c], J[p]);
-                    for (std::size_t r = 0; r < n; ++r) {
-                        if (r == c) continue;
-                        const double k = J[r][c] / J[c][c];
-                        for (std::size_t cc = c; cc <= n; ++cc) J[r][cc] -= k * J[c][cc];
-                    }
-                }
-                for (std::size_t k = 0; k < n; ++k) m[k] += J[k][n] / J[k][k];
-            }
-            return m;
+            return st;
         };
 
-        // All at full load, pressure condition (T_u 15 °C, S_H 0.5).
-        const CErgebnis_MF::Matrix& alle = erg.GetMatrix(CSKopf::SP_ALLE_VOLLLAST);
-        const auto m = loese(0.5, 15.0, 15.0);
-        std::vector<double> mE;
-        for (int r = 0; r < N; ++r) mE.push_back(alle.At(r, 0).Massenstrom);
-        // The pressures at the engine's flows: its balance stops within 0.1 Pa, where the fan's steep
-        // curve moves the required draught by about 0.02 Pa per 2e-6 kg/s.
-        const Stand p = rechne(mE, 0.5, 15.0, 15.0);
-        for (int r = 0; r < N; ++r) {
-            SCOPED_TRACE(r + 1);
-            const auto i = static_cast<std::size_t>(r);
-            const CErgebnis_MF::Zelle& z = alle.At(r, 0);
-            EXPECT_NEAR(z.Massenstrom, m[i], 1e-5);
-            EXPECT_NEAR(z.Druck, p.PZ[i], 0.01);
-            EXPECT_NEAR(z.DruckNotwendig, p.PZe[i], 0.01);
-            EXPECT_NEAR(z.Zuluft, p.PB[i], 0.01);
-            EXPECT_GE(m[i], mRef);
-            EXPECT_GE(p.PZ[i], p.PB[i]);
-            const int spAlle = doc.SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST];
-            EXPECT_NEAR(rS[i]->GetRechnenSatz(false, spAlle)->m_cwdTe.m_dW, p.s[i].Te, 0.01);
-            EXPECT_NEAR(rS[i]->GetRechnenSatz(false, spAlle)->m_cwdTo.m_dW, p.s[i].To, 0.01);
+        // All at full load, pressure condition.
+        {
+            SCOPED_TRACE("all at full load");
+            const int sp = doc.SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST];
+            const std::vector<bool> alle(n, true);
+            const auto m = LoeseMehrfach(a, druck, alle, std::vector<double>(n, mRef));
+            const Punkt e = punkt(false, sp);
+            ASSERT_EQ(e.m.size(), n);
+            const MehrfachStand p = vergleiche(e, m, alle, druck);
+            const CErgebnis_MF::Matrix& zellen = erg.GetMatrix(CSKopf::SP_ALLE_VOLLLAST);
+            bool bMassenstrom = true;
+            for (std::size_t i = 0; i < n; ++i) {
+                SCOPED_TRACE(i + 1);
+                const CErgebnis_MF::Zelle& z = zellen.At(static_cast<int>(i), 0);
+                EXPECT_NEAR(z.Massenstrom, m[i], 1e-5);
+                EXPECT_NEAR(z.Druck, p.PZ[i], 0.01);
+                EXPECT_NEAR(z.DruckNotwendig, p.PZe[i], 0.01);
+                EXPECT_NEAR(z.Zuluft, p.PB[i], 0.01);
+                EXPECT_NEAR(rS[i]->GetRechnenSatz(false, sp)->m_cwdTe.m_dW, p.s[i].Te, 0.01);
+                EXPECT_NEAR(rS[i]->GetRechnenSatz(false, sp)->m_cwdTo.m_dW, p.s[i].To, 0.01);
+                bMassenstrom = bMassenstrom && m[i] >= mRef;
+                bUnterdruck = bUnterdruck && p.PZ[i] >= p.PB[i];
+            }
+            EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kMassenstromAlle, doc.Aufbau), bMassenstrom ? 1 : 0);
         }
-        EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kMassenstromAlle, doc.Aufbau), 1);
-        EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kUnterdruck, doc.Aufbau), 1);
 
-        // Temperature condition, all at full load, at the flows of the engine's temperature state (the
-        // wall temperatures move by less than 0.001 K per 1e-5 kg/s): S_H 1.0; the top section by its
-        // zones 0.44 · 20 + 0.36 · 0 + 0.20 · 0 = 8.8 °C.
-        const int spT = doc.SKopf.nSpalte[CSKopf::SP_TEMPERATUR];
-        std::vector<double> mT;
-        for (int i = 0; i < N; ++i) {
-            const double Mi = rS[static_cast<std::size_t>(i)]->GetRechnenSatz(true, spT)->m_dMassenstrom;
-            const CRechnen* unten = i > 0 ? rS[static_cast<std::size_t>(i - 1)]->GetRechnenSatz(true, spT) : nullptr;
-            mT.push_back(Mi - (unten ? unten->m_dMassenstrom : 0.0));
+        // Each alone at full load: one state per boiler, the others idle, their rooms' air drawn through
+        // them into the chimney. A boiler's state is the case in which it alone runs.
+        {
+            ASSERT_GE(doc.SKopf.nSpalte[CSKopf::SP_EINZEL_VOLLLAST], 0);
+            const CErgebnis_MF::Matrix& zellen = erg.GetMatrix(CSKopf::SP_EINZEL_VOLLLAST);
+            bool bMassenstrom = true;
+            for (std::size_t r = 0; r < n; ++r) {
+                SCOPED_TRACE(testing::Message() << "floor " << r + 1 << " alone");
+                int sp = -1;
+                for (int f = 0; sp < 0 && W[r]->GetDruckRechnen(f); ++f) {
+                    bool allein = true;
+                    for (std::size_t i = 0; i < n; ++i)
+                        allein = allein && W[i]->GetDruckRechnen(f) && W[i]->GetDruckRechnen(f)->m_bWrzAn == (i == r ? 1 : 0);
+                    if (allein) sp = f;
+                }
+                ASSERT_GE(sp, 0);
+                std::vector<bool> an(n, false);
+                an[r] = true;
+                const Punkt e = punkt(false, sp);
+                ASSERT_EQ(e.m.size(), n);
+                std::vector<double> start(n, 0.3 * mRef);
+                start[r] = mRef;
+                const auto m = LoeseMehrfach(a, druck, an, start);
+                const MehrfachStand p = vergleiche(e, m, an, druck);
+                const CErgebnis_MF::Zelle& z = zellen.At(static_cast<int>(r), 0);
+                EXPECT_NEAR(z.Massenstrom, m[r], 1e-5);
+                EXPECT_NEAR(z.Druck, p.PZ[r], 0.01);
+                EXPECT_NEAR(z.DruckNotwendig, p.PZe[r], 0.01);
+                EXPECT_NEAR(z.Zuluft, p.PB[r], 0.01);
+                EXPECT_EQ(z.Geloest, 1);
+                for (std::size_t i = 0; i < n; ++i) {
+                    SCOPED_TRACE(i + 1);
+                    EXPECT_NEAR(rS[i]->GetRechnenSatz(false, sp)->m_cwdTe.m_dW, p.s[i].Te, 0.01);
+                    EXPECT_NEAR(rS[i]->GetRechnenSatz(false, sp)->m_cwdTo.m_dW, p.s[i].To, 0.01);
+                }
+                bMassenstrom = bMassenstrom && m[r] >= mRef;
+                bUnterdruck = bUnterdruck && p.PZ[r] >= p.PB[r];
+            }
+            EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kMassenstromEinzeln, doc.Aufbau), bMassenstrom ? 1 : 0);
         }
-        const Stand tz = rechne(mT, 1.0, 15.0, 8.8);
-        const double Tg = Taupunkt(kErdgas, 9.0, pL);
-        const auto& abschnitte = erg.Abschnitte();
-        ASSERT_GE(abschnitte.size(), static_cast<std::size_t>(N));
-        bool bTemperatur = true;
-        for (int r = 0; r < N; ++r) {
-            SCOPED_TRACE(r + 1);
-            const auto i = static_cast<std::size_t>(r);
-            const bool oben = r + 1 == N;  // inside the building against 20 °C, at the outlet 0 °C in the open
-            const Zeile& z = tz.s[i];
-            const double kB = 1.0 / (1.0 / z.alphaI + S[i].rWand + S[i].D / (S[i].Da * (oben ? 23.0 : 8.0)));
-            const double Tiob = z.To - kB / z.alphaI * (z.To - (oben ? 0.0 : 20.0));
-            EXPECT_NEAR(rS[i]->GetRechnenSatz(true, spT)->m_cwdTo.m_dW, z.To, 0.01);
-            EXPECT_NEAR(abschnitte[i].Tiob, Tiob, 0.01);
-            EXPECT_NEAR(abschnitte[i].Tg, Tg, 0.01);
-            bTemperatur = bTemperatur && Tiob >= Tg;
+        EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kUnterdruck, doc.Aufbau), bUnterdruck ? 1 : 0);
+
+        // Temperature condition: every boiler running, its flows solved under the condition's inputs.
+        {
+            SCOPED_TRACE("temperature condition");
+            const int sp = doc.SKopf.nSpalte[CSKopf::SP_TEMPERATUR];
+            const std::vector<bool> alle(n, true);
+            const auto m = LoeseMehrfach(a, temp, alle, std::vector<double>(n, mRef));
+            const Punkt e = punkt(true, sp);
+            ASSERT_EQ(e.m.size(), n);
+            vergleiche(e, m, alle, temp);
+            const MehrfachStand tz = RechneMehrfach(a, temp, m, alle);
+            const double Tg = Taupunkt(kErdgas, 9.0, temp.pL);
+            const auto& abschnitte = erg.Abschnitte();
+            ASSERT_GE(abschnitte.size(), n);
+            bool bTemperatur = true;
+            for (std::size_t i = 0; i < n; ++i) {
+                SCOPED_TRACE(i + 1);
+                const bool oben = i + 1 == n;  // inside the building against 20 °C, at the outlet 0 °C in the open
+                const Zeile& z = tz.s[i];
+                const Stueck& s = a.S[i];
+                const double kB = 1.0 / (1.0 / z.alphaI + s.rWand + s.D / (s.Da * (oben ? 23.0 : 8.0)));
+                const double Tiob = z.To - kB / z.alphaI * (z.To - (oben ? 0.0 : 20.0));
+                EXPECT_NEAR(rS[i]->GetRechnenSatz(true, sp)->m_cwdTo.m_dW, z.To, 0.01);
+                EXPECT_NEAR(abschnitte[i].Tiob, Tiob, 0.01);
+                EXPECT_NEAR(abschnitte[i].Tg, Tg, 0.01);
+                bTemperatur = bTemperatur && Tiob >= Tg;
+            }
+            EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kTemperatur, doc.Aufbau), bTemperatur ? 1 : 0);
         }
-        EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kTemperatur, doc.Aufbau), bTemperatur ? 1 : 0);
     }
 }
 
@@ -502,7 +516,8 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
 // resistance enters the calculation; the top section reaches through a cold attic into the open.
 TEST_F(BeispielAnlagen, MultipleOccupancySamplesJoinAtTheirAnglesBelowAColdAttic)
 {
-    for (const auto& [name, winkel] : {std::pair{"Mehrfach-2-Geschosse.bn3", 90.0}, {"Mehrfach-5-Geschosse.bn3", 45.0}}) {
+    for (const auto& [name, winkel] : {std::pair{"Mehrfach-2-Geschosse.bn3", 90.0}, {"Mehrfach-5-Geschosse.bn3", 45.0},
+                                        {"Mehrfach-12-Geschosse.bn3", 90.0}}) {
         SCOPED_TRACE(name);
         const fs::path kopie = m_ordner->Path() / name;
         fs::copy_file(BeispielOrdner() / name, kopie, fs::copy_options::overwrite_existing);
@@ -517,11 +532,12 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesJoinAtTheirAnglesBelowAColdAttic
             EXPECT_DOUBLE_EQ(s->m_cwdEintrittWinkel.m_dW, winkel);
         }
         EXPECT_EQ(nEinmuendungen, doc.Aufbau.Belegungen.m_sW);
-        // Each floor's connecting piece meets its junction's branch resistance.
+        // Each floor's connecting piece meets its junction's branch coefficient, a gain where a small
+        // share joins a wide chimney (the upper floors of twelve).
         int nMitAbzweig = 0;
         for (const auto& v : doc.VerbListe) {
             const CRechnen* r = v->GetRechnenSatz(false, 0);
-            if (r && r->m_cwdP6.m_dW > 0.0 && r->m_cwdP4.m_dW > 0.0) ++nMitAbzweig;
+            if (r && r->m_cwdP6.m_dW != 0.0 && r->m_cwdP4.m_dW * r->m_cwdP6.m_dW > 0.0) ++nMitAbzweig;
         }
         EXPECT_EQ(nMitAbzweig, doc.Aufbau.Belegungen.m_sW);
         const CSchorn& oben = *doc.SchornListe.front();
