@@ -358,6 +358,18 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
             ASSERT_DOUBLE_EQ(w->Tw.m_dW, 120.0);
             ASSERT_DOUBLE_EQ(w->CO2.m_dW, 9.0);
             ASSERT_TRUE(w->GetGeraeteArt() != 5 && w->GetGeraeteArt() != 8);  // it runs in the temperature condition
+            // The curves the file holds: the preset's, running and idle.
+            const auto kurve = [&](int zeile, double b0, double b2, double tOhne) {
+                const CWRZKennlinieFaktoren& k = w->Kennlinien.GetZeile(zeile);
+                for (int j = 0; j < 5; ++j)
+                    ASSERT_DOUBLE_EQ(k.m_acwdB[static_cast<std::size_t>(j)].m_dW, j == 0 ? b0 : j == 2 ? b2 : 0.0) << zeile;
+                ASSERT_DOUBLE_EQ(k.m_acwdYOhne[0].m_dW, tOhne) << zeile;
+                ASSERT_DOUBLE_EQ(k.m_acwdYOhne[1].m_dW, 0.0) << zeile;
+            };
+            kurve(CWRZKennlinie::VOLLLAST, -50.0, 50.0, 120.0);
+            kurve(CWRZKennlinie::AUSSER_BETRIEB, 0.0, 50.0, 15.0);
+            ASSERT_DOUBLE_EQ(w->Kennlinien.GetZeile(CWRZKennlinie::VOLLLAST).m_acwdYMit[0].m_dW, 120.0);
+            ASSERT_DOUBLE_EQ(w->Kennlinien.GetZeile(CWRZKennlinie::VOLLLAST).m_acwdYMit[1].m_dW, 0.0);
         }
         ASSERT_EQ(doc.EinRaumFuerAlle, 0);  // a room per floor
         for (const auto& r : doc.AufRaumListe) {
