@@ -357,12 +357,13 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
             ASSERT_DOUBLE_EQ(w->M.m_dW, 0.01);
             ASSERT_DOUBLE_EQ(w->Tw.m_dW, 120.0);
             ASSERT_DOUBLE_EQ(w->CO2.m_dW, 9.0);
-            ASSERT_TRUE(w->GetGeraeteArt() != 5 && w->GetGeraeteArt() != 8);  // it runs in the temperature condition
+            // it runs in the temperature condition
+            ASSERT_TRUE(w->GetGeraeteArt() != 5 && w->GetGeraeteArt() != 8);
             // The curves the file holds: the preset's, running and idle.
             const auto kurve = [&](int zeile, double b0, double b2, double tOhne) {
                 const CWRZKennlinieFaktoren& k = w->Kennlinien.GetZeile(zeile);
-                for (int j = 0; j < 5; ++j)
-                    ASSERT_DOUBLE_EQ(k.m_acwdB[static_cast<std::size_t>(j)].m_dW, j == 0 ? b0 : j == 2 ? b2 : 0.0) << zeile;
+                const double b[5] = {b0, 0.0, b2, 0.0, 0.0};
+                for (std::size_t j = 0; j < 5; ++j) ASSERT_DOUBLE_EQ(k.m_acwdB[j].m_dW, b[j]) << zeile;
                 ASSERT_DOUBLE_EQ(k.m_acwdYOhne[0].m_dW, tOhne) << zeile;
                 ASSERT_DOUBLE_EQ(k.m_acwdYOhne[1].m_dW, 0.0) << zeile;
             };
@@ -388,7 +389,6 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
         // The engine's flows of one state, and the pressures its boilers balanced there.
         struct Punkt {
             std::vector<double> m, PZ, PZe, PB;
-            std::vector<int> an;
         };
         const auto punkt = [&](bool bTemp, int nFall) {
             Punkt p;
@@ -402,7 +402,6 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
                 p.PZ.push_back(r->m_dDruck2);
                 p.PZe.push_back(r->m_dDruck1);
                 p.PB.push_back(r->m_dDruck3);
-                p.an.push_back(r->m_bWrzAn);
             }
             return p;
         };
@@ -461,8 +460,10 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
                 int sp = -1;
                 for (int f = 0; sp < 0 && W[r]->GetDruckRechnen(f); ++f) {
                     bool allein = true;
-                    for (std::size_t i = 0; i < n; ++i)
-                        allein = allein && W[i]->GetDruckRechnen(f) && W[i]->GetDruckRechnen(f)->m_bWrzAn == (i == r ? 1 : 0);
+                    for (std::size_t i = 0; i < n; ++i) {
+                        const CRechnen* x = W[i]->GetDruckRechnen(f);
+                        allein = allein && x && x->m_bWrzAn == (i == r ? 1 : 0);
+                    }
                     if (allein) sp = f;
                 }
                 ASSERT_GE(sp, 0);

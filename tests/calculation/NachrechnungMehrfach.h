@@ -19,7 +19,10 @@ struct Gemisch {
     double co2;
     double phi;
     double R() const { return phi * GasR(*b, co2) + (1.0 - phi) * kRL; }
-    double Cp(double t) const { return phi * nachrechnung::Cp(*b, co2, t) + (1.0 - phi) * nachrechnung::Cp(*b, 0.0, t); }
+    double Cp(double t) const
+    {
+        return phi * nachrechnung::Cp(*b, co2, t) + (1.0 - phi) * nachrechnung::Cp(*b, 0.0, t);
+    }
 };
 
 // Colebrook to full precision, stopping once the value stands still.
@@ -65,10 +68,6 @@ inline Zeile RechneStueck(const Stueck& s, const Gemisch& g, double m, double Te
     return z;
 }
 
-// Where a floor's connecting piece joins the chimney: t is the area ratio chimney / connecting piece,
-// f the share of the joining flow in the flow above, γ the inlet's angle. ζ_A (branch) and ζ_D
-// (passage) both refer to ρ w²/2 of the flow above the junction. See ZetaAbzweig / ZetaDurchgang.
-
 // The system, floor 1 (the bottom) first. Each boiler: draught need P_W = b0 + b2 x² in operation and
 // P_W = b2Aus x² idle, x = ṁ / ṁ_ref; flue-gas temperature TW at any load, TAus of the air through an
 // idle boiler. Each floor's installation room needs P_B = pRaum x^nRaum for the flow through it.
@@ -106,7 +105,8 @@ inline double MitSE(double x, double SE) { return x > 0.0 ? SE * x : x; }
 //   P_Z,i = P_Z,i+1 + P_H,i − S_E P_R,i − s(ζ_D(t, f_i+1, γ) q_i+1) − s(q_i+1 − q_i)
 //   P_Ze,i = P_W(ṁ_i) + S_E P_R,V + s(ζ_A(t, f_i, γ) q_i) + s(q_i − q_V) − P_H,V + P_B(ṁ_i)
 // The gas entering section i mixes section i−1's outlet and connecting piece i's by their c_p at
-// their mean temperatures.
+// their mean temperatures. The junction coefficients ζ_A (branch) and ζ_D (passage) are those of
+// Nachrechnung.h, with t the area ratio chimney / connecting piece and f_i = ṁ_i / M_i.
 inline MehrfachStand RechneMehrfach(const MehrfachAnlage& a, const Umgebung& u, const std::vector<double>& m,
                                     const std::vector<bool>& an)
 {
@@ -138,8 +138,8 @@ inline MehrfachStand RechneMehrfach(const MehrfachAnlage& a, const Umgebung& u, 
             Te = (cu * x.s[i - 1].To + cv * x.v[i].To) / (cu + cv);
         }
         Ltot += a.S[i].L;
-        x.s.push_back(RechneStueck(a.S[i], Gemisch{a.b, a.co2, x.phi[i]}, x.M[i], Te, i + 1 == n ? u.TuOben : u.TuRaum,
-                                   u.SH, u.pL, u.rhoL, Ltot));
+        const double Tu = i + 1 == n ? u.TuOben : u.TuRaum;
+        x.s.push_back(RechneStueck(a.S[i], Gemisch{a.b, a.co2, x.phi[i]}, x.M[i], Te, Tu, u.SH, u.pL, u.rhoL, Ltot));
         x.q[i] = x.s[i].rho * x.s[i].w * x.s[i].w / 2.0;
         x.qv[i] = x.v[i].rho * x.v[i].w * x.v[i].w / 2.0;
         x.zA[i] = ZetaAbzweig(t, m[i] / x.M[i], a.winkel);
@@ -147,7 +147,8 @@ inline MehrfachStand RechneMehrfach(const MehrfachAnlage& a, const Umgebung& u, 
     }
     for (std::size_t i = n; i-- > 0;) {
         x.PZ[i] = x.s[i].PH - a.SE * x.s[i].PR;
-        if (i + 1 < n) x.PZ[i] += x.PZ[i + 1] - MitSE(x.zD[i + 1] * x.q[i + 1], a.SE) - MitSE(x.q[i + 1] - x.q[i], a.SE);
+        if (i + 1 < n)  // the passage of the junction above, and the gas's acceleration there
+            x.PZ[i] += x.PZ[i + 1] - MitSE(x.zD[i + 1] * x.q[i + 1], a.SE) - MitSE(x.q[i + 1] - x.q[i], a.SE);
         const double xr = m[i] / a.mRef;
         x.PW[i] = an[i] ? a.b0 + a.b2 * xr * xr : a.b2Aus * xr * xr;
         x.PB[i] = a.pRaum * std::pow(xr, a.nRaum);
