@@ -996,4 +996,106 @@ TEST_F(BeispielAnlagen, ValveWithoutDiameterEndsTheRunAsUnsolved)
     EXPECT_NE(m_meldungen.m_entries[0].text.find("CAbluftVentil"), std::string::npos) << m_meldungen.m_entries[0].text;
 }
 
+
+// The secondary-air sample's load case 9, worked by the second calculation (Nachrechnung.h,
+// Gas-Nebenluft.rechnung.md): the device behind the boiler admits room air (15 °C) until the draught
+// equals the required draught. The air conditions of the secondary-air state: outside air 0 °C, so
+// p_L = 97000 exp(−9.81 · 325 / (288 · 273.15)), ρ_L = p_L / (288 · 273.15), T_u 0 °C in the pressure
+// condition, 15 °C in the temperature condition, 0 °C at the outlet. The flue gas ṁ = 0.01 kg/s at
+// 140 °C and the air ṁ_L mix before the connecting piece (c_p of the gas at 140 °C); the mixture
+// (ṁ + ṁ_L, c_p and R of the mixed CO2) runs through connecting piece and chimney as in load case 1,
+// entering from the spigot's cross-section. The device (group 0: a1 400, a2 120000, a0 10 Pa, the
+// boiler needing no draught) holds the required draught at its place, so
+//   P_ZE = p_NL + S_E P_R,V + s(P_G,V) − P_H,V,   P_Z = P_H,S − S_E P_R,S − s(P_G,S)
+// and ṁ_L solves P_Z = P_ZE. The temperature condition at that flow: T_g is the dew point of the
+// mixture's water vapour.
+TEST_F(BeispielAnlagen, SecondaryAirStateAgreesWithASecondCalculation)
+{
+    using namespace nachrechnung;
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Gas-Nebenluft.bn1");
+    const CNebenLuft& nl = doc.NebenLuft;
+    ASSERT_EQ(doc.Aufbau.Nebenluft.m_sW, 1);
+    ASSERT_EQ(doc.Aufbau.NebenluftOrt.m_sW, 0);  // behind the heat generator
+    ASSERT_DOUBLE_EQ(doc.Aufbau.Grunddaten.m_cwdTlNeb.m_dW, 0.0);
+    ASSERT_DOUBLE_EQ(doc.AufRaum.FoerderdruckZuluft.m_dW, 0.0);
+    ASSERT_DOUBLE_EQ(doc.WaermeListe.at(0)->Pw.m_dW, 0.0);
+    ASSERT_DOUBLE_EQ(nl.cwdA0.m_dW, 10.0);
+    ASSERT_DOUBLE_EQ(nl.cwdA1.m_dW, 400.0);
+    ASSERT_DOUBLE_EQ(nl.cwdA2.m_dW, 120000.0);
+    ASSERT_DOUBLE_EQ(nl.cwdTlein.m_dW, 15.0);
+    const double SE = doc.Aufbau.Grunddaten.m_cwdSE.m_dW;
+    ASSERT_DOUBLE_EQ(SE, 1.5);
+
+    const Ort o{325.0, 0.0};
+    const double pL = Luftdruck(o), m = 0.01, TW = 140.0, co2 = 9.0;
+    const double A = kPi * 0.13 * 0.13 / 4.0, A0 = kPi * 0.10 * 0.10 / 4.0;
+    const NebenluftGeraet g{10.0, 400.0, 120000.0, 15.0, A};
+    const std::vector<Stueck> kette = {{0.13, 1.5, 0.5, 0.182, 0.43, 0.001}, {0.13, 9.0, 9.0, 0.182, 0.43, 0.001}};
+    struct Stand {
+        NebenluftMischung x;
+        std::vector<Zeile> p, t;
+        double Pz, Pze;
+    };
+    const auto rechne = [&](double mL) {
+        Stand s;
+        s.x = MischeNebenluft(g, kErdgas, co2, m, TW, mL, pL, SE, 0.0);
+        s.p = Kette(kette, kErdgas, s.x.co2, m + mL, s.x.tM, A0, 0.0, 0.5, o);
+        s.t = Kette(kette, kErdgas, s.x.co2, m + mL, s.x.tM, A0, 15.0, 1.0, o);
+        s.Pz = s.p[1].PH - Widerstand(s.p[1], SE);
+        s.Pze = s.x.pNL + Widerstand(s.p[0], SE) - s.p[0].PH;
+        return s;
+    };
+    // P_Z − P_ZE falls as the device lets more air in: bisection.
+    double lo = 0.0, hi = 0.05;
+    for (int i = 0; i < 60; ++i) {
+        const double c = (lo + hi) / 2.0;
+        const Stand s = rechne(c);
+        (s.Pz > s.Pze ? lo : hi) = c;
+    }
+    const double mL = (lo + hi) / 2.0;
+    const Stand s = rechne(mL);
+    const double tiob = nachrechnung::Tiob(s.t.back(), kette.back(), 0.0);
+    const double Tg = TaupunktH2O(s.x.h2o, pL);
+    ASSERT_EQ(doc.SKopf.aErgebnisse.size(), 2u);
+    const CErgebnis& e = *doc.SKopf.aErgebnisse[1];
+    ASSERT_EQ(e.LastfallCode, 9);
+    // The device's records of the state, and the mixture at the flow the engine settled on.
+    ASSERT_EQ(nl.aWerteDruck.size(), 2u);
+    const CNebWerte& rD = *nl.aWerteDruck[1];
+    const CNebWerte& rT = *nl.aWerteTemp[1];
+    EXPECT_NEAR(rD.dMNL, mL, 1e-5);
+    const NebenluftMischung x = MischeNebenluft(g, kErdgas, co2, m, TW, rD.dMNL, pL, SE, 0.0);
+    for (const CNebWerte* r : {&rD, &rT}) {
+        EXPECT_NEAR(r->dCpLuft, x.cpL, 1e-9);
+        EXPECT_NEAR(r->dTempMisch, x.tM, 0.01);
+        EXPECT_NEAR(r->dH2OMisch, x.h2o, 1e-4);
+        EXPECT_NEAR(r->dCO2Misch, x.co2, 1e-4);
+        EXPECT_NEAR(r->dRMisch, x.R, 1e-4);
+    }
+    EXPECT_NEAR(rD.dRhoMisch, x.rho, 1e-5);
+    EXPECT_NEAR(rD.dWMisch, x.w, 1e-4);
+    EXPECT_NEAR(rD.dZetaNL, x.zeta, 1e-6);
+    EXPECT_NEAR(rD.dPEinstell, 10.0, 1e-9);
+    EXPECT_NEAR(rD.dPNL, x.pNL, 0.01);
+    EXPECT_NEAR(rD.dPZuluft, 0.0, 1e-9);
+    // The whole flow in the chimney: flue gas and admitted air.
+    const CRechnen& sD = *doc.SchornListe.at(0)->GetRechnenSatz(false, 1);
+    EXPECT_NEAR(sD.m_cwdRho.m_dW * sD.m_cwdW.m_dW * A, m + mL, 1e-5);
+    EXPECT_NEAR(sD.m_cwdTe.m_dW, s.p[1].Te, 0.01);
+    EXPECT_NEAR(sD.m_cwdTo.m_dW, s.p[1].To, 0.01);
+
+    EXPECT_NEAR(e.Pz, s.Pz, 0.01);
+    EXPECT_NEAR(e.Pze, s.Pze, 0.01);
+    EXPECT_NEAR(e.Tob, s.t.back().To, 0.01);
+    EXPECT_NEAR(e.Tiob, tiob, 0.01);
+    EXPECT_NEAR(e.Tg, Tg, 0.01);
+    EXPECT_NEAR(e.Wm, s.p[1].w, 0.001);
+    EXPECT_NEAR(e.PzeZuluft, 0.0, 1e-9);
+    // Draught and required draught meet; the wall stays above the mixture's dew point.
+    EXPECT_EQ(e.Bedingung[0], 1);
+    EXPECT_EQ(e.Bedingung[1], tiob >= Tg ? 1 : 0);
+    EXPECT_EQ(e.Bedingung[2], s.Pz >= 0.0 ? 1 : 0);
+    EXPECT_EQ(e.Erfuellt, tiob >= Tg && s.Pz >= 0.0 ? 1 : 0);
+}
 }  // namespace

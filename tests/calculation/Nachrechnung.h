@@ -345,4 +345,42 @@ inline double ZetaDurchgang(double t, double f, double gradWinkel)
            (2.0 - 1.0 / t) * f * (1.0 - f);
 }
 
+
+// ---- Secondary-air device: a draught regulator that admits room air into the flue gas. The air
+// (ṁ_L at t_L) mixes with the flue gas (ṁ at T_W) by their heat capacities; water vapour and CO2 mix
+// by their volumes (ṁ R), and the mixture's gas constant follows its CO2 by the fuel's law. The
+// device holds the draught it needs at its place:
+//   p_NL = (ζ + 1) S_E ρ_M w_M²/2 + a1 ṁ_L + p_E + a2 ṁ_L²,  p_E = max(draught the heat generator needs, a0)
+// with ζ the junction through which the air enters, a branch of equal areas at 90°.
+struct NebenluftGeraet {
+    double a0, a1, a2;  // minimum setting pressure, Pa; the characteristic's factors
+    double tL;          // temperature of the admitted air, °C
+    double A;           // cross-section at the device, m²
+};
+
+struct NebenluftMischung {
+    double cpL, tM, h2o, co2, R, rho, w, zeta, pNL;
+};
+
+inline NebenluftMischung MischeNebenluft(const NebenluftGeraet& n, const Brennstoff& b, double co2, double m, double TW,
+                                         double mL, double pL, double SE, double PzeWrz)
+{
+    NebenluftMischung x{};
+    x.cpL = LuftCp(n.tL);
+    const double cpG = Cp(b, co2, TW), Rg = GasR(b, co2), h2oG = 100.0 / (1.0 + b.fH2O / co2) + 1.1;
+    x.tM = (x.cpL * mL * (n.tL + kT0) + m * cpG * (TW + kT0)) / (x.cpL * mL + m * cpG) - kT0;
+    x.h2o = (m * Rg * h2oG + mL * kRL * 1.1) / (m * Rg + mL * kRL);  // the air holds 1.1 % water vapour
+    const double G = m * Rg * (100.0 - h2oG);
+    x.co2 = co2 * G / (mL * kRL * (100.0 - x.h2o) + G);
+    x.R = GasR(b, x.co2);
+    x.rho = pL / (x.R * (x.tM + kT0));
+    x.w = (m + mL) / n.A / x.rho;
+    x.zeta = ZetaAbzweig(1.0, mL / (mL + m), 90.0);
+    x.pNL = (x.zeta + 1.0) * SE * x.rho * x.w * x.w / 2.0 + n.a1 * mL + std::max(PzeWrz, n.a0) + n.a2 * mL * mL;
+    return x;
+}
+
+// Dew point of a gas of the given water-vapour share (%), °C.
+inline double TaupunktH2O(double h2o, double pL) { return 4077.9 / (23.6448 - std::log(h2o / 100.0 * pL)) - 236.67; }
+
 }  // namespace nachrechnung
