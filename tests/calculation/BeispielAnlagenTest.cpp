@@ -22,6 +22,9 @@
 #include "BeispielAnlagen.h"
 #include "Nachrechnung.h"
 #include "calculation/COpti_E.h"
+#include "calculation/DiagrammKurven.h"
+#include "database/CDatenbank.h"
+#include "database/CSaugerTab.h"
 #include "EinzelbelegungUmgebung.h"
 #include "platform/Codepage.h"
 #include "platform/Numbers.h"
@@ -1097,5 +1100,126 @@ TEST_F(BeispielAnlagen, SecondaryAirStateAgreesWithASecondCalculation)
     EXPECT_EQ(e.Bedingung[1], tiob >= Tg ? 1 : 0);
     EXPECT_EQ(e.Bedingung[2], s.Pz >= 0.0 ? 1 : 0);
     EXPECT_EQ(e.Erfuellt, tiob >= Tg && s.Pz >= 0.0 ? 1 : 0);
+}
+
+// The fan of the exhaust-air sample, its operating point worked by the second calculation
+// (AbluftGeschosse in Nachrechnung.h; Mehrfach-Abluft-Sauger.rechnung.md) as the fan page gets it
+// after the run: the fan draws the whole flow of the top section, 3 (0.01 + ṁ_L) kg/s, at that
+// section's outlet temperature (rounded to 0.1 K) and gas constant, ρ = p_L / (R (T + 273.15)),
+// V = ṁ / ρ · 3600 (rounded to 0.1 m³/h). It must deliver what the natural draught leaves missing,
+// the largest of: each floor's P_Ze,k − P_Z,k, and each valve's pressure less the draught the sections
+// from its floor to the top leave, p_V,k − Σ_{i ≥ k} D_i. The catalogue's fan (A 0, B −0.0003,
+// C 0.02, D 120 at 1.2 kg/m³) delivers dp(V) ρ / 1.2 there.
+TEST_F(BeispielAnlagen, FanOperatingPointAgreesWithASecondCalculation)
+{
+    using namespace nachrechnung;
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-Abluft-Sauger.bn3");
+    const int N = doc.Aufbau.Belegungen.m_sW;
+    ASSERT_EQ(N, 3);
+    const auto rohr = [](const CRohr& r) {
+        Stueck x{r.m_cwdDh.m_dW,  r.m_cwdL.m_dW,          r.m_cwdH.m_dW,         r.m_cwdDha.m_dW,
+                 r.m_cwdWdw.m_dW, r.m_cwdRauhigkeit.m_dW, r.m_cwdSummeZeta.m_dW};
+        x.alphaA = 8.0 + 0.15 * r.m_cwdAnteilFrei.m_dW;
+        return x;
+    };
+    std::vector<const CRohr*> rV(3), rS(3);
+    std::vector<const CWaerme*> rW(3);
+    for (const auto& v : doc.VerbListe) rV.at(static_cast<std::size_t>(v->m_nBelegung - 1)) = v.get();
+    for (const auto& x : doc.SchornListe) rS.at(static_cast<std::size_t>(x->m_nBelegung - 1)) = x.get();
+    for (const auto& w : doc.WaermeListe) rW.at(static_cast<std::size_t>(w->m_nBelegung - 1)) = w.get();
+    std::vector<Stueck> V, S;
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(rV[i] && rS[i] && rW[i]);
+        V.push_back(rohr(*rV[i]));
+        S.push_back(rohr(*rS[i]));
+        ASSERT_DOUBLE_EQ(rS[i]->m_AbluftVentil.cwdZeta1.m_dW, 40.0);
+    }
+    const double SE = doc.Aufbau.Grunddaten.m_cwdSE.m_dW;
+    ASSERT_DOUBLE_EQ(SE, 1.5);
+    const Ort o;
+    const double pL = Luftdruck(o), rhoL = pL / (kRL * (15.0 + kT0)), mL = 40.0 * rhoL / 3600.0;
+    const auto g = AbluftGeschosse(V, S, kErdgas, 9.0, 0.01, 120.0, {40.0, 0.10, 40.0, 15.0}, SE, 0.5, 15.0, 15.0, 4.0,
+                                   90.0, o);
+
+    // Each section's draught less its losses, each valve's pressure, each floor's draught and need.
+    const int sp = doc.SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST];
+    double r = 1e9;
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        const CRechnen& d = *rS[i]->GetRechnenSatz(false, sp);
+        EXPECT_NEAR(d.m_cwdPH.m_dW - d.m_cwdPE.m_dW, g[i].D, 0.01);
+        EXPECT_NEAR(rS[i]->m_AbluftVentil.GetVentilDruck(0), g[i].pVentil, 0.01);
+        const CRechnen* w = rW[i]->GetDruckRechnen(0);
+        ASSERT_TRUE(w);
+        EXPECT_NEAR(w->m_dDruck1, g[i].PZe, 0.01);
+        EXPECT_NEAR(w->m_dDruck2, g[i].PZ, 0.01);
+        r = std::min({r, g[i].PZ - g[i].PZe, g[i].PZ - g[i].pVentil});
+    }
+
+    // The operating point the fan page receives.
+    CSauger& f = doc.Sauger;
+    doc.SetSaugerBetriebswerte(0);
+    ASSERT_TRUE(f.fnBetriebspunkt());
+    const AbluftGeschoss& oben = g.back();
+    const double m = 3.0 * (0.01 + mL), R = GasR(oben.mix, 1.0), A = kPi * 0.16 * 0.16 / 4.0;
+    const double T = std::round(oben.s.To * 10.0) / 10.0, rho = pL / (R * (T + kT0));
+    const double Vol = std::round(m / rho * 3600.0 * 10.0) / 10.0;
+    EXPECT_NEAR(f.dMassenstrom, m, 1e-5);
+    EXPECT_NEAR(f.dTempBetrieb, oben.s.To, 0.01);
+    EXPECT_NEAR(f.cwdTemperatur.m_dW, T, 1e-9);
+    EXPECT_NEAR(f.dGaskonstante, R, 1e-3);
+    EXPECT_NEAR(f.dLuftdruck, pL, 0.01);
+    EXPECT_NEAR(f.dFlaeche, A, 1e-9);
+    EXPECT_NEAR(f.cwdDichte.m_dW, rho, 1e-5);
+    EXPECT_NEAR(f.dGeschwBetrieb, m / (A * rho), 1e-3);
+    EXPECT_NEAR(f.cwdVolumen.m_dW, Vol, 1e-9);
+    EXPECT_EQ(f.cwsDrosselklappe.m_sW, -1);  // no throttle valve in multiple occupancy
+    EXPECT_NEAR(f.dDruckReserve, r, 0.01);
+    EXPECT_NEAR(f.cwdZugbedarf.m_dW, -r, 0.01);
+
+    // The catalogue's fan reaches the point: the fan page proposes it and shows its pressure there.
+    ASSERT_TRUE(Datenbank().m_pSAUGER && Datenbank().m_pSAUGER->IsOpen());
+    CSaugerTab& tab = *Datenbank().m_pSAUGER;
+    AuswahlListe liste;
+    std::string vorschlag, typ;
+    ASSERT_TRUE(tab.FillSaugerCombo(liste, f.cwdVolumen.m_dW, f.cwdZugbedarf.m_dW, &vorschlag, 3001, &typ, f.nEinsatz,
+                                    f.cwdDichte.m_dW, false));
+    EXPECT_EQ(vorschlag, "Muster Abgasventilator (AV 150)");
+    const auto daten = tab.GetSaugerDaten(liste.zeilen.at(static_cast<std::size_t>(liste.auswahl)).data);
+    ASSERT_TRUE(daten);
+    f.cwdA.m_dW = daten->a;
+    f.cwdB.m_dW = daten->b;
+    f.cwdC.m_dW = daten->c;
+    f.cwdD.m_dW = daten->d;
+    f.cwdVolMin.m_dW = daten->volMin;
+    f.cwdVolMax.m_dW = daten->volMax;
+    const double dp = (-0.0003 * Vol * Vol + 0.02 * Vol + 120.0) * rho / 1.2;
+    EXPECT_NEAR(f.CalcFoerderdruckKennlinie(), dp, 0.01);
+    EXPECT_GE(dp, -r);
+    EXPECT_LE(Vol, daten->volMax);
+    // The fan diagram: the plant's curve k V² through the operating point, below the fan's curve.
+    SaugerDiagrammDaten dia;
+    dia.A = f.cwdA.m_dW;
+    dia.B = f.cwdB.m_dW;
+    dia.C = f.cwdC.m_dW;
+    dia.D = f.cwdD.m_dW;
+    dia.VOLMIN = f.cwdVolMin.m_dW;
+    dia.VOLMAX = f.cwdVolMax.m_dW;
+    dia.dDruck = f.cwdZugbedarf.m_dW;
+    dia.dVolumen = f.cwdVolumen.m_dW;
+    dia.dDichte = f.cwdDichte.m_dW;
+    dia.nEinsatz = f.nEinsatz;
+    dia.nHersteller = 3001;
+    dia.BerechneGrenzen(&tab);
+    EXPECT_EQ(dia.dXMax, 1000.0);  // VOLMAX 600 m³/h: trunc(1100 / 500) · 500
+    EXPECT_TRUE(dia.MitArbeitspunkt());
+    const DiagKurve anlage = dia.Anlagenkennlinie();
+    ASSERT_GT(anlage.size(), 300u);
+    EXPECT_NEAR(anlage[300].y, -r * (300.0 / Vol) * (300.0 / Vol), 0.01);  // at 300 m³/h
+    const DiagKurve kurve = dia.GewaehlteKurve();
+    ASSERT_FALSE(kurve.empty());
+    for (const auto& pkt : kurve)
+        if (std::fabs(pkt.x * 1000.0 - Vol) < 3.0) EXPECT_GT(pkt.y, -r) << pkt.x;
 }
 }  // namespace
