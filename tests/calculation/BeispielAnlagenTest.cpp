@@ -999,7 +999,6 @@ TEST_F(BeispielAnlagen, ValveWithoutDiameterEndsTheRunAsUnsolved)
     EXPECT_NE(m_meldungen.m_entries[0].text.find("CAbluftVentil"), std::string::npos) << m_meldungen.m_entries[0].text;
 }
 
-
 // The secondary-air sample's load case 9, worked by the second calculation (Nachrechnung.h,
 // Gas-Nebenluft.rechnung.md): the device behind the boiler admits room air (15 °C) until the draught
 // equals the required draught. The air conditions of the secondary-air state: outside air 0 °C, so
@@ -1060,6 +1059,7 @@ TEST_F(BeispielAnlagen, SecondaryAirStateAgreesWithASecondCalculation)
     const Stand s = rechne(mL);
     const double tiob = nachrechnung::Tiob(s.t.back(), kette.back(), 0.0);
     const double Tg = TaupunktH2O(s.x.h2o, pL);
+
     ASSERT_EQ(doc.SKopf.aErgebnisse.size(), 2u);
     const CErgebnis& e = *doc.SKopf.aErgebnisse[1];
     ASSERT_EQ(e.LastfallCode, 9);
