@@ -520,10 +520,11 @@ void CBrantelDoc::SetSaugerBetriebswerte(int nFlag)
         // The state the fan runs in: all heat generators at full load.
         nFall = std::max(SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST], 0);
         if (Aufbau.AbgasAbluftAnlage.m_sW != 0) {
-            // From the bottom section up, the draught surplus so far against each exhaust-air valve.
+            // A valve's air rises through its own section and every one above it: from the top
+            // section down, the draught those sections leave against each exhaust-air valve.
             double dSumme = 0.0;
-            for (auto it = SchornListe.rbegin(); it != SchornListe.rend(); ++it) {
-                const CSchorn& s = **it;
+            for (const auto& p : SchornListe) {
+                const CSchorn& s = *p;
                 if (const CRechnen* d = s.GetRechnenSatz(false, nFall)) dSumme += d->m_cwdPH.m_dW - d->m_cwdPE.m_dW;
                 const int nZeile = s.m_nBelegung - 1;
                 if (nZeile >= 0 && nZeile < static_cast<int>(Aufbau.Abluft.size()) &&

@@ -2,6 +2,7 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QLayout>
 
 #include "kernel/CWShort.h"
 #include "platform/StringTable.h"
@@ -45,7 +46,14 @@ CISCStatic::CISCStatic(CNavigate* pSchema, QWidget* pDialog, int nPlatzhalterId,
     setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
     if (QWidget* platz = brn::ui::FindControl(pDialog, nPlatzhalterId)) {
-        setGeometry(platz->geometry());
+        // In a laid-out dialog the panel takes the placeholder's slot, else its rectangle.
+        QLayout* l = platz->parentWidget() ? platz->parentWidget()->layout() : nullptr;
+        if (QLayoutItem* alt = l ? l->replaceWidget(platz, this) : nullptr) {
+            delete alt;
+            setMinimumSize(platz->minimumSize());
+            setSizePolicy(platz->sizePolicy());
+        } else
+            setGeometry(platz->geometry());
         platz->hide();
     }
     brn::ui::SetControlId(this, ID_PANEL);

@@ -23,6 +23,9 @@
 #include "Nachrechnung.h"
 #include "NachrechnungMehrfach.h"
 #include "calculation/COpti_E.h"
+#include "calculation/DiagrammKurven.h"
+#include "database/CDatenbank.h"
+#include "database/CSaugerTab.h"
 #include "EinzelbelegungUmgebung.h"
 #include "platform/Codepage.h"
 #include "platform/Numbers.h"
@@ -1025,4 +1028,227 @@ TEST_F(BeispielAnlagen, ValveWithoutDiameterEndsTheRunAsUnsolved)
     EXPECT_NE(m_meldungen.m_entries[0].text.find("CAbluftVentil"), std::string::npos) << m_meldungen.m_entries[0].text;
 }
 
+// The secondary-air sample's load case 9, worked by the second calculation (Nachrechnung.h,
+// Gas-Nebenluft.rechnung.md): the device behind the boiler admits room air (15 °C) until the draught
+// equals the required draught. The air conditions of the secondary-air state: outside air 0 °C, so
+// p_L = 97000 exp(−9.81 · 325 / (288 · 273.15)), ρ_L = p_L / (288 · 273.15), T_u 0 °C in the pressure
+// condition, 15 °C in the temperature condition, 0 °C at the outlet. The flue gas ṁ = 0.01 kg/s at
+// 140 °C and the air ṁ_L mix before the connecting piece (c_p of the gas at 140 °C); the mixture
+// (ṁ + ṁ_L, c_p and R of the mixed CO2) runs through connecting piece and chimney as in load case 1,
+// entering from the spigot's cross-section. The device (group 0: a1 400, a2 120000, a0 10 Pa, the
+// boiler needing no draught) holds the required draught at its place, so
+//   P_ZE = p_NL + S_E P_R,V + s(P_G,V) − P_H,V,   P_Z = P_H,S − S_E P_R,S − s(P_G,S)
+// and ṁ_L solves P_Z = P_ZE. The temperature condition at that flow: T_g is the dew point of the
+// mixture's water vapour.
+TEST_F(BeispielAnlagen, SecondaryAirStateAgreesWithASecondCalculation)
+{
+    using namespace nachrechnung;
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Gas-Nebenluft.bn1");
+    const CNebenLuft& nl = doc.NebenLuft;
+    ASSERT_EQ(doc.Aufbau.Nebenluft.m_sW, 1);
+    ASSERT_EQ(doc.Aufbau.NebenluftOrt.m_sW, 0);  // behind the heat generator
+    ASSERT_DOUBLE_EQ(doc.Aufbau.Grunddaten.m_cwdTlNeb.m_dW, 0.0);
+    ASSERT_DOUBLE_EQ(doc.AufRaum.FoerderdruckZuluft.m_dW, 0.0);
+    ASSERT_DOUBLE_EQ(doc.WaermeListe.at(0)->Pw.m_dW, 0.0);
+    ASSERT_DOUBLE_EQ(nl.cwdA0.m_dW, 10.0);
+    ASSERT_DOUBLE_EQ(nl.cwdA1.m_dW, 400.0);
+    ASSERT_DOUBLE_EQ(nl.cwdA2.m_dW, 120000.0);
+    ASSERT_DOUBLE_EQ(nl.cwdTlein.m_dW, 15.0);
+    const double SE = doc.Aufbau.Grunddaten.m_cwdSE.m_dW;
+    ASSERT_DOUBLE_EQ(SE, 1.5);
+
+    const Ort o{325.0, 0.0};
+    const double pL = Luftdruck(o), m = 0.01, TW = 140.0, co2 = 9.0;
+    const double A = kPi * 0.13 * 0.13 / 4.0, A0 = kPi * 0.10 * 0.10 / 4.0;
+    const NebenluftGeraet g{10.0, 400.0, 120000.0, 15.0, A};
+    const std::vector<Stueck> kette = {{0.13, 1.5, 0.5, 0.182, 0.43, 0.001}, {0.13, 9.0, 9.0, 0.182, 0.43, 0.001}};
+    struct Stand {
+        NebenluftMischung x;
+        std::vector<Zeile> p, t;
+        double Pz, Pze;
+    };
+    const auto rechne = [&](double mL) {
+        Stand s;
+        s.x = MischeNebenluft(g, kErdgas, co2, m, TW, mL, pL, SE, 0.0);
+        s.p = Kette(kette, kErdgas, s.x.co2, m + mL, s.x.tM, A0, 0.0, 0.5, o);
+        s.t = Kette(kette, kErdgas, s.x.co2, m + mL, s.x.tM, A0, 15.0, 1.0, o);
+        s.Pz = s.p[1].PH - Widerstand(s.p[1], SE);
+        s.Pze = s.x.pNL + Widerstand(s.p[0], SE) - s.p[0].PH;
+        return s;
+    };
+    // P_Z − P_ZE falls as the device lets more air in: bisection.
+    double lo = 0.0, hi = 0.05;
+    for (int i = 0; i < 60; ++i) {
+        const double c = (lo + hi) / 2.0;
+        const Stand s = rechne(c);
+        (s.Pz > s.Pze ? lo : hi) = c;
+    }
+    const double mL = (lo + hi) / 2.0;
+    const Stand s = rechne(mL);
+    const double tiob = nachrechnung::Tiob(s.t.back(), kette.back(), 0.0);
+    const double Tg = TaupunktH2O(s.x.h2o, pL);
+
+    ASSERT_EQ(doc.SKopf.aErgebnisse.size(), 2u);
+    const CErgebnis& e = *doc.SKopf.aErgebnisse[1];
+    ASSERT_EQ(e.LastfallCode, 9);
+    // The device's records of the state, and the mixture at the flow the engine settled on.
+    ASSERT_EQ(nl.aWerteDruck.size(), 2u);
+    const CNebWerte& rD = *nl.aWerteDruck[1];
+    const CNebWerte& rT = *nl.aWerteTemp[1];
+    EXPECT_NEAR(rD.dMNL, mL, 1e-5);
+    const NebenluftMischung x = MischeNebenluft(g, kErdgas, co2, m, TW, rD.dMNL, pL, SE, 0.0);
+    for (const CNebWerte* r : {&rD, &rT}) {
+        EXPECT_NEAR(r->dCpLuft, x.cpL, 1e-9);
+        EXPECT_NEAR(r->dTempMisch, x.tM, 0.01);
+        EXPECT_NEAR(r->dH2OMisch, x.h2o, 1e-4);
+        EXPECT_NEAR(r->dCO2Misch, x.co2, 1e-4);
+        EXPECT_NEAR(r->dRMisch, x.R, 1e-4);
+    }
+    EXPECT_NEAR(rD.dRhoMisch, x.rho, 1e-5);
+    EXPECT_NEAR(rD.dWMisch, x.w, 1e-4);
+    EXPECT_NEAR(rD.dZetaNL, x.zeta, 1e-6);
+    EXPECT_NEAR(rD.dPEinstell, 10.0, 1e-9);
+    EXPECT_NEAR(rD.dPNL, x.pNL, 0.01);
+    EXPECT_NEAR(rD.dPZuluft, 0.0, 1e-9);
+    // The whole flow in the chimney: flue gas and admitted air.
+    const CRechnen& sD = *doc.SchornListe.at(0)->GetRechnenSatz(false, 1);
+    EXPECT_NEAR(sD.m_cwdRho.m_dW * sD.m_cwdW.m_dW * A, m + mL, 1e-5);
+    EXPECT_NEAR(sD.m_cwdTe.m_dW, s.p[1].Te, 0.01);
+    EXPECT_NEAR(sD.m_cwdTo.m_dW, s.p[1].To, 0.01);
+
+    EXPECT_NEAR(e.Pz, s.Pz, 0.01);
+    EXPECT_NEAR(e.Pze, s.Pze, 0.01);
+    EXPECT_NEAR(e.Tob, s.t.back().To, 0.01);
+    EXPECT_NEAR(e.Tiob, tiob, 0.01);
+    EXPECT_NEAR(e.Tg, Tg, 0.01);
+    EXPECT_NEAR(e.Wm, s.p[1].w, 0.001);
+    EXPECT_NEAR(e.PzeZuluft, 0.0, 1e-9);
+    // Draught and required draught meet; the wall stays above the mixture's dew point.
+    EXPECT_EQ(e.Bedingung[0], 1);
+    EXPECT_EQ(e.Bedingung[1], tiob >= Tg ? 1 : 0);
+    EXPECT_EQ(e.Bedingung[2], s.Pz >= 0.0 ? 1 : 0);
+    EXPECT_EQ(e.Erfuellt, tiob >= Tg && s.Pz >= 0.0 ? 1 : 0);
+}
+
+// The fan of the exhaust-air sample, its operating point worked by the second calculation
+// (AbluftGeschosse in Nachrechnung.h; Mehrfach-Abluft-Sauger.rechnung.md) as the fan page gets it
+// after the run: the fan draws the whole flow of the top section, 3 (0.01 + ṁ_L) kg/s, at that
+// section's outlet temperature (rounded to 0.1 K) and gas constant, ρ = p_L / (R (T + 273.15)),
+// V = ṁ / ρ · 3600 (rounded to 0.1 m³/h). It must deliver what the natural draught leaves missing,
+// the largest of: each floor's P_Ze,k − P_Z,k, and each valve's pressure less the draught the sections
+// from its floor to the top leave, p_V,k − Σ_{i ≥ k} D_i. The catalogue's fan (A 0, B −0.0003,
+// C 0.02, D 120 at 1.2 kg/m³) delivers dp(V) ρ / 1.2 there.
+TEST_F(BeispielAnlagen, FanOperatingPointAgreesWithASecondCalculation)
+{
+    using namespace nachrechnung;
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-Abluft-Sauger.bn3");
+    const int N = doc.Aufbau.Belegungen.m_sW;
+    ASSERT_EQ(N, 3);
+    const auto rohr = [](const CRohr& r) {
+        Stueck x{r.m_cwdDh.m_dW,  r.m_cwdL.m_dW,          r.m_cwdH.m_dW,         r.m_cwdDha.m_dW,
+                 r.m_cwdWdw.m_dW, r.m_cwdRauhigkeit.m_dW, r.m_cwdSummeZeta.m_dW};
+        x.alphaA = 8.0 + 0.15 * r.m_cwdAnteilFrei.m_dW;
+        return x;
+    };
+    std::vector<const CRohr*> rV(3), rS(3);
+    std::vector<const CWaerme*> rW(3);
+    for (const auto& v : doc.VerbListe) rV.at(static_cast<std::size_t>(v->m_nBelegung - 1)) = v.get();
+    for (const auto& x : doc.SchornListe) rS.at(static_cast<std::size_t>(x->m_nBelegung - 1)) = x.get();
+    for (const auto& w : doc.WaermeListe) rW.at(static_cast<std::size_t>(w->m_nBelegung - 1)) = w.get();
+    std::vector<Stueck> V, S;
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(rV[i] && rS[i] && rW[i]);
+        V.push_back(rohr(*rV[i]));
+        S.push_back(rohr(*rS[i]));
+        ASSERT_DOUBLE_EQ(rS[i]->m_AbluftVentil.cwdZeta1.m_dW, 40.0);
+    }
+    const double SE = doc.Aufbau.Grunddaten.m_cwdSE.m_dW;
+    ASSERT_DOUBLE_EQ(SE, 1.5);
+    const Ort o;
+    const double pL = Luftdruck(o), rhoL = pL / (kRL * (15.0 + kT0)), mL = 40.0 * rhoL / 3600.0;
+    const auto g = AbluftGeschosse(V, S, kErdgas, 9.0, 0.01, 120.0, {40.0, 0.10, 40.0, 15.0}, SE, 0.5, 15.0, 15.0, 4.0,
+                                   90.0, o);
+
+    // Each section's draught less its losses, each valve's pressure, each floor's draught and need.
+    const int sp = doc.SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST];
+    double r = 1e9;
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        const CRechnen& d = *rS[i]->GetRechnenSatz(false, sp);
+        EXPECT_NEAR(d.m_cwdPH.m_dW - d.m_cwdPE.m_dW, g[i].D, 0.01);
+        EXPECT_NEAR(rS[i]->m_AbluftVentil.GetVentilDruck(0), g[i].pVentil, 0.01);
+        const CRechnen* w = rW[i]->GetDruckRechnen(0);
+        ASSERT_TRUE(w);
+        EXPECT_NEAR(w->m_dDruck1, g[i].PZe, 0.01);
+        EXPECT_NEAR(w->m_dDruck2, g[i].PZ, 0.01);
+        r = std::min({r, g[i].PZ - g[i].PZe, g[i].PZ - g[i].pVentil});
+    }
+
+    // The operating point the fan page receives.
+    CSauger& f = doc.Sauger;
+    doc.SetSaugerBetriebswerte(0);
+    ASSERT_TRUE(f.fnBetriebspunkt());
+    const AbluftGeschoss& oben = g.back();
+    const double m = 3.0 * (0.01 + mL), R = GasR(oben.mix, 1.0), A = kPi * 0.16 * 0.16 / 4.0;
+    const double T = std::round(oben.s.To * 10.0) / 10.0, rho = pL / (R * (T + kT0));
+    const double Vol = std::round(m / rho * 3600.0 * 10.0) / 10.0;
+    EXPECT_NEAR(f.dMassenstrom, m, 1e-5);
+    EXPECT_NEAR(f.dTempBetrieb, oben.s.To, 0.01);
+    EXPECT_NEAR(f.cwdTemperatur.m_dW, T, 1e-9);
+    EXPECT_NEAR(f.dGaskonstante, R, 1e-3);
+    EXPECT_NEAR(f.dLuftdruck, pL, 0.01);
+    EXPECT_NEAR(f.dFlaeche, A, 1e-9);
+    EXPECT_NEAR(f.cwdDichte.m_dW, rho, 1e-5);
+    EXPECT_NEAR(f.dGeschwBetrieb, m / (A * rho), 1e-3);
+    EXPECT_NEAR(f.cwdVolumen.m_dW, Vol, 1e-9);
+    EXPECT_EQ(f.cwsDrosselklappe.m_sW, -1);  // no throttle valve in multiple occupancy
+    EXPECT_NEAR(f.dDruckReserve, r, 0.01);
+    EXPECT_NEAR(f.cwdZugbedarf.m_dW, -r, 0.01);
+
+    // The catalogue's fan reaches the point: the fan page proposes it and shows its pressure there.
+    ASSERT_TRUE(Datenbank().m_pSAUGER && Datenbank().m_pSAUGER->IsOpen());
+    CSaugerTab& tab = *Datenbank().m_pSAUGER;
+    AuswahlListe liste;
+    std::string vorschlag, typ;
+    ASSERT_TRUE(tab.FillSaugerCombo(liste, f.cwdVolumen.m_dW, f.cwdZugbedarf.m_dW, &vorschlag, 3001, &typ, f.nEinsatz,
+                                    f.cwdDichte.m_dW, false));
+    EXPECT_EQ(vorschlag, "Muster Abgasventilator (AV 150)");
+    const auto daten = tab.GetSaugerDaten(liste.zeilen.at(static_cast<std::size_t>(liste.auswahl)).data);
+    ASSERT_TRUE(daten);
+    f.cwdA.m_dW = daten->a;
+    f.cwdB.m_dW = daten->b;
+    f.cwdC.m_dW = daten->c;
+    f.cwdD.m_dW = daten->d;
+    f.cwdVolMin.m_dW = daten->volMin;
+    f.cwdVolMax.m_dW = daten->volMax;
+    const double dp = (-0.0003 * Vol * Vol + 0.02 * Vol + 120.0) * rho / 1.2;
+    EXPECT_NEAR(f.CalcFoerderdruckKennlinie(), dp, 0.01);
+    EXPECT_GE(dp, -r);
+    EXPECT_LE(Vol, daten->volMax);
+    // The fan diagram: the plant's curve k V² through the operating point, below the fan's curve.
+    SaugerDiagrammDaten dia;
+    dia.A = f.cwdA.m_dW;
+    dia.B = f.cwdB.m_dW;
+    dia.C = f.cwdC.m_dW;
+    dia.D = f.cwdD.m_dW;
+    dia.VOLMIN = f.cwdVolMin.m_dW;
+    dia.VOLMAX = f.cwdVolMax.m_dW;
+    dia.dDruck = f.cwdZugbedarf.m_dW;
+    dia.dVolumen = f.cwdVolumen.m_dW;
+    dia.dDichte = f.cwdDichte.m_dW;
+    dia.nEinsatz = f.nEinsatz;
+    dia.nHersteller = 3001;
+    dia.BerechneGrenzen(&tab);
+    EXPECT_EQ(dia.dXMax, 1000.0);  // VOLMAX 600 m³/h: trunc(1100 / 500) · 500
+    EXPECT_TRUE(dia.MitArbeitspunkt());
+    const DiagKurve anlage = dia.Anlagenkennlinie();
+    ASSERT_GT(anlage.size(), 300u);
+    EXPECT_NEAR(anlage[300].y, -r * (300.0 / Vol) * (300.0 / Vol), 0.01);  // at 300 m³/h
+    const DiagKurve kurve = dia.GewaehlteKurve();
+    ASSERT_FALSE(kurve.empty());
+    for (const auto& pkt : kurve)
+        if (std::fabs(pkt.x * 1000.0 - Vol) < 3.0) EXPECT_GT(pkt.y, -r) << pkt.x;
+}
 }  // namespace

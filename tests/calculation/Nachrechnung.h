@@ -345,4 +345,122 @@ inline double ZetaDurchgang(double t, double f, double gradWinkel)
            (2.0 - 1.0 / t) * f * (1.0 - f);
 }
 
+
+// ---- Secondary-air device: a draught regulator that admits room air into the flue gas. The air
+// (ṁ_L at t_L) mixes with the flue gas (ṁ at T_W) by their heat capacities; water vapour and CO2 mix
+// by their volumes (ṁ R), and the mixture's gas constant follows its CO2 by the fuel's law. The
+// device holds the draught it needs at its place:
+//   p_NL = (ζ + 1) S_E ρ_M w_M²/2 + a1 ṁ_L + p_E + a2 ṁ_L²,  p_E = max(draught the heat generator needs, a0)
+// with ζ the junction through which the air enters, a branch of equal areas at 90°.
+struct NebenluftGeraet {
+    double a0, a1, a2;  // minimum setting pressure, Pa; the characteristic's factors
+    double tL;          // temperature of the admitted air, °C
+    double A;           // cross-section at the device, m²
+};
+
+struct NebenluftMischung {
+    double cpL, tM, h2o, co2, R, rho, w, zeta, pNL;
+};
+
+inline NebenluftMischung MischeNebenluft(const NebenluftGeraet& n, const Brennstoff& b, double co2, double m, double TW,
+                                         double mL, double pL, double SE, double PzeWrz)
+{
+    NebenluftMischung x{};
+    x.cpL = LuftCp(n.tL);
+    const double cpG = Cp(b, co2, TW), Rg = GasR(b, co2), h2oG = 100.0 / (1.0 + b.fH2O / co2) + 1.1;
+    x.tM = (x.cpL * mL * (n.tL + kT0) + m * cpG * (TW + kT0)) / (x.cpL * mL + m * cpG) - kT0;
+    x.h2o = (m * Rg * h2oG + mL * kRL * 1.1) / (m * Rg + mL * kRL);  // the air holds 1.1 % water vapour
+    const double G = m * Rg * (100.0 - h2oG);
+    x.co2 = co2 * G / (mL * kRL * (100.0 - x.h2o) + G);
+    x.R = GasR(b, x.co2);
+    x.rho = pL / (x.R * (x.tM + kT0));
+    x.w = (m + mL) / n.A / x.rho;
+    x.zeta = ZetaAbzweig(1.0, mL / (mL + m), 90.0);
+    x.pNL = (x.zeta + 1.0) * SE * x.rho * x.w * x.w / 2.0 + n.a1 * mL + std::max(PzeWrz, n.a0) + n.a2 * mL * mL;
+    return x;
+}
+
+// Dew point of a gas of the given water-vapour share (%), °C.
+inline double TaupunktH2O(double h2o, double pL) { return 4077.9 / (23.6448 - std::log(h2o / 100.0 * pL)) - 236.67; }
+
+
+// ---- Multiple occupancy with exhaust air and a fan at the head: every boiler at its nominal flow,
+// each floor's section taking the air of one valve. Floor k's connecting piece joins the gas from
+// below (temperatures by c_p ṁ; the joined stream keeps the connecting piece's c_p), the valve's air
+// mixes in the same way, and the section above runs at the mixture (R and c_p by mass). The valve
+// needs its loss S_E ζ_V ρ_L w_V²/2 plus the loss of its air's entry, a junction of equal areas at 90°:
+// s((ζ_J + 1) ρ_M w_M²/2). Without the fan, the draught at floor k is what the sections from k to the
+// top leave: P_Z,k = Σ_{i ≥ k} D_i with D_i = P_H,i − S_E P_R,i − s(q_i+1 − q_i) − s(ζ_D q_i+1), and
+// floor k needs P_Ze,k = S_E P_R,V + s(ζ_A q_k) + s(q_k − q_V) − P_H,V + P_B; s(x) = S_E x for x > 0.
+struct AbluftVentilDaten {
+    double zeta, d;  // the valve's resistance coefficient and diameter, m
+    double V, tL;    // its air, m³/h at tL °C
+};
+
+struct AbluftGeschoss {
+    Zeile v, s;     // the floor's connecting piece and the section above it
+    double tM;      // the section's inlet, after the valve's air, °C
+    double mk;      // the section's flow, kg/s
+    Brennstoff mix; // the section's gas and air as a fuel of σ(CO2) = 1
+    double q, qv;   // ρ w²/2 at T_m of the section and of the connecting piece
+    double D;       // the section's draught less its losses
+    double PZ, PZe; // draught at the floor without the fan, draught the floor needs
+    double pVentil; // the valve's pressure
+};
+
+inline std::vector<AbluftGeschoss> AbluftGeschosse(const std::vector<Stueck>& V, const std::vector<Stueck>& S,
+                                                   const Brennstoff& b, double co2, double mGas, double TW,
+                                                   const AbluftVentilDaten& ventil, double SE, double SH, double Tu,
+                                                   double TuOben, double PB, double winkel, const Ort& o)
+{
+    const double pL = Luftdruck(o), rhoL = Luftdichte(o), Rg = GasR(b, co2);
+    const double rhoV = pL / (kRL * (ventil.tL + kT0)), mL = ventil.V * rhoV / 3600.0;
+    const double wV = mL / (rhoV * kPi * ventil.d * ventil.d / 4.0), cpL = LuftCp(ventil.tL);
+    const auto mitSE = [SE](double x) { return x > 0.0 ? SE * x : x; };
+    // mg kg/s flue gas and ma kg/s air as one fuel: R and c_p by mass.
+    const auto gemisch = [&](double mg, double ma) {
+        const double a = mg * co2 / ((b.fw * co2 + 1.0) * (mg / (b.fw * co2 + 1.0) + ma));
+        const double R = (mg * Rg + ma * kRL) / (mg + ma);
+        return Brennstoff{R / kRL - 1.0, a * b.c0, a * b.c1, a * b.c2, a * b.fw, 0.0};
+    };
+    std::vector<AbluftGeschoss> x;
+    const std::size_t n = S.size();
+    double Toben = 0.0, cpOben = 0.0, Lpfad = 0.0;  // the section below: outlet, c_p ṁ
+    for (std::size_t i = 0; i < n; ++i) {
+        const double k = static_cast<double>(i + 1);
+        AbluftGeschoss g{};
+        if (i == 0) Lpfad = V[i].L;
+        Lpfad += S[i].L;
+        g.v = Rechne(V[i], b, co2, mGas, TW, Tu, SH, pL, rhoL, V[i].L, 4.0);
+        const double cV = mGas * Cp(b, co2, g.v.Tm);
+        const double Tj = (cpOben * Toben + cV * g.v.To) / (cpOben + cV);
+        const double cJ = (k * mGas + (k - 1.0) * mL) * Cp(b, co2, g.v.Tm);
+        g.tM = (cpL * mL * (ventil.tL + kT0) + cJ * (Tj + kT0)) / (cpL * mL + cJ) - kT0;
+        g.mk = k * (mGas + mL);
+        g.mix = gemisch(k * mGas, k * mL);
+        g.s = Rechne(S[i], g.mix, 1.0, g.mk, g.tM, i + 1 == n ? TuOben : Tu, SH, pL, rhoL, Lpfad, 4.0);
+        const double Av = kPi * V[i].D * V[i].D / 4.0, As = kPi * S[i].D * S[i].D / 4.0;
+        g.q = Staudruck(g.mk, GasR(g.mix, 1.0), pL, g.s.Tm, As);
+        g.qv = Staudruck(mGas, Rg, pL, g.v.Tm, Av);
+        g.PZe = SE * g.v.PR + mitSE(ZetaAbzweig(As / Av, mGas / g.mk, winkel) * g.q) + mitSE(g.q - g.qv) - g.v.PH + PB;
+        const double rhoM = pL / (GasR(g.mix, 1.0) * (g.tM + kT0)), wM = g.mk / (As * rhoM);
+        g.pVentil = SE * ventil.zeta * rhoV * wV * wV / 2.0 +
+                    mitSE((ZetaAbzweig(1.0, mL / g.mk, 90.0) + 1.0) * rhoM * wM * wM / 2.0);
+        x.push_back(g);
+        Toben = g.s.To;
+        cpOben = g.mk * Cp(g.mix, 1.0, g.s.Tm);
+    }
+    for (std::size_t i = n; i-- > 0;) {
+        AbluftGeschoss& g = x[i];
+        g.D = g.s.PH - SE * g.s.PR;
+        if (i + 1 < n) {  // the passage of the junction above and the acceleration into it
+            const AbluftGeschoss& o2 = x[i + 1];
+            const double t = (S[i + 1].D * S[i + 1].D) / (V[i + 1].D * V[i + 1].D);
+            g.D -= mitSE(o2.q - g.q) + mitSE(ZetaDurchgang(t, mGas / o2.mk, winkel) * o2.q);
+        }
+        g.PZ = g.D + (i + 1 < n ? x[i + 1].PZ : 0.0);
+    }
+    return x;
+}
+
 }  // namespace nachrechnung

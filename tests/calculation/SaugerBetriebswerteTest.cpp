@@ -142,3 +142,48 @@ TEST_F(SaugerBetriebswerteMF, ReserveFromTheHeatGeneratorsRecords)
     EXPECT_EQ(s.bMehrfach, 1);
     EXPECT_EQ(s.cwsDrosselklappe.m_sW, -1);  // no throttle valve in multiple occupancy
 }
+
+// Multiple occupancy with exhaust air: a valve's air rises through its own section and all above
+// it, so the fan must make up the valve's pressure less the draught of those sections. Top section
+// (floor 2) P_H − P_E = −2 Pa, valve 50 Pa; the section of floor 1 −6 Pa, valve 60 Pa:
+// floor 2 −2 − 50 = −52 Pa, floor 1 −2 − 6 − 60 = −68 Pa; the reserve is −68 Pa, the fan must deliver 68 Pa.
+TEST_F(SaugerBetriebswerteMF, ExhaustAirValvesAgainstTheDraughtOfTheSectionsAboveThem)
+{
+    CBrantelDoc& doc = *m_doc;
+    doc.Aufbau.AbgasAbluftAnlage.m_sW = 1;
+    for (auto& a : doc.Aufbau.Abluft) a.m_sW = 1;
+    for (auto& w : doc.WaermeListe) {
+        auto r = std::make_unique<CRechnen>();
+        r->m_dDruck1 = r->m_dDruck2 = 5.0;  // every floor balanced
+        w->DruckRechnen.clear();
+        w->DruckRechnen.push_back(std::move(r));
+        w->AktFall = 0;
+    }
+    doc.SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST] = 0;
+    int nAbschnitte = 0;
+    for (auto& s : doc.SchornListe) {
+        if (s->m_nBelegung < 1) continue;
+        ++nAbschnitte;
+        const bool oben = s->m_nBelegung == 2;
+        auto r = Satz(60.0, 0.05, 290.0, 0.0, 0.0);
+        r->m_cwdPH.m_dW = oben ? 3.0 : 1.0;
+        r->m_cwdPE.m_dW = oben ? 5.0 : 7.0;
+        s->m_aRechnenDruck.clear();
+        s->m_aRechnenDruck.push_back(std::move(r));
+        s->m_aRechnenTemp.clear();
+        s->m_aRechnenTemp.push_back(std::make_unique<CRechnen>());
+        auto v = std::make_unique<CNebWerte>();
+        v->dPEinstell = oben ? 48.0 : 57.0;  // valve loss and the loss of the air's entry
+        v->dPNL = oben ? 2.0 : 3.0;
+        s->m_AbluftVentil.aVentil1Druck.clear();
+        s->m_AbluftVentil.aVentil1Druck.push_back(std::move(v));
+    }
+    ASSERT_EQ(nAbschnitte, 2);
+    doc.SchornListe.front()->m_cwdA.m_dW = 0.0201;
+    doc.Aufbau.Grunddaten.m_dLuftdruckAktuell = 96000.0;
+
+    doc.SetSaugerBetriebswerte(0);
+    ASSERT_TRUE(doc.Sauger.fnBetriebspunkt());
+    EXPECT_DOUBLE_EQ(doc.Sauger.dDruckReserve, -68.0);
+    EXPECT_DOUBLE_EQ(doc.Sauger.cwdZugbedarf.m_dW, 68.0);
+}

@@ -22,6 +22,7 @@
 #include "platform/StringTable.h"
 #include "resources/ControlIds.h"
 #include "ui/CISCCtrlTab.h"
+#include "ui/CISCStatic.h"
 #include "ui/CSteuerTabControl.h"
 #include "ui/ControlId.h"
 
@@ -167,6 +168,10 @@ void CBrnDialog::OnInitDialog()
 {
     m_bInitialisiert = true;
     CISCDialog::OnInitDialog();
+    // The schematic of a dialog the view opens itself, where its template has the place for it.
+    if (m_pNavigator && !m_pNaviBild && GetDlgItem(IDC_NAVIBILD) &&
+        brn::AppIni().GetInt("Global", "Navigate", 1) != 0)
+        m_pNaviBild = new CISCStatic(m_pNavigator, this, IDC_NAVIBILD, 0);
     ScaleToScreen();
     // Tips of the navigation buttons, switched by INI "Global"/"ToolTip".
     const bool bTips = brn::AppIni().GetInt("Global", "ToolTip", 1) != 0;

@@ -17,6 +17,7 @@
 
 class CBrantelDoc;
 class CISCCtrlTab;
+class CISCStatic;
 class CModul;
 class CNavigate;
 class QPainter;
@@ -88,6 +89,7 @@ public:
     QColor m_clrKopf{255, 255, 128};
     QColor m_clrKopfText{0, 0, 0};
     CNavigate* m_pNavigator = nullptr;          // set only by the view
+    CISCStatic* m_pNaviBild = nullptr;          // the schematic panel, a child
     QPointer<QWidget> m_pMeldeFenster;           // receives the close notices; null = modal
     int m_nVorlage;
     CISCCtrlTab* m_tabSeiten = nullptr;          // attached by derived pages (control 1603)

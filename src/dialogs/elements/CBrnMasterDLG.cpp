@@ -214,11 +214,7 @@ void CBrnMasterDLG::OnInitDialog()
 {
     CISCDialog::OnInitDialog();
     if (m_pNavigator && brn::AppIni().GetInt("Global", "Navigate", 1) != 0 && !m_pNaviBild) {
-        QWidget* platz = GetDlgItem(IDC_NAVIBILD);
         m_pNaviBild = new CISCStatic(m_pNavigator, this, IDC_NAVIBILD, 0);
-        // The panel takes the placeholder's place in the frame's layout.
-        if (platz && platz->parentWidget() && platz->parentWidget()->layout())
-            delete platz->parentWidget()->layout()->replaceWidget(platz, m_pNaviBild);
     }
     const bool bTips = brn::AppIni().GetInt("Global", "ToolTip", 1) != 0;
     static constexpr int kTips[4][2] = {{1, 10421}, {3, 10422}, {32773, 10423}, {2, 10424}};

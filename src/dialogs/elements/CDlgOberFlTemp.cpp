@@ -15,6 +15,7 @@
 #include "database/CDatenbank.h"
 #include "database/CMaterialTab.h"
 #include "dialogs/elements/AufbauHilfen.h"
+#include "dialogs/elements/MasterMeldung.h"
 #include "dialogs/elements/SymbolText.h"
 #include "document/CBrantelDoc.h"
 #include "kernel/CCalcExeption.h"
@@ -201,22 +202,33 @@ CDlgOberFlTemp::CDlgOberFlTemp(CBrantelDoc& doc, const COberflTemp& oberfl, QWid
     SetControlId(m_pTabs, IDC_TABSEITEN);
     m_pTabs->setProperty("brn_tabseiten", true);
     m_pTabs->setMinimumWidth(360);
-    oben->addWidget(m_pTabs, 2);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(m_pTabs, 1);
+    oben->addLayout(rechts, 2);
     haupt->addLayout(oben, 1);
 
-    auto* unten = new QHBoxLayout;
-    unten->addStretch(1);
-    auto* uebernahme = new QPushButton(t("Über&nahme"), this);
+    // The schematic and the buttons, as in the element pages' master.
+    auto* navi = gruppe("Navigieren");
+    SetControlId(navi, brn::dlg::IDC_RAHMEN_NAVI);
+    auto* lNavi = new QHBoxLayout(navi);
+    auto* platz = new QWidget(navi);
+    SetControlId(platz, brn::dlg::IDC_NAVIBILD);
+    platz->setMinimumSize(180, 120);
+    lNavi->addWidget(platz, 1);
+    auto* navKnoepfe = new QVBoxLayout;
+    lNavi->addLayout(navKnoepfe);
+    auto* uebernahme = new QPushButton(t("Über&nahme"), navi);
     SetControlId(uebernahme, brn::IDC_OK);
-    auto* hilfe = new QPushButton(t("Hilfe"), this);
+    auto* hilfe = new QPushButton(t("Hilfe"), navi);
     SetControlId(hilfe, brn::IDC_HILFE);
-    auto* abbruch = new QPushButton(t("Abbruch"), this);
+    auto* abbruch = new QPushButton(t("Abbruch"), navi);
     SetControlId(abbruch, brn::IDC_ABBRECHEN);
     for (QPushButton* b : {uebernahme, hilfe, abbruch}) {
         b->setAutoDefault(false);
-        unten->addWidget(b);
+        navKnoepfe->addWidget(b);
     }
-    haupt->addLayout(unten);
+    navKnoepfe->addStretch(1);
+    rechts->addWidget(navi);
 
     // Binding puts the typed fields and the lists in place.
     for (int i = 0; i < ANZ_SCHICHTEN; ++i) {
