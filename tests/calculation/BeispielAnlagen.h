@@ -268,7 +268,8 @@ inline const std::vector<Anlage>& Anlagen()
         // Twelve floors: at 0.35 m the top floor's boiler alone got 0.009995 kg/s in the wide, cold
         // chimney (its 5 m top section gives 4.4 Pa against 4.0 Pa for the room's air supply), at 0.25 m
         // and below the top floor falls short with all running. 0.29 m serves both, the top floor alone
-        // with about 1e-5 kg/s to spare: the top floor is this layout's critical one.
+        // with 5e-6 kg/s to spare in the exactly closed balance (1.1e-5 kg/s as the program closes it
+        // within 0.1 Pa): the top floor is this layout's critical one.
         {"Mehrfach-12-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 12, 0.29); }},
         {"Mehrfach-Abluft-Sauger", true, MehrfachAbluft},
     };

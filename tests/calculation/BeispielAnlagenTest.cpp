@@ -328,6 +328,10 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
             s.alphaA = 8.0 + 0.15 * r.m_cwdAnteilFrei.m_dW;
             return s;
         };
+        // One boiler, connecting piece and chimney section per floor, nothing above the top floor.
+        ASSERT_EQ(doc.WaermeListe.size(), n);
+        ASSERT_EQ(doc.VerbListe.size(), n);
+        ASSERT_EQ(doc.SchornListe.size(), n);
         std::vector<const CRohr*> rV(n), rS(n);
         std::vector<const CWaerme*> W(n);
         for (const auto& v : doc.VerbListe) rV.at(static_cast<std::size_t>(v->m_nBelegung - 1)) = v.get();
