@@ -1253,6 +1253,8 @@ TEST_F(BeispielAnlagen, FanOperatingPointAgreesWithASecondCalculation)
     const DiagKurve kurve = dia.GewaehlteKurve();
     ASSERT_FALSE(kurve.empty());
     for (const auto& pkt : kurve)
-        if (std::fabs(pkt.x * 1000.0 - Vol) < 3.0) EXPECT_GT(pkt.y, -r) << pkt.x;
+        if (std::fabs(pkt.x * 1000.0 - Vol) < 3.0) {
+            EXPECT_GT(pkt.y, -r) << pkt.x;
+        }
 }
 }  // namespace
