@@ -1,6 +1,7 @@
 #pragma once
 // Guards of the equations: a step that would give no finite number stops with the calculation
 // exception, so that no NaN or infinity reaches a record, a state or a result.
+#include <concepts>
 #include <string>
 
 // Throws the calculation exception (CCalcExeption) with the equation's name as text and the
@@ -23,3 +24,22 @@ double fnUeberNullpunkt(double T, const std::string& strElement);
 // The reference mass flow itself, or fnGrenzFehler when it is not above 0: the ratios of the
 // characteristic curves divide by it.
 double fnBezugsMassenstrom(double mRef, const std::string& strElement);
+
+// The conditions of the two guards above.
+bool IstUeberNullpunkt(double T);
+bool IstBezugsMassenstrom(double mRef);
+
+// The two guards for a caller whose element name costs a text formatting: name() is asked only
+// when the guard fails, not on every pass.
+template <std::invocable Name>
+double fnUeberNullpunkt(double T, const Name& name)
+{
+    if (!IstUeberNullpunkt(T)) fnGrenzFehler(name(), T);
+    return T;
+}
+template <std::invocable Name>
+double fnBezugsMassenstrom(double mRef, const Name& name)
+{
+    if (!IstBezugsMassenstrom(mRef)) fnGrenzFehler(name(), mRef);
+    return mRef;
+}
