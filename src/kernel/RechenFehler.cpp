@@ -12,18 +12,6 @@ void fnRechenFehler(const char* pszStelle, double dWert)
     throw e;
 }
 
-double fnQuotient(double z, double n, const char* pszStelle)
-{
-    if (n == 0.0) fnRechenFehler(pszStelle, z);
-    return fnEndlich(z / n, pszStelle);
-}
-
-double fnEndlich(double x, const char* pszStelle)
-{
-    if (!std::isfinite(x)) fnRechenFehler(pszStelle, x);
-    return x;
-}
-
 void fnGrenzFehler(const std::string& strElement, double dWert)
 {
     CCalcExeption e;
