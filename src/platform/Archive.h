@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brn {
@@ -40,6 +41,8 @@ public:
     bool IsSpdFile(bool ignoreCase) const;
 
     const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+    // The stored bytes handed over; the archive is left empty.
+    std::vector<std::uint8_t> TakeBytes() { return std::move(m_bytes); }
     std::size_t Position() const { return m_pos; }
     bool AtEnd() const { return m_pos >= m_bytes.size(); }
 
