@@ -168,6 +168,7 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
     neu->SpeichereTeile(zwischen, info.nRestriktiv, info.nGrenzen);
     brn::CArchive uebernahme(zwischen.TakeBytes(), std::string{}, DATEI_VERSION);
     LadeInfo aktuell;
+    aktuell.nBrennstoffArt = info.nBrennstoffArt;
     LadeTeile(uebernahme, aktuell);
     neu.reset();
     if (!Referenz) Referenz = std::make_unique<CBrantelDoc>();
@@ -224,8 +225,10 @@ void CBrantelDoc::LadeTeile(brn::CArchive& ar, LadeInfo& info)
         Gaskonstante = ini.GetInt("Gaskonstante", "R", 0);
 
     Aufbau.Serialize(ar);
-    // The heat generators look their fuels up in the table of the installation kind.
-    LadeBrennstoffe();
+    // The heat generators look their fuels up in the table of the installation kind; the
+    // take-over finds the table the read before loaded for the same kind.
+    if (Aufbau.Feuerstaette.m_sW != info.nBrennstoffArt) LadeBrennstoffe();
+    info.nBrennstoffArt = Aufbau.Feuerstaette.m_sW;
 
     brn::SerializeInt(ar, ErgebnisGueltig);
     info.nErgebnisGueltig = ErgebnisGueltig;
