@@ -577,6 +577,7 @@ private:
         int nErgebnisGueltig = 0;
         int nRestriktiv = 1;
         int nGrenzen = 0;
+        int nBrennstoffArt = -1;  // the installation kind whose fuel table is loaded, -1 none yet
     };
     // Reads the parts into this (fresh) document; touches no view and no program-wide setting.
     void LadeTeile(brn::CArchive& ar, LadeInfo& info);

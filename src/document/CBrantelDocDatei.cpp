@@ -160,16 +160,18 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
     // Take-over: open pages hand their data back first, the history ends here.
     if (brn::IViewBridge* v = View()) v->CloseElementDialogs(kSeitenSchliessenVorLaden);
     UndoRedo.Clear();
-    if (!Referenz) Referenz = std::make_unique<CBrantelDoc>();
 
     // The fresh document passes its whole state over in the current format, so every part is
-    // overwritten, also those an older file did not hold.
+    // overwritten, also those an older file did not hold. It goes only after the take-over: the
+    // reference copy below then finds its memory free, and the sections' tables stay loaded.
     brn::CArchive zwischen(std::string{}, DATEI_VERSION);
     neu->SpeichereTeile(zwischen, info.nRestriktiv, info.nGrenzen);
-    neu.reset();
-    brn::CArchive uebernahme(zwischen.Bytes(), std::string{}, DATEI_VERSION);
+    brn::CArchive uebernahme(zwischen.TakeBytes(), std::string{}, DATEI_VERSION);
     LadeInfo aktuell;
+    aktuell.nBrennstoffArt = info.nBrennstoffArt;
     LadeTeile(uebernahme, aktuell);
+    neu.reset();
+    if (!Referenz) Referenz = std::make_unique<CBrantelDoc>();
 
     ps.m_restriktiv = info.nRestriktiv != 0;
     ps.m_eingabeGrenzen = info.nGrenzen;
@@ -223,8 +225,10 @@ void CBrantelDoc::LadeTeile(brn::CArchive& ar, LadeInfo& info)
         Gaskonstante = ini.GetInt("Gaskonstante", "R", 0);
 
     Aufbau.Serialize(ar);
-    // The heat generators look their fuels up in the table of the installation kind.
-    LadeBrennstoffe();
+    // The heat generators look their fuels up in the table of the installation kind; the
+    // take-over finds the table the read before loaded for the same kind.
+    if (Aufbau.Feuerstaette.m_sW != info.nBrennstoffArt) LadeBrennstoffe();
+    info.nBrennstoffArt = Aufbau.Feuerstaette.m_sW;
 
     brn::SerializeInt(ar, ErgebnisGueltig);
     info.nErgebnisGueltig = ErgebnisGueltig;

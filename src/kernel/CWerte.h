@@ -88,9 +88,9 @@ public:
     unsigned short m_nEinheit = 0;      // display unit (EinheitKey)
     unsigned short m_nBasisEinheit = 0; // base unit (EinheitKey)
     unsigned short m_nBereichID = 0;    // string id of the range text, 0: never reported
+    int m_bEnabled = 1;                 // here it fills the gap before the limits: records hold many values
     double m_dMin = 0.0;                // limits in the base unit
     double m_dMax = 0.0;
-    int m_bEnabled = 1;
     int m_bUndo = 0;                    // armed: the next SetText first saves the old text
     int m_bCheckMinMax = 0;             // 0: min equal to max means no limits
     std::vector<CUndoBuffer> m_aUndo;   // UndoSize entries, newest at the end

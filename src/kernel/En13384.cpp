@@ -56,25 +56,36 @@ double Reynolds(double w, double dh, double rho, double eta) { return fnQuotient
 
 double Prandtl(double eta, double cp, double lambda) { return fnQuotient(eta * cp, lambda, "Prandtl"); }
 
-double ColebrookSchritt(double Re, double dh, double r, double psi)
+namespace {
+
+// ψ from the argument of the logarithm, 2.51 / (Re √ψ) + r / (3.71 D_h).
+double ColebrookPsi(double arg)
 {
-    const double arg = fnQuotient(2.51, Re * std::sqrt(psi), "Colebrook") + fnQuotient(r, 3.71 * dh, "Colebrook");
     if (!(arg > 0.0)) fnRechenFehler("Colebrook", arg);
     const double x = fnQuotient(1.0, -2.0 * std::log10(arg), "Colebrook");
     return x * x;
 }
 
+}  // namespace
+
+double ColebrookSchritt(double Re, double dh, double r, double psi)
+{
+    return ColebrookPsi(fnQuotient(2.51, Re * std::sqrt(psi), "Colebrook") + fnQuotient(r, 3.71 * dh, "Colebrook"));
+}
+
 double Colebrook(double Re, double dh, double r)
 {
     const double re = std::max(Re, kReKritisch);
-    fnQuotient(r, 3.71 * dh, "Colebrook");  // a zero diameter fails before the first pass
+    // The wall's term is the same in every pass; a zero diameter fails before the first.
+    const double wand = fnQuotient(r, 3.71 * dh, "Colebrook");
     double psi = 2e-5;
-    double vorher = 0.0;
+    double gerundetVorher = fnRunden(0.0, 100000.0);
     // until ψ repeats at 5 decimals, at most 50 passes
     for (int n = 0; n < 50; ++n) {
-        if (fnRunden(psi, 100000.0) == fnRunden(vorher, 100000.0)) break;
-        vorher = psi;
-        psi = ColebrookSchritt(re, dh, r, psi);
+        const double gerundet = fnRunden(psi, 100000.0);
+        if (gerundet == gerundetVorher) break;
+        gerundetVorher = gerundet;
+        psi = ColebrookPsi(fnQuotient(2.51, re * std::sqrt(psi), "Colebrook") + wand);
     }
     return psi;
 }

@@ -12,18 +12,6 @@ void fnRechenFehler(const char* pszStelle, double dWert)
     throw e;
 }
 
-double fnQuotient(double z, double n, const char* pszStelle)
-{
-    if (n == 0.0) fnRechenFehler(pszStelle, z);
-    return fnEndlich(z / n, pszStelle);
-}
-
-double fnEndlich(double x, const char* pszStelle)
-{
-    if (!std::isfinite(x)) fnRechenFehler(pszStelle, x);
-    return x;
-}
-
 void fnGrenzFehler(const std::string& strElement, double dWert)
 {
     CCalcExeption e;
@@ -33,15 +21,22 @@ void fnGrenzFehler(const std::string& strElement, double dWert)
     throw e;
 }
 
-double fnUeberNullpunkt(double T, const std::string& strElement)
+bool IstUeberNullpunkt(double T)
 {
     constexpr double kNullpunkt_C = -273.15;
-    if (!(T > kNullpunkt_C) || !std::isfinite(T)) fnGrenzFehler(strElement, T);
+    return T > kNullpunkt_C && std::isfinite(T);
+}
+
+bool IstBezugsMassenstrom(double mRef) { return mRef > 0.0 && std::isfinite(mRef); }
+
+double fnUeberNullpunkt(double T, const std::string& strElement)
+{
+    if (!IstUeberNullpunkt(T)) fnGrenzFehler(strElement, T);
     return T;
 }
 
 double fnBezugsMassenstrom(double mRef, const std::string& strElement)
 {
-    if (!(mRef > 0.0) || !std::isfinite(mRef)) fnGrenzFehler(strElement, mRef);
+    if (!IstBezugsMassenstrom(mRef)) fnGrenzFehler(strElement, mRef);
     return mRef;
 }

@@ -1,7 +1,5 @@
 #include "platform/Archive.h"
 
-#include <array>
-#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -10,16 +8,7 @@
 namespace brn {
 namespace {
 
-// Bytes are assembled by hand so the layout is little-endian on every host; in a fixed buffer, as
-// a document stores many thousands of numbers and a heap block for each was most of saving.
-template <typename U>
-std::array<std::uint8_t, sizeof(U)> PutLe(U v)
-{
-    std::array<std::uint8_t, sizeof(U)> out {};
-    for (std::size_t k = 0; k < sizeof(U); ++k) out[k] = static_cast<std::uint8_t>(v >> (8 * k));
-    return out;
-}
-
+// A little-endian number from the bytes at p.
 template <typename U>
 U GetLe(const std::uint8_t* p)
 {
@@ -91,52 +80,29 @@ void CArchive::Need(std::size_t size) const
     if (size > m_bytes.size() - m_pos) ThrowEndOfFile();
 }
 
+void CArchive::ThrowNotStoring()
+{
+    throw CArchiveException(CArchiveException::generic, "Archive is not storing");
+}
+
+void CArchive::ThrowNotLoading()
+{
+    throw CArchiveException(CArchiveException::generic, "Archive is not loading");
+}
+
 void CArchive::Write(const void* data, std::size_t size)
 {
-    if (!IsStoring()) throw CArchiveException(CArchiveException::generic, "Archive is not storing");
+    if (!IsStoring()) ThrowNotStoring();
     const auto* p = static_cast<const std::uint8_t*>(data);
     m_bytes.insert(m_bytes.end(), p, p + size);
 }
 
 void CArchive::Read(void* data, std::size_t size)
 {
-    if (!IsLoading()) throw CArchiveException(CArchiveException::generic, "Archive is not loading");
+    if (!IsLoading()) ThrowNotLoading();
     Need(size);
     if (size > 0) std::memcpy(data, m_bytes.data() + m_pos, size);
     m_pos += size;
-}
-
-CArchive& CArchive::operator<<(std::uint8_t v)
-{
-    Write(&v, 1);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(std::int16_t v) { return *this << static_cast<std::uint16_t>(v); }
-
-CArchive& CArchive::operator<<(std::uint16_t v)
-{
-    const auto b = PutLe(v);
-    Write(b.data(), b.size());
-    return *this;
-}
-
-CArchive& CArchive::operator<<(std::int32_t v) { return *this << static_cast<std::uint32_t>(v); }
-
-CArchive& CArchive::operator<<(std::uint32_t v)
-{
-    const auto b = PutLe(v);
-    Write(b.data(), b.size());
-    return *this;
-}
-
-CArchive& CArchive::operator<<(float v) { return *this << std::bit_cast<std::uint32_t>(v); }
-
-CArchive& CArchive::operator<<(double v)
-{
-    const auto b = PutLe(std::bit_cast<std::uint64_t>(v));
-    Write(b.data(), b.size());
-    return *this;
 }
 
 CArchive& CArchive::operator<<(const std::string& utf8)
@@ -157,60 +123,6 @@ CArchive& CArchive::operator<<(const std::string& utf8)
         }
     }
     Write(bytes.data(), n);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(std::uint8_t& v)
-{
-    Read(&v, 1);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(std::int16_t& v)
-{
-    std::uint16_t u;
-    *this >> u;
-    v = static_cast<std::int16_t>(u);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(std::uint16_t& v)
-{
-    std::uint8_t b[2];
-    Read(b, 2);
-    v = GetLe<std::uint16_t>(b);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(std::int32_t& v)
-{
-    std::uint32_t u;
-    *this >> u;
-    v = static_cast<std::int32_t>(u);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(std::uint32_t& v)
-{
-    std::uint8_t b[4];
-    Read(b, 4);
-    v = GetLe<std::uint32_t>(b);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(float& v)
-{
-    std::uint32_t u;
-    *this >> u;
-    v = std::bit_cast<float>(u);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(double& v)
-{
-    std::uint8_t b[8];
-    Read(b, 8);
-    v = std::bit_cast<double>(GetLe<std::uint64_t>(b));
     return *this;
 }
 

@@ -3,11 +3,13 @@
 // integers and doubles, flags as int32, strings with a one/three/seven byte length prefix in
 // Windows-1252. It carries the mode, the project-file version and the file name.
 // Storing collects the bytes in memory; the caller writes them safely (temporary file, rename).
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brn {
@@ -40,26 +42,57 @@ public:
     bool IsSpdFile(bool ignoreCase) const;
 
     const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+    // The stored bytes handed over; the archive is left empty.
+    std::vector<std::uint8_t> TakeBytes() { return std::move(m_bytes); }
     std::size_t Position() const { return m_pos; }
     bool AtEnd() const { return m_pos >= m_bytes.size(); }
 
-    CArchive& operator<<(std::uint8_t v);
-    CArchive& operator<<(std::int16_t v);
-    CArchive& operator<<(std::uint16_t v);
-    CArchive& operator<<(std::int32_t v);
-    CArchive& operator<<(std::uint32_t v);
-    CArchive& operator<<(float v);
-    CArchive& operator<<(double v);
+    // The numbers inline: a project stores and loads them by the hundred thousand.
+    CArchive& operator<<(std::uint8_t v) { return Lege(v); }
+    CArchive& operator<<(std::int16_t v) { return Lege(static_cast<std::uint16_t>(v)); }
+    CArchive& operator<<(std::uint16_t v) { return Lege(v); }
+    CArchive& operator<<(std::int32_t v) { return Lege(static_cast<std::uint32_t>(v)); }
+    CArchive& operator<<(std::uint32_t v) { return Lege(v); }
+    CArchive& operator<<(float v) { return Lege(std::bit_cast<std::uint32_t>(v)); }
+    CArchive& operator<<(double v) { return Lege(std::bit_cast<std::uint64_t>(v)); }
     CArchive& operator<<(const std::string& utf8);  // CString layout
     CArchive& operator<<(const char* utf8) { return *this << std::string(utf8); }
 
-    CArchive& operator>>(std::uint8_t& v);
-    CArchive& operator>>(std::int16_t& v);
-    CArchive& operator>>(std::uint16_t& v);
-    CArchive& operator>>(std::int32_t& v);
-    CArchive& operator>>(std::uint32_t& v);
-    CArchive& operator>>(float& v);
-    CArchive& operator>>(double& v);
+    CArchive& operator>>(std::uint8_t& v)
+    {
+        v = Nimm<std::uint8_t>();
+        return *this;
+    }
+    CArchive& operator>>(std::int16_t& v)
+    {
+        v = static_cast<std::int16_t>(Nimm<std::uint16_t>());
+        return *this;
+    }
+    CArchive& operator>>(std::uint16_t& v)
+    {
+        v = Nimm<std::uint16_t>();
+        return *this;
+    }
+    CArchive& operator>>(std::int32_t& v)
+    {
+        v = static_cast<std::int32_t>(Nimm<std::uint32_t>());
+        return *this;
+    }
+    CArchive& operator>>(std::uint32_t& v)
+    {
+        v = Nimm<std::uint32_t>();
+        return *this;
+    }
+    CArchive& operator>>(float& v)
+    {
+        v = std::bit_cast<float>(Nimm<std::uint32_t>());
+        return *this;
+    }
+    CArchive& operator>>(double& v)
+    {
+        v = std::bit_cast<double>(Nimm<std::uint64_t>());
+        return *this;
+    }
     CArchive& operator>>(std::string& utf8);
 
     // long is 8 bytes here but 4 in the files: say int32 explicitly.
@@ -77,6 +110,32 @@ public:
 private:
     void Need(std::size_t size) const;
     [[noreturn]] void ThrowEndOfFile() const;
+    [[noreturn]] static void ThrowNotStoring();
+    [[noreturn]] static void ThrowNotLoading();
+
+    // A number appended little-endian on every host, its bytes assembled by hand.
+    template <typename U>
+    CArchive& Lege(U v)
+    {
+        if (!IsStoring()) ThrowNotStoring();
+        const std::size_t n = m_bytes.size();
+        m_bytes.resize(n + sizeof(U));
+        std::uint8_t* p = m_bytes.data() + n;
+        for (std::size_t k = 0; k < sizeof(U); ++k) p[k] = static_cast<std::uint8_t>(v >> (8 * k));
+        return *this;
+    }
+    // The next number, read little-endian; endOfFile when fewer bytes are left.
+    template <typename U>
+    U Nimm()
+    {
+        if (!IsLoading()) ThrowNotLoading();
+        if (sizeof(U) > m_bytes.size() - m_pos) ThrowEndOfFile();
+        const std::uint8_t* p = m_bytes.data() + m_pos;
+        U v = 0;
+        for (std::size_t k = 0; k < sizeof(U); ++k) v |= static_cast<U>(static_cast<U>(p[k]) << (8 * k));
+        m_pos += sizeof(U);
+        return v;
+    }
     std::size_t ReadStringLength(std::size_t& charSize);
 
     Mode m_mode;

@@ -583,3 +583,39 @@ TEST_F(ProjektDatei, SaveCommandsOfferTheDocumentsOwnKindAndKeepTheCurrentFolder
         fs::current_path(vorher);
     }
 }
+
+// The reference copy an open leaves is what the step back after the next calculation returns to:
+// it must hold the loaded state as a copy of the opened document does, whatever order the open
+// builds its documents in. The samples carry results, so the case records are compared too.
+TEST_F(ProjektDatei, ReferenceAfterOpeningHoldsTheLoadedStateOfTheSamples)
+{
+    const auto aendern = [](CBrantelDoc& d) {
+        d.WaermeListe[0]->Qn.m_dW += 1.0;
+        d.SchornListe[0]->m_cwdL.m_dW += 0.5;
+        d.SchornListe[0]->m_aRechnenTemp.at(0)->m_cwdTm.m_dW = -1.0;
+    };
+    for (const char* name : {"Gas-Brennwert-Ueberdruck.bn1", "Gas-Nebenluft.bn1", "Mehrfach-5-Geschosse.bn3"}) {
+        SCOPED_TRACE(name);
+        const fs::path datei = fs::path(BRN_EXAMPLES) / name;
+        CBrantelDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(datei));
+        ASSERT_NE(doc.Referenz, nullptr);
+        EXPECT_FALSE(doc.IsModified());
+        CBrantelDoc kopie;
+        kopie.CopyFrom(doc);
+
+        // A document changed and set back from the copy of the opened one ...
+        CBrantelDoc vergleich;
+        ASSERT_TRUE(vergleich.OnOpenDocument(datei));
+        aendern(vergleich);
+        vergleich.CopyFrom(kopie);
+        const Bytes erwartet = Gespeichert(vergleich);
+        ASSERT_NE(erwartet, Bytes());
+
+        // ... is what the step back the next calculation offers gives.
+        aendern(doc);
+        doc.UndoRedo.Push(std::move(doc.Referenz));  // as the calculation hands it over
+        doc.OnEditUndo();
+        EXPECT_EQ(Gespeichert(doc), erwartet);
+    }
+}

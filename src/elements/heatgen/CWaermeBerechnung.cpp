@@ -106,7 +106,8 @@ double CWaerme::CalcKennlinieTw(int nLast, bool bMit, double m, double mRef) con
     // A constant curve needs no reference; a curve over the load does.
     const double x = z.m_acwdYMit[1].m_dW == 0.0 && z.m_acwdYOhne[1].m_dW == 0.0
                          ? 1.0
-                         : fnQuotient(m, fnBezugsMassenstrom(mRef, GetFehlerKennung()), "Kennlinie Tw");
+                         : fnQuotient(m, fnBezugsMassenstrom(mRef, [this] { return GetFehlerKennung(); }),
+                                      "Kennlinie Tw");
     return std::min(z.Temperatur(x, bMit), kTwMax_C);
 }
 
@@ -122,7 +123,8 @@ double CWaerme::CalcKennlinieFoerderdruck(int nLast, bool bBezug, double m) cons
     double x = 1.0;
     if (!bBezug) {
         if (!(m > 0.0)) m = BetriebsMassenstrom.m_dW;
-        x = fnQuotient(m, fnBezugsMassenstrom(mRef, GetFehlerKennung()), "Kennlinie Foerderdruck");
+        x = fnQuotient(m, fnBezugsMassenstrom(mRef, [this] { return GetFehlerKennung(); }),
+                       "Kennlinie Foerderdruck");
     }
     return fnEndlich(b[0] + x * (b[1] + x * (b[2] + x * (b[3] + x * b[4]))), "Kennlinie Foerderdruck");
 }
@@ -416,8 +418,8 @@ void CWaerme::SetFallZustand(int nLastfall, CRechnen& r, ZustandBlock& s, bool b
     // A burning appliance without flue gas, or with it below absolute zero, is no state to
     // calculate: CO2, efficiency or temperature were typed beyond what can exist.
     if (an) {
-        fnBezugsMassenstrom(r.m_dMassenstromStart, GetFehlerKennung());
-        fnUeberNullpunkt(r.m_dTempWrz, GetFehlerKennung());
+        fnBezugsMassenstrom(r.m_dMassenstromStart, [this] { return GetFehlerKennung(); });
+        fnUeberNullpunkt(r.m_dTempWrz, [this] { return GetFehlerKennung(); });
     }
 
     // Gas properties of the record.

@@ -96,7 +96,7 @@ AbgasZustand* CRohr::Berechnung(CRechenLauf& lauf, const AbgasZustand* pIn, int 
     // temperature at or below absolute zero has no density: no state to calculate.
     const double dAnteile = m_cwdAnteilFrei.m_dW + m_cwdAnteilKalt.m_dW + m_cwdAnteilWarm.m_dW;
     if (dAnteile > kAnteileMax_Prozent) fnGrenzFehler(GetFehlerKennung(), dAnteile);
-    fnUeberNullpunkt(m_cwdTu.m_dW, GetFehlerKennung());
+    fnUeberNullpunkt(m_cwdTu.m_dW, [this] { return GetFehlerKennung(); });
 
     // Outer heat-transfer coefficient.
     double alphaA = kAlphaAInnen_Wm2K + 0.15 * m_cwdAnteilFrei.m_dW;
@@ -358,7 +358,8 @@ bool CRohr::fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bo
     }
     for (double x : {rec.m_cwdRhoE.m_dW, rec.m_cwdWE.m_dW, rec.m_cwdRhoA.m_dW, rec.m_cwdWA.m_dW})
         if (!std::isfinite(x)) fnRechenFehler("CRohr::fnRechnen", x);
-    for (double T : {Te, rec.m_cwdTm.m_dW, To, rec.m_cwdTiob.m_dW}) fnUeberNullpunkt(T, GetFehlerKennung());
+    for (double T : {Te, rec.m_cwdTm.m_dW, To, rec.m_cwdTiob.m_dW})
+        fnUeberNullpunkt(T, [this] { return GetFehlerKennung(); });
     return true;
 }
 
