@@ -12,6 +12,7 @@
 #include "document/CBrantelDoc.h"
 #include "elements/sections/CRohr.h"
 #include "kernel/SCHICHT.h"
+#include "platform/ProfileLauf.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ void BerechnungMehrfach(benchmark::State& state, int nGeschosse, double dSchorn)
 }
 
 // The proof alone: every load case or operating state as the command runs them, without the
-// copies, the crash copy and the texts around them. The command runs once first, so the proof
-// starts from the state the command leaves.
+// copies, the crash copy and the texts around them, but inside an INI run as the command's. The
+// command runs once first, so the proof starts from the state the command leaves.
 void Nachweis(benchmark::State& state, CBrantelDoc& doc, const Umgebung& u)
 {
     doc.OnBerechnung();
@@ -65,6 +66,8 @@ void Nachweis(benchmark::State& state, CBrantelDoc& doc, const Umgebung& u)
         return;
     }
     for (auto _ : state) {
+        // As inside the command: each INI file is checked on disk once per run.
+        const brn::CProfileLauf iniLauf;
         CBrantelDoc::Folgebefehle folge;
         if (doc.Mehrfachbelegung != 0)
             doc.BerechnungMF(folge);
