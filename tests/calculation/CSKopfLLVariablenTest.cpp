@@ -15,8 +15,6 @@
 
 namespace {
 
-std::ostream& operator<<(std::ostream& os, const LLVariable& v) { return os << v.strName << "=" << v.strWert; }
-
 class LLVariablen : public CalculationTest {
 protected:
     void SetUp() override

@@ -256,7 +256,9 @@ TEST(StartQuerschnitt, EntriesAreReadAsCrossSections)
     for (const Fall& f : faelle) {
         double d = 0.0, a = 0.0, b = 0.0;
         EXPECT_EQ(CBrantelDoc::CheckQuerschnitt(f.text, f.nForm, f.dMin, d, a, b), f.bReicht) << f.text << f.nForm;
-        if (f.d >= 0.0) EXPECT_NEAR(d, f.d, 1e-12) << f.text << f.nForm;
+        if (f.d >= 0.0) {
+            EXPECT_NEAR(d, f.d, 1e-12) << f.text << f.nForm;
+        }
         EXPECT_DOUBLE_EQ(a, f.a);
         EXPECT_DOUBLE_EQ(b, f.b);
     }

@@ -257,7 +257,9 @@ TEST_F(AufbauMF, RebuildKeepsEnteredValuesByIdentityAndTakesNewGroups)
     EXPECT_NE(Waerme(1, 2)->Qn.m_dW, 23.5);  // a new heat generator keeps its defaults
     // both rooms of floor 1 are room 1 and take its pressure
     for (auto& raum : doc->AufRaumListe)
-        if (raum->RaumNr == 1) EXPECT_EQ(raum->FoerderdruckZuluft.m_dW, 7.0);
+        if (raum->RaumNr == 1) {
+            EXPECT_EQ(raum->FoerderdruckZuluft.m_dW, 7.0);
+        }
 }
 
 TEST_F(AufbauMF, GroupCellsBeyondTheTableGiveGroupZero)

@@ -898,7 +898,9 @@ TEST_F(WertAbfrageAufbau, CopyOfABuiltSystemHasAChainOfItsOwn)
         std::vector<const CNavigate*> knoten;
         if (kopie.Navigator) kopie.Navigator->Sammle(knoten);
         for (const CNavigate* n : knoten)
-            if (n->m_pElement) EXPECT_TRUE(eigene.count(dynamic_cast<const void*>(n->m_pElement)));
+            if (n->m_pElement) {
+                EXPECT_TRUE(eigene.count(dynamic_cast<const void*>(n->m_pElement)));
+            }
         if (!f.mehrfach) {
             EXPECT_EQ(kopie.NebenLuft.pAbschnitt, kopie.SchornListe[1].get());
             EXPECT_EQ(kopie.WTauscher.pAufbau, &kopie.Aufbau);
@@ -910,9 +912,10 @@ TEST_F(WertAbfrageAufbau, CopyOfABuiltSystemHasAChainOfItsOwn)
         for (auto& v : kopie.VerbListe) EXPECT_EQ(v->GetDokument(), &kopie);
         for (auto& w : kopie.WaermeListe) {
             EXPECT_EQ(w->GetDokument(), &kopie);
-            if (f.mehrfach)
+            if (f.mehrfach) {
                 EXPECT_TRUE(std::any_of(kopie.AufRaumListe.begin(), kopie.AufRaumListe.end(),
                                         [&](const auto& r) { return r.get() == w->Raum; }));
+            }
         }
 
         // The source goes; the copy keeps its values and its chain.

@@ -570,7 +570,9 @@ TEST_F(ProjektDatei, SaveCommandsOfferTheDocumentsOwnKindAndKeepTheCurrentFolder
         const bool bOk = f.bUnter ? d.OnFileSaveAs(dialog) : d.OnFileSave(dialog);
         EXPECT_EQ(bOk, *f.datei != 0);
         EXPECT_EQ(nFilter, f.nDialogFilter);
-        if (f.nDialogFilter != 0) EXPECT_EQ(vorschlag, f.bMitPfad ? Pfad("Alt.bn1").string() : std::string());
+        if (f.nDialogFilter != 0) {
+            EXPECT_EQ(vorschlag, f.bMitPfad ? Pfad("Alt.bn1").string() : std::string());
+        }
         EXPECT_EQ(fs::current_path(), vorher);
         EXPECT_EQ(d.BelegungFilter, -1);
         EXPECT_EQ(d.IsModified(), *f.datei == 0);

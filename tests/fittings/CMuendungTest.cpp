@@ -266,7 +266,9 @@ TEST_F(MuendungTest, CheckRefusesZetasOutOfRangeWithTheirRangeText)
         std::vector<int> ids;
         EXPECT_EQ(m.CheckWerte(&fehler, &ids), f.ids.empty() ? 0 : 1);
         EXPECT_EQ(ids, f.ids);
-        if (!f.ids.empty()) EXPECT_EQ(fehler.find("Zeta:\t\t\t0.0 <= z <= 10.0"), 0u) << fehler;
+        if (!f.ids.empty()) {
+            EXPECT_EQ(fehler.find("Zeta:\t\t\t0.0 <= z <= 10.0"), 0u) << fehler;
+        }
     }
 }
 

@@ -236,8 +236,9 @@ TEST_P(DatenFaelle, ListRowsOfTheirKind)
         for (const auto& z : zeilen) {
             EXPECT_NE(z->Wert1, "Volllast") << f.name;
             if (z->InfoFlag == CAusgabeZeile::ZEILE_WERTE && z->Bezeichnung != "EINZELWIDERSTANDSZAHLEN" &&
-                z->Bezeichnung != "Bogen")
+                z->Bezeichnung != "Bogen") {
                 EXPECT_EQ(z->Wert2, "") << f.name << ": " << z->Bezeichnung;
+            }
         }
 }
 

@@ -135,7 +135,7 @@ const bool kKnoepfe = RegisterShot("toolkit_bitmap_buttons", [](brn::ui::CShotKo
     for (int i = 0; i < 3; ++i) seite->m_gruppe.AttachButton(seite.get(), 301 + i, 0, &seite->m_nAuswahl);
     seite->m_schalter.AttachButton(seite.get(), 304, 1, &seite->m_nSchalter);
     seite->show();
-    QTest::qWaitForWindowExposed(seite.get());
+    static_cast<void>(QTest::qWaitForWindowExposed(seite.get()));  // offscreen: shown at once
     seite->m_gruppe.Button(1)->setFocus();
     return std::unique_ptr<QWidget>(std::move(seite));
 });

@@ -201,7 +201,9 @@ TEST_F(Diagramm, FanLegendBoxHoldsItsTexts)
         EXPECT_TRUE(a.zeilen[4].startsWith(QString::fromUtf8("Rauchgasmenge : 40.4 [m³/h]")));
         for (std::size_t i = 0; i < a.texte.size(); ++i) {
             EXPECT_TRUE(a.rahmen.contains(a.texte[i])) << groesse.width() << " " << a.zeilen[i].toStdString();
-            if (i > 0) EXPECT_GE(a.texte[i].top(), a.texte[i - 1].bottom()) << groesse.width() << " row " << i;
+            if (i > 0) {
+                EXPECT_GE(a.texte[i].top(), a.texte[i - 1].bottom()) << groesse.width() << " row " << i;
+            }
         }
         EXPECT_LE(a.rahmen.right(), d.PlotRect().right()) << groesse.width();
         EXPECT_LT(a.nSymbolBis, a.texte[0].left());
