@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "database/CSaugerTab.h"
+#include "elements/fittings/CSauger.h"
 #include "elements/heatgen/CWaerme.h"
 #include "kernel/CCalcExeption.h"
 #include "kernel/CISCDiagrammRahmen.h"
@@ -215,6 +216,24 @@ DiagKurve OberflTempKurve(const COberflTemp& o)
 }
 
 // ---------------------------------------------------------------- fan
+
+SaugerDiagrammDaten SaugerDiagrammDaten::Aus(const CSauger& s)
+{
+    SaugerDiagrammDaten d;
+    d.A = s.cwdA.m_dW;
+    d.B = s.cwdB.m_dW;
+    d.C = s.cwdC.m_dW;
+    d.D = s.cwdD.m_dW;
+    d.VOLMIN = s.cwdVolMin.m_dW;
+    d.VOLMAX = s.cwdVolMax.m_dW;
+    d.dDruck = s.cwdZugbedarf.m_dW;
+    d.dVolumen = s.cwdVolumen.m_dW;
+    d.dTemperatur = s.cwdTemperatur.m_dW;
+    d.dDichte = s.cwdDichte.m_dW;
+    d.nEinsatz = s.nEinsatz;
+    d.nHersteller = s.nHerstellerNr;
+    return d;
+}
 
 double SaugerDiagrammDaten::Dichtekorrigiert(double dp) const { return dp * dDichte / kNormDichte_kgm3; }
 

@@ -60,6 +60,8 @@ DiagKurve OberflTempKurve(const COberflTemp& o);
 
 // ---- Fan diagram ----
 // The diagram's data; the defaults describe a sample fan so that an unset diagram still draws.
+class CSauger;
+
 struct SaugerDiagrammDaten {
     double A = -7.0957e-07, B = 0.00042651, C = -0.21836, D = 195.4;  // dp = A V³ + B V² + C V + D, Pa, V in m³/h
     double VOLMIN = 0.0, VOLMAX = 712.0;                               // m³/h
@@ -72,6 +74,8 @@ struct SaugerDiagrammDaten {
     double dXMax = 5000.0;       // m³/h
     double dYMax = 550.0;        // Pa
 
+    // The fan's curve, its operating point and its catalogue filter.
+    static SaugerDiagrammDaten Aus(const CSauger& s);
     // Pressure at the flue-gas density from a pressure at 1.2 kg/m³.
     double Dichtekorrigiert(double dp) const;
     // Filters the fan table to the diagram's manufacturer and the country of INI "Sauger"/"Land",

@@ -753,19 +753,7 @@ void ZeichneRaeume(QPainter& p, const QRectF& r, CLuftVerbund& verbund)
 void ZeichneSauger(QPainter& p, const QRectF& r, const CSauger& s)
 {
     CWndDiagSauger diagramm;
-    SaugerDiagrammDaten& d = diagramm.m_Daten;
-    d.A = s.cwdA.m_dW;
-    d.B = s.cwdB.m_dW;
-    d.C = s.cwdC.m_dW;
-    d.D = s.cwdD.m_dW;
-    d.VOLMIN = s.cwdVolMin.m_dW;
-    d.VOLMAX = s.cwdVolMax.m_dW;
-    d.dDruck = s.cwdZugbedarf.m_dW;
-    d.dVolumen = s.cwdVolumen.m_dW;
-    d.dTemperatur = s.cwdTemperatur.m_dW;
-    d.dDichte = s.cwdDichte.m_dW;
-    d.nEinsatz = s.nEinsatz;
-    d.nHersteller = s.nHerstellerNr;
+    diagramm.m_Daten = SaugerDiagrammDaten::Aus(s);
     InGeraetepixeln(p, r, [&](const QRect& ziel) {
         p.setPen(QPen(Qt::black, 1));
         diagramm.DrawToDC(p, &ziel);

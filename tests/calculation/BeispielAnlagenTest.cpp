@@ -1232,17 +1232,7 @@ TEST_F(BeispielAnlagen, FanOperatingPointAgreesWithASecondCalculation)
     EXPECT_GE(dp, -r);
     EXPECT_LE(Vol, daten->volMax);
     // The fan diagram: the plant's curve k V² through the operating point, below the fan's curve.
-    SaugerDiagrammDaten dia;
-    dia.A = f.cwdA.m_dW;
-    dia.B = f.cwdB.m_dW;
-    dia.C = f.cwdC.m_dW;
-    dia.D = f.cwdD.m_dW;
-    dia.VOLMIN = f.cwdVolMin.m_dW;
-    dia.VOLMAX = f.cwdVolMax.m_dW;
-    dia.dDruck = f.cwdZugbedarf.m_dW;
-    dia.dVolumen = f.cwdVolumen.m_dW;
-    dia.dDichte = f.cwdDichte.m_dW;
-    dia.nEinsatz = f.nEinsatz;
+    SaugerDiagrammDaten dia = SaugerDiagrammDaten::Aus(f);
     dia.nHersteller = 3001;
     dia.BerechneGrenzen(&tab);
     EXPECT_EQ(dia.dXMax, 1000.0);  // VOLMAX 600 m³/h: trunc(1100 / 500) · 500

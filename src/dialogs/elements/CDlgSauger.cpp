@@ -59,20 +59,8 @@ CDlgSaugerDetail::CDlgSaugerDetail(QWidget* pParent) : CBrnDialog(IDD, pParent, 
 void CDlgSaugerDetail::SetSauger(const CSauger& sauger)
 {
     m_Sauger.Copy(sauger);
-    SaugerDiagrammDaten& d = m_pDiagramm->m_Daten;
     const CSauger& s = m_Sauger;
-    d.A = s.cwdA.m_dW;
-    d.B = s.cwdB.m_dW;
-    d.C = s.cwdC.m_dW;
-    d.D = s.cwdD.m_dW;
-    d.VOLMIN = s.cwdVolMin.m_dW;
-    d.VOLMAX = s.cwdVolMax.m_dW;
-    d.dDruck = s.cwdZugbedarf.m_dW;
-    d.dVolumen = s.cwdVolumen.m_dW;
-    d.dTemperatur = s.cwdTemperatur.m_dW;
-    d.dDichte = s.cwdDichte.m_dW;
-    d.nEinsatz = s.nEinsatz;
-    d.nHersteller = s.nHerstellerNr;
+    m_pDiagramm->m_Daten = SaugerDiagrammDaten::Aus(s);
     m_pDiagramm->update();
     m_pDiagramm->setVisible(s.bHerstellerListe != 0 && s.bTypListe != 0 && s.nHerstellerNr >= 0);
 }
