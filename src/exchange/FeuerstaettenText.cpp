@@ -68,18 +68,21 @@ std::vector<std::string> Woerter(const std::string& text)
     return w;
 }
 
+// The record's lines: CR LF ends a line; a text without any CR LF (copied on this system, where
+// lines end with LF alone) is split at LF.
 std::vector<std::string> Zeilen(const std::string& text)
 {
+    const std::string ende = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
     std::vector<std::string> z;
     std::size_t a = 0;
     for (;;) {
-        const auto e = text.find("\r\n", a);
+        const auto e = text.find(ende, a);
         if (e == std::string::npos) {
             z.push_back(text.substr(a));
             return z;
         }
         z.push_back(text.substr(a, e - a));
-        a = e + 2;
+        a = e + ende.size();
     }
 }
 

@@ -36,7 +36,8 @@ void TrenneHerstellerTyp(const std::string& text, std::string& hersteller, std::
 
 // Reads one record into w, which the caller constructed fresh (defaults for all the record does not
 // name); the year becomes nJahr. False, and w untouched, when the first line is not exactly
-// "Feuerstätte". Lines end with CR LF; the record ends at its first empty line.
+// "Feuerstätte". Lines end with CR LF, or with LF alone in a text without any CR LF; the record ends
+// at its first empty line.
 bool LeseFeuerstaette(const std::string& text, CWaerme& w, CHerstellerTab* pHerstell,
                       const std::filesystem::path& zuordnung, int nJahr);
 

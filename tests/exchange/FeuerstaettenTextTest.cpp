@@ -170,7 +170,7 @@ TEST_F(FeuerstaettenLeser, RandfaelleDesSatzes)
 
 TEST_F(FeuerstaettenLeser, AndereKopfzeilenAendernNichts)
 {
-    for (const std::string text : {"Feuerstätte 2\r\nNennwärmeleistung\t24 kW\r\n", "Feuerstätte\nNennwärmeleistung\t24 kW\n",
+    for (const std::string text : {"Feuerstätte 2\r\nNennwärmeleistung\t24 kW\r\n", "Feuerstätte 2\nNennwärmeleistung\t24 kW\n",
                                    "Feuerstätten", "", "Nennwärmeleistung\t24 kW"}) {
         SCOPED_TRACE(text);
         CWaerme w(&m_doc.Aufbau);
@@ -179,6 +179,30 @@ TEST_F(FeuerstaettenLeser, AndereKopfzeilenAendernNichts)
         EXPECT_DOUBLE_EQ(w.Qn.m_dW, qn);
         EXPECT_TRUE(w.Baujahr.m_cs.empty());
     }
+}
+
+// Text copied on this system ends its lines with LF alone: the record reads as with CR LF. Within a
+// CR LF record a bare LF stays inside its line.
+TEST_F(FeuerstaettenLeser, ZeilenMitLFAllein)
+{
+    const std::string crlf = Satz({"Hersteller\tMuster Abgastechnik Kessel 24", "Brennstoff\tErdgas",
+                                   "Nennwärmeleistung\t24 kW\t12 kW", "", "Abgastemperatur\t300 °C"});
+    std::string lf = crlf;
+    for (std::size_t i; (i = lf.find("\r\n")) != std::string::npos;) lf.erase(i, 1);
+    CWaerme a(&m_doc.Aufbau), b(&m_doc.Aufbau);
+    ASSERT_TRUE(Lies(crlf, a));
+    ASSERT_TRUE(Lies(lf, b));
+    EXPECT_EQ(b.Hersteller.m_cs, "Muster Abgastechnik");
+    EXPECT_EQ(b.Typ.m_cs, a.Typ.m_cs);
+    EXPECT_EQ(b.Brennstoff.m_sW, a.Brennstoff.m_sW);
+    EXPECT_DOUBLE_EQ(b.Qn.m_dW, 24.0);
+    EXPECT_DOUBLE_EQ(b.Qn.m_dW, a.Qn.m_dW);
+    EXPECT_DOUBLE_EQ(b.Tw.m_dW, a.Tw.m_dW);  // behind the empty line: not read in either form
+
+    CWaerme c(&m_doc.Aufbau);
+    ASSERT_TRUE(Lies("Feuerstätte\r\nHersteller\tMuster\nAbgastechnik Kessel 24\r\n", c));
+    const std::string ganz = c.Hersteller.m_cs + " " + c.Typ.m_cs;
+    EXPECT_NE(ganz.find("Muster\nAbgastechnik"), std::string::npos) << ganz;
 }
 
 TEST_F(FeuerstaettenLeser, HerstellerAusTabelleZuordnungOderErstemWort)
@@ -238,11 +262,14 @@ TEST(FeuerstaettenDatei, DreiSaetzeVorspannUndNurLF)
     EXPECT_EQ(drei[0], "Feuerstätte\r\nA\t1\r\n");
     EXPECT_EQ(drei[2], "Feuerstätte\r\nC\t3");
 
-    // Line feeds alone: every record is one line and is skipped by the reader.
+    // Line feeds alone: split the same way, and every record is read.
+    const auto lf = TeileDatei("Feuerstätte\nA\t1\nFeuerstätte\nB\t2\n");
+    ASSERT_EQ(lf.size(), 2u);
+    EXPECT_EQ(lf[1], "Feuerstätte\nB\t2\n");
     CBrantelDoc doc;
-    for (const std::string& satz : TeileDatei("Feuerstätte\nA\t1\nFeuerstätte\nB\t2\n")) {
+    for (const std::string& satz : lf) {
         CWaerme w(&doc.Aufbau);
-        EXPECT_FALSE(LeseFeuerstaette(satz, w, nullptr, {}, kJahr)) << satz;
+        EXPECT_TRUE(LeseFeuerstaette(satz, w, nullptr, {}, kJahr)) << satz;
     }
     // Windows-1252 bytes are read as such.
     const auto cp = TeileDatei(brn::Utf8ToCp1252("Feuerstätte\r\nA\r\nFeuerstätte\r\nB\r\n"));
