@@ -258,27 +258,8 @@ bool CBrnPrint::Print(int nModus, CBrantelDoc& doc, std::string strFormat, std::
                                         LL_PRNCONFIG_LOAD);
     else if (FormDruckerZuruecksetzen(nModus, strFormat))
         LlSetPrinterToDefault(job, LL_PROJECT_LIST, form);
-    LlPrintSetOption(job, LL_PRNOPT_COPIES, -32768);
-    LlPrintSetOption(job, LL_PRNOPT_PAGE, -32768);
-
-    if (nModus == 4 || nModus < 0 || nModus > 7) {
-        cursor.Aus();
-        const std::string titel = LoadString(IDS_DRUCKE_PROJEKT) + " " + doc.Projekt.Nummer.m_cs;
-        if (LlPrintOptionsDialog(job, m_pParent, titel) < 0) {
-            LlPrintEnd(job);
-            return false;
-        }
-        cursor.An();
-    }
-    LlPrintSetOption(job, LL_PRNOPT_PAGE, 1);
-
-    // Cover with the remark, split over pages as it needs.
-    const std::string bemerkung = ReplacePlatzhalter(doc.Bemerkung.m_cs, doc);
-    LlPrint(job);
-    LlDefineFieldExt(job, "Bemerkung", bemerkung, LL_RTF);
-    while (LlPrintFields(job) == LL_WRN_REPEAT_DATA) {
-        if (LlPrint(job) < 0) break;
-    }
+    if (!DruckOptionen(job, m_pParent, doc, nModus == 4 || nModus < 0 || nModus > 7, cursor)) return false;
+    DruckeDeckblatt(job, ReplacePlatzhalter(doc.Bemerkung.m_cs, doc));
 
     // Function check.
     Bool(job, "Kopfdruck", false);
@@ -822,6 +803,32 @@ std::string ErsetzePlatzhalter(const std::string& text, const std::vector<std::p
     }
     std::replace(s.begin(), s.end(), '\r', ' ');
     return s;
+}
+
+bool DruckOptionen(int job, QWidget* pParent, const CBrantelDoc& doc, bool bDialog, WarteCursor& cursor)
+{
+    LlPrintSetOption(job, LL_PRNOPT_COPIES, -32768);
+    LlPrintSetOption(job, LL_PRNOPT_PAGE, -32768);
+    if (bDialog) {
+        cursor.Aus();
+        const std::string titel = LoadString(IDS_DRUCKE_PROJEKT) + " " + doc.Projekt.Nummer.m_cs;
+        if (LlPrintOptionsDialog(job, pParent, titel) < 0) {
+            LlPrintEnd(job);
+            return false;
+        }
+        cursor.An();
+    }
+    LlPrintSetOption(job, LL_PRNOPT_PAGE, 1);
+    return true;
+}
+
+void DruckeDeckblatt(int job, const std::string& bemerkung)
+{
+    LlPrint(job);
+    LlDefineFieldExt(job, "Bemerkung", bemerkung, LL_RTF);
+    while (LlPrintFields(job) == LL_WRN_REPEAT_DATA) {
+        if (LlPrint(job) < 0) break;
+    }
 }
 
 std::string CBrnPrint::ReplacePlatzhalter(const std::string& text, const CBrantelDoc& doc)

@@ -19,6 +19,8 @@ class QWidget;
 
 namespace brn::reports {
 
+class WarteCursor;
+
 void DruckeZeilen(int job, const CAusgabeZeilen& zeilen, bool bExtra, bool bInfo2Leeren);
 
 class CBrnPrint {
@@ -107,6 +109,12 @@ void InGeraetepixeln(QPainter& p, const QRectF& r, F f)
     f(ziel);
     p.restore();
 }
+
+// Before the first page: copies and page left to the report engine, the print options dialog when
+// bDialog (false when the user cancels it; the job is ended then), then page 1.
+bool DruckOptionen(int job, QWidget* pParent, const CBrantelDoc& doc, bool bDialog, WarteCursor& cursor);
+// The cover with the remark, over as many pages as it needs.
+void DruckeDeckblatt(int job, const std::string& bemerkung);
 
 // The group of a line number: the digits before the first ".".
 std::string ZeilenGruppe(const std::string& lineNummer);

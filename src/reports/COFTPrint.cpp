@@ -37,7 +37,6 @@ constexpr int IDS_DRUCKMODUL = 10091;
 constexpr int IDS_FEHLER_BEI = 195;
 constexpr int IDS_RESTRIKTIV = 1046;
 constexpr int IDS_UNEINGESCHRAENKT = 1047;
-constexpr int IDS_DRUCKE_PROJEKT = 10625;
 
 // The running job and the check it prints; the callback finds them here.
 int g_nJob = -1;
@@ -224,26 +223,8 @@ bool COFTPrint::Print(int nModus, CBrantelDoc& doc, const COberflTemp& oft, std:
         Fehler195(nStart, "LlPrintStart", __LINE__);
         return false;
     }
-    LlPrintSetOption(job, LL_PRNOPT_COPIES, -32768);
-    LlPrintSetOption(job, LL_PRNOPT_PAGE, -32768);
-    if (!bVorschau && !bExport) {
-        cursor.Aus();
-        const std::string titel = LoadString(IDS_DRUCKE_PROJEKT) + " " + doc.Projekt.Nummer.m_cs;
-        if (LlPrintOptionsDialog(job, m_pParent, titel) < 0) {
-            LlPrintEnd(job);
-            return false;
-        }
-        cursor.An();
-    }
-    LlPrintSetOption(job, LL_PRNOPT_PAGE, 1);
-
-    // Cover with the remark, over as many pages as it needs.
-    const std::string bemerkung = ReplacePlatzhalter(doc.Bemerkung.m_cs, doc);
-    LlPrint(job);
-    LlDefineFieldExt(job, "Bemerkung", bemerkung, LL_RTF);
-    while (LlPrintFields(job) == LL_WRN_REPEAT_DATA) {
-        if (LlPrint(job) < 0) break;
-    }
+    if (!DruckOptionen(job, m_pParent, doc, !bVorschau && !bExport, cursor)) return false;
+    DruckeDeckblatt(job, ReplacePlatzhalter(doc.Bemerkung.m_cs, doc));
     Bool(job, "Kopfdruck", false);
     Bool(job, "Bemerk", false);
     PrintFelder(oft, job);
