@@ -10,13 +10,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "calculation/EinzelbelegungUmgebung.h"
 #include "database/AnwenderDaten.h"
 #include "database/CPlzOrtTab.h"
 #include "elements/heatgen/CLVRaum.h"
 #include "elements/heatgen/CLuftVerbund.h"
 #include "reports/CBrnPrint.h"
 #include "reports/LlReport.h"
+#include "ReportUmgebung.h"
 #include "support/QtTestHilfen.h"
 
 using namespace brn::reports;
@@ -24,15 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Quelle() { return fs::path(BRN_FIXTURES) / ".." / ".."; }
-
-std::string PdfText(const fs::path& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-    if (!p.waitForFinished(30000)) return {};
-    return p.readAllStandardOutput().toStdString();
-}
+using brn::test::PdfText;
+using brn::test::Quelle;
 
 // A value of the sample's key results: the first line "  <key> <number>" after the line that
 // begins with `nach` (empty: from the top).
@@ -68,27 +61,8 @@ std::string Text(double d, int nStellen)
     return s;
 }
 
-class BrnPrintTest : public EinzelbelegungTest {
+class BrnPrintTest : public brn::test::ReportTest {
 protected:
-    void SetUp() override
-    {
-        EinzelbelegungTest::SetUp();
-        brn::ProgramState().m_decimal = ",";
-        for (const auto& e : fs::directory_iterator(Quelle() / "data" / "forms"))
-            fs::copy_file(e.path(), m_ordner->Path() / e.path().filename(), fs::copy_options::overwrite_existing);
-    }
-    std::unique_ptr<CBrantelDoc> Gerechnet(const char* name)
-    {
-        const fs::path kopie = m_ordner->Path() / name;
-        fs::copy_file(Quelle() / "data" / "examples" / name, kopie, fs::copy_options::overwrite_existing);
-        auto doc = std::make_unique<CBrantelDoc>();
-        EXPECT_TRUE(doc->OnOpenDocument(kopie));
-        doc->SetView(&m_view);
-        doc->OnBerechnung();
-        EXPECT_EQ(doc->ErgebnisGueltig, 1);
-        doc->Projekt.Nummer.m_cs = "PRJ-4711";
-        return doc;
-    }
     // Number of page-log entries of the object or line layout.
     static int Anzahl(const std::string& objekt)
     {

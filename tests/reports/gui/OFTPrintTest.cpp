@@ -12,13 +12,13 @@
 #include <fstream>
 
 #include "calculation/COberflTemp.h"
-#include "calculation/EinzelbelegungUmgebung.h"
 #include "reports/CBrnPrint.h"
 #include "reports/CDlgFormularRand.h"
 #include "reports/CLlDialoge.h"
 #include "reports/COFTPrint.h"
 #include "reports/FormularPfad.h"
 #include "reports/LlReport.h"
+#include "ReportUmgebung.h"
 #include "support/QtTestHilfen.h"
 #include "ui/ZidUmgebung.h"
 
@@ -27,37 +27,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Quelle() { return fs::path(BRN_FIXTURES) / ".." / ".."; }
+using brn::test::PdfText;
+using brn::test::Quelle;
 
-std::string PdfText(const fs::path& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-    if (!p.waitForFinished(30000)) return {};
-    return p.readAllStandardOutput().toStdString();
-}
-
-class OFTPrintTest : public EinzelbelegungTest {
+class OFTPrintTest : public brn::test::ReportTest {
 protected:
-    void SetUp() override
-    {
-        EinzelbelegungTest::SetUp();
-        brn::ProgramState().m_decimal = ",";
-        for (const auto& e : fs::directory_iterator(Quelle() / "data" / "forms"))
-            fs::copy_file(e.path(), m_ordner->Path() / e.path().filename(), fs::copy_options::overwrite_existing);
-    }
-    std::unique_ptr<CBrantelDoc> Gerechnet(const char* name)
-    {
-        const fs::path kopie = m_ordner->Path() / name;
-        fs::copy_file(Quelle() / "data" / "examples" / name, kopie, fs::copy_options::overwrite_existing);
-        auto doc = std::make_unique<CBrantelDoc>();
-        EXPECT_TRUE(doc->OnOpenDocument(kopie));
-        doc->SetView(&m_view);
-        doc->OnBerechnung();
-        EXPECT_EQ(doc->ErgebnisGueltig, 1);
-        doc->Projekt.Nummer.m_cs = "PRJ-4711";
-        return doc;
-    }
     // A check with its values set by hand: 200 °C in the flue, 20 °C room, 63 °C at the surface.
     static COberflTemp Pruefung()
     {
