@@ -143,7 +143,15 @@ void CISCPropSheet::PostOK()
 void CISCPropSheet::keyPressEvent(QKeyEvent* e)
 {
     // Enter that no page took ends the sheet through its OK command; the default button plays no part.
+    // A focused button of the sheet acts for itself: Enter on "Abbrechen" cancels.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        QWidget* fokus = QApplication::focusWidget();
+        for (QPushButton* b : {m_pAbbrechen, m_pUebernehmen, m_pHilfe}) {
+            if (fokus == b) {
+                b->click();
+                return;
+            }
+        }
         OnOK();
         return;
     }

@@ -340,7 +340,10 @@ void CMyComboBox::keyPressEvent(QKeyEvent* e)
 
 void CMyComboBox::keyReleaseEvent(QKeyEvent* e)
 {
-    QComboBox::keyReleaseEvent(e);
+    // The combo box hands its key-up to the inner edit, whose keys act for the combo box as well:
+    // the function keys would act twice, so they stay here.
+    const bool bFunktion = e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F35;
+    if (!(bFunktion && lineEdit())) QComboBox::keyReleaseEvent(e);
     if (!e->isAutoRepeat()) OnKeyUp(e->key(), e->modifiers());
 }
 

@@ -9,6 +9,8 @@
 #include <QtWidgets/QLabel>
 
 #include "calculation/BeispielAnlagen.h"
+#include "database/CDatenbank.h"
+#include "database/CWaermeDBTab.h"
 #include "dialogs/elements/CDlgWaerme.h"
 #include "MasterHarness.h"
 #include "document/CBrantelDoc.h"
@@ -16,6 +18,8 @@
 #include "kernel/CMEinheitListe.h"
 #include "platform/ProgramState.h"
 #include "support/BeispielUmgebung.h"
+#include "support/QtTestHilfen.h"
+#include "ui/CMyComboBox.h"
 #include "ui/CParsedEdit.h"
 #include "ui/ZidMsg.h"
 
@@ -271,3 +275,22 @@ TEST(DlgWaermeMaster, AbgastemperaturBisZurBerechnungUndDatei)
 }
 
 }  // namespace
+
+// F6 in the maker list (control 107), given to the focus widget as the window system does, switches to free entry once.
+TEST_F(DlgWaerme, F6InDerHerstellerlisteSchaltetEinmal)
+{
+    ASSERT_TRUE(Datenbank().m_pWAERMEDB && Datenbank().m_pWAERMEDB->IsOpen());
+    m_w->InDatenbank = 1;
+    m_w->m_nStatus = 1;  // a heat generator that was entered before: its list does not open by itself
+    auto* hersteller = dynamic_cast<CMyComboBox*>(Seite().GetDlgItem(107));
+    ASSERT_TRUE(hersteller);
+    ASSERT_FALSE(hersteller->isHidden());
+    hersteller->setFocus();
+    QCoreApplication::processEvents();
+    brn::test::Taste(QApplication::focusWidget(), Qt::Key_F6);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_w->InDatenbank, 0);
+    EXPECT_TRUE(hersteller->isHidden());
+    ASSERT_TRUE(hersteller->Twin());
+    EXPECT_FALSE(hersteller->Twin()->isHidden());
+}

@@ -162,3 +162,34 @@ TEST_F(SheetTest, ThePageCloseMessageTakesThePagesEnterPath)
     ASSERT_EQ(ende.count(), 1);
     EXPECT_EQ(s.Seite(0)->m_nResult, 1);  // the Enter path sets the result to OK
 }
+
+// A focused button of the sheet acts for itself on Enter: Cancel cancels, Help helps, neither accepts.
+TEST_F(SheetTest, EnterOnAFocusedButtonActsForThatButton)
+{
+    for (bool bBedienung : {false, true}) {
+        brn::ProgramState().m_bedienung = bBedienung;
+        CTestSheet& s = Sheet();
+        QSignalSpy ende(&s, &QDialog::finished);
+        TippeAuf(0, Objekt::ID_L, "30");
+        int nHilfe = 0;
+        brn::ui::ZidUmgebung().hilfe = [&](int, int) {
+            ++nHilfe;
+            return true;
+        };
+        QPushButton* hilfe = brn::test::Control<QPushButton>(&s, 57670);
+        hilfe->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(nHilfe, 1);
+        EXPECT_EQ(ende.count(), 0);
+
+        QPushButton* abbrechen = brn::test::Control<QPushButton>(&s, 2);
+        abbrechen->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(ende.count(), 1);
+        EXPECT_EQ(ende.at(0).at(0).toInt(), QDialog::Rejected);
+        EXPECT_NE(s.m_objekte[0].m_cwdL.m_dW, 30.0);
+        EXPECT_EQ(s.m_nLetzteSeite, 0);
+    }
+}

@@ -357,3 +357,33 @@ TEST_F(FeldTest, TheFreeTextOfAComboBoxActsForTheComboBoxAndNeverChecksOnLeaving
     dlg.ExchangeWerte(true);
     EXPECT_EQ(dlg.m_cwsBauart.m_cs, "Beton");
 }
+
+// The window system gives a key to the focus widget; through the combo box's free text each function key
+// acts once, for the combo box.
+TEST_F(FeldTest, EachFunctionKeyOfAComboBoxWithFreeTextActsOnce)
+{
+    Dlg& dlg = Dialog(CMyComboBox::MODUS_NUR_LISTE, true, true);
+    CMyComboBox* combo = dlg.Combo();
+    ASSERT_TRUE(combo->lineEdit());
+    dlg.m_cwsBauart.m_nTasten = WT_HILFE | WT_VOREINSTELLUNG | WT_VORSCHLAG | WT_EINHEIT | WT_EINGABE;
+    combo->m_strWert.m_nTasten = dlg.m_cwsBauart.m_nTasten;
+    int nHilfe = 0;
+    brn::ui::ZidUmgebung().hilfe = [&](int, int) {
+        ++nHilfe;
+        return true;
+    };
+    combo->setFocus();
+    QApplication::processEvents();
+    const struct {
+        Qt::Key key;
+        int nMsg;
+    } faelle[] = {{Qt::Key_F2, WM_ZID_VOREINSTELLUNG}, {Qt::Key_F3, WM_ZID_VORSCHLAG}, {Qt::Key_F5, WM_ZID_EINHEIT},
+                  {Qt::Key_F8, WM_ZID_NAECHSTERFEHLER}};
+    for (const auto& f : faelle) {
+        Vergiss();
+        Taste(QApplication::focusWidget(), f.key);
+        EXPECT_EQ(Anzahl(f.nMsg), 1) << "key " << f.key;
+    }
+    Taste(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(nHilfe, 1);
+}

@@ -291,11 +291,8 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     typ->m_bEntfLoescht = 1;
     typ->BindWert(&w.Typ, this, CMyComboBox::MODUS_LISTE_UND_EINGABE, w.InDatenbank != 0, IDS_PROMPT_TYP_FREI,
                   WT_HILFE | WT_EINGABE, true);
-    for (CMyComboBox* c : {static_cast<CMyComboBox*>(hersteller), static_cast<CMyComboBox*>(typ)}) {
+    for (CMyComboBox* c : {static_cast<CMyComboBox*>(hersteller), static_cast<CMyComboBox*>(typ)})
         c->setInsertPolicy(QComboBox::NoInsert);
-        // The list's own edit hands its keys on to the list, which switches once.
-        if (auto* e = dynamic_cast<CDlgItem*>(c->lineEdit())) e->m_bNoToggle = 1;
-    }
     // The fixed lists: F2 keeps fuel and outlet form as presets, F4 opens the list.
     for (auto [pWert, nPrompt, nTasten] :
          {std::tuple<CWShort*, int, int>{&w.Brennstoff, IDS_PROMPT_F2_F4, WT_HILFE | WT_VOREINSTELLUNG | WT_AUSWAHL},
