@@ -443,6 +443,35 @@ TEST_F(SchornDB, UncheckingTheAirFlueClearsTheOuterLayers)
     EXPECT_DOUBLE_EQ(m_bauart->m_WA.GetDouble(), 0.001);
 }
 
+// Showing a layered system that is no air flue, then saving it, keeps its outer layers: only the user's
+// unticking clears them.
+TEST_F(SchornDB, ShowingAndSavingASystemWithoutAirFlueKeepsItsLayers)
+{
+    Hersteller(501, "Zeta Kamine", 2);
+    System(3, 501, "Dreischalig", 2);
+    m_bauart->m_S3.SetInt(3);
+    m_bauart->m_W2.SetDouble(0.02);
+    m_bauart->m_W3.SetDouble(0.01);
+    m_bauart->m_RAUSEN.SetDouble(0.003);
+    System(4, 501, "Einwandig");
+    CDlgSchornDB& d = Oeffne();
+    ASSERT_EQ(Text(CDlgSchornDB::IDC_BEZEICHNUNG), "Dreischalig");
+    Klick(CDlgSchornDB::IDC_VOR);
+    Klick(CDlgSchornDB::IDC_ZURUECK);
+    ASSERT_EQ(Text(CDlgSchornDB::IDC_BEZEICHNUNG), "Dreischalig");
+    EXPECT_FALSE(d.GetDlgItem(CDlgSchornDB::IDC_S2)->isEnabled());
+    EXPECT_EQ(Combo(CDlgSchornDB::IDC_S2)->currentText(), "Mineralwolle");
+    EXPECT_EQ(Text(CDlgSchornDB::IDC_W2), "0.02");
+    Klick(CDlgSchornDB::IDC_SPEICHERN);
+    ASSERT_TRUE(Suche(3));
+    EXPECT_EQ(m_bauart->m_S2.GetLong(), 2);
+    EXPECT_EQ(m_bauart->m_S3.GetLong(), 3);
+    EXPECT_DOUBLE_EQ(m_bauart->m_W2.GetDouble(), 0.02);
+    EXPECT_DOUBLE_EQ(m_bauart->m_W3.GetDouble(), 0.01);
+    EXPECT_DOUBLE_EQ(m_bauart->m_RAUSEN.GetDouble(), 0.003);
+    EXPECT_DOUBLE_EQ(m_bauart->m_WA.GetDouble(), 0.031);
+}
+
 TEST_F(SchornDB, ARoundInnerPipeWithARectangularShaftShowsAndSavesBothWidths)
 {
     Hersteller(501, "Zeta Kamine", 2);

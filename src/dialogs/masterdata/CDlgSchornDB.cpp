@@ -556,7 +556,8 @@ void CDlgSchornDB::LeseDatensatz()
     WaehleMaterial(IDC_S3, m_nS3);
     ZerlegeKlassifizierung();
     Laden();
-    OnLas();
+    // A shown record keeps its outer layers; only the user's unticking clears them.
+    OnLas(false);
 }
 
 void CDlgSchornDB::Navigiere(int nModus)
@@ -833,7 +834,7 @@ void CDlgSchornDB::OnListeLeeren() { m_pZeilen->clear(); }
 
 // ---- couplings ----
 
-void CDlgSchornDB::OnLas()
+void CDlgSchornDB::OnLas(bool bLeeren)
 {
     ExchangeWerte(true);
     const bool bLas = m_bSchalter[LAS_HL] != 0;
@@ -842,7 +843,7 @@ void CDlgSchornDB::OnLas()
     const bool bMehr = bLas || m_bSchalter[LAS_NHL] != 0;
     for (int id : {IDC_S2, IDC_S3, IDC_W2, IDC_W3, IDC_RAUSEN, IDC_FORM_S})
         if (QWidget* w = GetDlgItem(id)) w->setEnabled(bMehr);
-    if (!bMehr) {
+    if (!bMehr && bLeeren) {
         m_nFormS = -1;
         m_nS2 = m_nS3 = -1;
         m_cwdW2.m_dW = m_cwdW3.m_dW = m_cwdRausen.m_dW = 0.0;

@@ -62,7 +62,8 @@ public:
     void OnHinzu();
     void OnZeileLoeschen();
     void OnListeLeeren();
-    void OnLas();
+    // bLeeren: the outer layers of a system that is no air flue are cleared (the user unticked it).
+    void OnLas(bool bLeeren = true);
     void BildeKlassifizierung();
     void ZerlegeKlassifizierung();
 
