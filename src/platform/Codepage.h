@@ -16,6 +16,9 @@ bool IsValidUtf8(std::string_view bytes);
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);
 
+// The first nMax characters (not bytes) of UTF-8 text: a cut never splits a character.
+std::string Utf8Prefix(std::string_view utf8, std::size_t nMax);
+
 // Text read from a file: kept when it is valid UTF-8, else taken as Windows-1252.
 std::string FileTextToUtf8(std::string_view bytes);
 

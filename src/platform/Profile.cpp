@@ -294,18 +294,6 @@ std::optional<std::string> ReadForEdit(const fs::path& file)
     return ReadWholeFile(file, kMaxIniBytes);
 }
 
-std::size_t LengthInCharacters(std::string_view utf8, std::size_t maxChars)
-{
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
-            if (chars == maxChars) return i;
-            ++chars;
-        }
-    }
-    return utf8.size();
-}
-
 }  // namespace
 
 CProfile::CProfile(fs::path file) : m_path(std::move(file)) {}
@@ -425,7 +413,7 @@ bool CProfile::DeleteSection(std::string_view section)
 std::string ReadIniString(const fs::path& file, std::string_view section, std::string_view key, std::string_view def)
 {
     std::string s = CProfile(file).GetString(section, key, def);
-    s.resize(LengthInCharacters(s, kIniStringMax));
+    s = Utf8Prefix(s, kIniStringMax);
     return s;
 }
 

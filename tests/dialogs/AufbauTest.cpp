@@ -180,6 +180,26 @@ TEST_F(AufbauSeiten, KomponentenListenFolgenDenAbschnitten)
     EXPECT_FALSE(Sichtbar(*seite, CDlgKomponenten::IDC_HOSE_SCHACHT));
 }
 
+// The table holds 50 characters: a longer name is cut at a character, never inside an umlaut.
+TEST_F(AufbauSeiten, EinLangerVariantennameWirdNachZeichenGekuerzt)
+{
+    Oeffne("Holzofen-Mauerwerk.bn1");
+    CVarianteTab* tab = Datenbank().m_pVARIANTE.get();
+    ASSERT_TRUE(tab && tab->IsOpen());
+    std::string name;
+    for (int i = 0; i < 26; ++i) name += "Üb";  // 52 characters, 78 bytes
+    CDlgAufbau::s_fnVarianteName = [name](QWidget*) { return std::optional<std::string>(name); };
+    auto seite = std::make_unique<CDlgAufbau>(*m_kopie, &Doc());
+    Zeige(seite);
+    QTest::mouseClick(static_cast<QWidget*>(seite->GetDlgItem(CDlgAufbau::IDC_VARIANTE_SPEICHERN)), Qt::LeftButton);
+    ASSERT_EQ(tab->GetData()->RecCount(), 1);
+    ASSERT_EQ(tab->GetData()->Go(1), 0);
+    std::string erwartet;
+    for (int i = 0; i < 25; ++i) erwartet += "Üb";
+    EXPECT_EQ(CTabelle::OhneEndLeer(tab->m_VARIANTE.GetStr()), erwartet);
+    EXPECT_EQ(m_kopie->Variante.m_cs, erwartet);
+}
+
 TEST_F(AufbauSeiten, VariantenSpeichernAnwendenLoeschen)
 {
     Oeffne("Holzofen-Mauerwerk.bn1");

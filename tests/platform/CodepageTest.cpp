@@ -26,4 +26,15 @@ TEST(Codepage, FileTextKeepsValidUtf8AndDecodesTheRest)
     EXPECT_FALSE(brn::IsValidUtf8("\xED\xA0\x80"));  // surrogate
 }
 
+TEST(Codepage, APrefixCountsCharactersNotBytes)
+{
+    const struct {
+        const char* text;
+        std::size_t nMax;
+        const char* erwartet;
+    } faelle[] = {{"Größe", 3, "Grö"}, {"Größe", 2, "Gr"}, {"Größe", 9, "Größe"}, {"äöü", 0, ""}, {"", 5, ""}};
+    for (const auto& f : faelle) EXPECT_EQ(brn::Utf8Prefix(f.text, f.nMax), f.erwartet) << f.text << " " << f.nMax;
+}
+
 }  // namespace
+

@@ -19,6 +19,7 @@
 #include "dialogs/elements/MasterMeldung.h"
 #include "document/CAufBauE.h"
 #include "document/CBrantelDoc.h"
+#include "platform/Codepage.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
@@ -353,7 +354,7 @@ void CDlgAufbau::OnVarianteSpeichern()
     brn::CXBaseTable& t = *tab->GetData();
     if (t.AppendBlank() != 0) return;
     const long nSatz = t.RecNo();
-    tab->m_VARIANTE.SetStr(name->substr(0, CDlgVariante::kMaxLaenge));
+    tab->m_VARIANTE.SetStr(brn::Utf8Prefix(*name, CDlgVariante::kMaxLaenge));
     tab->m_CONFIG.SetText(m_Aufbau.GetVarianteSchluessel());
     t.Flush();
     QComboBox* c = Liste(IDC_VARIANTE);
