@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -235,22 +236,57 @@ TEST_F(SchornDokument, PagesAndItemsByLayout)
     EXPECT_EQ(seiten[2].nMaske, 25);
     EXPECT_EQ(seiten[2].nTitel, 179);
 
+    // Each item opens the page of its number: the items follow the pages' order.
+    const std::map<std::string, int> seiteVon = {{"Geometrische Eingaben", CSchorn::Seite::GEOMETRIE},
+                                                 {"Einzelwiderstände", CSchorn::Seite::ZETA},
+                                                 {"Verbrennungsluftleitung", CSchorn::Seite::VERBLUFT},
+                                                 {"Abluftventil", CSchorn::Seite::ABLUFTVENTIL},
+                                                 {"Überströmöffnung", CSchorn::Seite::UEBERSTROEM}};
+    auto texte = [](const CMaskenItem& item) {
+        std::vector<std::string> t;
+        for (const CMaskenItem& k : item.kinder) t.push_back(k.csText);
+        return t;
+    };
+    auto pruefe = [&](const CMaskenItem& item) {
+        for (const CMaskenItem& k : item.kinder) {
+            ASSERT_GE(k.nDaten, 1);
+            ASSERT_LT(k.nDaten, static_cast<int>(seiten.size()));
+            EXPECT_EQ(seiten[static_cast<std::size_t>(k.nDaten)].art, seiteVon.at(k.csText)) << k.csText;
+        }
+    };
     CMaskenItem item;
     s.InsertMaskenItems(item);
-    ASSERT_EQ(item.kinder.size(), 5u);
-    const char* texte[] = {"Geometrische Eingaben", "Einzelwiderstände", "Verbrennungsluftleitung",
-                           "Überströmöffnung", "Abluftventil"};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(item.kinder[static_cast<std::size_t>(i)].csText, texte[i]);
-        EXPECT_EQ(item.kinder[static_cast<std::size_t>(i)].nDaten, i + 1);
-    }
-    // The top piece has no line item; the codes close up.
+    EXPECT_EQ(texte(item), (std::vector<std::string>{"Geometrische Eingaben", "Einzelwiderstände",
+                                                     "Verbrennungsluftleitung", "Abluftventil", "Überströmöffnung"}));
+    pruefe(item);
+    // The top piece keeps its line page but has no item for it.
     s.m_bAufsatz = 1;
+    seiten = s.GetSeiten(*k);
     CMaskenItem oben;
     s.InsertMaskenItems(oben);
-    ASSERT_EQ(oben.kinder.size(), 4u);
-    EXPECT_EQ(oben.kinder[2].csText, "Überströmöffnung");
-    EXPECT_EQ(oben.kinder[2].nDaten, 3);
+    EXPECT_EQ(texte(oben), (std::vector<std::string>{"Geometrische Eingaben", "Einzelwiderstände", "Abluftventil",
+                                                     "Überströmöffnung"}));
+    pruefe(oben);
+
+    // Without the line the opening and the valves still open their own pages, and taking the copy over
+    // shows each one's status on its own item.
+    s.m_bAufsatz = 0;
+    doc.Aufbau.AnordnungCode.m_sW = 0;
+    seiten = s.GetSeiten(*k);
+    CMaskenItem ohne;
+    s.InsertMaskenItems(ohne);
+    EXPECT_EQ(texte(ohne), (std::vector<std::string>{"Geometrische Eingaben", "Einzelwiderstände", "Abluftventil",
+                                                     "Überströmöffnung"}));
+    pruefe(ohne);
+    s.m_AbluftVentil.m_nStatus = 2;
+    s.m_pUeberStroem->m_nStatus = 1;
+    std::unique_ptr<CSchorn> kopie = s.ErstelleArbeitskopie();
+    kopie->m_AbluftVentil.m_nStatus = 2;
+    kopie->m_pUeberStroem->m_nStatus = 1;
+    s.TakeMaskenWerte(*kopie, kopie->m_cwsEintrittArt.m_sW, ohne);
+    EXPECT_EQ(ohne.kinder[2].nBild, s.m_AbluftVentil.m_nStatus);
+    EXPECT_EQ(ohne.kinder[3].nBild, s.m_pUeberStroem->m_nStatus);
+    EXPECT_NE(ohne.kinder[2].nBild, ohne.kinder[3].nBild);
 }
 
 // ---- Taking the copy back ----

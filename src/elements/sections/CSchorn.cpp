@@ -773,10 +773,19 @@ void CSchorn::InsertMaskenItems(CMaskenItem& item)
     auto kind = [&item](int nText, int nCode, int nBild) { item.AddKind(brn::LoadString(nText), nCode, nBild); };
     kind(IDS_ITEM_GEOMETRIE, 1, m_nStatus);
     kind(IDS_ITEM_ZETA, 2, m_Zeta.m_nStatus);
-    int code = 3;
-    if (HatLeitungsSeite() && !m_bAufsatz) kind(IDS_ITEM_VERBLUFT, code++, m_pVerbLuft ? m_pVerbLuft->m_nStatus : 0);
-    if (m_pUeberStroem) kind(IDS_ITEM_UEBERSTROEM, code++, m_pUeberStroem->m_nStatus);
-    if (HatAbluftVentilSeite()) kind(IDS_ITEM_ABLUFTVENTIL, code, m_AbluftVentil.m_nStatus);
+    // An item opens the page of its number, so the further items follow the pages' order.
+    const std::vector<Seite> seiten = GetSeiten(*this);
+    for (std::size_t i = 3; i < seiten.size(); ++i) {
+        const int nSeite = static_cast<int>(i);
+        switch (seiten[i].art) {
+        case Seite::VERBLUFT:
+            if (!m_bAufsatz) kind(IDS_ITEM_VERBLUFT, nSeite, m_pVerbLuft ? m_pVerbLuft->m_nStatus : 0);
+            break;
+        case Seite::ABLUFTVENTIL: kind(IDS_ITEM_ABLUFTVENTIL, nSeite, m_AbluftVentil.m_nStatus); break;
+        case Seite::UEBERSTROEM: kind(IDS_ITEM_UEBERSTROEM, nSeite, m_pUeberStroem->m_nStatus); break;
+        default: break;
+        }
+    }
 }
 
 void CSchorn::TakeMaskenWerte(const CSchorn& kopie, short nEintrittArt, CMaskenItem& item)
@@ -842,23 +851,23 @@ void CSchorn::TakeMaskenWerte(const CSchorn& kopie, short nEintrittArt, CMaskenI
 
     item.nBild = m_nStatus;
     int vorher = item.nBild;
+    const std::vector<Seite> seiten = GetSeiten(*this);
     for (CMaskenItem& k : item.kinder) {
-        switch (k.nDaten) {
-        case 1: k.nBild = m_nStatus; break;
-        case 2: k.nBild = m_Zeta.m_nStatus; break;
-        case 3:
+        // The item shows the status of what its page edits.
+        const bool bSeite = k.nDaten >= 1 && k.nDaten < static_cast<int>(seiten.size());
+        switch (bSeite ? seiten[static_cast<std::size_t>(k.nDaten)].art : Seite::BAUART) {
+        case Seite::GEOMETRIE: k.nBild = m_nStatus; break;
+        case Seite::ZETA: k.nBild = m_Zeta.m_nStatus; break;
+        case Seite::VERBLUFT:
             if (m_nArt == ART_LAS) {
                 m_ZetaSchacht.Copy(m_Zeta);
                 k.nBild = m_ZetaSchacht.m_nStatus;
-            } else if (m_pVerbLuft) {
-                k.nBild = m_pVerbLuft->m_nStatus;
-            } else if (m_pUeberStroem) {
-                k.nBild = m_pUeberStroem->m_nStatus;
             } else {
-                k.nBild = vorher;
+                k.nBild = m_pVerbLuft ? m_pVerbLuft->m_nStatus : vorher;
             }
             break;
-        case 4: k.nBild = m_AbluftVentil.m_nStatus; break;
+        case Seite::ABLUFTVENTIL: k.nBild = m_AbluftVentil.m_nStatus; break;
+        case Seite::UEBERSTROEM: k.nBild = m_pUeberStroem ? m_pUeberStroem->m_nStatus : vorher; break;
         default: k.nBild = vorher; break;
         }
         vorher = k.nBild;
