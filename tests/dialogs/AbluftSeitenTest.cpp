@@ -13,6 +13,7 @@
 #include "MasterHarness.h"
 #include "dialogs/elements/CDlgAbgasABL.h"
 #include "dialogs/elements/CDlgAbluftventil.h"
+#include "dialogs/elements/CDlgZeta.h"
 #include "dialogs/elements/CSeitenFabrik.h"
 #include "elements/fittings/CAbgasAbluft.h"
 #include "elements/fittings/CAbluftVentil.h"
@@ -156,6 +157,12 @@ TEST_F(AbgasABLSeite, OhneBerechnungStern)
     seite->show();
     EXPECT_EQ(Control<QLineEdit>(seite, CDlgAbgasABL::IDC_VOLUMENSTROM)->text(), QStringLiteral("*"));
     EXPECT_EQ(seiten[1]->m_strKopf, "Einzelwiderstände Abluftöffnung");
+    // The opening's resistances are those of the air side: the supply-air grille among them.
+    auto* zeta = dynamic_cast<CDlgZeta*>(seiten[1]);
+    ASSERT_NE(zeta, nullptr);
+    zeta->show();
+    EXPECT_EQ(zeta->m_nMaske, 193);
+    EXPECT_GE(Control<QComboBox>(zeta, 1145)->findText(QStringLiteral("Zuluftgitter"), Qt::MatchContains), 0);  // first row
     for (CBrnDialog* s : seiten) delete s;
 }
 

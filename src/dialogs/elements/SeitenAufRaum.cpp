@@ -122,6 +122,7 @@ CSeitenEintrag AbgasAbluftSeiten()
         seiten.push_back(seite);
         auto* zeta = new CDlgZeta(CDlgZeta::IDD, &kopie->zetaListe, kopie->zetaListe);
         zeta->m_nVariante = CDlgZeta::VARIANTE_ABLUFT;
+        zeta->m_nMaske = 193;  // the air side's resistances, the supply-air grille among them
         zeta->CreateMaske(pFlaeche, {}, &doc);
         zeta->m_strKopf = Kopf(IDS_KOPF_ABLUFTZETA, item.csText);
         seiten.push_back(zeta);
