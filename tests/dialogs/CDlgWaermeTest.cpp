@@ -294,3 +294,24 @@ TEST_F(DlgWaerme, F6InDerHerstellerlisteSchaltetEinmal)
     ASSERT_TRUE(hersteller->Twin());
     EXPECT_FALSE(hersteller->Twin()->isHidden());
 }
+
+// A type whose record cannot be reached (the table changed under the list) takes nothing over.
+TEST_F(DlgWaerme, EinTypOhneErreichbarenSatzAendertNichts)
+{
+    ASSERT_TRUE(Datenbank().m_pWAERMEDB && Datenbank().m_pWAERMEDB->IsOpen());
+    m_w->InDatenbank = 1;
+    m_w->m_nStatus = 1;
+    m_w->Hersteller.m_cs = "Eigenbau";
+    m_w->Typ.m_cs = "Alt";
+    auto* typ = qobject_cast<QComboBox*>(Seite().GetDlgItem(108));
+    ASSERT_TRUE(typ);
+    const long nHinter = Datenbank().m_pWAERMEDB->GetData()->RecCount() + 5;
+    typ->addItem(QStringLiteral("Verschwunden"), static_cast<qlonglong>(nHinter));
+    typ->setCurrentIndex(typ->count() - 1);
+    emit typ->activated(typ->currentIndex());
+    Seite().ExchangeWerte(true);
+    EXPECT_DOUBLE_EQ(m_w->Qn.m_dW, 20.0);
+    EXPECT_DOUBLE_EQ(m_w->Tw.m_dW, 120.0);
+    EXPECT_EQ(m_w->Hersteller.m_cs, "Eigenbau");
+    EXPECT_EQ(m_w->m_nStatus, 1);
+}

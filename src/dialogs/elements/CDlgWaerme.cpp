@@ -931,8 +931,10 @@ void CDlgWaerme::OnSelchangeTyp()
     QComboBox* c = Liste(IDC_TYP);
     CWaermeDBTab* pTab = Datenbank().m_pWAERMEDB.get();
     if (c->currentIndex() < 0 || !pTab || !pTab->IsOpen()) return;
-    m_nTypSatz = c->currentData().toLongLong();
-    pTab->GetData()->Go(m_nTypSatz);
+    // A record that cannot be reached (the table changed under the list) changes nothing.
+    const long nSatz = static_cast<long>(c->currentData().toLongLong());
+    if (pTab->GetData()->Go(nSatz) != brn::XB_OK) return;
+    m_nTypSatz = nSatz;
     m_Waerme.ReadWaermeDB(*pTab);
     m_Waerme.m_nStatus = 0;
     OnDatenUebernommen();
