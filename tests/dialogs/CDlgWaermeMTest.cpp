@@ -281,6 +281,15 @@ TEST_F(DlgWaermeM, ZugprogrammAntwort)
     schreibe("[WRZ]\nKey=ABC\nBrennstoff=999\n");
     ASSERT_TRUE(Seite().LeseZugprogramm(datei.string(), "ABC"));
     EXPECT_EQ(m_w->Brennstoff.m_sW, 0);
+    // Keys the answer lacks give 0 and a round outlet: nothing of the previous appliance stays.
+    schreibe("[WRZ]\nKey=ABC\nQForm=2\nLW1=0.2\nLW2=0.3\nQn=15\nTw=140\nPw=8\n");
+    ASSERT_TRUE(Seite().LeseZugprogramm(datei.string(), "ABC"));
+    ASSERT_EQ(m_w->QForm.m_sW, 2);
+    schreibe("[WRZ]\nKey=ABC\nBrennstoff=1\n");
+    ASSERT_TRUE(Seite().LeseZugprogramm(datei.string(), "ABC"));
+    EXPECT_EQ(m_w->QForm.m_sW, 0);
+    for (const CWDouble* wert : {&m_w->Dhw, &m_w->Qn, &m_w->Tw, &m_w->Pw, &m_w->Pwu, &m_w->Eta, &m_w->M})
+        EXPECT_EQ(wert->m_dW, 0.0);
     std::filesystem::remove(datei);
 }
 

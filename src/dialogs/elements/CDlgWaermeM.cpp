@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QRadioButton>
@@ -411,9 +413,11 @@ bool CDlgWaermeM::LeseZugprogramm(const std::string& strDatei, const std::string
     const brn::CProfile ini(strDatei);
     if (ini.GetString("WRZ", "Key", "") != strSchluessel || strSchluessel.empty()) return false;
     CWaerme& w = m_Waerme;
-    // The answer comes from outside: a number that does not parse or is not finite changes nothing.
+    // A key the answer lacks gives 0; a value that is there but no finite number changes nothing.
     auto zahl = [&ini](const char* key, CWDouble& wert, bool bEingabe) {
-        const double d = ini.GetDouble("WRZ", key, std::numeric_limits<double>::quiet_NaN());
+        constexpr std::string_view kFehlt = "\x01";
+        const bool bDa = ini.GetString("WRZ", key, kFehlt) != kFehlt;
+        const double d = bDa ? ini.GetDouble("WRZ", key, std::numeric_limits<double>::quiet_NaN()) : 0.0;
         if (!std::isfinite(d)) return false;
         wert.m_dW = d;
         if (bEingabe) wert.m_nStatus = WS_EINGABE;
@@ -433,7 +437,9 @@ bool CDlgWaermeM::LeseZugprogramm(const std::string& strDatei, const std::string
         w.Pwu.m_dW = -w.Pw.m_dW;
         w.PwuFlag = 0;
     }
-    if (zahl("Dhw", w.Dhw, false)) w.QForm.m_sW = 0;
+    // The outlet is round unless the answer names another shape.
+    w.QForm.m_sW = 0;
+    zahl("Dhw", w.Dhw, false);
     const int nForm = ini.GetInt("WRZ", "QForm", -1);
     if (nForm >= 0 && nForm <= 3) {
         w.QForm.m_sW = static_cast<short>(nForm);
@@ -456,7 +462,10 @@ void CDlgWaermeM::OnZugprogramm()
     // The page goes into its working copy first, so the answer lands on what the page shows.
     ExchangeWerte(true);
     CWaerme& w = m_Waerme;
-    CDlgZugprogramm zug(this);
+    // The page may be closed with its window while the program runs: the hand-over has no parent
+    // to die with, and the page is not touched once it is gone.
+    QPointer<CDlgWaermeM> seite(this);
+    CDlgZugprogramm zug;
     zug.m_nBelegung = w.m_nBelegung;
     zug.m_nPosition = w.m_nPosition;
     zug.m_strCode = w.UebergabeText1;
@@ -464,7 +473,7 @@ void CDlgWaermeM::OnZugprogramm()
     zug.m_nModus = w.UebergabeZahl;
     if (m_pDoc) m_pDoc->GetWert(DwSchreibeAllgemeinIni);
     zug.OnWkoFachregeln();
-    if (zug.m_nAntwort != 1) return;
+    if (!seite || zug.m_nAntwort != 1) return;
     w.UebergabeText1 = zug.m_strCode;
     w.UebergabeZahl = zug.m_nModus;
     w.UebergabeText2 = zug.m_strText;

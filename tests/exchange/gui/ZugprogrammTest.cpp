@@ -179,6 +179,22 @@ TEST_F(ZugprogrammSeite, AnswerWithTheKeyIsTakenOver)
     EXPECT_TRUE(m_meldungen.m_entries.empty());
 }
 
+// The page closed while the program runs (its window went): the wait ends without touching it.
+TEST_F(ZugprogrammSeite, APageClosedDuringTheWaitIsLeftAlone)
+{
+    // The program runs until the page is gone.
+    SchreibeSkript(m_tmp.Path() / "prog" / "haprof5.exe",
+                   "while [ ! -e weiter ]; do sleep 0.05; done\nprintf '[WRZ]\\nKey=%s\\nQn=5\\n' \"$2\" > zid_transfer.ini\n");
+    QTimer::singleShot(0, [this] {
+        m_seite.reset();
+        brn::WriteFileAtomic(Schreib() / "weiter", "");
+    });
+    CDlgWaermeM* seite = m_seite.get();
+    seite->OnZugprogramm();
+    EXPECT_FALSE(m_seite);
+    EXPECT_DOUBLE_EQ(m_w->Qn.m_dW, 20.0);
+}
+
 // Another heat generator's answer changes no value; only code, mode and text are stored.
 TEST_F(ZugprogrammSeite, ForeignKeyChangesNothing)
 {
