@@ -234,3 +234,28 @@ TEST_F(OberFlTemp, SchichtBisZurDatei)
 }
 
 }  // namespace
+
+namespace {
+
+// The master changes the structure while the dialog is open (the connecting piece goes): the list
+// is filled anew when a section is chosen, and no section that is gone is used.
+TEST_F(OberFlTemp, EinGeaenderterAufbauFuelltDieListeNeu)
+{
+    CBrantelDoc& doc = *m_lauf->m_doc;
+    ASSERT_GE(doc.Aufbau.AbsVerb.m_sW, 0) << "the sample has a connecting piece";
+    CDlgOberFlTemp& d = Zeige();
+    CMyComboBox* abschnitt = d.Name(0);
+    const int nVorher = abschnitt->count();
+    doc.Aufbau.AbsVerb.m_sW = -1;
+    doc.CreateAufbau();
+    ASSERT_TRUE(doc.VerbListe.empty());
+    Waehle(abschnitt, 0);
+    EXPECT_EQ(abschnitt->count(), static_cast<int>(doc.SchornListe.size()));
+    EXPECT_LT(abschnitt->count(), nVorher);
+    EXPECT_EQ(abschnitt->currentIndex(), -1);
+    Waehle(abschnitt, 0);
+    ASSERT_NE(d.m_OberflTemp.GetBezugsRohr(), nullptr);
+    EXPECT_EQ(abschnitt->itemText(0), QStringLiteral("Schornstein (1)"));
+}
+
+}  // namespace

@@ -279,25 +279,7 @@ void CDlgOberFlTemp::OnInitDialog()
         c->ResetContent();
         for (const ListenZeile& z : material) c->addItem(QString::fromStdString(z.text), static_cast<qlonglong>(z.data));
     }
-    // Layer 1: the connecting pieces, then the chimney sections.
-    m_aRohre.clear();
-    {
-        CMyComboBox* c = Name(0);
-        const QSignalBlocker sperre(c);
-        c->ResetContent();
-        const bool bMehrfach = m_Doc.Mehrfachbelegung != 0;
-        auto fuege = [&](CRohr& rohr, const char* art, int nIndex) {
-            const std::string text = bMehrfach ? brn::Format("%s (%d.%d)", art, rohr.m_nBelegung, rohr.m_nPosition)
-                                               : brn::Format("%s (%d)", art, nIndex + 1);
-            c->addItem(QString::fromUtf8(text.c_str()));
-            m_aRohre.push_back(&rohr);
-        };
-        for (std::size_t i = 0; i < m_Doc.VerbListe.size(); ++i)
-            fuege(*m_Doc.VerbListe[i], "Verbindungsstück", static_cast<int>(i));
-        for (std::size_t i = 0; i < m_Doc.SchornListe.size(); ++i)
-            fuege(*m_Doc.SchornListe[i], "Schornstein", static_cast<int>(i));
-        c->setCurrentIndex(-1);
-    }
+    FuelleAbschnitte();
     for (int i = 0; i < ANZ_SCHICHTEN; ++i) {
         SCHICHT& s = Schicht(i);
         AddWert(&s.m_cwstrName);
@@ -371,15 +353,49 @@ bool CDlgOberFlTemp::DatenAustausch(bool bSpeichern)
     return true;
 }
 
+// Layer 1: the connecting pieces, then the chimney sections.
+std::vector<CRohr*> CDlgOberFlTemp::Abschnitte() const
+{
+    std::vector<CRohr*> rohre;
+    for (const auto& v : m_Doc.VerbListe) rohre.push_back(v.get());
+    for (const auto& r : m_Doc.SchornListe) rohre.push_back(r.get());
+    return rohre;
+}
+
+void CDlgOberFlTemp::FuelleAbschnitte()
+{
+    CMyComboBox* c = Name(0);
+    const QSignalBlocker sperre(c);
+    c->ResetContent();
+    const bool bMehrfach = m_Doc.Mehrfachbelegung != 0;
+    const std::size_t nVerb = m_Doc.VerbListe.size();
+    const std::vector<CRohr*> rohre = Abschnitte();
+    for (std::size_t i = 0; i < rohre.size(); ++i) {
+        const CRohr& rohr = *rohre[i];
+        const bool bVerb = i < nVerb;
+        const char* art = bVerb ? "Verbindungsstück" : "Schornstein";
+        const int nIndex = static_cast<int>(bVerb ? i : i - nVerb);
+        const std::string text = bMehrfach ? brn::Format("%s (%d.%d)", art, rohr.m_nBelegung, rohr.m_nPosition)
+                                           : brn::Format("%s (%d)", art, nIndex + 1);
+        c->addItem(QString::fromUtf8(text.c_str()));
+    }
+    c->setCurrentIndex(-1);
+}
+
 void CDlgOberFlTemp::OnAbschnitt()
 {
     ExchangeWerte(true);
     CMyComboBox* c = Name(0);
     const int n = c->currentIndex();
-    if (n >= 0 && n < static_cast<int>(m_aRohre.size())) {
+    // The sections are looked up when one is chosen: the master may have changed the structure
+    // since the list was filled, and then the list is filled anew and nothing is taken.
+    const std::vector<CRohr*> rohre = Abschnitte();
+    if (static_cast<int>(rohre.size()) != c->count()) {
+        FuelleAbschnitte();
+    } else if (n >= 0 && n < static_cast<int>(rohre.size())) {
         Schicht(0).m_cwstrName.m_cs = c->itemText(n).toStdString();
         const int nFall = WaehleOberflTempFall(m_Doc.SKopf, m_Doc.Aufbau.Nebenluft.m_sW != 0, m_Doc.Mehrfachbelegung != 0);
-        UebernimmBezugsRohr(m_OberflTemp, *m_aRohre[static_cast<std::size_t>(n)], nFall);
+        UebernimmBezugsRohr(m_OberflTemp, *rohre[static_cast<std::size_t>(n)], nFall);
         BindeWert(0);
         Freigabe(0, true);
     }

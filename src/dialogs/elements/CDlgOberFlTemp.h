@@ -80,8 +80,8 @@ public:
     CMyComboBox* Name(int i) const;
     CParsedEdit* Edit(int nId) const;
     CDlgDiagOberFlTemp* DiagrammSeite() const { return m_pDiagSeite; }
-    // The sections of layer 1's list in list order.
-    const std::vector<CRohr*>& Abschnitte() const { return m_aRohre; }
+    // The document's sections as layer 1's list shows them: connecting pieces, then chimney sections.
+    std::vector<CRohr*> Abschnitte() const;
 
     COberflTemp m_OberflTemp;   // the working copy; its wall is the bound object
     std::string m_strErgebnis;  // the surface temperature as shown, empty until calculated
@@ -97,10 +97,10 @@ private:
     void BindeWert(int i);
     void Freigabe(int i, bool bAn);
     void Verwerfen();
+    void FuelleAbschnitte();
     void Schliessen(int nErgebnis);
     SCHICHT& Schicht(int i) { return m_OberflTemp.m_Wdw.m_aSchicht[i]; }
 
-    std::vector<CRohr*> m_aRohre;
     QTabWidget* m_pTabs = nullptr;
     CDlgDiagOberFlTemp* m_pDiagSeite = nullptr;
 };
