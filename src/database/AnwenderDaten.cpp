@@ -3,26 +3,13 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/Codepage.h"
 #include "platform/Folders.h"
 #include "platform/Profile.h"
 
 namespace {
 
 constexpr const char* kSektion = "Anwender";
-
-// Characters, not bytes: a cut must not split a UTF-8 sequence.
-std::string Kuerze(std::string text, std::size_t nMax)
-{
-    std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (zeichen++ == nMax) {
-            text.resize(i);
-            break;
-        }
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -42,7 +29,7 @@ std::filesystem::path AnwenderDatei()
 CAnwenderDaten LeseAnwenderDatei(const std::filesystem::path& datei)
 {
     const brn::CProfile ini(datei);
-    auto lies = [&](const char* key, std::size_t nMax) { return Kuerze(ini.GetString(kSektion, key, ""), nMax); };
+    auto lies = [&](const char* key, std::size_t nMax) { return brn::Utf8Prefix(ini.GetString(kSektion, key, ""), nMax); };
     CAnwenderDaten d;
     d.strName1 = lies("Name1", 49);
     d.strName2 = lies("Name2", 49);
