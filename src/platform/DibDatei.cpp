@@ -28,6 +28,8 @@ void Put32(std::uint8_t* p, std::uint32_t v)
 constexpr std::uint32_t BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3;
 // Larger than any picture of the program; keeps the sizes far from overflow.
 constexpr std::int64_t kMaxSeite = 1 << 16;
+// Bytes of plain rows unpacked for drawing: the largest picture the image reader takes.
+constexpr std::uint64_t kMaxEntpackt = 256u << 20;
 
 }  // namespace
 
@@ -196,7 +198,10 @@ void DibZumZeichnen(const std::vector<std::uint8_t>& block, const std::vector<st
             Put32(zeichenBlock.data() + 32, nVoll);
         }
     }
-    if (k.nKompression == BI_RLE8 || k.nKompression == BI_RLE4) {
+    // A few run-length bytes can declare a page of gigabytes; a picture that large is never drawn
+    // (the image reader refuses it as well), so it is not unpacked either.
+    const bool bZuGross = DibZeilenBytes(k) * static_cast<std::uint64_t>(k.nHoehe < 0 ? 0 : k.nHoehe) > kMaxEntpackt;
+    if ((k.nKompression == BI_RLE8 || k.nKompression == BI_RLE4) && !bZuGross) {
         zeichenBits = RleEntpacken(k, bits);
         Put32(zeichenBlock.data() + 16, BI_RGB);
         Put32(zeichenBlock.data() + 20, static_cast<std::uint32_t>(zeichenBits.size()));

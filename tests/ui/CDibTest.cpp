@@ -11,6 +11,7 @@
 #include <QtWidgets/QDialog>
 
 #include "platform/Archive.h"
+#include "platform/DibDatei.h"
 #include "platform/ProgramState.h"
 #include "support/QtTestHilfen.h"
 #include "ui/CDib.h"
@@ -222,6 +223,20 @@ TEST_F(DibTest, RunLengthBitsDrawEveryPixelAndColourZeroWhereNoRunReaches)
     EXPECT_FALSE(Lies(falsch, BmpMitTabelle(6, 3, 1, 1, {0, 0xFFFFFF}, rle8)));
     ASSERT_EQ(brn::HeadlessMessages().m_entries.size(), 1u);
     EXPECT_EQ(brn::HeadlessMessages().m_entries[0].text, "Invalid bitmap file");
+}
+
+TEST_F(DibTest, RunLengthBitsOfAHugePageAreNotUnpacked)
+{
+    // Four bytes that declare 20000 x 20000 pixels (400 MB of rows): left as they are, not unpacked.
+    const Bytes rle = {0, 0, 0, 1};
+    const Bytes datei = BmpMitTabelle(20000, 20000, 8, 1, {0, 0xFFFFFF}, rle);
+    const std::vector<std::uint8_t> block(datei.begin() + 14, datei.begin() + 54 + 8);
+    ASSERT_EQ(brn::PruefeDib(block, rle.size()), "");
+    std::vector<std::uint8_t> zeichenBlock, zeichenBits;
+    brn::DibZumZeichnen(block, rle, zeichenBlock, zeichenBits);
+    EXPECT_EQ(zeichenBits, rle);
+    ASSERT_GE(zeichenBlock.size(), 40u);
+    EXPECT_EQ(zeichenBlock[16], 1);  // still RLE8
 }
 
 struct Kaputt {
