@@ -14,6 +14,7 @@
 #include "elements/sections/RohrQuerschnitt.h"
 #include "kernel/CRechenLauf.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "platform/Codepage.h"
 #include "platform/Folders.h"
 #include "platform/Interfaces.h"
 #include "platform/Numbers.h"
@@ -63,7 +64,7 @@ std::vector<std::string> CBrantelDoc::StartQuerschnittListe(int nForm, int nSyst
     const char* buchstabe = nForm == 0 ? "R" : nForm == 1 ? "Q" : "O";
     for (int n = 1;; ++n) {
         std::string wert = brn::ReadIniString(datei, "INNENTAB", brn::Format("%s%d", buchstabe, n), "");
-        if (wert.size() > kEintragMaxLaenge) wert.resize(kEintragMaxLaenge);
+        wert = brn::Utf8Prefix(wert, kEintragMaxLaenge);
         if (wert.empty()) break;
         const std::size_t x = wert.find('x');
         liste.push_back(x == std::string::npos ? wert : wert.substr(0, x) + "\tx\t" + wert.substr(x + 1));

@@ -63,8 +63,8 @@ void WriteErgebnisWeb(const ErgebnisZeileFn& zeile, const WriteErgebnisFn& schre
 }
 
 bool OnBerechnungFertigWeb(CBrantelDoc& doc, const std::string& id, const WebBibliothek& bib,
-                           const std::filesystem::path& programmOrdner, const StarteAngebotFn& starte,
-                           std::string* meldung)
+                           const std::filesystem::path& programmOrdner, const std::filesystem::path& dateiOrdner,
+                           const StarteAngebotFn& starte, std::string* meldung)
 {
     if (!IstSichereProjektId(id)) {
         if (meldung) *meldung = brn::FormatString(kIdsProjektId, id.c_str());
@@ -92,18 +92,16 @@ bool OnBerechnungFertigWeb(CBrantelDoc& doc, const std::string& id, const WebBib
 
     std::string tags;
     doc.WriteAbgasanlage(tags);
-    const std::filesystem::path jer = JerDatei(programmOrdner, id);
+    const std::filesystem::path jer = JerDatei(dateiOrdner, id);
     std::string fehler;
     if (!brn::WriteFileAtomic(jer, brn::Utf8ToCp1252(tags), &fehler)) {
         if (meldung) *meldung = fehler;
         return false;
     }
     if (starte) {
-        // Names compare with case on this system: the quotation program is found by either spelling.
-        std::filesystem::path zep = programmOrdner / "ZEP.EXE";
-        if (std::error_code e; !std::filesystem::exists(zep, e) && std::filesystem::exists(programmOrdner / "ZEP.exe", e))
-            zep = programmOrdner / "ZEP.exe";
-        starte(zep, ZepArgument(id), programmOrdner);
+        // Names compare with case on this system: the quotation program is found by any spelling.
+        const auto gefunden = brn::FindFileNoCase(programmOrdner, "ZEP.EXE");
+        starte(gefunden ? *gefunden : programmOrdner / "ZEP.EXE", ZepArgument(id), dateiOrdner);
     }
     std::error_code ec;
     std::filesystem::remove(jer, ec);

@@ -45,18 +45,20 @@ struct WebBibliothek {
         writeErgebnis;
 };
 
-// The quotation program "ZEP.EXE" of the program folder started with its one argument in that
-// folder and awaited to its end; false when it could not be started.
+// The quotation program "ZEP.EXE" started with its one argument in the folder of the hand-over file
+// and awaited to its end; false when it could not be started.
 using StarteAngebotFn = std::function<bool(const std::filesystem::path& programm, const std::string& argument,
                                            const std::filesystem::path& ordner)>;
 
 // Web mode after the calculation: the stored document and the result rows go to the library,
 // the quotation program reads the system's tag text from "<id>.JER" and the file is removed
-// afterwards; the document counts as saved. False (with *meldung) when the project id is unsafe
-// or the hand-over file cannot be written.
+// afterwards; the document counts as saved. The quotation program lies in programmOrdner (the
+// install folder); the hand-over file is written into dateiOrdner (the writable program folder),
+// where the quotation program runs. False (with *meldung) when the project id is unsafe or the
+// hand-over file cannot be written.
 bool OnBerechnungFertigWeb(CBrantelDoc& doc, const std::string& id, const WebBibliothek& bibliothek,
-                           const std::filesystem::path& programmOrdner, const StarteAngebotFn& starte,
-                           std::string* meldung);
+                           const std::filesystem::path& programmOrdner, const std::filesystem::path& dateiOrdner,
+                           const StarteAngebotFn& starte, std::string* meldung);
 
 // Web mode: a warning text goes to the library as a row "00".
 void WriteMeldungenWeb(const WebBibliothek& bibliothek, const std::string& id, const std::string& text);

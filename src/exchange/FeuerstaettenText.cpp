@@ -44,6 +44,10 @@ enum : int {
     IDS_HYD_DURCHMESSER = 10134, IDS_ANFRAGE_TEXT = 10903,
 };
 
+// Bytes of the longest run of words looked up as a manufacturer: the table holds 50 characters, the
+// names outside programs write are no longer.
+constexpr std::size_t kMaxHerstellerSchluessel = 255;
+
 bool BeginntMit(const std::string& s, std::string_view p) { return s.compare(0, p.size(), p) == 0; }
 bool Enthaelt(const std::string& s, std::string_view p) { return s.find(p) != std::string::npos; }
 
@@ -182,9 +186,16 @@ void TrenneHerstellerTyp(const std::string& text, std::string& hersteller, std::
     typ.clear();
     const std::vector<std::string> woerter = Woerter(text);
     if (woerter.empty()) return;
-    for (std::size_t n = woerter.size(); n >= 1; --n) {
-        std::string schluessel = woerter[0];
-        for (std::size_t i = 1; i < n; ++i) schluessel += " " + woerter[i];
+    // The leading runs of words short enough to be a name, longest last: a long text costs one
+    // lookup per such run, not one per word, each as long as the text.
+    std::vector<std::string> laeufe;
+    for (const std::string& wort : woerter) {
+        const std::size_t n = laeufe.empty() ? wort.size() : laeufe.back().size() + 1 + wort.size();
+        if (n > kMaxHerstellerSchluessel) break;
+        laeufe.push_back(laeufe.empty() ? wort : laeufe.back() + " " + wort);
+    }
+    for (auto it = laeufe.rbegin(); it != laeufe.rend(); ++it) {
+        const std::string& schluessel = *it;
         if (pHerstell && pHerstell->FindHerstellerNr(schluessel) != -1) {
             hersteller = schluessel;
         } else {

@@ -30,7 +30,8 @@ void ParseWertPaar(const std::string& text, CWerte& voll, CWerte& teil);
 // Manufacturer and type from a text that names both: the longest leading run of words that the
 // manufacturer table knows (pHerstell may be null) or that "Zuordnung.dat" (section "Hersteller")
 // maps is the manufacturer, the rest of the text the type; without a match the first word and the
-// other words. A text without words leaves both empty.
+// other words. Runs longer than 255 bytes are no name and are not looked up. A text without words
+// leaves both empty.
 void TrenneHerstellerTyp(const std::string& text, std::string& hersteller, std::string& typ, CHerstellerTab* pHerstell,
                          const std::filesystem::path& zuordnung);
 

@@ -1,6 +1,7 @@
 #include "kernel/CISCAchse.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -12,13 +13,24 @@ namespace {
 
 // A step that cannot end the axis (tiny against its range) must not freeze the drawing.
 constexpr std::size_t kMaxTicks = 1000;
+// Steps walked through all decades, ticks or not: a tiny step below the axis start would otherwise
+// walk for ages before it reaches the range.
+constexpr long kMaxSchritte = 100000;
+// The decades a double can hold (10^-323 to 10^308); beyond them a power of ten is 0 or infinite.
+constexpr int kMinDekade = -323, kMaxDekade = 308;
+// Widest tick label (characters): a width read from a file must not make a label of gigabytes.
+constexpr int kMaxLabelBreite = 64;
 // Ticks stored in a file: more than any axis draws, so a damaged count allocates nothing.
 constexpr std::size_t kMaxTicksArchiv = 100000;
 
 // Device pixels per diagram unit; 0 for an empty diagram, so nothing divides by zero.
 double Massstab(int nGeraet, int nDiagramm) { return nDiagramm != 0 ? static_cast<double>(nGeraet) / nDiagramm : 0.0; }
 
-int Ganzzahl(double x) { return std::isfinite(x) ? static_cast<int>(std::trunc(x)) : 0; }
+int Ganzzahl(double x)
+{
+    if (!std::isfinite(x)) return 0;
+    return static_cast<int>(std::clamp(std::trunc(x), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
 
 std::string XmlText(const std::string& s)
 {
@@ -125,10 +137,14 @@ std::vector<double> CISCAchse::TickWerte() const
     if (!Abbildbar()) return t;
 
     if (Logarit) {
-        for (int m = Startdekade; m <= Enddekade && t.size() < kMaxTicks; ++m) {
+        long nSchritte = 0;
+        const int nVon = std::clamp(Startdekade, kMinDekade, kMaxDekade);
+        const int nBis = std::clamp(Enddekade, kMinDekade, kMaxDekade);
+        for (int m = nVon; m <= nBis && t.size() < kMaxTicks && nSchritte < kMaxSchritte; ++m) {
             const double p = std::pow(10.0, m);
             if (!Achsmasse.empty()) {
                 for (double w : Achsmasse) {
+                    if (++nSchritte > kMaxSchritte) break;
                     const double x = w * p;
                     if (x < Startwert) continue;
                     if (x > Endwert) break;
@@ -138,8 +154,10 @@ std::vector<double> CISCAchse::TickWerte() const
                 continue;
             }
             const double schritt = Step * p;
-            if (!(schritt > 0.0)) return t;
+            if (!(schritt > 0.0) || !std::isfinite(schritt)) return t;
+            // until past the decade or the axis end; a step too small to move the value ends the axis
             for (double x = p; x <= p * 10.0 && t.size() < kMaxTicks; x += schritt) {
+                if (++nSchritte > kMaxSchritte || x + schritt == x) return t;
                 if (x < Startwert) continue;
                 if (x > Endwert) break;
                 t.push_back(x);
@@ -157,7 +175,10 @@ std::vector<double> CISCAchse::TickWerte() const
     return t;
 }
 
-std::string CISCAchse::TickText(double t) const { return fnZahlFormat(t, Laenge, Nachkomma); }
+std::string CISCAchse::TickText(double t) const
+{
+    return fnZahlFormat(t, std::clamp(Laenge, -kMaxLabelBreite, kMaxLabelBreite), Nachkomma);
+}
 
 // ---------------------------------------------------------------- description and archive
 

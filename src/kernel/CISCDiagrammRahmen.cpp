@@ -1,5 +1,6 @@
 #include "kernel/CISCDiagrammRahmen.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -7,14 +8,24 @@
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
 
+namespace {
+
+// Diagram units of a coordinate read from a file or the INI file: far beyond the 800 of a diagram,
+// yet no sum or difference of two of them, nor their scale to a device, leaves an int.
+constexpr int kMaxKoordinate = 1 << 24;
+
+int Koordinate(int v) { return std::clamp(v, -kMaxKoordinate, kMaxKoordinate); }
+
+}  // namespace
+
 CISCDiagrammRahmen::CISCDiagrammRahmen()
 {
     const brn::CProfile& ini = brn::AppIni();
-    const int x = ini.GetInt("Diagramm", "DiagX", 800);
-    const int y = ini.GetInt("Diagramm", "DiagY", 800);
+    auto wert = [&ini](const char* key, int def) { return Koordinate(ini.GetInt("Diagramm", key, def)); };
+    const int x = wert("DiagX", 800);
+    const int y = wert("DiagY", 800);
     m_rcBereich = {0, 0, x, y};
-    m_rcDiag = {ini.GetInt("Diagramm", "BeschriftL", 125), ini.GetInt("Diagramm", "BeschriftO", 50),
-                x - ini.GetInt("Diagramm", "BeschriftR", 25), y - ini.GetInt("Diagramm", "BeschriftU", 125)};
+    m_rcDiag = {wert("BeschriftL", 125), wert("BeschriftO", 50), x - wert("BeschriftR", 25), y - wert("BeschriftU", 125)};
     for (CISCAchse* a : {static_cast<CISCAchse*>(&m_XAchse), static_cast<CISCAchse*>(&m_YAchse)}) {
         a->m_rcDiag = m_rcDiag;
         a->m_rcBereich = m_rcBereich;
@@ -72,9 +83,9 @@ void CISCDiagrammRahmen::Serialize(brn::CArchive& ar)
     m_XAchse.Serialize(ar);
     m_YAchse.Serialize(ar);
     for (DiagRect* r : {&m_rcBereich, &m_rcDiag}) {
-        brn::SerializeInt(ar, r->left);
-        brn::SerializeInt(ar, r->right);
-        brn::SerializeInt(ar, r->top);
-        brn::SerializeInt(ar, r->bottom);
+        for (int* k : {&r->left, &r->right, &r->top, &r->bottom}) {
+            brn::SerializeInt(ar, *k);
+            if (ar.IsLoading()) *k = Koordinate(*k);
+        }
     }
 }

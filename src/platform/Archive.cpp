@@ -157,7 +157,8 @@ CArchive& CArchive::operator>>(std::string& utf8)
     if (charSize == 2) {
         utf8 = Utf16LeToUtf8(p, n);
     } else {
-        utf8 = FileTextToUtf8(std::string_view(reinterpret_cast<const char*>(p), n));
+        // Read as written: Windows-1252. A guess at UTF-8 would turn "Ã¤" into "ä".
+        utf8 = Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(p), n));
     }
     m_pos += n * charSize;
     return *this;

@@ -104,19 +104,20 @@ bool IsValidUtf8(std::string_view bytes)
     return true;
 }
 
+std::string Utf8Prefix(std::string_view utf8, std::size_t maxChars)
+{
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<std::uint8_t>(utf8[i]) & 0xC0) == 0x80) continue;  // inside a character
+        if (chars == maxChars) return std::string(utf8.substr(0, i));
+        ++chars;
+    }
+    return std::string(utf8);
+}
+
 std::string FileTextToUtf8(std::string_view bytes)
 {
     return IsValidUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
-}
-
-std::string Utf8Prefix(std::string_view utf8, std::size_t nMax)
-{
-    std::size_t nZeichen = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;
-        if (nZeichen++ == nMax) return std::string(utf8.substr(0, i));
-    }
-    return std::string(utf8);
 }
 
 }  // namespace brn

@@ -16,8 +16,9 @@ bool IsValidUtf8(std::string_view bytes);
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);
 
-// The first nMax characters (not bytes) of UTF-8 text: a cut never splits a character.
-std::string Utf8Prefix(std::string_view utf8, std::size_t nMax);
+// The first maxChars characters (code points) of a UTF-8 text: a cut never splits a character, so
+// the text stays valid and writes back as it reads.
+std::string Utf8Prefix(std::string_view utf8, std::size_t maxChars);
 
 // Text read from a file: kept when it is valid UTF-8, else taken as Windows-1252.
 std::string FileTextToUtf8(std::string_view bytes);

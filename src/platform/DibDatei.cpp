@@ -28,6 +28,8 @@ void Put32(std::uint8_t* p, std::uint32_t v)
 constexpr std::uint32_t BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3;
 // Larger than any picture of the program; keeps the sizes far from overflow.
 constexpr std::int64_t kMaxSeite = 1 << 16;
+// Bytes of plain rows unpacked for drawing: the largest picture the image reader takes.
+constexpr std::uint64_t kMaxEntpackt = 256u << 20;
 
 }  // namespace
 
@@ -89,6 +91,10 @@ std::string PruefeDib(const std::vector<std::uint8_t>& block, std::uint64_t nBit
     const bool bRle = k.nKompression == BI_RLE8 || k.nKompression == BI_RLE4;
     if (k.nKompression != BI_RGB && k.nKompression != BI_BITFIELDS && !bRle) return DIB_UNGUELTIG;
     if (bRle && (k.nBildgroesse == 0 || k.nHoehe < 0)) return DIB_UNGUELTIG;
+    // Each compression belongs to one pixel size; another reads past its rows.
+    if ((k.nKompression == BI_RLE8 && k.nBitCount != 8) || (k.nKompression == BI_RLE4 && k.nBitCount != 4) ||
+        (k.nKompression == BI_BITFIELDS && k.nBitCount != 16 && k.nBitCount != 32))
+        return DIB_UNGUELTIG;
     // Uncompressed rows need every byte the drawing reads, whatever the header's image size says.
     const std::uint64_t nVoll = DibZeilenBytes(k) * static_cast<std::uint64_t>(h);
     if (!bRle && DibBildgroesse(k) < nVoll) return DIB_UNGUELTIG;
@@ -121,6 +127,85 @@ std::string LeseDibDatei(CArchive& ar, std::vector<std::uint8_t>& block, std::ve
     block = std::move(kopf);
     bits = std::move(daten);
     return {};
+}
+
+namespace {
+
+// Run-length bits (RLE8 or RLE4, rows bottom-up as in the file) as plain rows. Pixels that no run
+// reaches keep colour 0; runs past the row or the last row are dropped.
+std::vector<std::uint8_t> RleEntpacken(const DibKopf& k, const std::vector<std::uint8_t>& rle)
+{
+    const bool b4 = k.nKompression == BI_RLE4;
+    const std::size_t nZeile = static_cast<std::size_t>(DibZeilenBytes(k));
+    const std::size_t w = static_cast<std::size_t>(k.nBreite);
+    const std::size_t h = static_cast<std::size_t>(k.nHoehe);
+    std::vector<std::uint8_t> bild(nZeile * h, 0);
+    std::size_t x = 0, y = 0, i = 0;
+    auto setze = [&](std::uint8_t v) {
+        if (x < w && y < h) {
+            std::uint8_t& ziel = bild[y * nZeile + (b4 ? x / 2 : x)];
+            if (!b4) ziel = v;
+            else if (x % 2 == 0) ziel = static_cast<std::uint8_t>((ziel & 0x0F) | (v << 4));
+            else ziel = static_cast<std::uint8_t>((ziel & 0xF0) | (v & 0x0F));
+        }
+        ++x;
+    };
+    while (i + 1 < rle.size() && y < h) {
+        const std::uint8_t n = rle[i], v = rle[i + 1];
+        i += 2;
+        if (n > 0) {  // a run of one value (RLE4: two nibbles taking turns)
+            for (std::uint8_t k2 = 0; k2 < n && x < w; ++k2) setze(b4 ? (k2 % 2 == 0 ? v >> 4 : v & 0x0F) : v);
+            continue;
+        }
+        if (v == 0) {  // end of the row
+            x = 0;
+            ++y;
+        } else if (v == 1) {  // end of the bitmap
+            break;
+        } else if (v == 2) {  // jump
+            if (i + 1 >= rle.size()) break;
+            x += rle[i];
+            y += rle[i + 1];
+            i += 2;
+        } else {  // v literal pixels, padded to a 16-bit boundary
+            const std::size_t nBytes = b4 ? (v + 1u) / 2 : v;
+            for (std::size_t k2 = 0; k2 < v && i + (b4 ? k2 / 2 : k2) < rle.size(); ++k2) {
+                const std::uint8_t b = rle[i + (b4 ? k2 / 2 : k2)];
+                setze(b4 ? (k2 % 2 == 0 ? b >> 4 : b & 0x0F) : b);
+            }
+            i += nBytes + (nBytes % 2);
+        }
+    }
+    return bild;
+}
+
+}  // namespace
+
+void DibZumZeichnen(const std::vector<std::uint8_t>& block, const std::vector<std::uint8_t>& bits,
+                    std::vector<std::uint8_t>& zeichenBlock, std::vector<std::uint8_t>& zeichenBits)
+{
+    DibKopf k;
+    LeseDibKopf(block, k);
+    zeichenBlock = block;
+    zeichenBits = bits;
+    if (k.nBitCount <= 8) {
+        // A reader indexes the table with every pixel value the bit count can hold.
+        const std::uint32_t nVoll = 1u << k.nBitCount;
+        const std::uint32_t nFarben = DibFarbanzahl(k);
+        if (nFarben < nVoll) {
+            zeichenBlock.resize(k.nGroesse + static_cast<std::size_t>(nFarben) * 4);
+            zeichenBlock.resize(k.nGroesse + static_cast<std::size_t>(nVoll) * 4, 0);
+            Put32(zeichenBlock.data() + 32, nVoll);
+        }
+    }
+    // A few run-length bytes can declare a page of gigabytes; a picture that large is never drawn
+    // (the image reader refuses it as well), so it is not unpacked either.
+    const bool bZuGross = DibZeilenBytes(k) * static_cast<std::uint64_t>(k.nHoehe < 0 ? 0 : k.nHoehe) > kMaxEntpackt;
+    if ((k.nKompression == BI_RLE8 || k.nKompression == BI_RLE4) && !bZuGross) {
+        zeichenBits = RleEntpacken(k, bits);
+        Put32(zeichenBlock.data() + 16, BI_RGB);
+        Put32(zeichenBlock.data() + 20, static_cast<std::uint32_t>(zeichenBits.size()));
+    }
 }
 
 void SchreibeDibDatei(CArchive& ar, const std::vector<std::uint8_t>& block, const std::vector<std::uint8_t>& bits)

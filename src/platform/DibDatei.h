@@ -48,6 +48,14 @@ std::string PruefeDib(const std::vector<std::uint8_t>& block, std::uint64_t nBit
 // Reads a bitmap file from the archive's current position. On failure the message, and both
 // blocks are left empty.
 std::string LeseDibDatei(CArchive& ar, std::vector<std::uint8_t>& block, std::vector<std::uint8_t>& bits);
+// The blocks as a reader draws them: a colour table shorter than the bit count allows is filled up
+// to 2^bits entries (black), and run-length bits are unpacked into plain rows on a cleared field,
+// so every pixel names an entry of the table (run-length bits of more than 256 MiB unpacked, which no
+// reader draws, stay as they are). The stored blocks stay as read and are written back unchanged.
+// The blocks must have passed PruefeDib.
+void DibZumZeichnen(const std::vector<std::uint8_t>& block, const std::vector<std::uint8_t>& bits,
+                    std::vector<std::uint8_t>& zeichenBlock, std::vector<std::uint8_t>& zeichenBits);
+
 // Writes a bitmap file: file header, header block, bits.
 void SchreibeDibDatei(CArchive& ar, const std::vector<std::uint8_t>& block, const std::vector<std::uint8_t>& bits);
 

@@ -133,6 +133,13 @@ fs::path WritableProgramFolder()
     return folder;
 }
 
+fs::path InstallFile(std::string_view name)
+{
+    const fs::path ordner = InstallFolder();
+    if (auto gefunden = FindFileNoCase(ordner, name)) return *gefunden;
+    return ordner / std::string(name);
+}
+
 fs::path UserFolder(std::string_view name)
 {
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos)

@@ -13,6 +13,10 @@ std::filesystem::path InstallFolder();
 // The install folder when it is writable, else $XDG_CONFIG_HOME/brantel (seeded from the install
 // folder's INI files on first use).
 std::filesystem::path WritableProgramFolder();
+// A file delivered with the program (a notice, a program beside this one): in the install folder,
+// found without regard to case; the path it would have there when it is missing. The writable
+// program folder holds what the program and the user write, not what ships.
+std::filesystem::path InstallFile(std::string_view name);
 // A per-user folder of the program, created with owner-only permissions: "temp" for the crash
 // copy and the trace, "exchange" for exchange files. It lies in $XDG_RUNTIME_DIR/brantel, else in
 // <temp>/brantel-<uid>. Throws std::filesystem::filesystem_error when the folder or its parent is a

@@ -66,13 +66,13 @@ struct IniLine {
 
 class CIniText {
 public:
-    explicit CIniText(std::string_view bytes)
+    // bUtf8: the encoding decided for the file (DecidedUtf8).
+    CIniText(std::string_view bytes, bool bUtf8) : m_utf8(bUtf8)
     {
         if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
             m_tail.assign(bytes.substr(nul));
             bytes = bytes.substr(0, nul);
         }
-        m_utf8 = IsValidUtf8(bytes) && HasHighBytes(bytes);
         std::size_t pos = 0;
         while (pos < bytes.size()) {
             std::size_t end = pos;
@@ -117,6 +117,15 @@ public:
         return line;
     }
     const std::string& Eol() const { return m_eol; }
+    bool IsUtf8() const { return m_utf8; }
+
+    // The encoding a reader that knows nothing of the file takes: UTF-8 when the text up to the
+    // first NUL byte holds bytes above 127 and they all are UTF-8, else Windows-1252.
+    static bool GuessUtf8(std::string_view bytes)
+    {
+        bytes = bytes.substr(0, bytes.find('\0'));
+        return IsValidUtf8(bytes) && HasHighBytes(bytes);
+    }
 
     std::string Join() const
     {
@@ -192,6 +201,14 @@ struct IniStand {
     bool operator==(const IniStand&) const = default;
 };
 
+std::optional<IniStand> StandOf(const fs::path& file)
+{
+    struct ::stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+    return IniStand{st.st_dev, st.st_ino, st.st_size,
+                    static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
 // Runs that are open (CProfileLauf) and the number of the outermost one; a cache entry checked
 // in the open run is answered without looking at the file again.
 std::mutex g_cacheMutex;
@@ -209,11 +226,38 @@ std::map<std::string, IniEintrag>& IniCache()
     return cache;
 }
 
-// Our own write: the next read looks at the file again.
-void Vergessen(const fs::path& file)
+// The encoding of each file as our last write left it. A write that removes the last byte that is
+// not UTF-8 from a Windows-1252 file (or the last one above 127 from a UTF-8 file) would make the
+// next guess take the file for the other encoding and change every other value's text; while the
+// file is as we wrote it, the encoding decided when it was first read holds.
+struct IniKodierung {
+    IniStand stand;
+    bool bUtf8 = false;
+};
+std::map<std::string, IniKodierung>& Kodierungen()
 {
+    static std::map<std::string, IniKodierung> k;
+    return k;
+}
+
+bool DecidedUtf8(const fs::path& file, const std::optional<IniStand>& stand, std::string_view bytes)
+{
+    if (stand) {
+        std::lock_guard<std::mutex> lock(g_cacheMutex);
+        const auto it = Kodierungen().find(file.string());
+        if (it != Kodierungen().end() && it->second.stand == *stand) return it->second.bUtf8;
+    }
+    return CIniText::GuessUtf8(bytes);
+}
+
+// Our own write: the next read looks at the file again, in the encoding it was written in.
+void Vergessen(const fs::path& file, bool bUtf8)
+{
+    const std::optional<IniStand> stand = StandOf(file);
     std::lock_guard<std::mutex> lock(g_cacheMutex);
     IniCache().erase(file.string());
+    if (stand) Kodierungen()[file.string()] = {*stand, bUtf8};
+    else Kodierungen().erase(file.string());
 }
 
 std::shared_ptr<const CSimpleIniA> Parsed(const fs::path& file)
@@ -225,10 +269,9 @@ std::shared_ptr<const CSimpleIniA> Parsed(const fs::path& file)
             if (it != IniCache().end() && it->second.nGeprueftImLauf == g_nLauf) return it->second.ini;
         }
     }
-    struct ::stat st {};
-    if (::stat(file.c_str(), &st) != 0) return nullptr;
-    const IniStand stand{st.st_dev, st.st_ino, st.st_size,
-                         static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+    const std::optional<IniStand> gelesen = StandOf(file);
+    if (!gelesen) return nullptr;
+    const IniStand stand = *gelesen;
     {
         std::lock_guard<std::mutex> lock(g_cacheMutex);
         const auto it = IniCache().find(file.string());
@@ -239,7 +282,7 @@ std::shared_ptr<const CSimpleIniA> Parsed(const fs::path& file)
     }
     const std::optional<std::string> bytes = ReadWholeFile(file, kMaxIniBytes);
     if (!bytes) return nullptr;
-    std::shared_ptr<const CSimpleIniA> ini = Index(CIniText(*bytes));
+    std::shared_ptr<const CSimpleIniA> ini = Index(CIniText(*bytes, DecidedUtf8(file, stand, *bytes)));
     std::lock_guard<std::mutex> lock(g_cacheMutex);
     IniCache()[file.string()] = {stand, ini, g_nLaeufeOffen > 0 ? g_nLauf : 0};
     return ini;
@@ -264,14 +307,16 @@ bool SaveChecked(const fs::path& file, const CIniText& ini, std::string_view sec
                  const std::optional<std::string>& expected)
 {
     const std::string out = ini.Join();
-    if (FirstValue(*Index(CIniText(out)), section, key) != expected) {
+    // As this run reads it on, and as a reader that guesses the encoding afresh reads it.
+    if (FirstValue(*Index(CIniText(out, ini.IsUtf8())), section, key) != expected ||
+        FirstValue(*Index(CIniText(out, CIniText::GuessUtf8(out))), section, key) != expected) {
         Messages().Show(FormatString(IDS_INI_NICHT_LESBAR, std::string(key).c_str(), std::string(section).c_str(),
                                      file.string().c_str()),
                         MB_OK, MB_ICONWARNING, IDOK);
         return false;
     }
     const bool ok = WriteFileAtomic(file, out);
-    Vergessen(file);
+    Vergessen(file, ini.IsUtf8());
     return ok;
 }
 
@@ -286,12 +331,15 @@ bool ValidKey(std::string_view k)
            k.front() != ';' && k.front() != '#';
 }
 
-// The file's bytes; empty for a missing file, nullopt when it exists but cannot be read.
-std::optional<std::string> ReadForEdit(const fs::path& file)
+// The file's text for an edit; empty for a missing file, nullopt when it exists but cannot be read.
+std::optional<CIniText> ReadForEdit(const fs::path& file)
 {
     std::error_code ec;
-    if (!fs::exists(file, ec)) return ec ? std::nullopt : std::optional<std::string>(std::string());
-    return ReadWholeFile(file, kMaxIniBytes);
+    if (!fs::exists(file, ec)) return ec ? std::nullopt : std::optional<CIniText>(CIniText({}, false));
+    const std::optional<IniStand> stand = StandOf(file);
+    const std::optional<std::string> bytes = ReadWholeFile(file, kMaxIniBytes);
+    if (!bytes) return std::nullopt;
+    return CIniText(*bytes, DecidedUtf8(file, stand, *bytes));
 }
 
 }  // namespace
@@ -331,9 +379,9 @@ double CProfile::GetDouble(std::string_view section, std::string_view key, doubl
 bool CProfile::WriteString(std::string_view section, std::string_view key, std::optional<std::string_view> value)
 {
     if (m_path.empty() || !ValidSection(section) || !ValidKey(key)) return false;
-    const std::optional<std::string> bytes = ReadForEdit(m_path);
-    if (!bytes) return false;
-    CIniText ini(*bytes);
+    std::optional<CIniText> gelesen = ReadForEdit(m_path);
+    if (!gelesen) return false;
+    CIniText& ini = *gelesen;
     std::vector<IniLine>& lines = ini.Lines();
 
     const std::vector<bool> inSection = ini.InSection(section);
@@ -389,9 +437,9 @@ bool CProfile::WriteInt(std::string_view section, std::string_view key, int valu
 bool CProfile::DeleteSection(std::string_view section)
 {
     if (m_path.empty() || !ValidSection(section)) return false;
-    const std::optional<std::string> bytes = ReadForEdit(m_path);
-    if (!bytes) return false;
-    CIniText ini(*bytes);
+    std::optional<CIniText> gelesen = ReadForEdit(m_path);
+    if (!gelesen) return false;
+    CIniText& ini = *gelesen;
     std::vector<IniLine>& lines = ini.Lines();
     bool removed = false;
     for (std::size_t i = 0; i < lines.size();) {
@@ -406,15 +454,13 @@ bool CProfile::DeleteSection(std::string_view section)
     }
     if (!removed) return true;
     const bool ok = WriteFileAtomic(m_path, ini.Join());
-    Vergessen(m_path);
+    Vergessen(m_path, ini.IsUtf8());
     return ok;
 }
 
 std::string ReadIniString(const fs::path& file, std::string_view section, std::string_view key, std::string_view def)
 {
-    std::string s = CProfile(file).GetString(section, key, def);
-    s = Utf8Prefix(s, kIniStringMax);
-    return s;
+    return Utf8Prefix(CProfile(file).GetString(section, key, def), kIniStringMax);
 }
 
 int ReadIniInt(const fs::path& file, std::string_view section, std::string_view key, int def)

@@ -6,7 +6,9 @@
 // A key found twice answers its first entry; quotes around a whole value are dropped on reading.
 // Writing goes through a line editor of our own (SimpleIni's SaveFile would rewrite the layout):
 // new lines take the file's line ends and its encoding (UTF-8 only when the file already holds
-// UTF-8 text, else Windows-1252).
+// UTF-8 text, else Windows-1252). The encoding is decided when a file is read; while the file stays
+// as our last write left it, that decision holds, so removing the last byte that decided it changes
+// no other value's text.
 // Reading and writing classify the lines alike, so a damaged line can hide nothing from one that
 // the other sees. A NUL byte ends the text: what follows it is never read and is kept as it is.
 #include <filesystem>

@@ -13,6 +13,7 @@ constexpr char32_t kZeilenumbruch = 0x2028;
 // Deeper groups share the state of the deepest kept one: their number only costs a counter.
 constexpr std::size_t kMaxTiefe = 256;
 constexpr int kMaxHalbpunkte = 3276;  // 1638 pt, beyond any page
+constexpr std::size_t kMaxSchriftname = 256;  // bytes of a face name
 
 enum class Ziel { Text, Schriften, Farben, Ueberspringen };
 
@@ -111,7 +112,7 @@ private:
         const Ziel ziel = Z().ziel;
         if (ziel == Ziel::Schriften) {
             if (b == ';') SchriftFertig();
-            else if (m_schriftName.size() < 256) m_schriftName += static_cast<char>(b);
+            else SchriftZeichen(Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(&b), 1)));
         } else if (ziel == Ziel::Farben) {
             if (b == ';') {
                 m_farben.push_back(m_farbe);
@@ -125,10 +126,20 @@ private:
 
     void CodePunkt(char32_t cp)
     {
-        if (Z().ziel != Ziel::Text || cp == 0) return;
+        const Ziel ziel = Z().ziel;
+        if ((ziel != Ziel::Text && ziel != Ziel::Schriften) || cp == 0) return;
         std::string u;
         AppendUtf8(u, cp);
-        Text(u);
+        if (ziel == Ziel::Schriften) SchriftZeichen(u);
+        else Text(u);
+    }
+
+    // One character of a font name (UTF-8). A face holds no control characters: the writer cannot
+    // write them there, so they are dropped here.
+    void SchriftZeichen(const std::string& u)
+    {
+        if (u.size() == 1 && static_cast<unsigned char>(u[0]) < 0x20) return;
+        if (m_schriftName.size() + u.size() <= kMaxSchriftname) m_schriftName += u;
     }
 
     void Text(const std::string& u)
@@ -166,7 +177,7 @@ private:
     {
         if (m_nSchriftNr >= 0 && !m_schriftName.empty()) {
             while (!m_schriftName.empty() && m_schriftName.back() == ' ') m_schriftName.pop_back();
-            m_schriften[m_nSchriftNr] = FileTextToUtf8(m_schriftName);
+            m_schriften[m_nSchriftNr] = m_schriftName;  // UTF-8 already, decoded like the text
         }
         m_schriftName.clear();
     }
@@ -321,7 +332,7 @@ private:
 
     std::map<int, std::string> m_schriften;
     int m_nSchriftNr = -1;
-    std::string m_schriftName;
+    std::string m_schriftName;  // UTF-8
     bool m_bDeff = false;
     int m_nDeff = 0;
     std::vector<long> m_farben;  // -1: automatic
@@ -332,9 +343,12 @@ private:
     std::size_t m_nZellen = 0;  // cell ends not yet written
 };
 
-void SchreibeText(std::string& out, std::string_view utf8)
+// bSchrift: a font name, which holds no control character and ends at ';'.
+void SchreibeText(std::string& out, std::string_view utf8, bool bSchrift = false)
 {
-    // Through UTF-32: each code point becomes a Windows-1252 byte or \uN.
+    // Through UTF-32: each code point becomes a Windows-1252 byte or \uN. Control characters go as
+    // \uN too ("\line" and "\tab" are what the reader makes of U+2028 and a tab), so they read
+    // back as they were; NUL cannot be written and is dropped, as the reader drops it.
     for (std::size_t i = 0; i < utf8.size();) {
         const auto b0 = static_cast<unsigned char>(utf8[i]);
         std::size_t len = b0 < 0x80 ? 1 : (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : (b0 & 0xF8) == 0xF0 ? 4 : 1;
@@ -343,9 +357,16 @@ void SchreibeText(std::string& out, std::string_view utf8)
         i += len;
         if (len == 1) {
             const char c = zeichen[0];
+            char buf[16];
             if (c == '\\' || c == '{' || c == '}') { out += '\\'; out += c; }
+            else if (bSchrift && (b0 < 0x20 || c == ';')) {
+                if (c == ';') out += "\\u59?";  // a literal ';' would end the name
+            }
             else if (c == '\t') out += "\\tab ";
-            else if (c == '\n') out += "\\line ";
+            else if (b0 > 0 && b0 < 0x20) {
+                std::snprintf(buf, sizeof buf, "\\u%u?", static_cast<unsigned>(b0));
+                out += buf;
+            }
             else if (b0 >= 0x20 && b0 < 0x80) out += c;
             else if (b0 >= 0x80) out += "\\'3f";  // a stray byte
             continue;
@@ -406,7 +427,7 @@ std::string SchreibeRtf(const RtfText& text)
     for (std::size_t k = 0; k < schriften.size(); ++k) {
         std::snprintf(buf, sizeof buf, "{\\f%zu\\fnil ", k);
         out += buf;
-        SchreibeText(out, schriften[k]);
+        SchreibeText(out, schriften[k], true);
         out += ";}";
     }
     out += "}\r\n{\\colortbl;";
@@ -463,6 +484,13 @@ std::string RtfZuText(std::string_view bytes) { return RtfZuText(LeseRtf(bytes))
 
 RtfText TextZuRtf(std::string_view text)
 {
+    // NUL is no character of a text: RTF cannot carry it.
+    std::string ohneNull;
+    if (text.find('\0') != std::string_view::npos) {
+        ohneNull.assign(text);
+        std::erase(ohneNull, '\0');
+        text = ohneNull;
+    }
     RtfText r;
     std::size_t start = 0;
     while (true) {

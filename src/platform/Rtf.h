@@ -43,11 +43,13 @@ bool IstRtf(std::string_view text);
 
 // Reads RTF bytes; text that is not RTF is plain text (UTF-8 when valid, else Windows-1252), one
 // paragraph per line. "\'hh" is Windows-1252, "\uN" a UTF-16 unit followed by "\ucN" fallback
-// characters. Runs of one format that follow each other are joined. A table row is one paragraph
-// with its cells separated by tabs.
+// characters, in the text and in the font names alike. Runs of one format that follow each other
+// are joined. A table row is one paragraph with its cells separated by tabs. NUL is dropped, and so
+// are control characters in font names: RTF written by SchreibeRtf cannot hold them.
 RtfText LeseRtf(std::string_view bytes);
 
-// RTF of the text: 7-bit bytes, "\'hh" for Windows-1252 characters, "\uN?" for the rest.
+// RTF of the text: 7-bit bytes, "\'hh" for Windows-1252 characters, "\uN?" for the rest and for
+// control characters, so that what LeseRtf gives reads back the same.
 std::string SchreibeRtf(const RtfText& text);
 
 // The plain text, paragraphs joined by "\n", line breaks as "\n".

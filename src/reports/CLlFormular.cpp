@@ -89,37 +89,60 @@ std::string Wert(const Schluessel& w, const char* key)
 
 }  // namespace
 
+FormularZeile LeseFormularZeile(std::string_view roh)
+{
+    FormularZeile z;
+    const std::string zeile = Trim(std::string(roh));
+    if (zeile.empty() || zeile[0] == ';') return z;
+    if (zeile.front() == '[') {
+        const std::size_t e = zeile.find(']');
+        if (e == std::string::npos) return z;
+        const std::string kopf = Trim(zeile.substr(1, e - 1));
+        z.art = FormularZeile::abschnitt;
+        z.name = Klein(kopf.substr(0, kopf.find(' ')));
+        return z;
+    }
+    const std::size_t gleich = zeile.find('=');
+    if (gleich == std::string::npos) return z;
+    z.art = FormularZeile::schluessel;
+    z.name = Klein(Trim(zeile.substr(0, gleich)));
+    return z;
+}
+
+std::string_view FormularBytes(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
+
 std::optional<CLlFormular> CLlFormular::Lade(const std::filesystem::path& datei)
 {
     const auto bytes = ReadWholeFile(datei, 4u << 20);
     if (!bytes) return std::nullopt;
-    return AusText(FileTextToUtf8(*bytes));
+    return AusText(FileTextToUtf8(FormularBytes(*bytes)));
 }
 
-CLlFormular CLlFormular::AusText(const std::string& text)
+CLlFormular CLlFormular::AusText(const std::string& ganz)
 {
     // Sections in file order with their keys.
+    const std::string text(FormularBytes(ganz));
     std::vector<std::pair<std::string, Schluessel>> abschnitte;
     for (const std::string& roh : Teile(text, '\n')) {
+        const FormularZeile z = LeseFormularZeile(roh);
         const std::string zeile = Trim(roh);
-        if (zeile.empty() || zeile[0] == ';') continue;
-        if (zeile.front() == '[') {
-            const std::size_t e = zeile.find(']');
-            if (e == std::string::npos) continue;
-            abschnitte.emplace_back(Trim(zeile.substr(1, e - 1)), Schluessel{});
-            continue;
+        if (z.art == FormularZeile::abschnitt) {
+            abschnitte.emplace_back(Trim(zeile.substr(1, zeile.find(']') - 1)), Schluessel{});
+        } else if (z.art == FormularZeile::schluessel && !abschnitte.empty()) {
+            abschnitte.back().second.emplace(z.name, Trim(zeile.substr(zeile.find('=') + 1)));
         }
-        const std::size_t gleich = zeile.find('=');
-        if (gleich == std::string::npos || abschnitte.empty()) continue;
-        abschnitte.back().second.emplace(Klein(Trim(zeile.substr(0, gleich))), Trim(zeile.substr(gleich + 1)));
     }
 
     CLlFormular f;
+    bool bLayout = false;
     for (const auto& [kopf, w] : abschnitte) {
         const std::size_t blank = kopf.find(' ');
         const std::string art = Klein(kopf.substr(0, blank));
         const std::string name = blank == std::string::npos ? std::string() : Trim(kopf.substr(blank + 1));
         if (art == "layout") {
+            // The first section holds the page; the margins dialog reads and writes it alone.
+            if (bLayout) continue;
+            bLayout = true;
             f.m_nXOffset = Zahl(Wert(w, "xoffset"), 0);
             f.m_nYOffset = Zahl(Wert(w, "yoffset"), 0);
             f.m_nBreite = std::clamp(Zahl(Wert(w, "breite"), 210000), 10000L, 2000000L);

@@ -1,9 +1,10 @@
 #pragma once
-// A report form: our own text file of sections and "key=value" lines (Windows-1252 or UTF-8).
-// Lengths are in 1/10000 cm (micrometres), measured from the page's corner shifted by the margins
-// "xOffset" and "yOffset" of section "Layout".
+// A report form: our own text file of sections and "key=value" lines (Windows-1252 or UTF-8), read
+// up to its first NUL byte. Lengths are in 1/10000 cm (micrometres), measured from the page's corner
+// shifted by the margins "xOffset" and "yOffset" of section "Layout".
 //
-//   [Layout]            xOffset, yOffset, Breite, Hoehe (page size; A4 when missing)
+//   [Layout]            xOffset, yOffset, Breite, Hoehe (page size; A4 when missing); only the
+//                       first such section counts, for the print and the margins dialog alike
 //   [Seite <name>]      a page layout: Bedingung, Tabelle=x,y,w,h (the table's area); the first
 //                       whose condition holds is used for a new page
 //   [Objekt <name>]     Art=Text|Bild|Zeichnung|Linie, Seiten=<page names, ","; "*" all>,
@@ -18,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brn::reports {
@@ -76,6 +78,18 @@ public:
     std::vector<LlZeilenLayout> m_zeilen;
     std::optional<LlZeilenLayout> m_kopfzeile;
 };
+
+// One line of a form as the reader takes it (lines end with '\n'; blanks, tabs and '\r' around a
+// line do not count): a section header "[kind name]" with its kind in lower case, a line
+// "key=value" with its key in lower case, or neither (empty, a comment, a header without ']').
+struct FormularZeile {
+    enum Art { keine, abschnitt, schluessel } art = keine;
+    std::string name;
+};
+FormularZeile LeseFormularZeile(std::string_view zeile);
+
+// The bytes of a form that are read: up to the first NUL byte.
+std::string_view FormularBytes(std::string_view bytes);
 
 // Whether the condition holds for the values (name to text).
 bool BedingungErfuellt(const std::string& bedingung, const std::map<std::string, std::string>& werte);

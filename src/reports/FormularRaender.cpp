@@ -6,22 +6,12 @@
 #include <string>
 
 #include "platform/Folders.h"
-#include "platform/Profile.h"
+#include "reports/CLlFormular.h"
 
 namespace fs = std::filesystem;
 
 namespace brn::reports {
 namespace {
-
-std::string KleinGetrimmt(std::string_view s)
-{
-    std::size_t a = 0, e = s.size();
-    while (a < e && (s[a] == ' ' || s[a] == '\t')) ++a;
-    while (e > a && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    std::string out(s.substr(a, e - a));
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // 1/10000 cm, cut towards zero; the small allowance keeps 0.29 cm from becoming 2899.
 long Zehntausendstel(double cm) { return static_cast<long>(std::trunc(cm * 10000.0 + (cm >= 0 ? 1e-6 : -1e-6))); }
@@ -30,9 +20,12 @@ long Zehntausendstel(double cm) { return static_cast<long>(std::trunc(cm * 10000
 
 FormularRaender LeseRaender(const fs::path& form)
 {
+    // Read as the print reads the form, so the dialog shows the margins the print applies.
     FormularRaender r;
-    r.dOben = static_cast<std::uint32_t>(ReadIniInt(form, "Layout", "yOffset", 0)) / 10000.0;
-    r.dLinks = static_cast<std::uint32_t>(ReadIniInt(form, "Layout", "xOffset", 0)) / 10000.0;
+    if (const std::optional<CLlFormular> f = CLlFormular::Lade(form)) {
+        r.dOben = static_cast<std::uint32_t>(f->m_nYOffset) / 10000.0;
+        r.dLinks = static_cast<std::uint32_t>(f->m_nXOffset) / 10000.0;
+    }
     return r;
 }
 
@@ -48,22 +41,25 @@ bool SchreibeRaender(const fs::path& form, const FormularRaender& raender)
     const auto alt = ReadWholeFile(form);
     if (!alt || !WriteFileAtomic(RaenderSicherung(form), *alt)) return false;
 
+    // The lines of the first "Layout" section before the first NUL byte, taken as the print takes them.
+    const std::string_view gelesen = FormularBytes(*alt);
     std::string neu;
     neu.reserve(alt->size() + 32);
-    bool bLayout = false;
+    enum { davor, darin, danach } lage = davor;
     std::size_t i = 0;
-    while (i < alt->size()) {
-        std::size_t e = alt->find('\n', i);
-        e = e == std::string::npos ? alt->size() : e + 1;
-        const std::string_view zeile(alt->data() + i, e - i);
+    while (i < gelesen.size()) {
+        std::size_t e = gelesen.find('\n', i);
+        e = e == std::string_view::npos ? gelesen.size() : e + 1;
+        const std::string_view zeile = gelesen.substr(i, e - i);
         std::size_t inhalt = zeile.size();  // without its line end
         while (inhalt > 0 && (zeile[inhalt - 1] == '\n' || zeile[inhalt - 1] == '\r')) --inhalt;
         const std::string_view text = zeile.substr(0, inhalt);
-        const std::string k = KleinGetrimmt(text);
-        if (!k.empty() && k.front() == '[') {
-            bLayout = k.rfind("[layout]", 0) == 0;
-        } else if (bLayout && text.find('=') != std::string_view::npos) {
-            const std::string key = KleinGetrimmt(text.substr(0, text.find('=')));
+        const FormularZeile art = LeseFormularZeile(text);
+        if (art.art == FormularZeile::abschnitt) {
+            if (lage == darin) lage = danach;
+            else if (lage == davor && art.name == "layout") lage = darin;
+        } else if (lage == darin && art.art == FormularZeile::schluessel) {
+            const std::string& key = art.name;
             if (key == "xoffset" || key == "yoffset") {
                 char buf[48];
                 std::snprintf(buf, sizeof buf, " %s=%ld", key == "xoffset" ? "xOffset" : "yOffset",
@@ -77,6 +73,7 @@ bool SchreibeRaender(const fs::path& form, const FormularRaender& raender)
         neu += zeile;
         i = e;
     }
+    neu.append(*alt, gelesen.size());  // from the NUL on, as it was
     return WriteFileAtomic(form, neu);
 }
 

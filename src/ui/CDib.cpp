@@ -37,9 +37,12 @@ bool CDib::Aufbauen()
     m_palette.clear();
     const std::uint8_t* q = m_block.data() + k.nGroesse;
     for (std::uint32_t i = 0; i < m_nFarben; ++i, q += 4) m_palette.push_back(qRgb(q[2], q[1], q[0]));
-    // Qt's reader decodes every bit depth and compression; it gets the blocks as a file.
+    // Qt's reader decodes every bit depth; it gets the blocks as a file with a full colour table and
+    // plain rows, so no pixel indexes past the table or stays unset.
+    std::vector<std::uint8_t> block, bits;
+    brn::DibZumZeichnen(m_block, m_bits, block, bits);
     brn::CArchive ar;
-    brn::SchreibeDibDatei(ar, m_block, m_bits);
+    brn::SchreibeDibDatei(ar, block, bits);
     m_bild = QImage::fromData(ar.Bytes().data(), static_cast<int>(ar.Bytes().size()), "BMP");
     return !m_bild.isNull();
 }

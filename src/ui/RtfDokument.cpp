@@ -12,6 +12,16 @@ namespace {
 // The face as the text named it, and its size in half points (kept for pixel-sized reports).
 constexpr int kEigSchrift = QTextFormat::UserProperty + 1;
 constexpr int kEigHalbpunkte = QTextFormat::UserProperty + 2;
+// A character the document would take for the end of a block (line feed, carriage return,
+// paragraph separator, frame marks) stands in the block as a line break with this property
+// holding the character, so the text comes back as it went in.
+constexpr int kEigZeichen = QTextFormat::UserProperty + 3;
+
+bool TrenntBloecke(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator ||
+           c == QChar(0xFDD0) || c == QChar(0xFDD1);
+}
 
 QTextCharFormat Format(const RtfLauf& l, double dEinheitenProPunkt)
 {
@@ -38,7 +48,9 @@ RtfLauf Lauf(const QTextFragment& frag)
 {
     const QTextCharFormat f = frag.charFormat();
     RtfLauf l;
-    l.text = frag.text().toStdString();
+    QString text = frag.text();
+    if (f.hasProperty(kEigZeichen)) text.replace(QChar::LineSeparator, QChar(f.intProperty(kEigZeichen)));
+    l.text = text.toStdString();
     const QStringList familien = f.fontFamilies().toStringList();
     if (!familien.isEmpty()) {
         const std::string eigen = f.property(kEigSchrift).toString().toStdString();
@@ -74,10 +86,20 @@ void RtfInDokument(const RtfText& text, QTextDocument& doc, double dEinheitenPro
     for (std::size_t a = 0; a < text.absaetze.size(); ++a) {
         if (a > 0) c.insertBlock(QTextBlockFormat(), QTextCharFormat());
         for (const RtfLauf& l : text.absaetze[a].laeufe) {
-            // A tab or line break stays one character of the block; '\n' would start a block.
-            QString s = QString::fromStdString(l.text);
-            s.replace(QLatin1Char('\n'), QChar::LineSeparator);
-            c.insertText(s, Format(l, dEinheitenProPunkt));
+            // A tab or line break stays one character of the block; a block separator inside a run
+            // becomes a line break that remembers it.
+            const QString s = QString::fromStdString(l.text);
+            const QTextCharFormat f = Format(l, dEinheitenProPunkt);
+            qsizetype start = 0;
+            for (qsizetype i = 0; i < s.size(); ++i) {
+                if (!TrenntBloecke(s[i])) continue;
+                if (i > start) c.insertText(s.mid(start, i - start), f);
+                QTextCharFormat zeichen = f;
+                zeichen.setProperty(kEigZeichen, int(s[i].unicode()));
+                c.insertText(QString(QChar::LineSeparator), zeichen);
+                start = i + 1;
+            }
+            if (start < s.size()) c.insertText(s.mid(start), f);
         }
     }
 }

@@ -49,6 +49,7 @@ protected:
         d.SchornListe[1]->m_cwdH.m_dW = 6.0;
         d.Projekt.Nummer.m_cs = "P-4711";
         d.Projekt.EOrt.m_cs = "München";
+        d.Projekt.EName2.m_cs = "Ã¤ GmbH";  // C3 A4 in the file: valid UTF-8 as well
         d.Bemerkung.m_cs = "{\\rtf1 Bemerkung}";
         auto erg = std::make_unique<CErgebnis>();
         erg->Pz = 12.34;
@@ -95,6 +96,7 @@ TEST_F(ProjektDatei, SingleOccupancySystemReadsBackByteForByte)
     EXPECT_DOUBLE_EQ(b.SchornListe[1]->m_cwdL.m_dW, 6.5);
     EXPECT_EQ(b.SchornListe[2]->m_bAufsatz, 1);
     EXPECT_EQ(b.Projekt.EOrt.m_cs, "München");
+    EXPECT_EQ(b.Projekt.EName2.m_cs, "Ã¤ GmbH");
     EXPECT_EQ(b.Bemerkung.m_cs, "{\\rtf1 Bemerkung}");
     ASSERT_EQ(b.SKopf.aErgebnisse.size(), 1u);
     EXPECT_DOUBLE_EQ(b.SKopf.aErgebnisse[0]->Pz, 12.34);

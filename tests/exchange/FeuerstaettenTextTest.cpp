@@ -232,6 +232,23 @@ TEST_F(FeuerstaettenLeser, HerstellerAusTabelleZuordnungOderErstemWort)
     }
 }
 
+// A text of very many words is looked up by its short leading runs only: it ends at once, and the
+// manufacturer and type come out as for a short text.
+TEST_F(FeuerstaettenLeser, EinLangerTextWirdNurMitKurzenWortfolgenGesucht)
+{
+    m_ordner.Write("Zuordnung.dat", "[Hersteller]\r\nWeit Weg=Fern\r\n");
+    std::string rest;
+    for (int i = 0; i < 300000; ++i) rest += "Typ ";
+    rest.pop_back();
+    std::string h, t;
+    TrenneHerstellerTyp("Weit Weg " + rest, h, t, Datenbank().m_pHERSTELL.get(), m_ordner / "Zuordnung.dat");
+    EXPECT_EQ(h, "Fern");
+    EXPECT_EQ(t, rest);
+    TrenneHerstellerTyp("Unbekannt " + rest, h, t, Datenbank().m_pHERSTELL.get(), m_ordner / "Zuordnung.dat");
+    EXPECT_EQ(h, "Unbekannt");
+    EXPECT_EQ(t, rest);
+}
+
 TEST_F(FeuerstaettenLeser, LuftanschlussHaengtRohrpaarAnDenTyp)
 {
     CWaerme w(&m_doc.Aufbau);

@@ -2,7 +2,9 @@
 # brantel in the web-project mode (KESTRAL) without any display, against a stand-in library in its
 # program folder: a heat generator that is not in the table ends non-zero with the query text on
 # stderr; an unsafe project id ends non-zero before anything is loaded; a complete project
-# calculates, hands its results back and waits for the quotation program before it ends with 0.
+# calculates, hands its results back and waits for the quotation program before it ends with 0,
+# also from a read-only program folder (a packaged install), where the hand-over file goes to the
+# writable program folder.
 # Arguments: the program, the stand-in library, the table tool, the folder of the test's tables.
 set -u
 tmp=$(mktemp -d)
@@ -62,6 +64,49 @@ for zeile in "WriteBerechnug" "WriteErgebnis 00|Volllast" "WriteErgebnis 01|Druc
   fi
 done
 if [ -e "$tmp/prg/4711.JER" ]; then
+  echo "the hand-over file was left behind" >&2
+  exit 1
+fi
+
+# The same project from a program folder that cannot be written. chmod stops every user but root;
+# for root the folder is mounted read-only in a mount namespace of the run's own.
+rm -f "$tmp/log"
+rm -rf "$tmp/cfg"
+chmod 555 "$tmp/prg"
+trap 'chmod 755 "$tmp/prg" 2>/dev/null; rm -rf "$tmp"' EXIT
+nurlesen=""
+if touch "$tmp/prg/.probe" 2>/dev/null; then
+  rm -f "$tmp/prg/.probe"
+  if unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" "$1" && ! touch "$1/.probe" 2>/dev/null' \
+    sh "$tmp/prg" 2>/dev/null; then
+    nurlesen="unshare"
+  else
+    echo "SKIPPED: the read-only program folder (running as root, and no read-only mount can be made here)"
+    exit 0
+  fi
+fi
+if [ -n "$nurlesen" ]; then
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" HOME="$tmp" \
+    XDG_CONFIG_HOME="$tmp/cfg" BRN_KESTRAL_TEXT="$tmp/projekt.txt" BRN_KESTRAL_LOG="$tmp/log" \
+    unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" "$1" && exec "$1/brantel" "$2"' \
+    sh "$tmp/prg" '<KESTRAL PROJEKTID="4711">' 2>"$tmp/err"
+else
+  lauf 4711
+fi
+status=$?
+if [ $status -ne 0 ]; then
+  echo "KESTRAL from a read-only program folder ended with status $status" >&2
+  cat "$tmp/err" "$tmp/log" >&2
+  exit 1
+fi
+for zeile in "WriteBerechnug" "JER da" "fertig"; do
+  if ! grep -q "^$zeile" "$tmp/log"; then
+    echo "KESTRAL from a read-only program folder: the log lacks '$zeile'" >&2
+    cat "$tmp/err" "$tmp/log" >&2
+    exit 1
+  fi
+done
+if [ -e "$tmp/cfg/brantel/4711.JER" ] || [ -e "$tmp/prg/4711.JER" ]; then
   echo "the hand-over file was left behind" >&2
   exit 1
 fi

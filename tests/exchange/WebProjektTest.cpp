@@ -109,28 +109,34 @@ TEST_F(WebRueckgabe, DokumentErgebnisUndUebergabedateiNachDerBerechnung)
     };
     bib.writeErgebnis = [&](const std::string&, const std::string&, const std::string&, const std::string&,
                             const std::string&, int) { return ++nErgebnisse, 1; };
+    // The quotation program ships in the install folder; the hand-over file goes to the writable one.
+    const fs::path install = m_ordner / "prg", daten = m_ordner / "daten";
+    fs::create_directories(install);
+    fs::create_directories(daten);
+    std::ofstream(install / "zep.exe") << "#!/bin/sh\n";
     std::string jerInhalt, argument;
     const auto starte = [&](const fs::path& programm, const std::string& arg, const fs::path& ordner) {
-        EXPECT_EQ(programm, m_ordner / "ZEP.EXE");
-        EXPECT_EQ(ordner, m_ordner);
+        EXPECT_EQ(programm, install / "zep.exe");
+        EXPECT_EQ(ordner, daten);
         argument = arg;
-        std::ifstream jer(m_ordner / "4711.JER", std::ios::binary);
+        std::ifstream jer(daten / "4711.JER", std::ios::binary);
         jerInhalt.assign(std::istreambuf_iterator<char>(jer), {});
         return true;
     };
     std::string meldung;
-    ASSERT_TRUE(OnBerechnungFertigWeb(doc, "4711", bib, m_ordner, starte, &meldung)) << meldung;
+    ASSERT_TRUE(OnBerechnungFertigWeb(doc, "4711", bib, install, daten, starte, &meldung)) << meldung;
     EXPECT_FALSE(gespeichert.empty());
     EXPECT_EQ(argument, "<KESTRAL FORMAT=1 PROJEKTID=\"4711\"></KESTRAL>");
     std::string tags;
     doc.WriteAbgasanlage(tags);
     EXPECT_EQ(jerInhalt, tags);
-    EXPECT_FALSE(fs::exists(m_ordner / "4711.JER"));  // removed after the quotation program ended
+    EXPECT_FALSE(fs::exists(daten / "4711.JER"));  // removed after the quotation program ended
+    EXPECT_FALSE(fs::exists(install / "4711.JER"));
     EXPECT_FALSE(doc.IsModified());
 
     // An unsafe id touches neither the library nor any file.
     gespeichert.clear();
-    EXPECT_FALSE(OnBerechnungFertigWeb(doc, "../4711", bib, m_ordner, starte, &meldung));
+    EXPECT_FALSE(OnBerechnungFertigWeb(doc, "../4711", bib, install, daten, starte, &meldung));
     EXPECT_TRUE(gespeichert.empty());
 }
 
@@ -158,7 +164,7 @@ TEST_F(WebRueckgabe, ZeilenDesRechenergebnissesErreichenDieBibliothek)
         return 1;
     };
     std::string meldung;
-    ASSERT_TRUE(OnBerechnungFertigWeb(*doc, "4711", bib, m_ordner, {}, &meldung)) << meldung;
+    ASSERT_TRUE(OnBerechnungFertigWeb(*doc, "4711", bib, m_ordner, m_ordner, {}, &meldung)) << meldung;
     ASSERT_GE(zeilen.size(), 4u);
     EXPECT_EQ(zeilen[0].code, "00");
     EXPECT_EQ(zeilen[0].label, "Volllast");

@@ -6,6 +6,7 @@
 #include "elements/fittings/CMuendung.h"
 #include "kernel/KernelTestUmgebung.h"
 #include "platform/Archive.h"
+#include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -395,6 +396,30 @@ TEST(MuendungGestaltung, MissingOrBrokenPartsLeaveTheirValues)
     EXPECT_DOUBLE_EQ(m.cwdZetaEintritt.m_dW, 1.25);
     m.WaehleEintritt("Gitter;256");
     EXPECT_DOUBLE_EQ(m.cwdZetaEintritt.m_dW, 1.25);
+}
+
+TEST(MuendungGestaltung, NumbersBeyondTheirRangeAreReportedAndNeverConverted)
+{
+    brn::ResetProgramState();
+    const auto& meldungen = brn::HeadlessMessages().m_entries;
+    // Field 2 becomes an int, field 3 (the design code) a short.
+    const auto g = CMuendung::GetGestaltungen({"Riesig;1e300;0", "Haube;32;3;0.8;1.5;1", "Zu gross;32;70000;0;1;0",
+                                               "Negativ;-3e9;0", "Zuluft;256;1e20;-1;0.5"});
+    EXPECT_EQ(g.austritt, (std::vector<std::string>{"Haube;32;3;0.8;1.5;1"}));
+    EXPECT_EQ(g.eintritt, (std::vector<std::string>{"Zuluft;256;1e20;-1;0.5"}));  // its field 3 is not read
+    ASSERT_EQ(meldungen.size(), 3u);
+    EXPECT_NE(meldungen[0].text.find("Riesig;1e300;0"), std::string::npos) << meldungen[0].text;
+    EXPECT_NE(meldungen[1].text.find("Zu gross;32;70000"), std::string::npos) << meldungen[1].text;
+    EXPECT_NE(meldungen[1].text.find("70000"), std::string::npos);
+    EXPECT_NE(meldungen[2].text.find("Negativ"), std::string::npos);
+
+    // Chosen anyway, such a design keeps the code it had; the rest of it is taken.
+    CMuendung m;
+    m.WaehleGestaltung("Haube;32;3;0.8;1.5;1");
+    m.WaehleGestaltung("Zu gross;32;-40000;0.5;1.25;0");
+    EXPECT_EQ(m.cwsTyp.m_sW, 3);
+    EXPECT_DOUBLE_EQ(m.cwdZetaAustritt.m_dW, 1.25);
+    EXPECT_EQ(meldungen.size(), 4u);
 }
 
 TEST(MuendungGestaltung, ObstaclesCountOnlyWithWindPressure)

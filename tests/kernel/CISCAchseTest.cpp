@@ -222,6 +222,69 @@ TEST_F(Achsen, BadRangesAndStepsEndAndMapToTheAxisStart)
     EXPECT_EQ(leer.PixelToValue(5), 0.0);
 }
 
+// Values an archive (or a caller) can hold that once made the tick walk run for ever, a label of
+// gigabytes, or an int overflow: each is bounded.
+TEST_F(Achsen, StepsDecadesLabelWidthsAndRectanglesFromOutsideAreBounded)
+{
+    // A logarithmic step far too small to reach the axis start, or to move the value at all.
+    for (double step : {1e-12, 1e-17}) {
+        CISC_X_Achse a;
+        a.Logarit = true;
+        a.Startwert = 5.0;
+        a.Endwert = 100.0;
+        a.Step = step;
+        a.CalcDekaden();
+        EXPECT_LE(a.TickWerte().size(), 1000u) << step;
+    }
+
+    // Decades up to INT_MAX, as a damaged archive may hold them: the decades a double holds are walked.
+    CISC_X_Achse log;
+    log.Logarit = true;
+    log.Startwert = 1.0;
+    log.Endwert = 1000.0;
+    log.Startdekade = 0;
+    log.Enddekade = std::numeric_limits<int>::max();
+    const std::vector<double> stufen = log.TickWerte();
+    ASSERT_FALSE(stufen.empty());
+    EXPECT_EQ(stufen.front(), 1.0);
+    EXPECT_EQ(stufen.back(), 1000.0);
+    log.Startdekade = std::numeric_limits<int>::min();
+    log.Achsmasse = {1.0, 2.0, 5.0};
+    EXPECT_EQ(log.TickWerte(), (std::vector<double>{1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}));
+
+    // A label width from an archive: at most 64 characters, right-aligned as before.
+    CISC_X_Achse breit;
+    breit.Laenge = 100000;
+    brn::CArchive out;
+    breit.Serialize(out);
+    CISC_X_Achse geladen;
+    brn::CArchive in(out.Bytes(), "");
+    geladen.Serialize(in);
+    EXPECT_EQ(geladen.Laenge, 100000);
+    const std::string text = geladen.TickText(1.5);
+    EXPECT_EQ(text.size(), 64u);
+    EXPECT_EQ(text.substr(60), " 1.5");
+
+    // Rectangles at the ends of int: loaded into a range where widths and offsets cannot overflow.
+    CISCDiagrammRahmen d;
+    d.m_rcBereich = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+                     std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    d.m_rcDiag = d.m_rcBereich;
+    brn::CArchive rahmen;
+    d.Serialize(rahmen);
+    CISCDiagrammRahmen e;
+    brn::CArchive rein(rahmen.Bytes(), "");
+    e.Serialize(rein);
+    EXPECT_EQ(e.m_rcBereich, (DiagRect{-(1 << 24), -(1 << 24), 1 << 24, 1 << 24}));
+    std::string xml;
+    e.WriteXml(xml);
+    EXPECT_NE(xml.find("<Bereich Left=\"-16777216\" Top=\"-16777216\" Width=\"33554432\" Height=\"33554432\"/>"),
+              std::string::npos)
+        << xml;
+    e.SetTarget({0, 0, 800, 800});
+    EXPECT_EQ(e.m_XAchse.m_nUrsprungY, 0);
+}
+
 TEST_F(Achsen, DiagramFrameFromTheIniAndItsTarget)
 {
     {

@@ -56,6 +56,24 @@ TEST_F(AdressBibliothek, GetAdresseAntwortetNachArt)
     EXPECT_EQ(Hole(root, "2")[0], "2");
 }
 
+TEST_F(AdressBibliothek, EinRootOhneVollenPfadWirdNichtGeladen)
+{
+    Lege("libbrn_fake_adressbib.so", m_ordner / "kunden", "_Pratz.so");
+    // From the current folder a relative "Root" would name the library: it is refused, as is an
+    // empty one, which would send the loader along the system's library path.
+    const fs::path vorher = fs::current_path();
+    fs::current_path(m_ordner.Path());
+    CPratzBibliothek lib;
+    const bool bRelativ = lib.Lade("kunden", "GetAdresse");
+    const bool bPunkt = lib.Lade("./kunden", "GetAdresse");
+    const bool bLeer = lib.Lade("", "GetAdresse");
+    fs::current_path(vorher);
+    EXPECT_FALSE(bRelativ);
+    EXPECT_FALSE(bPunkt);
+    EXPECT_FALSE(bLeer);
+    EXPECT_TRUE(lib.Lade(m_ordner / "kunden", "GetAdresse"));
+}
+
 TEST_F(AdressBibliothek, SetAdresseGibtDieKundennummer)
 {
     const fs::path ordner = Lege("libbrn_fake_adressbib.so", m_ordner / "root", "_Pratz.so");

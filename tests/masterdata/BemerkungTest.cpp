@@ -22,6 +22,7 @@
 #include "platform/Rtf.h"
 #include "ui/RtfDokument.h"
 #include "support/QtTestHilfen.h"
+#include "support/RtfTestLauf.h"
 
 namespace {
 
@@ -124,6 +125,22 @@ TEST_F(Bemerkungen, StartformatUndWeiterGibtTextUndRtf)
     EXPECT_EQ(rtf.absaetze[0].laeufe[0].nHalbpunkte, 20);
     EXPECT_FALSE(rtf.absaetze[0].laeufe[0].bFett);
     EXPECT_TRUE(rtf.absaetze[0].laeufe[1].bFett);
+}
+
+TEST_F(Bemerkungen, EinLaufMitAbsatzzeichenBleibtBeimOeffnenUndWeiterEinAbsatz)
+{
+    // A run that holds a carriage return, a paragraph separator and a line feed (as "\u13", "\u8233"
+    // and "\u10" in the stored rich text) is one paragraph of the editor and comes back unchanged.
+    brn::RtfText t;
+    t.absaetze = {{{brn::test::Lauf("eins\rzwei\xE2\x80\xA9" "drei\nvier", "Arial", 20)}},
+                  {{brn::test::Lauf("zweiter Absatz", "Arial", 20)}}};
+    CDlgBemerk dlg;
+    dlg.m_strText = brn::SchreibeRtf(t);
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    EXPECT_EQ(dlg.Text()->document()->blockCount(), 2);
+    Control<QPushButton>(&dlg, 1)->click();
+    EXPECT_EQ(dlg.result(), brn::IDOK);
+    EXPECT_EQ(brn::LeseRtf(dlg.m_strRtf), t);
 }
 
 TEST_F(Bemerkungen, FormatAenderungBeiGemischterAuswahlAendertNurEineEigenschaft)

@@ -237,6 +237,19 @@ TEST_F(InnenAus, AddedEntriesAreWrittenInListOrderAndTheSectionReadsThem)
     for (std::size_t i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(liste[i].a, std::atof(erwartet[i]));
 }
 
+TEST_F(InnenAus, AValueIsCutAtItsEightiethCharacterAndWrittenBackAsRead)
+{
+    // Windows-1252: the "ä" (E4) is the 80th character, one byte in the file and two in UTF-8.
+    const std::string rest(70, 'a');
+    m_tmp.Write("INNENTAB.INI", "[INNENTAB]\r\nO1=0.14x0.2 " + rest + "\xE4" "b\r\nR1=0.13\r\n");
+    const std::vector<std::string> liste = stamm::LeseInnenTab(Datei(), "O");
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0], "0.14\tx\t0.2 " + rest + "\xC3\xA4");
+    ASSERT_TRUE(stamm::SchreibeInnenTab(Datei(), "O", 1, liste));
+    EXPECT_EQ(Wert("O1"), "0.14x0.2 " + rest + "\xC3\xA4");
+    EXPECT_EQ(m_tmp.Read("INNENTAB.INI"), "[INNENTAB]\r\nO1=0.14x0.2 " + rest + "\xE4\r\nR1=0.13\r\n");
+}
+
 TEST_F(InnenAus, AMissingFileListsNothingAndAnAcceptedEntryCreatesIt)
 {
     CDlgInnenAus& d = Oeffne(0, 0);

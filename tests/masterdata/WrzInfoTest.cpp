@@ -83,21 +83,28 @@ TEST_F(WrzInfo, TafelRandfaelle)
     EXPECT_EQ(m_tafel.palette().color(QPalette::Window), QColor(255, 255, 0));
 }
 
+// The notice ships with the database in the install folder; the writable program folder is another.
 class WrzHinweis : public ::testing::Test {
 protected:
     void SetUp() override
     {
         m_vorher = brn::ProgramState().m_writableFolder;
-        brn::ProgramState().m_writableFolder = m_ordner.Path();
+        m_vorherInstall = brn::ProgramState().m_installFolder;
+        brn::ProgramState().m_writableFolder = m_schreibbar.Path();
+        brn::ProgramState().m_installFolder = m_ordner.Path();
     }
-    void TearDown() override { brn::ProgramState().m_writableFolder = m_vorher; }
-    brn::test::TempFolder m_ordner;
-    std::filesystem::path m_vorher;
+    void TearDown() override
+    {
+        brn::ProgramState().m_writableFolder = m_vorher;
+        brn::ProgramState().m_installFolder = m_vorherInstall;
+    }
+    brn::test::TempFolder m_ordner, m_schreibbar;
+    std::filesystem::path m_vorher, m_vorherInstall;
 };
 
 TEST_F(WrzHinweis, ZeigtDieDateiUndEndetNurDurchDieKnoepfe)
 {
-    ASSERT_TRUE(brn::WriteFileAtomic(m_ordner.Path() / "waermedb.dat",
+    ASSERT_TRUE(brn::WriteFileAtomic(m_ordner.Path() / "WAERMEDB.DAT",
                                      "{\\rtf1\\ansi {\\b Haftung}\\par Die Daten der Hersteller ohne Gew\\'e4hr.\\par}"));
     CDlgWrzDbInfo dlg;
     ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));

@@ -52,6 +52,12 @@ TEST(Archive, TextIsWindows1252InTheFile)
     std::string back;
     in >> back;
     EXPECT_EQ(back, "Größe €");
+
+    // "Ã¤" is C3 A4 in Windows-1252, which as UTF-8 would be "ä": read as written.
+    EXPECT_EQ(Stored("Ã¤"), (Bytes{2, 0xC3, 0xA4}));
+    brn::CArchive zwei(Bytes{2, 0xC3, 0xA4}, "");
+    zwei >> back;
+    EXPECT_EQ(back, "Ã¤");
 }
 
 TEST(Archive, EveryScalarHasItsLittleEndianBytes)

@@ -284,6 +284,36 @@ TEST(Profile, ReadIniStringTakesAtMost1022Characters)
     EXPECT_EQ(brn::ReadIniInt(file, "A", "i", 5), 42);
 }
 
+TEST(Profile, TheEncodingDecidedForAFileHoldsWhenAWriteRemovesWhatDecidedIt)
+{
+    brn::ResetProgramState();
+    brn::test::TempFolder tmp;
+    // Windows-1252: "Ã¤" is C3 A4, which alone would also be UTF-8; "ä" (E4) is what decides.
+    const fs::path ansi = tmp.Write("ansi.ini", "[T]\r\nA=\xC3\xA4\r\nB=Gr\xE4tz\r\nC=x\xC3\xA4y\r\n");
+    brn::CProfile ini(ansi);
+    EXPECT_EQ(ini.GetString("T", "A", ""), "\xC3\x83\xC2\xA4");
+    ASSERT_TRUE(ini.WriteString("T", "B", "Gratz"));  // the only byte that is not UTF-8 goes
+    EXPECT_EQ(tmp.Read("ansi.ini"), "[T]\r\nA=\xC3\xA4\r\nB=Gratz\r\nC=x\xC3\xA4y\r\n");
+    EXPECT_EQ(ini.GetString("T", "A", ""), "\xC3\x83\xC2\xA4");
+    EXPECT_EQ(ini.GetString("T", "C", ""), "x\xC3\x83\xC2\xA4y");
+    ASSERT_TRUE(ini.WriteString("T", "B", "Gr\xC3\xA4tz"));  // and comes back in Windows-1252
+    EXPECT_EQ(tmp.Read("ansi.ini"), "[T]\r\nA=\xC3\xA4\r\nB=Gr\xE4tz\r\nC=x\xC3\xA4y\r\n");
+
+    // UTF-8: after the only character above 127 is gone, a value Windows-1252 cannot hold is still
+    // written (as UTF-8) and reads back.
+    const fs::path utf8 = tmp.Write("utf8.ini", "[T]\nA=\xCE\xA9mega\nB=x\n");
+    brn::CProfile u(utf8);
+    ASSERT_TRUE(u.WriteString("T", "A", "Omega"));
+    ASSERT_TRUE(u.WriteString("T", "B", "\xC5\x81\xC3\xB3""d\xC5\xBA"));  // Łódź
+    EXPECT_EQ(u.GetString("T", "B", ""), "\xC5\x81\xC3\xB3""d\xC5\xBA");
+    EXPECT_EQ(tmp.Read("utf8.ini"), "[T]\nA=Omega\nB=\xC5\x81\xC3\xB3""d\xC5\xBA\n");
+    EXPECT_TRUE(brn::HeadlessMessages().m_entries.empty());
+
+    // Another writer's change is read afresh.
+    tmp.Write("ansi.ini", "[T]\r\nA=\xC3\xA4\r\n");
+    EXPECT_EQ(ini.GetString("T", "A", ""), "\xC3\xA4");
+}
+
 TEST(Profile, ReadIniDoubleGivesZeroForAPresentKeyWithoutANumber)
 {
     brn::test::TempFolder tmp;

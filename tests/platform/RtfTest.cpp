@@ -109,6 +109,34 @@ TEST(Rtf, RoundTripKeepsEveryFormat)
     EXPECT_EQ(brn::LeseRtf(rtf), t);
 }
 
+TEST(Rtf, WhatIsReadIsWrittenSoThatItReadsBackTheSame)
+{
+    const std::string faelle[] = {
+        // Control characters as \uN (CR, LF, 1), a line break, a paragraph separator in a run.
+        R"({\rtf1 a\u1?b\u10?c\u13?d\line e\u8233?f\tab g})",
+        // Font names: outside Windows-1252 by \uN, Windows-1252 bytes that also look like UTF-8,
+        // control bytes, and a ';' given as \u59.
+        R"({\rtf1{\fonttbl{\f0\fnil \u24494?\u36719?\u38597?\u40657?;}{\f1 \'c3\'a4;}{\f2 A\'01B\'00\'09C;})"
+        R"({\f3 X\u59?Y;}}\f0 eins \f1 zwei \f2 drei \f3 vier})",
+        // Plain text with NUL and a control character.
+        std::string("Zeile\0mit\x01Null\r\nzwei", 20),
+    };
+    for (const std::string& f : faelle) {
+        const RtfText t = brn::LeseRtf(f);
+        EXPECT_EQ(brn::LeseRtf(brn::SchreibeRtf(t)), t) << f;
+    }
+
+    const RtfText steuer = brn::LeseRtf(faelle[0]);
+    EXPECT_EQ(Laeufe(steuer, 0), std::vector<RtfLauf>{Lauf("a\x01" "b\nc\rd\xE2\x80\xA8" "e\xE2\x80\xA9" "f\tg")});
+    const RtfText schriften = brn::LeseRtf(faelle[1]);
+    ASSERT_EQ(Laeufe(schriften, 0).size(), 4u);
+    EXPECT_EQ(Laeufe(schriften, 0)[0].schrift, "\xE5\xBE\xAE\xE8\xBD\xAF\xE9\x9B\x85\xE9\xBB\x91");  // 微软雅黑
+    EXPECT_EQ(Laeufe(schriften, 0)[1].schrift, "\xC3\x83\xC2\xA4");  // "Ã¤": the bytes are Windows-1252
+    EXPECT_EQ(Laeufe(schriften, 0)[2].schrift, "ABC");
+    EXPECT_EQ(Laeufe(schriften, 0)[3].schrift, "X;Y");
+    EXPECT_EQ(Laeufe(brn::LeseRtf(faelle[2]), 0), std::vector<RtfLauf>{Lauf("Zeilemit\x01Null")});
+}
+
 TEST(Rtf, DamagedInputGivesAResult)
 {
     const std::string tief = "{\\rtf1 " + std::string(100000, '{') + "innen" + std::string(100000, '}') + "aussen}";

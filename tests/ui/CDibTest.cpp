@@ -11,6 +11,7 @@
 #include <QtWidgets/QDialog>
 
 #include "platform/Archive.h"
+#include "platform/DibDatei.h"
 #include "platform/ProgramState.h"
 #include "support/QtTestHilfen.h"
 #include "ui/CDib.h"
@@ -47,6 +48,47 @@ Bytes BmpDatei(int w, int h, int bpp, std::uint8_t fuell = 0)
     std::memset(b.data() + offset, fuell, bild);
     return b;
 }
+
+// A bitmap file with its own colour table (0xRRGGBB entries, their count as the used-colour count)
+// and bits as given; compression 1 is RLE8, 2 RLE4.
+Bytes BmpMitTabelle(int w, int h, int bpp, std::uint32_t kompression, const std::vector<std::uint32_t>& tabelle,
+                    const Bytes& bits)
+{
+    const std::uint32_t offset = 54 + 4 * static_cast<std::uint32_t>(tabelle.size());
+    Bytes b(offset, 0);
+    b[0] = 'B';
+    b[1] = 'M';
+    Put(b, 2, offset + static_cast<std::uint32_t>(bits.size()), 4);
+    Put(b, 10, offset, 4);
+    Put(b, 14, 40, 4);
+    Put(b, 18, static_cast<std::uint32_t>(w), 4);
+    Put(b, 22, static_cast<std::uint32_t>(h), 4);
+    Put(b, 26, 1, 2);
+    Put(b, 28, static_cast<std::uint32_t>(bpp), 2);
+    Put(b, 30, kompression, 4);
+    Put(b, 34, static_cast<std::uint32_t>(bits.size()), 4);
+    Put(b, 46, static_cast<std::uint32_t>(tabelle.size()), 4);
+    for (std::size_t i = 0; i < tabelle.size(); ++i) Put(b, 54 + 4 * i, tabelle[i], 4);
+    b.insert(b.end(), bits.begin(), bits.end());
+    return b;
+}
+
+// The bitmap drawn at its own size onto white: the colour of each pixel, top row first.
+std::vector<QRgb> Gezeichnet(const CDib& dib, int w, int h)
+{
+    QImage ziel(w, h, QImage::Format_ARGB32);
+    ziel.fill(Qt::white);
+    {
+        QPainter p(&ziel);
+        dib.Draw(&p, 0, 0, w, h);
+    }
+    std::vector<QRgb> farben;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) farben.push_back(ziel.pixel(x, y));
+    return farben;
+}
+
+constexpr QRgb kSchwarz = 0xFF000000u;
 
 class DibTest : public ::testing::Test {
 protected:
@@ -126,6 +168,75 @@ TEST_F(DibTest, APackedResourceBitmapIsTaken)
     EXPECT_EQ(dib.Create(datei.data() + 14, 60), 0);  // cut inside the colour table
     EXPECT_EQ(dib.Create(nullptr, 100), 0);
     EXPECT_TRUE(dib.IsEmpty());
+}
+
+TEST_F(DibTest, AShortColourTableIsFilledUpWithBlackForDrawing)
+{
+    // 8 bits but only two colours: the values 200 and 255 have no entry of their own.
+    const Bytes datei = BmpMitTabelle(4, 1, 8, 0, {0xFF0000, 0x00FF00}, {0, 1, 200, 255});
+    CDib dib;
+    ASSERT_TRUE(Lies(dib, datei));
+    EXPECT_EQ(dib.Farbanzahl(), 2u);
+    EXPECT_EQ(dib.Palette().size(), 2u);
+    EXPECT_EQ(Gezeichnet(dib, 4, 1), (std::vector<QRgb>{0xFFFF0000u, 0xFF00FF00u, kSchwarz, kSchwarz}));
+
+    // The file is kept as it was read.
+    brn::CArchive aus("kopie.bmp");
+    ASSERT_TRUE(dib.Serialize(aus));
+    EXPECT_EQ(aus.Bytes(), datei);
+
+    // The same as a packed resource, and a 4-bit one with a single colour.
+    CDib packed;
+    ASSERT_EQ(packed.Create(datei.data() + 14, datei.size() - 14), 1);
+    EXPECT_EQ(Gezeichnet(packed, 4, 1)[3], kSchwarz);
+    const Bytes vier = BmpMitTabelle(2, 1, 4, 0, {0x0000FF}, {0x0F, 0, 0, 0});
+    CDib dib4;
+    ASSERT_TRUE(Lies(dib4, vier));
+    EXPECT_EQ(Gezeichnet(dib4, 2, 1), (std::vector<QRgb>{0xFF0000FFu, kSchwarz}));
+}
+
+TEST_F(DibTest, RunLengthBitsDrawEveryPixelAndColourZeroWhereNoRunReaches)
+{
+    // Entry 0 blue, every other entry grey: a pixel left unset would show another grey.
+    std::vector<std::uint32_t> tabelle(256);
+    for (std::uint32_t i = 0; i < 256; ++i) tabelle[i] = i * 0x010101u;
+    tabelle[0] = 0x0000FF;
+    const QRgb blau = 0xFF0000FFu, grau5 = 0xFF050505u, grau7 = 0xFF070707u, grau9 = 0xFF090909u;
+    // Bottom row: two pixels of 5, a jump by one, one literal 7 (padded); the row above: one pixel
+    // of 9, then the end of the bitmap. The top row has no run at all.
+    const Bytes rle8 = {2, 5, 0, 2, 1, 0, 0, 3, 7, 7, 7, 0, 0, 0, 1, 9, 0, 1};
+    CDib dib;
+    ASSERT_TRUE(Lies(dib, BmpMitTabelle(6, 3, 8, 1, tabelle, rle8)));
+    EXPECT_EQ(Gezeichnet(dib, 6, 3), (std::vector<QRgb>{blau, blau, blau, blau, blau, blau,      // top
+                                                         grau9, blau, blau, blau, blau, blau,     // middle
+                                                         grau5, grau5, blau, grau7, grau7, grau7}));  // bottom
+
+    // RLE4: a run of three nibbles taking turns (5, 7, 5), then the end of the bitmap.
+    std::vector<std::uint32_t> tabelle16(tabelle.begin(), tabelle.begin() + 16);
+    CDib dib4;
+    ASSERT_TRUE(Lies(dib4, BmpMitTabelle(4, 2, 4, 2, tabelle16, {3, 0x57, 0, 1})));
+    EXPECT_EQ(Gezeichnet(dib4, 4, 2), (std::vector<QRgb>{blau, blau, blau, blau, grau5, grau7, grau5, blau}));
+
+    // A run-length compression that does not belong to the pixel size is refused.
+    brn::ResetProgramState();
+    CDib falsch;
+    EXPECT_FALSE(Lies(falsch, BmpMitTabelle(6, 3, 1, 1, {0, 0xFFFFFF}, rle8)));
+    ASSERT_EQ(brn::HeadlessMessages().m_entries.size(), 1u);
+    EXPECT_EQ(brn::HeadlessMessages().m_entries[0].text, "Invalid bitmap file");
+}
+
+TEST_F(DibTest, RunLengthBitsOfAHugePageAreNotUnpacked)
+{
+    // Four bytes that declare 20000 x 20000 pixels (400 MB of rows): left as they are, not unpacked.
+    const Bytes rle = {0, 0, 0, 1};
+    const Bytes datei = BmpMitTabelle(20000, 20000, 8, 1, {0, 0xFFFFFF}, rle);
+    const std::vector<std::uint8_t> block(datei.begin() + 14, datei.begin() + 54 + 8);
+    ASSERT_EQ(brn::PruefeDib(block, rle.size()), "");
+    std::vector<std::uint8_t> zeichenBlock, zeichenBits;
+    brn::DibZumZeichnen(block, rle, zeichenBlock, zeichenBits);
+    EXPECT_EQ(zeichenBits, rle);
+    ASSERT_GE(zeichenBlock.size(), 40u);
+    EXPECT_EQ(zeichenBlock[16], 1);  // still RLE8
 }
 
 struct Kaputt {

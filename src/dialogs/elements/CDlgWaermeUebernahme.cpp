@@ -44,6 +44,9 @@ enum : int { IDS_ANFRAGE_BETREFF = 10908, IDS_ANFRAGE_TIP = 10909 };
 
 // A text file larger than this is no list of records.
 constexpr std::size_t kMaxDatei = 16u << 20;
+// Characters of a clipboard text taken as a record: one record is a few hundred, a larger text is
+// something else the user copied and stays where it is.
+constexpr qsizetype kMaxAblage = 64 * 1024;
 
 fs::path Zuordnung() { return fs::path(fnProgPfad()) / "Zuordnung.dat"; }
 
@@ -192,8 +195,9 @@ void CDlgWaerme::OnDrawClipboard()
     // A change made while a record is taken over (emptying it, another copy) waits for the next one.
     if (!m_bViewer || m_bInUebernahme) return;
     QClipboard* ablage = QGuiApplication::clipboard();
-    const std::string text = ablage->text().toStdString();
-    if (text.empty()) return;
+    const QString qtext = ablage->text();
+    if (qtext.isEmpty() || qtext.size() > kMaxAblage) return;
+    const std::string text = qtext.toStdString();
     m_bInUebernahme = true;
     const bool bUebernommen = UebernehmeFeuerstaette(text);
     // Only a record is removed: whatever else the user copies stays on the clipboard.

@@ -9,7 +9,6 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
-#include "kernel/Hilfsfunktionen.h"
 #include "platform/Folders.h"
 #include "platform/Interfaces.h"
 #include "ui/ControlId.h"
@@ -50,10 +49,9 @@ CDlgWrzDbInfo::CDlgWrzDbInfo(QWidget* pParent) : QDialog(pParent)
 void CDlgWrzDbInfo::OnInitDialog()
 {
     m_pText->clear();
-    const std::filesystem::path ordner = fnProgPfad();
-    const auto datei = brn::FindFileNoCase(ordner, m_strDatei);
-    if (datei)
-        if (const auto bytes = brn::ReadWholeFile(*datei, kMaxBytes)) brn::ui::RtfInDokument(*bytes, *m_pText->document());
+    // The notice ships with the database: it lies in the install folder, which may be read-only.
+    if (const auto bytes = brn::ReadWholeFile(brn::InstallFile(m_strDatei), kMaxBytes))
+        brn::ui::RtfInDokument(*bytes, *m_pText->document());
     m_pText->moveCursor(QTextCursor::Start);
     if (!m_strTitel.empty()) setWindowTitle(QString::fromStdString(m_strTitel));
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Codepage.h"
 #include "platform/Numbers.h"
 #include "platform/Profile.h"
 
@@ -133,7 +134,7 @@ std::vector<std::string> LeseInnenTab(const std::filesystem::path& datei, std::s
     for (int k = 1; k < 100000; ++k) {
         std::string wert = brn::ReadIniString(datei, "INNENTAB", brn::Format("%.*s%d", static_cast<int>(buchstabe.size()),
                                                                                 buchstabe.data(), k), "");
-        if (wert.size() > kMaxIniWert) wert.resize(kMaxIniWert);
+        wert = brn::Utf8Prefix(wert, kMaxIniWert);
         if (wert.empty()) break;
         liste.push_back(InnenTabListenText(wert));
     }

@@ -381,6 +381,7 @@ int CMuendung::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
 namespace {
 
 constexpr int kArtAustritt = 32;       // field 2 of an outlet design
+constexpr int IDS_KATALOG_ZAHL = 39741;  // a number of the entry beyond its range
 constexpr int kBitEintritt = 0x100;    // field 2 of a combustion-air inlet design
 constexpr double kKeinEintritt = -1.0; // the design fixes no inlet zeta
 
@@ -403,6 +404,23 @@ std::optional<double> Teil(const std::vector<std::string>& teile, std::size_t n)
     return brn::ParseDouble(teile[n - 1]);
 }
 
+// Part n as a whole number of the range [nMin, nMax], cut towards zero as the design codes always
+// were. A number beyond the range is a catalogue error: reported with the entry, never converted.
+std::optional<long> GanzTeil(const std::string& eintrag, const std::vector<std::string>& teile, std::size_t n,
+                             long nMin, long nMax)
+{
+    const std::optional<double> wert = Teil(teile, n);
+    if (!wert) return std::nullopt;
+    const double t = std::trunc(*wert);
+    if (t < static_cast<double>(nMin) || t > static_cast<double>(nMax)) {
+        brn::Messages().Show(brn::FormatString(IDS_KATALOG_ZAHL, eintrag.c_str(), static_cast<int>(n),
+                                               teile[n - 1].c_str()),
+                             brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
+        return std::nullopt;
+    }
+    return static_cast<long>(t);
+}
+
 void SetzeZeta(CWDouble& zeta, double& dVorschlag, std::optional<double> wert)
 {
     if (!wert) return;
@@ -419,13 +437,18 @@ CMuendung::Gestaltungen CMuendung::GetGestaltungen(const std::vector<std::string
 {
     Gestaltungen g;
     for (const std::string& e : eintraege) {
-        const std::optional<double> art = Teil(Teile(e), 2);
+        const std::vector<std::string> teile = Teile(e);
+        const std::optional<double> art = Teil(teile, 2);
         if (!art || *art != std::floor(*art)) continue;
-        const int n = static_cast<int>(*art);
-        if (n == kArtAustritt)
+        const std::optional<long> n = GanzTeil(e, teile, 2, INT_MIN, INT_MAX);
+        if (!n) continue;
+        if (*n == kArtAustritt) {
+            // The design code becomes a short when the design is chosen: an entry beyond it is not offered.
+            if (Teil(teile, 3) && !GanzTeil(e, teile, 3, SHRT_MIN, SHRT_MAX)) continue;
             g.austritt.push_back(e);
-        else if ((n & kBitEintritt) != 0)
+        } else if ((*n & kBitEintritt) != 0) {
             g.eintritt.push_back(e);
+        }
     }
     return g;
 }
@@ -434,7 +457,7 @@ void CMuendung::WaehleGestaltung(const std::string& strEintrag)
 {
     const std::vector<std::string> teile = Teile(strEintrag);
     bOhneWinddruck = 0;
-    if (const auto typ = Teil(teile, 3)) cwsTyp.m_sW = static_cast<short>(*typ);
+    if (const auto typ = GanzTeil(strEintrag, teile, 3, SHRT_MIN, SHRT_MAX)) cwsTyp.m_sW = static_cast<short>(*typ);
     SetzeZeta(cwdZetaEintritt, dZetaEintrittVorschlag, Teil(teile, 4));
     if (const auto zeta = Teil(teile, 5)) {
         dZetaAustrittVorschlag = *zeta;

@@ -12,6 +12,7 @@
 #include "elements/sections/CRohr.h"
 #include "elements/sections/InnenTabDatei.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "platform/Codepage.h"
 #include "platform/Folders.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
@@ -484,7 +485,7 @@ bool LadeInnenTabListe(const std::filesystem::path& datei, const char* pszBuchst
     bool ok = true;
     for (int k = 1;; ++k) {
         std::string wert = brn::ReadIniString(datei, "INNENTAB", brn::Format("%s%d", pszBuchstabe, k), "");
-        if (wert.size() > kMaxIniWert) wert.resize(kMaxIniWert);
+        wert = brn::Utf8Prefix(wert, kMaxIniWert);
         if (wert.empty()) break;
         InnenTabEintrag e;
         e.a = InnenTabZahl(wert);

@@ -42,14 +42,17 @@ CPratzBibliothek::~CPratzBibliothek()
 
 std::filesystem::path CPratzBibliothek::Ordner(const std::filesystem::path& programmOrdner)
 {
-    std::string root = brn::ReadIniString(programmOrdner / "Veskor.INI", "Datenbank", "Root", "");
-    if (root.size() > 260) root.resize(260);
-    return std::filesystem::path(root);
+    return std::filesystem::path(
+        brn::Utf8Prefix(brn::ReadIniString(programmOrdner / "Veskor.INI", "Datenbank", "Root", ""), 260));
 }
 
 bool CPratzBibliothek::Lade(const std::filesystem::path& ordner, const char* funktion)
 {
-    // The full path: the library is never looked for along the system's search path.
+    // The full path: the library is never looked for along the system's search path, nor from
+    // whatever folder is current (an empty or relative "Root" would do either).
+    m_lib.reset();
+    m_pFunktion = nullptr;
+    if (!ordner.is_absolute()) return false;
     m_lib = std::make_unique<QLibrary>(Bibliothek(ordner, "_Pratz"));
     if (m_lib->load()) {
         m_pFunktion = reinterpret_cast<void*>(m_lib->resolve(funktion));

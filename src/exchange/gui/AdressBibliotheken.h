@@ -28,7 +28,7 @@ public:
     // The folder of the library: section "Datenbank" key "Root" of "Veskor.INI" in the program folder.
     static std::filesystem::path Ordner(const std::filesystem::path& programmOrdner);
     // Loads "_Pratz" from the folder and resolves the function ("GetAdresse" or "SetAdresse");
-    // false when either fails (the library is then freed).
+    // false when either fails (the library is then freed) or the folder is not an absolute path.
     bool Lade(const std::filesystem::path& ordner, const char* funktion);
     // Calls the resolved function on the texts; each is cut to 255 bytes on the way in.
     void Rufe(AdressTexte& texte) const;

@@ -28,6 +28,7 @@ constexpr int IDS_ANGEBOT_FRAGE = 39361;
 constexpr int IDS_ZEP_FEHLER = 39362;
 constexpr int IDS_KELVARO_FEHLER = 39363;
 constexpr int IDS_VEL_FEHLER = 39364;
+constexpr int IDS_KEINE_ANLAGE = 39742;
 
 constexpr const char* kTopic = "BERECHNUNGEN";
 constexpr const char* kKelvaro = "Kelvaro";
@@ -117,7 +118,11 @@ std::string AngebotFrage() { return brn::FormatString(IDS_ANGEBOT_FRAGE, kKelvar
 void StartKelvaro(CBrantelDoc& doc, QWidget* pParent)
 {
     std::string tags;
-    doc.WriteAbgasanlage(tags);
+    if (!doc.WriteAbgasanlage(tags)) {
+        // Without a chimney section there is no system to hand over: no empty file, no start.
+        Fehler(brn::LoadString(IDS_KEINE_ANLAGE));
+        return;
+    }
     std::error_code ec;
     const fs::path hier = fs::current_path(ec);
     std::string fehler;

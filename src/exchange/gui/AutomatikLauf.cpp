@@ -52,7 +52,8 @@ bool KestralLauf(CBrantelDoc& doc, const std::string& id)
         Stderr("the input check stopped the calculation");
         return false;
     }
-    if (!OnBerechnungFertigWeb(doc, id, aufrufe, ordner, StarteUndWarte, &fehler)) {
+    // The hand-over file goes where the program may write, even when the install folder is read-only.
+    if (!OnBerechnungFertigWeb(doc, id, aufrufe, ordner, brn::WritableProgramFolder(), StarteUndWarte, &fehler)) {
         Stderr(fehler);
         return false;
     }

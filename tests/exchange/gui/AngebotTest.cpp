@@ -119,6 +119,7 @@ TEST_F(Angebot, CraftBusinessProgramGetsTheVelFile)
 TEST_F(Angebot, CraftBusinessProgramAtItsDefaultPlace)
 {
     CBrantelDoc doc;
+    doc.CreateAufbau();
     doc.Projekt.Nummer.m_cs = "1";
     const fs::path ordner = m_tmp.Path() / "handwerk";
     fs::create_directories(ordner);
@@ -138,6 +139,7 @@ TEST_F(Angebot, CraftBusinessProgramAtItsDefaultPlace)
 TEST_F(Angebot, FailedStartOfTheCraftBusinessProgramIsShown)
 {
     CBrantelDoc doc;
+    doc.CreateAufbau();
     doc.Projekt.Nummer.m_cs = "7";
     brn::aussen::g_fnProgrammWahl = [](QWidget*, const fs::path&, const std::string&) { return std::nullopt; };
     brn::aussen::StartKelvaro(doc, nullptr);
@@ -149,6 +151,28 @@ TEST_F(Angebot, FailedStartOfTheCraftBusinessProgramIsShown)
     ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
     EXPECT_NE(m_meldungen.m_entries[0].text.find("weg.exe"), std::string::npos);
     EXPECT_TRUE(fs::exists(m_tmp.Path() / "arbeit" / "7.VEL"));
+}
+
+// A document without a chimney section has no system to hand over: it says so, writes no file and
+// starts nothing.
+TEST_F(Angebot, WithoutAChimneySectionNothingIsHandedOver)
+{
+    CBrantelDoc doc;
+    doc.Projekt.Nummer.m_cs = "8";
+    ASSERT_TRUE(doc.SchornListe.empty());
+    const fs::path prg = m_tmp.Path() / "kelvaro.exe";
+    SchreibeSkript(prg, Protokoll(m_tmp.Path() / "args.txt"));
+    brn::AppIni().WriteString("Kelvaro", "Pfad", prg.string());
+    brn::aussen::g_fnProgrammWahl = [](QWidget*, const fs::path&, const std::string&) -> std::optional<fs::path> {
+        ADD_FAILURE() << "the file dialog was opened";
+        return std::nullopt;
+    };
+    brn::aussen::StartKelvaro(doc, nullptr);
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    EXPECT_NE(m_meldungen.m_entries[0].text.find("Schornsteinabschnitt"), std::string::npos);
+    EXPECT_FALSE(fs::exists(m_tmp.Path() / "arbeit" / "8.VEL"));
+    // A started program would note its arguments at once.
+    EXPECT_EQ(WarteAufDatei(m_tmp.Path() / "args.txt", 500), "<missing>");
 }
 
 // The older quotation program: both commands acknowledged starts nothing; "AKTIVATE" acknowledged
@@ -225,6 +249,7 @@ TEST_F(Angebot, DiagnosisProgramClosesTheProgramOrSaysWhy)
 TEST_F(Angebot, CommandAsksBeforeTheHandOver)
 {
     CBrantelDoc doc;
+    doc.CreateAufbau();
     doc.Projekt.Nummer.m_cs = "A 1";
     brn::aussen::g_fnProgrammWahl = [](QWidget*, const fs::path&, const std::string&) { return std::nullopt; };
     CBrantelApp app;

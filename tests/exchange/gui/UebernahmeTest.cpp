@@ -117,6 +117,21 @@ TEST_F(Uebernahme, SatzAusDerZwischenablageWirdNeueZeileUndAblageLeer)
     EXPECT_EQ(Zeilen(), n0 + 1);
 }
 
+TEST_F(Uebernahme, EinTextUeber64KZeichenIstKeinSatzUndBleibtInDerAblage)
+{
+    CDlgWaerme& s = *m_seite;
+    const long n0 = Zeilen();
+    CDlgWaerme::s_fnLuftAnschluss = [](CLuftAnschluss&) { return false; };
+    s.OnClipboardViewer();
+    // A record, its empty end line and then far more than any record holds.
+    const QString gross = QString::fromStdString(kSatz + "\r\n") + QString(64 * 1024, QLatin1Char('x'));
+    QGuiApplication::clipboard()->setText(gross);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Zeilen(), n0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), gross);
+    s.OnClipboardViewer();
+}
+
 TEST_F(Uebernahme, TextdateiMitZweiSaetzenUndVorspann)
 {
     brn::test::TempFolder ordner;

@@ -17,6 +17,7 @@
 #include "reports/CDlgFormularKonf.h"
 #include "reports/CDlgFormularRand.h"
 #include "reports/CRandFeld.h"
+#include "reports/CLlFormular.h"
 #include "reports/FormularPfad.h"
 #include "reports/FormularRaender.h"
 #include "reports/LlReport.h"
@@ -162,6 +163,42 @@ TEST_F(DruckDialogeTest, MarginsAreWrittenIntoTheirLinesOnly)
     wieder.m_strFormular = m_form;
     ASSERT_TRUE(brn::test::ZeigeAktiv(&wieder));
     EXPECT_EQ(brn::test::Control<CRandFeld>(&wieder, CDlgFormularRand::IDC_LINKS)->text(), "1,25");
+}
+
+TEST_F(DruckDialogeTest, PrintAndMarginsDialogTakeTheFirstLayoutSectionUpToANul)
+{
+    // Two "Layout" sections: the first holds the page for the print and the dialog alike.
+    const std::string zwei = "[Layout]\r\nxOffset=1000\r\nBreite=200000\r\n[Seite A]\r\n[Layout]\r\n"
+                             "xOffset=5000\r\nyOffset=7000\r\nBreite=100000\r\n";
+    const fs::path form = m_ordner.Write("zwei.LST", zwei);
+    const std::optional<CLlFormular> f = CLlFormular::Lade(form);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->m_nXOffset, 1000);
+    EXPECT_EQ(f->m_nYOffset, 0);
+    EXPECT_EQ(f->m_nBreite, 200000);
+    {
+        CDlgFormularRand dlg;
+        dlg.m_strFormular = form;
+        ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+        EXPECT_EQ(brn::test::Control<CRandFeld>(&dlg, CDlgFormularRand::IDC_LINKS)->text(), "0,1");
+        EXPECT_EQ(brn::test::Control<CRandFeld>(&dlg, CDlgFormularRand::IDC_OBEN)->text(), "0");
+        Tippe(&dlg, CDlgFormularRand::IDC_LINKS, "1,5");
+        Klick(&dlg, 1);
+        EXPECT_EQ(dlg.result(), brn::IDOK);
+    }
+    std::string erwartet = zwei;
+    erwartet.replace(0, 22, "[Layout]\r\n xOffset=15000");
+    EXPECT_EQ(brn::ReadWholeFile(form), erwartet);
+    EXPECT_EQ(CLlFormular::Lade(form)->m_nXOffset, 15000);
+
+    // A NUL byte ends the form: what follows it is neither read nor written.
+    const std::string mitNull = std::string("[Layout]\nxOffset=2000\n") + '\0' + "yOffset=3000\n";
+    const fs::path null = m_ordner.Write("null.LST", mitNull);
+    EXPECT_EQ(CLlFormular::Lade(null)->m_nYOffset, 0);
+    EXPECT_DOUBLE_EQ(LeseRaender(null).dOben, 0.0);
+    EXPECT_DOUBLE_EQ(LeseRaender(null).dLinks, 0.2);
+    ASSERT_TRUE(SchreibeRaender(null, {0.5, 1.0}));
+    EXPECT_EQ(brn::ReadWholeFile(null), std::string("[Layout]\n xOffset=10000\n") + '\0' + "yOffset=3000\n");
 }
 
 TEST_F(DruckDialogeTest, MarginEdgeCases)

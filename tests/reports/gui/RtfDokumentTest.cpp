@@ -43,6 +43,17 @@ TEST(RtfDokument, RoundTripThroughTheDocument)
     EXPECT_EQ(brn::ui::DokumentAlsRtf(seite), t);
 }
 
+TEST(RtfDokument, BlockSeparatorsInsideARunStayInTheirParagraph)
+{
+    // Each of these would start a block of the document; inside a run they are characters.
+    RtfText t;
+    t.absaetze = {{{Lauf("a\rb\xE2\x80\xA9" "c\nd\xEF\xB7\x90" "e\xEF\xB7\x91" "f\r\ng", "Arial", 20), Lauf("\r")}}};
+    QTextDocument doc;
+    brn::ui::RtfInDokument(t, doc);
+    EXPECT_EQ(doc.blockCount(), 1);
+    EXPECT_EQ(brn::ui::DokumentAlsRtf(doc), t);
+}
+
 TEST(RtfDokument, AnEditedDocumentWritesWhatItShows)
 {
     QTextDocument doc;
