@@ -192,6 +192,8 @@ TEST_F(BerichtTest, NoEmptyPlaceholderReachesPaper)
     const CAnwenderDaten alt = Anwender();
     Anwender() = CAnwenderDaten{};
     brn::AppIni().WriteInt("LuL", "Kopfdruck", 1);
+    // The listing with the calculation's own tables too.
+    brn::AppIni().WriteInt("LuL", "Detail", 1);
     for (const char* datei : {"Holzofen-Mauerwerk.bn1", "Gas-Brennwert-Ueberdruck.bn1", "Mehrfach-2-Geschosse.bn3"}) {
         SCOPED_TRACE(datei);
         auto doc = Gerechnet(datei);
