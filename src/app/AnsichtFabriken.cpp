@@ -139,6 +139,8 @@ void SetzeAnsichtFabriken()
     };
     f.druckerDefinieren = [](CBrantelView& v) {
         brn::reports::CDlgDruckerDEF dlg(&v);
+        // The printer files belong to the form of the document's occupancy.
+        dlg.m_pDoc = &v.GetDocument();
         dlg.exec();
     };
     f.druckverhaeltnisse = [](CBrantelView& v) { brn::rechnen::OnDruckverhaeltnisse(v.GetDocument(), &v); };

@@ -1,6 +1,7 @@
 #include "calculation/CSKopfFunktionsnachweis.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "calculation/CErgebnis.h"
@@ -259,16 +260,22 @@ void CSKopfFunktionsnachweis::WriteStatistik(int nLauf, std::string& text)
 
 // ---- Multiple occupancy ----
 
+std::pair<bool, bool> CSKopfFunktionsnachweis::UrteileMF(const CSKopf& kopf, const CAufBauE& aufbau)
+{
+    const CErgebnis_MF* mf = kopf.pErgebnisMF.get();
+    if (!mf) return {true, true};
+    bool bDruck = true;
+    for (int code : {0, 1, 2, 3, 4, 16, 17, 18}) bDruck = bDruck && mf->IsErfuellt(code, aufbau) != 0;
+    return {bDruck, mf->IsErfuellt(CErgebnis_MF::kTemperatur, aufbau) != 0};
+}
+
 void CSKopfFunktionsnachweis::WriteFunktionsnachweisMF(std::string& text)
 {
     const CErgebnis_MF* mf = m_kopf.pErgebnisMF.get();
     if (!mf) return;
 
     bool bDruck = true, bTemperatur = true;
-    if (m_umgebung.bErgebnisGueltig) {
-        bTemperatur = mf->IsErfuellt(CErgebnis_MF::kTemperatur, m_aufbau) != 0;
-        for (int code : {0, 1, 2, 3, 4, 16, 17, 18}) bDruck = bDruck && mf->IsErfuellt(code, m_aufbau) != 0;
-    }
+    if (m_umgebung.bErgebnisGueltig) std::tie(bDruck, bTemperatur) = UrteileMF(m_kopf, m_aufbau);
     WriteUebersicht(bDruck, bTemperatur, text);
 
     if (m_umgebung.bErgebnisGueltig) {

@@ -7,6 +7,7 @@
 // The page only reads the head's results. The program's decimal separator and the settings it
 // depends on are handed in, so the text does not depend on the process or on the active document.
 #include <string>
+#include <utility>
 
 class CAufBauE;
 class CDocWertQuelle;
@@ -42,6 +43,10 @@ public:
                           const char* pszEinheit) const;
     // The same with the label's string id (0: empty), a trailing ":" of the label dropped.
     std::string HtmlZeileId(int nLabel, int nSymbol, double dWert, int nKlasse, const char* pszEinheit) const;
+
+    // The page's pressure and temperature verdicts of a valid multiple-occupancy result; both met
+    // without a result of its own.
+    static std::pair<bool, bool> UrteileMF(const CSKopf& kopf, const CAufBauE& aufbau);
 
     // The value as a value object prints it: six decimals, trailing zeros and separator dropped.
     static std::string WertText(double dWert, char cTrenner);

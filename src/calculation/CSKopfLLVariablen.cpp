@@ -1,5 +1,7 @@
 #include "calculation/CSKopfLLVariablen.h"
 
+#include <algorithm>
+
 #include "calculation/CErgebnis.h"
 #include "elements/fittings/CSKopf.h"
 #include "kernel/Hilfsfunktionen.h"
@@ -78,5 +80,95 @@ std::vector<LLVariable> GetLLVariablen(CSKopf& kopf, bool bUeberdruck, char cTre
     liste.push_back({"Fkt_pmin", mitTeil(haupt.Fkt[kFktPmin], kFktPmin)});
     liste.push_back({"Fkt_hzud", mitTeil(haupt.Fkt[kFktHzud], kFktHzud)});
     liste.push_back({"Fkt_w", mitTeil(haupt.Fkt[kFktW], kFktW)});
+    return liste;
+}
+
+namespace {
+
+constexpr int IDS_ERFUELLT = 10037, IDS_NICHT_ERFUELLT = 10038;
+constexpr int IDS_PZ = 10305, IDS_PZO = 10306, IDS_PZE = 10307, IDS_PZOE = 10308;
+constexpr const char* kTeilTrenner = "\t/ ";
+constexpr const char* kGroesserGleich = "\xE2\x89\xA5";  // ≥
+constexpr const char* kKleinerGleich = "\xE2\x89\xA4";   // ≤
+
+const std::string& Wert(const std::vector<LLVariable>& v, const std::string& name)
+{
+    static const std::string leer;
+    for (const LLVariable& x : v)
+        if (x.strName == name) return x.strWert;
+    return leer;
+}
+
+double Zahl(std::string text, char cTrenner)
+{
+    std::replace(text.begin(), text.end(), cTrenner, '.');
+    return brn::ParseDouble(text).value_or(0.0);
+}
+
+// The verdict of one load ("ja" / "nein") in words; another text is kept as it is.
+std::string Urteil(const std::string& fkt)
+{
+    if (fkt == brn::LoadString(IDS_JA)) return brn::LoadString(IDS_ERFUELLT);
+    if (fkt == brn::LoadString(IDS_NEIN)) return brn::LoadString(IDS_NICHT_ERFUELLT);
+    return fkt;
+}
+
+}  // namespace
+
+std::vector<LLVariable> GetLLNachweis(const std::vector<LLVariable>& v, bool bUeberdruck, int nFunktionOK,
+                                      char cTrenner)
+{
+    std::vector<LLVariable> liste;
+    const auto zahl = [&](const std::string& name) { return Zahl(Wert(v, name), cTrenner); };
+    // "a = x E op b = y E" with op the relation that holds; bMindestens: the condition is a >= b.
+    const auto relation = [&](const std::string& a, const std::string& na, const std::string& b,
+                              const std::string& nb, const char* einheit, bool bMindestens) {
+        const double x = zahl(na), y = zahl(nb);
+        const char* op = bMindestens ? (x >= y ? kGroesserGleich : "<") : (x <= y ? kKleinerGleich : ">");
+        return a + " = " + Wert(v, na) + einheit + " " + op + " " + b + " = " + Wert(v, nb) + einheit;
+    };
+    // The full- and part-load verdicts of a verdict variable; the second is absent without part load.
+    const auto teile = [&](const std::string& name, std::string& voll, std::string& teil) {
+        const std::string& fkt = Wert(v, name);
+        const std::size_t t = fkt.find(kTeilTrenner);
+        voll = fkt.substr(0, t);
+        teil = t == std::string::npos ? std::string() : fkt.substr(t + std::string(kTeilTrenner).size());
+        return t != std::string::npos;
+    };
+    std::string voll, teil;
+    const bool bTeillast = teile("Fkt_p", voll, teil);
+
+    // Pressure: under-pressure Pz >= Pze; positive pressure (values already with the positive sign) Pzo <= Pzoe.
+    const auto druck = [&](const std::string& tl) {
+        return bUeberdruck ? relation(brn::LoadString(IDS_PZO), "Pz" + tl, brn::LoadString(IDS_PZOE), "Pze" + tl, " Pa", false)
+                           : relation(brn::LoadString(IDS_PZ), "Pz" + tl, brn::LoadString(IDS_PZE), "Pze" + tl, " Pa", true);
+    };
+    const auto temp = [&](const std::string& tl) {
+        return relation("Tiob", "Tiob" + tl, "Tg", "Tg" + tl, " \xC2\xB0" "C", true);
+    };
+    const auto geschw = [&](const std::string& tl) {
+        return "Wm = " + Wert(v, "Wm" + tl) + " m/s, Wo = " + Wert(v, "Wo" + tl) + " m/s";
+    };
+    const auto bedingung = [&](const std::string& kurz, const std::string& fkt, bool bImmer, auto rel) {
+        std::string uVoll, uTeil;
+        teile(fkt, uVoll, uTeil);
+        const bool bVoll = bImmer || !uVoll.empty();
+        const bool bTeil = bTeillast && (bImmer || !uTeil.empty());
+        liste.push_back({"Rel_" + kurz, bVoll ? rel("") : std::string()});
+        liste.push_back({"Urteil_" + kurz, Urteil(uVoll)});
+        liste.push_back({"Rel_" + kurz + "_tl", bTeil ? rel("_tl") : std::string()});
+        liste.push_back({"Urteil_" + kurz + "_tl", bTeillast ? Urteil(uTeil) : std::string()});
+    };
+    bedingung("p", "Fkt_p", true, druck);
+    bedingung("t", "Fkt_t", true, temp);
+    bedingung("w", "Fkt_w", true, geschw);
+    // The minimum draught and the slenderness have values only for the full-load record.
+    bedingung("pmin", "Fkt_pmin", false, [&](const std::string& tl) {
+        return tl.empty() ? relation("Pz", "Pz", "Pzmin", "Pzmin", " Pa", true) : std::string();
+    });
+    bedingung("hzud", "Fkt_hzud", false, [&](const std::string& tl) {
+        return tl.empty() ? relation("H/D", "HzuD", "H/Dmax", "HzuDmax", "", false) : std::string();
+    });
+    liste.push_back({"Urteil", brn::LoadString(nFunktionOK != 0 ? IDS_ERFUELLT : IDS_NICHT_ERFUELLT)});
     return liste;
 }

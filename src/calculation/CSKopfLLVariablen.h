@@ -20,3 +20,14 @@ std::vector<LLVariable> GetLLVariablen(CSKopf& kopf, bool bUeberdruck, char cTre
 
 // A value as the report lists it: at most four decimals, trailing zeros and separator dropped.
 std::string LLWertText(double dWert, char cTrenner);
+
+// The proof block in words, from the report variables above: for each condition the relation that
+// holds between the printed values ("Pz = 28,53 Pa ≥ Pze = 9,03 Pa"; in a positive-pressure layout
+// "Pzo = 5,1 Pa ≤ Pzoe = 57,67 Pa") and its verdict from the verdict variable ("erfüllt" / "nicht
+// erfüllt"); the part-load ones only when the verdicts carry a part-load part. Names: "Rel_p",
+// "Urteil_p", "Rel_t", "Urteil_t", "Rel_w", "Urteil_w", "Rel_pmin", "Urteil_pmin", "Rel_hzud",
+// "Urteil_hzud", each also with "_tl", and "Urteil" from nFunktionOK. The velocities are values
+// with a verdict only when one was given; minimum draught and slenderness appear only when their
+// verdict text says they were checked. Every name is given, maybe empty.
+std::vector<LLVariable> GetLLNachweis(const std::vector<LLVariable>& variablen, bool bUeberdruck, int nFunktionOK,
+                                      char cTrenner);

@@ -148,20 +148,22 @@ void CNavWrz::DrawNode(CNavZeichnung& z)
         if (r.nId > 5) break;
         if (r.nId == 2) {
             if (!bTitelZeile) continue;
-            z.TextGeklippt(x, y - 3 * h, x + 150, y, r.name.empty() ? r.wert : r.name);
-            z.m_formen.back().bUmbruch = true;
+            z.TextUmbrochen(x, y - 3 * h, x + 150, y, r.name.empty() ? r.wert : r.name);
             y -= 2 * h;
             continue;
         }
         if (r.wert.empty()) {
             z.TextGeklippt(x + 2, y - h, x + 145, y, r.name);
         } else {
-            z.TextGeklippt(x + 2, y - h, x + 85, y, r.name);
-            // "=" just before the right-aligned value, so a long value does not run over it.
+            // "=" just before the right-aligned value, so a long value does not run over it; the
+            // name's cell ends at the "=", the unit's at the symbol's edge.
             const int nWert = std::min(60, z.TextBreite(r.wert));
-            z.Text(x + 110 - nWert - z.TextBreite("=") - 2, y, "=");
+            const int nGleich = z.TextBreite("=");
+            const int xGleich = x + 110 - nWert - nGleich - 2;
+            z.TextGeklippt(x + 2, y - h, std::min(x + 85, xGleich - 1), y, r.name);
+            z.TextGeklippt(xGleich, y - h, xGleich + nGleich + 1, y, "=");
             z.TextGeklippt(x + 50, y - h, x + 110, y, r.wert, NavForm::Rechts);
-            z.Text(x + 112, y, r.einheit);
+            z.TextGeklippt(x + 112, y - h, x + 148, y, r.einheit);
         }
         y -= h;
     }

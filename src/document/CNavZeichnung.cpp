@@ -1,6 +1,9 @@
 #include "document/CNavZeichnung.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "calculation/CSKopfListe.h"
 #include "document/CBrantelDoc.h"
@@ -124,9 +127,11 @@ bool CNavZeichnung::Druck(CNavigate& first, int nAuswahl)
     m_schrift = NavSchrift{"Arial", 27, 0, 400, false};
     m_stift = NavStift{kSchwarz, 2};
     m_bDrucken = 1;
+    m_bEinpassen = true;
     m_nTiefe = 0;
     first.DrawTree(*this);
     m_bDrucken = 0;
+    m_bEinpassen = false;
     return true;
 }
 
@@ -196,6 +201,17 @@ void CNavZeichnung::Text(int x, int y, const std::string& text)
     m_formen.push_back(std::move(f));
 }
 
+void CNavZeichnung::TextBegrenzt(int x, int y, const std::string& text, int nMaxBreite)
+{
+    if (text.empty()) return;
+    NavForm f = Neu(NavForm::Text);
+    f.punkte = {{x, y}};
+    f.text = text;
+    f.nMaxBreite = std::max(1, nMaxBreite);
+    if (m_bEinpassen) Einpassen(f);
+    m_formen.push_back(std::move(f));
+}
+
 void CNavZeichnung::TextGeklippt(int links, int oben, int rechts, int unten, const std::string& text,
                                  NavForm::Ausrichtung a)
 {
@@ -204,7 +220,117 @@ void CNavZeichnung::TextGeklippt(int links, int oben, int rechts, int unten, con
     f.rect = {std::min(links, rechts), std::min(oben, unten), std::max(links, rechts), std::max(oben, unten)};
     f.text = text;
     f.ausrichtung = a;
+    if (m_bEinpassen) Einpassen(f);
     m_formen.push_back(std::move(f));
+}
+
+void CNavZeichnung::TextUmbrochen(int links, int oben, int rechts, int unten, const std::string& text,
+                                  NavForm::Ausrichtung a)
+{
+    if (text.empty()) return;
+    NavForm f = Neu(NavForm::TextGeklippt);
+    f.rect = {std::min(links, rechts), std::min(oben, unten), std::max(links, rechts), std::max(oben, unten)};
+    f.text = text;
+    f.ausrichtung = a;
+    f.bUmbruch = true;
+    if (m_bEinpassen) Einpassen(f);
+    m_formen.push_back(std::move(f));
+}
+
+namespace {
+
+// The text's characters as UTF-8 pieces.
+std::vector<std::string> Zeichen(const std::string& text)
+{
+    std::vector<std::string> z;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80 || z.empty()) z.emplace_back();
+        z.back() += static_cast<char>(c);
+    }
+    return z;
+}
+
+// The lines of a text wrapped at blanks to the width (a word wider than it gets a line of its own).
+std::vector<std::string> Umbrechen(const std::string& text, int nBreite, const std::function<int(const std::string&)>& breite)
+{
+    std::vector<std::string> zeilen;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t e = text.find('\n', start);
+        const std::string absatz = text.substr(start, e == std::string::npos ? std::string::npos : e - start);
+        std::string zeile;
+        std::size_t i = 0;
+        bool bLeer = true;
+        while (i <= absatz.size()) {
+            std::size_t b = absatz.find(' ', i);
+            if (b == std::string::npos) b = absatz.size();
+            const std::string wort = absatz.substr(i, b - i);
+            const std::string versuch = bLeer ? wort : zeile + " " + wort;
+            if (!bLeer && breite(versuch) > nBreite) {
+                zeilen.push_back(zeile);
+                zeile = wort;
+            } else {
+                zeile = versuch;
+            }
+            bLeer = false;
+            i = b + 1;
+        }
+        zeilen.push_back(zeile);
+        if (e == std::string::npos) break;
+        start = e + 1;
+    }
+    return zeilen;
+}
+
+}  // namespace
+
+void CNavZeichnung::Einpassen(NavForm& f) const
+{
+    // A text at a point keeps to its length; a text in a cell to the cell, one line to its height.
+    const bool bPunkt = f.art == NavForm::Text;
+    const int nBreite = bPunkt ? f.nMaxBreite : f.rect.right - f.rect.left;
+    const int nHoehe = f.rect.bottom - f.rect.top;
+    if (bPunkt && nBreite <= 0) return;
+    // One line is one line: a line break in it prints as a blank.
+    if (!f.bUmbruch) std::replace_if(f.text.begin(), f.text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    const auto passt = [&](const NavSchrift& s) {
+        const auto breite = [&](const std::string& t) { return TextBreite(t, s); };
+        if (bPunkt) return breite(f.text) <= nBreite;
+        if (!f.bUmbruch) return breite(f.text) <= nBreite && ZeilenHoehe(s) <= nHoehe;
+        const auto zeilen = Umbrechen(f.text, nBreite, breite);
+        for (const std::string& z : zeilen)
+            if (breite(z) > nBreite) return false;
+        return static_cast<int>(zeilen.size()) * ZeilenHoehe(s) <= std::max(nHoehe, ZeilenHoehe(f.schrift));
+    };
+    if (passt(f.schrift)) return;
+    NavSchrift s = f.schrift;
+    const int nVoll = std::abs(s.hoehe);
+    const int nVorzeichen = s.hoehe < 0 ? -1 : 1;
+    const int nMin = std::max(1, static_cast<int>(nVoll * kMinSchrift + 0.5));
+    for (int n = nVoll - 1; n >= nMin; --n) {
+        s.hoehe = nVorzeichen * n;
+        if (s.breite > 0) s.breite = std::max(1, f.schrift.breite * n / nVoll);
+        if (passt(s)) {
+            f.schrift = s;
+            return;
+        }
+    }
+    f.schrift = s;
+    if (f.bUmbruch) return;  // the cell clips what is left
+    // At the smallest size the text is cut, with "…" where it ends.
+    std::vector<std::string> z = Zeichen(f.text);
+    const std::string punkte = "\xE2\x80\xA6";
+    while (!z.empty()) {
+        z.pop_back();
+        std::string t;
+        for (const std::string& c : z) t += c;
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        if (TextBreite(t + punkte, s) <= nBreite || t.empty()) {
+            f.text = t.empty() ? std::string() : t + punkte;
+            return;
+        }
+    }
+    f.text.clear();
 }
 
 void CNavZeichnung::Bild(const std::string& name, int x1, int y1, int x2, int y2)
@@ -242,11 +368,20 @@ void CNavZeichnung::Invertiere(const NavRect& r)
     m_formen.push_back(std::move(f));
 }
 
-int CNavZeichnung::TextBreite(const std::string& text) const
+int CNavZeichnung::TextBreite(const std::string& text) const { return TextBreite(text, m_schrift); }
+
+int CNavZeichnung::ZeilenHoehe(const NavSchrift& s) const
 {
-    if (m_fnTextBreite) return m_fnTextBreite(text, m_schrift);
+    if (m_fnZeilenHoehe) return m_fnZeilenHoehe(s);
+    const int nBasis = std::max(1, std::abs(m_schrift.hoehe));
+    return std::max(1, m_nZeilenAbstand * std::abs(s.hoehe) / nBasis);
+}
+
+int CNavZeichnung::TextBreite(const std::string& text, const NavSchrift& s) const
+{
+    if (m_fnTextBreite) return m_fnTextBreite(text, s);
     // Without a painter: half the character height per character is near enough for Arial.
-    const int h = std::abs(m_schrift.hoehe);
+    const int h = std::abs(s.hoehe);
     int n = 0;
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++n;
@@ -276,13 +411,32 @@ void CNavZeichnung::DrawLeisten()
     }
 }
 
-void CNavZeichnung::Zeile(int x, int y, const NavZeile& z, int v)
+int CNavZeichnung::GleichVersatz(const std::vector<NavZeile>& zeilen) const
+{
+    // The values end at 170 and start together after the "="; the names take what is left,
+    // at least up to the "=" at 85.
+    int nWert = 0;
+    for (const NavZeile& z : zeilen) nWert = std::max(nWert, TextBreite(z.wert));
+    return std::max(85, 170 - std::min(nWert, 70) - TextBreite("=") - 3);
+}
+
+void CNavZeichnung::Zeile(int x, int y, const NavZeile& z, int v, int nRechts, int nGleich)
 {
     const int h = m_nZeilenAbstand;
-    TextGeklippt(x + 5 + v, y - h, x + 90 + v, y, z.name);
-    Text(x + 85 + v, y, "=");
-    TextGeklippt(x + 100 + v, y - h, x + 170 + v, y, z.wert);
-    Text(x + 180 + v, y, z.einheit);
+    if (!m_bEinpassen) {
+        TextGeklippt(x + 5 + v, y - h, x + 90 + v, y, z.name);
+        Text(x + 85 + v, y, "=");
+        TextGeklippt(x + 100 + v, y - h, x + 170 + v, y, z.wert);
+        Text(x + 180 + v, y, z.einheit);
+        return;
+    }
+    // On paper each part has a cell of its own: the name ends where "=" begins, the unit at the
+    // box's inner edge.
+    const int nBreite = TextBreite("=") + 1;
+    TextGeklippt(x + 5 + v, y - h, x + nGleich - 1 + v, y, z.name);
+    TextGeklippt(x + nGleich + v, y - h, x + nGleich + nBreite + v, y, "=");
+    TextGeklippt(x + nGleich + nBreite + 1 + v, y - h, std::max(x + 170, x + nGleich + nBreite + 2) + v, y, z.wert);
+    TextGeklippt(x + 180 + v, y - h, std::max(x + 181 + v, nRechts), y, z.einheit);
 }
 
 namespace {
@@ -309,6 +463,7 @@ void CNavZeichnung::DrawInfoBox(Leiste l, const std::string& titel, const std::v
 {
     const int x = Kasten(*this, l, titel);
     const int h = m_nZeilenAbstand;
+    const int nGleich = m_bEinpassen ? GleichVersatz(zeilen) : 85;
     int y = kLeisteOben[l] - 10 - h;
     int n = 0;
     for (const NavZeile& z : zeilen) {
@@ -329,7 +484,7 @@ void CNavZeichnung::DrawInfoBox(Leiste l, const std::string& titel, const std::v
         } else if (art.bNurNameQuer && z.wert.empty() && z.einheit.empty()) {
             TextGeklippt(x + 1, y - h, x + kTitelBreite, y, z.name);
         } else {
-            Zeile(x, y, z, art.nVersatz);
+            Zeile(x, y, z, art.nVersatz, x + m_nKastenBreite - 2, nGleich);
         }
         y -= h;
     }
@@ -373,6 +528,7 @@ void CNavZeichnung::DrawErgebnisKaesten(const std::vector<NavZeile>& zeilen)
     const int nTitel = m_anlage.bSaugerAktiv && m_anlage.bDin18160 ? IDS_DIN18160 : IDS_VOLLLAST_EW;
     int x = Kasten(*this, NACHWEIS, brn::LoadString(nTitel));
     const int yStart = kLeisteOben[NACHWEIS] - 10 - h;
+    const int nGleich = m_bEinpassen ? GleichVersatz(zeilen) : 85;
     int y = yStart;
     bool bErste = true;
     const std::uint32_t textfarbe = m_textfarbe;
@@ -397,7 +553,7 @@ void CNavZeichnung::DrawErgebnisKaesten(const std::vector<NavZeile>& zeilen)
             Fuellung(x + 4, y - h, x + 4 + kKastenInnen, y, bNegativ ? kRot : kHellgruen);
             m_textfarbe = bNegativ ? kWeiss : kSchwarz;
         }
-        Zeile(x + 4, y, z, 0);
+        Zeile(x + 4, y, z, 0, x + m_nKastenBreite - 2, nGleich);
         m_textfarbe = textfarbe;
         y -= h;
     }

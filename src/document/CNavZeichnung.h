@@ -82,6 +82,7 @@ struct NavForm {
     std::uint32_t textfarbe = 0;
     Ausrichtung ausrichtung = Links;
     bool bUmbruch = false;  // TextGeklippt: wrapped at word boundaries inside rect
+    int nMaxBreite = 0;     // Text on paper: the length it may take along its line (0 any)
 };
 
 // One row of an element's listing as the boxes show it.
@@ -143,6 +144,12 @@ public:
 
     // Text width in picture units, measured by the painter; without one a rough estimate.
     std::function<int(const std::string&, const NavSchrift&)> m_fnTextBreite;
+    // Line height of a font in picture units, measured by the painter; without one from the
+    // drawing's line height in proportion.
+    std::function<int(const NavSchrift&)> m_fnZeilenHoehe;
+    // On paper every text keeps to its cell (m_bEinpassen, set by the printed pictures): a text
+    // wider than its cell is set smaller, down to half its size, and cut with "…" beyond that.
+    static constexpr double kMinSchrift = 0.5;
 
     // ---- Entry points ----
     // The layout values for the tree; false when it has no chimney rows (nothing to draw).
@@ -162,11 +169,21 @@ public:
     void Rechteck(int x1, int y1, int x2, int y2);
     void Linie(int x1, int y1, int x2, int y2);
     void Text(int x, int y, const std::string& text);
+    // A text at a point that may take at most nMaxBreite along its line (on paper it is set
+    // smaller to keep to it).
+    void TextBegrenzt(int x, int y, const std::string& text, int nMaxBreite);
     void TextGeklippt(int links, int oben, int rechts, int unten, const std::string& text,
                       NavForm::Ausrichtung a = NavForm::Links);
+    // The same wrapped at word boundaries inside the rectangle.
+    void TextUmbrochen(int links, int oben, int rechts, int unten, const std::string& text,
+                       NavForm::Ausrichtung a = NavForm::Links);
     void Fuellung(int x1, int y1, int x2, int y2, std::uint32_t farbe);
     void Invertiere(const NavRect& r);
     int TextBreite(const std::string& text) const;
+    int TextBreite(const std::string& text, const NavSchrift& s) const;
+    int ZeilenHoehe(const NavSchrift& s) const;
+    // Makes the last shape, a text in its cell, fit the cell (see m_fnTextBreite above).
+    void Einpassen(NavForm& f) const;
 
     // An info box in its lane at the lane's cursor: frame, header band with the title, the rows;
     // the lane's cursor moves on by the box width minus 1.
@@ -222,6 +239,7 @@ public:
     int m_nSpalten = 0, m_nZeilen = 0;  // connecting pieces and chimney rows
     int m_nSpaltenBreite = 0, m_nZeilenHoehe = 0;
     int m_bDrucken = 0;
+    bool m_bEinpassen = false;          // texts fit their cells (paper)
     int m_bErgebnis = 0;                // passed to the elements' listings
     int m_nAuswahl = 0;                 // selection code of this drawing
     int m_bFarbe = 0;                   // colour on paper
@@ -238,6 +256,9 @@ public:
     std::vector<NavForm> m_formen;
 
 private:
-    void Zeile(int x, int y, const NavZeile& z, int nVersatz);
+    // One row of a box: name, "=", value and unit in their cells up to nRechts.
+    void Zeile(int x, int y, const NavZeile& z, int nVersatz, int nRechts, int nGleich = 85);
+    // Where the rows of a box put their "=" on paper (from the row's left x).
+    int GleichVersatz(const std::vector<NavZeile>& zeilen) const;
     NavForm Neu(NavForm::Art art) const;
 };

@@ -58,6 +58,8 @@ std::string Nummer(int a, int b)
     return s;
 }
 
+constexpr const char* kKeinErgebnis = "Kein g\xC3\xBCltiges Berechnungsergebnis";
+
 // Tabs become blanks up to the next multiple of eight characters.
 std::string OhneTabs(const std::string& s)
 {
@@ -73,6 +75,23 @@ std::string OhneTabs(const std::string& s)
             r += c;
             spalte = c == '\n' ? 0 : spalte + 1;
         }
+    }
+    return r;
+}
+
+// A line that is only a label ("Bauart :" without a construction type) says nothing on paper.
+std::string OhneLeereAngaben(const std::string& s)
+{
+    std::string r;
+    std::size_t start = 0;
+    while (start <= s.size()) {
+        const std::size_t e = s.find('\n', start);
+        std::string zeile = s.substr(start, e == std::string::npos ? std::string::npos : e - start);
+        std::string ohne = zeile;
+        while (!ohne.empty() && (ohne.back() == ' ' || ohne.back() == '\r')) ohne.pop_back();
+        if (ohne.empty() || ohne.back() != ':') r += zeile + (e == std::string::npos ? "" : "\n");
+        if (e == std::string::npos) break;
+        start = e + 1;
     }
     return r;
 }
@@ -96,6 +115,7 @@ NavAnlageMF NavAnlageMF::Aus(CBrantelDoc& doc)
     a.bAlleBetriebszustaende = doc.GetWert(DwAlleBetriebszustaende).Int() != 0;
     a.bWrzUeberdruck = doc.GetWert(DwWrzUeberdruck).Int() != 0;
     a.bNachweis = doc.GetWert(DwNachweisMF).Int() != 0;
+    a.bErgebnisGueltig = doc.ErgebnisGueltig != 0;
     a.bSaugerAktiv = doc.GetWert(DwSaugerAktiv).Int() != 0;
     return a;
 }
@@ -343,6 +363,7 @@ void CNavZeichnungMF::Druck(int b, int t, int c, int d)
     const int lh = z.m_nZeilenAbstand;
     const bool bBreit = m_a.VielePositionen();
     z.m_textfarbe = kSchwarz;
+    z.m_bEinpassen = true;
 
     const int left3 = c - 400, V = (c - b) / 2;
     int h = 0, xc = 0, links = 0;
@@ -356,6 +377,10 @@ void CNavZeichnungMF::Druck(int b, int t, int c, int d)
         links = b + V - 50;
     }
     const int schornRechts = links + 100;
+    // The floors stand so high that the lowest heat generator ends above the heading of the
+    // assessment (d - 400); on a low picture they move up together.
+    const int nKastenTiefe = n < 6 ? 360 : 220;
+    const int X0 = d - 500 - std::max(0, nKastenTiefe - 90 - h);
 
     z.m_stift = NavStift{kSchwarz, 8};
     z.m_pinsel = NavPinsel{NavPinsel::Voll, NavRgb(166, 202, 240)};
@@ -367,7 +392,7 @@ void CNavZeichnungMF::Druck(int b, int t, int c, int d)
         const int nPos = m_a.anPositionen[static_cast<std::size_t>(j - 1)];
         if (nPos <= 0) continue;
         ++i;
-        const int X = d - 500 - i * h;
+        const int X = X0 - i * h;
         int dir = -1, xs = 0;
         if (bBreit) {
             xs = left3;
@@ -381,10 +406,13 @@ void CNavZeichnungMF::Druck(int b, int t, int c, int d)
         const int o = g == 2 ? -100 : 0;
         int zaehler = 2 * nPos - 1 + (g == 1 ? 1 : 0);
 
-        // The chimney of this floor, its number and the floor's mark.
+        // The chimney of this floor, its number and the floor's mark; the chimney's texts run up
+        // the floor, below the label of a connecting piece that leaves to the right.
+        const int yOberkante = dir > 0 && n <= 5 && !bBreit ? X + o + 12 + 2 * lh + 5 : X + 10;
+        const int nSchornLaenge = X + h - 10 - yOberkante;
         z.m_schrift = F;
-        z.Text(schornRechts + 5, X + h - 10, Text(DwTextSchorn, j, 0));
-        z.Text(schornRechts + 5 + lh, X + h - 10, Text(DwTextSchornDh, j, 0));
+        z.TextBegrenzt(schornRechts + 5, X + h - 10, Text(DwTextSchorn, j, 0), nSchornLaenge);
+        z.TextBegrenzt(schornRechts + 5 + lh, X + h - 10, Text(DwTextSchornDh, j, 0), nSchornLaenge);
         z.m_schrift = G;
         z.Text(schornRechts + 2 * lh + 10, X + h / 2, std::to_string(j));
         z.m_stift = NavStift{kSchwarz, 1};
@@ -434,26 +462,27 @@ void CNavZeichnungMF::Druck(int b, int t, int c, int d)
 
     // The sections above the top floor.
     const int k = m_a.nAnzahlSchornAbschnitte;
-    const int s = (d - (i + 1) * h - 600) / std::max(k, 1);
-    const int yOben = d - 500 - i * h;
+    const int yOben = X0 - i * h;
+    const int s = std::max(1, (yOben - h - 100) / std::max(k, 1));
     for (int q = 1; q <= k; ++q) {
         const int yu = yOben - (q - 1) * s, yo = yOben - q * s;
         const int nNummer = n + q;
         std::string text = Text(DwTextSchorn, nNummer, 0);
         const std::size_t blank = text.find(' ');
         z.m_schrift = F;
-        z.Text(schornRechts + 5, yu - 10, blank == std::string::npos ? text : text.substr(0, blank));
-        if (blank != std::string::npos) z.Text(schornRechts + 5 + lh, yu - 10, text.substr(blank + 1));
-        z.Text(schornRechts + 5 + 2 * lh, yu - 10, Text(DwTextSchornDh, nNummer, 0));
+        z.TextBegrenzt(schornRechts + 5, yu - 10, blank == std::string::npos ? text : text.substr(0, blank), s - 20);
+        if (blank != std::string::npos) z.TextBegrenzt(schornRechts + 5 + lh, yu - 10, text.substr(blank + 1), s - 20);
+        z.TextBegrenzt(schornRechts + 5 + 2 * lh, yu - 10, Text(DwTextSchornDh, nNummer, 0), s - 20);
         z.m_schrift = G;
-        z.Text(xc + 135, (yu + yo) / 2, std::to_string(nNummer));
+        // The number beside the section's three lines of text.
+        z.Text(std::max(xc + 135, schornRechts + 10 + 3 * lh), (yu + yo) / 2, std::to_string(nNummer));
         z.m_stift = NavStift{kSchwarz, 1};
         z.Linie(xc + 50, yo, xc + 130, yo);
-        if (q == k && m_a.bAufsatz) z.Text(links + 10, (yu + yo) / 2, brn::LoadString(IDS_AUFSATZ));
+        if (q == k && m_a.bAufsatz) z.TextBegrenzt(links + 10, (yu + yo) / 2, brn::LoadString(IDS_AUFSATZ), 85);
     }
 
     if (m_a.nKopfDaemmung != 0) {
-        const int unten = d - (i + 1) * h - 600;
+        const int unten = X0 - (i + 1) * h - 100;
         z.m_stift = NavStift{kSchwarz, 1};
         z.m_pinsel = NavPinsel{NavPinsel::Kreuzschraffur, kSchwarz};
         if (bBreit) {
@@ -469,15 +498,15 @@ void CNavZeichnungMF::Druck(int b, int t, int c, int d)
     z.Text(b, t, brn::LoadString(IDS_BELEGUNGSSKIZZE));
     z.m_schrift = S;
     if (m_z.m_pDoc) {
-        z.TextGeklippt(b, t + 100, b + 750, t + 1100, OhneTabs(m_z.m_pDoc->GetWert(DwTextSchornInfo).Text()));
-        z.m_formen.back().bUmbruch = true;
+        z.TextUmbrochen(b, t + 100, b + 750, t + 1100,
+                        OhneLeereAngaben(OhneTabs(m_z.m_pDoc->GetWert(DwTextSchornInfo).Text())));
     }
     z.m_schrift = T;
     z.TextGeklippt(b, d - 400, c, d - 300, brn::LoadString(IDS_BEWERTUNG), NavForm::Mitte);
     z.m_schrift = S;
-    if (m_z.m_pDoc) {
-        z.TextGeklippt(V - 250, d - 300, V + 700, d - 300 + 5 * lh, OhneTabs(m_z.m_pDoc->GetWert(DwTextNachweisMF).Text()));
-        z.m_formen.back().bUmbruch = true;
+    // Without a valid result there is no verdict to print, only that there is none.
+    if (m_z.m_pDoc && m_a.bErgebnisGueltig) {
+        z.TextUmbrochen(V - 250, d - 300, V + 700, d - 300 + 5 * lh, OhneTabs(m_z.m_pDoc->GetWert(DwTextNachweisMF).Text()));
     }
 
     int nUrteil = IDS_NICHT_ALLE_ZUSTAENDE;
@@ -488,7 +517,8 @@ void CNavZeichnungMF::Druck(int b, int t, int c, int d)
             nUrteil = m_a.bNachweis ? IDS_ERFUELLT_TEIL2 : IDS_NICHT_ERFUELLT_TEIL2;
     }
     const int yUrteil = d - 300 + 6 * lh;
-    z.TextGeklippt(b, yUrteil, c, yUrteil + 2 * lh, brn::LoadString(nUrteil), NavForm::Mitte);
+    z.TextGeklippt(b, yUrteil, c, yUrteil + 2 * lh,
+                   m_a.bErgebnisGueltig ? brn::LoadString(nUrteil) : std::string(kKeinErgebnis), NavForm::Mitte);
     if (m_a.bSaugerAktiv)
         z.TextGeklippt(b, yUrteil + 2 * lh, c, yUrteil + 4 * lh, brn::LoadString(IDS_SAUGER_HINWEIS), NavForm::Mitte);
 }

@@ -22,6 +22,7 @@ struct NavAnlageMF {
     bool bAlleBetriebszustaende = true;
     bool bWrzUeberdruck = false;
     bool bNachweis = false;         // DwNachweisMF
+    bool bErgebnisGueltig = true;   // the document holds a valid result: the verdict is one
     bool bSaugerAktiv = false;
 
     // The floors and flags of the document; the sections above the top floor from the program

@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <utility>
 
 #include <QtCore/QDir>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QFont>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
 #include <QtGui/QPicture>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QLabel>
 
 #include "document/CNavigate.h"
 #include "app/navigator/NavSkizze.h"
+#include "calculation/CSKopfFunktionsnachweis.h"
 #include "calculation/CSKopfLLVariablen.h"
 #include "database/AnwenderDaten.h"
 #include "document/CBrantelDoc.h"
@@ -57,6 +63,8 @@ constexpr int IDS_NORMVOLUMEN = 10345;
 constexpr int IDS_BETRIEBSVOLUMEN = 10585;
 constexpr int IDS_DRUCKE_PROJEKT = 10625;
 constexpr int IDS_FREIE_EINGABE = 10696;
+constexpr int IDS_ERFUELLT = 10037;
+constexpr int IDS_NICHT_ERFUELLT = 10038;
 constexpr int IDS_DAMEN_HERREN = 10705;
 constexpr int IDS_GEEHRTER = 10706;
 constexpr int IDS_GEEHRTE = 10707;
@@ -112,7 +120,7 @@ int CBrnPrint::OpenJob(fs::path& form, CBrantelDoc& doc)
     if (g_nJob >= 0 || COFTPrint::LaufenderJob() >= 0) return LL_ERR_BAD_JOB;
     m_vorschauOrdner = fs::path(QDir::tempPath().toStdString());
     form = ProjektFormularPfad(doc.Mehrfachbelegung != 0);
-    const int nFormular = AppIni().GetInt("LuL", "Formular", 0);
+    const int nFormular = FormularArt();
     const int job = LlJobOpen(AppIni().GetInt("LuL", "Sprache", 0));
     if (job == LL_ERR_BAD_JOB || job == LL_ERR_NO_LANG) return job;
     g_nJob = job;
@@ -144,7 +152,11 @@ int CBrnPrint::OpenJob(fs::path& form, CBrantelDoc& doc)
         LlDefineVariable(job, "V_Typ_1", "-");
     }
     for (const char* n : {"RaumLuft", "RaumLuftSeite1", "Sauger"}) Bool(job, n, false);
-    if (!doc.Mehrfachbelegung) {
+    // The function-check page says so when there is no result to prove anything with.
+    Bool(job, "ErgebnisGueltig", doc.ErgebnisGueltig != 0);
+    if (doc.Mehrfachbelegung) {
+        DefineUrteileMF(doc, job);
+    } else {
         DefineFunktionsVariablen(doc, job);
         DefineNebenluftVariablen(doc, job);
         DefineWaermeVariablen(doc, job);
@@ -185,7 +197,7 @@ bool CBrnPrint::Print(int nModus, CBrantelDoc& doc, std::string strFormat, std::
     WarteCursor cursor;
     const int nDesigner = AppIni().GetInt("LuL", "Designer", 0);
     const int nDetail = AppIni().GetInt("LuL", "Detail", 0);
-    const int nFormular = AppIni().GetInt("LuL", "Formular", 0);
+    const int nFormular = FormularArt();
 
     fs::path form;
     const int job = OpenJob(form, doc);
@@ -226,11 +238,14 @@ bool CBrnPrint::Print(int nModus, CBrantelDoc& doc, std::string strFormat, std::
     m_zeilen.clear();
     int nZaehler = 0;
     const bool bMF = doc.Mehrfachbelegung != 0;
-    if (bMF) doc.SKopf.GetDatenTabelle(nZaehler, 0, m_zeilen);
+    // The head's result table only with a result that belongs to the input: a listing must not
+    // carry verdicts the function-check page says there are none of.
+    if (bMF && doc.ErgebnisGueltig) doc.SKopf.GetDatenTabelle(nZaehler, 0, m_zeilen);
     doc.SKopf.TraverseDatenTabelle(nZaehler, 0, m_zeilen);
     doc.SKopf.muendung.ListEingabe(m_zeilen, nZaehler);
     if (!bMF || doc.EinRaumFuerAlle) doc.AufRaum.ListEingabe(nZaehler, 0, m_zeilen);
-    doc.Aufbau.Grunddaten.GetDruckZeilen(m_zeilen, nZaehler++, doc.Aufbau.Feucht.m_sW != 0);
+    // The base data are a chapter of their own.
+    doc.Aufbau.Grunddaten.GetDruckZeilen(m_zeilen, ++nZaehler, doc.Aufbau.Feucht.m_sW != 0);
     if (nDetail == 1) {
         if (bMF)
             doc.AddInterneWerteZeilen(m_zeilen, nZaehler);
@@ -565,17 +580,37 @@ void CBrnPrint::DefineVariablen(int job, CBrantelDoc& doc)
     LlDefineVariable(job, "QuerSchorn", QuerSchornText(doc));
     const bool bSauger = doc.GetWert(DwSaugerAktiv).Int() != 0;
     Bool(job, "MitSauger", bSauger);
-    Bool(job, "MitSauger18160", false);
+    // The fan's proof to DIN 18160 is chosen where the schematic and the calculation read it.
+    Bool(job, "MitSauger18160", bSauger && AppIni().GetInt("Sauger", "DIN18160", 0) != 0);
 }
 
 void CBrnPrint::DefineFunktionsVariablen(CBrantelDoc& doc, int job)
 {
     if (!doc.ErgebnisGueltig) return;
-    LlDefineVariableExt(job, "FunktionOK", std::to_string(doc.SKopf.IsNachweisErfuellt()), LL_BOOLEAN);
+    // The head's verdict is the document's: the program-wide copy of the valid flag follows the
+    // active window and input, and the report prints only a document whose result is valid.
+    bool& bGueltig = ProgramState().m_ergebnisGueltig;
+    const bool bAlt = std::exchange(bGueltig, true);
+    const int nOK = doc.SKopf.IsNachweisErfuellt();
+    bGueltig = bAlt;
+    LlDefineVariableExt(job, "FunktionOK", std::to_string(nOK), LL_BOOLEAN);
     const std::string& trenner = ProgramState().m_decimal;
-    for (const LLVariable& v :
-         GetLLVariablen(doc.SKopf, doc.Aufbau.Ueberdruck.m_sW != 0, trenner.empty() ? ',' : trenner[0]))
+    const char cTrenner = trenner.empty() ? ',' : trenner[0];
+    const bool bUeberdruck = doc.Aufbau.Ueberdruck.m_sW != 0;
+    const std::vector<LLVariable> variablen = GetLLVariablen(doc.SKopf, bUeberdruck, cTrenner);
+    for (const LLVariable& v : variablen) LlDefineVariable(job, v.strName, v.strWert);
+    // The proof in words: relations and verdicts of the variables just defined.
+    for (const LLVariable& v : GetLLNachweis(variablen, bUeberdruck, nOK, cTrenner))
         LlDefineVariable(job, v.strName, v.strWert);
+}
+
+void CBrnPrint::DefineUrteileMF(CBrantelDoc& doc, int job)
+{
+    // The pressure and temperature verdicts of the proof page, in words.
+    if (!doc.ErgebnisGueltig) return;
+    const auto [bDruck, bTemperatur] = CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau);
+    LlDefineVariable(job, "Urteil_p", LoadString(bDruck ? IDS_ERFUELLT : IDS_NICHT_ERFUELLT));
+    LlDefineVariable(job, "Urteil_t", LoadString(bTemperatur ? IDS_ERFUELLT : IDS_NICHT_ERFUELLT));
 }
 
 void CBrnPrint::DefineNebenluftVariablen(CBrantelDoc& doc, int job)
@@ -598,7 +633,9 @@ void CBrnPrint::DefineNebenluftVariablen(CBrantelDoc& doc, int job)
         auto kurz = [](const CWDouble& w) { return w.m_dW == 0.0 ? std::string("-     ") : w.GetKurzText(); };
         for (const bool bVoll : {true, false}) {
             CWDouble einstell, mnl, tDruck, tTemp;
-            nl.GetBetriebswerte(bVoll, &einstell, &mnl, &tDruck, &tTemp);
+            // The setting pressure is never below the device's minimum setting pressure.
+            if (nl.GetBetriebswerte(bVoll, &einstell, &mnl, &tDruck, &tTemp))
+                einstell.m_dW = std::max(einstell.m_dW, nl.cwdA0.m_dW);
             const std::string tl = bVoll ? "" : "_tl";
             LlDefineVariable(job, "NLV_m" + tl, kurz(mnl));
             LlDefineVariable(job, "NLV_a0" + tl, kurz(einstell));
@@ -656,6 +693,46 @@ long HilfeNachricht(const LlNachricht& n)
     return 1;
 }
 
+std::string FussText(const std::string& firma, const std::string& text, const std::string& projekt)
+{
+    // String 10093 " / V-%s / Projekt :" parts the footer at its "/"; the first part follows the
+    // company, "%s" takes the text and the last part the project number. A part whose own text is
+    // empty goes with its separator.
+    const std::string vorlage = LoadString(IDS_FUSS);
+    std::vector<std::string> teile;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t e = vorlage.find('/', start);
+        std::string teil = vorlage.substr(start, e == std::string::npos ? std::string::npos : e - start);
+        while (!teil.empty() && teil.front() == ' ') teil.erase(0, 1);
+        while (!teil.empty() && teil.back() == ' ') teil.pop_back();
+        teile.push_back(teil);
+        if (e == std::string::npos) break;
+        start = e + 1;
+    }
+    std::vector<std::string> aus;
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        std::string teil = teile[i];
+        std::string eigen;  // what the part carries of its own
+        if (i == 0) {
+            eigen = firma;
+            teil = firma + (teil.empty() || firma.empty() ? "" : " ") + teil;
+        } else if (const std::size_t p = teil.find("%s"); p != std::string::npos) {
+            eigen = text;
+            teil.replace(p, 2, text);
+        } else if (i + 1 == teile.size()) {
+            eigen = projekt;
+            teil += (teil.empty() ? "" : " ") + projekt;
+        } else {
+            eigen = teil;
+        }
+        if (!eigen.empty()) aus.push_back(teil);
+    }
+    std::string fuss;
+    for (const std::string& t : aus) fuss += (fuss.empty() ? "" : " / ") + t;
+    return fuss;
+}
+
 void ZeichneFuss(QPainter& p, const QRectF& r, const CBrantelDoc& doc, int job)
 {
     p.save();
@@ -664,15 +741,14 @@ void ZeichneFuss(QPainter& p, const QRectF& r, const CBrantelDoc& doc, int job)
     QFont f("Arial");
     f.setPixelSize(std::max(1, static_cast<int>(r.height() * 0.6)));
     p.setFont(f);
-    const std::string links =
-        Anwender().strName1 + FormatString(IDS_FUSS, "") + " " + doc.Projekt.Nummer.m_cs;
+    const std::string links = FussText(Anwender().strName1, "", doc.Projekt.Nummer.m_cs);
     p.drawText(r, Qt::AlignLeft | Qt::AlignBottom, QString::fromStdString(links));
     const int nSeite = job >= 0 ? LlPrintGetCurrentPage(job) : 0;
     p.drawText(r, Qt::AlignRight | Qt::AlignBottom, QString::number(nSeite));
     p.restore();
 }
 
-void ZeichneSkizzeMF(QPainter& p, const QRectF& r, CBrantelDoc& doc)
+void ZeichneSkizzeMF(QPainter& p, const QRectF& r, CBrantelDoc& doc, std::vector<nav::GemalterText>* pTexte)
 {
     // The occupancy sketch lays itself out in tenths of a millimetre, as its texts are sized.
     constexpr double kZehntelMm = 100.0;  // micrometres
@@ -680,7 +756,7 @@ void ZeichneSkizzeMF(QPainter& p, const QRectF& r, CBrantelDoc& doc)
     p.translate(r.topLeft());
     p.scale(kZehntelMm, kZehntelMm);
     nav::PrintSkizzeMF(p, QRect(0, 0, static_cast<int>(r.width() / kZehntelMm), static_cast<int>(r.height() / kZehntelMm)),
-                       doc);
+                       doc, pTexte);
     p.restore();
 }
 
@@ -847,8 +923,8 @@ std::string CBrnPrint::ReplacePlatzhalter(const std::string& text, const CBrante
 
 namespace {
 
-// The preview of a calculated sample's project report, listing included.
-std::unique_ptr<QWidget> Vorschau(brn::ui::CShotKontext& k, const char* datei)
+// A calculated sample with the shipped forms and a project number, printing its listing.
+CBrantelDoc& BerichtsBeispiel(brn::ui::CShotKontext& k, const char* datei)
 {
     const bool bMF = std::string(datei).ends_with(".bn3");
     if (!fs::exists(ProjektFormularPfad(bMF)))
@@ -858,6 +934,13 @@ std::unique_ptr<QWidget> Vorschau(brn::ui::CShotKontext& k, const char* datei)
     CBrantelDoc& doc = k.Dokument(datei);
     if (!doc.ErgebnisGueltig) doc.OnBerechnung();
     if (doc.Projekt.Nummer.m_cs.empty()) doc.Projekt.Nummer.m_cs = "2024-017";
+    return doc;
+}
+
+// The preview of a calculated sample's project report, listing included.
+std::unique_ptr<QWidget> Vorschau(brn::ui::CShotKontext& k, const char* datei)
+{
+    CBrantelDoc& doc = BerichtsBeispiel(k, datei);
     CBrnPrint druck;
     druck.m_bVorschauZeigen = false;
     druck.Print(5, doc, "", "", "");
@@ -867,12 +950,51 @@ std::unique_ptr<QWidget> Vorschau(brn::ui::CShotKontext& k, const char* datei)
     return vorschau;
 }
 
+// One page of the exported PDF as pdftoppm renders it: what the planner gets on paper.
+std::unique_ptr<QWidget> PdfSeite(brn::ui::CShotKontext& k, const char* datei, int nSeite)
+{
+    CBrantelDoc& doc = BerichtsBeispiel(k, datei);
+    QTemporaryDir ordner;
+    auto label = std::make_unique<QLabel>();
+    CBrnPrint druck;
+    if (!ordner.isValid() || !druck.Print(0, doc, "PDF", "bericht.pdf", ordner.path().toStdString())) {
+        label->setText(QStringLiteral("Der Bericht wurde nicht gedruckt."));
+        return label;
+    }
+    QProcess p;
+    const QString seite = QString::number(nSeite);
+    p.start(QStringLiteral("pdftoppm"), {"-png", "-r", "110", "-f", seite, "-l", seite, "-singlefile",
+                                         ordner.filePath("bericht.pdf"), ordner.filePath("seite")});
+    p.waitForFinished(60000);
+    const QImage bild(ordner.filePath("seite.png"));
+    if (bild.isNull())
+        label->setText(QStringLiteral("Seite %1: keine (oder pdftoppm fehlt)").arg(nSeite));
+    else
+        label->setPixmap(QPixmap::fromImage(bild));
+    // The whole page: a label that is never shown keeps its default size.
+    label->resize(label->sizeHint());
+    return label;
+}
+
 const bool kVorschauEF = brn::ui::RegisterShot("report_projekt_holzofen", [](brn::ui::CShotKontext& k) {
     return Vorschau(k, "Holzofen-Mauerwerk.bn1");
 });
 const bool kVorschauMF = brn::ui::RegisterShot("report_projekt_mehrfach2", [](brn::ui::CShotKontext& k) {
     return Vorschau(k, "Mehrfach-2-Geschosse.bn3");
 });
+
+// The first pages of both samples' PDFs: cover, function check, listing.
+#define BRN_PDF_SEITE(Name, Datei, Seite) \
+    const bool k##Name##Seite = brn::ui::RegisterShot("report_pdf_" #Name "_" #Seite, [](brn::ui::CShotKontext& k) { \
+        return PdfSeite(k, Datei, Seite); \
+    });
+BRN_PDF_SEITE(holzofen, "Holzofen-Mauerwerk.bn1", 1)
+BRN_PDF_SEITE(holzofen, "Holzofen-Mauerwerk.bn1", 2)
+BRN_PDF_SEITE(holzofen, "Holzofen-Mauerwerk.bn1", 3)
+BRN_PDF_SEITE(mehrfach2, "Mehrfach-2-Geschosse.bn3", 1)
+BRN_PDF_SEITE(mehrfach2, "Mehrfach-2-Geschosse.bn3", 2)
+BRN_PDF_SEITE(mehrfach2, "Mehrfach-2-Geschosse.bn3", 3)
+#undef BRN_PDF_SEITE
 
 }  // namespace
 }  // namespace brn::reports

@@ -17,6 +17,10 @@ class CBrantelDoc;
 class CRohr;
 class QWidget;
 
+namespace brn::nav {
+struct GemalterText;
+}
+
 namespace brn::reports {
 
 class WarteCursor;
@@ -46,6 +50,8 @@ public:
     static void DefineFunktionsVariablen(CBrantelDoc& doc, int job);
     static void DefineNebenluftVariablen(CBrantelDoc& doc, int job);
     static void DefineWaermeVariablen(CBrantelDoc& doc, int job);
+    // Multiple occupancy: "Urteil_p" and "Urteil_t", the proof page's verdicts in words.
+    static void DefineUrteileMF(CBrantelDoc& doc, int job);
     void PrintRaumLuft(CBrantelDoc& doc, int job);
     void PrintSauger(CBrantelDoc& doc, int job);
 
@@ -93,10 +99,13 @@ private:
 // Drawing shared by both reports' callbacks: the help message (answer 1), the footer "FUSS" with
 // the running job's page number, and the watermark (nothing while INI "LuL" "Wasser" is 0).
 long HilfeNachricht(const LlNachricht& n);
+// The footer's text: company, string 10093 with text, project number; empty parts left out.
+std::string FussText(const std::string& firma, const std::string& text, const std::string& projekt);
 void ZeichneFuss(QPainter& p, const QRectF& r, const CBrantelDoc& doc, int job);
 void ZeichneWasserzeichen(QPainter& p, const QRectF& r);
-// The multiple-occupancy sketch in the rectangle of a report page (micrometres).
-void ZeichneSkizzeMF(QPainter& p, const QRectF& r, CBrantelDoc& doc);
+// The multiple-occupancy sketch in the rectangle of a report page (micrometres); pTexte receives
+// its texts as painted (the painter's units of the sketch, tenths of a millimetre from r's corner).
+void ZeichneSkizzeMF(QPainter& p, const QRectF& r, CBrantelDoc& doc, std::vector<nav::GemalterText>* pTexte = nullptr);
 
 // Runs f with the painter in device pixels and the rectangle mapped there, so that the diagram
 // windows' fonts and pens come out in their own sizes.

@@ -85,7 +85,7 @@ void CDlgFormularKonf::ReadFormularRaender()
 void CDlgFormularKonf::OnInitDialog()
 {
     CISCDialog::OnInitDialog();
-    m_cwsFormular.m_sW = AppIni().GetInt("LuL", "Formular", 1);
+    m_cwsFormular.m_sW = static_cast<short>(FormularArt());
     ReadFormularRaender();
     for (const Option& o : kOptionen)
         if (o.wert != &CDlgFormularKonf::m_cwsFormular) (this->*o.wert).m_sW = AppIni().GetInt("LuL", o.key, o.nDefault);

@@ -162,9 +162,12 @@ CLlFormular CLlFormular::AusText(const std::string& ganz)
             // "\n" in a text starts a new line.
             o.text = Wert(w, "text");
             for (std::size_t p = o.text.find("\\n"); p != std::string::npos; p = o.text.find("\\n", p + 1)) o.text.replace(p, 2, "\n");
+            for (std::size_t p = o.text.find("\\t"); p != std::string::npos; p = o.text.find("\\t", p + 1)) o.text.replace(p, 2, "\t");
             o.variable = Wert(w, "variable");
             o.schrift = Schrift(w);
             o.nAusrichtung = Ausrichtung(Wert(w, "ausrichtung"));
+            for (const std::string& t : Teile(Wert(w, "tabs"), ','))
+                if (!t.empty()) o.tabs.push_back(std::max(0L, Zahl(t, 0)));
             f.m_objekte.push_back(std::move(o));
         } else if (art == "zeile" || art == "kopfzeile") {
             LlZeilenLayout z{name, Wert(w, "bedingung"), {}, Schrift(w)};

@@ -9,7 +9,9 @@
 //                       whose condition holds is used for a new page
 //   [Objekt <name>]     Art=Text|Bild|Zeichnung|Linie, Seiten=<page names, ","; "*" all>,
 //                       Rechteck=x,y,w,h, Bedingung, Text (with "{Variable}", "{Seite}" and "\n"),
-//                       Variable (the picture of a Bild), Schrift, Groesse (pt), Fett, Ausrichtung
+//                       Variable (the picture of a Bild), Schrift, Groesse (pt), Fett, Ausrichtung,
+//                       Tabs=<stops from the left edge, ","> (a text's "\t" goes to the next stop);
+//                       a text's optional parts and empty lines: LlText.h
 //   [Zeile <name>]      a table line layout: Bedingung, Spalten=<field>:<width>[:rechts|mitte];...,
 //                       Schrift, Groesse, Fett; the first whose condition holds prints a line
 //   [Kopfzeile]         the group header, printed before a line whose field "Header" changed
@@ -44,6 +46,7 @@ struct LlObjekt {
     std::string variable;
     LlSchrift schrift;
     int nAusrichtung = 0;  // 0 left, 1 right, 2 centre
+    std::vector<long> tabs;  // tab stops from the left edge
 };
 
 struct LlSpalte {

@@ -82,7 +82,7 @@ int COFTPrint::OpenJob(fs::path& form, CBrantelDoc& doc)
     if (g_nJob >= 0 || CBrnPrint::LaufenderJob() >= 0) return LL_ERR_BAD_JOB;
     m_vorschauOrdner = fs::path(QDir::tempPath().toStdString());
     form = OftFormularPfad();
-    const int nFormular = AppIni().GetInt("LuL", "Formular", 0);
+    const int nFormular = FormularArt();
     const int job = LlJobOpen(AppIni().GetInt("LuL", "Sprache", 0));
     if (job == LL_ERR_BAD_JOB || job == LL_ERR_NO_LANG) return job;
     g_nJob = job;

@@ -24,6 +24,8 @@ fs::path ProjektFormularPfad(bool bMehrfach)
     return bMehrfach ? Formular("Formular1_MF", "brn_MF2.LST") : Formular("Formular1", "brn1.LST");
 }
 
+int FormularArt() { return AppIni().GetInt("LuL", "Formular", 1); }
+
 fs::path OftFormularPfad() { return Formular("Formular1_OFT", "brn_OFT.LST"); }
 
 fs::path DruckerDateiPfad(const std::string& suffix)

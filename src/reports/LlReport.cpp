@@ -15,6 +15,7 @@
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextLayout>
+#include <QtGui/QTextOption>
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
 
@@ -24,6 +25,7 @@
 #include "platform/Rtf.h"
 #include "reports/CLlDialoge.h"
 #include "reports/CLlFormular.h"
+#include "reports/LlText.h"
 #include "ui/RtfDokument.h"
 
 namespace fs = std::filesystem;
@@ -154,26 +156,17 @@ int QtAusrichtung(int n)
     return (n == 1 ? Qt::AlignRight : n == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
 }
 
-// "{Name}" by the value, "{Seite}" by the page number; a name not defined gives nothing.
+// "{Name}" by the value, "{Seite}" by the page number, empty parts left out (LlText.h).
 std::string Ersetze(const std::string& text, const CLlJob& job)
 {
-    std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t auf = text.find('{', i);
-        const std::size_t zu = auf == std::string::npos ? std::string::npos : text.find('}', auf);
-        if (zu == std::string::npos) {
-            out += text.substr(i);
-            break;
-        }
-        out += text.substr(i, auf - i);
-        const std::string name = text.substr(auf + 1, zu - auf - 1);
-        if (name == "Seite") out += std::to_string(job.m_nSeite);
-        else if (auto f = job.m_felder.find(name); f != job.m_felder.end()) out += f->second.nTyp == LL_RTF ? RtfZuText(f->second.text) : f->second.text;
-        else if (auto v = job.m_variablen.find(name); v != job.m_variablen.end()) out += v->second.nTyp == LL_RTF ? RtfZuText(v->second.text) : v->second.text;
-        i = zu + 1;  // a name this report does not define prints nothing
-    }
-    return out;
+    return FuelleText(text, [&job](const std::string& name) -> std::optional<std::string> {
+        if (name == "Seite") return std::to_string(job.m_nSeite);
+        if (auto f = job.m_felder.find(name); f != job.m_felder.end())
+            return f->second.nTyp == LL_RTF ? RtfZuText(f->second.text) : f->second.text;
+        if (auto v = job.m_variablen.find(name); v != job.m_variablen.end())
+            return v->second.nTyp == LL_RTF ? RtfZuText(v->second.text) : v->second.text;
+        return std::nullopt;  // a name this report does not define prints nothing
+    });
 }
 
 void Log(CLlJob& job, const std::string& objekt, const std::string& text)
@@ -213,6 +206,39 @@ void ZeichneBild(QPainter& p, const QVariant& bild, const QRectF& r)
     }
 }
 
+// A text object's text in its rectangle, wrapped at words; with tab stops each line's pieces go to
+// their columns (a piece wraps inside its column, the line is as high as its highest piece).
+void ZeichneText(QPainter& p, const QRectF& r, const std::string& text, const LlObjekt& o)
+{
+    const int flags = QtAusrichtung(o.nAusrichtung) | Qt::TextWordWrap;
+    if (o.tabs.empty()) {
+        p.drawText(r, flags, QString::fromStdString(text));
+        return;
+    }
+    const QFontMetricsF fm(p.font(), p.device());
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    double y = r.top();
+    for (const QString& zeile : QString::fromStdString(text).split('\n')) {
+        const QStringList teile = zeile.split('\t');
+        double hZeile = fm.height();
+        for (qsizetype i = 0; i < teile.size(); ++i) {
+            // A line without tabs takes the whole width.
+            const double links = i == 0 ? 0.0 : i - 1 < qsizetype(o.tabs.size()) ? double(o.tabs[std::size_t(i - 1)]) : r.width();
+            const double rechts = teile.size() == 1 ? r.width()
+                                  : i < qsizetype(o.tabs.size()) ? double(o.tabs[std::size_t(i)]) : r.width();
+            const QRectF spalte(r.left() + links, y, std::max(1.0, std::min(rechts, r.width()) - links), r.bottom() - y);
+            if (teile[i].isEmpty() || spalte.width() <= 1.0) continue;
+            const QRectF b = fm.boundingRect(spalte, flags, teile[i]);
+            p.drawText(spalte, flags, teile[i]);
+            hZeile = std::max(hZeile, b.height());
+        }
+        y += hZeile;
+        if (y >= r.bottom()) break;
+    }
+    p.restore();
+}
+
 void ZeichneObjekt(CLlJob& job, const LlObjekt& o)
 {
     QPainter& p = *job.m_painter;
@@ -229,7 +255,7 @@ void ZeichneObjekt(CLlJob& job, const LlObjekt& o)
             text = Ersetze(o.text, job);
             p.setFont(Schrift(o.schrift));
             p.setPen(Qt::black);
-            p.drawText(r, QtAusrichtung(o.nAusrichtung) | Qt::TextWordWrap, QString::fromStdString(text));
+            ZeichneText(p, r, text, o);
         } else if (art == "LINIE") {
             p.setPen(QPen(Qt::black, 200));
             p.drawLine(r.topLeft(), r.topRight());

@@ -2,6 +2,7 @@
 // has at most four decimals, trailing zeros and the separator ',' dropped.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,6 +137,73 @@ TEST_F(LLVariablen, VerdictsDoNotDependOnWhetherAListingRanBefore)
     std::string a, b, c;
     for (int n = 0; n < 200 && liste.GetZeile(a, b, c, 0); ++n) {}
     EXPECT_EQ(GetLLVariablen(*m_kopf, false, ','), vorher);
+}
+
+// The proof block in words from the report variables; relations and verdicts by hand.
+struct NachweisFall {
+    const char* name;
+    bool bUeberdruck;
+    int nFunktionOK;
+    std::vector<LLVariable> variablen;
+    std::map<std::string, std::string> erwartet;  // the names checked
+};
+
+std::vector<LLVariable> Basis(std::vector<LLVariable> mehr)
+{
+    std::vector<LLVariable> v = {{"Pz", "28,53"}, {"Pze", "9,03"}, {"Tiob", "70,1"}, {"Tg", "59,9"},
+                                 {"Wm", "0,84"}, {"Wo", "1,2"}, {"Pzmin", "1,23"}, {"HzuD", "7,1"},
+                                 {"HzuDmax", "25"}, {"Pz_tl", "28,53"}, {"Pze_tl", "9,03"}, {"Tiob_tl", "70,1"},
+                                 {"Tg_tl", "59,9"}, {"Wm_tl", "0,84"}, {"Wo_tl", "1,2"}, {"Fkt_p", "ja"},
+                                 {"Fkt_t", "ja"}, {"Fkt_pmin", ""}, {"Fkt_hzud", ""}, {"Fkt_w", ""}};
+    for (const LLVariable& m : mehr)
+        for (LLVariable& x : v)
+            if (x.strName == m.strName) x.strWert = m.strWert;
+    return v;
+}
+
+TEST(LLNachweis, RelationThatHoldsAndVerdictInWordsPerCondition)
+{
+    const std::string ge = "\xE2\x89\xA5", le = "\xE2\x89\xA4", grad = " \xC2\xB0" "C";
+    const NachweisFall faelle[] = {
+        {"passing, full load only", false, 1, Basis({}),
+         {{"Rel_p", "Pz = 28,53 Pa " + ge + " Pze = 9,03 Pa"}, {"Urteil_p", "erfüllt"}, {"Rel_p_tl", ""},
+          {"Urteil_p_tl", ""}, {"Rel_t", "Tiob = 70,1" + grad + " " + ge + " Tg = 59,9" + grad},
+          {"Urteil_t", "erfüllt"}, {"Rel_w", "Wm = 0,84 m/s, Wo = 1,2 m/s"}, {"Urteil_w", ""},
+          {"Rel_pmin", ""}, {"Urteil_pmin", ""}, {"Rel_hzud", ""}, {"Urteil", "erfüllt"}}},
+        {"failing pressure and temperature", false, 0,
+         Basis({{"Pz", "5,1"}, {"Tiob", "40"}, {"Fkt_p", "nein"}, {"Fkt_t", "nein"}}),
+         {{"Rel_p", "Pz = 5,1 Pa < Pze = 9,03 Pa"}, {"Urteil_p", "nicht erfüllt"},
+          {"Rel_t", "Tiob = 40" + grad + " < Tg = 59,9" + grad}, {"Urteil_t", "nicht erfüllt"},
+          {"Urteil", "nicht erfüllt"}}},
+        {"equal values meet the condition", false, 1, Basis({{"Pz", "9,03"}}),
+         {{"Rel_p", "Pz = 9,03 Pa " + ge + " Pze = 9,03 Pa"}}},
+        {"positive pressure met", true, 1, Basis({{"Pz", "5,1"}, {"Pze", "57,67"}}),
+         {{"Rel_p", "Pzo = 5,1 Pa " + le + " Pzoe = 57,67 Pa"}, {"Urteil_p", "erfüllt"}}},
+        {"positive pressure exceeded", true, 0, Basis({{"Pz", "60"}, {"Pze", "57,67"}, {"Fkt_p", "nein"}}),
+         {{"Rel_p", "Pzo = 60 Pa > Pzoe = 57,67 Pa"}, {"Urteil_p", "nicht erfüllt"}}},
+        {"part load with its own values and verdicts", false, 0,
+         Basis({{"Pz_tl", "3"}, {"Pze_tl", "4,44"}, {"Tiob_tl", "61"}, {"Wm_tl", "0,5"}, {"Fkt_p", "ja\t/ nein"},
+                {"Fkt_t", "ja\t/ ja"}, {"Fkt_w", "\t/ "}}),
+         {{"Urteil_p", "erfüllt"}, {"Rel_p_tl", "Pz = 3 Pa < Pze = 4,44 Pa"}, {"Urteil_p_tl", "nicht erfüllt"},
+          {"Rel_t_tl", "Tiob = 61" + grad + " " + ge + " Tg = 59,9" + grad}, {"Urteil_t_tl", "erfüllt"},
+          {"Rel_w_tl", "Wm = 0,5 m/s, Wo = 1,2 m/s"}, {"Urteil_w_tl", ""}}},
+        {"minimum draught and slenderness only when checked", false, 1,
+         Basis({{"Fkt_pmin", "ja\t/ "}, {"Fkt_hzud", "nein\t/ "}, {"Fkt_p", "ja\t/ ja"}, {"Fkt_w", "ja\t/ nein"}}),
+         {{"Rel_pmin", "Pz = 28,53 Pa " + ge + " Pzmin = 1,23 Pa"}, {"Urteil_pmin", "erfüllt"}, {"Rel_pmin_tl", ""},
+          {"Rel_hzud", "H/D = 7,1 " + le + " H/Dmax = 25"}, {"Urteil_hzud", "nicht erfüllt"},
+          {"Urteil_w", "erfüllt"}, {"Urteil_w_tl", "nicht erfüllt"}}},
+    };
+    for (const NachweisFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::map<std::string, std::string> ist;
+        for (const LLVariable& v : GetLLNachweis(f.variablen, f.bUeberdruck, f.nFunktionOK, ','))
+            EXPECT_TRUE(ist.emplace(v.strName, v.strWert).second) << v.strName << " twice";
+        for (const auto& [name, wert] : f.erwartet) {
+            ASSERT_TRUE(ist.count(name)) << name;
+            EXPECT_EQ(ist[name], wert) << name;
+        }
+        EXPECT_EQ(ist.size(), 21u);  // every name given
+    }
 }
 
 struct KurzFall {

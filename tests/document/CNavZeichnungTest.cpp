@@ -255,16 +255,28 @@ TEST_F(NavZeichnung, LaneCursorsAdvanceByBoxWidthLessOne)
     const std::vector<NavRect> erwartet{
         {23, 545 - 235, 245, 545}, {23, 1015 - 235, 245, 1015}, {244, 1015 - 235, 466, 1015}};
     EXPECT_EQ(rahmen, erwartet);
-    // the row: name clipped at x+5..x+90, "=" at x+85, value x+100..x+170, unit at x+180; the
+    // the row on paper: each part in a cell of its own, side by side: name from x+5, "=" not
+    // before x+85, the value ending at x+170, the unit from x+180 to the box's inner edge; the
     // first row's top 10 + one line (35) below the box's top
-    std::vector<NavRect> werte;
-    for (const NavForm* f : Formen(z, NavForm::TextGeklippt))
-        if (f->text == "1,5") werte.push_back(f->rect);
-    ASSERT_EQ(werte.size(), 3u);
-    EXPECT_EQ(werte[1], (NavRect{123, 1015 - 45 - 35, 193, 1015 - 45}));
-    const NavForm* gleich = TextForm(z, "=");
-    ASSERT_NE(gleich, nullptr);
-    EXPECT_EQ(gleich->punkte[0], (NavPunkt{23 + 85, 545 - 45}));
+    const auto zelle = [&](const std::string& text, int nLinks) -> const NavForm* {
+        for (const NavForm* f : Formen(z, NavForm::TextGeklippt))
+            if (f->text == text && f->rect.left >= nLinks && f->rect.left < nLinks + 222 && f->rect.bottom == 1015 - 45)
+                return f;
+        return nullptr;
+    };
+    const NavForm* name = zelle("L", 23);
+    const NavForm* gleich = zelle("=", 23);
+    const NavForm* wert = zelle("1,5", 23);
+    const NavForm* einheit = zelle("m", 23);
+    ASSERT_TRUE(name && gleich && wert && einheit);
+    EXPECT_EQ(name->rect.left, 23 + 5);
+    EXPECT_LT(name->rect.right, gleich->rect.left);
+    EXPECT_GE(gleich->rect.left, 23 + 85);
+    EXPECT_LT(gleich->rect.right, wert->rect.left);
+    EXPECT_EQ(wert->rect.right, 23 + 170);
+    EXPECT_EQ(einheit->rect.left, 23 + 180);
+    EXPECT_EQ(einheit->rect.right, 23 + 222 - 2);
+    for (const NavForm* f : {name, gleich, wert, einheit}) EXPECT_EQ(f->rect.top, 1015 - 45 - 35) << f->text;
 
     // a second drawing starts the lanes afresh
     z.m_formen.clear();
@@ -341,6 +353,41 @@ TEST_F(NavZeichnung, InfoBoxRowsStopAtTheirLimits)
     ASSERT_NE(quer, nullptr);
     EXPECT_EQ(quer->rect.left, z.m_anLeiste[CNavZeichnung::WAAGR] - 221 + 1);
     EXPECT_EQ(TextForm(z, "="), nullptr);
+}
+
+// On paper texts keep to their cells: measured 10 units a character at the height of 27 (scaled
+// with the height), a line 30 units at that height.
+TEST_F(NavZeichnung, PaperTextsShrinkToTheirCellsAndAreCutBelowHalfTheirSize)
+{
+    CNavZeichnung z(nullptr, NavAnlage{});
+    z.m_bDrucken = 1;
+    z.m_bEinpassen = true;
+    z.m_schrift = NavSchrift{"Arial", 27, 0, 400, false};
+    z.m_fnTextBreite = [](const std::string& s, const NavSchrift& f) { return static_cast<int>(s.size()) * 10 * f.hoehe / 27; };
+    z.m_fnZeilenHoehe = [](const NavSchrift& f) { return 30 * f.hoehe / 27; };
+    // Fits: untouched. 12 characters in 100: 120 at 27, so 22 (108 > 100 at 23; 22 gives 97).
+    z.TextGeklippt(0, 0, 200, 35, "passt genau");
+    z.TextGeklippt(0, 0, 100, 35, "zwoelf Zeich");
+    // Needs less than half its size: cut at 14 (half of 27, rounded), with "…".
+    z.TextGeklippt(0, 0, 100, 35, "viel zu langer Text fuer die Zelle");
+    // A line too high for its cell shrinks too; a line break prints as a blank.
+    z.TextGeklippt(0, 0, 200, 15, "ab");
+    z.TextGeklippt(0, 0, 200, 35, "a\nb");
+    // A text at a point keeps to its length.
+    z.TextBegrenzt(0, 0, "zehn Zeich", 50);
+    ASSERT_EQ(z.m_formen.size(), 6u);
+    EXPECT_EQ(z.m_formen[0].schrift.hoehe, 27);
+    EXPECT_EQ(z.m_formen[1].schrift.hoehe, 22);
+    EXPECT_EQ(z.m_formen[1].text, "zwoelf Zeich");
+    EXPECT_EQ(z.m_formen[2].schrift.hoehe, 14);
+    const std::string& kurz = z.m_formen[2].text;
+    EXPECT_TRUE(kurz.ends_with("\xE2\x80\xA6")) << kurz;
+    EXPECT_LE(z.TextBreite(kurz, z.m_formen[2].schrift), 100);
+    EXPECT_EQ(z.m_formen[3].schrift.hoehe, 14);  // 30 * 14 / 27 = 15
+    EXPECT_EQ(z.m_formen[4].text, "a b");
+    EXPECT_EQ(z.m_formen[5].schrift.hoehe, 14);  // 10 * 10 * 14 / 27 = 51 > 50: cut
+    EXPECT_TRUE(z.m_formen[5].text.ends_with("\xE2\x80\xA6")) << z.m_formen[5].text;
+    EXPECT_LE(z.TextBreite(z.m_formen[5].text, z.m_formen[5].schrift), 50);
 }
 
 // ---- Result boxes of the head ----

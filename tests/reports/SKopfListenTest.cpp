@@ -12,6 +12,7 @@
 #include "calculation/CErgebnis.h"
 #include "calculation/CErgebnis_MF.h"
 #include "elements/fittings/CSKopf.h"
+#include "kernel/CRechnen.h"
 
 namespace {
 
@@ -319,6 +320,36 @@ TEST_F(Funktionsnachweis, ResultSmallerThanTheLayoutIsReadWithinItsSize)
 }
 
 // ---------------------------------------------------------------- cladding
+
+TEST_F(KopfListen, OutletTableHeadingWithoutAnEmptyBracket)
+{
+    // The captions as the calculation writes them; the heading keeps only what they say.
+    struct Fall {
+        int nCode;
+        bool bKondensation, bNebenluft;
+        const char* ueberschrift;
+    };
+    const Fall faelle[] = {
+        {BF_VOLLLAST, false, false, "02.0.0 2 Temperatur VL/Einstellwert"},
+        {BF_TEILLAST, true, false, "02.0.0 2 Temperatur TL (mit Kondensation)"},
+        {BF_VOLLLAST | BF_NEBENLUFT, false, true, "02.0.0 2 Temperatur VL/Einstellwert (NL aktiv)"},
+        {0, true, true, "02.0.0 2 Temperatur Wrz. aus (mit Kondensation)"},
+        {BF_TEILLAST | BF_NEBENLUFT, true, true, "02.0.0 2 Temperatur TL (mit Kondensation, NL aktiv)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ueberschrift);
+        m_kopf->aErgebnisse.clear();
+        auto e = std::make_unique<CErgebnis>();
+        e->SetBeschriftung(f.nCode, f.bKondensation, f.bNebenluft);
+        m_kopf->aErgebnisse.push_back(std::move(e));
+        CAusgabeZeilen zeilen;
+        int nZaehler = 1;
+        m_kopf->GetRechenTabelle(zeilen, nZaehler);
+        const std::vector<std::string> texte = ZeilenTexte(zeilen);
+        ASSERT_GE(texte.size(), 2u);
+        EXPECT_EQ(texte[1], f.ueberschrift);
+    }
+}
 
 TEST_F(KopfListen, CladdingByKind)
 {

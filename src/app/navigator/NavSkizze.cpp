@@ -9,6 +9,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPicture>
 #include <QtGui/QPolygonF>
+#include <QtGui/QTransform>
 
 #include "document/CBrantelDoc.h"
 #include "document/CNavZeichnung.h"
@@ -128,7 +129,8 @@ int TextBreite(const std::string& text, const NavSchrift& s)
 namespace {
 
 // Paints the shapes with picture point (x, y) at ursprung + (x · sx, y · sy).
-void Male(QPainter& p, const std::vector<NavForm>& formen, QPointF ursprung, double sx, double sy, bool bBildschirm)
+void Male(QPainter& p, const std::vector<NavForm>& formen, QPointF ursprung, double sx, double sy, bool bBildschirm,
+          std::vector<GemalterText>* pTexte = nullptr)
 {
     auto punkt = [&](const NavPunkt& q) { return QPointF(ursprung.x() + q.x * sx, ursprung.y() + q.y * sy); };
     auto rechteck = [&](const NavRect& r) {
@@ -175,9 +177,13 @@ void Male(QPainter& p, const std::vector<NavForm>& formen, QPointF ursprung, dou
         case NavForm::Text:
         case NavForm::TextGeklippt: {
             // Glyphs stay upright: only the anchor goes through the y-up mapping.
-            p.setFont(Schrift(f.schrift, std::abs(sy)));
+            QFont font = Schrift(f.schrift, std::abs(sy));
+            // On paper the glyphs take their design widths, as they were measured.
+            if (!bBildschirm) font.setHintingPreference(QFont::PreferNoHinting);
+            p.setFont(font);
             p.setPen(Farbe(f.textfarbe));
             const QString text = QString::fromStdString(f.text);
+            const QFontMetricsF fm(font, p.device());
             if (f.art == NavForm::Text) {
                 if (f.punkte.empty()) break;
                 const QPointF a = punkt(f.punkte[0]);
@@ -186,16 +192,24 @@ void Male(QPainter& p, const std::vector<NavForm>& formen, QPointF ursprung, dou
                 // The platform turns a font counter-clockwise by its escapement.
                 if (f.schrift.nWinkel != 0) p.rotate(-f.schrift.nWinkel / 10.0);
                 p.drawText(QRectF(0, 0, ausdehnung, ausdehnung), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+                if (pTexte) {
+                    QTransform t;
+                    t.translate(a.x(), a.y());
+                    if (f.schrift.nWinkel != 0) t.rotate(-f.schrift.nWinkel / 10.0);
+                    pTexte->push_back({t.mapRect(QRectF(0, 0, fm.horizontalAdvance(text), fm.height())), QRectF(), f.text});
+                }
                 p.restore();
             } else {
                 const QRectF r = rechteck(f.rect);
                 Qt::Alignment a = Qt::AlignLeft;
                 if (f.ausrichtung == NavForm::Mitte) a = Qt::AlignHCenter;
                 if (f.ausrichtung == NavForm::Rechts) a = Qt::AlignRight;
+                const int flags = a | Qt::AlignTop | (f.bUmbruch ? Qt::TextWordWrap : Qt::TextSingleLine);
                 p.save();
                 p.setClipRect(r, Qt::IntersectClip);
-                p.drawText(r, a | Qt::AlignTop | (f.bUmbruch ? Qt::TextWordWrap : Qt::TextSingleLine), text);
+                p.drawText(r, flags, text);
                 p.restore();
+                if (pTexte) pTexte->push_back({fm.boundingRect(r, flags, text), r, f.text});
             }
             break;
         }
@@ -284,15 +298,45 @@ QRectF Ausdehnung(const std::vector<NavForm>& formen)
 
 }  // namespace
 
-bool PrintSkizze(QPainter& p, const QRectF& ziel, CNavigate& first, CBrantelDoc* pDoc, int nAuswahl)
+namespace {
+
+// Texts measured as the painter's device sets them, with picture units sx wide and sy high.
+void MitGeraeteMetrik(CNavZeichnung& z, QPainter& p, double sx, double sy)
 {
-    CNavZeichnung z = Zeichnung(pDoc, NavSchrift{"Arial", 27, 0, 400, false});
-    if (!z.Druck(first, nAuswahl)) return false;
+    QPaintDevice* geraet = p.device();
+    const auto schrift = [sy](const NavSchrift& s) {
+        QFont f = Schrift(s, sy);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        return f;
+    };
+    z.m_fnTextBreite = [=](const std::string& text, const NavSchrift& s) {
+        const QFontMetricsF fm(schrift(s), geraet);
+        return static_cast<int>(std::ceil(fm.horizontalAdvance(QString::fromStdString(text)) / sx));
+    };
+    z.m_fnZeilenHoehe = [=](const NavSchrift& s) {
+        const QFontMetricsF fm(schrift(s), geraet);
+        return static_cast<int>(std::ceil(fm.height() / sy));
+    };
+}
+
+}  // namespace
+
+bool PrintSkizze(QPainter& p, const QRectF& ziel, CNavigate& first, CBrantelDoc* pDoc, int nAuswahl,
+                 std::vector<GemalterText>* pTexte)
+{
+    const NavSchrift schrift{"Arial", 27, 0, 400, false};
+    // The reach of the shapes gives the scale; the texts are then set for it.
+    CNavZeichnung entwurf = Zeichnung(pDoc, schrift);
+    if (!entwurf.Druck(first, nAuswahl)) return false;
     // A report gives the picture its rectangle: the whole reach goes in, not only the square.
-    const QRectF a = Ausdehnung(z.m_formen);
+    const QRectF a = Ausdehnung(entwurf.m_formen);
     const double sx = ziel.width() / a.width();
     const double sy = ziel.height() / a.height();
-    Male(p, z.m_formen, QPointF(ziel.left() - a.left() * sx, ziel.bottom() + a.top() * sy), sx, -sy, false);
+    CNavZeichnung z = Zeichnung(pDoc, schrift);
+    MitGeraeteMetrik(z, p, sx, sy);
+    z.m_nZeilenAbstand = z.ZeilenHoehe(schrift);
+    if (!z.Druck(first, nAuswahl)) return false;
+    Male(p, z.m_formen, QPointF(ziel.left() - a.left() * sx, ziel.bottom() + a.top() * sy), sx, -sy, false, pTexte);
     return true;
 }
 
@@ -321,12 +365,14 @@ bool DrawMF(QPainter& p, const QSize& client, CNavigate& root, CBrantelDoc* pDoc
     return true;
 }
 
-void PrintSkizzeMF(QPainter& p, const QRect& ziel, CBrantelDoc& doc)
+void PrintSkizzeMF(QPainter& p, const QRect& ziel, CBrantelDoc& doc, std::vector<GemalterText>* pTexte)
 {
-    CNavZeichnungMF z(&doc, NavAnlageMF::Aus(doc), ZeilenAbstand(NavSchrift{"Arial", 25, 0, 400, false}));
-    z.m_z.m_fnTextBreite = TextBreite;
+    const NavSchrift schrift{"Arial", 25, 0, 400, false};
+    CNavZeichnungMF z(&doc, NavAnlageMF::Aus(doc), ZeilenAbstand(schrift));
+    MitGeraeteMetrik(z.m_z, p, 1.0, 1.0);
+    z.m_z.m_nZeilenAbstand = z.m_z.ZeilenHoehe(schrift);
     z.Druck(ziel.left(), ziel.top(), ziel.right(), ziel.bottom());
-    Male(p, z.m_z.m_formen, QPointF(0, 0), 1.0, 1.0, false);
+    Male(p, z.m_z.m_formen, QPointF(0, 0), 1.0, 1.0, false, pTexte);
 }
 
 }  // namespace brn::nav

@@ -27,6 +27,14 @@ int ZeilenAbstand(const NavSchrift& s);
 // Width of the text in that font, in picture units.
 int TextBreite(const std::string& text, const NavSchrift& s);
 
+// A text as it was painted, in the painter's units: the box its line(s) take with the painter's
+// font metrics, and the cell it was given (empty for a text placed at a point).
+struct GemalterText {
+    QRectF text;
+    QRectF feld;
+    std::string inhalt;
+};
+
 // Paints the shapes into the target rectangle (the painter's units): picture (0, 0) at its lower
 // left, (1250, 1250) at its upper right. Inversions only on screen.
 void MaleFormen(QPainter& p, const std::vector<NavForm>& formen, const QRectF& ziel, bool bBildschirm);
@@ -35,8 +43,11 @@ void MaleFormen(QPainter& p, const std::vector<NavForm>& formen, const QRectF& z
 // False when the system has no chimney rows (nothing drawn). Sets the nodes' hit rectangles.
 bool Draw(QPainter& p, const QSize& client, CNavigate& first, CBrantelDoc* pDoc, int nAuswahl, bool bPanel,
           int bErgebnis = 0);
-// The picture of a report page in the target rectangle, with lanes, info and result boxes.
-bool PrintSkizze(QPainter& p, const QRectF& ziel, CNavigate& first, CBrantelDoc* pDoc, int nAuswahl);
+// The picture of a report page in the target rectangle, with lanes, info and result boxes. Texts
+// are measured with the font metrics of the painter's device at the picture's scale, so each fits
+// its cell; pTexte receives every text as painted.
+bool PrintSkizze(QPainter& p, const QRectF& ziel, CNavigate& first, CBrantelDoc* pDoc, int nAuswahl,
+                 std::vector<GemalterText>* pTexte = nullptr);
 // The report picture of that size, kept in memory by the root (the previous one is dropped);
 // null when the system has no chimney rows.
 const QPicture* CreateSkizzeMetafile(CNavigate& root, CBrantelDoc* pDoc, const QSizeF& groesse, int nAuswahl);
@@ -47,6 +58,6 @@ const QPicture* CreateSkizzeMetafile(CNavigate& root, CBrantelDoc* pDoc, const Q
 bool DrawMF(QPainter& p, const QSize& client, CNavigate& root, CBrantelDoc* pDoc, int nVerschiebung, bool bPanel);
 // The report picture of a multiple-occupancy system ("Belegungsskizze") in the rectangle, given in
 // the painter's units with y growing downwards.
-void PrintSkizzeMF(QPainter& p, const QRect& ziel, CBrantelDoc& doc);
+void PrintSkizzeMF(QPainter& p, const QRect& ziel, CBrantelDoc& doc, std::vector<GemalterText>* pTexte = nullptr);
 
 }  // namespace brn::nav

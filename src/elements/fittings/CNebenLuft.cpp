@@ -392,7 +392,7 @@ double CNebenLuft::GetDruckFall(int nFall) const
     return aWerteDruck[static_cast<std::size_t>(nFall)]->dPNL;
 }
 
-void CNebenLuft::GetBetriebswerte(bool bVollast, CWDouble* pEinstell, CWDouble* pMNL, CWDouble* pTempDruck,
+bool CNebenLuft::GetBetriebswerte(bool bVollast, CWDouble* pEinstell, CWDouble* pMNL, CWDouble* pTempDruck,
                                   CWDouble* pTempTemp) const
 {
     for (CWDouble* w : {pEinstell, pMNL, pTempDruck, pTempTemp})
@@ -405,8 +405,9 @@ void CNebenLuft::GetBetriebswerte(bool bVollast, CWDouble* pEinstell, CWDouble* 
         if (pMNL) pMNL->m_dW = r->dMNL;
         if (pTempDruck) pTempDruck->m_dW = r->dTempMisch;
         if (pTempTemp && i < aWerteTemp.size() && aWerteTemp[i]) pTempTemp->m_dW = aWerteTemp[i]->dTempMisch;
-        return;
+        return true;
     }
+    return false;
 }
 
 // ---- Group ----

@@ -83,8 +83,8 @@ public:
     void UpdateGruppe();
     // From the first record of full load (bVollast) or part load: setting pressure, admitted flow
     // and mixed temperature of the pressure record, mixed temperature of the temperature record; all
-    // 0 when there is none. A null output is skipped.
-    void GetBetriebswerte(bool bVollast, CWDouble* pEinstell, CWDouble* pMNL, CWDouble* pTempDruck,
+    // 0 when there is none (answers false then). A null output is skipped.
+    bool GetBetriebswerte(bool bVollast, CWDouble* pEinstell, CWDouble* pMNL, CWDouble* pTempDruck,
                           CWDouble* pTempTemp) const;
     // The draught of the device (p_NL) of pressure case n; 0 when that case does not exist.
     double GetDruckFall(int nFall) const;

@@ -43,6 +43,16 @@ enum TemperaturStatus { kTempNein = 0, kTempJa = 1, kTempEntfaellt = 2 };
 
 std::string JaNein(bool b) { return brn::LoadString(b ? IDS_JA : IDS_NEIN); }
 
+// A case caption as a heading: the caption's bracket opens with a separator and is empty without
+// condensation and secondary air; on paper neither shows.
+std::string Beschriftung(std::string s)
+{
+    if (const std::size_t p = s.find("(, "); p != std::string::npos) s.erase(p + 1, 2);
+    if (const std::size_t p = s.find(" ()"); p != std::string::npos) s.erase(p, 3);
+    if (const std::size_t p = s.find("()"); p != std::string::npos) s.erase(p, 2);
+    return s;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- outlet table
@@ -60,7 +70,7 @@ void CSKopf::GetRechenTabelle(CAusgabeZeilen& zeilen, int& nZaehler)
     for (const auto& pR : aErgebnisse) {
         if (!pR) continue;
         const CErgebnis& R = *pR;
-        ueberschrift(brn::LoadString(IDS_TEMPERATUR) + " " + R.Text);
+        ueberschrift(brn::LoadString(IDS_TEMPERATUR) + " " + Beschriftung(R.Text));
         l.Zahl(IDS_ALPHA_A, cwdAlphaA.m_dW, "W/(m²*K)");
         l.Zahl(IDS_K, R.k, "W/(m²*K)");
         l.Zahl(kUmgebung, R.TempMuendung, "°C");

@@ -5,6 +5,7 @@
 #include <QtCore/QProcess>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QDialog>
 
 #include <fstream>
@@ -12,9 +13,12 @@
 
 #include "database/AnwenderDaten.h"
 #include "database/CPlzOrtTab.h"
+#include "elements/fittings/CNebWerte.h"
+#include "elements/fittings/CNebenLuft.h"
 #include "elements/heatgen/CLVRaum.h"
 #include "elements/heatgen/CLuftVerbund.h"
 #include "reports/CBrnPrint.h"
+#include "reports/CDlgFormularKonf.h"
 #include "reports/LlReport.h"
 #include "ReportUmgebung.h"
 #include "support/QtTestHilfen.h"
@@ -61,6 +65,16 @@ std::string Text(double d, int nStellen)
     return s;
 }
 
+// A value as a text object prints it: without surrounding blanks, a run of blanks as one.
+std::string Gedruckt(const std::string& w)
+{
+    std::string r;
+    for (char c : w)
+        if (c != ' ' || (!r.empty() && r.back() != ' ')) r += c;
+    while (!r.empty() && r.back() == ' ') r.pop_back();
+    return r;
+}
+
 class BrnPrintTest : public brn::test::ReportTest {
 protected:
     // Number of page-log entries of the object or line layout.
@@ -81,10 +95,10 @@ TEST_F(BrnPrintTest, SamplesExportToPdfWithProjectNumberVerdictsAndKeyResults)
     const char* kHolz = "Holzofen-Mauerwerk.ergebnis.txt";
     const Fall faelle[] = {
         {"Holzofen-Mauerwerk.bn1",
-         {"PRJ-4711", "Funktion erfüllt: 1",
-          "Pz = " + Text(Kennwert(kHolz, "Lastfall 1", "PZ"), 2) + " Pa >= Pze = " +
+         {"PRJ-4711",
+          "Pz = " + Text(Kennwert(kHolz, "Lastfall 1", "PZ"), 2) + " Pa \xE2\x89\xA5 Pze = " +
               Text(Kennwert(kHolz, "Lastfall 1", "PZe"), 2) + " Pa",
-          "Tiob = " + Text(Kennwert(kHolz, "Lastfall 1", "Tiob"), 1) + " °C >= Tg = " +
+          "Tiob = " + Text(Kennwert(kHolz, "Lastfall 1", "Tiob"), 1) + " °C \xE2\x89\xA5 Tg = " +
               Text(Kennwert(kHolz, "Lastfall 1", "Tg"), 1) + " °C"}},
         {"Mehrfach-2-Geschosse.bn3", {"PRJ-4711", "Eingabedaten und Ergebnisse"}},
     };
@@ -119,6 +133,74 @@ TEST_F(BrnPrintTest, ListingTableOnlyWithFormularOrMultipleOccupancy)
         EXPECT_EQ(Anzahl("Listenkopf") > 0, f.bListe);
         EXPECT_EQ(Anzahl("Kopfzeile") > 0, f.bListe);
         EXPECT_EQ(Anzahl("Wert") > 0, f.bListe);
+    }
+}
+
+TEST_F(BrnPrintTest, AFreshInstallsReportAndConfigurationAgreeOnTheStandardPrint)
+{
+    // The INI as shipped, and one without the key: the dialog offers what the report prints.
+    const fs::path ini = brn::AppIni().Path();
+    struct Fall {
+        const char* name;
+        bool bAusgeliefert;
+    };
+    for (const Fall f : {Fall{"shipped INI", true}, Fall{"no key", false}}) {
+        SCOPED_TRACE(f.name);
+        fs::remove(ini);
+        if (f.bAusgeliefert) fs::copy_file(Quelle() / "data" / "Brantel5_6.INI", ini);
+        brn::AppIni().SetPath(ini);
+        EXPECT_EQ(brn::AppIni().GetString("LuL", "Formular", "<fehlt>"), f.bAusgeliefert ? "1" : "<fehlt>");
+        CDlgFormularKonf dlg;
+        ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+        const bool bStandard = brn::test::Control<QAbstractButton>(&dlg, CDlgFormularKonf::IDC_STANDARD)->isChecked();
+        EXPECT_NE(bStandard, brn::test::Control<QAbstractButton>(&dlg, CDlgFormularKonf::IDC_KURZ)->isChecked());
+        dlg.reject();
+        auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
+        CBrnPrint druck;
+        ASSERT_TRUE(druck.Print(0, *doc, "PDF", "f.pdf", m_ordner->Path().string()));
+        EXPECT_EQ(Anzahl("Listenkopf") > 0, bStandard);
+        EXPECT_TRUE(bStandard);
+    }
+}
+
+TEST_F(BrnPrintTest, FanToDin18160FromTheFansSettingAndTheSettingPressureNeverBelowItsMinimum)
+{
+    const fs::path probe = m_ordner->Path() / "probe_nl.LST";
+    std::ofstream(probe) << "[Seite Eine]\nTabelle=20000,100000,175000,150000\n[Objekt Probe]\nArt=Text\n"
+                            "Rechteck=20000,20000,175000,60000\nText=<{MitSauger18160}|{NLV_a0}|{NLV_a0_tl}>\n";
+    brn::AppIni().WriteString("LuL", "Formular1", probe.string());
+    auto doc = Gerechnet("Gas-Nebenluft.bn1");
+    ASSERT_NE(doc->Aufbau.Nebenluft.m_sW, 0);
+    // Full load: a setting pressure 3 Pa below the device's minimum; part load: 4 Pa above it.
+    CNebenLuft& nl = doc->NebenLuft;
+    const double a0 = nl.cwdA0.m_dW;
+    nl.aWerteDruck.clear();
+    nl.aWerteTemp.clear();
+    for (const auto& [nLast, dDruck] : {std::pair{1, a0 - 3.0}, std::pair{2, a0 + 4.0}}) {
+        auto w = std::make_unique<CNebWerte>();
+        w->nLastfall = nLast;
+        w->dPEinstell = dDruck;
+        nl.aWerteDruck.push_back(std::move(w));
+        nl.aWerteTemp.push_back(std::make_unique<CNebWerte>());
+    }
+    CWDouble minimum = nl.cwdA0, darueber = nl.cwdA0;
+    darueber.m_dW = a0 + 4.0;
+    struct Fall {
+        int nDin18160;
+        bool bSauger;
+        const char* erwartet;
+    };
+    for (const Fall f : {Fall{1, true, "1"}, Fall{0, true, "0"}, Fall{1, false, "0"}}) {
+        SCOPED_TRACE(std::to_string(f.nDin18160) + (f.bSauger ? " with fan" : " without fan"));
+        brn::AppIni().WriteInt("Sauger", "DIN18160", f.nDin18160);
+        doc->Sauger.bDeaktiviert = f.bSauger ? 0 : 1;
+        CBrnPrint druck;
+        ASSERT_TRUE(druck.Print(0, *doc, "PDF", "p.pdf", m_ordner->Path().string()));
+        std::string text;
+        for (const auto& e : LlSeitenProtokoll())
+            if (e.strObjekt == "Probe") text = e.strText;
+        EXPECT_EQ(text, std::string("<") + f.erwartet + "|" + Gedruckt(minimum.GetKurzText()) + "|" +
+                            Gedruckt(darueber.GetKurzText()) + ">");
     }
 }
 
@@ -458,7 +540,7 @@ TEST_F(BrnPrintTest, MultipleOccupancyPrintsItsOwnProofAndNoSingleOccupancyVaria
     auto doc = Gerechnet("Mehrfach-2-Geschosse.bn3");
     const fs::path probe = m_ordner->Path() / "probe_mf.LST";
     std::ofstream(probe) << "[Seite Eine]\nTabelle=20000,100000,175000,150000\n[Objekt Probe]\nArt=Text\n"
-                            "Rechteck=20000,20000,175000,60000\nText=[{FunktionOK}{Pz}{Hersteller_1}{NLV_vorhanden}]\n";
+                            "Rechteck=20000,20000,175000,60000\nText=<{FunktionOK}{Pz}{Hersteller_1}{NLV_vorhanden}>\n";
     CBrnPrint druck;
     ASSERT_TRUE(druck.Print(0, *doc, "PDF", "mf.pdf", m_ordner->Path().string()));
     const std::string text = PdfText(m_ordner->Path() / "mf.pdf");
@@ -470,7 +552,7 @@ TEST_F(BrnPrintTest, MultipleOccupancyPrintsItsOwnProofAndNoSingleOccupancyVaria
     ASSERT_TRUE(probeLauf.Print(0, *doc, "PDF", "p.pdf", m_ordner->Path().string()));
     for (const auto& e : LlSeitenProtokoll())
         if (e.strObjekt == "Probe") {
-            EXPECT_EQ(e.strText, "[]");
+            EXPECT_EQ(e.strText, "");  // a line of values that are all empty is left out
         }
     EXPECT_GE(Anzahl("Probe"), 1);
 }
@@ -479,7 +561,7 @@ TEST_F(BrnPrintTest, WithoutValidResultNoFunctionCheckVariables)
 {
     const fs::path probe = m_ordner->Path() / "probe_ef.LST";
     std::ofstream(probe) << "[Seite Eine]\nTabelle=20000,100000,175000,150000\n[Objekt Probe]\nArt=Text\n"
-                            "Rechteck=20000,20000,175000,60000\nText=[{FunktionOK}|{Pz}|{NLV_vorhanden}]\n";
+                            "Rechteck=20000,20000,175000,60000\nText=<{FunktionOK}|{Pz}|{NLV_vorhanden}>\n";
     brn::AppIni().WriteString("LuL", "Formular1", probe.string());
     auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
     for (const bool bGueltig : {true, false}) {
@@ -491,10 +573,10 @@ TEST_F(BrnPrintTest, WithoutValidResultNoFunctionCheckVariables)
         for (const auto& e : LlSeitenProtokoll())
             if (e.strObjekt == "Probe") text = e.strText;
         if (bGueltig) {
-            EXPECT_TRUE(text.rfind("[1|", 0) == 0 || text.rfind("[0|", 0) == 0) << text;
+            EXPECT_TRUE(text.rfind("<1|", 0) == 0 || text.rfind("<0|", 0) == 0) << text;
             EXPECT_EQ(text.find("||"), std::string::npos) << text;
         } else {
-            EXPECT_TRUE(text == "[||0]" || text == "[||1]") << text;
+            EXPECT_TRUE(text == "<||0>" || text == "<||1>") << text;
         }
     }
 }
@@ -503,7 +585,7 @@ TEST_F(BrnPrintTest, TheUsersCompanyDataComeFromTheProgramsSet)
 {
     const fs::path probe = m_ordner->Path() / "probe_anw.LST";
     std::ofstream(probe) << "[Seite Eine]\nTabelle=20000,100000,175000,150000\n[Objekt Probe]\nArt=Text\n"
-                            "Rechteck=20000,20000,175000,60000\nText=[{AnwName1}|{AnwPLZOrt}|{eMail}]\n";
+                            "Rechteck=20000,20000,175000,60000\nText=<{AnwName1}|{AnwPLZOrt}|{eMail}>\n";
     brn::AppIni().WriteString("LuL", "Formular1", probe.string());
     // The INI section of the same name is not the source.
     brn::AppIni().WriteString("Anwender", "Name1", "Aus der INI");
@@ -519,7 +601,7 @@ TEST_F(BrnPrintTest, TheUsersCompanyDataComeFromTheProgramsSet)
     std::string text;
     for (const auto& e : LlSeitenProtokoll())
         if (e.strObjekt == "Probe") text = e.strText;
-    EXPECT_EQ(text, "[Muster Abgastechnik|12345 Musterstadt|info@muster.example]");
+    EXPECT_EQ(text, "<Muster Abgastechnik|12345 Musterstadt|info@muster.example>");
 }
 
 TEST_F(BrnPrintTest, GasLogoFromTheLogoFolderByItsFileNameOnly)

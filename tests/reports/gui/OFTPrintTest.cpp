@@ -142,14 +142,22 @@ TEST_F(OFTPrintTest, VariablesOfTheSections)
         bool bSauger;
         std::string erwartet;
     };
-    const std::string schorn = s.GetHerstellerName().empty() ? "-" : s.GetHerstellerName();
-    const std::string typ = "- " + s.GetZertifikatText();
+    // A value as a text object prints it: without surrounding blanks, a run of blanks as one.
+    const auto gedruckt = [](const std::string& w) {
+        std::string r;
+        for (char c : w)
+            if (c != ' ' || (!r.empty() && r.back() != ' ')) r += c;
+        while (!r.empty() && r.back() == ' ') r.pop_back();
+        return r;
+    };
+    const std::string schorn = gedruckt(s.GetHerstellerName().empty() ? "-" : s.GetHerstellerName());
+    const std::string typ = gedruckt("- " + s.GetZertifikatText());
     std::string verb;
     if (!doc->VerbListe.empty()) {
         const CRohr& v = *doc->VerbListe.front();
-        verb = (v.GetHerstellerName().empty() ? "-" : v.GetHerstellerName()) + "|" +
-               (v.m_cwstrBauart.m_cs.empty() ? "-" : v.m_cwstrBauart.m_cs) + " " + v.GetZertifikatText() + "|" +
-               CBrnPrint::QuerVerbText(*doc);
+        verb = gedruckt(v.GetHerstellerName().empty() ? "-" : v.GetHerstellerName()) + "|" +
+               gedruckt((v.m_cwstrBauart.m_cs.empty() ? "-" : v.m_cwstrBauart.m_cs) + " " + v.GetZertifikatText()) +
+               "|" + gedruckt(CBrnPrint::QuerVerbText(*doc));
     }
     const bool bSaugerVorher = doc->Sauger.bDeaktiviert == 0;
     for (const Fall& f : {Fall{true, false, verb}, Fall{false, false, "-|-|-"}, Fall{false, true, "-|-|-"}}) {

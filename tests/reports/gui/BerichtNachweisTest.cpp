@@ -1,0 +1,253 @@
+// The project report as a chimney sweep reads it: the PDF's text (pdftotext) of passing and
+// failing systems of both occupancies. Expected values come from the calculated document at test
+// time; the relation and the verdict are worked out here from them.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "calculation/CErgebnis.h"
+#include "calculation/CSKopfListe.h"
+#include "database/AnwenderDaten.h"
+#include "kernel/Hilfsfunktionen.h"
+#include "reports/CBrnPrint.h"
+#include "reports/LlReport.h"
+#include "ReportUmgebung.h"
+
+using namespace brn::reports;
+namespace fs = std::filesystem;
+
+namespace {
+
+using brn::test::PdfText;
+
+const std::string kGE = "\xE2\x89\xA5", kLE = "\xE2\x89\xA4";
+
+std::vector<std::string> Zeilen(const std::string& text)
+{
+    std::vector<std::string> z;
+    std::istringstream s(text);
+    for (std::string zeile; std::getline(s, zeile);) z.push_back(zeile);
+    return z;
+}
+
+// The first line holding teil; empty when there is none.
+std::string ZeileMit(const std::string& text, const std::string& teil)
+{
+    for (const std::string& z : Zeilen(text))
+        if (z.find(teil) != std::string::npos) return z;
+    return {};
+}
+
+// A value as the report prints it: rounded to 1/n, at most four decimals, decimal comma.
+std::string Wert(double d, double n)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4f", fnRunden(d, n));
+    std::string s = buf;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s == "-0" ? "0" : s;
+}
+
+// The screen's verdict of a condition on the proof page: its text after the label.
+std::string Bildschirm(CBrantelDoc& doc, const char* bedingung)
+{
+    std::string html;
+    doc.SKopf.WriteErgebnisHtml(html);
+    const std::regex r(std::string("<td>") + bedingung + "</td><td class=\"[a-z]+\">([^<]*)</td>");
+    std::smatch m;
+    return std::regex_search(html, m, r) ? m[1].str() : "<fehlt>";
+}
+
+void Leer(CProjekt& p)
+{
+    for (CWString* w : {&p.Nummer, &p.Bearbeiter, &p.Datum, &p.EName1, &p.EName2, &p.EStrasse, &p.EOrt, &p.ETel,
+                        &p.EFax, &p.EEmail, &p.EHandy, &p.EInternet, &p.EAnsprech, &p.SName1, &p.SName2,
+                        &p.SStrasse, &p.SOrt, &p.EPlz, &p.SPlz})
+        w->m_cs.clear();
+    p.Anrede.m_cs = "-";
+}
+
+class BerichtTest : public brn::test::ReportTest {
+protected:
+    std::string Bericht(CBrantelDoc& doc)
+    {
+        CBrnPrint druck;
+        const fs::path ziel = m_ordner->Path() / "aus";
+        fs::create_directories(ziel);
+        fs::remove(ziel / "b.pdf");
+        EXPECT_TRUE(druck.Print(0, doc, "PDF", "b.pdf", ziel.string()));
+        return PdfText(ziel / "b.pdf");
+    }
+
+    // The line of the condition holds the relation that holds and ends in the verdict's words.
+    static void PruefeBedingung(const std::string& text, const std::string& label, const std::string& relation,
+                                bool bErfuellt)
+    {
+        const std::string zeile = ZeileMit(text, label);
+        ASSERT_FALSE(zeile.empty()) << label << "\n" << text;
+        EXPECT_NE(zeile.find(relation), std::string::npos) << zeile;
+        const std::string wort = bErfuellt ? "erfüllt" : "nicht erfüllt";
+        std::string ende = zeile;
+        while (!ende.empty() && ende.back() == ' ') ende.pop_back();
+        EXPECT_TRUE(ende.ends_with(" " + wort)) << zeile;
+        if (bErfuellt) {
+            EXPECT_EQ(zeile.find("nicht erfüllt"), std::string::npos) << zeile;
+        }
+    }
+
+    // The full-load relations of the document's main record, worked out here.
+    static void PruefeEinzel(const std::string& text, CBrantelDoc& doc)
+    {
+        int i = doc.SKopf.FindHauptErgebnis();
+        ASSERT_GE(i, 0);
+        const CErgebnis& e = *doc.SKopf.aErgebnisse[static_cast<std::size_t>(i)];
+        const bool bUeber = doc.Aufbau.Ueberdruck.m_sW != 0;
+        // Positive pressure: the report's Pzo and Pzoe are the stored draughts with the opposite sign.
+        const double pz = bUeber ? -fnRunden(e.Pz, 100) : fnRunden(e.Pz, 100);
+        const double pze = bUeber ? -fnRunden(e.Pze, 100) : fnRunden(e.Pze, 100);
+        std::string druck;
+        bool bDruck = false;
+        if (bUeber) {
+            bDruck = pz <= pze;
+            druck = "Pzo = " + Wert(pz, 100) + " Pa " + (bDruck ? kLE : ">") + " Pzoe = " + Wert(pze, 100) + " Pa";
+        } else {
+            bDruck = pz >= pze;
+            druck = "Pz = " + Wert(pz, 100) + " Pa " + (bDruck ? kGE : "<") + " Pze = " + Wert(pze, 100) + " Pa";
+        }
+        const bool bTemp = fnRunden(e.Tiob, 10) >= fnRunden(e.Tg, 10);
+        const std::string temp = "Tiob = " + Wert(e.Tiob, 10) + " °C " + (bTemp ? kGE : "<") + " Tg = " +
+                                 Wert(e.Tg, 10) + " °C";
+        // Where the relations hold, the proof page says "erfüllt" too, and the other way round.
+        EXPECT_EQ(Bildschirm(doc, "Druckbedingung"), bDruck ? "erfüllt" : "nicht erfüllt");
+        EXPECT_EQ(Bildschirm(doc, "Temperaturbedingung"), bTemp ? "erfüllt" : "nicht erfüllt");
+        PruefeBedingung(text, "Druckbedingung Volllast:", druck, bDruck);
+        PruefeBedingung(text, "Temperaturbedingung Volllast:", temp, bTemp);
+        PruefeBedingung(text, "Funktionsnachweis:", "Funktionsnachweis:", bDruck && bTemp && e.Erfuellt);
+        EXPECT_EQ(text.find("Funktion erfüllt: "), std::string::npos);
+    }
+
+    // No line holds a label or separator whose value is missing.
+    static void PruefeLeerstellen(const std::string& text)
+    {
+        for (const std::string& z : Zeilen(text)) {
+            for (const char* leer : {", ,", "/ V- /", "()", ": ,", "Tel. ,", "Fax ,"})
+                EXPECT_EQ(z.find(leer), std::string::npos) << "\"" << leer << "\" in: " << z;
+            EXPECT_FALSE(std::regex_search(z, std::regex(":\\s*$"))) << "nothing after the colon: " << z;
+            EXPECT_FALSE(std::regex_search(z, std::regex("^\\s*,"))) << "a leading separator: " << z;
+        }
+    }
+};
+
+TEST_F(BerichtTest, PassingSystemsStateTheirRelationsAndVerdictsInWords)
+{
+    for (const char* datei : {"Holzofen-Mauerwerk.bn1", "Gas-Brennwert-Ueberdruck.bn1"}) {
+        SCOPED_TRACE(datei);
+        auto doc = Gerechnet(datei);
+        const std::string text = Bericht(*doc);
+        PruefeEinzel(text, *doc);
+        EXPECT_NE(text.find("erfüllt"), std::string::npos);
+    }
+}
+
+TEST_F(BerichtTest, AFailingSystemSaysWhichRelationFails)
+{
+    // The wood stove's main record with 4.2 Pa less draught than it needs and its inner wall 2.5 K
+    // below the limit, judged as the run judges it.
+    auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
+    const int i = doc->SKopf.FindHauptErgebnis();
+    ASSERT_GE(i, 0);
+    CErgebnis& e = *doc->SKopf.aErgebnisse[static_cast<std::size_t>(i)];
+    e.Pz = e.Pze - 4.2;
+    e.Tiob = e.Tg - 2.5;
+    e.Beurteile(e.LastfallCode, doc->Aufbau.Ueberdruck.m_sW, doc->Aufbau.Feuerstaette.m_sW);
+    CSKopfListe::BewerteErgebnisse(doc->SKopf.aErgebnisse, CSKopfListe::UmgebungDesKopfs(doc->SKopf, true, ','));
+    ASSERT_EQ(e.Erfuellt, 0);
+    const std::string text = Bericht(*doc);
+    PruefeEinzel(text, *doc);
+    EXPECT_NE(ZeileMit(text, "Druckbedingung Volllast:").find(" < "), std::string::npos) << text;
+    EXPECT_NE(ZeileMit(text, "Temperaturbedingung Volllast:").find(" < "), std::string::npos) << text;
+    EXPECT_NE(ZeileMit(text, "Funktionsnachweis:").find("nicht erfüllt"), std::string::npos) << text;
+}
+
+TEST_F(BerichtTest, MultipleOccupancyGivesTheProofPagesVerdictsInWords)
+{
+    auto doc = Gerechnet("Mehrfach-2-Geschosse.bn3");
+    const std::string text = Bericht(*doc);
+    const std::string druck = ZeileMit(text, "Druckbedingungen aller Feuerstätten:");
+    const std::string temp = ZeileMit(text, "Temperaturbedingung:");
+    ASSERT_FALSE(druck.empty()) << text;
+    ASSERT_FALSE(temp.empty()) << text;
+    EXPECT_NE(druck.find(Bildschirm(*doc, "Druckbedingung")), std::string::npos) << druck;
+    EXPECT_NE(temp.find(Bildschirm(*doc, "Temperaturbedingung")), std::string::npos) << temp;
+    EXPECT_EQ(text.find("erfüllt: 1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("erfüllt: 0"), std::string::npos) << text;
+}
+
+TEST_F(BerichtTest, NoEmptyPlaceholderReachesPaper)
+{
+    // Neither user data nor project data: every part that would be empty goes with its separators.
+    const CAnwenderDaten alt = Anwender();
+    Anwender() = CAnwenderDaten{};
+    brn::AppIni().WriteInt("LuL", "Kopfdruck", 1);
+    // The listing with the calculation's own tables too.
+    brn::AppIni().WriteInt("LuL", "Detail", 1);
+    for (const char* datei : {"Holzofen-Mauerwerk.bn1", "Gas-Brennwert-Ueberdruck.bn1", "Mehrfach-2-Geschosse.bn3"}) {
+        SCOPED_TRACE(datei);
+        auto doc = Gerechnet(datei);
+        Leer(doc->Projekt);
+        PruefeLeerstellen(Bericht(*doc));
+    }
+    // With some of them the parts that are there print, separated once.
+    Anwender().strName1 = "Muster Abgastechnik";
+    Anwender().strTel = "0711 123";
+    auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
+    Leer(doc->Projekt);
+    doc->Projekt.Nummer.m_cs = "P-17";
+    doc->Projekt.SOrt.m_cs = "Musterstadt";
+    const std::string text = Bericht(*doc);
+    Anwender() = alt;
+    PruefeLeerstellen(text);
+    EXPECT_NE(text.find("Tel. 0711 123"), std::string::npos) << text;
+    EXPECT_NE(text.find("Bauvorhaben: Musterstadt"), std::string::npos) << text;
+    EXPECT_NE(text.find("Muster Abgastechnik / Projekt : P-17"), std::string::npos) << text;
+}
+
+TEST_F(BerichtTest, TheBaseDataHaveAChapterNumberOfTheirOwn)
+{
+    brn::AppIni().WriteInt("LuL", "Formular", 1);
+    for (const char* datei : {"Holzofen-Mauerwerk.bn1", "Mehrfach-2-Geschosse.bn3"}) {
+        SCOPED_TRACE(datei);
+        auto doc = Gerechnet(datei);
+        const std::string text = Bericht(*doc);
+        // Chapter headings: "NN.0.0  Title"; the base data's number is one of its own, after the others.
+        const std::regex kopf("^\\s*(\\d\\d)\\.\\d+\\.\\d+\\s+(\\S.*\\S)\\s*$");
+        std::vector<std::pair<int, std::string>> kapitel;
+        for (const std::string& z : Zeilen(text)) {
+            std::smatch m;
+            if (std::regex_match(z, m, kopf)) kapitel.emplace_back(std::stoi(m[1].str()), m[2].str());
+        }
+        const auto grund = std::find_if(kapitel.begin(), kapitel.end(),
+                                        [](const auto& k) { return k.second == "Grunddaten der Berechnung"; });
+        ASSERT_NE(grund, kapitel.end()) << text;
+        for (auto it = kapitel.begin(); it != grund; ++it) EXPECT_LT(it->first, grund->first) << it->second;
+    }
+}
+
+TEST_F(BerichtTest, WithoutAValidResultTheFunctionCheckPageSaysSo)
+{
+    for (const char* datei : {"Holzofen-Mauerwerk.bn1", "Mehrfach-2-Geschosse.bn3"}) {
+        SCOPED_TRACE(datei);
+        auto doc = Gerechnet(datei);
+        doc->ErgebnisGueltig = 0;
+        brn::ProgramState().m_ergebnisGueltig = false;
+        const std::string text = Bericht(*doc);
+        EXPECT_NE(text.find("Kein gültiges Berechnungsergebnis"), std::string::npos) << text;
+        EXPECT_EQ(text.find("erfüllt"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Druckbedingung"), std::string::npos) << text;
+    }
+}
+
+}  // namespace
