@@ -13,6 +13,7 @@
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPlainTextEdit>
@@ -242,7 +243,19 @@ TEST_F(OptimierungMassnahmen, MultipleOccupancyOptimisationStartsFromTheShippedT
     Verarbeite();
     brn::AppIni().WriteString("INNENTAB", "DatName", (m_tmp.Path() / "fehlt.ini").string());
     m_meldungen.m_entries.clear();
+    // Nothing may be offered to choose from: a dialog that opens all the same is closed and counted.
+    int nDialoge = 0;
+    QTimer waechter;
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++nDialoge;
+            dlg->reject();
+        }
+    });
+    waechter.start(20);
     Befehl(brn::ID_QUERSCHNITT_OPTIMIEREN);
+    waechter.stop();
+    EXPECT_EQ(nDialoge, 0);
     EXPECT_EQ(Meldungen(), std::vector<std::string>{brn::LoadString(10376)});
     EXPECT_TRUE(m_doc->ErgebnisListeMF.empty());
     EXPECT_EQ(Tabelle(v), nullptr);
