@@ -198,6 +198,33 @@ TEST_F(OptimierungMassnahmen, WoodStoveOptimisationListsTheShippedDiameters)
     EXPECT_DOUBLE_EQ(m_doc->SchornListe.front()->m_cwdDh.m_dW, d[static_cast<std::size_t>(nWahl)]);
 }
 
+// "&Querschnitt optimieren" on each single-occupancy sample reaches the cross-section table: its
+// system's rows or the shipped standard dimensions offer candidates, and no message stops it.
+class OptimierungEinzel : public OptimierungMassnahmen, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OptimierungEinzel, SampleReachesTheCrossSectionTable)
+{
+    CBrantelView& v = Oeffne(GetParam());
+    Befehl(brn::ID_QUERSCHNITT_OPTIMIEREN);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+    CDlgQTab* t = Tabelle(v);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_GE(Zeilen(t).size(), 2u);
+    EXPECT_EQ(Zeilen(t).size(), m_doc->ErgebnisListe.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Proben, OptimierungEinzel,
+                         ::testing::Values("Gas-Brennwert-Ueberdruck.bn1", "Gas-Nebenluft.bn1",
+                                           "Holzofen-Mauerwerk.bn1", "Luft-Abgas-konzentrisch.bn1"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             std::string n = i.param;
+                             n = n.substr(0, n.find('.'));
+                             for (char& c : n)
+                                 if (c == '-') c = '_';
+                             return n;
+                         });
+
 // "&Querschnitt optimieren" on the five-floor sample: the start list offers the shipped diameters
 // with the recommended one selected; from there every larger one is calculated and listed in the
 // cross-section table. Without a table file the optimisation says why instead of offering an
