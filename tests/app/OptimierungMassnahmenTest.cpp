@@ -35,8 +35,11 @@
 #include "calculation/gui/CDlgOptiQuerschnitt.h"
 #include "calculation/gui/CDlgQTab.h"
 #include "calculation/gui/CLBQtabStd.h"
+#include "calculation/gui/CPgeMsn_P.h"
+#include "calculation/gui/CShtMassnahme_MF.h"
 #include "document/CBrantelDoc.h"
 #include "elements/sections/InnenTab.h"
+#include "kernel/Hilfsfunktionen.h"
 #include "platform/Interfaces.h"
 #include "platform/Numbers.h"
 #include "platform/Profile.h"
@@ -331,6 +334,73 @@ TEST_F(OptimierungMassnahmen, WoodStoveMeasuresActOrSayWhy)
     EXPECT_EQ(m_doc->Aufbau.Feucht.m_sW, 1);
     EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
     EXPECT_NE(m_doc->SKopf.IsNachweisErfuellt(), 0);
+}
+
+// "&Maßnahmen..." on the five-floor sample made to fail: "&Lösung" without a chosen measure says
+// so, and the system and its result stay as they were; with the offered optimisation chosen the
+// cross-sections change.
+TEST_F(OptimierungMassnahmen, MultipleOccupancyMeasuresActOrSayWhy)
+{
+    Oeffne("Mehrfach-5-Geschosse.bn3");
+    // A chimney of 80 mm cannot carry five boilers' flue gas: the pressure condition fails.
+    for (auto& s : m_doc->SchornListe) {
+        double A = 0.0, U = 0.0, Dh = 0.0, Ua = 0.0, Dha = 0.0;
+        fnQuerschnitt(0.08, 0.0, 0.0, s->m_cwdWangendicke.m_dW, 0, &A, &U, &Dh, &Ua, &Dha);
+        s->m_cwsQForm.m_sW = 0;
+        s->m_cwdDh.m_dW = 0.08;
+        s->m_cwdA.m_dW = A;
+        s->m_cwdU.m_dW = U;
+        s->m_cwdUa.m_dW = Ua;
+        s->m_cwdDha.m_dW = Dha;
+        s->UpdateSchacht();
+    }
+    m_doc->SetModifiedFlag(true);
+    Befehl(brn::ID_BERECHNUNG);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    ASSERT_TRUE(m_doc->OptiM);
+    const std::vector<std::uint8_t> vorher = m_doc->EingabeAbbild();
+    m_meldungen.m_entries.clear();
+    auto erledigt = brn::test::BeantworteNaechstenDialog([](QWidget* modal) {
+        auto* sheet = dynamic_cast<CShtMassnahme_MF*>(modal);
+        ASSERT_NE(sheet, nullptr);
+        Klick(brn::test::Control(sheet, 1));  // "&Lösung"
+        if (sheet->isVisible()) sheet->reject();
+    });
+    Befehl(brn::ID_MASSNAHMEN);
+    EXPECT_TRUE(*erledigt);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{brn::LoadString(10961)});
+    EXPECT_EQ(m_doc->EingabeAbbild(), vorher);
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
+
+    // The offered cross-section optimisation chosen: it starts from the recommended diameter and
+    // lists every candidate calculated in the cross-section table.
+    m_meldungen.m_entries.clear();
+    bool bKatalog = false, bStart = false;
+    QObject::connect(&m_benutzer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* sheet = dynamic_cast<CShtMassnahme_MF*>(modal); sheet && !bKatalog) {
+            bKatalog = true;
+            CISCBitmapButton* k = sheet->SeiteP()->KnopfAllgemein(COpti_M::OPTIM_P);
+            EXPECT_TRUE(k->isEnabled());
+            Klick(k);
+            Klick(brn::test::Control(sheet, 1));
+        } else if (auto* dlg = dynamic_cast<CDlgOptiQuerschnitt*>(modal); dlg && !bStart) {
+            bStart = true;
+            brn::test::Taste(dlg, Qt::Key_Return);
+        }
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* f = dynamic_cast<CDlgBStatusMF*>(w); f && f->IsWartend()) brn::test::Taste(f, Qt::Key_Return);
+    });
+    m_benutzer.start(5);
+    Befehl(brn::ID_MASSNAHMEN);
+    for (int i = 0; i < 50 && m_doc->ErgebnisListeMF.empty(); ++i) QTest::qWait(20);
+    m_benutzer.stop();
+    EXPECT_TRUE(bKatalog);
+    EXPECT_TRUE(bStart);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+    ASSERT_FALSE(m_doc->ErgebnisListeMF.empty());
+    EXPECT_GT(m_doc->ErgebnisListeMF.front()->Durchmesser, 0.08);
+    EXPECT_NE(Tabelle(*m_app->Rahmen().FensterVon(m_doc)->View()), nullptr);
 }
 
 // "&Druckverhältnisse..." on the five-floor sample, whose boilers all need draught: the note says
