@@ -97,6 +97,13 @@ void COpti_E::PruefeTemperaturbedingung(const CErgebnis& e)
     if (a.Feucht.m_sW != 0 && doc.GetWert(DwKondensation).Int() == 0) Biete(KOND_);
 }
 
+const std::array<int, 10>& COpti_E::Reihenfolge()
+{
+    static const std::array<int, 10> r{EINTRITT_, SANA_DRUCK, ZULUFT_,  SCHORNFUA_, VERBISO_,
+                                       NEBVOR_,   KALTFREI_,  SANA_TEMP, BAUWECH_,  KOND_};
+    return r;
+}
+
 void COpti_E::FuehreMassnahmenAus()
 {
     if (!m_pDoc) return;
@@ -106,23 +113,37 @@ void COpti_E::FuehreMassnahmenAus()
 
 void COpti_E::MassnahmenDruck()
 {
-    CBrantelDoc& doc = *m_pDoc;
-    if (IsGewaehlt(EINTRITT_) && doc.Aufbau.AbsVerb.m_sW < kEintrittMaxAbsVerb) TeileEintritt();
-    if (IsGewaehlt(SANA_DRUCK)) Sanierung();
-    if (IsGewaehlt(ZULUFT_)) doc.AufRaum.fnVorbemessung();
+    for (int n : Reihenfolge())
+        if (Eintraege()[static_cast<std::size_t>(n)].bDruck && IsGewaehlt(n)) FuehreAus(n);
 }
 
 void COpti_E::MassnahmenTemperatur()
 {
+    for (int n : Reihenfolge())
+        if (!Eintraege()[static_cast<std::size_t>(n)].bDruck && IsGewaehlt(n)) FuehreAus(n);
+}
+
+void COpti_E::FuehreAus(int n)
+{
+    if (!m_pDoc) return;
     CBrantelDoc& doc = *m_pDoc;
-    if (IsGewaehlt(SCHORNFUA_)) doc.Aufbau.Feucht.m_sW = 1;
-    if (IsGewaehlt(VERBISO_))
+    switch (n) {
+    case EINTRITT_:
+        if (doc.Aufbau.AbsVerb.m_sW < kEintrittMaxAbsVerb) TeileEintritt();
+        break;
+    case SANA_DRUCK:
+    case SANA_TEMP: Sanierung(); break;
+    case ZULUFT_: doc.AufRaum.fnVorbemessung(); break;
+    case SCHORNFUA_: doc.Aufbau.Feucht.m_sW = 1; break;
+    case VERBISO_:
         for (auto& v : doc.VerbListe) v->SetMassnahmeDaemmung();
-    if (IsGewaehlt(NEBVOR_)) SetNebenluft();
-    if (IsGewaehlt(KALTFREI_)) SetKopfDaemmung(doc);
-    if (IsGewaehlt(SANA_TEMP)) Sanierung();
-    if (IsGewaehlt(BAUWECH_)) DaemmeSchorn(doc);
-    if (IsGewaehlt(KOND_)) doc.GetWert(DwSetKondensation, 1);
+        break;
+    case NEBVOR_: SetNebenluft(); break;
+    case KALTFREI_: SetKopfDaemmung(doc); break;
+    case BAUWECH_: DaemmeSchorn(doc); break;
+    case KOND_: doc.GetWert(DwSetKondensation, 1); break;
+    default: break;
+    }
 }
 
 void COpti_E::TeileEintritt()

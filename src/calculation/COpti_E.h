@@ -67,6 +67,13 @@ public:
     void MassnahmenDruck();
     void MassnahmenTemperatur();
 
+    // The measures that change the document, in the order they are applied: first the pressure
+    // group, then the temperature group. OPTIM_ and SAUGER_ are not among them: they act through
+    // the calculation that follows.
+    static const std::array<int, 10>& Reihenfolge();
+    // Applies measure n, chosen or not; nothing without a document.
+    void FuehreAus(int n);
+
 private:
     // Offers measure n.
     void Biete(int n) { Flag(n) = kAngeboten; }

@@ -1,5 +1,7 @@
 #include "calculation/DruckVerhaeltnisse.h"
 
+#include <algorithm>
+
 #include "document/CBrantelDoc.h"
 #include "elements/fittings/CSKopf.h"
 #include "elements/heatgen/CWaerme.h"
@@ -17,6 +19,10 @@ constexpr int kTextUnterdruck = 10829;
 constexpr int kTextUeberdruck = 10349;
 constexpr int kTextJa = 252;
 constexpr int kTextNein = 253;
+constexpr int kTextMitUeberdruck = 10826;
+constexpr int kTextOhneUeberdruck = 10830;
+constexpr int kTextLeck = 10827;
+constexpr int kTextListe = 10828;
 constexpr int kNorm = 0;  // matrix cell: the heat generator takes part in the state
 
 // Each heat generator alone: the run gives every one that takes part a pass of its own, one
@@ -78,6 +84,17 @@ std::vector<Zeile> Zeilen(CBrantelDoc& doc, int nFall)
         zeilen.push_back(std::move(z));
     }
     return zeilen;
+}
+
+std::string Hinweis(const CBrantelDoc& doc)
+{
+    // A positive-pressure heat generator pushes its flue gas out at full or at part load: its
+    // draught required there is negative.
+    const bool bUeberdruck = std::any_of(doc.WaermeListe.begin(), doc.WaermeListe.end(), [](const auto& w) {
+        return w->Pw.m_dW < 0.0 || (w->Teillast.m_sW != 0 && w->Pw_TL.m_dW < 0.0);
+    });
+    return LoadString(bUeberdruck ? kTextMitUeberdruck : kTextOhneUeberdruck) + LoadString(kTextLeck) +
+           LoadString(kTextListe);
 }
 
 void SetzeAbsperrvorrichtungen(CBrantelDoc& doc)

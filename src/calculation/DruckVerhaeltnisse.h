@@ -34,6 +34,12 @@ std::vector<Zustand> Zustaende(const CBrantelDoc& doc);
 // for a negative pass.
 std::vector<Zeile> Zeilen(CBrantelDoc& doc, int nFall);
 
+// The note above the list: with a positive-pressure heat generator in the system, that the
+// calculation had such heat generators; with none, that all of them work under negative pressure.
+// Either way that an idle heat generator with positive pressure at its connection lets flue gas
+// into its room, and what the list shows.
+std::string Hinweis(const CBrantelDoc& doc);
+
 // Every heat generator's connecting piece gets a closing shut-off device.
 void SetzeAbsperrvorrichtungen(CBrantelDoc& doc);
 

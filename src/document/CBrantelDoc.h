@@ -432,11 +432,15 @@ public:
     Folgebefehle UebernehmeOberflTemp(const COberflTemp& bearbeitet, int nSchliessArt, bool bKeinPost);
 
     // The measures catalogue closed with "&Lösung": the edited copy of the document's measures
-    // object. When it differs, the chosen measures change the document, the result becomes
-    // invalid and the calculation follows (with the cross-section optimisation when that measure
-    // is chosen); the caller then refills the element tree. Empty: nothing changed.
+    // object. The chosen measures change the document, the result becomes invalid and the
+    // calculation follows (with the cross-section optimisation when that measure is chosen); the
+    // caller then refills the element tree. Empty: nothing changed, and a message said why (no
+    // measure offered, none chosen, or the chosen ones change nothing in this system); a measure
+    // without effect beside others that act is named too.
     Folgebefehle UebernehmeMassnahmen(const COpti_E& kopie);
     Folgebefehle UebernehmeMassnahmen(const COpti_M& kopie);
+    // The whole document as the project file holds it: equal bytes, equal input.
+    std::vector<std::uint8_t> EingabeAbbild();
 
     bool IsModified() const { return m_bModified; }
     // A true flag invalidates the result (every input change does) and updates the views.

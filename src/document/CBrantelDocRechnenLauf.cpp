@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kMeldungKeineQuerschnitte = 10376;
+constexpr int kMeldungPasstNicht = 10964;  // the first candidate does not fit the shaft
 constexpr int kBefehlSaugerDialog = 41033;
 
 // One cross-section: shape code and the three dimensions (m).
@@ -102,9 +103,23 @@ void CBrantelDoc::BerechnungEF(Folgebefehle& folge)
             brn::Messages().Show(brn::LoadString(kMeldungKeineQuerschnitte), brn::MB_OK, brn::MB_ICONNONE, brn::IDOK);
             AutoOptimierung = 0;
         } else {
-            for (int j = c; j < static_cast<int>(SchornListe.size()); ++j)
-                if (!SetzeQuerschnitt(*SchornListe[static_cast<std::size_t>(j)], q)) AutoOptimierung = 0;
-            if (!setzeVerbs(q)) AutoOptimierung = 0;
+            std::vector<Querschnitt> eigen;
+            for (std::size_t j = static_cast<std::size_t>(c); j < SchornListe.size(); ++j)
+                eigen.push_back(QuerschnittVon(*SchornListe[j]));
+            for (CVerb* v : verbs) eigen.push_back(QuerschnittVon(*v));
+            bool bPasst = true;
+            for (std::size_t j = static_cast<std::size_t>(c); j < SchornListe.size(); ++j)
+                bPasst = SetzeQuerschnitt(*SchornListe[j], q) && bPasst;
+            bPasst = setzeVerbs(q) && bPasst;
+            if (!bPasst) {
+                // Nothing to optimise: the sections keep the user's own cross-section and say so.
+                std::size_t k = 0;
+                for (std::size_t j = static_cast<std::size_t>(c); j < SchornListe.size(); ++j)
+                    SetzeQuerschnitt(*SchornListe[j], eigen[k++]);
+                for (CVerb* v : verbs) SetzeQuerschnitt(*v, eigen[k++]);
+                fnMeldungBox(kMeldungPasstNicht, brn::MB_OK);
+                AutoOptimierung = 0;
+            }
         }
     }
 

@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int kMeldungKeineQuerschnitte = 10376;
+constexpr int kMeldungPasstNicht = 10964;  // the first candidate does not fit the shaft
 constexpr int kBefehlSaugerDialog = 41033;
 constexpr int kBefehlDruckverhaeltnisse = 41043;  // "&Druckverhältnisse..."
 constexpr int kGruppeGas = 4;                    // fuel group of the gases
@@ -103,7 +104,8 @@ CBrantelDoc::StartQuerschnittWahl CBrantelDoc::StartQuerschnittAngebot(int nForm
 int CBrantelDoc::NextQuerschnittMF(double& d, double& a, double& b, LetzterKandidatMF& letzter)
 {
     if (SchornListe.empty()) return 0;
-    if (d == 0.0 && a == 0.0 && b == 0.0) {
+    const bool bErster = d == 0.0 && a == 0.0 && b == 0.0;
+    if (bErster) {
         const CSchorn& s = *SchornListe.back();
         letzter.nForm = s.m_cwsQForm.m_sW;
         letzter.d = s.m_cwdDh.m_dW;
@@ -114,6 +116,12 @@ int CBrantelDoc::NextQuerschnittMF(double& d, double& a, double& b, LetzterKandi
 
         const StartQuerschnittWahl wahl = StartQuerschnittAngebot(
             letzter.nForm, s.GetHerstellerSys(), kUeberstroemFlaeche_m2 * std::pow(dSummeMEW, kUeberstroemExponent));
+        // An empty list leaves nothing to choose from: say so instead of offering it.
+        if (wahl.eintraege.empty()) {
+            fnMeldungBox(kMeldungKeineQuerschnitte, brn::MB_OK);
+            AutoOptimierung = 0;
+            return 0;
+        }
         const int nWahl = StartQuerschnittDialog ? StartQuerschnittDialog(wahl) : wahl.nEmpfohlen;
         if (nWahl < 0 || static_cast<std::size_t>(nWahl) >= wahl.eintraege.size()) {
             AutoOptimierung = 0;
@@ -137,6 +145,9 @@ int CBrantelDoc::NextQuerschnittMF(double& d, double& a, double& b, LetzterKandi
     for (auto& s : SchornListe) bPasst = SetzeRohrQuerschnitt(*s, letzter.nForm, d, a, b) && bPasst;
     if (!bPasst) {
         for (auto& s : SchornListe) SetzeRohrQuerschnitt(*s, letzter.nForm, letzter.d, letzter.a, letzter.b);
+        // A later candidate ends the optimisation after the last that fitted; the first leaves
+        // nothing calculated, which is said.
+        if (bErster) fnMeldungBox(kMeldungPasstNicht, brn::MB_OK);
         return 0;
     }
     letzter.d = d;

@@ -14,6 +14,7 @@
 #include "elements/heatgen/CWaerme.h"
 #include "kernel/CRechnen.h"
 #include "platform/ProgramState.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -182,3 +183,32 @@ TEST_F(DruckVerhaeltnisse, HeatGeneratorThatSatOutLeavesTheOthersOnTheirOwnPass)
 }
 
 }  // namespace
+
+// The note above the list speaks of positive-pressure heat generators only when the system has
+// one: a negative draught required at full load, or at part load where part-load data exist.
+TEST_F(DruckVerhaeltnisse, NoteNamesPositivePressureOnlyWhenAHeatGeneratorHasIt)
+{
+    const std::string mit = brn::LoadString(10826), ohne = brn::LoadString(10830);
+    const std::string rest = brn::LoadString(10827) + brn::LoadString(10828);
+    struct Fall {
+        const char* name;
+        double dPw, dPwTL;
+        short nTeillast;
+        bool bUeberdruck;
+    };
+    const Fall faelle[] = {
+        {"both under negative pressure", 0.0, 0.0, 0, false},
+        {"full load pushes", -20.0, 0.0, 0, true},
+        {"part load pushes", 5.0, -10.0, 1, true},
+        {"part-load figure without part-load data", 5.0, -10.0, 0, false},
+    };
+    for (const Fall& f : faelle) {
+        W(0).Pw.m_dW = f.dPw;
+        W(0).Pw_TL.m_dW = f.dPwTL;
+        W(0).Teillast.m_sW = f.nTeillast;
+        W(1).Pw.m_dW = 0.0;
+        W(1).Teillast.m_sW = 0;
+        EXPECT_EQ(brn::druck::Hinweis(*m_doc), (f.bUeberdruck ? mit : ohne) + rest) << f.name;
+    }
+    EXPECT_EQ(ohne.find("Überdruck-Feuerstätten"), std::string::npos);
+}

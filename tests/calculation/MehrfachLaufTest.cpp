@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -8,9 +9,11 @@
 #include <vector>
 
 #include "MehrfachUmgebung.h"
+#include "platform/StringTable.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using Folgen = std::vector<std::pair<int, int>>;
 
 // Three heat generators on two floors, the chain scripted.
@@ -88,17 +91,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An optimisation that calculates no candidate (start dialog cancelled, or no cross-section in the
 // table) leaves the document as it was: the head's earlier result is shown as valid again. Without
-// an earlier result there is nothing valid to show.
+// an earlier result there is nothing valid to show. An empty table is said, and no empty list is
+// offered to choose from.
 TEST_F(LaufMF, OptimisationWithoutCandidateKeepsTheEarlierResultValid)
 {
     struct Fall {
         const char* name;
-        bool bDialog;  // a dialog that cancels; else none and the empty table
-        bool bFrueher; // the head holds an earlier result
+        bool bTabelle;  // the program folder holds a table file; else there is none
+        bool bFrueher;  // the head holds an earlier result
     };
     for (const Fall f : {Fall{"cancelled", true, true}, Fall{"empty table", false, true},
                          Fall{"cancelled, nothing before", true, false}}) {
         CBrantelDoc& doc = *m_doc;
+        const fs::path datei = m_ordner->Path() / "INNENTAB.INI";
+        fs::remove(datei);
+        if (f.bTabelle) std::ofstream(datei) << "[INNENTAB]\nR1=0.15\nR2=0.18\n";
         doc.SKopf.pErgebnisMF = f.bFrueher ? std::make_unique<CErgebnis_MF>() : nullptr;
         const CErgebnis_MF* alt = doc.SKopf.pErgebnisMF.get();
         doc.ErgebnisGueltig = 0;  // as the optimisation command leaves it
@@ -106,15 +113,13 @@ TEST_F(LaufMF, OptimisationWithoutCandidateKeepsTheEarlierResultValid)
         doc.AutoOptimierung = 1;
         int nAufrufe = 0;
         std::size_t nEintraege = 99;
-        if (f.bDialog)
-            doc.StartQuerschnittDialog = [&](const CBrantelDoc::StartQuerschnittWahl& w) {
-                ++nAufrufe;
-                nEintraege = w.eintraege.size();
-                return -1;
-            };
-        else
-            doc.StartQuerschnittDialog = nullptr;
+        doc.StartQuerschnittDialog = [&](const CBrantelDoc::StartQuerschnittWahl& w) {
+            ++nAufrufe;
+            nEintraege = w.eintraege.size();
+            return -1;
+        };
         m_mf.m_aufrufe.clear();
+        m_meldungen.m_entries.clear();
         CBrantelDoc::Folgebefehle folge;
         doc.BerechnungMF(folge);
         EXPECT_EQ(doc.ErgebnisGueltig, f.bFrueher ? 1 : 0) << f.name;
@@ -123,10 +128,14 @@ TEST_F(LaufMF, OptimisationWithoutCandidateKeepsTheEarlierResultValid)
         EXPECT_TRUE(m_mf.m_aufrufe.empty()) << f.name;
         EXPECT_EQ(doc.SKopf.pErgebnisMF.get(), alt) << f.name;
         EXPECT_TRUE(doc.ErgebnisListeMF.empty()) << f.name;
-        if (f.bDialog) {
-            EXPECT_EQ(nAufrufe, 1);
-            EXPECT_EQ(nEintraege, 0u);  // no rows for the system and no table file
-            nAufrufe = 0;
+        if (f.bTabelle) {
+            EXPECT_EQ(nAufrufe, 1) << f.name;
+            EXPECT_EQ(nEintraege, 2u) << f.name;
+            EXPECT_TRUE(m_meldungen.m_entries.empty()) << f.name << ": the user's own cancel needs no word";
+        } else {
+            EXPECT_EQ(nAufrufe, 0) << f.name;
+            ASSERT_EQ(m_meldungen.m_entries.size(), 1u) << f.name;
+            EXPECT_EQ(m_meldungen.m_entries[0].text, brn::LoadString(10376));
         }
     }
 }
@@ -303,6 +312,37 @@ TEST_F(OptimierungMF, CalculatesTheStartAndEveryFollowingEntryOnce)
     EXPECT_EQ(doc.AutoOptimierung, 0);
     for (auto& s : doc.SchornListe) EXPECT_DOUBLE_EQ(s->m_cwdDh.m_dW, 0.25);
     EXPECT_DOUBLE_EQ(doc.SKopf.pErgebnisMF->Durchmesser, 0.25);
+}
+
+// The chosen start of 0.20 m does not fit the shaft of 0.19 m (its own 0.16 m does): no candidate is calculated, the sections keep their own
+// cross-section, and the message says why.
+TEST_F(OptimierungMF, StartThatDoesNotFitTheShaftSaysWhy)
+{
+    CBrantelDoc& doc = *m_doc;
+    std::vector<double> eigen;
+    for (auto& s : doc.SchornListe) {
+        RunderAbschnitt(*s, 0.16, 3.0, 3.0, 0.43, 0.002, 0.001);
+        s->m_nArt = CRohr::ART_SCHACHT;
+        s->m_cwsQFormSchacht.m_sW = 0;
+        s->m_cwdDhSchacht.m_dW = 0.19;
+        s->m_cwdDaemmDicke.m_dW = 0.0;
+        s->m_bSchachtManuell = 1;
+        s->m_cwdWandInnenrohr.m_dW = 0.002;
+        eigen.push_back(s->m_cwdDh.m_dW);
+    }
+    doc.StartQuerschnittDialog = [](const CBrantelDoc::StartQuerschnittWahl&) { return 2; };  // 0.20
+    doc.AutoOptimierung = 1;
+    m_meldungen.m_entries.clear();
+    CBrantelDoc::Folgebefehle folge;
+    doc.BerechnungMF(folge);
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    EXPECT_EQ(m_meldungen.m_entries[0].text, brn::LoadString(10964));
+    EXPECT_TRUE(m_mf.m_aufrufe.empty());
+    EXPECT_TRUE(doc.ErgebnisListeMF.empty());
+    EXPECT_EQ(doc.AutoOptimierung, 0);
+    std::vector<double> nachher;
+    for (auto& s : doc.SchornListe) nachher.push_back(s->m_cwdDh.m_dW);
+    EXPECT_EQ(nachher, eigen);
 }
 
 // "Stop after this candidate" during an optimisation: the candidate in calculation is finished

@@ -118,6 +118,29 @@ TEST_F(Optimierung, CandidateThatDoesNotFitLeavesEverySectionOnTheLastCalculated
     EXPECT_NEAR(m_doc->SchornListe[0]->m_cwdA.m_dW, kPi * 0.0144 / 4.0, 1e-9);
 }
 
+// Already the table's first cross-section does not fit the shaft: nothing to optimise. The sections
+// keep the user's own cross-section (not the table's first), one ordinary run follows, and the
+// message says why.
+TEST_F(Optimierung, FirstCandidateThatDoesNotFitKeepsTheOwnCrossSectionAndSaysWhy)
+{
+    // The top section stands in a round shaft of 0.09 m: 0.10 m does not fit.
+    CSchorn& oben = *m_doc->SchornListe[2];
+    oben.m_nArt = CRohr::ART_SCHACHT;
+    oben.m_cwsQFormSchacht.m_sW = 0;
+    oben.m_cwdDhSchacht.m_dW = 0.09;
+    oben.m_cwdDaemmDicke.m_dW = 0.0;
+    m_doc->BerechnungEF(m_folge);
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    EXPECT_EQ(m_meldungen.m_entries[0].text, brn::LoadString(10964));
+    EXPECT_EQ(m_meldungen.m_entries[0].text.rfind("Optimieren kann nicht durchgeführt werden.", 0), 0u);
+    EXPECT_EQ(m_doc->AutoOptimierung, 0);
+    EXPECT_TRUE(m_doc->ErgebnisListe.empty());
+    EXPECT_EQ(m_doc->SKopf.aErgebnisse.size(), 1u);
+    EXPECT_EQ(Durchmesser(), (std::vector<double>{0.2, 0.2, 0.2}));
+    // π · 0.2² / 4 = 0.0314159 m²
+    EXPECT_NEAR(m_doc->SchornListe[0]->m_cwdA.m_dW, kPi * 0.04 / 4.0, 1e-9);
+}
+
 TEST_F(Optimierung, EmptyTableCalculatesOnceWithoutOptimising)
 {
     Tabelle({});

@@ -21,12 +21,6 @@
 
 using brn::ui::SetControlId;
 
-namespace {
-
-constexpr int kMeldung[] = {10826, 10827, 10828};
-
-}  // namespace
-
 CDlgDruckVerH::CDlgDruckVerH(QWidget* pParent) : QDialog(pParent)
 {
     setWindowTitle(QString::fromUtf8("Druckverhältnisse in der Abgasanlage"));
@@ -88,9 +82,7 @@ CDlgDruckVerH::CDlgDruckVerH(QWidget* pParent) : QDialog(pParent)
 
 void CDlgDruckVerH::Initialisiere()
 {
-    std::string meldung;
-    for (int id : kMeldung) meldung += brn::LoadString(id);
-    m_pMeldung->setText(QString::fromStdString(meldung));
+    m_pMeldung->setText(m_pDoc ? QString::fromStdString(brn::druck::Hinweis(*m_pDoc)) : QString());
 
     const QSignalBlocker sperre(m_pZustand);
     m_pZustand->clear();

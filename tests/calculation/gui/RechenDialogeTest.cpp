@@ -286,9 +286,10 @@ TEST_F(DruckDialog, WithoutPartLoadOnlyFullLoadStatesAreOffered)
     EXPECT_EQ(z->currentIndex(), 0);
     EXPECT_EQ(Spalte(dlg.Liste(), 0), (std::vector<std::string>{"1.1", "2.1"}));
     EXPECT_EQ(Spalte(dlg.Liste(), 2), (std::vector<std::string>{"ja", "ja"}));
+    // Both boilers need draught: the note does not speak of positive-pressure heat generators.
     EXPECT_TRUE(Control<QLabel>(&dlg, CDlgDruckVerH::IDC_MELDUNG)
                     ->text()
-                    .startsWith("Sie haben eine Berechnung mit Überdruck-Feuerstätten durchgeführt."));
+                    .startsWith("Alle Feuerstätten dieser Berechnung sind Unterdruck-Feuerstätten."));
 
     // 2.1 alone: 1.1 idle.
     z->setCurrentIndex(1);

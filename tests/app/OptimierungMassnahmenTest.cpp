@@ -1,0 +1,425 @@
+// The cross-section optimisation, the measures and the pressure conditions through the program's
+// own windows, wired as main() wires them, with the inner-dimension table the build puts beside the
+// program: each ends in a changed system or a message that says why it cannot.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+
+#include "app/AnsichtFabriken.h"
+#include "app/AppOrdner.h"
+#include "app/CBrantelApp.h"
+#include "app/CBrantelView.h"
+#include "app/CDokumentFenster.h"
+#include "app/CMainFrame.h"
+#include "app/DesktopDialoge.h"
+#include "app/ToolkitHaken.h"
+#include "calculation/COpti_E.h"
+#include "calculation/gui/CDlgBStatusMF.h"
+#include "calculation/gui/CDlgDruckVerH.h"
+#include "calculation/gui/CDlgInfo.h"
+#include "calculation/gui/CDlgMassnahmeE.h"
+#include "calculation/gui/CDlgOptiQuerschnitt.h"
+#include "calculation/gui/CDlgQTab.h"
+#include "calculation/gui/CLBQtabStd.h"
+#include "calculation/gui/CPgeMsn_P.h"
+#include "calculation/gui/CShtMassnahme_MF.h"
+#include "document/CBrantelDoc.h"
+#include "elements/sections/InnenTab.h"
+#include "kernel/Hilfsfunktionen.h"
+#include "platform/Interfaces.h"
+#include "platform/Numbers.h"
+#include "platform/Profile.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+#include "resources/CommandIds.h"
+#include "support/QtTestHilfen.h"
+#include "support/TempFolder.h"
+#include "ui/Befehle.h"
+#include "ui/CISCBitmapButton.h"
+#include "ui/DesktopSinks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the build puts the table: beside the program, one folder above its catalogues.
+fs::path GelieferteInnenTab() { return fs::path(BRN_DATA_BUILD).parent_path() / "INNENTAB.INI"; }
+
+// The round diameters of a table file, read key by key as the file format has them.
+std::vector<double> RundeWerte(const fs::path& datei)
+{
+    std::vector<double> r;
+    for (int n = 1;; ++n) {
+        const std::string w = brn::ReadIniString(datei, "INNENTAB", "R" + std::to_string(n), "");
+        if (w.empty()) break;
+        r.push_back(std::stod(w));
+    }
+    return r;
+}
+
+void Verarbeite()
+{
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
+
+class OptimierungMassnahmen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        brn::test::RichteAppOrdnerEin(m_tmp.Path());
+        // Installed as the build leaves it: the table beside the program.
+        ASSERT_TRUE(fs::exists(GelieferteInnenTab()));
+        fs::copy_file(GelieferteInnenTab(), brn::ProgramState().m_installFolder / "INNENTAB.INI");
+        InnenTab().Leeren();
+        brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);
+        brn::ui::InstallDesktopSinks();
+        // What the program would show in a message box is recorded instead.
+        brn::ProgramState().m_messages = &m_meldungen;
+        SetzeToolkitHaken();
+        SetzeAnsichtFabriken();
+        m_app = std::make_unique<CBrantelApp>(CStartModus{});
+        SetzeDesktopDialoge(m_app->m_dialoge);
+        m_app->m_dialoge.bildschirmBreite = [] { return 1280; };
+        m_app->m_dialoge.startFenster = nullptr;
+        m_app->m_dialoge.eroeffnen = [] { return -1; };  // the frame opens without a document
+        ASSERT_TRUE(m_app->InitInstance());
+    }
+    void TearDown() override
+    {
+        m_benutzer.stop();
+        brn::test::RaeumeAppAuf(m_app);
+        CBrantelView::Fabriken() = {};
+        InnenTab().Leeren();
+    }
+
+    // The sample of data/examples opened in the program from a copy; its view.
+    CBrantelView& Oeffne(const std::string& name)
+    {
+        const fs::path ziel = m_tmp.Path() / name;
+        fs::copy_file(fs::path(BRN_EXAMPLES) / name, ziel, fs::copy_options::overwrite_existing);
+        m_doc = m_app->OpenDocumentFile(ziel);
+        EXPECT_NE(m_doc, nullptr);
+        if (!m_doc) throw std::runtime_error("sample not opened: " + name);
+        CDokumentFenster* f = m_app->Rahmen().FensterVon(m_doc);
+        if (!f || !f->View()) throw std::runtime_error("no view: " + name);
+        Verarbeite();
+        return *f->View();
+    }
+    // The command as the menu gives it: its update rule first, then the action.
+    void Befehl(int nId)
+    {
+        QAction* a = brn::ui::Befehl(nId);
+        m_app->Rahmen().UpdateCommand(nId, a);
+        EXPECT_TRUE(a->isEnabled()) << nId;
+        a->trigger();
+        Verarbeite();
+    }
+    std::vector<std::string> Meldungen() const
+    {
+        std::vector<std::string> m;
+        for (const auto& e : m_meldungen.m_entries) m.push_back(e.text);
+        return m;
+    }
+    static CDlgQTab* Tabelle(CBrantelView& v)
+    {
+        return v.m_pDlgQTab ? dynamic_cast<CDlgQTab*>(v.m_pDlgQTab->Fenster()) : nullptr;
+    }
+    static std::vector<std::string> Zeilen(CDlgQTab* t)
+    {
+        std::vector<std::string> z;
+        for (int i = 0; i < t->Liste()->count(); ++i) z.push_back(t->Liste()->item(i)->text().toStdString());
+        return z;
+    }
+    // The wood stove made to fail: its chimney 15 m high instead of 7 m cools the flue gas below
+    // the limit temperature at the outlet.
+    void ZuHoch(CBrantelDoc& doc)
+    {
+        for (auto& s : doc.SchornListe) s->m_cwdL.m_dW = s->m_cwdH.m_dW = 15.0;
+        doc.SetModifiedFlag(true);
+    }
+    // "&Maßnahme..." of the result information, the catalogue answered by antwort.
+    void Massnahmen(CBrantelView& v, std::function<void(CDlgMassnahmeE*)> antwort)
+    {
+        auto* info = v.m_pDlgInfo ? dynamic_cast<CDlgInfo*>(v.m_pDlgInfo->Fenster()) : nullptr;
+        ASSERT_NE(info, nullptr);
+        auto erledigt = brn::test::BeantworteNaechstenDialog([antwort](QWidget* modal) {
+            auto* dlg = dynamic_cast<CDlgMassnahmeE*>(modal);
+            ASSERT_NE(dlg, nullptr);
+            antwort(dlg);
+            if (dlg->isVisible()) dlg->reject();  // a failed step must not leave it open
+        });
+        Klick(brn::test::Control(info, CDlgInfo::IDC_MASSNAHME));
+        for (int i = 0; i < 100 && !*erledigt; ++i) QTest::qWait(20);
+        Verarbeite();
+        EXPECT_TRUE(*erledigt);
+    }
+
+    brn::test::TempFolder m_tmp;
+    brn::CHeadlessMessages m_meldungen;
+    std::unique_ptr<CBrantelApp> m_app;
+    CBrantelDoc* m_doc = nullptr;
+    QTimer m_benutzer;
+};
+
+}  // namespace
+
+// "&Querschnitt optimieren" on the wood stove: every standard diameter of the shipped table is a
+// candidate, and the cross-section table lists them in that order.
+TEST_F(OptimierungMassnahmen, WoodStoveOptimisationListsTheShippedDiameters)
+{
+    CBrantelView& v = Oeffne("Holzofen-Mauerwerk.bn1");
+    const std::vector<double> d = RundeWerte(GelieferteInnenTab());
+    ASSERT_GE(d.size(), 2u);
+    Befehl(brn::ID_QUERSCHNITT_OPTIMIEREN);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+    CDlgQTab* t = Tabelle(v);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->isVisible());
+    const std::vector<std::string> zeilen = Zeilen(t);
+    ASSERT_EQ(zeilen.size(), d.size());
+    for (std::size_t i = 0; i < d.size(); ++i)
+        EXPECT_EQ(zeilen[i].rfind(brn::Format("Dh = %.3f m", d[i]), 0), 0u) << zeilen[i];
+    // The chimney shows the candidate the table selected.
+    const int nWahl = t->Liste()->currentRow();
+    ASSERT_GE(nWahl, 0);
+    EXPECT_DOUBLE_EQ(m_doc->SchornListe.front()->m_cwdDh.m_dW, d[static_cast<std::size_t>(nWahl)]);
+}
+
+// "&Querschnitt optimieren" on each single-occupancy sample reaches the cross-section table: its
+// system's rows or the shipped standard dimensions offer candidates, and no message stops it.
+class OptimierungEinzel : public OptimierungMassnahmen, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OptimierungEinzel, SampleReachesTheCrossSectionTable)
+{
+    CBrantelView& v = Oeffne(GetParam());
+    Befehl(brn::ID_QUERSCHNITT_OPTIMIEREN);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+    CDlgQTab* t = Tabelle(v);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_GE(Zeilen(t).size(), 2u);
+    EXPECT_EQ(Zeilen(t).size(), m_doc->ErgebnisListe.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Proben, OptimierungEinzel,
+                         ::testing::Values("Gas-Brennwert-Ueberdruck.bn1", "Gas-Nebenluft.bn1",
+                                           "Holzofen-Mauerwerk.bn1", "Luft-Abgas-konzentrisch.bn1"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             std::string n = i.param;
+                             n = n.substr(0, n.find('.'));
+                             for (char& c : n)
+                                 if (c == '-') c = '_';
+                             return n;
+                         });
+
+// "&Querschnitt optimieren" on the five-floor sample: the start list offers the shipped diameters
+// with the recommended one selected; from there every larger one is calculated and listed in the
+// cross-section table. Without a table file the optimisation says why instead of offering an
+// empty list.
+TEST_F(OptimierungMassnahmen, MultipleOccupancyOptimisationStartsFromTheShippedTableOrSaysWhy)
+{
+    CBrantelView& v = Oeffne("Mehrfach-5-Geschosse.bn3");
+    const std::vector<double> d = RundeWerte(GelieferteInnenTab());
+    int nAngeboten = -1, nEmpfohlen = -1;
+    auto start = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
+        auto* dlg = dynamic_cast<CDlgOptiQuerschnitt*>(modal);
+        ASSERT_NE(dlg, nullptr);
+        auto* liste = brn::test::Control<QListWidget>(dlg, CDlgOptiQuerschnitt::IDC_LISTE);
+        nAngeboten = liste->count();
+        nEmpfohlen = liste->currentRow();
+        brn::test::Taste(modal, Qt::Key_Return);  // "&Weiter" with the recommended entry
+    });
+    // The progress window holds after each candidate until "&Weiter".
+    QObject::connect(&m_benutzer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<CDlgBStatusMF*>(w); f && f->IsWartend()) brn::test::Taste(f, Qt::Key_Return);
+        for (QWidget* w : v.findChildren<CDlgBStatusMF*>())
+            if (auto* f = dynamic_cast<CDlgBStatusMF*>(w); f && f->IsWartend()) brn::test::Taste(f, Qt::Key_Return);
+    });
+    m_benutzer.start(5);
+    Befehl(brn::ID_QUERSCHNITT_OPTIMIEREN);
+    m_benutzer.stop();
+    EXPECT_TRUE(*start);
+    EXPECT_EQ(nAngeboten, static_cast<int>(d.size()));
+    ASSERT_GE(nEmpfohlen, 0);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+    // The recommended start and each larger diameter once.
+    const std::size_t nKandidaten = d.size() - static_cast<std::size_t>(nEmpfohlen);
+    ASSERT_EQ(m_doc->ErgebnisListeMF.size(), nKandidaten);
+    EXPECT_DOUBLE_EQ(m_doc->ErgebnisListeMF.front()->Durchmesser, d[static_cast<std::size_t>(nEmpfohlen)]);
+    EXPECT_DOUBLE_EQ(m_doc->ErgebnisListeMF.back()->Durchmesser, d.back());
+    CDlgQTab* t = Tabelle(v);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(Zeilen(t).size(), nKandidaten);
+
+    // The table's "Abbruch" brings the old cross-section back; then without any table file.
+    t->reject();
+    Verarbeite();
+    brn::AppIni().WriteString("INNENTAB", "DatName", (m_tmp.Path() / "fehlt.ini").string());
+    m_meldungen.m_entries.clear();
+    // Nothing may be offered to choose from: a dialog that opens all the same is closed and counted.
+    int nDialoge = 0;
+    QTimer waechter;
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++nDialoge;
+            dlg->reject();
+        }
+    });
+    waechter.start(20);
+    Befehl(brn::ID_QUERSCHNITT_OPTIMIEREN);
+    waechter.stop();
+    EXPECT_EQ(nDialoge, 0);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{brn::LoadString(10376)});
+    EXPECT_TRUE(m_doc->ErgebnisListeMF.empty());
+    EXPECT_EQ(Tabelle(v), nullptr);
+}
+
+// "&Lösung" in the measures of the failing wood stove: a measure that cannot change this system
+// says so and leaves it as it was; wet operation changes it and the new calculation passes. The
+// result information holds proposals, not only its separator line.
+TEST_F(OptimierungMassnahmen, WoodStoveMeasuresActOrSayWhy)
+{
+    CBrantelView& v = Oeffne("Holzofen-Mauerwerk.bn1");
+    ZuHoch(*m_doc);
+    Befehl(brn::ID_BERECHNUNG);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    ASSERT_EQ(m_doc->SKopf.IsNachweisErfuellt(), 0);
+    auto* info = v.m_pDlgInfo ? dynamic_cast<CDlgInfo*>(v.m_pDlgInfo->Fenster()) : nullptr;
+    ASSERT_NE(info, nullptr);
+    const std::string text =
+        brn::test::Control<QPlainTextEdit>(info, CDlgInfo::IDC_TEXT)->toPlainText().toStdString();
+    EXPECT_NE(text.find("Lösungsvorschläge"), std::string::npos) << text;
+
+    // Another construction type: the chimney's wall is entered by its resistance, not taken from
+    // the catalogue, so there is none to put in its place.
+    const std::vector<std::uint8_t> vorher = m_doc->EingabeAbbild();
+    Massnahmen(v, [](CDlgMassnahmeE* dlg) {
+        ASSERT_TRUE(dlg->Knopf(COpti_E::BAUWECH_)->isEnabled());
+        Klick(dlg->Knopf(COpti_E::BAUWECH_));
+        Klick(brn::test::Control(dlg, CDlgMassnahmeE::IDC_LOESUNG));
+    });
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    EXPECT_NE(m_meldungen.m_entries[0].text.find(COpti_E::Eintraege()[COpti_E::BAUWECH_].pszText), std::string::npos)
+        << m_meldungen.m_entries[0].text;
+    EXPECT_NE(m_meldungen.m_entries[0].text.find("ändern an dieser Anlage nichts"), std::string::npos);
+    EXPECT_EQ(m_doc->EingabeAbbild(), vorher);
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
+
+    // Wet operation: the system changes and is calculated again.
+    m_meldungen.m_entries.clear();
+    Massnahmen(v, [](CDlgMassnahmeE* dlg) {
+        ASSERT_TRUE(dlg->Knopf(COpti_E::SCHORNFUA_)->isEnabled());
+        Klick(dlg->Knopf(COpti_E::SCHORNFUA_));
+        Klick(brn::test::Control(dlg, CDlgMassnahmeE::IDC_LOESUNG));
+    });
+    Verarbeite();
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+    EXPECT_EQ(m_doc->Aufbau.Feucht.m_sW, 1);
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
+    EXPECT_NE(m_doc->SKopf.IsNachweisErfuellt(), 0);
+}
+
+// "&Maßnahmen..." on the five-floor sample made to fail: "&Lösung" without a chosen measure says
+// so, and the system and its result stay as they were; with the offered optimisation chosen the
+// cross-sections change.
+TEST_F(OptimierungMassnahmen, MultipleOccupancyMeasuresActOrSayWhy)
+{
+    Oeffne("Mehrfach-5-Geschosse.bn3");
+    // A chimney of 80 mm cannot carry five boilers' flue gas: the pressure condition fails.
+    for (auto& s : m_doc->SchornListe) {
+        double A = 0.0, U = 0.0, Dh = 0.0, Ua = 0.0, Dha = 0.0;
+        fnQuerschnitt(0.08, 0.0, 0.0, s->m_cwdWangendicke.m_dW, 0, &A, &U, &Dh, &Ua, &Dha);
+        s->m_cwsQForm.m_sW = 0;
+        s->m_cwdDh.m_dW = 0.08;
+        s->m_cwdA.m_dW = A;
+        s->m_cwdU.m_dW = U;
+        s->m_cwdUa.m_dW = Ua;
+        s->m_cwdDha.m_dW = Dha;
+        s->UpdateSchacht();
+    }
+    m_doc->SetModifiedFlag(true);
+    Befehl(brn::ID_BERECHNUNG);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    ASSERT_TRUE(m_doc->OptiM);
+    const std::vector<std::uint8_t> vorher = m_doc->EingabeAbbild();
+    m_meldungen.m_entries.clear();
+    auto erledigt = brn::test::BeantworteNaechstenDialog([](QWidget* modal) {
+        auto* sheet = dynamic_cast<CShtMassnahme_MF*>(modal);
+        ASSERT_NE(sheet, nullptr);
+        Klick(brn::test::Control(sheet, 1));  // "&Lösung"
+        if (sheet->isVisible()) sheet->reject();
+    });
+    Befehl(brn::ID_MASSNAHMEN);
+    EXPECT_TRUE(*erledigt);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{brn::LoadString(10961)});
+    EXPECT_EQ(m_doc->EingabeAbbild(), vorher);
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
+
+    // The offered cross-section optimisation chosen: it starts from the recommended diameter and
+    // lists every candidate calculated in the cross-section table.
+    m_meldungen.m_entries.clear();
+    bool bKatalog = false, bStart = false;
+    QObject::connect(&m_benutzer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* sheet = dynamic_cast<CShtMassnahme_MF*>(modal); sheet && !bKatalog) {
+            bKatalog = true;
+            CISCBitmapButton* k = sheet->SeiteP()->KnopfAllgemein(COpti_M::OPTIM_P);
+            EXPECT_TRUE(k->isEnabled());
+            Klick(k);
+            Klick(brn::test::Control(sheet, 1));
+        } else if (auto* dlg = dynamic_cast<CDlgOptiQuerschnitt*>(modal); dlg && !bStart) {
+            bStart = true;
+            brn::test::Taste(dlg, Qt::Key_Return);
+        }
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* f = dynamic_cast<CDlgBStatusMF*>(w); f && f->IsWartend()) brn::test::Taste(f, Qt::Key_Return);
+    });
+    m_benutzer.start(5);
+    Befehl(brn::ID_MASSNAHMEN);
+    for (int i = 0; i < 50 && m_doc->ErgebnisListeMF.empty(); ++i) QTest::qWait(20);
+    m_benutzer.stop();
+    EXPECT_TRUE(bKatalog);
+    EXPECT_TRUE(bStart);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+    ASSERT_FALSE(m_doc->ErgebnisListeMF.empty());
+    EXPECT_GT(m_doc->ErgebnisListeMF.front()->Durchmesser, 0.08);
+    EXPECT_NE(Tabelle(*m_app->Rahmen().FensterVon(m_doc)->View()), nullptr);
+}
+
+// "&Druckverhältnisse..." on the five-floor sample, whose boilers all need draught: the note says
+// so instead of speaking of positive-pressure heat generators.
+TEST_F(OptimierungMassnahmen, PressureConditionsOfNegativePressureBoilersSayNothingOfPositivePressure)
+{
+    Oeffne("Mehrfach-5-Geschosse.bn3");
+    Befehl(brn::ID_BERECHNUNG);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    for (const auto& w : m_doc->WaermeListe) ASSERT_GE(w->Pw.m_dW, 0.0);
+    std::string hinweis;
+    auto erledigt = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
+        auto* dlg = dynamic_cast<CDlgDruckVerH*>(modal);
+        ASSERT_NE(dlg, nullptr);
+        hinweis = brn::test::Control<QLabel>(dlg, CDlgDruckVerH::IDC_MELDUNG)->text().toStdString();
+        dlg->accept();
+    });
+    Befehl(brn::ID_DRUCKVERHAELTNISSE);
+    EXPECT_TRUE(*erledigt);
+    EXPECT_EQ(hinweis.find("Überdruck-Feuerstätten"), std::string::npos) << hinweis;
+    EXPECT_EQ(hinweis.rfind(brn::LoadString(10830), 0), 0u) << hinweis;
+}
