@@ -14,6 +14,7 @@
 #include <QtWidgets/QMenuBar>
 
 #include "app/CdlgSkizzeBar.h"
+#include "app/NachRechnung.h"
 #include "database/CBrstTab.h"
 #include "database/CDatenbank.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
@@ -53,6 +54,9 @@ constexpr int kExportOhneErgebnis = 29961;
 
 // The master's template.
 constexpr int kFlagMaster = 1;
+
+// The update hint of a finished calculation.
+constexpr int kHintBerechnung = 1;
 
 std::vector<CBrantelView*>& Ansichten()
 {
@@ -121,15 +125,16 @@ CBrantelView::~CBrantelView()
 void CBrantelView::PostCommand(int commandId)
 {
     m_ausstehend.push_back(commandId);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_ausstehend.empty()) return;  // already run
-            const int nId = m_ausstehend.front();
-            m_ausstehend.pop_front();
-            if (!OnCommand(nId) && m_weiter) m_weiter(nId);
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { NachRechnung(this, [this] { AusstehenderBefehl(); }); },
+                              Qt::QueuedConnection);
+}
+
+void CBrantelView::AusstehenderBefehl()
+{
+    if (m_ausstehend.empty()) return;  // already run
+    const int nId = m_ausstehend.front();
+    m_ausstehend.pop_front();
+    if (!OnCommand(nId) && m_weiter) m_weiter(nId);
 }
 
 void CBrantelView::FuehreAusstehendeAus()
@@ -166,6 +171,14 @@ void CBrantelView::Folge(const CBrantelDoc::Folgebefehle& folge)
 
 long CBrantelView::OnZidMsg(const brn::ui::ZidNachricht& msg)
 {
+    // The panels and the schematic change the document; while a calculation runs they wait for
+    // its end. Its stop request does not.
+    const bool bAendert = msg.nMsg == WM_NAVIGATE || msg.nMsg == WM_PANEL_SCHLIESSEN ||
+                          msg.nMsg == WM_QUERSCHNITT_WAHL || msg.nMsg == WM_MASSNAHMEN;
+    if (bAendert && CBrantelDoc::LaufendeRechnung()) {
+        NachRechnung(this, [this, msg] { OnZidMsg(msg); });
+        return 1;
+    }
     switch (msg.nMsg) {
     case brn::ui::ZID_DLG_CLOSE_MESSAGE:
         // The program's bridge sends the request alone; dialogs send their result and a template id.
@@ -258,7 +271,14 @@ void CBrantelView::CloseElementDialog()
     std::unique_ptr<IElementDialog> dlg = std::move(m_pDlgElement);
     m_nDlgId = 0;
     dlg.reset();
-    setFocus();
+    NimmFokus();
+}
+
+void CBrantelView::NimmFokus()
+{
+    // A late message for a window the user has left (a master closing after another project was
+    // opened) must not bring that window back to the front.
+    if (!Aktive() || Aktive() == this) setFocus();
 }
 
 void CBrantelView::HidePanels()
@@ -293,10 +313,12 @@ void CBrantelView::OnUpdate(int nHint)
         else
             FillQTab(nHint);
     }
-    if (m_bInfoAuto && brn::ProgramState().m_ergebnisGueltig)
+    // "I&nfo Automatik" opens the information after a calculation; other updates (an undo, a
+    // take-over) only renew an open one, and close it when the result no longer stands.
+    if (m_pDlgInfo || (nHint == kHintBerechnung && m_bInfoAuto && brn::ProgramState().m_ergebnisGueltig))
         OnInfo();
     else if (!m_pDlgQTab)
-        setFocus();
+        NimmFokus();
     m_doc.CheckUeberdruckMF();
     // The pop-up is made afresh from the new values.
     if (m_werteInfo.pInfo) {

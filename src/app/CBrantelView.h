@@ -144,6 +144,9 @@ public:
     void LeereAusstehende() { m_ausstehend.clear(); }
     // Runs the queued commands now (tests; the event loop does the same).
     void FuehreAusstehendeAus();
+    // Runs the oldest queued command; the event loop calls it once per posted command, after the
+    // calculation when one runs.
+    void AusstehenderBefehl();
 
     // Timer, master, menus; the window calls it once the view is in place.
     void OnInitialUpdate();
@@ -224,6 +227,8 @@ protected:
 
 private:
     int m_nBefehlNachMassnahmen = 0;
+    // Takes the focus, unless another view is the active one.
+    void NimmFokus();
     void CreateMaster();
     void ZeigeElement(CISCBase* pElement);
     void OnElementDialog(int nBefehl, int nDlgId);

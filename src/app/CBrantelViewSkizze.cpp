@@ -535,7 +535,7 @@ void CBrantelView::OnPanelSchliessen(long nWer)
         m_pDlgInfo.reset();
     }
     update();
-    setFocus();
+    NimmFokus();
 }
 
 long CBrantelView::OnStopMF()

@@ -10,6 +10,7 @@
 #include "app/CBrantelApp.h"
 #include "app/CFunkView.h"
 #include "app/CMainFrame.h"
+#include "app/NachRechnung.h"
 #include "app/CBrantelView.h"
 #include "document/CBrantelDoc.h"
 #include "exchange/gui/EmailSenden.h"
@@ -61,7 +62,12 @@ CDokumentFenster::~CDokumentFenster()
     // The view and its dialogs go while the document they read still exists.
     delete m_pSplitter;
     m_pSplitter = nullptr;
-    if (m_app.m_pAktDoc == m_pDoc.get()) m_app.m_pAktDoc = nullptr;
+    if (m_app.m_pAktDoc == m_pDoc.get()) {
+        m_app.m_pAktDoc = nullptr;
+        // The program's copy of the result flag was this document's; the next window activated
+        // brings its own.
+        brn::ProgramState().m_ergebnisGueltig = false;
+    }
     m_app.RemoveDocument(m_pDoc.get());
 }
 
@@ -147,6 +153,20 @@ bool CDokumentFenster::SaveModified()
 
 void CDokumentFenster::closeEvent(QCloseEvent* event)
 {
+    if (m_pDoc->IsRechnungAktiv()) {
+        // The run works on this document: a multiple-occupancy run is asked to stop (a
+        // single-occupancy one is short), and the window closes, asking as ever, once it has ended.
+        m_pDoc->SetAbbruch(CBrantelDoc::ABBRUCH);
+        event->ignore();
+        if (!m_bSchliessenNachRechnung) {
+            m_bSchliessenNachRechnung = true;
+            NachRechnung(this, [this] {
+                m_bSchliessenNachRechnung = false;
+                FensterBefehl(brn::ID_FILE_CLOSE);
+            });
+        }
+        return;
+    }
     if (SaveModified())
         event->accept();
     else

@@ -45,6 +45,7 @@ private:
     QSplitter* m_pSplitter = nullptr;
     CFunkView* m_pFunk = nullptr;
     CBrantelView* m_pView = nullptr;
+    bool m_bSchliessenNachRechnung = false;  // closed during its calculation: closes after it
     // The window's own commands, without the view's.
     bool FensterBefehl(int nId);
 };

@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -25,6 +26,7 @@
 #include "app/CDokumentFenster.h"
 #include "app/CSplitterFrame.h"
 #include "app/CStandardToolBar.h"
+#include "app/NachRechnung.h"
 #include "app/CdlgSkizzeBar.h"
 #include "document/CBrantelDoc.h"
 #include "platform/StringTable.h"
@@ -47,6 +49,9 @@ QKeySequence Taste(QString text)
 // The class library's German texts.
 constexpr const char* kKeineDatei = "Zuletzt geöffnete Datei";
 constexpr const char* kBereit = "Bereit";
+
+// Marks the window menu's entries of the open windows.
+constexpr const char* kFensterEintrag = "brnFensterEintrag";
 
 }  // namespace
 
@@ -155,6 +160,7 @@ QMenu* CMainFrame::Menu(const QString& titel) const
 void CMainFrame::AktualisiereMenu(QMenu* pMenu)
 {
     if (pMenu->actions().contains(brn::ui::Befehl(brn::ID_FILE_MRU_FILE1))) AktualisiereZuletzt(pMenu);
+    if (pMenu->actions().contains(brn::ui::Befehl(brn::ID_WINDOW_CASCADE))) AktualisiereFensterListe(pMenu);
     if (pMenu->actions().contains(brn::ui::Befehl(brn::ID_ANGEBOT))) m_app.OnUpdateAngebot(pMenu);
     for (QAction* a : pMenu->actions())
         if (!a->isSeparator() && a->data().isValid()) UpdateCommand(a->data().toInt(), a);
@@ -182,6 +188,35 @@ void CMainFrame::AktualisiereZuletzt(QMenu* pMenu)
     }
 }
 
+void CMainFrame::AktualisiereFensterListe(QMenu* pMenu)
+{
+    for (QAction* a : pMenu->actions())
+        if (a->property(kFensterEintrag).toBool()) {
+            pMenu->removeAction(a);
+            a->deleteLater();
+        }
+    // The open windows in their order, the active one ticked; choosing one brings it to the front.
+    const QList<QMdiSubWindow*> fenster = m_pMdi->subWindowList();
+    QMdiSubWindow* aktiv = m_pMdi->activeSubWindow();
+    for (qsizetype i = 0; i < fenster.size(); ++i) {
+        if (i == 0) {
+            QAction* trenner = pMenu->addSeparator();
+            trenner->setProperty(kFensterEintrag, true);
+        }
+        QMdiSubWindow* w = fenster[i];
+        const auto* f = dynamic_cast<const CDokumentFenster*>(w->widget());
+        QString titel = f ? f->Titel() : w->windowTitle();
+        titel.replace("&", "&&");
+        QAction* a = pMenu->addAction(i < 9 ? QString("&%1 %2").arg(i + 1).arg(titel) : titel);
+        a->setProperty(kFensterEintrag, true);
+        a->setCheckable(true);
+        a->setChecked(w == aktiv);
+        connect(a, &QAction::triggered, this, [this, ziel = QPointer<QMdiSubWindow>(w)] {
+            if (ziel) m_pMdi->setActiveSubWindow(ziel);
+        });
+    }
+}
+
 CDokumentFenster* CMainFrame::AktivesFenster() const
 {
     QMdiSubWindow* w = m_pMdi->activeSubWindow();
@@ -206,6 +241,10 @@ CDokumentFenster* CMainFrame::NeuesFenster(std::unique_ptr<CBrantelDoc> pDoc)
     w->SetSplitter(fenster->Splitter());
     w->ActivateFrame();
     m_pMdi->setActiveSubWindow(w);
+    // The focus of the main window goes to the new view: a dialog that opened the file (and has
+    // just closed) hands the focus back to it, not to the window that had it before, whose
+    // activation would put the old document in front again.
+    fenster->setFocus(Qt::OtherFocusReason);  // its focus proxy is the view
     m_app.m_pAktDoc = &fenster->Dokument();
     AktualisiereTitel();
     return fenster;
@@ -220,6 +259,11 @@ void CMainFrame::AktualisiereTitel()
 
 void CMainFrame::OnCommand(int nId)
 {
+    // A menu or a key during a calculation: the command follows the run.
+    if (CBrantelDoc::LaufendeRechnung()) {
+        NachRechnung(this, [this, nId] { OnCommand(nId); });
+        return;
+    }
     if (CDokumentFenster* f = AktivesFenster(); f && f->OnCommand(nId)) {
         // The window may have closed itself.
         if (AktivesFenster() == f) f->AktualisiereAnsichten();
@@ -231,6 +275,11 @@ void CMainFrame::OnCommand(int nId)
 
 void CMainFrame::UpdateCommand(int nId, QAction* pAction)
 {
+    // During a calculation only the end of the program is offered (it waits for the run).
+    if (CBrantelDoc::LaufendeRechnung()) {
+        pAction->setEnabled(nId == brn::ID_APP_EXIT);
+        return;
+    }
     if (CDokumentFenster* f = AktivesFenster(); f && f->OnUpdateCommand(nId, pAction)) return;
     if (OnFrameUpdate(nId, pAction)) return;
     if (m_app.OnUpdateCommand(nId, pAction)) return;
@@ -275,6 +324,20 @@ bool CMainFrame::OnFrameUpdate(int nId, QAction* pAction)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (CBrantelDoc* pLauf = CBrantelDoc::LaufendeRechnung()) {
+        // The documents stay until the run has ended: a multiple-occupancy run is asked to stop,
+        // a single-occupancy one is short. Then the program ends as it would have.
+        pLauf->SetAbbruch(CBrantelDoc::ABBRUCH);
+        event->ignore();
+        if (!m_bBeendenNachRechnung) {
+            m_bBeendenNachRechnung = true;
+            NachRechnung(this, [this] {
+                m_bBeendenNachRechnung = false;
+                close();
+            });
+        }
+        return;
+    }
     m_pMdi->closeAllSubWindows();
     // Closed windows are hidden at once and deleted later.
     const QList<QMdiSubWindow*> offen = m_pMdi->subWindowList();

@@ -45,9 +45,12 @@ private:
     void BaueMenue();
     void BaueLeisten();
     void AktualisiereZuletzt(QMenu* pMenu);
+    // The window menu's list of the open document windows.
+    void AktualisiereFensterListe(QMenu* pMenu);
 
     CBrantelApp& m_app;
     QMdiArea* m_pMdi = nullptr;
     CStandardToolBar* m_pToolBar = nullptr;
     CdlgSkizzeBar* m_pSkizzeBar = nullptr;
+    bool m_bBeendenNachRechnung = false;  // the program ends once the running calculation has
 };

@@ -217,6 +217,7 @@ void CBrantelDoc::UndoRedoSchritt(bool bUndo)
     // The next calculation pushes the restored state, not the one left.
     if (!Referenz) Referenz = std::make_unique<CBrantelDoc>();
     Referenz->CopyFrom(*this);
+    m_strEingabeReferenz = EingabeAbbild();
     AktErgebnis = -1;
     if (CBrstTab* brst = Datenbank().m_pBRST.get()) brst->LoadBrennstoffe(Aufbau.Feuerstaette.m_sW);
     UpdateAllViews(2);

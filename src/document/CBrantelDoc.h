@@ -280,8 +280,9 @@ public:
     // ---- Single-occupancy calculation (CBrantelDocRechnen.cpp) ----
 
     // The core step for the current cross-section: every load case in its order, the variants
-    // folded into their main cases, the designations of the sections.
-    void CalcLastfaelleEF(CRechenLauf& lauf);
+    // folded into their main cases, the designations of the sections. False when a load case found
+    // no solution: the later cases are not calculated, and the records are no result to stand by.
+    bool CalcLastfaelleEF(CRechenLauf& lauf);
     // One load case (lauf's code and case number), iterated over the two combustion-air
     // temperatures; false when it found no solution (the record is then marked not ok).
     bool ExecuteCalcEF(CRechenLauf& lauf);
@@ -395,8 +396,17 @@ public:
 
     // ---- Calculation command (CBrantelDocBerechnung.cpp) ----
 
-    // Command 40005: input check, driver, reference copy and undo entry.
+    // Command 40005: input check, driver, reference copy and undo entry. Refused (with a beep) while
+    // a calculation runs.
     Folgebefehle OnBerechnung();
+    // The document whose calculation runs, null between runs. A run lets the event loop go on, so
+    // whatever arrives meanwhile must neither start a second run nor take the document away.
+    static CBrantelDoc* LaufendeRechnung();
+    bool IsRechnungAktiv() const { return LaufendeRechnung() == this; }
+    // The input of the system as a byte image: what the project file holds, without the results
+    // of the last run and without the project data, remarks and settings an undo leaves alone.
+    // Two states with the same image differ in nothing a calculation reads.
+    std::string EingabeAbbild();
     // The air-flue notice before a run of a room-sealed system (caption, text); the desktop sets
     // it. None: a plain message.
     std::function<void(const std::string& titel, const std::string& text)> LasHinweisDialog;
@@ -538,6 +548,9 @@ public:
     std::vector<CModul*> ModulListe;        // the chain's elements, collected from the head
     std::size_t ModulPos = 0;
     int OptiStartForm = 0;
+    // The result was valid when the optimisation started: one that calculates nothing (start
+    // dialog cancelled, empty table) leaves it so.
+    bool GueltigVorOptimierung = false;
     double OptiStartD = 0.0, OptiStartA = 0.0, OptiStartB = 0.0;
     int Mehrfachbelegung = 0;               // 1 = EN 13384-2
     int ZustandMF = 0;
@@ -550,6 +563,7 @@ public:
     int MaxIteration = 500;
     bool DinKorrektur = true;
     int IterationMax = 5;
+    static constexpr int ABBRUCH = 2;       // Abbruch: the multiple-occupancy run ends at its next round
     int Abbruch = 0;                        // 2 = cancel
     double LuftTemp[2] = {13.5, 24.0};      // combustion-air temperature of case 1 and 2, °C
     double MaxDistance = 0.3;               // step length of the ring-gap calculation, m
@@ -585,8 +599,10 @@ private:
     };
     // Reads the parts into this (fresh) document; touches no view and no program-wide setting.
     void LadeTeile(brn::CArchive& ar, LadeInfo& info);
-    // Writes the parts; the restrictive mode and the limit setting as given.
-    void SpeichereTeile(brn::CArchive& ar, int nRestriktiv, int nGrenzen);
+    // Writes the parts; the restrictive mode and the limit setting as given. bNurEingabe leaves out
+    // what an undo does not restore (result flag, project data, remarks, place value, start index,
+    // switch).
+    void SpeichereTeile(brn::CArchive& ar, int nRestriktiv, int nGrenzen, bool bNurEingabe = false);
     // The element structure from the layout and the occupancy flag.
     void AufbauErstellen();
     // The parts whose size follows the occupancy table (the room-air connection's records, the
@@ -616,6 +632,9 @@ private:
                         const CWaermeListe& alteWaerme, const std::vector<std::unique_ptr<CAufRaum_MF>>& alteRaeume);
 
     bool m_bModified = true;  // a new document counts as modified
+    // EingabeAbbild of the state the reference copy holds: a run whose input is the same adds no
+    // undo entry. Empty: not known.
+    std::string m_strEingabeReferenz;
     std::string m_strPathName;
     brn::IViewBridge* m_pView = nullptr;
     bool m_bOhneAnsicht = false;  // a document read aside reaches no view

@@ -3,8 +3,10 @@
 // names what the view has to do next. Also the take-overs of the modeless dialogs.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -124,6 +126,32 @@ int CBrantelDoc::fnMeldungBox(int nStringId, int nButtons, int nIcon)
 }
 
 void CBrantelDoc::MeldungBox(int nStringId) { fnMeldungBox(nStringId, brn::MB_OK); }
+
+namespace {
+
+CBrantelDoc* g_pLaufendeRechnung = nullptr;
+
+// Marks the document as the one calculating for the life of the command.
+class RechnungLaeuft {
+public:
+    explicit RechnungLaeuft(CBrantelDoc& doc) { g_pLaufendeRechnung = &doc; }
+    ~RechnungLaeuft() { g_pLaufendeRechnung = nullptr; }
+    RechnungLaeuft(const RechnungLaeuft&) = delete;
+    RechnungLaeuft& operator=(const RechnungLaeuft&) = delete;
+};
+
+}  // namespace
+
+CBrantelDoc* CBrantelDoc::LaufendeRechnung() { return g_pLaufendeRechnung; }
+
+std::string CBrantelDoc::EingabeAbbild()
+{
+    const RechenstandBeiseite beiseite(*this);
+    brn::CArchive ar(std::string{}, DATEI_VERSION);
+    SpeichereTeile(ar, 0, 0, true);
+    const std::vector<std::uint8_t>& bytes = ar.Bytes();
+    return std::string(bytes.begin(), bytes.end());
+}
 
 void CBrantelDoc::SchreibeRechenKopie()
 {
@@ -259,8 +287,14 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
 
 CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
 {
-    const brn::CProfileLauf iniLauf;
     Folgebefehle folge;
+    if (LaufendeRechnung()) {
+        // The run in progress lets events through; a second one would work on the same state.
+        brn::Messages().Beep();
+        return folge;
+    }
+    const RechnungLaeuft laeuft(*this);
+    const brn::CProfileLauf iniLauf;
     const brn::CProgramState& ps = brn::ProgramState();
     // While the command runs, the value query answers the calculation's progress.
     struct StatusEnde {
@@ -271,6 +305,10 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
 
     // Open element pages hand their values back first.
     if (brn::IViewBridge* v = View()) v->CloseElementDialogs(1);
+    // The input as the run finds it, before the check sets its proposals: the same input as the
+    // reference copy's adds no undo entry.
+    const bool bReferenzSchritt = Referenz && !AutoOptimierung;
+    const std::string eingabe = bReferenzSchritt ? EingabeAbbild() : std::string();
     // The crash copy follows the check, which clears the last run's result lists; the records and
     // results are set aside while it is written, so it holds the input alone.
     const bool bEingabenOk = CheckEingaben(folge) != 0;
@@ -284,6 +322,8 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     }
     if (!AutoOptimierung) UndoNachRechnung = 1;
     AktErgebnis = -1;
+    // A cancel asked for after the last run looked for one belongs to that run.
+    Abbruch = 0;
 
     if (Aufbau.Zuluft.m_sW != 0 && !ps.m_anfrage && brn::AppIni().GetInt("GLOBAL", "LASInfo", 0) == 0) {
         if (LasHinweisDialog) {
@@ -330,7 +370,8 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     if (LuftVerbund.m_nStatus == 1) LuftVerbund.CalcVerbLuftTRGI();
 
     if (UndoNachRechnung && Referenz) {
-        if (bReferenzNeu) {
+        if (bReferenzNeu || !bReferenzSchritt || eingabe == m_strEingabeReferenz) {
+            // Nothing to step back to: the reference takes the new results of the same input.
             Referenz->CopyFrom(*this);
         } else {
             // The last calculation's copy itself becomes the undo snapshot, so the document is
@@ -340,6 +381,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
             UndoRedo.Push(std::move(Referenz));
             Referenz = std::move(neu);
         }
+        m_strEingabeReferenz = EingabeAbbild();
     }
 
     UpdateAllViews(1);
@@ -380,6 +422,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnQuerschnittOptimieren()
 
     UndoNachRechnung = 0;
     AutoOptimierung = 1;
+    GueltigVorOptimierung = ErgebnisGueltig != 0;
     ErgebnisGueltig = 0;
     return OnBerechnung();
 }
@@ -409,13 +452,14 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeSauger(const CSauger& bearbeite
             SKopf.SaveErgebnisWerte();
             // The fan keeps no DIN 18160 setting of its own; the INI answers for it.
             const int nDin18160 = brn::AppIni().GetInt("Sauger", "DIN18160", 0);
+            // The fan proof stands beside the result: it never makes a result valid that was not
+            // (the input may have changed since), and one that fails leaves none.
             if (GetWert(DwFestbrennstoff).Int() != 0 && nDin18160 != 0) {
                 SaugerUebernommen = true;
                 CRechenLauf lauf = CRechenLauf::AusProgramm();
-                CalcLastfaelleEF(lauf);
+                if (!CalcLastfaelleEF(lauf)) ErgebnisGueltig = 0;
                 SaugerUebernommen = false;
             }
-            ErgebnisGueltig = 1;
         }
     } else if (Sauger.m_nStatus == 0) {
         Sauger.bDeaktiviert = 1;

@@ -181,6 +181,7 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
     // The next calculation compares with, and can step back to, the loaded state. A result of an
     // older version is calculated again with the current one.
     Referenz->CopyFrom(*this);
+    m_strEingabeReferenz = EingabeAbbild();
     if (info.nVersion < DATEI_VERSION && info.nErgebnisGueltig != 0) {
         MarkiereFehlerhafte(WaermeListe);
         MarkiereFehlerhafte(VerbListe);
@@ -296,8 +297,9 @@ void CBrantelDoc::LadeTeile(brn::CArchive& ar, LadeInfo& info)
     KopieAktiv = 0;
 }
 
-void CBrantelDoc::SpeichereTeile(brn::CArchive& ar, int nRestriktiv, int nGrenzen)
+void CBrantelDoc::SpeichereTeile(brn::CArchive& ar, int nRestriktiv, int nGrenzen, bool bNurEingabe)
 {
+    const bool bAlles = !bNurEingabe;
     ar.SetFileVersion(DATEI_VERSION);
     ar << static_cast<std::int32_t>(DATEI_VERSION);
     brn::SerializeInt(ar, nRestriktiv);
@@ -308,9 +310,11 @@ void CBrantelDoc::SpeichereTeile(brn::CArchive& ar, int nRestriktiv, int nGrenze
     brn::SerializeInt(ar, Gaskonstante);
     FolgeBelegungstabelle();
     Aufbau.Serialize(ar);
-    brn::SerializeInt(ar, ErgebnisGueltig);
-    Projekt.Serialize(ar);
-    Bemerkung.Serialize(ar);
+    if (bAlles) {
+        brn::SerializeInt(ar, ErgebnisGueltig);
+        Projekt.Serialize(ar);
+        Bemerkung.Serialize(ar);
+    }
     AufRaum.Serialize(ar);
     for (auto& w : WaermeListe) w->Serialize(ar);
     for (auto& s : VerbListe) s->Serialize(ar);
@@ -327,6 +331,7 @@ void CBrantelDoc::SpeichereTeile(brn::CArchive& ar, int nRestriktiv, int nGrenze
     OberflTemp.Serialize(ar);
     brn::SerializeInt(ar, EN13384);
     brn::SerializeInt(ar, WdwSchichten);
+    if (!bAlles) return;
     brn::SerializeInt(ar, OrtWert);
     brn::SerializeInt(ar, StartIndex);
     brn::SerializeInt(ar, Schalter);

@@ -278,7 +278,7 @@ bool CBrantelDoc::IterateNebenluft(CRechenLauf& lauf, CNebenLuft* pElement, int 
     return true;
 }
 
-void CBrantelDoc::CalcLastfaelleEF(CRechenLauf& lauf)
+bool CBrantelDoc::CalcLastfaelleEF(CRechenLauf& lauf)
 {
     if (MaxDistance == 0.0) MaxDistance = LadeMaxDistance();
     AbbruchEF = false;
@@ -326,9 +326,9 @@ void CBrantelDoc::CalcLastfaelleEF(CRechenLauf& lauf)
     // Full load, or the fan proof alone.
     lauf.m_nLastfallCode = SaugerUebernommen ? (kVolllast | kSauger) : kVolllast;
     lauf.m_nSchritt = -1;
-    if (!ExecuteCalcEF(lauf)) return;
+    if (!ExecuteCalcEF(lauf)) return false;
     lauf.m_nSchritt = 0;
-    if (SaugerUebernommen) return;
+    if (SaugerUebernommen) return true;
 
     const bool bPfMax = w0 && w0->MitPfMax.m_sW != 0;
     if (bPfMax) {
@@ -336,7 +336,7 @@ void CBrantelDoc::CalcLastfaelleEF(CRechenLauf& lauf)
         startwerte(Tw);
         ++lauf.m_nSchritt;
         lauf.m_nLastfallCode = kVolllast | kMaxUnterdruck;
-        if (!ExecuteCalcEF(lauf)) return;
+        if (!ExecuteCalcEF(lauf)) return false;
     }
 
     bool bTeillast = !WaermeListe.empty();
@@ -349,13 +349,13 @@ void CBrantelDoc::CalcLastfaelleEF(CRechenLauf& lauf)
         startwerte(TwTL);
         lauf.m_nLastfallCode = kTeillast;
         nTeillastFall = ++lauf.m_nSchritt;
-        if (!ExecuteCalcEF(lauf)) return;
+        if (!ExecuteCalcEF(lauf)) return false;
         if (bPfMax) {
             gd.SetFall(2);
             startwerte(TwTL);
             ++lauf.m_nSchritt;
             lauf.m_nLastfallCode = kTeillast | kMaxUnterdruck;
-            if (!ExecuteCalcEF(lauf)) return;
+            if (!ExecuteCalcEF(lauf)) return false;
         }
     }
 
@@ -389,6 +389,7 @@ void CBrantelDoc::CalcLastfaelleEF(CRechenLauf& lauf)
     }
 
     MaxDistance = 0.0;
+    return true;
 }
 
 void CBrantelDoc::KennzeichneRohre(double dPz, int nGruppe)

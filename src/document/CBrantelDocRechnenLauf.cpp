@@ -123,12 +123,16 @@ void CBrantelDoc::BerechnungEF(Folgebefehle& folge)
         }
     }
 
+    // A single run stands by its result only when every load case was solved; an optimisation keeps
+    // its candidates, also those whose cases failed (they show as failed in the table).
+    bool bGeloest = true;
     if (!AutoOptimierung) {
-        CalcLastfaelleEF(lauf);
+        bGeloest = CalcLastfaelleEF(lauf);
     } else {
         for (;;) {
             CalcLastfaelleEF(lauf);
             if (!AutoOptimierung) {
+                bGeloest = false;
                 // A state that cannot exist ended it: the sections get back the cross-section the
                 // optimisation started from, as when the user chooses no candidate.
                 const Querschnitt start{OptiStartForm, OptiStartD, OptiStartA, OptiStartB};
@@ -178,7 +182,7 @@ void CBrantelDoc::BerechnungEF(Folgebefehle& folge)
 
     // The measures' choices last one run.
     if (OptiE) OptiE->Zuruecksetzen();
-    ErgebnisGueltig = AbbruchEF ? 0 : 1;
+    ErgebnisGueltig = bGeloest && !AbbruchEF ? 1 : 0;
     brn::ProgramState().m_ergebnisGueltig = ErgebnisGueltig != 0;
     if (bSaugerMassnahme) folge.Add(kBefehlSaugerDialog);
 }

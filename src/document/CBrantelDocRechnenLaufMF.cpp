@@ -366,8 +366,8 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
     }
 
     // A cancelled start dialog or an empty table calculates nothing and leaves the document as it
-    // was: the head's result stays the valid one, when it has one at all.
-    const bool bGueltig = bBerechnet || SKopf.pErgebnisMF != nullptr;
+    // was: the head's result stays valid when it was valid before the optimisation.
+    const bool bGueltig = bBerechnet || (GueltigVorOptimierung && SKopf.pErgebnisMF != nullptr);
     ErgebnisGueltig = bGueltig ? 1 : 0;
     brn::ProgramState().m_ergebnisGueltig = bGueltig;
     AutoOptimierung = 0;

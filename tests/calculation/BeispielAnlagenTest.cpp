@@ -1018,6 +1018,49 @@ TEST_F(BeispielAnlagen, FanSampleAgreesWithASecondCalculation)
     EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kUnterdruck, doc.Aufbau), 1);
 }
 
+// An optimisation that calculates nothing (its start dialog cancelled) leaves the result as valid
+// as it was before it: a result that an edit made stale does not count again.
+TEST_F(BeispielAnlagen, OptimisationThatCalculatesNothingKeepsTheResultAsValidAsBefore)
+{
+    CBrantelDoc doc;
+    beispiel::Mehrfach(doc, 2, 0.16);
+    Rechne(doc);
+    doc.StartQuerschnittDialog = [](const CBrantelDoc::StartQuerschnittWahl&) { return -1; };
+    doc.OnQuerschnittOptimieren();
+    EXPECT_EQ(doc.ErgebnisGueltig, 1);  // nothing changed: still the result of this input
+    doc.SetModifiedFlag(true);
+    doc.OnQuerschnittOptimieren();
+    EXPECT_EQ(doc.ErgebnisGueltig, 0);
+    EXPECT_FALSE(brn::ProgramState().m_ergebnisGueltig);
+}
+
+// An opened project calculated as it is offers no undo; after a change and a calculation the undo
+// goes back to the opened state, and calculating that again adds no step.
+TEST_F(BeispielAnlagen, UndoStepsOnlyBetweenDifferentInput)
+{
+    for (const char* datei : {"Holzofen-Mauerwerk.bn1", "Mehrfach-2-Geschosse.bn3"}) {
+        SCOPED_TRACE(datei);
+        CBrantelDoc doc;
+        OeffneUndRechne(doc, datei);
+        Rechne(doc);
+        EXPECT_FALSE(doc.CanUndo());
+
+        CSchorn& s = *doc.SchornListe.front();
+        const double dVorher = s.m_cwdL.m_dW;
+        s.m_cwdL.m_dW = dVorher + 0.5;
+        s.WertGeaendert(&s.m_cwdL);
+        doc.SetModifiedFlag(true);
+        doc.OnBerechnung();
+        ASSERT_TRUE(doc.CanUndo());
+        doc.OnEditUndo();
+        EXPECT_EQ(doc.SchornListe.front()->m_cwdL.m_dW, dVorher);
+        EXPECT_FALSE(doc.CanUndo());
+        Rechne(doc);
+        EXPECT_FALSE(doc.CanUndo());
+        EXPECT_TRUE(doc.CanRedo());
+    }
+}
+
 // A valve whose type was never chosen has no diameter: the run ends with the message that no
 // solution is found and the result invalid, not with a valid result of zeros.
 TEST_F(BeispielAnlagen, ValveWithoutDiameterEndsTheRunAsUnsolved)

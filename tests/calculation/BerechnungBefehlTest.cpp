@@ -15,6 +15,26 @@ protected:
     void SetUp() override
     {
         SkriptTest::SetUp();
+        Vollstaendig();
+    }
+    // The fixture's system once more, in a document of its own.
+    void NeuesDokument()
+    {
+        m_doc = std::make_unique<CBrantelDoc>();
+        CBrantelDoc& doc = *m_doc;
+        doc.Aufbau.AnzWrz.m_sW = 0;
+        doc.Aufbau.AbsVerb.m_sW = 0;
+        doc.Aufbau.AbsSchorn.m_sW = 2;
+        doc.Aufbau.AnordnungCode.m_sW = 0x10000000;
+        doc.CreateAufbau();
+        doc.WaermeListe[0]->Brennstoff.m_sW = static_cast<short>(BrennstoffZeileNr(0));
+        doc.RootModul = &doc.SKopf;
+        doc.SKopf.m_pZweig = &m_skript;
+        doc.SKopf.m_pVorgaenger = nullptr;
+        Vollstaendig();
+    }
+    void Vollstaendig()
+    {
         CBrantelDoc& doc = *m_doc;
         doc.SetView(&m_view);
         doc.Aufbau.m_nStatus = 1;
@@ -410,4 +430,115 @@ TEST_F(Befehl, BreechesPositionRecalculatesOnlyWhenItChanged)
     folge = doc.OnLageHosenstueck();
     ASSERT_EQ(doc.HosenLageGeaendert, 1);
     EXPECT_FALSE(m_skript.m_aufrufe.empty());
+}
+
+// A run that does not solve every load case leaves no valid result after an edit: not in the
+// document, not in the program's copy that the views and reports read, not in the saved file.
+TEST_F(Befehl, ARunWithoutSolutionLeavesNoValidResultToShowOrSave)
+{
+    // An air-flue system whose ring gap never gives a usable value: the case runs into its
+    // 250 rounds without the iteration step giving up on its own.
+    const auto ohneLoesung = [](AbgasZustand& z) {
+        z.bLAS = 1;
+        z.bLAS_ok_T = 0;
+        z.bLAS_ok_P = 0;
+        z.MB.dTempVerbrennLuft = 40.0;
+        z.OB.dTempVerbrennLuft = 40.0;
+    };
+    struct Fall {
+        const char* name;
+        int nFehlerCode;  // load-case bit that fails
+    };
+    for (const Fall& f : {Fall{"full load", 1}, Fall{"part load after a solved full load", 2}}) {
+        SCOPED_TRACE(f.name);
+        NeuesDokument();
+        CBrantelDoc& doc = *m_doc;
+        doc.WaermeListe[0]->Teillast.m_sW = 1;
+        m_skript.m_skript = nullptr;
+        doc.OnBerechnung();
+        ASSERT_EQ(doc.ErgebnisGueltig, 1);
+
+        doc.WaermeListe[0]->Qn.m_dW += 1.0;
+        doc.SetModifiedFlag(true);  // what every page does with an entered value
+        m_skript.m_skript = [&](AbgasZustand& z, const SkriptModul::Aufruf& a) {
+            if (a.nLastfall & f.nFehlerCode) ohneLoesung(z);
+        };
+        m_meldungen.m_entries.clear();
+        doc.OnBerechnung();
+        ASSERT_FALSE(m_meldungen.m_entries.empty());
+        EXPECT_EQ(m_meldungen.m_entries.back().text, brn::LoadString(57350));
+        EXPECT_EQ(doc.ErgebnisGueltig, 0);
+        EXPECT_FALSE(brn::ProgramState().m_ergebnisGueltig);
+
+        const auto datei = m_ordner->Path() / "nach-fehler.bn1";
+        ASSERT_TRUE(doc.OnSaveDocument(datei));
+        CBrantelDoc wieder;
+        ASSERT_TRUE(wieder.OnOpenDocument(datei));
+        EXPECT_EQ(wieder.ErgebnisGueltig, 0);
+        EXPECT_FALSE(brn::ProgramState().m_ergebnisGueltig);
+    }
+}
+
+// Taking the fan page over keeps the result as valid as it was: after an edit it does not make
+// the old result count again.
+TEST_F(Befehl, FanTakeOverNeverMakesAStaleResultValid)
+{
+    CBrantelDoc& doc = *m_doc;
+    doc.OnBerechnung();
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    doc.WaermeListe[0]->Qn.m_dW += 1.0;
+    doc.SetModifiedFlag(true);
+    CSauger bearbeitet;
+    bearbeitet.bDeaktiviert = 0;
+    bearbeitet.m_nStatus = 1;
+    doc.UebernehmeSauger(bearbeitet, 1);
+    EXPECT_EQ(doc.ErgebnisGueltig, 0);
+}
+
+// The run lets the event loop go on; a second calculation asked for meanwhile (on this or any
+// document) is refused with a beep and changes nothing of the running one.
+TEST_F(Befehl, NoSecondCalculationStartsWhileOneRuns)
+{
+    CBrantelDoc& doc = *m_doc;
+    CBrantelDoc anderes;
+    int nDurchlaeufe = 0;
+    CBrantelDoc::Folgebefehle zweite{{-1}};
+    m_skript.m_skript = [&](AbgasZustand&, const SkriptModul::Aufruf&) {
+        if (nDurchlaeufe++ > 0) return;
+        zweite = doc.OnBerechnung();
+        anderes.OnBerechnung();
+    };
+    doc.OnBerechnung();
+    EXPECT_TRUE(zweite.befehle.empty());
+    EXPECT_EQ(m_meldungen.m_beeps, 2);
+    EXPECT_EQ(nDurchlaeufe, 1);  // the refused runs did not pass the chain
+    EXPECT_EQ(doc.ErgebnisGueltig, 1);
+    EXPECT_EQ(anderes.Referenz, nullptr);
+    // Afterwards the next one runs.
+    doc.OnBerechnung();
+    EXPECT_EQ(nDurchlaeufe, 2);
+}
+
+// Undo steps between calculated states of different input: calculating the same input again
+// adds no step; a change of input followed by a calculation adds exactly one.
+TEST_F(Befehl, OnlyAChangedInputMakesTheNextCalculationUndoable)
+{
+    CBrantelDoc& doc = *m_doc;
+    doc.WaermeListe[0]->Qn.m_dW = 20.0;
+    doc.OnBerechnung();
+    doc.OnBerechnung();
+    doc.OnBerechnung();
+    EXPECT_FALSE(doc.CanUndo());
+
+    doc.WaermeListe[0]->Qn.m_dW = 25.0;
+    doc.SetModifiedFlag(true);
+    doc.OnBerechnung();
+    doc.OnBerechnung();
+    ASSERT_EQ(doc.UndoRedo.UndoStack.size(), 1u);
+    // Project data and remarks are not stepped back, so they make no step either.
+    doc.Projekt.Nummer.m_cs = "P-1";
+    doc.OnBerechnung();
+    ASSERT_EQ(doc.UndoRedo.UndoStack.size(), 1u);
+    const auto& bild = dynamic_cast<const CBrantelDoc&>(*doc.UndoRedo.UndoStack[0]);
+    EXPECT_EQ(bild.WaermeListe[0]->Qn.m_dW, 20.0);
 }

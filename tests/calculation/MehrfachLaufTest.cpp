@@ -90,24 +90,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // An optimisation that calculates no candidate (start dialog cancelled, or no cross-section in the
-// table) leaves the document as it was: the head's earlier result is shown as valid again. Without
-// an earlier result there is nothing valid to show. An empty table is said, and no empty list is
-// offered to choose from.
+// table) leaves the document as it was: the head's earlier result is shown as valid again when it
+// was valid as the optimisation started. Without an earlier result, or with one an edit made
+// stale, there is nothing valid to show. An empty table is said, and no empty list is offered to
+// choose from.
 TEST_F(LaufMF, OptimisationWithoutCandidateKeepsTheEarlierResultValid)
 {
     struct Fall {
         const char* name;
         bool bTabelle;  // the program folder holds a table file; else there is none
         bool bFrueher;  // the head holds an earlier result
+        bool bGueltigVorher = true; // ... and it was valid as the optimisation started
+        bool bErwartet = true;
     };
     for (const Fall f : {Fall{"cancelled", true, true}, Fall{"empty table", false, true},
-                         Fall{"cancelled, nothing before", true, false}}) {
+                         Fall{"cancelled, nothing before", true, false, true, false},
+                         Fall{"cancelled, stale before", true, true, false, false},
+                         Fall{"empty table, stale before", false, true, false, false}}) {
         CBrantelDoc& doc = *m_doc;
         const fs::path datei = m_ordner->Path() / "INNENTAB.INI";
         fs::remove(datei);
         if (f.bTabelle) std::ofstream(datei) << "[INNENTAB]\nR1=0.15\nR2=0.18\n";
         doc.SKopf.pErgebnisMF = f.bFrueher ? std::make_unique<CErgebnis_MF>() : nullptr;
         const CErgebnis_MF* alt = doc.SKopf.pErgebnisMF.get();
+        doc.GueltigVorOptimierung = f.bGueltigVorher;
         doc.ErgebnisGueltig = 0;  // as the optimisation command leaves it
         brn::ProgramState().m_ergebnisGueltig = false;
         doc.AutoOptimierung = 1;
@@ -122,8 +128,8 @@ TEST_F(LaufMF, OptimisationWithoutCandidateKeepsTheEarlierResultValid)
         m_meldungen.m_entries.clear();
         CBrantelDoc::Folgebefehle folge;
         doc.BerechnungMF(folge);
-        EXPECT_EQ(doc.ErgebnisGueltig, f.bFrueher ? 1 : 0) << f.name;
-        EXPECT_EQ(brn::ProgramState().m_ergebnisGueltig, f.bFrueher) << f.name;
+        EXPECT_EQ(doc.ErgebnisGueltig, f.bErwartet ? 1 : 0) << f.name;
+        EXPECT_EQ(brn::ProgramState().m_ergebnisGueltig, f.bErwartet) << f.name;
         EXPECT_EQ(doc.AutoOptimierung, 0) << f.name;
         EXPECT_TRUE(m_mf.m_aufrufe.empty()) << f.name;
         EXPECT_EQ(doc.SKopf.pErgebnisMF.get(), alt) << f.name;

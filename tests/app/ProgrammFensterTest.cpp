@@ -1,0 +1,307 @@
+// The program as main() wires it, driven through its main window: an opened project comes to the
+// front, a document window or the program closed during a calculation waits for the run instead of
+// taking it away, and an undo neither reopens the result information nor follows a calculation of
+// unchanged input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+
+#include "app/AnsichtFabriken.h"
+#include "app/AppOrdner.h"
+#include "app/CBrantelApp.h"
+#include "app/CBrantelView.h"
+#include "app/CDokumentFenster.h"
+#include "app/CFunkView.h"
+#include "app/CMainFrame.h"
+#include "app/DesktopDialoge.h"
+#include "app/ToolkitHaken.h"
+#include "dialogs/elements/CBrnMasterDLG.h"
+#include "dialogs/elements/CDlgWaerme.h"
+#include "document/CBrantelDoc.h"
+#include "exchange/gui/AutomatikLauf.h"
+#include "platform/ProgramState.h"
+#include "reports/LlReport.h"
+#include "resources/CommandIds.h"
+#include "support/QtTestHilfen.h"
+#include "support/TempFolder.h"
+#include "ui/Befehle.h"
+#include "ui/CISCStatic.h"
+#include "ui/CParsedEdit.h"
+#include "ui/DesktopSinks.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProgrammFenster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        brn::test::RichteAppOrdnerEin(m_tmp.Path());
+        // main()'s wiring; only the message boxes answer without a screen, and nothing asks at the
+        // start (no start window, no start dialog, no conversation server).
+        brn::ui::InstallDesktopSinks();
+        brn::ProgramState().m_messages = &m_meldungen;
+        SetzeToolkitHaken();
+        SetzeAnsichtFabriken();
+        m_app = std::make_unique<CBrantelApp>(CStartModus{});
+        SetzeDesktopDialoge(m_app->m_dialoge);
+        m_app->m_dialoge.automatik = AutomatikLauf;
+        m_app->m_dialoge.startFenster = nullptr;
+        m_app->m_dialoge.eroeffnen = nullptr;
+        m_app->m_dialoge.serverStarten = nullptr;
+        m_app->m_dialoge.serverStoppen = nullptr;
+        brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);  // the air-flue note, switched off once
+        brn::AppIni().WriteInt("WRZ", "Haftung", 1);      // the makers' data notice, accepted once
+        ASSERT_TRUE(m_app->InitInstance());
+        Rahmen().show();
+        QApplication::setActiveWindow(&Rahmen());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Rahmen()));
+    }
+    void TearDown() override
+    {
+        brn::test::RaeumeAppAuf(m_app);
+        CBrantelView::Fabriken() = {};
+        CISCStatic::SchemaZeichner() = nullptr;
+    }
+
+    CMainFrame& Rahmen() { return m_app->Rahmen(); }
+    fs::path Kopie(const std::string& name)
+    {
+        const fs::path ziel = m_tmp.Path() / name;
+        fs::copy_file(fs::path(BRN_EXAMPLES) / name, ziel, fs::copy_options::overwrite_existing);
+        return ziel;
+    }
+    static void Verarbeite(int n = 20)
+    {
+        for (int i = 0; i < n; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(5);
+        }
+    }
+    // A menu command as the user chooses it.
+    static void Befehl(int nId) { brn::ui::Befehl(nId)->trigger(); }
+    // "Öffnen..." with the program's own file dialog, answered with the file.
+    void OeffneMitDialog(const fs::path& datei)
+    {
+        auto* suche = new QTimer(&Rahmen());
+        QObject::connect(suche, &QTimer::timeout, suche, [suche, datei] {
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            suche->deleteLater();
+            dlg->selectFile(QString::fromStdString(datei.string()));
+            QMetaObject::invokeMethod(dlg, "accept");
+        });
+        suche->start(10);
+        Befehl(brn::ID_FILE_OPEN);
+        Verarbeite();
+    }
+    CDokumentFenster* Aktives() { return Rahmen().AktivesFenster(); }
+
+    brn::test::TempFolder m_tmp;
+    brn::CHeadlessMessages m_meldungen;
+    std::unique_ptr<CBrantelApp> m_app;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- item: the window in front
+
+// A project opened while another is open comes to the front: its window is the active one, the
+// title names it, and the window menu lists both windows with it ticked. Choosing the other
+// entry brings that one back, and the title follows.
+TEST_F(ProgrammFenster, AProjectOpenedBesideAnotherComesToTheFront)
+{
+    OeffneMitDialog(Kopie("Holzofen-Mauerwerk.bn1"));
+    CDokumentFenster* erstes = Aktives();
+    ASSERT_NE(erstes, nullptr);
+    EXPECT_TRUE(Rahmen().windowTitle().contains("Holzofen-Mauerwerk.bn1"));
+
+    OeffneMitDialog(Kopie("Gas-Brennwert-Ueberdruck.bn1"));
+    CDokumentFenster* zweites = Aktives();
+    ASSERT_NE(zweites, nullptr);
+    EXPECT_NE(zweites, erstes);
+    EXPECT_EQ(zweites->Titel(), "Gas-Brennwert-Ueberdruck.bn1");
+    EXPECT_TRUE(Rahmen().windowTitle().contains("Gas-Brennwert-Ueberdruck.bn1")) << Rahmen().windowTitle().toStdString();
+    EXPECT_EQ(m_app->m_pAktDoc, &zweites->Dokument());
+
+    QMenu* fenster = Rahmen().Menu("&Fenster");
+    ASSERT_NE(fenster, nullptr);
+    emit fenster->aboutToShow();
+    QStringList eintraege;
+    QAction* zumErsten = nullptr;
+    for (QAction* a : fenster->actions()) {
+        if (!a->isCheckable()) continue;
+        eintraege << a->text() + (a->isChecked() ? " *" : "");
+        if (a->text().contains("Holzofen")) zumErsten = a;
+    }
+    EXPECT_EQ(eintraege, (QStringList{"&1 Holzofen-Mauerwerk.bn1", "&2 Gas-Brennwert-Ueberdruck.bn1 *"}));
+    // Opening the menu again lists them once.
+    emit fenster->aboutToShow();
+    int nAnzahl = 0;
+    for (QAction* a : fenster->actions()) nAnzahl += a->isCheckable() ? 1 : 0;
+    EXPECT_EQ(nAnzahl, 2);
+
+    ASSERT_NE(zumErsten, nullptr);
+    zumErsten->trigger();
+    Verarbeite();
+    EXPECT_EQ(Aktives(), erstes);
+    EXPECT_TRUE(Rahmen().windowTitle().contains("Holzofen-Mauerwerk.bn1"));
+}
+
+// ---------------------------------------------------------------- item: closing during a run
+
+// The window of a two-floor system is closed while its calculation runs: the run ends first
+// (it is asked to stop), then the window closes as ever, asking to save the change it holds.
+// Nothing is freed under the run, the change is in the file, and a second calculation asked for
+// meanwhile does not start inside the first.
+TEST_F(ProgrammFenster, ClosingTheWindowDuringItsCalculationWaitsForTheRunAndLosesNothing)
+{
+    const fs::path datei = Kopie("Mehrfach-2-Geschosse.bn3");
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
+    ASSERT_NE(pDoc, nullptr);
+    QPointer<QMdiSubWindow> rahmen = Rahmen().MdiArea()->activeSubWindow();
+    ASSERT_NE(rahmen, nullptr);
+    pDoc->Projekt.Nummer.m_cs = "P-2024-77";
+    pDoc->SetModifiedFlag(true);
+
+    bool bWaehrend = false, bOffenWaehrend = false;
+    m_meldungen.m_entries.clear();
+    QTimer::singleShot(0, &Rahmen(), [&] {
+        bWaehrend = pDoc->StatusDialog != nullptr;  // the run's progress is set
+        rahmen->close();
+        Befehl(brn::ID_BERECHNUNG);  // waits: it is not the run's to start another
+        bOffenWaehrend = rahmen && rahmen->isVisible();
+    });
+    Befehl(brn::ID_BERECHNUNG);
+    EXPECT_TRUE(bWaehrend) << "the close request arrived after the run";
+    EXPECT_TRUE(bOffenWaehrend);
+    for (int i = 0; i < 200 && rahmen; ++i) Verarbeite(1);
+    EXPECT_TRUE(rahmen.isNull()) << "the window closes once the run has ended";
+    ASSERT_FALSE(m_meldungen.m_entries.empty());
+    EXPECT_NE(m_meldungen.m_entries.back().text.find("speichern"), std::string::npos);
+    EXPECT_TRUE(m_app->m_arrDocs.empty());
+
+    CBrantelDoc wieder;
+    ASSERT_TRUE(wieder.OnOpenDocument(datei));
+    EXPECT_EQ(wieder.Projekt.Nummer.m_cs, "P-2024-77");
+}
+
+// "&Beenden" during the calculation: the program ends once the run has ended, and it asks for
+// the unsaved change as it always does.
+TEST_F(ProgrammFenster, EndingTheProgramDuringACalculationWaitsForTheRun)
+{
+    const fs::path datei = Kopie("Mehrfach-2-Geschosse.bn3");
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
+    ASSERT_NE(pDoc, nullptr);
+    pDoc->Projekt.Nummer.m_cs = "P-2024-78";
+    pDoc->SetModifiedFlag(true);
+    bool bWaehrend = false;
+    QTimer::singleShot(0, &Rahmen(), [&] {
+        bWaehrend = pDoc->StatusDialog != nullptr;
+        Befehl(brn::ID_APP_EXIT);
+    });
+    Befehl(brn::ID_BERECHNUNG);
+    EXPECT_TRUE(bWaehrend);
+    for (int i = 0; i < 200 && Rahmen().isVisible(); ++i) Verarbeite(1);
+    EXPECT_FALSE(Rahmen().isVisible());
+    EXPECT_TRUE(m_app->m_arrDocs.empty());
+    CBrantelDoc wieder;
+    ASSERT_TRUE(wieder.OnOpenDocument(datei));
+    EXPECT_EQ(wieder.Projekt.Nummer.m_cs, "P-2024-78");
+}
+
+// ---------------------------------------------------------------- item: undo and the result information
+
+namespace {
+
+// The field of a page of the element the command opens in the view's master (once open, the
+// same pages).
+template <class Seite>
+CParsedEdit* Seitenfeld(CBrantelView& v, int nBefehl, int nId)
+{
+    if (!v.m_pMaster || !v.m_pMaster->isVisible()) {
+        brn::ui::Befehl(nBefehl)->trigger();
+        for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    }
+    if (!v.m_pMaster) return nullptr;
+    for (CBrnDialog* seite : v.m_pMaster->Seiten())
+        if (dynamic_cast<Seite*>(seite))
+            if (auto* feld = dynamic_cast<CParsedEdit*>(seite->GetDlgItem(nId))) return feld;
+    return nullptr;
+}
+
+// Types the text into the field as the user does: focus, select all, the keys, leave with Tab.
+void Tippe(CParsedEdit* feld, const char* text)
+{
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClicks(feld, text);
+    QTest::keyClick(feld, Qt::Key_Tab);
+}
+
+constexpr int kIdAbgastemperatur = 112;  // flue-gas temperature at full load, heat-generator page
+
+}  // namespace
+
+// Calculating the opened project as it is offers no undo. After a change and a calculation the
+// undo is offered; the result information the user has closed does not come back with the undo,
+// and one left open shows the restored state's information.
+TEST_F(ProgrammFenster, UndoFollowsChangedInputAndLeavesTheClosedInformationClosed)
+{
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(Kopie("Holzofen-Mauerwerk.bn1"));
+    ASSERT_NE(pDoc, nullptr);
+    CBrantelView& v = *Rahmen().FensterVon(pDoc)->View();
+    QAction* undo = brn::ui::Befehl(brn::ID_RUECKGAENGIG);
+
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    ASSERT_EQ(pDoc->ErgebnisGueltig, 1);
+    Rahmen().UpdateCommand(brn::ID_RUECKGAENGIG, undo);
+    EXPECT_FALSE(undo->isEnabled()) << "nothing was changed: there is nothing to step back to";
+
+    // With a flue gas of 60 °C instead of 300 °C the chimney fails its proof, and the information
+    // says why.
+    CParsedEdit* tw = Seitenfeld<CDlgWaerme>(v, brn::ID_WAERMEERZEUGER, kIdAbgastemperatur);
+    ASSERT_NE(tw, nullptr);
+    Tippe(tw, "60");
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    ASSERT_EQ(pDoc->ErgebnisGueltig, 1);
+    ASSERT_NE(v.m_pDlgInfo, nullptr) << "the information opens after the calculation";
+    EXPECT_TRUE(v.m_pDlgInfo->Fenster()->isVisible());
+    Rahmen().UpdateCommand(brn::ID_RUECKGAENGIG, undo);
+    ASSERT_TRUE(undo->isEnabled());
+
+    // The user closes the information; the undo brings back the 300 °C, not the panel.
+    auto* schliessen = brn::test::Control<QPushButton>(v.m_pDlgInfo->Fenster(), 1);
+    ASSERT_NE(schliessen, nullptr);
+    QTest::mouseClick(schliessen, Qt::LeftButton);
+    Verarbeite();
+    ASSERT_EQ(v.m_pDlgInfo, nullptr);
+    undo->trigger();
+    Verarbeite();
+    EXPECT_EQ(pDoc->WaermeListe.front()->Tw.m_dW, 300.0);
+    EXPECT_EQ(v.m_pDlgInfo, nullptr);
+    // Redo and undo again: the information stays closed at every step.
+    brn::ui::Befehl(brn::ID_WIEDERHERSTELLEN)->trigger();
+    Verarbeite();
+    EXPECT_EQ(pDoc->WaermeListe.front()->Tw.m_dW, 60.0);
+    EXPECT_EQ(v.m_pDlgInfo, nullptr);
+    EXPECT_TRUE(pDoc->ErgebnisGueltig);
+}
