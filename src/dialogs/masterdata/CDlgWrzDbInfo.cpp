@@ -9,7 +9,6 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
-#include "kernel/Hilfsfunktionen.h"
 #include "platform/Folders.h"
 #include "platform/Interfaces.h"
 #include "ui/ControlId.h"
@@ -19,6 +18,15 @@
 namespace {
 // The notice is a few pages of text; anything larger is not it.
 constexpr std::size_t kMaxBytes = 4u << 20;
+// In place of a notice file that is missing or empty.
+constexpr const char* kErsatzText =
+    "Hinweis zur Wärmeerzeugerdatenbank\n\n"
+    "Der Hinweistext der Datenbank (%1) fehlt im Programmordner.\n\n"
+    "Die Angaben der Wärmeerzeugerdatenbank stammen aus Unterlagen der Hersteller oder wurden von Anwendern "
+    "erfasst; die mitgelieferten Einträge sind Beispiele. Prüfen Sie jeden übernommenen Datensatz mit dem "
+    "aktuellen Datenblatt der eingebauten Feuerstätte. Für die Richtigkeit der Datenbank wird keine Gewähr "
+    "übernommen.\n\n"
+    "Mit „Akzeptieren“ steht Ihnen die Datenbank zur Verfügung, mit „NICHT akzeptieren“ bleibt sie geschlossen.";
 }  // namespace
 
 CDlgWrzDbInfo::CDlgWrzDbInfo(QWidget* pParent) : QDialog(pParent)
@@ -47,13 +55,18 @@ CDlgWrzDbInfo::CDlgWrzDbInfo(QWidget* pParent) : QDialog(pParent)
     l->addLayout(knoepfe);
 }
 
+std::filesystem::path CDlgWrzDbInfo::HinweisDatei() const
+{
+    const std::filesystem::path ordner = brn::InstallFolder();
+    return brn::FindFileNoCase(ordner, m_strDatei).value_or(ordner / m_strDatei);
+}
+
 void CDlgWrzDbInfo::OnInitDialog()
 {
     m_pText->clear();
-    const std::filesystem::path ordner = fnProgPfad();
-    const auto datei = brn::FindFileNoCase(ordner, m_strDatei);
-    if (datei)
-        if (const auto bytes = brn::ReadWholeFile(*datei, kMaxBytes)) brn::ui::RtfInDokument(*bytes, *m_pText->document());
+    if (const auto bytes = brn::ReadWholeFile(HinweisDatei(), kMaxBytes)) brn::ui::RtfInDokument(*bytes, *m_pText->document());
+    if (m_pText->document()->toPlainText().trimmed().isEmpty())
+        m_pText->setPlainText(QString::fromUtf8(kErsatzText).arg(QString::fromStdString(m_strDatei)));
     m_pText->moveCursor(QTextCursor::Start);
     if (!m_strTitel.empty()) setWindowTitle(QString::fromStdString(m_strTitel));
 }
