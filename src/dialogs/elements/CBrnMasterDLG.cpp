@@ -2,14 +2,12 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -30,9 +28,6 @@ using namespace brn::dlg;
 using brn::ui::SetControlId;
 
 namespace {
-
-// The master's size (542 x 395 dialog units): it fits a screen of 1366 x 768 with the main window's frame.
-const QSize kGrundGroesse(813, 642);
 
 constexpr int ROLLE_DATEN = Qt::UserRole;
 
@@ -164,11 +159,7 @@ CBrnMasterDLG::CBrnMasterDLG(QWidget* pAnsicht, CBrantelDoc* pDokument, CNavigat
     SetControlId(m_pSeitenFlaeche, IDC_SEITENFLAECHE);
     auto* flaeche = new QGridLayout(m_pSeitenFlaeche);
     flaeche->setContentsMargins(0, 0, 0, 0);
-    m_pRollen = new QScrollArea(this);
-    m_pRollen->setWidget(m_pSeitenFlaeche);
-    m_pRollen->setWidgetResizable(true);
-    m_pRollen->setFrameShape(QFrame::NoFrame);
-    mitte->addWidget(m_pRollen, 3);
+    mitte->addWidget(m_pSeitenFlaeche, 3);
 
     auto* rechts = new QVBoxLayout;
     mitte->addLayout(rechts, 2);
@@ -209,7 +200,7 @@ CBrnMasterDLG::CBrnMasterDLG(QWidget* pAnsicht, CBrantelDoc* pDokument, CNavigat
     connect(m_treeElemente, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* neu, QTreeWidgetItem*) { OnSelChanged(neu); });
 
-    resize(kGrundGroesse);
+    resize(813, 642);  // 542 x 395 dialog units
     FillTree();
 }
 
@@ -352,7 +343,6 @@ void CBrnMasterDLG::ZeigeSeite(int nIndex, bool bFokus)
     pal.setColor(QPalette::Window, erste->m_clrKopf);
     pal.setColor(QPalette::WindowText, erste->m_clrKopfText);
     m_pKopf->setPalette(pal);
-    PasseGroesseAn();
     if (bFokus) brn::ui::ZidPostAn(this, WM_MASTER_FOKUS);
 }
 
@@ -421,16 +411,6 @@ void CBrnMasterDLG::OnSelChanged(QTreeWidgetItem* neu)
     }
     m_nAktSeite = 0;
     ZeigeSeite(0, !m_bKeinFokus);
-}
-
-void CBrnMasterDLG::PasseGroesseAn()
-{
-    layout()->activate();
-    const QSize rand = size() - m_pRollen->viewport()->size();
-    QSize ziel = (m_pSeitenFlaeche->sizeHint() + rand).expandedTo(size());
-    if (const QScreen* bildschirm = screen()) ziel = ziel.boundedTo(bildschirm->availableGeometry().size());
-    ziel = ziel.expandedTo(size());  // a small screen leaves it as it is: the page area scrolls
-    if (ziel != size()) resize(ziel);
 }
 
 int CBrnMasterDLG::FindFirstInvalidPage()

@@ -18,8 +18,6 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class QScrollArea;
-
 class CBrnMasterDLG : public CISCDialog {
     Q_OBJECT
 public:
@@ -75,8 +73,6 @@ private:
     // Stores every page and lets the object take the copy over; true when the structure was rebuilt.
     bool CommitPages();
     void DestroyPages();
-    // Grows the master to its page, as far as the screen allows (never shrinks while it is open).
-    void PasseGroesseAn();
     void SetzeMarke(QTreeWidgetItem* item, int nMarke);
     void AktualisiereItem(QTreeWidgetItem* item, const CMaskenItem& beschreibung);
     void FokusAufErstesFeld(CBrnDialog* seite);
@@ -97,7 +93,6 @@ private:
     CISCStatic* m_pNaviBild = nullptr;  // the schematic panel, a child
     QLabel* m_pKopf = nullptr;
     QWidget* m_pSeitenFlaeche = nullptr;
-    QScrollArea* m_pRollen = nullptr;  // around the page area: a page taller than the screen scrolls
     QPushButton* m_pWeiter = nullptr;
     QPushButton* m_pZurueck = nullptr;
     QPoint m_ptZiehen{-1, -1};
