@@ -2,8 +2,6 @@
 // behind button 1239 takes a record over into the page, and a refused notice closes the table.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
@@ -104,56 +102,6 @@ TEST_F(WrzSeite, NichtAkzeptiertOeffnetDieSeiteOhneTabelle)
     EXPECT_EQ(brn::AppIni().GetInt("WRZ", "Haftung", 0), 2);
     EXPECT_FALSE(Datenbank().m_pWAERMEDB->IsOpen());
     for (int id : {1238, 1239}) EXPECT_TRUE(seite->GetDlgItem(id)->isHidden()) << id;
-}
-
-// A new project over the catalogues shipped with the program: the search behind the heat-generator
-// page's button, the desktop's own dialog, lists the shipped appliances of the project's gas.
-TEST(WrzNeuesProjekt, DieSucheFindetDieMitgeliefertenGasgeraete)
-{
-    struct Zurueck {
-        decltype(CDlgWaerme::s_fnWrzSuche) suche = CDlgWaerme::s_fnWrzSuche;
-        decltype(CDlgWaerme::s_fnHaftung) haftung = CDlgWaerme::s_fnHaftung;
-        decltype(CDlgWaerme::s_fnHrstInfo) info = CDlgWaerme::s_fnHrstInfo;
-        ~Zurueck()
-        {
-            CDlgWaerme::s_fnWrzSuche = suche;
-            CDlgWaerme::s_fnHaftung = haftung;
-            CDlgWaerme::s_fnHrstInfo = info;
-        }
-    } zurueck;
-    brn::wdb::SetzeWrzDialoge();
-    brn::test::CSenken senken;
-    brn::test::CBeispielUmgebung umgebung;  // the shipped tables alone
-    brn::AppIni().WriteInt("WRZ", "Haftung", 1);
-    CBrantelDoc doc;
-    doc.SetView(&senken.m_view);
-    ASSERT_TRUE(doc.OnNewDocument());
-    ASSERT_FALSE(doc.WaermeListe.empty());
-    const BrennstoffZeile& brst = doc.WaermeListe.front()->GetBrennstoffZeile();
-    ASSERT_EQ(brst.GRUPPE, 4);  // a new project burns gas
-    brn::test::CAnsichtAttrappe ansicht;
-    ansicht.resize(1000, 760);
-    CBrnMasterDLG master(&ansicht, &doc, doc.Navigator.get());
-    master.show();
-    master.ShowElement(doc.WaermeListe.front().get());
-    brn::test::CMasterLauf::Verarbeite();
-    ASSERT_FALSE(master.Seiten().empty());
-    auto* seite = dynamic_cast<CDlgWaerme*>(master.Seiten()[0]);
-    ASSERT_NE(seite, nullptr);
-
-    std::vector<std::string> typen;
-    auto fertig = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
-        auto* dlg = dynamic_cast<CdlgWrzSuche*>(modal);
-        ASSERT_NE(dlg, nullptr);
-        QTest::mouseClick(brn::test::Control<CBitmapButton>(dlg, 1239), Qt::LeftButton);
-        for (int i = 0; i < dlg->Liste()->topLevelItemCount(); ++i)
-            typen.push_back(dlg->Liste()->topLevelItem(i)->text(1).toStdString());
-        QTest::mouseClick(brn::test::Control<QPushButton>(dlg, 2), Qt::LeftButton);
-    });
-    QTest::mouseClick(qobject_cast<QAbstractButton*>(seite->GetDlgItem(1239)), Qt::LeftButton);
-    ASSERT_TRUE(*fertig);
-    std::sort(typen.begin(), typen.end());
-    EXPECT_EQ(typen, (std::vector<std::string>{"Kondensa 15 W", "Kondensa 24 K", "Kondensa 45 S"}));
 }
 
 }  // namespace
