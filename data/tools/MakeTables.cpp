@@ -16,6 +16,7 @@
 #include "database/CBauartTab.h"
 #include "database/CBemerkungTab.h"
 #include "database/CBrstTab.h"
+#include "database/CDatenbank.h"
 #include "database/CHerstellerTab.h"
 #include "database/CInfoTab.h"
 #include "database/CMatKennwTab.h"
@@ -175,6 +176,13 @@ bool WriteTable(const std::string& name, const Layout& layout, const fs::path& c
         }
         index.push_back(j);
     }
+    // A table with a sound-alike key of its type gets it as the program stores it, where the CSV leaves it out.
+    const int jSound = table.FieldIndex("TYPSOUND");
+    std::ptrdiff_t cTyp = -1, cSound = -1;
+    for (std::size_t c = 0; c < header.size(); ++c) {
+        if (header[c] == "TYP") cTyp = static_cast<std::ptrdiff_t>(c);
+        if (header[c] == "TYPSOUND") cSound = static_cast<std::ptrdiff_t>(c);
+    }
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const Row& row = rows[r];
         const std::string where = csv.string() + ":" + std::to_string(row.line);
@@ -206,6 +214,8 @@ bool WriteTable(const std::string& name, const Layout& layout, const fs::path& c
                 return false;
             }
         }
+        if (jSound >= 0 && cTyp >= 0 && (cSound < 0 || row.cells[static_cast<std::size_t>(cSound)].empty()))
+            table.SetText(jSound, CDatenbank::GetSoundex(row.cells[static_cast<std::size_t>(cTyp)]));
     }
     if (table.Close() != 0) {
         error = table.ErrorText();

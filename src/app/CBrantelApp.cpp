@@ -110,12 +110,6 @@ bool CBrantelApp::InitInstance()
 
     if (!m_modus.m_bModusDruck && !m_modus.m_bAutomatik && m_dialoge.startFenster) m_dialoge.startFenster();
 
-    // Without a database folder in the INI file the tables shipped beside the program serve.
-    if (brn::AppIni().GetString("Datenbank", "Pfad", "").empty() && !ps.m_dbBasisPfad) {
-        std::error_code ec;
-        const fs::path daten = brn::InstallFolder() / "data";
-        if (fs::is_directory(daten, ec)) ps.m_dbBasisPfad = daten.string();
-    }
     Datenbank().OpenTabellen();
     if (Datenbank().m_pBRST) Datenbank().m_pBRST->LoadBrennstoffe(0);
 
@@ -155,6 +149,7 @@ bool CBrantelApp::InitInstance()
             MeldeStderr("cannot open \"" + cmd.m_strFileName + "\"");
             return false;
         }
+        if (m_dialoge.nachDemOeffnen) m_dialoge.nachDemOeffnen(*pDoc);
         if (cmd.m_nShellCommand == CCmdLineInfo::FilePrint || cmd.m_nShellCommand == CCmdLineInfo::FilePrintTo) {
             const bool bGedruckt = m_dialoge.drucken && m_dialoge.drucken(*pDoc, cmd);
             if (!bGedruckt) MeldeStderr("\"" + cmd.m_strFileName + "\" was not printed");
@@ -360,16 +355,24 @@ void CBrantelApp::OnFileOpen()
     if (m_dialoge.dateiOeffnen) {
         datei = m_dialoge.dateiOeffnen(ordner);
     } else {
-        const QString wahl = QFileDialog::getOpenFileName(
-            m_pMainFrame.get(), QString(), QString::fromStdString(ordner.string()),
-            QString::fromStdString(QtFilter(brn::LoadString(brn::IDS_DATEIFILTER))));
-        if (!wahl.isEmpty()) datei = fs::path(wahl.toStdString());
+        const std::unique_ptr<QFileDialog> dlg = OeffnenDialog(m_pMainFrame.get(), ordner);
+        if (dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty())
+            datei = fs::path(dlg->selectedFiles().front().toStdString());
     }
     if (datei && !datei->empty()) OpenDocumentFile(*datei);
 
     if (!datPfad.empty()) fs::current_path(vorher, ec);
     for (CBrantelDoc* pDoc : m_arrDocs)
         if (pDoc == pAktiv) pDoc->BelegungFilter = 0;
+}
+
+std::unique_ptr<QFileDialog> CBrantelApp::OeffnenDialog(QWidget* pParent, const fs::path& ordner)
+{
+    auto dlg = std::make_unique<QFileDialog>(pParent, QString(), QString::fromStdString(ordner.string()),
+                                             QString::fromStdString(QtFilter(brn::LoadString(brn::IDS_DATEIFILTER))));
+    dlg->setAcceptMode(QFileDialog::AcceptOpen);
+    dlg->setFileMode(QFileDialog::ExistingFile);
+    return dlg;
 }
 
 std::optional<fs::path> CBrantelApp::SpeichernDialog(const std::string& vorschlag, int nFilter)
@@ -387,10 +390,12 @@ std::optional<fs::path> CBrantelApp::SpeichernDialog(const std::string& vorschla
 
 std::pair<std::string, std::string> CBrantelApp::GetDocString(int nFilter)
 {
+    // The filter names begin with the program's name, as the user knows it.
+    const std::string name = ProgrammName();
     switch (nFilter) {
-    case -1: return {".bn?", "vel13384 einfach (*.bn1), mehrfach (*.bn3)"};
-    case 2: return {".bn3", "vel13384 mehrfach (*.bn3)"};
-    default: return {".bn1", "vel13384 einfach (*.bn1)"};  // 1, and the document string's own
+    case -1: return {".bn?", name + " einfach (*.bn1), mehrfach (*.bn3)"};
+    case 2: return {".bn3", name + " mehrfach (*.bn3)"};
+    default: return {".bn1", name + " einfach (*.bn1)"};  // 1, and the document string's own
     }
 }
 

@@ -18,6 +18,7 @@ class CBrantelApp;
 class CBrantelDoc;
 class CMainFrame;
 class QAction;
+class QFileDialog;
 class QWidget;
 
 // What the presets dialog shows and hands back.
@@ -52,6 +53,9 @@ struct CAppDialoge {
     std::function<bool(CBrantelApp&, CBrantelDoc&)> automatik;
     // Prints the document of the print verbs; false when it was not printed. Empty: not printed.
     std::function<bool(CBrantelDoc&, const CCmdLineInfo&)> drucken;
+    // A test hook: runs on the project that the start opens (the print mode's project, a file of the
+    // command line) before anything else is done with it. Empty: nothing.
+    std::function<void(CBrantelDoc&)> nachDemOeffnen;
 };
 
 class CBrantelApp {
@@ -95,6 +99,8 @@ public:
     static std::pair<std::string, std::string> GetDocString(int nFilter);
     // The open dialog's filter string in Qt's form ("Name (*.a *.b);;...").
     static std::string QtFilter(const std::string& mfcFilter);
+    // The dialog of "Öffnen" in that folder, with the program's project filter.
+    static std::unique_ptr<QFileDialog> OeffnenDialog(QWidget* pParent, const std::filesystem::path& ordner);
 
     // ---- commands ----
     // Carries out an application command; false when the application has none of that id.

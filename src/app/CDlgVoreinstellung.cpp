@@ -6,10 +6,12 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "platform/Folders.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
@@ -47,7 +49,7 @@ CDlgVoreinstellung::CDlgVoreinstellung(QWidget* pParent) : CISCDialog(IDD, pPare
     m_nEN13384A3 = ini.GetInt("Global", "EN13384A3", 0);
 
     m_ordnerWahl = [this](const std::string& titel) {
-        std::string pfad;
+        std::string pfad = brn::DatenOrdner().string();
         CFolderBrowse browse;
         return browse.BrowseForFolder(this, titel, 0, pfad) ? pfad : std::string();
     };
@@ -92,7 +94,15 @@ CDlgVoreinstellung::CDlgVoreinstellung(QWidget* pParent) : CISCDialog(IDD, pPare
     brn::ui::SetControlId(datenpfad, IDC_DATENPFAD);
     datenpfad->setAutoDefault(false);
     connect(datenpfad, &QPushButton::clicked, this, &CDlgVoreinstellung::OnDatenpfad);
-    sonstige->layout()->addWidget(datenpfad);
+    // The folder the program actually uses, also while no data folder is set.
+    m_pDatenOrdner = new QLabel(sonstige);
+    m_pDatenOrdner->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pDatenOrdner->setWordWrap(true);
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(datenpfad);
+    zeile->addWidget(m_pDatenOrdner, 1);
+    static_cast<QVBoxLayout*>(sonstige->layout())->addLayout(zeile);
+    ZeigeDatenOrdner();
 
     QGroupBox* temperatur = gruppe("Temperaturnachweis");
     m_pRSVariante = Kasten("Berechnung Temperaturübergänge Ringspalt nach EN13384-2", temperatur);
@@ -199,6 +209,14 @@ void CDlgVoreinstellung::OnDatenpfad()
     if (pfad.empty()) return;
     // Stored at once: it stays also when the dialog is cancelled.
     brn::AppIni().WriteString("Global", "DatPfad", OhneEndTrenner(pfad));
+    ZeigeDatenOrdner();
+}
+
+void CDlgVoreinstellung::ZeigeDatenOrdner()
+{
+    const bool bGesetzt = !brn::AppIni().GetString("Global", "DatPfad", "").empty();
+    m_pDatenOrdner->setText(QString::fromUtf8(bGesetzt ? "Datenpfad: %1" : "Datenpfad: %1 (Arbeitsordner)")
+                                .arg(QString::fromStdString(brn::DatenOrdner().string())));
 }
 
 void CDlgVoreinstellung::SaveAndClose()

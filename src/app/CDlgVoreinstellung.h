@@ -12,6 +12,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QRadioButton;
 
 class CDlgVoreinstellung : public CISCDialog {
@@ -24,6 +25,8 @@ public:
     void SaveAndClose() override;
     void OnBerechnungsart();
     void OnDatenpfad();
+    // Shows the data folder in use beside "&Datenpfad...".
+    void ZeigeDatenOrdner();
 
     // The chosen folder without a final separator; the root keeps its own.
     static std::string OhneEndTrenner(std::string pfad);
@@ -55,6 +58,8 @@ public:
     QCheckBox* m_pPwuModus = nullptr;
     QCheckBox* m_pRSVariante = nullptr;
     QCheckBox* m_pEN13384A3 = nullptr;
+    // "Datenpfad: <folder>": the data folder the open and save dialogs use.
+    QLabel* m_pDatenOrdner = nullptr;
 
 protected:
     void OnInitDialog() override;

@@ -71,7 +71,9 @@ CMainFrame::CMainFrame(CBrantelApp& app) : m_app(app)
     BaueLeisten();
     statusBar()->showMessage(QString::fromUtf8(kBereit));
     brn::ui::ZidUmgebung().statusleiste = statusBar();
-    resize(1024, 768);
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    resize(StartBreite(m_pToolBar->sizeHint().width(), bildschirm ? bildschirm->availableGeometry().width() : kBreite),
+           kHoehe);
 }
 
 CMainFrame::~CMainFrame()
@@ -119,7 +121,7 @@ void CMainFrame::BaueLeisten()
         if (z.nEbene == 1 && z.nId != 0) imMenu.insert(z.nId);
     m_pToolBar = new CStandardToolBar(this);
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
-    m_pToolBar->CreateEx(bildschirm ? bildschirm->availableGeometry().width() : 1024);
+    m_pToolBar->CreateEx(LeistenBreite(bildschirm ? bildschirm->availableGeometry().width() : kBreite));
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
     for (int nId : CStandardToolBar::s_anBefehle)
         if (nId != CStandardToolBar::kSeparator && !imMenu.count(nId))

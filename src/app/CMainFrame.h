@@ -2,6 +2,7 @@
 // The main window: the menu bar built from the menu data, the MDI area with one window per
 // document and the status bar whose first pane is the prompt line. Commands go to the active
 // document window first, then to the frame, then to the application.
+#include <algorithm>
 #include <memory>
 
 #include <QtWidgets/QMainWindow>
@@ -19,6 +20,15 @@ class CMainFrame : public QMainWindow {
 public:
     explicit CMainFrame(CBrantelApp& app);
     ~CMainFrame() override;
+
+    // The window's size when it is not maximised.
+    static constexpr int kBreite = 1024, kHoehe = 768;
+    // The width the toolbar shares among its buttons: the screen's, but no more than the window's
+    // own at its default size, so no caption is pushed off the bar before the user widens it.
+    static int LeistenBreite(int nBildschirmBreite) { return std::min(nBildschirmBreite, kBreite); }
+    // The window's width at start: wide enough for the toolbar where the screen allows, never
+    // narrower than the default.
+    static int StartBreite(int nLeiste, int nBildschirmBreite) { return std::max(kBreite, std::min(nLeiste, nBildschirmBreite)); }
 
     QMdiArea* MdiArea() const { return m_pMdi; }
     CStandardToolBar* ToolBar() const { return m_pToolBar; }

@@ -120,13 +120,15 @@ void CStandardToolBar::CreateEx(int nBildschirmBreite)
         knopf->setIconSize(QSize(30, 20));
         knopf->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         knopf->setAutoRaise(true);
-        knopf->setMinimumWidth(std::min(nBreite, 50));
         if (nId == ID_DRUCKEN_MENUE) {
             knopf->setPopupMode(QToolButton::MenuButtonPopup);
             knopf->setMenu(DruckerMenue());
         }
-        // Captions are not cut: a narrow screen widens the button to its text.
-        knopf->setMaximumWidth(std::max(nBreite, knopf->sizeHint().width()));
+        // Captions are not cut: a narrow screen widens the button to its text, and a bar that is
+        // short of room does not squeeze a button below it.
+        const int nTextBreite = knopf->sizeHint().width();
+        knopf->setMinimumWidth(std::max(std::min(nBreite, 50), nTextBreite));
+        knopf->setMaximumWidth(std::max(nBreite, nTextBreite));
         knopf->setProperty("befehl", nId);
         connect(knopf, &QToolButton::clicked, befehl, &QAction::trigger);
         knopf->setToolTip(befehl->text().remove('&'));

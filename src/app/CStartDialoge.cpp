@@ -8,6 +8,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QListWidget>
@@ -18,9 +19,11 @@
 #include "app/CBrantelApp.h"
 #include "app/CRecentFileList.h"
 #include "database/CDatenbank.h"
+#include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "resources/ControlIds.h"
+#include "resources/StringIds.h"
 #include "ui/ControlId.h"
 #include "ui/ShotRegistry.h"
 
@@ -32,7 +35,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int IDS_TITEL = 57344;           // "vel13384"
 constexpr int IDS_WEITERE_PROJEKTE = 10417;
 // The operator's texts: address block, notice line, link.
 constexpr int IDS_ANSCHRIFT[] = {29901, 29902, 29903};
@@ -94,7 +96,7 @@ void MaleBild(QPainter& p, int nVersionLinks)
     titel.setPixelSize(24);
     titel.setItalic(true);
     p.setFont(titel);
-    p.drawText(QPoint(180, 120 + 24), Text(IDS_TITEL));
+    p.drawText(QPoint(180, 120 + 24), Text(brn::IDS_PROGRAMMNAME));
     QFont klein("Sans Serif");
     klein.setPixelSize(12);
     p.setFont(klein);
@@ -160,7 +162,7 @@ void CDlgEroeffnen::paintEvent(QPaintEvent*)
 
 CDlgOpen::CDlgOpen(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(Text(IDS_TITEL));
+    setWindowTitle(Text(brn::IDS_PROGRAMMNAME));
     auto* l = new QVBoxLayout(this);
     auto* box = new QGroupBox(QString::fromUtf8("Neue Abgasanlage berechnen"), this);
     auto* bl = new QVBoxLayout(box);
@@ -170,7 +172,7 @@ CDlgOpen::CDlgOpen(QWidget* parent) : QDialog(parent)
         const char* text;
     } radios[] = {{0, IDC_NEU, "&Einfach- oder Mehrfachbelegung"},
                   {1, IDC_QUENDRA, "&Quendra (Querschnittsabschätzung)"},
-                  {2, IDC_PROJEKT, "Bestehende &Projekt öffnen"}};
+                  {2, IDC_PROJEKT, "Bestehendes &Projekt öffnen"}};
     for (const auto& r : radios) {
         auto* knopf = new QRadioButton(QString::fromUtf8(r.text), box);
         brn::ui::SetControlId(knopf, r.nId);
@@ -269,7 +271,7 @@ void CHomePage::mousePressEvent(QMouseEvent* e)
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(Text(IDS_TITEL));
+    setWindowTitle(Text(brn::IDS_PROGRAMMNAME));
     setFixedSize(560, 400);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -301,5 +303,16 @@ const bool kShotOpen = brn::ui::RegisterShot("start_dialog", [](brn::ui::CShotKo
 });
 const bool kShotAbout = brn::ui::RegisterShot("about_box", [](brn::ui::CShotKontext&) {
     return std::unique_ptr<QWidget>(std::make_unique<CAboutDlg>());
+});
+}  // namespace
+
+namespace {
+// The file dialog of "Öffnen" in the folder of an opened sample, with Qt's German texts.
+const bool kShotDateiOeffnen = brn::ui::RegisterShot("datei_oeffnen", [](brn::ui::CShotKontext& k) {
+    const fs::path ordner = fs::path(k.Dokument().GetPathName()).parent_path();
+    std::unique_ptr<QFileDialog> dlg = CBrantelApp::OeffnenDialog(nullptr, ordner);
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
+    dlg->resize(720, 420);
+    return std::unique_ptr<QWidget>(std::move(dlg));
 });
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/CBrantelApp.h"
 #include "app/DesktopDialoge.h"
 #include "app/ToolkitHaken.h"
+#include "document/CBrantelDoc.h"
 #include "exchange/CBefehlszeile.h"
 #include "exchange/gui/AutomatikLauf.h"
 #include "platform/Interfaces.h"
@@ -53,6 +54,11 @@ int main(int argc, char** argv)
     CBrantelApp brantel(std::move(modus));
     SetzeDesktopDialoge(brantel.m_dialoge);
     brantel.m_dialoge.automatik = AutomatikLauf;
+    // For the checks of the whole program: the project that the start opens is calculated afresh by
+    // the calculation command before it is shown, printed or exported, so that what comes out is the
+    // calculation of this program with the catalogues it found, not the result stored in the file.
+    if (const char* wert = std::getenv("BRN_TEST_NEU_BERECHNEN"); wert && *wert == '1')
+        brantel.m_dialoge.nachDemOeffnen = [](CBrantelDoc& doc) { doc.OnBerechnung(); };
     if (!brantel.InitInstance()) {
         brantel.ExitInstance();
         return 1;

@@ -1,5 +1,6 @@
 #include "database/CDatenbank.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -83,9 +84,66 @@ std::unique_ptr<T> CDatenbank::Oeffne(std::string_view name)
     return rec;
 }
 
+namespace {
+
+// What each catalogue holds, for the message that names a missing one.
+std::string KatalogInhalt(std::string_view name)
+{
+    static const std::pair<std::string_view, const char*> kInhalt[] = {
+        {"BAUART", "Bauarten und Abgassysteme"}, {"MATERIAL", "Werkstoffe"}, {"MATKENNW", "Werkstoffkennwerte"},
+        {"HERSTELL", "Hersteller"}, {"QUERSCHN", "Querschnitte der Abgassysteme"}, {"INFODB", "Informationstexte"},
+        {"PLZORT", "Orte und Höhen"}, {"SAUGER", "Abgasventilatoren"}, {"WAERMEDB", "Wärmeerzeuger"},
+        {"SONST", "Einzelwiderstände und Mündungen"}, {"ZETAZUB", "Zubehör"}, {"BRST", "Brennstoffe"}};
+    for (const auto& [n, text] : kInhalt)
+        if (n == name) return text;
+    return {};
+}
+
+std::string KatalogZeilen(const std::vector<CDatenbank::FehlenderKatalog>& liste)
+{
+    std::string zeilen;
+    for (const CDatenbank::FehlenderKatalog& k : liste)
+        zeilen += brn::FormatString(k.bLeer ? IDS_DB_KATALOG_LEER : IDS_DB_KATALOG_FEHLT, k.name.c_str(),
+                                    KatalogInhalt(k.name).c_str(), k.datei.string().c_str()) + "\n";
+    return zeilen;
+}
+
+}  // namespace
+
+template <class T>
+std::unique_ptr<T> CDatenbank::OeffneKatalog(std::string_view name)
+{
+    const fs::path datei = TabellenDatei(name);
+    const fs::path ordner = datei.has_parent_path() ? datei.parent_path() : fs::path(".");
+    const std::string dbf = datei.filename().string() + ".DBF";
+    const auto gefunden = brn::FindFileNoCase(ordner, dbf);
+    const CTabelle::NurOeffnen nurOeffnen;
+    std::unique_ptr<T> rec;
+    if (gefunden) {
+        rec = Oeffne<T>(name);
+    } else {
+        rec = std::make_unique<T>(datei);  // stays closed: its lookups answer "not found"
+    }
+    const bool bLeer = rec->IsOpen() && rec->GetData()->RecCount() == 0;
+    const bool bBekannt = std::any_of(m_fehlend.begin(), m_fehlend.end(), [&](const FehlenderKatalog& k) { return k.name == name; });
+    if ((!gefunden || bLeer) && !bBekannt) m_fehlend.push_back({std::string(name), gefunden ? *gefunden : ordner / dbf, bLeer});
+    return rec;
+}
+
+std::string CDatenbank::FehltFuerBerechnung() const
+{
+    // The tables the calculation reads: the fuels and the kernel's catalogue.
+    static constexpr std::string_view kBerechnung[] = {"BRST", "SONST", "MATERIAL", "MATKENNW", "BAUART", "QUERSCHN"};
+    std::vector<FehlenderKatalog> liste;
+    for (const FehlenderKatalog& k : m_fehlend)
+        if (std::find(std::begin(kBerechnung), std::end(kBerechnung), k.name) != std::end(kBerechnung)) liste.push_back(k);
+    if (liste.empty()) return {};
+    return brn::FormatString(IDS_DB_KATALOG_BERECHNUNG, KatalogZeilen(liste).c_str());
+}
+
 std::unique_ptr<CWaermeDBTab> CDatenbank::OeffneWaermeDB()
 {
-    auto wdb = Oeffne<CWaermeDBTab>(CWaermeDBTab::kName);
+    auto wdb = OeffneKatalog<CWaermeDBTab>(CWaermeDBTab::kName);
     // Old fuel codes are converted at every open while the update is still asked for.
     if (brn::AppIni().GetInt("Datenbank", "WDBNeu", 0) != 0) wdb->KonvertiereBrennstoffe();
     return wdb;
@@ -112,22 +170,28 @@ void CDatenbank::OpenTabellen()
     if (!Aktualisiere(CBauartTab::kName, CBauartTab::FieldDefs(), &CBauartTab::TagDefs())) return;
     if (!Aktualisiere(CBemerkungTab::kName, CBemerkungTab::FieldDefs(), nullptr)) return;
 
-    m_pBAUART = Oeffne<CBauartTab>(CBauartTab::kName);
-    m_pMATERIAL = Oeffne<CMaterialTab>(CMaterialTab::kName);
-    m_pMATKENNW = Oeffne<CMatKennwTab>(CMatKennwTab::kName);
-    m_pHERSTELL = Oeffne<CHerstellerTab>(CHerstellerTab::kName);
-    m_pQUERSCHN = Oeffne<CQuerschnTab>(CQuerschnTab::kName);
-    m_pINFODB = Oeffne<CInfoTab>(CInfoTab::kName);
-    m_pPLZORT = Oeffne<CPlzOrtTab>(CPlzOrtTab::kName);
-    m_pSAUGER = Oeffne<CSaugerTab>(CSaugerTab::kName);
+    m_fehlend.clear();
+    m_pBAUART = OeffneKatalog<CBauartTab>(CBauartTab::kName);
+    m_pMATERIAL = OeffneKatalog<CMaterialTab>(CMaterialTab::kName);
+    m_pMATKENNW = OeffneKatalog<CMatKennwTab>(CMatKennwTab::kName);
+    m_pHERSTELL = OeffneKatalog<CHerstellerTab>(CHerstellerTab::kName);
+    m_pQUERSCHN = OeffneKatalog<CQuerschnTab>(CQuerschnTab::kName);
+    m_pINFODB = OeffneKatalog<CInfoTab>(CInfoTab::kName);
+    m_pPLZORT = OeffneKatalog<CPlzOrtTab>(CPlzOrtTab::kName);
+    m_pSAUGER = OeffneKatalog<CSaugerTab>(CSaugerTab::kName);
     if (!m_nPratzKunde) m_pADRESSE = Oeffne<CAdresseTab>(CAdresseTab::kName);
     m_pBEMERKUN = Oeffne<CBemerkungTab>(CBemerkungTab::kName);
     if (ini.GetInt("Global", "WDBPreOpen", 1) != 0) m_pWAERMEDB = OeffneWaermeDB();
-    m_pSONST = Oeffne<CSonstTab>(CSonstTab::kName);
-    m_pZETAZUB = Oeffne<CZetaZubTab>(CZetaZubTab::kName);
+    m_pSONST = OeffneKatalog<CSonstTab>(CSonstTab::kName);
+    m_pZETAZUB = OeffneKatalog<CZetaZubTab>(CZetaZubTab::kName);
     m_pBRNPICT = Oeffne<CPictTab>(CPictTab::kName);
     m_pVARIANTE = Oeffne<CVarianteTab>(CVarianteTab::kName);
-    m_pBRST = Oeffne<CBrstTab>(CBrstTab::kName);
+    m_pBRST = OeffneKatalog<CBrstTab>(CBrstTab::kName);
+    // Every missing or empty catalogue in one message, instead of empty lists and a calculation
+    // that finds no solution.
+    if (!m_fehlend.empty())
+        brn::Messages().Show(brn::FormatString(IDS_DB_KATALOGE_FEHLEN, KatalogZeilen(m_fehlend).c_str()), brn::MB_OK,
+                             brn::MB_ICONERROR, brn::IDOK);
 
     if (ini.GetInt("Datenbank", "WDBNeu", 0) != 0) {
         // With "WDBPreOpen" 0 the heat-generator table is opened for this run only, before the

@@ -1,6 +1,8 @@
 #pragma once
 // The program's one database object: at start it brings the tables that users keep to their
-// current structure, opens or creates the 17 catalogue tables in the folders of INI "Datenbank"
+// current structure, opens the catalogue tables shipped with the program (never creating one: a
+// missing or empty catalogue is named in one message), opens or creates the tables the user
+// fills (addresses, remarks, pictures, variants, company data) in the folders of INI "Datenbank"
 // and, when asked, renumbers the manufacturers of the heat-generator database. It owns the record
 // objects; elements and dialogs reach the tables through its record pointers, which are null
 // while a table is not open (ADRESSE with "PratzKunde", WAERMEDB with "WDBPreOpen" 0, BEMERKUN
@@ -58,6 +60,18 @@ public:
     // The file of a catalogue table (its folder from INI "Datenbank" and "Global"), without extension.
     static std::filesystem::path TabellenDatei(std::string_view name);
 
+    // A catalogue table that the start-up found missing or empty.
+    struct FehlenderKatalog {
+        std::string name;              // table name, e.g. "BRST"
+        std::filesystem::path datei;   // the file looked for (".DBF")
+        bool bLeer = false;            // there, but without a record
+    };
+    // The catalogues missing or empty at the last OpenTabellen (none before it).
+    const std::vector<FehlenderKatalog>& FehlendeKataloge() const { return m_fehlend; }
+    // The message of a calculation that cannot run because a catalogue it reads is missing or
+    // empty; empty when it has them all.
+    std::string FehltFuerBerechnung() const;
+
     std::unique_ptr<CBauartTab> m_pBAUART;
     std::unique_ptr<CMaterialTab> m_pMATERIAL;
     std::unique_ptr<CMatKennwTab> m_pMATKENNW;
@@ -91,6 +105,10 @@ private:
 
     template <class T>
     std::unique_ptr<T> Oeffne(std::string_view name);
+    // A shipped catalogue: opened, never created; missing or empty ones are noted for the message.
+    template <class T>
+    std::unique_ptr<T> OeffneKatalog(std::string_view name);
+    std::vector<FehlenderKatalog> m_fehlend;
     std::unique_ptr<CWaermeDBTab> OeffneWaermeDB();
     // Structure upgrade of one table; false when it was refused (table in use).
     bool Aktualisiere(std::string_view name, const std::vector<brn::XBaseFieldDef>& fields,

@@ -11,7 +11,7 @@ int CTabelle::OpenOrCreate(const std::filesystem::path& file, const std::vector<
     m_strError.clear();
     auto table = std::make_unique<brn::CXBaseTable>();
     int rc = table->Open(file, tags);
-    if (rc == brn::XB_ERR_OPEN) {
+    if (rc == brn::XB_ERR_OPEN && s_nNurOeffnen == 0) {
         // No such table: a new, empty one. Create refuses when a file of that name exists.
         rc = table->Create(file, fields, tags);
         m_bCreated = rc == 0;

@@ -37,6 +37,16 @@ public:
     static std::string OhneEndLeer(std::string_view text);
     ~CTabelle();
 
+    // While one lives, opening a table never creates it: the program's start-up opens the
+    // catalogues this way, so a missing catalogue is reported instead of replaced by an empty one.
+    class NurOeffnen {
+    public:
+        NurOeffnen() { ++s_nNurOeffnen; }
+        ~NurOeffnen() { --s_nNurOeffnen; }
+        NurOeffnen(const NurOeffnen&) = delete;
+        NurOeffnen& operator=(const NurOeffnen&) = delete;
+    };
+
     // Selects a tag for one lookup and selects the tag that was current before again when it
     // goes out of scope, so that callers keep their order.
     class TagWahl {
@@ -54,7 +64,8 @@ public:
 
 protected:
     // Opens the table (path without extension) with its tags, or creates it from the field list
-    // when it cannot be opened; an existing file is never overwritten. 0 or the error code.
+    // when there is none (not while a NurOeffnen lives); an existing file is never overwritten.
+    // 0 or the error code.
     int OpenOrCreate(const std::filesystem::path& file, const std::vector<brn::XBaseFieldDef>& fields,
                      const std::vector<brn::XBaseTagDef>& tags);
     // Binds a column to the field of that name (it stays unbound when the table lacks it) and
@@ -74,4 +85,7 @@ protected:
     bool m_bCreated = false;
     int m_nError = 0;
     std::string m_strError;
+
+private:
+    static inline int s_nNurOeffnen = 0;
 };

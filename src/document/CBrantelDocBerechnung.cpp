@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database/BrennstoffTabelle.h"
+#include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CLuftVerbund.h"
 #include "kernel/CRechenLauf.h"
@@ -302,6 +303,12 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
         ~StatusEnde() { doc.StatusDialog = nullptr; }
     } statusEnde{*this};
     StatusDialog = ps.m_progress;
+
+    // Without the catalogues it reads the calculation would only find no solution: say which.
+    if (const std::string fehlt = Datenbank().FehltFuerBerechnung(); !fehlt.empty()) {
+        brn::Messages().Show(fehlt, brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
+        return folge;
+    }
 
     // Open element pages hand their values back first.
     if (brn::IViewBridge* v = View()) v->CloseElementDialogs(1);

@@ -24,9 +24,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kIdsNeuereVersion = 10976;
+constexpr int kIdsBeschaedigt = 10977;
 constexpr int kIdsOeffnenFehlgeschlagen = 61697;
 constexpr int kIdsSpeichernFehlgeschlagen = 61698;
-constexpr const char* kTextLadefehler = "Fehler beim Laden der Berechnung.\nLaden Sie die Berechnung erneut.";
+// A version above this is no project file of a later program: the first bytes of another file.
+constexpr std::int32_t kVersionHoechstDenkbar = 999;
 constexpr const char* kTempCalcName = "BrnTempCalc.$$$";
 constexpr int kIdProjektdaten = 32783;  // "P&rojektdaten..."
 constexpr int kIdBerechnung = 40005;    // "&Berechnung durchführen"
@@ -113,6 +115,12 @@ void ZeigeFehler(const std::string& text)
     brn::Messages().Show(text, brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
 }
 
+// A message about a file: its path on the first line, as the file commands report it.
+std::string MitDateiName(const std::string& datei, const std::string& text)
+{
+    return datei.empty() ? text : datei + "\n" + text;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the file itself
@@ -147,7 +155,7 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
         neu->LadeTeile(ar, info);
     } catch (const CDateiZuNeuException&) {
         zurueck();
-        ZeigeFehler(brn::LoadString(kIdsNeuereVersion));
+        ZeigeFehler(MitDateiName(ar.GetFileName(), brn::LoadString(kIdsNeuereVersion)));
         throw;
     } catch (const brn::CArchiveException&) {
         zurueck();
@@ -198,6 +206,9 @@ void CBrantelDoc::LadeTeile(brn::CArchive& ar, LadeInfo& info)
     std::int32_t nVersion = 0;
     ar >> nVersion;
     info.nVersion = nVersion;
+    if (nVersion > kVersionHoechstDenkbar)
+        throw brn::CArchiveException(brn::CArchiveException::generic,
+                                     "keine Projektdatei (Version " + std::to_string(nVersion) + ")");
     if (nVersion > DATEI_VERSION)
         throw CDateiZuNeuException("Dateiversion " + std::to_string(nVersion) + " ist neuer als " +
                                    std::to_string(DATEI_VERSION));
@@ -391,7 +402,7 @@ bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
     const brn::CProfileLauf iniLauf;
     const std::optional<std::string> inhalt = pfad.empty() ? std::nullopt : brn::ReadWholeFile(pfad);
     if (!inhalt) {
-        ZeigeFehler(brn::LoadString(kIdsOeffnenFehlgeschlagen));
+        ZeigeFehler(MitDateiName(pfad.string(), brn::LoadString(kIdsOeffnenFehlgeschlagen)));
         return false;
     }
     if (!inhalt->empty()) {
@@ -401,16 +412,12 @@ bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
         } catch (const CDateiZuNeuException&) {
             return false;  // its message is shown
         } catch (const CBelegungsTabelleException& e) {
-            ZeigeFehler(brn::LoadString(kIdsOeffnenFehlgeschlagen) + "\n" + e.what());
+            ZeigeFehler(MitDateiName(pfad.string(), brn::LoadString(kIdsOeffnenFehlgeschlagen) + "\n" + e.what()));
             return false;
         } catch (const brn::CArchiveException&) {
-            brn::CProgramState& ps = brn::ProgramState();
-            if (ps.m_dateiVollstaendig) {
-                ps.m_dateiVollstaendig = false;
-                ZeigeFehler(kTextLadefehler);
-            } else {
-                ZeigeFehler(brn::LoadString(kIdsOeffnenFehlgeschlagen));
-            }
+            // Cut short, overwritten or another kind of file: the user learns which file and why.
+            brn::ProgramState().m_dateiVollstaendig = false;
+            ZeigeFehler(MitDateiName(pfad.string(), brn::LoadString(kIdsBeschaedigt)));
             return false;
         }
     } else {

@@ -9,6 +9,7 @@
 #include "kernel/CMaskenItem.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
+#include "platform/Folders.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 
@@ -220,8 +221,7 @@ std::string CProjekt::DateinamenTeil(const std::string& nummer)
 
 std::string CProjekt::GetStandardPfad(bool bMehrfachbelegung) const
 {
-    std::filesystem::path ordner = brn::AppIni().GetString("Global", "DatPfad", "");
-    if (ordner.empty()) ordner = std::filesystem::current_path();
+    const std::filesystem::path ordner = brn::DatenOrdner();
     std::string name;
     if (Nummer.m_cs.empty())
         name = brn::LoadString(bMehrfachbelegung ? IDS_UNBENANNT_BN3 : IDS_UNBENANNT_BN1);

@@ -77,7 +77,7 @@ public:
 
     // The path a document without one gets: the data folder (INI "Global"/"DatPfad", else the
     // current folder) and the project number as file name, ".BN1" or ".BN3" by the occupancy;
-    // without a number "Unbenann.BN1" or "Unbenann.BN3".
+    // without a number "Unbenannt.BN1" or "Unbenannt.BN3".
     std::string GetStandardPfad(bool bMehrfachbelegung) const;
     // The project number as a file name: folder separators, control characters and dots that
     // would make ".." become '_' (it is typed by the user and must not lead the file elsewhere).

@@ -67,13 +67,16 @@ std::string fnProgPfad() { return OhneTrenner(brn::WritableProgramFolder().strin
 std::string fnDBPfad(const char* part)
 {
     brn::CProgramState& state = brn::ProgramState();
-    if (!state.m_dbBasisPfad) {
-        std::error_code ec;
-        const std::string current = std::filesystem::current_path(ec).string();
-        state.m_dbBasisPfad = OhneTrenner(brn::AppIni().GetString("Datenbank", "Pfad", current));
+    // Read once per run, but from the INI file the program chose: a call before the choice (or
+    // after a test chose another file) does not fix the folder of an INI file that was never read.
+    if (!state.m_dbBasisPfad || state.m_dbBasisIni != brn::AppIni().Path()) {
+        state.m_dbBasisIni = brn::AppIni().Path();
+        const std::string pfad = brn::AppIni().GetString("Datenbank", "Pfad", "");
+        state.m_dbBasisPfad = OhneTrenner(pfad.empty() ? brn::KatalogOrdner().string() : brn::ImProgrammOrdner(pfad).string());
     }
     const std::string key = part ? std::string("Pfad_") + part : std::string("Pfad");
-    return OhneTrenner(brn::AppIni().GetString("Datenbank", key, *state.m_dbBasisPfad));
+    const std::string pfad = brn::AppIni().GetString("Datenbank", key, "");
+    return pfad.empty() ? *state.m_dbBasisPfad : OhneTrenner(brn::ImProgrammOrdner(pfad).string());
 }
 
 std::string fnDBDatei(const std::string& file, const char* part)

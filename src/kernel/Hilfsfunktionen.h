@@ -25,8 +25,9 @@ std::string fnMaskAnfuehrung(std::string_view s);
 // folder of the executable unless that cannot be written.
 std::string fnProgPfad();
 // The database folder without a trailing separator: of the installation (part null, INI
-// "Datenbank"/"Pfad", read once per run, default the current folder) or of one group of tables
-// (INI "Datenbank"/"Pfad_<part>", read on every call, default the installation's folder).
+// "Datenbank"/"Pfad", read once per run, default the tables shipped beside the program) or of one
+// group of tables (INI "Datenbank"/"Pfad_<part>", read on every call, default the installation's
+// folder). A relative folder counts from the program's install folder, never from the working folder.
 std::string fnDBPfad(const char* part);
 // The table file in the folder of its part, or the name unchanged when INI "Global"/"WithDBPfad" is 0.
 std::string fnDBDatei(const std::string& file, const char* part);

@@ -112,6 +112,26 @@ fs::path InstallFolder()
     return overridden.empty() ? ExecutableFolder() : overridden;
 }
 
+fs::path KatalogOrdner()
+{
+    std::error_code ec;
+    const fs::path daten = InstallFolder() / "data";
+    return fs::is_directory(daten, ec) ? daten : InstallFolder();
+}
+
+fs::path ImProgrammOrdner(const fs::path& ordner)
+{
+    return ordner.is_absolute() ? ordner : InstallFolder() / ordner;
+}
+
+fs::path DatenOrdner()
+{
+    const std::string pfad = ProgramState().m_ini.GetString("Global", "DatPfad", "");
+    if (!pfad.empty()) return pfad;
+    std::error_code ec;
+    return fs::current_path(ec);
+}
+
 fs::path WritableProgramFolder()
 {
     const CProgramState& state = ProgramState();

@@ -10,6 +10,15 @@ namespace brn {
 
 // Folder of the executable (or the override in the program state).
 std::filesystem::path InstallFolder();
+// The catalogue tables shipped with the program: the folder "data" beside the executable, or the
+// install folder itself when there is no such folder.
+std::filesystem::path KatalogOrdner();
+// A folder named in a setting: an absolute one as it stands, a relative one below the install
+// folder (never below the working folder, which depends on how the program was started).
+std::filesystem::path ImProgrammOrdner(const std::filesystem::path& ordner);
+// The folder of the user's projects, where the open and save dialogs start: INI "Global"/"DatPfad",
+// else the working folder.
+std::filesystem::path DatenOrdner();
 // The install folder when it is writable, else $XDG_CONFIG_HOME/brantel (seeded from the install
 // folder's INI files on first use).
 std::filesystem::path WritableProgramFolder();

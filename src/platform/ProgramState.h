@@ -39,8 +39,10 @@ struct CProgramState {
     // Damaged tables already reported in this run (message id and file), each reported once.
     std::set<std::string> m_gemeldeteSchaeden;
 
-    // The database base folder (INI "Datenbank"/"Pfad"), read once per run by fnDBPfad.
+    // The database base folder (INI "Datenbank"/"Pfad"), read once per run by fnDBPfad, and the
+    // INI file it was read from.
     std::optional<std::string> m_dbBasisPfad;
+    std::filesystem::path m_dbBasisIni;
 
     // INI "Global"/"DinKorrektur" while a calculation run holds it (CRechenLauf::AusProgramm): every
     // record of the run takes it from here instead of asking the file again.

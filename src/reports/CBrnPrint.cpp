@@ -881,11 +881,21 @@ std::string ErsetzePlatzhalter(const std::string& text, const std::vector<std::p
     return s;
 }
 
+fs::path ExportOrdner(const CBrantelDoc& doc)
+{
+    const std::string pfad =
+        doc.GetPathName().empty() ? doc.Projekt.GetStandardPfad(doc.Mehrfachbelegung != 0) : doc.GetPathName();
+    return fs::path(pfad).parent_path();
+}
+
 bool DruckOptionen(int job, QWidget* pParent, const CBrantelDoc& doc, bool bDialog, WarteCursor& cursor)
 {
     LlPrintSetOption(job, LL_PRNOPT_COPIES, -32768);
     LlPrintSetOption(job, LL_PRNOPT_PAGE, -32768);
     if (bDialog) {
+        // An export is proposed beside the project, not in the program's folder.
+        for (const char* format : {"PRN", "FILE", "HTML", "RTF", "PICTURE_JPEG", "PDF"})
+            LlXSetParameter(job, 1, format, "Export.Path", ExportOrdner(doc).string());
         cursor.Aus();
         const std::string titel = LoadString(IDS_DRUCKE_PROJEKT) + " " + doc.Projekt.Nummer.m_cs;
         if (LlPrintOptionsDialog(job, pParent, titel) < 0) {

@@ -121,6 +121,8 @@ void InGeraetepixeln(QPainter& p, const QRectF& r, F f)
 
 // Before the first page: copies and page left to the report engine, the print options dialog when
 // bDialog (false when the user cancels it; the job is ended then), then page 1.
+// The folder an export of the document is proposed in: the project's own, or the one it would be saved in.
+std::filesystem::path ExportOrdner(const CBrantelDoc& doc);
 bool DruckOptionen(int job, QWidget* pParent, const CBrantelDoc& doc, bool bDialog, WarteCursor& cursor);
 // The cover with the remark, over as many pages as it needs.
 void DruckeDeckblatt(int job, const std::string& bemerkung);

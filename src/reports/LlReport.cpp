@@ -588,9 +588,10 @@ bool SchreibeRtfDatei(CLlJob& job)
     return WriteFileAtomic(job.m_exportDatei, SchreibeRtf(t));
 }
 
-fs::path ExportDatei(const CLlJob& job, const std::string& endung)
+// The export file of the format (the job's own when none is given), as its parameters name it.
+fs::path ExportDatei(const CLlJob& job, const std::string& endung, const std::string& format = {})
 {
-    auto it = job.m_exportParameter.find(Gross(job.m_strExportFormat));
+    auto it = job.m_exportParameter.find(Gross(format.empty() ? job.m_strExportFormat : format));
     std::string datei, pfad;
     if (it != job.m_exportParameter.end()) {
         if (auto d = it->second.find("Export.File"); d != it->second.end()) datei = d->second;
@@ -767,7 +768,8 @@ int LlPrintOptionsDialog(int job, QWidget* pParent, const std::string& titel)
     }
     std::string format = j->m_strExportFormat;
     if (format.empty() && j->m_optionStrings.count(LL_OPTIONSTR_DEFAULTEXPORT)) format = j->m_optionStrings[LL_OPTIONSTR_DEFAULTEXPORT];
-    const fs::path vorschlag = ExportDatei(*j, "");
+    // Proposed where the caller's parameters of the format shown first put it.
+    const fs::path vorschlag = ExportDatei(*j, "", format.empty() && !ziele.empty() ? ziele.front() : format);
     fs::path datei = vorschlag;
     std::function<void(long)> hilfe = [j](long n) {
         LlNachricht nachricht;

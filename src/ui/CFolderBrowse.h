@@ -6,7 +6,8 @@ class QWidget;
 
 class CFolderBrowse {
 public:
-    // Empties strPfad; false when the user cancels, else the chosen folder in strPfad and true.
+    // Starts in the folder strPfad names (empty: the working folder) and empties it; false when the
+    // user cancels, else the chosen folder in strPfad and true.
     // nFlags are kept for the callers; the dialog always offers folders only.
     bool BrowseForFolder(QWidget* pOwner, const std::string& strTitel, unsigned nFlags, std::string& strPfad);
 };

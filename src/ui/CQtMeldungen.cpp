@@ -4,6 +4,7 @@
 
 #include "platform/StringTable.h"
 #include "resources/StringIds.h"
+#include "ui/ShotRegistry.h"
 
 std::vector<std::pair<QMessageBox::StandardButton, int>> CQtMeldungen::Knoepfe(int buttons)
 {
@@ -37,21 +38,29 @@ QMessageBox::StandardButton CQtMeldungen::Vorgabe(int buttons, int defaultAnswer
     return knoepfe.front().first;
 }
 
+std::unique_ptr<QMessageBox> CQtMeldungen::Box(const std::string& text, int buttons, int icon, int defaultAnswer,
+                                               QWidget* parent)
+{
+    const auto knoepfe = Knoepfe(buttons);
+    auto box = std::make_unique<QMessageBox>(Symbol(icon), QString::fromStdString(brn::LoadString(brn::IDS_PROGRAMMNAME)),
+                                             QString::fromStdString(text), QMessageBox::NoButton, parent);
+    QMessageBox::StandardButtons alle;
+    for (const auto& k : knoepfe) alle |= k.first;
+    box->setStandardButtons(alle);
+    box->setDefaultButton(Vorgabe(buttons, defaultAnswer));
+    // Escape answers Cancel where there is one, and the only button of a single-button box.
+    if (alle & QMessageBox::Cancel)
+        box->setEscapeButton(QMessageBox::Cancel);
+    else if (knoepfe.size() == 1)
+        box->setEscapeButton(knoepfe.front().first);
+    return box;
+}
+
 int CQtMeldungen::Show(const std::string& text, int buttons, int icon, int defaultAnswer)
 {
     const auto knoepfe = Knoepfe(buttons);
-    QMessageBox box(Symbol(icon), QString::fromStdString(brn::LoadString(brn::IDS_PROGRAMMNAME)),
-                    QString::fromStdString(text), QMessageBox::NoButton, QApplication::activeWindow());
-    QMessageBox::StandardButtons alle;
-    for (const auto& k : knoepfe) alle |= k.first;
-    box.setStandardButtons(alle);
-    box.setDefaultButton(Vorgabe(buttons, defaultAnswer));
-    // Escape answers Cancel where there is one, and the only button of a single-button box.
-    if (alle & QMessageBox::Cancel)
-        box.setEscapeButton(QMessageBox::Cancel);
-    else if (knoepfe.size() == 1)
-        box.setEscapeButton(knoepfe.front().first);
-    const int gewaehlt = box.exec();
+    const std::unique_ptr<QMessageBox> box = Box(text, buttons, icon, defaultAnswer, QApplication::activeWindow());
+    const int gewaehlt = box->exec();
     for (const auto& [knopf, antwort] : knoepfe)
         if (gewaehlt == knopf) return antwort;
     // Closed without a button (only possible where Escape has no button): the default answer.
@@ -61,3 +70,12 @@ int CQtMeldungen::Show(const std::string& text, int buttons, int icon, int defau
 }
 
 void CQtMeldungen::Beep() { QApplication::beep(); }
+
+namespace {
+// A question with <JA> and <NEIN> in its text, as the heat-generator search asks it.
+const bool kShotFrage = brn::ui::RegisterShot("meldung_ja_nein", [](brn::ui::CShotKontext&) {
+    constexpr int IDS_KEINE_SUCHKRITERIEN = 10824;
+    return std::unique_ptr<QWidget>(CQtMeldungen::Box(brn::LoadString(IDS_KEINE_SUCHKRITERIEN), brn::MB_YESNO,
+                                                      brn::MB_ICONQUESTION, brn::IDYES, nullptr));
+});
+}  // namespace

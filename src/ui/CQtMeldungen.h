@@ -1,6 +1,8 @@
 #pragma once
 // The message sink of the desktop: a message box per message, the default answer on the default
 // button, QApplication::beep for beeps.
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,4 +20,7 @@ public:
     static QMessageBox::Icon Symbol(int icon);
     // The button that is default: the one of defaultAnswer when the box has it, else the first.
     static QMessageBox::StandardButton Vorgabe(int buttons, int defaultAnswer);
+    // The box Show runs: the program's name as its title, Qt's (German) buttons.
+    static std::unique_ptr<QMessageBox> Box(const std::string& text, int buttons, int icon, int defaultAnswer,
+                                            QWidget* parent);
 };

@@ -295,7 +295,7 @@ TEST_F(App, SaveAsTakesThePathFromTheDialogWithTheDocumentsOwnFilter)
     EXPECT_EQ(a.m_arrDocs[0]->GetPathName(), ziel.string());
     EXPECT_EQ(Ini().GetString("Recent File List", "File1", ""), ziel.string());
     EXPECT_EQ(CBrantelApp::GetDocString(2).first, ".bn3");
-    EXPECT_EQ(CBrantelApp::GetDocString(-1).second, "vel13384 einfach (*.bn1), mehrfach (*.bn3)");
+    EXPECT_EQ(CBrantelApp::GetDocString(-1).second, "Brantel einfach (*.bn1), mehrfach (*.bn3)");
 }
 
 TEST_F(App, ClosingAskesBeforeChangesAreLost)
@@ -417,7 +417,7 @@ TEST_F(App, OpenClosesElementInputAndFiltersBothKindsWhileTheDialogIsOpen)
     EXPECT_EQ(a.m_arrDocs.size(), 1u);  // cancelled: nothing opened
 
     EXPECT_EQ(CBrantelApp::QtFilter(brn::LoadString(brn::IDS_DATEIFILTER)),
-              "vel13384 (*.bn1 *.bn3);;Einfachbelegung (*.bn1);;Mehrfachbelegung (*.bn3)");
+              "Brantel (*.bn1 *.bn3);;Einfachbelegung (*.bn1);;Mehrfachbelegung (*.bn3)");
 }
 
 struct HilfeFall { int nKontext; int nThema; const char* seite; };

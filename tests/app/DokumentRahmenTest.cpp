@@ -218,6 +218,36 @@ TEST_F(DokumentRahmen, MainFrameCarriesToolbarSketchBarAndStatusPanes)
     EXPECT_TRUE(panes.contains("UF") && panes.contains("NUM") && panes.contains("RF")) << panes.join(",").toStdString();
 }
 
+// At the window's size at start no toolbar caption is cut: on a screen that can hold the toolbar
+// every button is on the bar (none pushed into the overflow menu); on any screen no button is
+// squeezed below its caption.
+TEST_F(DokumentRahmen, AtTheStartSizeNoToolbarCaptionIsCut)
+{
+    CMainFrame& rahmen = m_app->Rahmen();
+    rahmen.showNormal();
+    CStandardToolBar* bar = rahmen.ToolBar();
+    ASSERT_NE(bar, nullptr);
+    for (int nBildschirm : {800, 1024, 1366, 1920, 2560}) {
+        SCOPED_TRACE(nBildschirm);
+        bar->CreateEx(CMainFrame::LeistenBreite(nBildschirm));
+        const int nBreite = CMainFrame::StartBreite(bar->sizeHint().width(), nBildschirm);
+        EXPECT_LE(nBreite, std::max(nBildschirm, CMainFrame::kBreite));
+        rahmen.resize(nBreite, CMainFrame::kHoehe);
+        QApplication::processEvents();
+        const QRect flaeche = bar->contentsRect();
+        for (int i = 0; i < bar->SlotAnzahl(); ++i) {
+            QToolButton* knopf = bar->Knopf(i);
+            if (!knopf) continue;
+            SCOPED_TRACE(knopf->text().toStdString());
+            if (nBildschirm >= 1366) {
+                EXPECT_TRUE(knopf->isVisible());
+                EXPECT_TRUE(flaeche.contains(knopf->geometry())) << knopf->geometry().right() << " > " << flaeche.right();
+            }
+            if (knopf->isVisible()) EXPECT_GE(knopf->width(), knopf->fontMetrics().horizontalAdvance(knopf->text()));
+        }
+    }
+}
+
 TEST_F(DokumentRahmen, MovingTheMouseOverTheFocusedResultPaneGivesTheFocusBackToTheSchematic)
 {
     ASSERT_TRUE(m_app->InitInstance());

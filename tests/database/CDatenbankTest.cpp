@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,33 +50,77 @@ protected:
     TempFolder dir;
 };
 
-const char* const kAlleTabellen[] = {"BAUART", "MATERIAL", "MATKENNW", "HERSTELL", "QUERSCHN", "INFODB",
-                                     "PLZORT", "SAUGER", "ADRESSE", "BEMERKUN", "WAERMEDB", "SONST",
-                                     "ZETAZUB", "BRNPICT", "VARIANTE", "BRST", "BRNANWENDER"};
+const char* const kKataloge[] = {"BAUART", "MATERIAL", "MATKENNW", "HERSTELL", "QUERSCHN", "INFODB",
+                                 "PLZORT", "SAUGER", "WAERMEDB", "SONST", "ZETAZUB", "BRST"};
+const char* const kAnwenderTabellen[] = {"ADRESSE", "BEMERKUN", "BRNPICT", "VARIANTE", "BRNANWENDER"};
 
-TEST_F(DatenbankStart, FirstStartInAnEmptyFolderCreatesEveryTable)
+// The tables shipped with the program, copied into the folder.
+void Kataloge(const fs::path& ordner)
+{
+    fs::create_directories(ordner);
+    for (const auto& e : fs::directory_iterator(BRN_DATA_BUILD))
+        if (e.is_regular_file()) fs::copy_file(e.path(), ordner / e.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+// A first start where no catalogue is: the tables the user fills are created, the catalogues are
+// not (an empty catalogue would only give empty lists and a calculation without solution); all
+// twelve are named in one message, and the calculation names those it reads.
+TEST_F(DatenbankStart, FirstStartInAnEmptyFolderCreatesNoCatalogueAndNamesThemInOneMessage)
 {
     CDatenbank& db = Datenbank();
     db.OpenTabellen();
     EXPECT_EQ(db.m_nDBFehler, 0);
-    for (const char* name : kAlleTabellen) {
+    for (const char* name : kAnwenderTabellen) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(fs::exists(dir / (std::string(name) + ".DBF")));
-        EXPECT_FALSE(fs::exists(dir / (std::string(name) + ".DBF.OLD")));
     }
-    const std::vector<const CTabelle*> records = {
+    for (const char* name : kKataloge) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(fs::exists(dir / (std::string(name) + ".DBF")));
+        EXPECT_FALSE(fs::exists(dir / (std::string(name) + ".DBT")));
+    }
+    const std::vector<const CTabelle*> kataloge = {
         db.m_pBAUART.get(), db.m_pMATERIAL.get(), db.m_pMATKENNW.get(), db.m_pHERSTELL.get(), db.m_pWAERMEDB.get(),
-        db.m_pQUERSCHN.get(), db.m_pADRESSE.get(), db.m_pBEMERKUN.get(), db.m_pINFODB.get(), db.m_pSONST.get(),
-        db.m_pPLZORT.get(), db.m_pSAUGER.get(), db.m_pZETAZUB.get(), db.m_pBRNPICT.get(), db.m_pVARIANTE.get(),
-        db.m_pBRST.get(), db.m_pBRNANWENDER.get()};
-    for (const CTabelle* rec : records) {
-        ASSERT_NE(rec, nullptr);
-        EXPECT_TRUE(rec->IsOpen());
-        EXPECT_TRUE(rec->WasCreated());
+        db.m_pQUERSCHN.get(), db.m_pINFODB.get(), db.m_pSONST.get(), db.m_pPLZORT.get(), db.m_pSAUGER.get(),
+        db.m_pZETAZUB.get(), db.m_pBRST.get()};
+    for (const CTabelle* rec : kataloge) {
+        ASSERT_NE(rec, nullptr);  // the record is there, its lookups answer "not found"
+        EXPECT_FALSE(rec->IsOpen());
     }
-    EXPECT_TRUE(brn::HeadlessMessages().m_entries.empty());
+    for (const CTabelle* rec : {static_cast<const CTabelle*>(db.m_pADRESSE.get()), static_cast<const CTabelle*>(db.m_pBRNANWENDER.get())})
+        EXPECT_TRUE(rec && rec->IsOpen());
+
+    const auto& msgs = brn::HeadlessMessages().m_entries;
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].icon, brn::MB_ICONERROR);
+    for (const char* name : kKataloge)
+        EXPECT_NE(msgs[0].text.find(std::string(name) + " ("), std::string::npos) << name << "\n" << msgs[0].text;
+    EXPECT_NE(msgs[0].text.find("BRST (Brennstoffe) fehlt: " + (dir / "BRST.DBF").string()), std::string::npos) << msgs[0].text;
+    ASSERT_EQ(db.FehlendeKataloge().size(), 12u);
+
+    const std::string rechnen = db.FehltFuerBerechnung();
+    for (const char* name : {"BRST", "SONST", "MATERIAL", "MATKENNW", "BAUART", "QUERSCHN"})
+        EXPECT_NE(rechnen.find(std::string(name) + " ("), std::string::npos) << name;
+    EXPECT_EQ(rechnen.find("PLZORT"), std::string::npos);
     // No copies of the conversion are left behind.
     for (const auto& e : fs::directory_iterator(dir.Path())) EXPECT_NE(e.path().filename().string()[0], '~');
+}
+
+// A catalogue that is there but holds no record is named as empty; the others open quietly.
+TEST_F(DatenbankStart, AnEmptyCatalogueIsNamedAsEmpty)
+{
+    Kataloge(dir.Path());
+    for (const char* ext : {".DBF", ".DBT"}) fs::remove(dir / (std::string("BRST") + ext));
+    { CBrstTab leer(dir / "BRST"); }
+    fs::remove(dir / "PLZORT.DBF");
+    Datenbank().OpenTabellen();
+    const auto& msgs = brn::HeadlessMessages().m_entries;
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_NE(msgs[0].text.find("BRST (Brennstoffe) ist leer: " + (dir / "BRST.DBF").string()), std::string::npos) << msgs[0].text;
+    EXPECT_NE(msgs[0].text.find("PLZORT (Orte und Höhen) fehlt"), std::string::npos) << msgs[0].text;
+    EXPECT_EQ(msgs[0].text.find("SONST"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "PLZORT.DBF"));
+    EXPECT_NE(Datenbank().FehltFuerBerechnung().find("BRST (Brennstoffe) ist leer"), std::string::npos);
 }
 
 TEST_F(DatenbankStart, TablesLiveInTheFoldersOfTheirParts)
@@ -87,10 +132,17 @@ TEST_F(DatenbankStart, TablesLiveInTheFoldersOfTheirParts)
     ini.WriteString("Datenbank", "Pfad_W", (dir / "w").string());
     ini.WriteString("Global", "GlobalDBPfad", (dir / "g").string());
     Datenbank().OpenTabellen();
+    // The catalogues are looked for there (and named as missing), the user's tables created there.
+    std::map<std::string, fs::path> gesucht;
+    for (const CDatenbank::FehlenderKatalog& k : Datenbank().FehlendeKataloge()) gesucht[k.name] = k.datei;
     struct Ort { const char* table; const char* folder; };
     for (const Ort& o : {Ort{"BAUART", "b"}, Ort{"QUERSCHN", "b"}, Ort{"SONST", "b"}, Ort{"MATERIAL", "m"},
-                         Ort{"MATKENNW", "m"}, Ort{"WAERMEDB", "w"}, Ort{"ADRESSE", "g"}, Ort{"BEMERKUN", "g"},
-                         Ort{"HERSTELL", ""}, Ort{"PLZORT", ""}, Ort{"SAUGER", ""}, Ort{"BRST", ""}}) {
+                         Ort{"MATKENNW", "m"}, Ort{"WAERMEDB", "w"}, Ort{"HERSTELL", ""}, Ort{"PLZORT", ""},
+                         Ort{"SAUGER", ""}, Ort{"BRST", ""}}) {
+        SCOPED_TRACE(o.table);
+        EXPECT_EQ(gesucht[o.table], dir.Path() / o.folder / (std::string(o.table) + ".DBF"));
+    }
+    for (const Ort& o : {Ort{"ADRESSE", "g"}, Ort{"BEMERKUN", "g"}, Ort{"BRNANWENDER", ""}}) {
         SCOPED_TRACE(o.table);
         EXPECT_TRUE(fs::exists(dir.Path() / o.folder / (std::string(o.table) + ".DBF")));
     }
@@ -128,6 +180,7 @@ TEST_F(DatenbankStart, PratzKundeLeavesTheAddressTableAlone)
 
 TEST_F(DatenbankStart, WdbPreOpenDecidesWhoOpensTheHeatGeneratorTable)
 {
+    Kataloge(dir.Path());
     brn::AppIni().WriteInt("Global", "WDBPreOpen", 0);
     CDatenbank& db = Datenbank();
     db.OpenTabellen();
@@ -250,7 +303,9 @@ TEST_F(DatenbankStart, ATableInUseStopsTheStartWithTheConversionMessage)
 
 TEST_F(DatenbankStart, ATableThatCannotBeOpenedIsReportedAndTheStartGoesOn)
 {
-    // A folder where the table should be: neither open nor create can work.
+    // A folder where the table should be: it cannot be opened, and nothing is created in its place.
+    Kataloge(dir.Path());
+    fs::remove(dir / "SAUGER.DBF");
     fs::create_directory(dir / "SAUGER.DBF");
     CDatenbank& db = Datenbank();
     db.OpenTabellen();
@@ -267,8 +322,7 @@ TEST_F(DatenbankStart, ATableThatCannotBeOpenedIsReportedAndTheStartGoesOn)
 
 TEST_F(DatenbankStart, TheDefaultTablesOpenWithoutConversion)
 {
-    for (const auto& e : fs::directory_iterator(BRN_DATA_BUILD))
-        if (e.is_regular_file()) fs::copy_file(e.path(), dir.Path() / e.path().filename());
+    Kataloge(dir.Path());
     CDatenbank& db = Datenbank();
     db.OpenTabellen();
     EXPECT_EQ(db.m_nDBFehler, 0);

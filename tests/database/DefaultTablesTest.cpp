@@ -5,11 +5,15 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
 #include "database/CBauartTab.h"
 #include "database/CBrstTab.h"
+#include "database/CDatenbank.h"
+#include "database/CHerstellerTab.h"
+#include "database/CWaermeDBTab.h"
 #include "database/CInfoTab.h"
 #include "database/CMatKennwTab.h"
 #include "database/CPlzOrtTab.h"
@@ -123,6 +127,91 @@ TEST(DefaultTables, CatalogueRowsAreFoundByTheProgramsKeys)
     const std::string key = brn::Format("%10d%10d%10d", 1, 40, 0);
     for (int rc = kennw.GetData()->Seek(key); rc == 0; rc = kennw.GetData()->SeekNext(key)) ++air;
     EXPECT_EQ(air, 5);
+}
+
+// The heat generators a planner starts with: a few per fuel group, examples of invented makers whose
+// manufacturer rows offer them by fuel; every mass flow is the one EN 13384-1 gives for the stated
+// heat input and CO2 with the fuel's coefficients, and found by the sound-alike key of its type.
+TEST(DefaultTables, HeatGeneratorsOfEveryFuelGroupWithConsistentMassFlows)
+{
+    CBrstTab brst(kData / CBrstTab::kName);
+    BrennstoffTabelle cache;
+    brst.LoadBrennstoffe(0, cache);
+    CWaermeDBTab w(kData / CWaermeDBTab::kName);
+    ASSERT_TRUE(w.IsOpen());
+    EXPECT_FALSE(w.WasCreated());
+    std::map<int, int> jeBrennstoff;
+    std::set<std::string> hersteller;
+    brn::CXBaseTable& t = *w.GetData();
+    for (long r = 1; r <= t.RecCount(); ++r) {
+        t.Go(r);
+        const std::string typ = w.m_TYP.GetStr();
+        SCOPED_TRACE(typ);
+        const int nr = w.m_BRST.GetInt();
+        ++jeBrennstoff[nr];
+        hersteller.insert(w.m_HERSTELLER.GetStr());
+        EXPECT_FALSE(w.m_HAND.GetBool());
+        EXPECT_GT(w.m_QN.GetDouble(), 0.0);
+        EXPECT_EQ(w.m_TYPSOUND.GetStr(), CDatenbank::GetSoundex(typ));
+        const BrennstoffZeile& z = cache.rows[static_cast<std::size_t>(CBrstTab::FindBrennstoff(nr, cache))];
+        ASSERT_EQ(z.BRSTNR, nr);
+        // m = (f_m1 / CO2 + f_m2) Q_F, g/s; the table holds kg/s to five decimals.
+        EXPECT_NEAR(w.m_M.GetDouble(), (z.FM1 / w.m_CO2.GetDouble() + z.FM2) * w.m_QF.GetDouble() / 1000.0, 1e-5);
+        EXPECT_NEAR(w.m_QF.GetDouble(), w.m_QN.GetDouble() * 100.0 / w.m_ETA.GetDouble(), 0.01);
+        if (w.m_TLFLAG.GetInt() != 0) {
+            EXPECT_LT(w.m_QN_TL.GetDouble(), w.m_QN.GetDouble());
+            EXPECT_NEAR(w.m_M_TL.GetDouble(),
+                        (z.FM1 / w.m_CO2_TL.GetDouble() + z.FM2) * w.m_QF_TL.GetDouble() / 1000.0, 1e-5);
+        }
+        // Condensing appliances push their flue gas: a positive pressure and no draught needed.
+        if (w.m_PWUFLAG.GetInt() != 0) {
+            EXPECT_GT(w.m_PWU.GetDouble(), 0.0);
+        }
+        EXPECT_LT(w.m_BETA.GetDouble(), 1.0);  // combustion air is part of the flue gas
+    }
+    for (int nr : {0, 6, 11, 13}) EXPECT_GE(jeBrennstoff[nr], 2) << "fuel " << nr;
+
+    CHerstellerTab h(kData / CHerstellerTab::kName);
+    std::map<std::string, std::string> angebot;
+    for (long r = 1; r <= h.GetData()->RecCount(); ++r) {
+        h.GetData()->Go(r);
+        if (h.m_VONWAS.GetInt() == 1) angebot[h.m_HERSTELLER.GetStr()] = h.m_BRST.GetStr();
+    }
+    for (const std::string& name : hersteller) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(name.find("Beispiel"), std::string::npos);  // marked as examples
+        ASSERT_TRUE(angebot.count(name));
+        for (long r = 1; r <= t.RecCount(); ++r) {
+            t.Go(r);
+            if (w.m_HERSTELLER.GetStr() == name) {
+                EXPECT_NE(angebot[name].find(brn::Format("%02d;", w.m_BRST.GetInt())), std::string::npos);
+            }
+        }
+    }
+}
+
+// Every shipped chimney system has its cross-sections, and every cross-section's outer size
+// encloses the inner one by the system's wall (to the three decimals the table keeps).
+TEST(DefaultTables, ChimneySystemsHaveTheirCrossSections)
+{
+    CBauartTab bauart(kData / CBauartTab::kName);
+    CQuerschnTab querschn(kData / CQuerschnTab::kName);
+    std::map<long, int> zeilen;
+    brn::CXBaseTable& q = *querschn.GetData();
+    for (long r = 1; r <= q.RecCount(); ++r) {
+        q.Go(r);
+        ++zeilen[querschn.m_SYSNR.GetLong()];
+        EXPECT_GE(querschn.m_W1_S.GetDouble(), querschn.m_WEITE1.GetDouble() + 2 * querschn.m_WA.GetDouble() - 0.0005)
+            << querschn.m_SYSNR.GetLong() << " " << querschn.m_WEITE1.GetDouble();
+    }
+    std::set<long> systeme;
+    for (long r = 1; r <= bauart.GetData()->RecCount(); ++r) {
+        bauart.GetData()->Go(r);
+        const long nr = bauart.m_SYSNR.GetLong();
+        systeme.insert(nr);
+        EXPECT_GE(zeilen[nr], 2) << nr;
+    }
+    for (long nr : {100L, 101L, 102L, 103L, 104L}) EXPECT_TRUE(systeme.count(nr)) << nr;
 }
 
 // The derivation of the other fuels' coefficients reproduces the published wood and pellet rows, and the

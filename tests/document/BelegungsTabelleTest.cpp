@@ -228,7 +228,8 @@ TEST_F(BelegungsTabelle, FileWithATableBeyondTheLimitIsRefusedWithItsReason)
         EXPECT_FALSE(offen.OnOpenDocument(Pfad("Kaputt.bn3")));
         ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
         EXPECT_EQ(m_meldungen.m_entries[0].text,
-                  brn::LoadString(61697) + "\n" + brn::FormatString(19810, int{f.nZeilen}, int{f.nFst}, 50));
+                  Pfad("Kaputt.bn3").string() + "\n" + brn::LoadString(61697) + "\n" +
+                      brn::FormatString(19810, int{f.nZeilen}, int{f.nFst}, 50));
         EXPECT_EQ(Gespeichert(offen), vorher);
     }
     EXPECT_NE(brn::FormatString(19810, 51, 7, 50).find("51 Belegungen"), std::string::npos);

@@ -359,8 +359,8 @@ TEST_F(Projekt, CommitGivesADocumentWithoutPathItsDefaultPath)
     Ini("Global", "DatPfad", daten.string());
     struct Fall { int mehrfach; const char* nummer; const char* vorher; std::string pfad; };
     const Fall faelle[] = {
-        {1, "", "", (daten / "Unbenann.BN3").string()},
-        {0, "", "", (daten / "Unbenann.BN1").string()},
+        {1, "", "", (daten / "Unbenannt.BN3").string()},
+        {0, "", "", (daten / "Unbenannt.BN1").string()},
         {0, "4711", "", (daten / "4711.BN1").string()},
         {1, "4711", "", (daten / "4711.BN3").string()},
         {0, "4711", "/alt/A.bn1", "/alt/A.bn1"},  // a document with a path keeps it

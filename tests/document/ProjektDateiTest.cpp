@@ -247,14 +247,18 @@ TEST_F(ProjektDatei, FailedOpenLeavesTheOpenDocumentAndTheSettingsAlone)
         Bytes inhalt;
         std::string meldung;
     };
-    const std::string ladefehler = "Fehler beim Laden der Berechnung.\nLaden Sie die Berechnung erneut.";
+    // Each message names the file on its first line; a damaged file or one of another kind says so,
+    // whether or not a file was read completely before.
+    const std::string beschaedigt = "Die Datei ist beschädigt oder keine Projektdatei von Brantel und kann nicht geladen werden.";
+    const std::string text = "<ABGASANLAGE FORMAT=1 ERZEUGER=\"vel13384\"></ABGASANLAGE>";
     const std::vector<Fall> faelle{
         {"neuer.bn1", neuer, brn::LoadString(10976)},
-        // the first damaged file after a completed store, then the class library's report
-        {"halb.bn1", Bytes(gut.begin(), gut.begin() + static_cast<std::ptrdiff_t>(gut.size() / 2)), ladefehler},
-        {"ohneEnde.bn1", Bytes(gut.begin(), gut.end() - 1), brn::LoadString(61697)},
-        {"nurVersion.bn1", Bytes{0x77, 0, 0, 0}, brn::LoadString(61697)},
-        {"versionNull.bn1", Bytes{0, 0, 0, 0, 1, 0, 0, 0}, brn::LoadString(61697)},
+        {"halb.bn1", Bytes(gut.begin(), gut.begin() + static_cast<std::ptrdiff_t>(gut.size() / 2)), beschaedigt},
+        {"ohneEnde.bn1", Bytes(gut.begin(), gut.end() - 1), beschaedigt},
+        {"nurVersion.bn1", Bytes{0x77, 0, 0, 0}, beschaedigt},
+        {"versionNull.bn1", Bytes{0, 0, 0, 0, 1, 0, 0, 0}, beschaedigt},
+        {"text.bn1", Bytes(text.begin(), text.end()), beschaedigt},  // its first bytes read as a huge version
+        {"version1000.bn1", Bytes{0xE8, 0x03, 0, 0, 1, 0, 0, 0}, beschaedigt},
         {"fehlt.bn1", {}, brn::LoadString(61697)},
     };
     for (const Fall& f : faelle)
@@ -279,7 +283,7 @@ TEST_F(ProjektDatei, FailedOpenLeavesTheOpenDocumentAndTheSettingsAlone)
         m_view.m_closes.clear();
         EXPECT_FALSE(b.OnOpenDocument(Pfad(f.name))) << f.name;
         ASSERT_EQ(Meldungen().size(), 1u) << f.name;
-        EXPECT_EQ(Meldungen()[0].text, f.meldung) << f.name;
+        EXPECT_EQ(Meldungen()[0].text, Pfad(f.name).string() + "\n" + f.meldung) << f.name;
         EXPECT_EQ(Gespeichert(b), vorher) << f.name;
         EXPECT_EQ(b.ErgebnisGueltig, 1) << f.name;
         EXPECT_FALSE(b.IsModified()) << f.name;

@@ -4,12 +4,11 @@
 # a missing request ends non-zero with its name on stderr and writes nothing; a complete request
 # ends with status 0 and the answer lines appended to the request.
 set -u
-tmp=$(mktemp -d)
-chmod 700 "$tmp"
-trap 'rm -rf "$tmp"' EXIT
+. "$(dirname "$0")/../support/FrischeUmgebung.sh"
+installiere "$1" || exit 1
 lauf() {
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" HOME="$tmp" \
-    XDG_CONFIG_HOME="$tmp/cfg" "$1" "<SOVRENA IN=\"$2\" OUT=\"$tmp/out.txt\">" 2>"$tmp/err"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$tmp/prg/brantel" "<SOVRENA IN=\"$2\" OUT=\"$tmp/out.txt\">" 2>"$tmp/err"
 }
 printf 'x\tBRST1_TYPNR\t2\r\nx\tBRST1_MassVL\t0.01\r\nx\tBRST1_TWVL\t160\r\nx\tBRST2_TYPNR\t4\r\nx\tBRST2_SG\t4.0\r\nx\tdHw\t8\r\n' >"$tmp/in.txt"
 cp "$tmp/in.txt" "$tmp/in0.txt"

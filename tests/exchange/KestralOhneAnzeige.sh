@@ -7,21 +7,16 @@
 # writable program folder.
 # Arguments: the program, the stand-in library, the table tool, the folder of the test's tables.
 set -u
-tmp=$(mktemp -d)
-chmod 700 "$tmp"
-trap 'rm -rf "$tmp"' EXIT
-mkdir "$tmp/prg"
-cp "$1" "$tmp/prg/brantel"
+. "$(dirname "$0")/../support/FrischeUmgebung.sh"
+installiere "$1" || exit 1
 cp "$2" "$tmp/prg/_Kestral.so"
-cp -r "$(dirname "$1")/data" "$tmp/prg/data"
 if ! "$3" "$4" "$tmp/prg/data" >"$tmp/tabellen" 2>&1; then
   echo "the test's heat-generator table could not be written" >&2
   cat "$tmp/tabellen" >&2
   exit 1
 fi
 lauf() {
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" HOME="$tmp" \
-    XDG_CONFIG_HOME="$tmp/cfg" BRN_KESTRAL_TEXT="$tmp/projekt.txt" BRN_KESTRAL_LOG="$tmp/log" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM BRN_KESTRAL_TEXT="$tmp/projekt.txt" BRN_KESTRAL_LOG="$tmp/log" \
     "$tmp/prg/brantel" "<KESTRAL PROJEKTID=\"$1\">" 2>"$tmp/err"
 }
 printf '<KESTRAL NAME="Test" WRZNR=123456 HOEHE=8 HGES=9></KESTRAL>' >"$tmp/projekt.txt"

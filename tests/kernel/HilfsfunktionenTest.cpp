@@ -171,9 +171,37 @@ TEST_F(Ordner, DatabaseFoldersFromTheIniFile)
     EXPECT_EQ(fnDBDatei("BAUART", "B"), "BAUART");
 }
 
-TEST_F(Ordner, DatabaseFolderDefaultsToTheCurrentFolder)
+// Whatever the working folder and whichever call comes first: the tables shipped beside the
+// program, or a folder of the INI file, a relative one counted from the install folder.
+TEST_F(Ordner, DatabaseFolderIsBesideTheProgramNeverTheWorkingFolder)
 {
-    EXPECT_EQ(fnDBPfad(nullptr), std::filesystem::current_path().string());
+    namespace fs = std::filesystem;
+    const fs::path prog = m_tmp / "prog";
+    fs::create_directories(prog / "data");
+    fs::create_directories(m_tmp / "anderswo");
+    brn::ProgramState().m_installFolder = prog;
+    const fs::path vorher = fs::current_path();
+    fs::current_path(m_tmp / "anderswo");
+
+    // A call before the program has chosen its INI file.
+    brn::AppIni().SetPath({});
+    EXPECT_EQ(fnDBPfad(nullptr), (prog / "data").string());
+    m_tmp.Write("Brantel5_6.INI", "[Datenbank]\r\nPfad=tabellen\r\nPfad_W=/wdb\r\n");
+    brn::AppIni().SetPath(m_tmp / "Brantel5_6.INI");
+    EXPECT_EQ(fnDBPfad(nullptr), (prog / "tabellen").string());
+    EXPECT_EQ(fnDBPfad("B"), (prog / "tabellen").string());
+    EXPECT_EQ(fnDBPfad("W"), "/wdb");
+
+    // Without a key: the shipped folder, or the install folder itself when there is no "data".
+    m_tmp.Write("leer.INI", "");
+    brn::AppIni().SetPath(m_tmp / "leer.INI");
+    EXPECT_EQ(fnDBPfad("M"), (prog / "data").string());
+    fs::create_directories(m_tmp / "ohneDaten");
+    brn::ResetProgramState();
+    brn::ProgramState().m_installFolder = m_tmp / "ohneDaten";
+    brn::AppIni().SetPath(m_tmp / "leer.INI");
+    EXPECT_EQ(fnDBPfad(nullptr), (m_tmp / "ohneDaten").string());
+    fs::current_path(vorher);
 }
 
 TEST_F(Ordner, ProgramFolderIsTheWritableProgramFolder)

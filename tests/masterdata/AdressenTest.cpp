@@ -439,7 +439,7 @@ TEST_F(AdressBuch, ZweiteFormSpeichertIhreFelder)
     EXPECT_EQ(t.m_HANDY.GetStr(), "0170 1");
     EXPECT_EQ(t.m_DUMMY.GetText(), "Gruppe 3");
     EXPECT_EQ(t.m_ORT.GetStr(), "Irgendwo");
-    EXPECT_EQ(Control<QPushButton>(&dlg, 1057)->text(), "S&peich");
+    EXPECT_EQ(Control<QPushButton>(&dlg, 1057)->text(), "S&peichern");
     EXPECT_EQ(Control<QPushButton>(&dlg, 2)->text(), QString::fromUtf8("Schließen"));
 }
 

@@ -83,29 +83,33 @@ TEST_F(WrzInfo, TafelRandfaelle)
     EXPECT_EQ(m_tafel.palette().color(QPalette::Window), QColor(255, 255, 0));
 }
 
-// The notice ships with the database in the install folder; the writable program folder is another.
+// The notice ships with the program: it is read from the install folder, also when the writable
+// program folder lies elsewhere (a read-only installation).
 class WrzHinweis : public ::testing::Test {
 protected:
     void SetUp() override
     {
         m_vorher = brn::ProgramState().m_writableFolder;
         m_vorherInstall = brn::ProgramState().m_installFolder;
-        brn::ProgramState().m_writableFolder = m_schreibbar.Path();
-        brn::ProgramState().m_installFolder = m_ordner.Path();
+        std::filesystem::create_directories(m_ordner / "prog");
+        std::filesystem::create_directories(m_ordner / "user");
+        brn::ProgramState().m_installFolder = m_ordner / "prog";
+        brn::ProgramState().m_writableFolder = m_ordner / "user";
     }
     void TearDown() override
     {
         brn::ProgramState().m_writableFolder = m_vorher;
         brn::ProgramState().m_installFolder = m_vorherInstall;
     }
-    brn::test::TempFolder m_ordner, m_schreibbar;
+    brn::test::TempFolder m_ordner;
     std::filesystem::path m_vorher, m_vorherInstall;
 };
 
 TEST_F(WrzHinweis, ZeigtDieDateiUndEndetNurDurchDieKnoepfe)
 {
-    ASSERT_TRUE(brn::WriteFileAtomic(m_ordner.Path() / "WAERMEDB.DAT",
+    ASSERT_TRUE(brn::WriteFileAtomic(m_ordner / "prog" / "waermedb.dat",
                                      "{\\rtf1\\ansi {\\b Haftung}\\par Die Daten der Hersteller ohne Gew\\'e4hr.\\par}"));
+    ASSERT_TRUE(brn::WriteFileAtomic(m_ordner / "user" / "waermedb.dat", "{\\rtf1\\ansi Nicht dieser.\\par}"));
     CDlgWrzDbInfo dlg;
     ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
     auto* text = brn::test::Control<QTextEdit>(&dlg, 1775);
@@ -128,11 +132,22 @@ TEST_F(WrzHinweis, ZeigtDieDateiUndEndetNurDurchDieKnoepfe)
     EXPECT_EQ(ja.result(), 1);
 }
 
-TEST_F(WrzHinweis, OhneDateiLeer)
+// Never an empty text to accept: a missing or empty file gives a short notice that names it.
+TEST_F(WrzHinweis, OhneDateiEinErsatztext)
 {
+    for (const char* inhalt : {"", "{\\rtf1\\ansi \\par}"}) {
+        SCOPED_TRACE(inhalt);
+        if (*inhalt) ASSERT_TRUE(brn::WriteFileAtomic(m_ordner / "prog" / "waermedb.dat", inhalt));
+        CDlgWrzDbInfo leer;
+        ASSERT_TRUE(brn::test::ZeigeAktiv(&leer));
+        const QString text = brn::test::Control<QTextEdit>(&leer, 1775)->toPlainText();
+        EXPECT_TRUE(text.contains("waermedb.dat")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Datenblatt")) << text.toStdString();
+        leer.done(2);
+    }
+
     CDlgWrzDbInfo dlg;
     ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
-    EXPECT_TRUE(brn::test::Control<QTextEdit>(&dlg, 1775)->toPlainText().isEmpty());
     // The hook answers 1 or 2 as the user chose.
     auto fertig = brn::test::BeantworteNaechstenDialog([](QWidget* m) {
         QTest::mouseClick(brn::test::Control<QPushButton>(m, 1777), Qt::LeftButton);
@@ -215,6 +230,19 @@ TEST_F(HrstInfo, OkSpeichertAbbrechenBehaelt)
     QTest::mouseClick(brn::test::Control<QPushButton>(&abbruch, 2), Qt::LeftButton);
     h.GetData()->Go(m_nKurz);
     EXPECT_EQ(h.m_INFO.GetText(), "neu: Öl ");
+}
+
+// The notice shipped with the program has text of its own.
+TEST_F(WrzHinweis, DerMitgelieferteHinweis)
+{
+    brn::ProgramState().m_installFolder = std::filesystem::path(BRN_DATA_BUILD).parent_path();
+    CDlgWrzDbInfo dlg;
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    const QString text = brn::test::Control<QTextEdit>(&dlg, 1775)->toPlainText();
+    EXPECT_TRUE(text.startsWith("Hinweis zur Wärmeerzeugerdatenbank")) << text.toStdString();
+    EXPECT_TRUE(text.contains("„Beispiel Heiztechnik“")) << text.toStdString();
+    EXPECT_FALSE(text.contains("fehlt im Programmordner"));
+    dlg.done(1);
 }
 
 }  // namespace

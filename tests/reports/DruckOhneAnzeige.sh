@@ -4,18 +4,14 @@
 # no file; a project name that is a path is refused.
 # Arguments: the program, a folder with a calculated project "Bericht.bn1".
 set -u
-tmp=$(mktemp -d)
-chmod 700 "$tmp"
-trap 'rm -rf "$tmp"' EXIT
-mkdir "$tmp/prg" "$tmp/projekte" "$tmp/aus"
-cp "$1" "$tmp/prg/brantel"
-cp -r "$(dirname "$1")/data" "$tmp/prg/data"
-cp "$(dirname "$1")"/*.LST "$tmp/prg/"
+. "$(dirname "$0")/../support/FrischeUmgebung.sh"
+installiere "$1" || exit 1
+mkdir "$tmp/projekte" "$tmp/aus"
 cp "$2/Bericht.bn1" "$tmp/projekte/"
 printf '[Global]\r\nDatPfad=%s\r\n' "$tmp/projekte" >"$tmp/prg/brantel5_6.INI"
 lauf() {
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" HOME="$tmp" \
-    XDG_CONFIG_HOME="$tmp/cfg" "$tmp/prg/brantel" "<PRINT PROJEKT=\"$1\" DATEI=\"$tmp/aus/b.pdf\" FORMAT=PDF>" 2>"$tmp/err"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$tmp/prg/brantel" "<PRINT PROJEKT=\"$1\" DATEI=\"$tmp/aus/b.pdf\" FORMAT=PDF>" 2>"$tmp/err"
 }
 lauf Bericht
 status=$?
@@ -36,4 +32,9 @@ for name in Fehlt "../projekte/Bericht"; do
     exit 1
   fi
 done
+if ! arbeitsordner_leer; then
+  echo "PRINT left files in the working folder:" >&2
+  ls -A "$tmp/arbeit" >&2
+  exit 1
+fi
 exit 0

@@ -5,6 +5,8 @@
 #include <QtGui/QAction>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QApplication>
 
@@ -86,6 +88,27 @@ TEST(QtMeldungen, ShowsABoxAndAnswersTheButtonClicked)
     EXPECT_TRUE(*erledigt);
     EXPECT_EQ(text, "Speichern?");
     EXPECT_EQ(vorgabe, B::No);
+}
+
+// The look that the program sets at start (as this test program does) speaks German in Qt's own
+// dialogs: the buttons of a question whose text says <JA> and <NEIN>, and the file dialog.
+TEST(QtMeldungen, QtsOwnTextsAreGerman)
+{
+    const auto box = CQtMeldungen::Box("Wenn Sie auf <JA> klicken, ...", brn::MB_YESNOCANCEL, brn::MB_ICONQUESTION,
+                                       brn::IDYES, nullptr);
+    EXPECT_EQ(box->button(B::Yes)->text(), "&Ja");
+    EXPECT_EQ(box->button(B::No)->text(), "&Nein");
+    EXPECT_EQ(box->button(B::Cancel)->text(), "Abbrechen");
+    EXPECT_EQ(box->windowTitle(), "Brantel");
+
+    QFileDialog datei;
+    datei.setOption(QFileDialog::DontUseNativeDialog);
+    datei.setAcceptMode(QFileDialog::AcceptOpen);
+    QStringList texte;
+    for (const QLabel* l : datei.findChildren<QLabel*>()) texte << l->text();
+    for (const QAbstractButton* b : datei.findChildren<QAbstractButton*>()) texte << b->text();
+    EXPECT_TRUE(texte.contains("&Öffnen")) << texte.join(" | ").toStdString();
+    EXPECT_TRUE(texte.contains("Abbrechen")) << texte.join(" | ").toStdString();
 }
 
 TEST(QtMeldungen, InstalledInTheProgramState)

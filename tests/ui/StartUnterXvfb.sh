@@ -1,7 +1,9 @@
 #!/bin/sh
 # Starts the real program on a virtual display and waits until its main window is there.
 set -eu
-exec xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+. "$(dirname "$0")/../support/FrischeUmgebung.sh"
+installiere "$1"
+xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
   "$0" &
   pid=$!
   i=0
@@ -19,4 +21,4 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
   done
   echo "brantel showed no main window within 30 seconds" >&2
   kill $pid
-  exit 1' "$1"
+  exit 1' "$tmp/prg/brantel"

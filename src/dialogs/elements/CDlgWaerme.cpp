@@ -180,7 +180,7 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
                 connect(info, &QAbstractButton::clicked, this, &CDlgWaerme::OnWrzInfo);
                 gridTyp->addWidget(info, r, 4);
             } else {
-                auto* speichern = BildKnopf(this, IDC_WRZSAVE, "Speichern", "Wärmeerzuegerdaten in Datenbank speichern.",
+                auto* speichern = BildKnopf(this, IDC_WRZSAVE, "Speichern", "Wärmeerzeugerdaten in Datenbank speichern.",
                                            "WRZSAVE_");
                 connect(speichern, &QAbstractButton::clicked, this, &CDlgWaerme::OnWrzSave);
                 gridTyp->addWidget(speichern, r, 4);

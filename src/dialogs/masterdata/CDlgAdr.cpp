@@ -99,7 +99,7 @@ void CDlgAdr::BaueErsteForm()
     }
     oben->addLayout(g, 1);
     oben->addWidget(BlaetterGruppe(this, "Adressen", {IDC_NEU, IDC_LOESCH, IDC_AKTUALL, IDC_SUCHE, IDC_ZURUECKBL, IDC_VORBL},
-                                   "Akt&uall"),
+                                   "Akt&ualisieren"),
                     0, Qt::AlignTop);
     haupt->addLayout(oben);
     haupt->addStretch(1);

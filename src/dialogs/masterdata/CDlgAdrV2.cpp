@@ -138,7 +138,7 @@ CDlgAdrV2::CDlgAdrV2(QWidget* pParent) : CDlgAdr(pParent, IDD)
     g->setColumnStretch(3, 1);
     oben->addLayout(g, 1);
     QGroupBox* gruppe = BlaetterGruppe(this, "Adressen", {IDC_NEU, IDC_LOESCH, IDC_AKTUALL, IDC_SUCHE, IDC_ZURUECKBL, IDC_VORBL},
-                                       "S&peich");
+                                       "S&peichern");
     oben->addWidget(gruppe, 0, Qt::AlignTop);
     haupt->addLayout(oben);
     haupt->addStretch(1);

@@ -68,14 +68,14 @@ CDlgOrte::CDlgOrte(QWidget* pParent) : CISCDialog(IDD, pParent, nullptr, PROMPT_
         ++r;
     }
     m_pHinweis = new QLabel(QString::fromUtf8(
-        "Hinweis: -99 bedeuted, dass für diesen Ort keine geodätische Höhe bekannt ist."), this);
+        "Hinweis: -99 bedeutet, dass für diesen Ort keine geodätische Höhe bekannt ist."), this);
     SetControlId(m_pHinweis, IDC_HINWEIS);
     MacheRot(m_pHinweis);
     m_pHinweis->hide();
     g->addWidget(m_pHinweis, r, 0, 1, 2);
     oben->addLayout(g, 1);
     QGroupBox* gruppe = BlaetterGruppe(this, "Orte", {IDC_NEU, IDC_AKTUALL, IDC_LOESCH, IDC_SUCHE, IDC_ZURUECKBL, IDC_VORBL},
-                                       "Akt&uall");
+                                       "Akt&ualisieren");
     oben->addWidget(gruppe, 0, Qt::AlignTop);
     haupt->addLayout(oben);
     haupt->addStretch(1);

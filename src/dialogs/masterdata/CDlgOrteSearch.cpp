@@ -59,7 +59,7 @@ CDlgOrteSearch::CDlgOrteSearch(QWidget* pParent) : CISCDialog(IDD, pParent, null
     m_pListe->setMinimumSize(640, 220);
     haupt->addWidget(m_pListe, 1);
     m_pWarnung = new QLabel(QString::fromUtf8(
-        "Für die ausgewählte Stadt steht noch keine geodätische zur Verfügung !"), this);
+        "Für den ausgewählten Ort ist noch keine geodätische Höhe bekannt!"), this);
     SetControlId(m_pWarnung, IDC_HOEHE_WARNUNG);
     MacheRot(m_pWarnung);
     m_pWarnung->hide();

@@ -18,6 +18,15 @@
 namespace {
 // The notice is a few pages of text; anything larger is not it.
 constexpr std::size_t kMaxBytes = 4u << 20;
+// In place of a notice file that is missing or empty.
+constexpr const char* kErsatzText =
+    "Hinweis zur Wärmeerzeugerdatenbank\n\n"
+    "Der Hinweistext der Datenbank (%1) fehlt im Programmordner.\n\n"
+    "Die Angaben der Wärmeerzeugerdatenbank stammen aus Unterlagen der Hersteller oder wurden von Anwendern "
+    "erfasst; die mitgelieferten Einträge sind Beispiele. Prüfen Sie jeden übernommenen Datensatz mit dem "
+    "aktuellen Datenblatt der eingebauten Feuerstätte. Für die Richtigkeit der Datenbank wird keine Gewähr "
+    "übernommen.\n\n"
+    "Mit „Akzeptieren“ steht Ihnen die Datenbank zur Verfügung, mit „NICHT akzeptieren“ bleibt sie geschlossen.";
 }  // namespace
 
 CDlgWrzDbInfo::CDlgWrzDbInfo(QWidget* pParent) : QDialog(pParent)
@@ -46,12 +55,15 @@ CDlgWrzDbInfo::CDlgWrzDbInfo(QWidget* pParent) : QDialog(pParent)
     l->addLayout(knoepfe);
 }
 
+// The notice ships with the database: it lies in the install folder, which may be read-only.
+std::filesystem::path CDlgWrzDbInfo::HinweisDatei() const { return brn::InstallFile(m_strDatei); }
+
 void CDlgWrzDbInfo::OnInitDialog()
 {
     m_pText->clear();
-    // The notice ships with the database: it lies in the install folder, which may be read-only.
-    if (const auto bytes = brn::ReadWholeFile(brn::InstallFile(m_strDatei), kMaxBytes))
-        brn::ui::RtfInDokument(*bytes, *m_pText->document());
+    if (const auto bytes = brn::ReadWholeFile(HinweisDatei(), kMaxBytes)) brn::ui::RtfInDokument(*bytes, *m_pText->document());
+    if (m_pText->document()->toPlainText().trimmed().isEmpty())
+        m_pText->setPlainText(QString::fromUtf8(kErsatzText).arg(QString::fromStdString(m_strDatei)));
     m_pText->moveCursor(QTextCursor::Start);
     if (!m_strTitel.empty()) setWindowTitle(QString::fromStdString(m_strTitel));
 }

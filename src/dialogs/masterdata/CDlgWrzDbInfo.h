@@ -1,7 +1,8 @@
 #pragma once
 // The notice of the heat-generator database (dialog 551 "Info Wärmeerzeugerdatenbank"): shows the
-// rich text "waermedb.dat" of the program folder and asks to accept it. It ends only by its two
+// rich text "waermedb.dat" shipped in the install folder and asks to accept it. It ends only by its two
 // buttons: 1 "Akzeptieren", 2 "NICHT akzeptieren"; Escape and the close box do nothing.
+#include <filesystem>
 #include <string>
 
 #include <QtWidgets/QDialog>
@@ -17,8 +18,12 @@ public:
     explicit CDlgWrzDbInfo(QWidget* pParent = nullptr);
     ~CDlgWrzDbInfo() override;
 
-    // Loads the file into the text (empty when it is missing or cannot be read) and the caption.
+    // Loads the file into the text and sets the caption. A missing, unreadable or empty file gives a
+    // short notice of our own: the user never accepts an empty text.
     void OnInitDialog();
+    // Where the notice is read: the install folder, which holds what ships with the program also
+    // when the writable program folder lies elsewhere.
+    std::filesystem::path HinweisDatei() const;
     // The notice cannot be dismissed: only the two buttons end it.
     void reject() override {}
 

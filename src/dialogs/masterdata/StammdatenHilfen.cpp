@@ -45,7 +45,7 @@ QGroupBox* BlaetterGruppe(QWidget* dlg, const char* titel, std::initializer_list
         const char* text = "";
         switch (id) {
         case IDC_NEU: text = "&Neu"; break;
-        case IDC_LOESCH: text = "&Lösch"; break;
+        case IDC_LOESCH: text = "&Löschen"; break;
         case IDC_AKTUALL: text = speichern; break;
         case IDC_SUCHE: text = "Su&che"; break;
         case IDC_ZURUECKBL: text = "&<"; break;

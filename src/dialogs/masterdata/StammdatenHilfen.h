@@ -38,7 +38,7 @@ enum : int { IDS_ADR_NICHT_AKTUALISIERT = 187, IDS_ERSTER_SATZ = 188, IDS_LETZTE
 QPushButton* Knopf(QWidget* dlg, int nId, const char* text);
 
 // The group frame 1282 with the record buttons in the given order (ids of the enum above); the
-// caption of 1057 is speichern ("Akt&uall" or "S&peich").
+// caption of 1057 is speichern ("Akt&ualisieren" or "S&peichern").
 QGroupBox* BlaetterGruppe(QWidget* dlg, const char* titel, std::initializer_list<int> ids, const char* speichern);
 
 // "&>": at the end only 189; else one record on, and past the end back to the record it came

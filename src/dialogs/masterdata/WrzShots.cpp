@@ -11,7 +11,10 @@
 #include "dialogs/masterdata/CDlgWrzDbInfo.h"
 #include "dialogs/masterdata/CDlgWrzInfo.h"
 #include "dialogs/masterdata/CdlgWrzSuche.h"
-#include "ui/RtfDokument.h"
+#include "document/CBrantelDoc.h"
+#include "elements/heatgen/CWaerme.h"
+#include "platform/Folders.h"
+#include "platform/ProgramState.h"
 #include "ui/ShotRegistry.h"
 
 namespace {
@@ -32,13 +35,15 @@ constexpr Beispiel kBeispiele[] = {
     {"Beispiel Kessel", "Ölmeister 25", 6, 25.0, 0.0, 92.0, 13.0, 0.0111, 160.0, 5.0, false, false},
 };
 
+long SatzVon(const char* typ);
+
 // The program's tables with the sample records; their records by type.
 void Fuelle(brn::ui::CShotKontext& ctx)
 {
     ctx.Dokument();
     CWaermeDBTab* w = Datenbank().m_pWAERMEDB.get();
     CHerstellerTab* h = Datenbank().m_pHERSTELL.get();
-    if (!w || !w->IsOpen() || !h || !h->IsOpen() || w->GetData()->RecCount() > 0) return;
+    if (!w || !w->IsOpen() || !h || !h->IsOpen() || SatzVon("Therm 24 C") > 0) return;
     for (const char* name : {"Muster Wärmetechnik", "Beispiel Kessel"}) {
         h->GetData()->AppendBlank();
         h->m_HERSTELLER.SetStr(name);
@@ -97,14 +102,17 @@ long SatzVon(const char* typ)
     return 0;
 }
 
+// The search of a new gas project over the heat generators shipped with the program.
 const bool kSuche = brn::ui::RegisterShot("dialog_487_wrzsuche", [](brn::ui::CShotKontext& ctx) {
-    Fuelle(ctx);
+    ctx.Dokument();
+    CBrantelDoc neu;
+    neu.OnNewDocument();
     // The dialog and its panel side by side, as the panel stands beside the list.
     auto box = std::make_unique<QWidget>();
     auto* dlg = new CdlgWrzSuche(box.get());
     dlg->setWindowFlags(Qt::Widget);
-    dlg->m_nVorgabeBrst = 0;
-    dlg->m_strVorgabeHersteller = "Muster Wärmetechnik";
+    dlg->m_nVorgabeBrst = neu.WaermeListe.empty() ? 0 : neu.WaermeListe.front()->GetBrennstoffZeile().BRSTNR;
+    dlg->m_nFeuerstaette = neu.Aufbau.Feuerstaette.m_sW;
     dlg->move(0, 0);
     dlg->resize(dlg->sizeHint());
     box->resize(dlg->size());
@@ -112,7 +120,7 @@ const bool kSuche = brn::ui::RegisterShot("dialog_487_wrzsuche", [](brn::ui::CSh
     dlg->OnSuchen();
     QTreeWidget* liste = dlg->Liste();
     for (int i = 0; i < liste->topLevelItemCount(); ++i)
-        if (liste->topLevelItem(i)->text(1) == "Therm 24 C") liste->setCurrentItem(liste->topLevelItem(i));
+        if (liste->topLevelItem(i)->text(1) == "Kondensa 24 K") liste->setCurrentItem(liste->topLevelItem(i));
     CDlgWrzInfo* info = dlg->Info();
     info->setParent(box.get(), Qt::Widget);
     info->adjustSize();
@@ -135,14 +143,13 @@ const bool kInfo = brn::ui::RegisterShot("dialog_131_wrzinfo", [](brn::ui::CShot
 });
 
 const bool kHinweis = brn::ui::RegisterShot("dialog_551_wrzdbinfo", [](brn::ui::CShotKontext&) {
+    // The shots program lies one folder below the program, whose folder holds the shipped notice.
+    const std::filesystem::path vorher = brn::ProgramState().m_installFolder;
+    brn::ProgramState().m_installFolder = brn::InstallFolder().parent_path();
     auto dlg = std::make_unique<CDlgWrzDbInfo>();
     dlg->setWindowFlags(Qt::Widget);
-    dlg->show();
-    // What the database delivers in "waermedb.dat", in short.
-    brn::ui::RtfInDokument("{\\rtf1\\ansi {\\b Hinweis zur W\\'e4rmeerzeugerdatenbank}\\par "
-                           "Die Daten stammen von den Herstellern. Pr\\'fcfen Sie die Werte anhand der "
-                           "Unterlagen des Herstellers.\\par}",
-                           *dlg->m_pText->document());
+    dlg->show();  // reads the notice
+    brn::ProgramState().m_installFolder = vorher;
     return std::unique_ptr<QWidget>(std::move(dlg));
 });
 

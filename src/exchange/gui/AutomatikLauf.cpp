@@ -11,6 +11,7 @@
 #include "exchange/CWebProjekt.h"
 #include "exchange/gui/KestralBibliothek.h"
 #include "database/CDatenbank.h"
+#include "kernel/Hilfsfunktionen.h"
 #include "platform/Folders.h"
 #include "platform/ProgramState.h"
 #include "reports/CBrnPrint.h"
@@ -63,7 +64,7 @@ bool KestralLauf(CBrantelDoc& doc, const std::string& id)
 // The print mode: the project of the data folder (".bn1" first, then ".bn3") exported into DATEI
 // when it holds a valid result. The DATEI file is removed first, so an old export never passes for
 // a new one. True when the export was written.
-bool DruckLauf(CBrantelDoc& doc, const CStartModus& m)
+bool DruckLauf(CBrantelApp& app, CBrantelDoc& doc, const CStartModus& m)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -74,13 +75,16 @@ bool DruckLauf(CBrantelDoc& doc, const CStartModus& m)
         Stderr("the project name \"" + m.m_strProjekt + "\" is not valid");
         return false;
     }
-    const fs::path ordner = brn::AppIni().GetString("Global", "DatPfad", "");
+    // The data folder, or the program folder when none is set: never the working folder.
+    fs::path ordner = brn::AppIni().GetString("Global", "DatPfad", "");
+    if (ordner.empty()) ordner = fnProgPfad();
     fs::path pfad = ordner / (m.m_strProjekt + ".bn1");
     if (!fs::is_regular_file(pfad, ec)) pfad = ordner / (m.m_strProjekt + ".bn3");
     if (!fs::is_regular_file(pfad, ec) || !doc.OnOpenDocument(pfad)) {
         Stderr("the project \"" + m.m_strProjekt + "\" cannot be opened in \"" + ordner.string() + "\"");
         return false;
     }
+    if (app.m_dialoge.nachDemOeffnen) app.m_dialoge.nachDemOeffnen(doc);
     if (!doc.ErgebnisGueltig) {
         Stderr("the project \"" + m.m_strProjekt + "\" holds no valid result");
         return false;
@@ -110,7 +114,7 @@ bool AutomatikLauf(CBrantelApp& app, CBrantelDoc& doc)
         return true;
     }
     if (m.m_bModusDruck && m.Versteckt()) {
-        app.m_nEndeNachStart = DruckLauf(doc, m) ? 0 : 1;
+        app.m_nEndeNachStart = DruckLauf(app, doc, m) ? 0 : 1;
         return true;
     }
     if (m.Versteckt()) {

@@ -19,6 +19,7 @@
 #include "elements/heatgen/CLuftVerbund.h"
 #include "reports/CBrnPrint.h"
 #include "reports/CDlgFormularKonf.h"
+#include "reports/CLlDialoge.h"
 #include "reports/LlReport.h"
 #include "ReportUmgebung.h"
 #include "support/QtTestHilfen.h"
@@ -340,6 +341,36 @@ TEST_F(BrnPrintTest, CancelledOptionsPrintNothingAndSayNothing)
     EXPECT_TRUE(*beantwortet);
     EXPECT_TRUE(m_meldungen.m_entries.empty());
     EXPECT_EQ(CBrnPrint::LaufenderJob(), -1);
+}
+
+// The options propose the export beside the project (not in the program's folder, where the
+// forms lie); a project without a file, in the folder it would be saved in.
+TEST_F(BrnPrintTest, OptionsProposeTheExportInTheProjectsFolder)
+{
+    auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
+    const fs::path projekte = m_ordner->Path() / "projekte";
+    fs::create_directories(projekte);
+    brn::AppIni().WriteString("Global", "DatPfad", projekte.string());
+    struct Fall {
+        std::string pfad;
+        fs::path ordner;
+    };
+    const fs::path anlage = m_ordner->Path() / "anlage" / "Holzofen.bn1";
+    for (const Fall& f : {Fall{anlage.string(), anlage.parent_path()}, Fall{"", projekte}}) {
+        SCOPED_TRACE(f.pfad);
+        doc->SetPathName(f.pfad);
+        fs::path vorschlag;
+        auto beantwortet = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
+            auto* optionen = qobject_cast<CLlOptionenDialog*>(modal);
+            ASSERT_NE(optionen, nullptr);
+            vorschlag = optionen->Datei();
+            optionen->reject();
+        });
+        CBrnPrint druck;
+        EXPECT_FALSE(druck.Print(4, *doc, "", "", ""));
+        EXPECT_TRUE(*beantwortet);
+        EXPECT_EQ(vorschlag.parent_path(), f.ordner);
+    }
 }
 
 }  // namespace
