@@ -125,6 +125,9 @@ QString LinkZiel(const QString& text)
 CDlgEroeffnen::CDlgEroeffnen(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Never the active window: a dialog opened meanwhile would take it as its parent and go with it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setFixedSize(560, 360);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));

@@ -94,6 +94,20 @@ TEST_F(StartDialoge, StartWindowGoesAfterTenTicksOrAtOnceOnAClick)
     EXPECT_TRUE(geklickt.isNull());
 }
 
+// The start window never becomes the active window, which the program's dialogs take as their
+// parent: a dialog opened while it shows must not go when it goes.
+TEST_F(StartDialoge, TheStartWindowIsNeverTheParentOfADialog)
+{
+    QPointer<CDlgEroeffnen> fenster = new CDlgEroeffnen;
+    fenster->show();
+    fenster->activateWindow();
+    Aufraeumen();
+    EXPECT_NE(QApplication::activeWindow(), fenster.data());
+    for (int i = 0; i < 10; ++i) fenster->OnTimer();
+    Aufraeumen();
+    EXPECT_TRUE(fenster.isNull());
+}
+
 TEST(StartBild, LinkGetsThePrefixOnlyWhenItLacksIt)
 {
     EXPECT_EQ(brn::start::LinkZiel("www.example.org"), "http://www.example.org");
