@@ -449,8 +449,6 @@ public:
     // without effect beside others that act is named too.
     Folgebefehle UebernehmeMassnahmen(const COpti_E& kopie);
     Folgebefehle UebernehmeMassnahmen(const COpti_M& kopie);
-    // The whole document as the project file holds it: equal bytes, equal input.
-    std::vector<std::uint8_t> EingabeAbbild();
 
     bool IsModified() const { return m_bModified; }
     // A true flag invalidates the result (every input change does) and updates the views.

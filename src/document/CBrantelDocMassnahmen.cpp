@@ -54,14 +54,6 @@ void JedesFlag(const COpti_M& o, F&& f)
 
 }  // namespace
 
-std::vector<std::uint8_t> CBrantelDoc::EingabeAbbild()
-{
-    brn::CArchive ar(std::string{}, DATEI_VERSION);
-    const brn::CProgramState& ps = brn::ProgramState();
-    SpeichereTeile(ar, ps.m_restriktiv ? 1 : 0, ps.m_eingabeGrenzen);
-    return ar.TakeBytes();
-}
-
 CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeMassnahmen(const COpti_E& kopie)
 {
     Folgebefehle folge;
@@ -82,7 +74,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeMassnahmen(const COpti_E& kopie
     bool bWirkung = OptiE->IsGewaehlt(COpti_E::OPTIM_) || OptiE->IsGewaehlt(COpti_E::SAUGER_);
     for (int n : COpti_E::Reihenfolge()) {
         if (!OptiE->IsGewaehlt(n)) continue;
-        const std::vector<std::uint8_t> abbild = EingabeAbbild();
+        const std::string abbild = EingabeAbbild();
         OptiE->FuehreAus(n);
         if (EingabeAbbild() == abbild)
             ohneWirkung.push_back(COpti_E::Eintraege()[static_cast<std::size_t>(n)].pszText);
@@ -125,7 +117,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeMassnahmen(const COpti_M& kopie
 
     // The measures act together (every connecting piece gets its own group back whatever is
     // chosen), so they are judged together.
-    const std::vector<std::uint8_t> abbild = EingabeAbbild();
+    const std::string abbild = EingabeAbbild();
     OptiM->FuehreMassnahmenAus();
     if (!bOptimieren && !bSauger && EingabeAbbild() == abbild) {
         std::vector<std::string> gewaehlt;
