@@ -238,6 +238,10 @@ TEST_F(BeispielAnlagen, EverySamplePassesEveryPagesCheck)
 //   P_Z = 2.33134 − 1.2 · 6.27819 + 0.10707 = −5.0954 Pa
 //   P_ZE = −60 + 1.2 · (1.45827 + 0.84621) − 0.43651 + 3 = −54.6711 Pa
 //   temperature: chimney T_o = 27.1127 °C, T_iob = 6.7307 °C ≥ 0 °C
+// The room-sealed air-flue sample as shipped (ring gap not calculated) is the same boiler and liner,
+// the chimney's 1/Λ 0.35 standing for the gap; the section's wall ends at the gap's air layer, so D_a
+// is the liner's 0.084 m. Its air comes from outside: no P_B. Its pressure condition is worked here;
+// its temperature condition with the ring gap in ConcentricSampleWithTheRingGapAgreesWithASecondCalculation.
 TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
 {
     using namespace nachrechnung;
@@ -248,7 +252,12 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
         std::vector<Stueck> kette;  // connecting piece first, then the chimney
         double SE = 1.5;
         bool nass = false;  // wet operation: the wet gas constant, T_u −15 °C at the outlet, T_g 0 °C
-        double PB = kPB;    // the installation room's supply air, a boiler room with an opening: 3 Pa
+        // The installation room's supply air, a boiler room with an opening: 3 Pa. A room-sealed
+        // boiler takes its air from outside and needs none of it.
+        double PB = kPB;
+        // The temperature condition worked here too; an air-flue section's wall sees the combustion
+        // air around it there, which this second calculation does not model.
+        bool bTemperatur = true;
     };
     const Fall faelle[] = {
         {"Holzofen-Mauerwerk.bn1", kHolz, 9.0, 0.009, 300.0, 12.0, 0.10, 0.29, 15.0,
@@ -257,6 +266,8 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
          {{0.13, 1.5, 0.5, 0.182, 0.43, 0.001}, {0.13, 9.0, 9.0, 0.182, 0.43, 0.001}}},
         {"Gas-Brennwert-Ueberdruck.bn1", kErdgasNass, 9.5, 0.0088, 55.0, -60.0, 0.10, 0.0, 0.0,
          {{0.08, 1.5, 0.5, 0.084, 0.0, 0.0005, 0.23}, {0.08, 9.0, 9.0, 0.084, 0.0, 0.0005}}, 1.2, true},
+        {"Luft-Abgas-konzentrisch.bn1", kErdgasNass, 9.5, 0.0088, 55.0, -60.0, 0.10, 0.0, 0.0,
+         {{0.08, 1.5, 0.5, 0.084, 0.0, 0.0005, 0.23}, {0.08, 9.0, 9.0, 0.084, 0.35, 0.0005}}, 1.2, true, 0.0, false},
     };
     constexpr double tol = 0.01;
     const Ort o;
@@ -279,7 +290,7 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
         ASSERT_TRUE(doc.OnOpenDocument(kopie));
         ASSERT_DOUBLE_EQ(doc.Aufbau.Grunddaten.m_cwdSE.m_dW, SE);
         ASSERT_EQ(doc.AufRaum.Art.m_sW, CAufRaum::ART_HEIZRAUM);
-        ASSERT_DOUBLE_EQ(doc.AufRaum.FoerderdruckZuluft.m_dW, f.PB);
+        ASSERT_DOUBLE_EQ(doc.AufRaum.FoerderdruckZuluft.m_dW, kPB);
         if (f.nass) {  // the gas cools below its dew point in the connecting piece already
             EXPECT_LT(t[0].To, Taupunkt(kErdgas, f.co2, Luftdruck(o)));
             EXPECT_EQ(doc.Aufbau.Feucht.m_sW, 1);
@@ -291,10 +302,11 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
         EXPECT_NEAR(e.Pz, Pz, tol);
         EXPECT_NEAR(e.Pze, Pze, tol);
         EXPECT_NEAR(e.PzeZuluft, f.PB, tol);
+        EXPECT_EQ(e.Bedingung[0], Pz >= Pze ? 1 : 0);
+        if (!f.bTemperatur) continue;
         EXPECT_NEAR(e.Tob, t.back().To, tol);
         EXPECT_NEAR(e.Tiob, tiob, tol);
         EXPECT_NEAR(e.Tg, Tg, tol);
-        EXPECT_EQ(e.Bedingung[0], Pz >= Pze ? 1 : 0);
         EXPECT_EQ(e.Bedingung[1], tiob >= Tg ? 1 : 0);
     }
 }
