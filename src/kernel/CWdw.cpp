@@ -436,6 +436,18 @@ bool CWdw::IstTemperaturAbhaengig() const
     return false;
 }
 
+bool CWdw::BeschreibtWand() const
+{
+    for (const SCHICHT& s : m_aSchicht) {
+        if (s.m_bGesamtBauart) return true;
+        if (!(s.m_cwdDicke.m_dW > 0.0)) continue;
+        // A layer given by its resistance counts with any resistance, 0 included; one given by λ
+        // only with a λ of its own or from its catalogue rows.
+        if (!s.m_bWlzGegeben || s.m_bTabelle || s.m_cwdLambda.m_dW > 0.0) return true;
+    }
+    return false;
+}
+
 double CWdw::SummeDicken() const
 {
     double d = 0.0;

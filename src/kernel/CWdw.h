@@ -67,6 +67,9 @@ public:
     int CalcWdwMitTemperaturen(double dh, double t1, double t2, int art, double alphaInnen, double alphaAussen);
     // Some layer's λ has status 3: its values depend on temperature.
     bool IstTemperaturAbhaengig() const;
+    // Some layer with a thickness carries a λ or a resistance (or stands for a construction type):
+    // only then do the layers say what the wall's resistance is.
+    bool BeschreibtWand() const;
 
     // CISCBase
     void SetVorschlag(CWerte* pWert) override;

@@ -33,6 +33,11 @@ constexpr double kEtaNiedertemperatur = 92.0;  // of a gas boiler at 120 °C flu
 
 // The samples' sections are the tests' round section.
 inline constexpr auto& Rund = RunderAbschnitt;
+// Names of the walls' layers as a planner types them.
+constexpr const char* kMauerwerk = "Mauerwerk";
+constexpr const char* kStahl = "Stahlblech";
+constexpr const char* kKunststoff = "Kunststoff PP";
+constexpr const char* kEdelstahlGedaemmt = "Edelstahl doppelwandig";
 
 struct Waermeerzeuger {
     int nBrstNr;
@@ -65,8 +70,33 @@ inline void NebenluftGruppe(CNebenLuft& n)
     n.WertGeaendert(&n.cwsGruppe);
 }
 
+// The installation room as its page stores it: a boiler room with an opening to the open air, whose
+// supply air needs the fixed 3.0 Pa the page shows.
+inline void Heizraum(CAufRaum& r)
+{
+    r.Art.m_sW = CAufRaum::ART_HEIZRAUM;
+    r.FoerderdruckZuluft.m_dW = CAufRaum::kDruckOeffnung_Pa;
+    r.FoerderdruckZuluft.m_nStatus = WS_VORSCHLAG;
+}
+
+// The wall as the section's pages store it: kind 6, the resistance from the layers, here one layer
+// typed by hand (F6 on its name) with its thickness and, after F6 on its λ, its resistance 1/Λ.
+inline void HandWand(CRohr& r, const char* name, double dWdw)
+{
+    SCHICHT& s = r.m_Wdw.m_aSchicht[0];
+    s.m_cwstrName.m_cs = name;
+    CRohr::SetKatalogSchicht(s, 0);
+    s.m_bWlzGegeben = 0;
+    s.m_cwdWdw.m_dW = dWdw;
+    for (CWDouble* w : {&s.m_cwdDicke, &s.m_cwdLambda, &s.m_cwdWdw}) w->m_nStatus = WS_EINGABE;
+    s.m_bAktiv = 1;
+    r.m_cwsWandArt.m_sW = CRohr::WANDART_SCHICHTEN;
+    r.m_cwsSchichten.m_sW = 1;
+}
+
 inline void Gueltig(CBrantelDoc& doc)
 {
+    Heizraum(doc.AufRaum);
     NebenluftGruppe(doc.NebenLuft);
     for (auto& w : doc.WaermeListe) NebenluftGruppe(w->StroemSicherung);
     doc.Aufbau.m_nStatus = 1;
@@ -96,7 +126,9 @@ inline void GasBrennwert(CBrantelDoc& doc)
     doc.CreateAufbau();
     Setze(*doc.WaermeListe[0], {kErdgasGeblaese, 20.0, kEtaBrennwert, 0.0088, 9.5, 55.0, -60.0});
     Rund(*doc.VerbListe[0], 0.08, 1.5, 0.5, 0.0, 0.002, 0.0005);
+    HandWand(*doc.VerbListe[0], kKunststoff, 0.0);
     Rund(*doc.SchornListe[0], 0.08, 9.0, 9.0, 0.0, 0.002, 0.0005);
+    HandWand(*doc.SchornListe[0], kKunststoff, 0.0);
     Gueltig(doc);
 }
 
@@ -108,7 +140,9 @@ inline void HolzofenMauerwerk(CBrantelDoc& doc)
     doc.CreateAufbau();
     Setze(*doc.WaermeListe[0], {kScheitholz, 8.0, 75.0, 0.0090, 9.0, 300.0, 12.0});
     Rund(*doc.VerbListe[0], 0.14, 1.0, 0.5, 0.0, 0.001, 0.001);
+    HandWand(*doc.VerbListe[0], kStahl, 0.0);
     Rund(*doc.SchornListe[0], 0.14, 7.0, 7.0, 0.18, 0.115, 0.005);
+    HandWand(*doc.SchornListe[0], kMauerwerk, 0.18);
     Gueltig(doc);
 }
 
@@ -122,12 +156,19 @@ inline void GasNebenluft(CBrantelDoc& doc)
     doc.CreateAufbau();
     Setze(*doc.WaermeListe[0], {kErdgasGeblaese, 20.0, kEtaNiedertemperatur, 0.01, 9.0, 140.0, 0.0});
     Rund(*doc.VerbListe[0], 0.13, 1.5, 0.5, 0.43, 0.026, 0.001);
+    HandWand(*doc.VerbListe[0], kEdelstahlGedaemmt, 0.43);
     Rund(*doc.SchornListe[0], 0.13, 9.0, 9.0, 0.43, 0.026, 0.001);
+    HandWand(*doc.SchornListe[0], kEdelstahlGedaemmt, 0.43);
     Gueltig(doc);
+    // The device as its page keeps it: no maker chosen ("freie Eingabe", the list's first row) and the
+    // group's coefficients a1, a2, which the page shows but does not let the user type.
+    doc.NebenLuft.csHersteller.m_cs = "freie Eingabe";
+    doc.NebenLuft.cwdA1.m_bEnabled = doc.NebenLuft.cwdA2.m_bEnabled = 0;
     doc.NebenLuft.m_nStatus = CISCBase::STATUS_GUELTIG;
 }
 
 constexpr double kLambdaStahl_WmK = 50.0;  // a shaft wall without resistance of its own: thin steel
+constexpr int kMaterialLuftspalt = 1;      // the air gap of the material catalogue
 
 // The shaft around an air-flue pipe: round, with its wall; the ring gap between carries the
 // combustion air down.
@@ -157,12 +198,17 @@ inline void Schacht(CRohr& r, double dSchacht, double dWand, double dWdw)
     wand.m_cwdLambda.m_dW = dWdw > 0.0 ? dWand / dWdw : kLambdaStahl_WmK;
     r.m_bSchachtManuell = 1;
     r.UpdateSchacht();
+    // The gap between liner and shaft is the wall's air layer, the catalogue's air gap as the wall
+    // page's fourth row offers it: the liner's wall ends there.
+    r.m_Wdw.SetSchichtWert(3, kMaterialLuftspalt, r.CalcSpaltweite());
+    r.m_Wdw.m_aSchicht[3].m_bAktiv = 1;
     r.UpdateRingspaltLuft();
 }
 
 // Room-sealed gas condensing boiler on an air-flue system: concentric connecting piece 80/125 mm,
 // plastic liner D 80 mm in a shaft of 0.20 m whose ring gap brings the combustion air. Without the
-// ring-gap calculation (INI default) the liner's 1/Λ of 0.35 m² K/W stands for gap and shaft wall.
+// ring-gap calculation (INI default) the liner's 1/Λ of 0.35 m² K/W stands for the gap; the wall of
+// the section ends at the gap (its air layer), so its outer diameter is the liner's.
 inline void LuftAbgas(CBrantelDoc& doc)
 {
     CAufBauE& A = EinAbschnitt(doc, 0x20010130);
@@ -175,8 +221,10 @@ inline void LuftAbgas(CBrantelDoc& doc)
     w.Dha.m_dW = 0.125;  // the concentric spigot 80/125: the air connection around the flue
     w.Konz.m_sW = 1;
     Rund(*doc.VerbListe[0], 0.08, 1.5, 0.5, 0.0, 0.002, 0.0005);
+    HandWand(*doc.VerbListe[0], kKunststoff, 0.0);
     Schacht(*doc.VerbListe[0], 0.125, 0.002, 0.0);
     Rund(*doc.SchornListe[0], 0.08, 9.0, 9.0, 0.35, 0.002, 0.0005);
+    HandWand(*doc.SchornListe[0], kKunststoff, 0.35);
     Schacht(*doc.SchornListe[0], 0.20, 0.05, 0.2);
     Gueltig(doc);
 }
@@ -193,6 +241,8 @@ inline void Einmuendung(CRohr& v, double dWinkel)
     v.m_nStatus = CISCBase::STATUS_GUELTIG;
 }
 
+constexpr double kObersterRaum = 2.2;  // the top section's length in the top floor, above its inlet
+
 // The top section of a chimney rises through a cold attic and ends in the open above the roof;
 // its outer surface shares follow the lengths.
 inline void DachZonen(CRohr& s, double dKalt, double dFrei)
@@ -205,12 +255,22 @@ inline void DachZonen(CRohr& s, double dKalt, double dFrei)
     s.VerteileZonen();
 }
 
+// What a multiple-occupancy layout may change of the common design: the boilers' flue-gas
+// temperature, the kind of the floors' installation rooms (the row sets its exponent and proposes its
+// draught) and the top section's lengths through the cold attic and in the open above the roof.
+struct MehrfachVarianten {
+    double dTw = 120.0;
+    int nRaumArt = CAufRaum_MF::ART_LUEFTUNGSVERBUND;
+    double dKalt = 1.8, dFrei = 1.0;
+};
+
 // Multiple occupancy: one gas boiler with fan per floor on a common chimney of that diameter; the fan's curve
 // (P_W at the nominal flow, rising with the square of the flow) sets each boiler's flow. Each floor's
-// connecting piece joins its chimney section at the given angle; the top section, 2.2 m in the top floor,
-// 1.8 m through the cold attic and 1.0 m above the roof, is 5 m long.
+// connecting piece joins its chimney section at the given angle; the top section rises 2.2 m in the top
+// floor, then through the cold attic (1.8 m) and 1.0 m above the roof, unless the variants say otherwise.
 // With bAbluft the chimney also draws exhaust air from every floor through a fan at its head.
-inline void Mehrfach(CBrantelDoc& doc, int nGeschosse, double dSchorn, double dWinkel = 90.0, bool bAbluft = false)
+inline void Mehrfach(CBrantelDoc& doc, int nGeschosse, double dSchorn, double dWinkel = 90.0, bool bAbluft = false,
+                     const MehrfachVarianten& var = {})
 {
     doc.Mehrfachbelegung = 1;
     CAufBauE& A = doc.Aufbau;
@@ -221,20 +281,25 @@ inline void Mehrfach(CBrantelDoc& doc, int nGeschosse, double dSchorn, double dW
     A.AnordnungCode.m_sW = 0x10000000;
     doc.CreateAufbauMF();
     for (auto& w : doc.WaermeListe) {
-        Setze(*w, {kErdgasGeblaese, 20.0, kEtaNiedertemperatur, 0.01, 9.0, 120.0, 0.0});
+        Setze(*w, {kErdgasGeblaese, 20.0, kEtaNiedertemperatur, 0.01, 9.0, var.dTw, 0.0});
         w->Kennlinien.m_cwsArt.m_sW = kKennlinieGeblaese;
         w->Kennlinien.WertGeaendert(&w->Kennlinien.m_cwsArt);
         w->WertGeaendert(&w->Tw);
         w->WertGeaendert(&w->Pw);
     }
-    for (auto& v : doc.VerbListe) Rund(*v, 0.10, 1.0, 0.5, 0.43, 0.026, 0.001);
+    for (auto& v : doc.VerbListe) {
+        Rund(*v, 0.10, 1.0, 0.5, 0.43, 0.026, 0.001);
+        HandWand(*v, kEdelstahlGedaemmt, 0.43);
+    }
     for (auto& s : doc.SchornListe) {
         Rund(*s, dSchorn, 2.8, 2.8, 0.43, 0.026, 0.001);
+        HandWand(*s, kEdelstahlGedaemmt, 0.43);
         if (s->m_bEintritt) Einmuendung(*s, dWinkel);
     }
     CRohr& oben = *doc.SchornListe.front();
-    oben.m_cwdL.m_dW = oben.m_cwdH.m_dW = 5.0;
-    DachZonen(oben, 1.8, 1.0);
+    oben.m_cwdL.m_dW = oben.m_cwdH.m_dW = kObersterRaum + var.dKalt + var.dFrei;
+    DachZonen(oben, var.dKalt, var.dFrei);
+    for (auto& r : doc.AufRaumListe) r->SetArt(var.nRaumArt);
     Gueltig(doc);
 }
 
@@ -265,12 +330,15 @@ inline const std::vector<Anlage>& Anlagen()
         {"Gas-Nebenluft", false, GasNebenluft},
         {"Mehrfach-2-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 2, 0.16); }},
         {"Mehrfach-5-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 5, 0.20, 45.0); }},
-        // Twelve floors: at 0.35 m the top floor's boiler alone got 0.009995 kg/s in the wide, cold
-        // chimney (its 5 m top section gives 4.4 Pa against 4.0 Pa for the room's air supply), at 0.25 m
-        // and below the top floor falls short with all running. 0.29 m serves both, the top floor alone
-        // with 5e-6 kg/s to spare in the exactly closed balance (1.1e-5 kg/s as the program closes it
-        // within 0.1 Pa): the top floor is this layout's critical one.
-        {"Mehrfach-12-Geschosse", true, [](CBrantelDoc& d) { Mehrfach(d, 12, 0.29); }},
+        // Twelve floors: the top floor's boiler alone draws its gas up a top section full of the idle
+        // floors' cold air. With the common design it got at most 0.1 % more than its nominal flow at
+        // any diameter from 0.22 to 0.35 m. Boiler rooms with an opening to the open air (3 Pa, n 2),
+        // boilers of 160 °C and a chimney through a 2.8 m attic to 1.5 m above the roof give the top
+        // floor alone 3 % and the top floor among all 9 % to spare at 0.29 m.
+        {"Mehrfach-12-Geschosse", true,
+         [](CBrantelDoc& d) {
+             Mehrfach(d, 12, 0.29, 90.0, false, {160.0, CAufRaum_MF::ART_HEIZRAUM, 2.8, 1.5});
+         }},
         {"Mehrfach-Abluft-Sauger", true, MehrfachAbluft},
     };
     return a;

@@ -36,6 +36,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The single-occupancy samples' installation room: a boiler room with an opening to the open air,
+// whose supply air needs P_B = 3 Pa of the draught at the nominal flow.
+constexpr double kPB = 3.0;
+
 fs::path BeispielOrdner() { return fs::path(BRN_FIXTURES) / ".." / ".." / "data" / "examples"; }
 
 std::string Lies(const fs::path& p)
@@ -196,7 +200,9 @@ TEST_F(BeispielAnlagen, EverySamplePassesEveryPagesCheck)
 // condition and 1.0 in the temperature condition; α_a 8; L_tot in Nu is the flue path from the heat
 // generator to the piece's end. Each piece's P_G is ρ w²/2 at its outlet less ρ w²/2 at its inlet in
 // the cross-section before it (the spigot for the connecting piece), counted with S_E only when positive.
-//   P_Z = Σ_chimney (P_H − S_E P_R − P_G);  P_ZE = P_W + S_E (P_R + ζ_spigot ρ_W w_W²/2) + P_G − P_H (connecting piece)
+// Each installation room is a boiler room with an opening: its supply air needs P_B = 3 Pa.
+//   P_Z = Σ_chimney (P_H − S_E P_R − P_G);
+//   P_ZE = P_W + S_E (P_R + ζ_spigot ρ_W w_W²/2) + P_G − P_H (connecting piece) + P_B
 //   T_iob = T_o − (T_o − 0) k_ob / α_i with k_ob = 1 / (1/α_i + 1/Λ + D / (D_a α_a)) of the last piece
 //   dry: T_g = T_p (gas) or T_p + 15 K (solid fuel) with T_p = 4077.9 / (23.6448 − ln p_D) − 236.67, p_D = σ(H2O) p_L
 //
@@ -209,7 +215,7 @@ TEST_F(BeispielAnlagen, EverySamplePassesEveryPagesCheck)
 //     conn.    300.000  281.100  263.055  0.13884  0.56544  1.03398   2.74368  0.10647  −0.90832
 //     chimney  263.055  179.703  117.512  0.88367  0.69204  0.84482  29.71753  0.84604  −0.07937
 //   P_Z = 29.71753 − 1.5 · 0.84604 + 0.07937 = 28.5278 Pa
-//   P_ZE = 12 + 1.5 · (0.10647 + 0.29 · 1.20075) − 0.90832 − 2.74368 = 9.0300 Pa
+//   P_ZE = 12 + 1.5 · (0.10647 + 0.29 · 1.20075) − 0.90832 − 2.74368 + 3 = 12.0300 Pa
 //   temperature: chimney T_o = 145.1005 °C, α_i = 4.10658, k_ob = 2.12400: T_iob = 70.0517 °C;
 //   σ(H2O) = 100 / (1 + 90 / 9) + 1.1 = 10.1909 %, T_p = 44.8669 °C, T_g = 59.8669 °C
 // Gas boiler with secondary-air device, full load with the device closed (natural gas σ(CO2) 9 %, ṁ 0.01
@@ -218,7 +224,7 @@ TEST_F(BeispielAnlagen, EverySamplePassesEveryPagesCheck)
 //   pressure     T_e      T_m      T_o      K        ρ_m      w_m      P_H       P_R      P_G
 //     conn.    140.000  132.990  126.247  0.11656  0.77569  0.97126   1.71239  0.19287  −0.70321
 //     chimney  126.247   96.368   72.387  0.66192  0.85257  0.88368  24.03558  1.03825  −0.04852
-//   P_Z = 24.03558 − 1.5 · 1.03825 + 0.04852 = 22.5267 Pa;  P_ZE = 1.5 · 0.19287 − 0.70321 − 1.71239 = −2.1263 Pa
+//   P_Z = 24.03558 − 1.5 · 1.03825 + 0.04852 = 22.5267 Pa;  P_ZE = 1.5 · 0.19287 − 0.70321 − 1.71239 + 3 = 0.8737 Pa
 //   temperature: T_o = 89.9674 °C, T_iob = 61.2531 °C; σ(H2O) = 15.854 %, T_g = T_p = 53.7271 °C
 // Gas condensing boiler, positive pressure, wet (natural gas σ(CO2) 9.5 %, ṁ 0.0088 kg/s, T_W 55 °C, P_W
 // −60 Pa, spigot D 0.10 m; plastic liner D 0.08 m, D_a 0.084 m, 1/Λ 0, r 0.5 mm: connecting piece L 1.5 m,
@@ -230,8 +236,12 @@ TEST_F(BeispielAnlagen, EverySamplePassesEveryPagesCheck)
 //     conn.     55.000   50.518   46.385   1.03581  1.69018   0.43651  1.45826   0.84621
 //     chimney   46.385   32.076   22.961   1.09840  1.59387   2.33134  6.27819  −0.10707
 //   P_Z = 2.33134 − 1.2 · 6.27819 + 0.10707 = −5.0954 Pa
-//   P_ZE = −60 + 1.2 · (1.45827 + 0.84621) − 0.43651 = −57.6711 Pa
+//   P_ZE = −60 + 1.2 · (1.45827 + 0.84621) − 0.43651 + 3 = −54.6711 Pa
 //   temperature: chimney T_o = 27.1127 °C, T_iob = 6.7307 °C ≥ 0 °C
+// The room-sealed air-flue sample as shipped (ring gap not calculated) is the same boiler and liner,
+// the chimney's 1/Λ 0.35 standing for the gap; the section's wall ends at the gap's air layer, so D_a
+// is the liner's 0.084 m. Its air comes from outside: no P_B. Its pressure condition is worked here;
+// its temperature condition with the ring gap in ConcentricSampleWithTheRingGapAgreesWithASecondCalculation.
 TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
 {
     using namespace nachrechnung;
@@ -242,6 +252,12 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
         std::vector<Stueck> kette;  // connecting piece first, then the chimney
         double SE = 1.5;
         bool nass = false;  // wet operation: the wet gas constant, T_u −15 °C at the outlet, T_g 0 °C
+        // The installation room's supply air, a boiler room with an opening: 3 Pa. A room-sealed
+        // boiler takes its air from outside and needs none of it.
+        double PB = kPB;
+        // The temperature condition worked here too; an air-flue section's wall sees the combustion
+        // air around it there, which this second calculation does not model.
+        bool bTemperatur = true;
     };
     const Fall faelle[] = {
         {"Holzofen-Mauerwerk.bn1", kHolz, 9.0, 0.009, 300.0, 12.0, 0.10, 0.29, 15.0,
@@ -250,6 +266,8 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
          {{0.13, 1.5, 0.5, 0.182, 0.43, 0.001}, {0.13, 9.0, 9.0, 0.182, 0.43, 0.001}}},
         {"Gas-Brennwert-Ueberdruck.bn1", kErdgasNass, 9.5, 0.0088, 55.0, -60.0, 0.10, 0.0, 0.0,
          {{0.08, 1.5, 0.5, 0.084, 0.0, 0.0005, 0.23}, {0.08, 9.0, 9.0, 0.084, 0.0, 0.0005}}, 1.2, true},
+        {"Luft-Abgas-konzentrisch.bn1", kErdgasNass, 9.5, 0.0088, 55.0, -60.0, 0.10, 0.0, 0.0,
+         {{0.08, 1.5, 0.5, 0.084, 0.0, 0.0005, 0.23}, {0.08, 9.0, 9.0, 0.084, 0.35, 0.0005}}, 1.2, true, 0.0, false},
     };
     constexpr double tol = 0.01;
     const Ort o;
@@ -262,7 +280,7 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
         double Pz = 0.0;
         for (std::size_t i = 1; i < p.size(); ++i) Pz += p[i].PH - Widerstand(p[i], SE);
         const double Pze = f.PW + Widerstand(p[0], SE) - p[0].PH +
-                           SE * f.zetaStutzen * Staudruck(f.m, GasR(f.b, f.co2), Luftdruck(o), f.TW, A0);
+                           SE * f.zetaStutzen * Staudruck(f.m, GasR(f.b, f.co2), Luftdruck(o), f.TW, A0) + f.PB;
         const double tiob = nachrechnung::Tiob(t.back(), f.kette.back(), f.nass ? -15.0 : 0.0);
         const double Tg = f.nass ? 0.0 : Taupunkt(f.b, f.co2, Luftdruck(o)) + f.dSaeure;
 
@@ -271,6 +289,8 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
         CBrantelDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument(kopie));
         ASSERT_DOUBLE_EQ(doc.Aufbau.Grunddaten.m_cwdSE.m_dW, SE);
+        ASSERT_EQ(doc.AufRaum.Art.m_sW, CAufRaum::ART_HEIZRAUM);
+        ASSERT_DOUBLE_EQ(doc.AufRaum.FoerderdruckZuluft.m_dW, kPB);
         if (f.nass) {  // the gas cools below its dew point in the connecting piece already
             EXPECT_LT(t[0].To, Taupunkt(kErdgas, f.co2, Luftdruck(o)));
             EXPECT_EQ(doc.Aufbau.Feucht.m_sW, 1);
@@ -281,28 +301,34 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
         ASSERT_EQ(e.LastfallCode, 1);
         EXPECT_NEAR(e.Pz, Pz, tol);
         EXPECT_NEAR(e.Pze, Pze, tol);
+        EXPECT_NEAR(e.PzeZuluft, f.PB, tol);
+        EXPECT_EQ(e.Bedingung[0], Pz >= Pze ? 1 : 0);
+        if (!f.bTemperatur) continue;
         EXPECT_NEAR(e.Tob, t.back().To, tol);
         EXPECT_NEAR(e.Tiob, tiob, tol);
         EXPECT_NEAR(e.Tg, Tg, tol);
-        EXPECT_EQ(e.Bedingung[0], Pz >= Pze ? 1 : 0);
         EXPECT_EQ(e.Bedingung[1], tiob >= Tg ? 1 : 0);
     }
 }
 
 // The multiple-occupancy samples worked again by the second calculation (NachrechnungMehrfach.h),
 // without the engine's junction, balance or iteration. Inputs as the samples hold them: per floor a
-// gas boiler with fan (natural gas σ(CO2) 9 %, T_W 120 °C whatever the load, ṁ_ref 0.01 kg/s) whose
-// curves of the preset for boilers with fan, entered draught 0, need P_W = −50 + 50 x² Pa in operation
-// and, idle, let the room's air (15 °C) through against P_W = 50 x² Pa, x = ṁ/ṁ_ref; each floor's room
-// needs P_B = 4 x^1.5 Pa for the flow through it. Connecting pieces D 0.10 m, L 1 m, H 0.5 m, with the
-// sharp widening into the chimney as resistance; chimney sections L = H = 2.8 m, the top one 5 m with
-// 36 % in the cold attic and 20 % in the open (α_a = 8 + 0.15 · 20 = 11); walls 1/Λ 0.43, 26 mm, r 1 mm.
-// Two floors: chimney D 0.16 m, junctions at 90°; five floors: D 0.20 m at 45°; twelve floors: D 0.29 m
-// at 90°. Slow flows held to the turbulent equations (α_i ≥ 4 W/(m² K), w ≥ 0.5 m/s and Re ≥ 2300 in Re).
+// gas boiler with fan (natural gas σ(CO2) 9 %, T_W 120 °C whatever the load, 160 °C on twelve floors,
+// ṁ_ref 0.01 kg/s) whose curves of the preset for boilers with fan, entered draught 0, need
+// P_W = −50 + 50 x² Pa in operation and, idle, let the room's air (15 °C) through against P_W = 50 x² Pa,
+// x = ṁ/ṁ_ref; each floor's room needs P_B = p_B x^n for the flow through it: a ventilation network
+// p_B 4 Pa, n 1.5; on twelve floors boiler rooms with an opening, p_B 3 Pa, n 2. Connecting pieces
+// D 0.10 m, L 1 m, H 0.5 m, with the sharp widening into the chimney as resistance; chimney sections
+// L = H = 2.8 m, the top one 2.2 m in the top floor, 1.8 m in the cold attic and 1.0 m in the open (on
+// twelve floors 2.8 m and 1.5 m), α_a = 8 + 0.15 · its share in the open in %; walls 1/Λ 0.43, 26 mm,
+// r 1 mm. Two floors: chimney D 0.16 m, junctions at 90°; five floors: D 0.20 m at 45°; twelve floors:
+// D 0.29 m at 90°. Slow flows held to the turbulent equations (α_i ≥ 4 W/(m² K), w ≥ 0.5 m/s and
+// Re ≥ 2300 in Re).
 //   pressure condition: S_H 0.5, T_u 15 °C, outside air 15 °C; S_E 1.5
 //   temperature condition: S_H 1.0, every boiler running; T_u 15 °C in the installation rooms, in the
-//   top section 0.44 · 20 + 0.36 · 0 + 0.20 · 0 = 8.8 °C; the draught from outside air of 0 °C; T_iob
-//   against 20 °C inside, against 0 °C at the outlet with α_a 23.
+//   top section 20 °C over its share in the top floor, 0 °C in the attic and the open (0.44 · 20 = 8.8 °C
+//   for 5 m); the draught from outside air of 0 °C; T_iob against 20 °C inside, against 0 °C at the
+//   outlet with α_a 23.
 // Each state solves every floor's balance, idle floors included. The engine stops its balance within
 // 0.1 Pa, where the fan's steep curve moves the required draught by about 0.02 Pa per 2e-6 kg/s: its
 // pressures are compared at its own flows, its flows with the solved ones. Worked values:
@@ -310,9 +336,18 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
 TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
 {
     using namespace nachrechnung;
-    const std::pair<const char*, double> proben[] = {
-        {"Mehrfach-2-Geschosse.bn3", 90.0}, {"Mehrfach-5-Geschosse.bn3", 45.0}, {"Mehrfach-12-Geschosse.bn3", 90.0}};
-    for (const auto& [name, winkel] : proben) {
+    struct Probe {
+        const char* name;
+        double winkel, TW;
+        double pRaum, nRaum;  // each room's supply air P_B = p_B x^n
+        double kalt, frei;    // the top section's lengths in the cold attic and in the open, m
+    };
+    const Probe proben[] = {{"Mehrfach-2-Geschosse.bn3", 90.0, 120.0, 4.0, 1.5, 1.8, 1.0},
+                            {"Mehrfach-5-Geschosse.bn3", 45.0, 120.0, 4.0, 1.5, 1.8, 1.0},
+                            {"Mehrfach-12-Geschosse.bn3", 90.0, 160.0, 3.0, 2.0, 2.8, 1.5}};
+    for (const Probe& probe : proben) {
+        const char* name = probe.name;
+        const double winkel = probe.winkel;
         SCOPED_TRACE(name);
         CBrantelDoc doc;
         OeffneUndRechne(doc, name);
@@ -339,6 +374,9 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
         for (const auto& w : doc.WaermeListe) W.at(static_cast<std::size_t>(w->m_nBelegung - 1)) = w.get();
         MehrfachAnlage a;
         a.winkel = winkel;
+        a.TW = probe.TW;
+        a.pRaum = probe.pRaum;
+        a.nRaum = probe.nRaum;
         for (std::size_t i = 0; i < n; ++i) {
             ASSERT_TRUE(rV[i] && rS[i] && W[i]);
             a.V.push_back(rohr(*rV[i]));
@@ -355,14 +393,16 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
             ASSERT_DOUBLE_EQ(rS[i]->m_cwdEintrittWinkel.m_dW, winkel);
         }
         const CRohr& rOben = *rS.back();
-        ASSERT_DOUBLE_EQ(a.S.back().alphaA, 11.0);
-        ASSERT_DOUBLE_EQ(rOben.m_cwdAnteilKalt.m_dW, 36.0);
-        ASSERT_DOUBLE_EQ(rOben.m_cwdAnteilWarm.m_dW, 44.0);
+        const double Loben = 2.2 + probe.kalt + probe.frei;
+        ASSERT_DOUBLE_EQ(rOben.m_cwdL.m_dW, Loben);
+        ASSERT_NEAR(a.S.back().alphaA, 8.0 + 0.15 * 100.0 * probe.frei / Loben, 1e-12);
+        ASSERT_NEAR(rOben.m_cwdAnteilKalt.m_dW, 100.0 * probe.kalt / Loben, 1e-12);
+        ASSERT_NEAR(rOben.m_cwdAnteilWarm.m_dW, 100.0 * 2.2 / Loben, 1e-12);
         for (const auto& w : doc.WaermeListe) {
             ASSERT_EQ(w->Kennlinien.GetArt(), 3);
             ASSERT_DOUBLE_EQ(w->Pw.m_dW, 0.0);
             ASSERT_DOUBLE_EQ(w->M.m_dW, 0.01);
-            ASSERT_DOUBLE_EQ(w->Tw.m_dW, 120.0);
+            ASSERT_DOUBLE_EQ(w->Tw.m_dW, probe.TW);
             ASSERT_DOUBLE_EQ(w->CO2.m_dW, 9.0);
             // it runs in the temperature condition
             ASSERT_TRUE(w->GetGeraeteArt() != 5 && w->GetGeraeteArt() != 8);
@@ -374,22 +414,23 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
                 ASSERT_DOUBLE_EQ(k.m_acwdYOhne[0].m_dW, tOhne) << zeile;
                 ASSERT_DOUBLE_EQ(k.m_acwdYOhne[1].m_dW, 0.0) << zeile;
             };
-            kurve(CWRZKennlinie::VOLLLAST, -50.0, 50.0, 120.0);
+            kurve(CWRZKennlinie::VOLLLAST, -50.0, 50.0, probe.TW);
             kurve(CWRZKennlinie::AUSSER_BETRIEB, 0.0, 50.0, 15.0);
-            ASSERT_DOUBLE_EQ(w->Kennlinien.GetZeile(CWRZKennlinie::VOLLLAST).m_acwdYMit[0].m_dW, 120.0);
+            ASSERT_DOUBLE_EQ(w->Kennlinien.GetZeile(CWRZKennlinie::VOLLLAST).m_acwdYMit[0].m_dW, probe.TW);
             ASSERT_DOUBLE_EQ(w->Kennlinien.GetZeile(CWRZKennlinie::VOLLLAST).m_acwdYMit[1].m_dW, 0.0);
         }
         ASSERT_EQ(doc.EinRaumFuerAlle, 0);  // a room per floor
         for (const auto& r : doc.AufRaumListe) {
-            ASSERT_DOUBLE_EQ(r->FoerderdruckZuluft.m_dW, 4.0);
-            ASSERT_DOUBLE_EQ(r->Exponent.m_dW, 1.5);
+            ASSERT_EQ(r->Art.m_sW, probe.pRaum == 4.0 ? CAufRaum_MF::ART_LUEFTUNGSVERBUND : CAufRaum_MF::ART_HEIZRAUM);
+            ASSERT_DOUBLE_EQ(r->FoerderdruckZuluft.m_dW, probe.pRaum);
+            ASSERT_DOUBLE_EQ(r->Exponent.m_dW, probe.nRaum);
         }
         ASSERT_DOUBLE_EQ(doc.Aufbau.Grunddaten.m_cwdSE.m_dW, 1.5);
         ASSERT_DOUBLE_EQ(doc.Aufbau.Grunddaten.m_cwdTlNeb.m_dW, 0.0);
 
         const Ort o15, o0{325.0, 0.0};
         const Umgebung druck{0.5, 15.0, 15.0, Luftdruck(o15), Luftdichte(o15)};
-        const Umgebung temp{1.0, 15.0, 8.8, Luftdruck(o15), Luftdichte(o0)};
+        const Umgebung temp{1.0, 15.0, 20.0 * 2.2 / Loben, Luftdruck(o15), Luftdichte(o0)};
         const double mRef = a.mRef;
         bool bUnterdruck = true;  // every running boiler's draught covers its room's air supply
 
@@ -495,6 +536,9 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
                 }
                 bMassenstrom = bMassenstrom && m[r] >= mRef;
                 bUnterdruck = bUnterdruck && p.PZ[r] >= p.PB[r];
+                // A margin a planner can trust: each boiler alone at least 2 % above the flow it needs, not
+                // a verdict that the closing tolerance of the balance decides.
+                EXPECT_GE(m[r], 1.02 * mRef);
             }
             EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kMassenstromEinzeln, doc.Aufbau), bMassenstrom ? 1 : 0);
         }
@@ -536,8 +580,13 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
 // resistance enters the calculation; the top section reaches through a cold attic into the open.
 TEST_F(BeispielAnlagen, MultipleOccupancySamplesJoinAtTheirAnglesBelowAColdAttic)
 {
-    for (const auto& [name, winkel] : {std::pair{"Mehrfach-2-Geschosse.bn3", 90.0}, {"Mehrfach-5-Geschosse.bn3", 45.0},
-                                        {"Mehrfach-12-Geschosse.bn3", 90.0}}) {
+    struct Probe {
+        const char* name;
+        double winkel, kalt, frei;
+    };
+    for (const auto& [name, winkel, kalt, frei] : {Probe{"Mehrfach-2-Geschosse.bn3", 90.0, 1.8, 1.0},
+                                                   Probe{"Mehrfach-5-Geschosse.bn3", 45.0, 1.8, 1.0},
+                                                   Probe{"Mehrfach-12-Geschosse.bn3", 90.0, 2.8, 1.5}}) {
         SCOPED_TRACE(name);
         const fs::path kopie = m_ordner->Path() / name;
         fs::copy_file(BeispielOrdner() / name, kopie, fs::copy_options::overwrite_existing);
@@ -561,8 +610,8 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesJoinAtTheirAnglesBelowAColdAttic
         }
         EXPECT_EQ(nMitAbzweig, doc.Aufbau.Belegungen.m_sW);
         const CSchorn& oben = *doc.SchornListe.front();
-        EXPECT_DOUBLE_EQ(oben.m_cwdLaengeKalt.m_dW, 1.8);
-        EXPECT_DOUBLE_EQ(oben.m_cwdLaengeFrei.m_dW, 1.0);
+        EXPECT_DOUBLE_EQ(oben.m_cwdLaengeKalt.m_dW, kalt);
+        EXPECT_DOUBLE_EQ(oben.m_cwdLaengeFrei.m_dW, frei);
         EXPECT_NEAR(oben.m_cwdAnteilKalt.m_dW + oben.m_cwdAnteilFrei.m_dW + oben.m_cwdAnteilWarm.m_dW, 100.0, 1e-9);
     }
 }
@@ -701,8 +750,8 @@ TEST_F(BeispielAnlagen, ConcentricSampleWithTheRingGapAgreesWithASecondCalculati
         const double zetaV = verb.m_pVerbLuft->SummeZeta.m_dW, zetaS = schorn.m_pVerbLuft->SummeZeta.m_dW;
         const double Zuluft = spaltDruck(sv, p.v, zetaV, 0.5) + spaltDruck(ss, p.s, zetaS, 9.0);
         const double Pze = PW + SE * PRv + mitSE(PGv, SE) - PHv + Zuluft;
-        // At the outlet, through liner, gap and shaft as the section's wall: D_a 0.30 m.
-        const double kOb = 1.0 / (1.0 / t.s.alphaI + 0.35 + 0.08 / 0.30 / 8.0);
+        // At the outlet, through the section's wall, which ends at the air gap: the liner, D_a 0.084 m.
+        const double kOb = 1.0 / (1.0 / t.s.alphaI + 0.35 + 0.08 / 0.084 / 8.0);
         const double Tiob = t.s.To - (t.s.To + 15.0) * kOb / t.s.alphaI;
 
         constexpr double tol = 0.01;
@@ -1083,8 +1132,9 @@ TEST_F(BeispielAnlagen, ValveWithoutDiameterEndsTheRunAsUnsolved)
 // 140 °C and the air ṁ_L mix before the connecting piece (c_p of the gas at 140 °C); the mixture
 // (ṁ + ṁ_L, c_p and R of the mixed CO2) runs through connecting piece and chimney as in load case 1,
 // entering from the spigot's cross-section. The device (group 0: a1 400, a2 120000, a0 10 Pa, the
-// boiler needing no draught) holds the required draught at its place, so
-//   P_ZE = p_NL + S_E P_R,V + s(P_G,V) − P_H,V,   P_Z = P_H,S − S_E P_R,S − s(P_G,S)
+// boiler needing no draught) holds the required draught at its place; the room's supply air, 3 Pa
+// at the boiler's flow, must also bring the admitted air: P_B = 3 (ṁ_L / 0.9 / ṁ + 1)^1.5. So
+//   P_ZE = p_NL + P_B + S_E P_R,V + s(P_G,V) − P_H,V,   P_Z = P_H,S − S_E P_R,S − s(P_G,S)
 // and ṁ_L solves P_Z = P_ZE. The temperature condition at that flow: T_g is the dew point of the
 // mixture's water vapour.
 TEST_F(BeispielAnlagen, SecondaryAirStateAgreesWithASecondCalculation)
@@ -1096,7 +1146,8 @@ TEST_F(BeispielAnlagen, SecondaryAirStateAgreesWithASecondCalculation)
     ASSERT_EQ(doc.Aufbau.Nebenluft.m_sW, 1);
     ASSERT_EQ(doc.Aufbau.NebenluftOrt.m_sW, 0);  // behind the heat generator
     ASSERT_DOUBLE_EQ(doc.Aufbau.Grunddaten.m_cwdTlNeb.m_dW, 0.0);
-    ASSERT_DOUBLE_EQ(doc.AufRaum.FoerderdruckZuluft.m_dW, 0.0);
+    ASSERT_EQ(doc.AufRaum.Art.m_sW, CAufRaum::ART_HEIZRAUM);
+    ASSERT_DOUBLE_EQ(doc.AufRaum.FoerderdruckZuluft.m_dW, kPB);
     ASSERT_DOUBLE_EQ(doc.WaermeListe.at(0)->Pw.m_dW, 0.0);
     ASSERT_DOUBLE_EQ(nl.cwdA0.m_dW, 10.0);
     ASSERT_DOUBLE_EQ(nl.cwdA1.m_dW, 400.0);
@@ -1113,15 +1164,17 @@ TEST_F(BeispielAnlagen, SecondaryAirStateAgreesWithASecondCalculation)
     struct Stand {
         NebenluftMischung x;
         std::vector<Zeile> p, t;
-        double Pz, Pze;
+        double PB, Pz, Pze;
     };
+    const auto zuluft = [&](double mL) { return kPB * std::pow(mL / 0.9 / m + 1.0, 1.5); };
     const auto rechne = [&](double mL) {
         Stand s;
         s.x = MischeNebenluft(g, kErdgas, co2, m, TW, mL, pL, SE, 0.0);
         s.p = Kette(kette, kErdgas, s.x.co2, m + mL, s.x.tM, A0, 0.0, 0.5, o);
         s.t = Kette(kette, kErdgas, s.x.co2, m + mL, s.x.tM, A0, 15.0, 1.0, o);
+        s.PB = zuluft(mL);
         s.Pz = s.p[1].PH - Widerstand(s.p[1], SE);
-        s.Pze = s.x.pNL + Widerstand(s.p[0], SE) - s.p[0].PH;
+        s.Pze = s.x.pNL + s.PB + Widerstand(s.p[0], SE) - s.p[0].PH;
         return s;
     };
     // P_Z − P_ZE falls as the device lets more air in: bisection.
@@ -1157,7 +1210,7 @@ TEST_F(BeispielAnlagen, SecondaryAirStateAgreesWithASecondCalculation)
     EXPECT_NEAR(rD.dZetaNL, x.zeta, 1e-6);
     EXPECT_NEAR(rD.dPEinstell, 10.0, 1e-9);
     EXPECT_NEAR(rD.dPNL, x.pNL, 0.01);
-    EXPECT_NEAR(rD.dPZuluft, 0.0, 1e-9);
+    EXPECT_NEAR(rD.dPZuluft, zuluft(rD.dMNL), 1e-6);
     // The whole flow in the chimney: flue gas and admitted air.
     const CRechnen& sD = *doc.SchornListe.at(0)->GetRechnenSatz(false, 1);
     EXPECT_NEAR(sD.m_cwdRho.m_dW * sD.m_cwdW.m_dW * A, m + mL, 1e-5);
@@ -1170,7 +1223,7 @@ TEST_F(BeispielAnlagen, SecondaryAirStateAgreesWithASecondCalculation)
     EXPECT_NEAR(e.Tiob, tiob, 0.01);
     EXPECT_NEAR(e.Tg, Tg, 0.01);
     EXPECT_NEAR(e.Wm, s.p[1].w, 0.001);
-    EXPECT_NEAR(e.PzeZuluft, 0.0, 1e-9);
+    EXPECT_NEAR(e.PzeZuluft, s.PB, 0.01);
     // Draught and required draught meet; the wall stays above the mixture's dew point.
     EXPECT_EQ(e.Bedingung[0], 1);
     EXPECT_EQ(e.Bedingung[1], tiob >= Tg ? 1 : 0);

@@ -196,6 +196,45 @@ TEST_F(AufRaumMFSeite, AuswahlBindetDenSatzDerZeile)
 
 // ---- End to end ----
 
+// A room never entered (as a new project has it: kind 0, 0 Pa) walked through unchanged stores the
+// 3.0 Pa its page showed, and the calculation adds them to the required draught.
+TEST(AufRaumEndeZuEnde, NieEingegebenerHeizraumSpeichertDieGezeigtenDreiPascal)
+{
+    brn::ProgramState().m_decimal = ".";
+    brn::test::CMasterLauf lauf("Holzofen-Mauerwerk.bn1");
+    CBrantelDoc& doc = *lauf.m_doc;
+    const CAufRaum neu;
+    doc.AufRaum.Art.m_sW = neu.Art.m_sW;
+    doc.AufRaum.FoerderdruckZuluft.m_dW = neu.FoerderdruckZuluft.m_dW;
+    doc.AufRaum.FoerderdruckZuluft.m_nStatus = neu.FoerderdruckZuluft.m_nStatus;
+    doc.AufRaum.m_nStatus = neu.m_nStatus;
+    ASSERT_EQ(doc.AufRaum.Art.m_sW, CAufRaum::ART_HEIZRAUM);
+    ASSERT_EQ(doc.AufRaum.FoerderdruckZuluft.m_dW, 0.0);
+    ASSERT_EQ(doc.AufRaum.m_nStatus, CISCBase::STATUS_UNGEPRUEFT);
+
+    lauf.Zeige();
+    lauf.GeheAllesDurch();
+    ASSERT_TRUE(lauf.m_ansicht.HatBefehl(brn::ID_BERECHNUNG));
+    EXPECT_DOUBLE_EQ(doc.AufRaum.FoerderdruckZuluft.m_dW, 3.0);
+    EXPECT_EQ(doc.AufRaum.FoerderdruckZuluft.m_nStatus, WS_VORSCHLAG);
+    EXPECT_EQ(doc.AufRaum.m_nStatus, CISCBase::STATUS_GUELTIG);
+    lauf.Rechne();
+    ASSERT_TRUE(doc.ErgebnisGueltig);
+    ASSERT_EQ(doc.SKopf.aErgebnisse.size(), 1u);
+    const CErgebnis& e = *doc.SKopf.aErgebnisse.front();
+    EXPECT_DOUBLE_EQ(e.PzeZuluft, 3.0);
+
+    // The same result as the room holding its 3.0 Pa from the start.
+    brn::test::CBeispielUmgebung umgebung;
+    auto direkt = umgebung.Oeffne("Holzofen-Mauerwerk.bn1");
+    direkt->SetView(&lauf.m_view);
+    direkt->AufRaum.FoerderdruckZuluft.m_dW = 3.0;
+    direkt->OnBerechnung();
+    ASSERT_TRUE(direkt->ErgebnisGueltig);
+    EXPECT_DOUBLE_EQ(e.Pze, direkt->SKopf.aErgebnisse.front()->Pze);
+    EXPECT_EQ(beispiel::Kennwerte(doc), beispiel::Kennwerte(*direkt));
+}
+
 // The room switched to "manuelle Vorgabe" with 10 Pa reaches the calculation as the same change made
 // on the room, and comes back from the saved file onto the page.
 TEST(AufRaumEndeZuEnde, ManuelleVorgabeBisZurBerechnungUndDatei)

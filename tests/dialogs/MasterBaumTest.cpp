@@ -108,8 +108,9 @@ TEST(MasterBaum, WeiterBisZurBerechnung)
     EXPECT_FALSE(lauf.m_master->isVisible());
 }
 
-// End to end: walking every item unedited and calculating gives the file the engine alone writes,
-// which reopens unmodified with the same results.
+// End to end, for the samples: walking every item unedited and calculating gives the file the engine
+// alone writes, which reopens unmodified with the same results. The pages store what they show, so a
+// sample that holds what its pages show comes through unchanged.
 class MasterEndeZuEnde : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(MasterEndeZuEnde, WeiterRechnenSpeichernOeffnen)
@@ -152,7 +153,9 @@ TEST_P(MasterEndeZuEnde, WeiterRechnenSpeichernOeffnen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, MasterEndeZuEnde,
-                         ::testing::Values("Holzofen-Mauerwerk.bn1", "Mehrfach-2-Geschosse.bn3"),
+                         ::testing::Values("Holzofen-Mauerwerk.bn1", "Gas-Brennwert-Ueberdruck.bn1", "Gas-Nebenluft.bn1",
+                                           "Mehrfach-2-Geschosse.bn3", "Mehrfach-5-Geschosse.bn3",
+                                           "Mehrfach-12-Geschosse.bn3"),
                          [](const auto& info) {
                              std::string n = info.param;
                              for (char& c : n)

@@ -177,6 +177,7 @@ TEST_F(SectionTest, ShaftWallThatIsNotRearVentilatedIsCreditedWithTheInsulation)
         r.m_Wdw.m_aSchicht[1].m_cwdDicke.m_dW = f.t;
         r.m_Wdw.m_aSchicht[4].m_cwdDicke.m_dW = 0.1;
         r.m_Wdw.m_aSchicht[4].m_cwdWdw.m_dW = f.R;
+        r.m_Wdw.m_aSchicht[4].m_nSysNr = 7;  // taken over from a construction type
         ASSERT_TRUE(r.SetWandNichtHinterlueftet());
         EXPECT_DOUBLE_EQ(r.m_cwdWdw.m_dW, f.erwartet);
         EXPECT_DOUBLE_EQ(r.m_cwdWangendicke.m_dW, 0.101 + f.t);
@@ -190,7 +191,20 @@ TEST_F(SectionTest, ShaftWallThatIsNotRearVentilatedIsCreditedWithTheInsulation)
     EXPECT_FALSE(r.SetWandNichtHinterlueftet());
     TestRohr belueftet;
     belueftet.m_nArt = CRohr::ART_SCHACHT_BELUEFTET;
+    belueftet.m_Wdw.m_aSchicht[4].m_nSysNr = 7;
     EXPECT_FALSE(belueftet.SetWandNichtHinterlueftet());
+    // A shaft of a material given by λ carries no resistance of a construction type: the section's
+    // entered resistance stays, never 0 or a credit built on 0.
+    TestRohr material;
+    material.m_nArt = CRohr::ART_SCHACHT;
+    material.m_cwdDaemmDicke.m_dW = 0.03;
+    material.m_cwdWdw.m_dW = 0.18;
+    material.m_cwdWangendicke.m_dW = 0.115;
+    material.m_Wdw.m_aSchicht[4].m_cwdDicke.m_dW = 0.115;
+    material.m_Wdw.m_aSchicht[4].m_cwdLambda.m_dW = 0.8;
+    EXPECT_FALSE(material.SetWandNichtHinterlueftet());
+    EXPECT_DOUBLE_EQ(material.m_cwdWdw.m_dW, 0.18);
+    EXPECT_DOUBLE_EQ(material.m_cwdWangendicke.m_dW, 0.115);
 }
 
 TEST_F(SectionTest, RingGapIsCalculatedInDetailOnlyWhenSwitchedOnAndTheWallAllows)

@@ -649,6 +649,7 @@ TEST_F(RohrBerechnungTest, FixedWallRuleSetsTheWallDuringTheCalculation)
         r.m_Wdw.m_aSchicht[2].m_cwdDicke.m_dW = 0.02;
         r.m_Wdw.m_aSchicht[4].m_cwdDicke.m_dW = 0.05;
         r.m_Wdw.m_aSchicht[4].m_cwdWdw.m_dW = 0.10;
+        r.m_Wdw.m_aSchicht[4].m_nSysNr = 7;  // the shaft of a construction type
         r.m_cwdDaemmDicke.m_dW = 0.02;
     };
     vorbereiten(m_rohr);
@@ -671,6 +672,33 @@ TEST_F(RohrBerechnungTest, FixedWallRuleSetsTheWallDuringTheCalculation)
     ASSERT_NE(verb.Berechnung(m_lauf, &z, 1, -1, nullptr, 0), nullptr);
     EXPECT_DOUBLE_EQ(verb.m_cwdWdw.m_dW, 0.3);
     EXPECT_DOUBLE_EQ(verb.m_cwdDha.m_dW, 0.25);
+}
+
+// A wall of layers whose layers carry no value (a thickness without λ, as a wall entered by its
+// resistance keeps its one layer) describes nothing: the calculation keeps the section's 1/Λ 0.3 and
+// its wall instead of the 0 such layers sum to. Once a layer has a value, the layers give the wall:
+// λ 0.5 over 0.05 m of D_h 0.15 m is 0.15/2/0.5 · ln(0.25/0.15) = 0.0766 m² K/W (rounded to 0.0001).
+TEST_F(RohrBerechnungTest, LayersWithoutValuesKeepTheEnteredResistance)
+{
+    m_rohr.m_cwsWandArt.m_sW = CRohr::WANDART_SCHICHTEN;
+    SCHICHT& s = m_rohr.m_Wdw.m_aSchicht[0];
+    s.m_cwdDicke.m_dW = 0.05;
+    ASSERT_EQ(s.m_bWlzGegeben, 1);
+    ASSERT_EQ(s.m_cwdLambda.m_dW, 0.0);
+    AbgasZustand z = Zustand(150.0, 0.02);
+    ASSERT_NE(m_rohr.Berechnung(m_lauf, &z, 1, -1, nullptr, 0), nullptr);
+    EXPECT_DOUBLE_EQ(m_rohr.m_cwdWdw.m_dW, 0.3);
+    EXPECT_DOUBLE_EQ(CRohr::RWand(*m_rohr.m_aRechnenTemp[0]).m_dW, 0.3);
+    EXPECT_DOUBLE_EQ(CRohr::RWand(*m_rohr.m_aRechnenDruck[0]).m_dW, 0.3);
+    EXPECT_DOUBLE_EQ(m_rohr.m_cwdDha.m_dW, 0.25);
+    // The same with the wall's temperatures alone, as the surface check asks for them.
+    m_rohr.fnRechnenWandTemp(120.0, false, *m_rohr.m_aRechnenTemp[0]);
+    EXPECT_DOUBLE_EQ(m_rohr.m_cwdWdw.m_dW, 0.3);
+
+    s.m_cwdLambda.m_dW = 0.5;
+    ASSERT_NE(m_rohr.Berechnung(m_lauf, &z, 1, -1, nullptr, 0), nullptr);
+    EXPECT_NEAR(m_rohr.m_cwdWdw.m_dW, 0.0766, 1e-12);
+    EXPECT_NEAR(m_rohr.m_cwdDha.m_dW, 0.25, 1e-12);
 }
 
 // A smooth wall (roughness 0) still has friction: its rough ψ is the smooth one, so the pressure

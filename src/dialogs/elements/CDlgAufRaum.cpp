@@ -104,7 +104,6 @@ void CDlgAufRaum::OnInitDialog()
     Unterseite();
     m_bKeinAustausch = 0;
     ExchangeWerte(false);
-    m_pAnfang = std::make_unique<CAufRaum>(m_Raum);
 }
 
 bool CDlgAufRaum::DatenAustausch(bool bSpeichern)

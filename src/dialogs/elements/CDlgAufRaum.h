@@ -31,8 +31,6 @@ public:
     long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
 
     CAufRaum& m_Raum;
-    // The room as the page showed it when it opened (its kind's fixed draught put in); null before.
-    std::unique_ptr<CAufRaum> m_pAnfang;
 
 protected:
     void OnInitDialog() override;

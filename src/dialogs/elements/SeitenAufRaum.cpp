@@ -54,23 +54,11 @@ CSeitenEintrag AufRaumSeiten()
         seiten.push_back(leitung);
         auto satz = std::make_unique<CSeitenSatz>();
         QPointer<CDlgVLuftLeitung> leitungSeite = leitung;
-        QPointer<CDlgAufRaum> raumSeite = raum;
-        auto anfang = std::make_shared<CAufRaum>(*kopie);
-        satz->uebernehmen = [&original, &doc, k = kopie.get(), anfang, raumSeite, leitungSeite](CMaskenItem& it) {
-            const bool bLeitung = k->Art.m_sW == CAufRaum::ART_VERBRENNUNGSLUFTLEITUNG;
+        satz->uebernehmen = [&original, &doc, k = kopie.get(), leitungSeite](CMaskenItem& it) {
             // The line's page can only have been used with the line chosen.
-            if (bLeitung && leitungSeite) leitungSeite->Apply();
-            // Pages left as they opened take nothing over: looking never changes the calculation,
-            // not even where the page shows a kind's fixed draught that the file stored otherwise.
-            const CAufRaum& gezeigt = raumSeite && raumSeite->m_pAnfang ? *raumSeite->m_pAnfang : *anfang;
-            const bool bBenutzt = k->Art.m_sW != gezeigt.Art.m_sW ||
-                                  k->FoerderdruckZuluft.m_dW != gezeigt.FoerderdruckZuluft.m_dW ||
-                                  (bLeitung && k->VerbLuft.IsNotEqual(anfang->VerbLuft));
-            if (!bBenutzt) {
-                // Only checked: the room keeps the values it had.
-                if (original.m_nStatus != CISCBase::STATUS_GUELTIG) original.TakeMaskenWerte(*anfang, nullptr, it);
-                return false;
-            }
+            if (k->Art.m_sW == CAufRaum::ART_VERBRENNUNGSLUFTLEITUNG && leitungSeite) leitungSeite->Apply();
+            // The room stores what its page shows, a kind's fixed draught included: the calculation
+            // uses the value the user saw. A room that holds it already stays as it is.
             if (original.TakeMaskenWerte(*k, nullptr, it)) Geaendert(doc);
             return false;
         };

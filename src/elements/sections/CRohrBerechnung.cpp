@@ -234,7 +234,9 @@ bool CRohr::fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bo
     const double m = z.dM + z.dmNL;
     const double lGesamt = NusseltLaenge();
     double S = dSH;
-    m_nWdwOk = 1;
+    // Layers without a value describe no wall: the resistance the section holds stays, it is never
+    // replaced by the 0 such layers would sum to.
+    m_nWdwOk = m_Wdw.BeschreibtWand() ? 1 : 0;
     if (m_bRingspaltOk) {
         if ((bTemp ? z.bLAS_ok_T : z.bLAS_ok_P) == 0) return false;
         if (!fnRechnenRSpalt_Temp(rec, dTu, 1.0, z, bTemp)) return false;
@@ -393,7 +395,7 @@ void CRohr::fnRechnenWandTemp(double dTm, bool bWandHalten, CRechnen& rec)
     const double m = rec.m_dMassenstrom;
     const bool bMF = DokWert(DwMehrfachbelegung).Int() != 0;
     rec.m_cwdTm.m_dW = dTm;
-    m_nWdwOk = 1;
+    m_nWdwOk = m_Wdw.BeschreibtWand() ? 1 : 0;
     for (int n = 1;; ++n) {
         const double rVorher = m_cwdWdw.m_dW;
         rec.CalcDichte(dTm);

@@ -113,8 +113,11 @@ void CRohr::SetLuftschicht()
 bool CRohr::SetWandNichtHinterlueftet()
 {
     const SCHICHT& schacht = m_Wdw.m_aSchicht[4];
-    // Only a shaft resistance taken over from a construction type, not one computed from layers.
-    if (m_nArt != ART_SCHACHT || DokWert(DwWdwSchichten).Int() != 0 || schacht.m_bGesamtBauart != 0) return false;
+    // Only a shaft resistance taken over from a construction type, not one computed from layers; a
+    // shaft of a material or typed by hand has no such resistance to build on.
+    if (m_nArt != ART_SCHACHT || DokWert(DwWdwSchichten).Int() != 0 || schacht.m_nSysNr == 0 ||
+        schacht.m_bGesamtBauart != 0)
+        return false;
 
     double summe = 0.0;
     for (const SCHICHT& s : m_Wdw.m_aSchicht) summe += s.m_cwdDicke.m_dW;
