@@ -153,15 +153,19 @@ void CBrantelView::UpdateAllViews(int hint)
     if (m_andereAnsichten) m_andereAnsichten(hint);
 }
 
-void CBrantelView::CloseElementDialogs(int closeKind)
+bool CBrantelView::CloseElementDialogs(int closeKind)
 {
     // The document asks with wparam 0 before it discards, else 1. Its calculation names the close
     // code alone (1, take over): that is the request to hand back and close.
-    if (closeKind > 0) {
-        OnDlgClose(closeKind, brn::dlg::CLOSE_UEBERNEHMEN);
-        return;
-    }
-    OnDlgClose(closeKind == brn::dlg::CLOSE_VERWERFEN ? 0 : 1, closeKind);
+    if (closeKind > 0) return OnDlgClose(closeKind, brn::dlg::CLOSE_UEBERNEHMEN) != brn::ui::ZID_SEITE_BLEIBT;
+    return OnDlgClose(closeKind == brn::dlg::CLOSE_VERWERFEN ? 0 : 1, closeKind) != brn::ui::ZID_SEITE_BLEIBT;
+}
+
+bool CBrantelView::ZeigeEingabeFehler(const brn::EingabeFehlerOrt& ort)
+{
+    if (!ort.pObjekt) return false;
+    CreateMaster();
+    return m_pMaster->ZeigeEingabeFehler(ort);
 }
 
 void CBrantelView::Folge(const CBrantelDoc::Folgebefehle& folge)
@@ -183,7 +187,7 @@ long CBrantelView::OnZidMsg(const brn::ui::ZidNachricht& msg)
     case brn::ui::ZID_DLG_CLOSE_MESSAGE:
         // The program's bridge sends the request alone; dialogs send their result and a template id.
         if (std::holds_alternative<std::monostate>(msg.l)) {
-            CloseElementDialogs(static_cast<int>(msg.WZahl()));
+            if (!CloseElementDialogs(static_cast<int>(msg.WZahl()))) return brn::ui::ZID_SEITE_BLEIBT;
             return m_pMaster ? 1 : 0;
         }
         return OnDlgClose(msg.WZahl(), msg.Zahl(msg.l));
@@ -483,15 +487,20 @@ long CBrantelView::OnDlgClose(long wParam, long lParam)
     if (!m_pMaster) return 0;
     switch (lParam) {
     case CLOSE_VERWERFEN: brn::ui::ZidPostAn(m_pMaster, WM_MASTER_SCHLIESSEN, 2L); break;
-    case CLOSE_WIEDER_OEFFNEN:
+    case CLOSE_WIEDER_OEFFNEN: {
         // A master that held nothing answers no command: the own dialog's command stays.
-        if (const int nBefehl = m_pMaster->CloseAndGetCommand(); nBefehl != 0) {
+        const int nBefehl = m_pMaster->CloseAndGetCommand();
+        if (nBefehl == KEINE_UEBERNAHME) return brn::ui::ZID_SEITE_BLEIBT;
+        if (nBefehl != 0) {
             m_nNextCmd = nBefehl;
             PostCommand(nBefehl);
         }
         break;
+    }
     case -2:
-    case CLOSE_UEBERNEHMEN: m_pMaster->CloseAndGetCommand(); break;
+    case CLOSE_UEBERNEHMEN:
+        if (m_pMaster->CloseAndGetCommand() == KEINE_UEBERNAHME) return brn::ui::ZID_SEITE_BLEIBT;
+        break;
     default: break;  // a template id: the master is not touched
     }
     if (!m_pDlgElement) return 0;

@@ -133,7 +133,10 @@ public:
     // Queues the command; it runs after the current handler, in the order posted.
     void PostCommand(int commandId) override;
     void UpdateAllViews(int hint) override;
-    void CloseElementDialogs(int closeKind) override;
+    // False when the master kept a page with a field it cannot read.
+    bool CloseElementDialogs(int closeKind) override;
+    // The master opens the faulty object's page on the field and shows the message.
+    bool ZeigeEingabeFehler(const brn::EingabeFehlerOrt& ort) override;
     // ---- brn::ui::IAnsicht (the program's bridge reaches the view too) ----
     void OnUpdate(int nHint) override;
     QWidget* AnsichtFenster() override { return this; }
@@ -154,7 +157,8 @@ public:
     // A command of the menus, the keys or the queue; false when the view has none of that id.
     bool OnCommand(int nId);
     bool OnUpdateCommand(int nId, QAction* pAction);
-    // "ZIDDlgCloseMessage": wparam a dialog result code, lparam a request or a template id.
+    // "ZIDDlgCloseMessage": wparam a dialog result code, lparam a request or a template id. Answers
+    // ZID_SEITE_BLEIBT when the master kept a page with a field it cannot read.
     long OnDlgClose(long wParam, long lParam);
     void CloseElementDialog();
     void HidePanels();

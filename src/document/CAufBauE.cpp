@@ -7,6 +7,7 @@
 
 #include "database/CVarianteTab.h"
 #include "kernel/CDocWertQuelle.h"
+#include "kernel/EingabeFehler.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
@@ -558,6 +559,7 @@ int CAufBauE::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
         }
         // Floors beyond the table's rows have no heat generators to build.
         if (Belegungen.m_sW < 1 || Belegungen.m_sW > zeilen) {
+            MeldeEingabeFehler(Belegungen.m_nID, brn::FormatString(kTextAnzahlBelegung, 1.0, static_cast<double>(zeilen)));
             meldungen += brn::FormatString(kTextAnzahlBelegung, 1.0, static_cast<double>(zeilen)) + "\r\n";
             fehler = true;
             if (pFehlerIds) pFehlerIds->push_back(Belegungen.m_nID);
@@ -580,6 +582,7 @@ int CAufBauE::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
     }
     if (!IsMehrfachbelegung() && Nebenluft.m_sW != 0 && !IsNebenluftOrtVorhanden()) {
         // The structure could not link the device at that place: it would silently calculate without it.
+        MeldeEingabeFehler(NebenluftOrt.m_nID, brn::LoadString(19800));
         meldungen += brn::LoadString(19800) + "\r\n";
         fehler = true;
         if (pFehlerIds) pFehlerIds->push_back(NebenluftOrt.m_nID);

@@ -209,7 +209,7 @@ void CBrantelDoc::UndoRedoSchritt(bool bUndo)
     if (bUndo ? !UndoRedo.CanUndo() : !UndoRedo.CanRedo()) return;
     // Open element pages hand their values back and close; they reopen on the restored state.
     constexpr int kSchliessenUndWiederOeffnen = -3;
-    if (brn::IViewBridge* v = View()) v->CloseElementDialogs(kSchliessenUndWiederOeffnen);
+    if (brn::IViewBridge* v = View(); v && !v->CloseElementDialogs(kSchliessenUndWiederOeffnen)) return;
     if (bUndo)
         UndoRedo.Undo(*this);
     else

@@ -39,10 +39,10 @@
 #include "kernel/CWDouble.h"
 #include "kernel/CWString.h"
 #include "platform/Archive.h"
+#include "platform/Interfaces.h"
 
 namespace brn {
 class IProgress;
-class IViewBridge;
 }
 class CModul;
 class COpti_E;
@@ -414,9 +414,16 @@ public:
     Folgebefehle OnQuerschnittOptimieren();
     // Command 41027: the breeches piece's position, then a new run when it changed.
     Folgebefehle OnLageHosenstueck();
-    // Input check before a run: 1 the system may be calculated; 0 it reported the fault and the
-    // command that opens the faulty element's page stands in the follow-ups.
+    // Input check before a run: 1 the system may be calculated; 0 it reported the fault, naming the
+    // object, the field and the broken rule: the view opened the object's page on the field, or the
+    // message was shown and the command that opens the page stands in the follow-ups.
     int CheckEingaben(Folgebefehle& folge);
+    // Where the object's check fails first: its name in the element tree, the field and the rule.
+    brn::EingabeFehlerOrt FindeEingabeFehler(CISCBase& objekt, int nBefehl);
+    // Message 186 followed by where the fault is (object, page and field, each when known) and the
+    // broken rule.
+    static std::string EingabeFehlerMeldung(const brn::EingabeFehlerOrt& ort, const std::string& strSeite,
+                                            const std::string& strFeld);
     // The string-table message with an OK button through the message sink.
     void MeldungBox(int nStringId);
     // "No safe solution", followed by the element a calculation exception names (none: the text alone).
@@ -613,6 +620,9 @@ private:
     void LadeBrennstoffe() const;
 
     brn::IViewBridge* View() const;
+    // The check's fault: to the view, else as a message (in the external-request mode only with
+    // bImmer) with the object's command in the follow-ups. Answers 0.
+    int MeldeEingabeFehler(const brn::EingabeFehlerOrt& ort, Folgebefehle& folge, bool bImmer);
     // Connecting piece nNummer (from 1) and chimney section nNummer (by its number); null without it.
     CRohr* VerbNr(int nNummer) const;
     CRohr* SchornNr(int nNummer) const;

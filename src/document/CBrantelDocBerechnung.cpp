@@ -13,8 +13,10 @@
 #include "database/BrennstoffTabelle.h"
 #include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
+#include "document/EingabeFehlerVon.h"
 #include "elements/heatgen/CLuftVerbund.h"
 #include "kernel/CRechenLauf.h"
+#include "kernel/EingabeFehler.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Folders.h"
 #include "platform/ProfileLauf.h"
@@ -41,6 +43,8 @@ constexpr int kBefehlProgrammEnde = 57665;
 
 // Messages.
 constexpr int kMeldungEingabe = 186;
+constexpr int kTextSeite = 19861;  // "Seite „%s“"
+constexpr int kTextFeld = 19862;   // "Feld „%s“"
 constexpr int kMeldungBrennerMix = 1065;
 constexpr int kMeldungQuerschnitte = 10375;
 constexpr int kMeldungKeineLoesungMF = 10876;
@@ -164,37 +168,81 @@ void CBrantelDoc::SchreibeRechenKopie()
     }
 }
 
+std::string CBrantelDoc::EingabeFehlerMeldung(const brn::EingabeFehlerOrt& ort, const std::string& strSeite,
+                                              const std::string& strFeld)
+{
+    std::string ortText = ort.strElement;
+    const auto dazu = [&ortText](const std::string& teil) {
+        if (teil.empty()) return;
+        if (!ortText.empty()) ortText += ", ";
+        ortText += teil;
+    };
+    if (!strSeite.empty()) dazu(brn::FormatString(kTextSeite, strSeite.c_str()));
+    if (!strFeld.empty()) dazu(brn::FormatString(kTextFeld, strFeld.c_str()));
+    std::string meldung = brn::LoadString(kMeldungEingabe);
+    if (!ortText.empty()) meldung += "\n" + ortText + (ort.strRegel.empty() ? "" : ":");
+    if (!ort.strRegel.empty()) meldung += "\n" + ort.strRegel;
+    return meldung;
+}
+
+brn::EingabeFehlerOrt CBrantelDoc::FindeEingabeFehler(CISCBase& objekt, int nBefehl)
+{
+    brn::EingabeFehlerOrt ort;
+    ort.pObjekt = &objekt;
+    ort.nBefehl = nBefehl;
+    for (const CMaskenItem& item : FillElementBaum())
+        if (item.pObjekt == &objekt) ort.strElement = item.csText;
+    if (ort.strElement.empty())
+        if (auto* pModul = dynamic_cast<CModul*>(&objekt)) ort.strElement = pModul->GetText();
+    // Asked on a copy: a refused run leaves the document as it was.
+    const std::vector<CEingabeFehler> fehler = EingabeFehlerVon(objekt).value_or(std::vector<CEingabeFehler>{});
+    if (!fehler.empty()) {
+        ort.nControlId = fehler.front().nControlId;
+        ort.strRegel = fehler.front().strRegel;
+    }
+    return ort;
+}
+
+int CBrantelDoc::MeldeEingabeFehler(const brn::EingabeFehlerOrt& ort, Folgebefehle& folge, bool bImmer)
+{
+    const brn::CProgramState& ps = brn::ProgramState();
+    // The view opens the page on the field and tells the user there; in the external-request mode
+    // nothing opens.
+    if (!ps.m_anfrage)
+        if (brn::IViewBridge* v = View(); v && v->ZeigeEingabeFehler(ort)) return 0;
+    if (bImmer || !ps.m_anfrage)
+        brn::Messages().Show(EingabeFehlerMeldung(ort, {}, {}), brn::MB_OK, brn::MB_ICONNONE, brn::IDOK);
+    folge.Add(ort.nBefehl);
+    return 0;
+}
+
 int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
 {
-    const auto fehler = [&](int nBefehl) {
-        MeldungBox(kMeldungEingabe);
-        folge.Add(nBefehl);
-        return 0;
+    const auto fehler = [&](int nBefehl, CISCBase& objekt) {
+        return MeldeEingabeFehler(FindeEingabeFehler(objekt, nBefehl), folge, false);
     };
     const bool bMehrfach = Mehrfachbelegung != 0;
     const bool bZuluft = Aufbau.Zuluft.m_sW != 0;
 
-    if (Aufbau.GetStatus() != 1) return fehler(kBefehlAufbau);
-    if (Aufbau.Grunddaten.m_nStatus != 1) return fehler(kBefehlGrunddaten);
+    if (Aufbau.GetStatus() != 1) return fehler(kBefehlAufbau, Aufbau);
+    if (Aufbau.Grunddaten.m_nStatus != 1) return fehler(kBefehlGrunddaten, Aufbau.Grunddaten);
 
     bool bRaeumeMFOk = false;
     if (bMehrfach && !bZuluft && EinRaumFuerAlle == 0) {
         for (const auto& raum : AufRaumListe)
-            if (raum->m_nStatus != 1) return fehler(kBefehlAufstellraum);
+            if (raum->m_nStatus != 1) return fehler(kBefehlAufstellraum, *raum);
         bRaeumeMFOk = true;
     }
-    if (!bRaeumeMFOk && !bZuluft && AufRaum.m_nStatus != 1) return fehler(kBefehlAufstellraum);
+    if (!bRaeumeMFOk && !bZuluft && AufRaum.m_nStatus != 1) return fehler(kBefehlAufstellraum, AufRaum);
 
     // Heat generators from the last to the first.
     const bool bRefOhneGeblaese = !WaermeListe.empty() && WaermeListe.back()->IsOhneGeblaese();
     for (int i = static_cast<int>(WaermeListe.size()) - 1; i >= 0; --i) {
         CWaerme& w = *WaermeListe[static_cast<std::size_t>(i)];
         if (w.m_nStatus != 1) {
-            // Shown in every mode, also where the other messages of the check stay silent.
-            brn::Messages().Show(brn::LoadString(kMeldungEingabe), brn::MB_OK, brn::MB_ICONNONE, brn::IDOK);
             AktWaerme = i;
-            folge.Add(kBefehlWaerme);
-            return 0;
+            // Shown in every mode, also where the other messages of the check stay silent.
+            return MeldeEingabeFehler(FindeEingabeFehler(w, kBefehlWaerme), folge, true);
         }
         if (bMehrfach && w.IsOhneGeblaese() != bRefOhneGeblaese &&
             fnMeldungBox(kMeldungBrennerMix, brn::MB_YESNO, brn::MB_ICONQUESTION) != brn::IDYES) {
@@ -208,7 +256,7 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
         CVerb& v = *VerbListe[i];
         if (v.m_nStatus != 1) {
             AktVerb = static_cast<int>(i);
-            return fehler(kBefehlVerb);
+            return fehler(kBefehlVerb, v);
         }
         (void)v.UpdateSchacht();
         v.m_bRingspaltOk = v.CheckRingspaltWdw() ? 1 : 0;
@@ -220,7 +268,7 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
         CSchorn& s = *SchornListe[i];
         if (s.m_nStatus != 1) {
             AktSchorn = static_cast<int>(i);
-            return fehler(kBefehlSchorn);
+            return fehler(kBefehlSchorn, s);
         }
         if (!(s.m_nBelegung == nOben && s.GetArt() != 0)) s.m_cwdLaengeUeberSchacht.m_dW = 0.0;
         dSummeFrei += s.m_cwdLaengeFrei.m_dW;
@@ -241,21 +289,21 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
             if (bereich.empty()) continue;
             w.m_nStatus = 2;
             AktWaerme = static_cast<int>(i);
-            if (!brn::ProgramState().m_anfrage)
-                brn::Messages().Show(brn::LoadString(kMeldungEingabe) + "\n" + bereich, brn::MB_OK,
-                                     brn::MB_ICONNONE, brn::IDOK);
-            folge.Add(kBefehlWaerme);
-            return 0;
+            brn::EingabeFehlerOrt ort = FindeEingabeFehler(w, kBefehlWaerme);
+            // The ratio passes the heat generator's own check: the rule is the ring gap's.
+            ort.nControlId = w.Beta.m_nID;
+            ort.strRegel = EinzeiligeRegel(bereich);
+            return MeldeEingabeFehler(ort, folge, false);
         }
     }
 
-    if (SKopf.cwsDaemmArt.m_sW != 0 && SKopf.m_nStatus != 1) return fehler(kBefehlKopf);
+    if (SKopf.cwsDaemmArt.m_sW != 0 && SKopf.m_nStatus != 1) return fehler(kBefehlKopf, SKopf);
     // A faulty outlet page stops the run as every faulty page does, head insulation or not.
-    if (SKopf.muendung.m_nStatus == CISCBase::STATUS_FEHLERHAFT) return fehler(kBefehlKopf);
-    if (Aufbau.Nebenluft.m_sW != 0 && NebenLuft.m_nStatus != 1) return fehler(kBefehlNebenluft);
-    if (Aufbau.Waermetauscher.m_sW != 0 && WTauscher.m_nStatus != 1) return fehler(kBefehlWTauscher);
+    if (SKopf.muendung.m_nStatus == CISCBase::STATUS_FEHLERHAFT) return fehler(kBefehlKopf, SKopf);
+    if (Aufbau.Nebenluft.m_sW != 0 && NebenLuft.m_nStatus != 1) return fehler(kBefehlNebenluft, NebenLuft);
+    if (Aufbau.Waermetauscher.m_sW != 0 && WTauscher.m_nStatus != 1) return fehler(kBefehlWTauscher, WTauscher);
     if (!bMehrfach && Aufbau.AbgasAbluftAnlage.m_sW != 0 && AbgasAbluft.m_nStatus != 1)
-        return fehler(kBefehlLueftung);
+        return fehler(kBefehlLueftung, AbgasAbluft);
 
     // S_E, unless the user entered it.
     CWDouble& se = Aufbau.Grunddaten.m_cwdSE;
@@ -310,8 +358,9 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
         return folge;
     }
 
-    // Open element pages hand their values back first.
-    if (brn::IViewBridge* v = View()) v->CloseElementDialogs(1);
+    // Open element pages hand their values back first; a page that keeps a field it cannot read
+    // stays open with that field, and nothing runs.
+    if (brn::IViewBridge* v = View(); v && !v->CloseElementDialogs(1)) return folge;
     // The input as the run finds it, before the check sets its proposals: the same input as the
     // reference copy's adds no undo entry.
     const bool bReferenzSchritt = Referenz && !AutoOptimierung;
@@ -402,7 +451,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
 CBrantelDoc::Folgebefehle CBrantelDoc::OnQuerschnittOptimieren()
 {
     const brn::CProfileLauf iniLauf;
-    if (brn::IViewBridge* v = View()) v->CloseElementDialogs(1);
+    if (brn::IViewBridge* v = View(); v && !v->CloseElementDialogs(1)) return {};
 
     std::vector<const CRohr*> liste;
     const int nHose = Aufbau.Hosenstueck.m_sW;

@@ -1,6 +1,7 @@
 #include "kernel/CWDouble.h"
 
 #include "kernel/CMEinheitListe.h"
+#include "kernel/EingabeFehler.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
@@ -114,6 +115,7 @@ std::string CWDouble::CheckWert(std::vector<int>* liste, int* fehler)
     // With min above max only min is meant; max is passed too so a text with two places stays defined.
     std::string meldung = brn::FormatString(m_nBereichID, dMin, dMax);
     meldung += " " + GetEinheitText();
+    MeldeEingabeFehler(m_nID, meldung);
     if (liste) liste->push_back(m_nID);
     meldung += "\r\n";
     if (fehler) *fehler = 1;

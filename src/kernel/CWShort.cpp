@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "kernel/CWDouble.h"
+#include "kernel/EingabeFehler.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
@@ -54,6 +55,7 @@ std::string CWShort::CheckWert(std::vector<int>* liste, int* fehler)
 
     std::string meldung = brn::FormatString(m_nBereichID, m_dMin, m_dMax);
     meldung += " " + GetEinheitText();
+    MeldeEingabeFehler(m_nID, meldung);
     if (liste) {
         liste->push_back(m_nID);
         meldung += "\r\n";

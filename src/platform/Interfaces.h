@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class CISCBase;
+
 namespace brn {
 
 enum MsgButtons { MB_OK = 0, MB_OKCANCEL = 1, MB_ABORTRETRYIGNORE = 2, MB_YESNOCANCEL = 3, MB_YESNO = 4, MB_RETRYCANCEL = 5 };
@@ -66,20 +68,44 @@ public:
     std::string m_text;
 };
 
+// Where the input check before a run found its fault: the object as the element tree lists it, the
+// command that opens its kind, the faulty field (0: the rule names none), the object's name in the
+// tree and the broken rule.
+struct EingabeFehlerOrt {
+    ::CISCBase* pObjekt = nullptr;
+    int nBefehl = 0;
+    int nControlId = 0;
+    std::string strElement;
+    std::string strRegel;
+};
+
 // Posted commands, UpdateAllViews and the request that open element pages hand back their data.
 class IViewBridge {
 public:
     virtual ~IViewBridge() = default;
     virtual void PostCommand(int commandId) = 0;
     virtual void UpdateAllViews(int hint) = 0;
-    virtual void CloseElementDialogs(int closeKind) = 0;
+    // False when an open page kept its input because a field of it cannot be read: nothing was
+    // taken over or closed, and the caller does not go on.
+    virtual bool CloseElementDialogs(int closeKind) = 0;
+    // Opens the faulty object's page on the field and tells the user there; false when the bridge
+    // cannot (the check then shows its message and names the object's command itself).
+    virtual bool ZeigeEingabeFehler(const EingabeFehlerOrt& ort)
+    {
+        (void)ort;
+        return false;
+    }
 };
 
 class CHeadlessView : public IViewBridge {
 public:
     void PostCommand(int commandId) override { m_commands.push_back(commandId); }
     void UpdateAllViews(int hint) override { m_updates.push_back(hint); }
-    void CloseElementDialogs(int closeKind) override { m_closes.push_back(closeKind); }
+    bool CloseElementDialogs(int closeKind) override
+    {
+        m_closes.push_back(closeKind);
+        return true;
+    }
     std::vector<int> m_commands, m_updates, m_closes;
 };
 

@@ -6,6 +6,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 namespace brn::ui {
 namespace {
@@ -50,6 +51,14 @@ void PostBefehl(int nId)
 {
     QMetaObject::invokeMethod(
         Register().besitzer, [nId] { Befehl(nId)->trigger(); }, Qt::QueuedConnection);
+}
+
+void UebernimmKurzbefehle(QWidget* pFenster)
+{
+    if (!pFenster) return;
+    const QList<QAction*> schon = pFenster->actions();
+    for (const auto& [id, a] : Register().aktionen)
+        if (a && !a->shortcut().isEmpty() && !schon.contains(a.data())) pFenster->addAction(a.data());
 }
 
 void ResetBefehle()

@@ -3,6 +3,7 @@
 // live as long as the program; the application gives them texts, keys and handlers.
 class QAction;
 class QObject;
+class QWidget;
 
 namespace brn::ui {
 
@@ -16,5 +17,10 @@ QObject* BefehlsRegister();
 void PostBefehl(int nId);
 // Removes every action (tests).
 void ResetBefehle();
+// Makes the keys of every command that has one work while the window (a window of its own beside
+// the main window, such as the guided input) is active, as they do in the main window. Commands
+// made later are added by the next call. A field that takes a key for itself (the editing keys)
+// keeps it.
+void UebernimmKurzbefehle(QWidget* pFenster);
 
 }  // namespace brn::ui

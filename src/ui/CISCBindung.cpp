@@ -90,6 +90,20 @@ void SammleEigene(const QWidget* w, std::vector<QWidget*>& eigene)
 
 }  // namespace
 
+void GrundFarben(QWidget* pControl)
+{
+    auto* e = qobject_cast<QLineEdit*>(pControl);
+    if (e && e->isReadOnly()) {
+        QPalette p = e->parentWidget() ? e->parentWidget()->palette() : e->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Window));
+        e->setPalette(p);
+        e->setProperty(kGefaerbt, true);
+    } else if (pControl && pControl->property(kGefaerbt).toBool()) {
+        pControl->setPalette(QPalette());
+        pControl->setProperty(kGefaerbt, false);
+    }
+}
+
 IZidFeld* EingabeFeld(QWidget* pControl)
 {
     auto* f = dynamic_cast<IZidFeld*>(pControl);
@@ -182,7 +196,11 @@ void CISCBindung::FokusAufSyntaxFehler()
     if (!c) return;
     c->setFocus();
     if (QLineEdit* e = EditVon(c)) e->selectAll();
-    brn::Messages().Beep();
+    // The message in the dialog's prompt line, or in the one of the window that hosts it; an error
+    // there sounds the beep. Without a prompt line the beep alone.
+    const std::string text = brn::LoadString(brn::IDS_KEINE_ZAHL);
+    if (!OnPrompt(CPromptMessage::ART_FEHLER, &text) && !ZidSend(m_pFenster, WM_ZID_PROMPT, 1L, text))
+        brn::Messages().Beep();
 }
 
 // ---- Messages ----
@@ -333,6 +351,20 @@ bool CISCBindung::CheckWerte()
     if (EingabeFeld(c)) ZeigeFeldMeldung(c);
     m_nFehlerPos = 0;
     return false;
+}
+
+void CISCBindung::ZeigeFeldFehler(int nControlId, const std::string& strRegel)
+{
+    QWidget* feld = GetDlgItem(nControlId);
+    if (!feld) return;
+    if (!Enthaelt(m_listFehler, nControlId)) m_listFehler.insert(m_listFehler.begin(), nControlId);
+    m_nFehlerPos = 0;
+    AktualisiereFarben();
+    feld->setFocus(Qt::OtherFocusReason);
+    if (QLineEdit* e = EditVon(feld)) e->selectAll();
+    if (strRegel.empty()) return;
+    // A page without a prompt line of its own shows it in the one of the window that hosts it.
+    if (!OnPrompt(CPromptMessage::ART_FEHLER, &strRegel)) ZidSend(m_pFenster, WM_ZID_PROMPT, 1L, strRegel);
 }
 
 long CISCBindung::OnNaechsterFehler(CWerte* pWert)
@@ -488,7 +520,7 @@ void CISCBindung::AktualisiereFarben()
             p.setColor(QPalette::WindowText, QColor(0, 0, 255));
         } else if (nId != 0 && Enthaelt(m_listFehler, nId)) {
             for (auto rolle : {QPalette::Base, QPalette::Window, QPalette::Button}) p.setColor(rolle, QColor(255, 0, 0));
-        } else if (w == fokus && qobject_cast<QLineEdit*>(w)) {
+        } else if (auto* e = qobject_cast<QLineEdit*>(w); e && w == fokus && !e->isReadOnly()) {
             p.setColor(QPalette::Base, QColor(0, 255, 255));
         } else {
             bFarbe = false;
@@ -496,9 +528,8 @@ void CISCBindung::AktualisiereFarben()
         if (bFarbe) {
             w->setPalette(p);
             w->setProperty(kGefaerbt, true);
-        } else if (w->property(kGefaerbt).toBool()) {
-            w->setPalette(QPalette());
-            w->setProperty(kGefaerbt, false);
+        } else {
+            GrundFarben(w);
         }
     }
 }

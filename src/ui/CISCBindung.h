@@ -46,6 +46,9 @@ public:
     // True when the dialog may proceed; with a failed last check, checks again and puts the focus
     // on the first faulty field.
     bool CheckWerte();
+    // A fault found elsewhere (the check before a run): the field joins the faulty ones at the
+    // front, turns red and gets the focus; the prompt line shows the rule.
+    void ZeigeFeldFehler(int nControlId, const std::string& strRegel);
     // 1 all values valid, 2 errors.
     int ValidateWerte();
     void NotifyModifiedEdits();
@@ -126,3 +129,7 @@ private:
 
 // The typed edit field of a control, null for any other control.
 IZidFeld* EingabeFeld(QWidget* pControl);
+
+// The colours of a control that is neither faulty nor focused: a read-only edit (a value the
+// program derives) on the window's grey, every other control as its style draws it.
+void GrundFarben(QWidget* pControl);

@@ -16,6 +16,7 @@
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
+#include "ui/CISCBindung.h"
 #include "ui/ControlId.h"
 #include "ui/ZidMsg.h"
 
@@ -73,6 +74,22 @@ QChar GetipptesZeichen(const QKeyEvent* e)
     return {};
 }
 
+// The field's command of an editing key (select all, copy, cut, paste, undo), 0 for any other key.
+int EditierBefehl(const QKeyEvent* e)
+{
+    static const struct {
+        QKeySequence::StandardKey taste;
+        int nBefehl;
+    } kTasten[] = {
+        {QKeySequence::SelectAll, ID_EDIT_ALLES},   {QKeySequence::Copy, ID_EDIT_KOPIEREN},
+        {QKeySequence::Cut, ID_EDIT_AUSSCHNEIDEN},  {QKeySequence::Paste, ID_EDIT_EINFUEGEN},
+        {QKeySequence::Undo, ID_EDIT_RUECKGAENGIG},
+    };
+    for (const auto& t : kTasten)
+        if (e->matches(t.taste)) return t.nBefehl;
+    return 0;
+}
+
 // The dialog (or page) that holds the widget: its nearest ancestor of its own, else its window.
 const QWidget* DialogVon(const QWidget* w)
 {
@@ -89,11 +106,6 @@ CParsedEdit::CParsedEdit(QWidget* parent) : QLineEdit(parent)
     // The focus-out event does not name the new focus window; the application's signal does.
     m_fokus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
         if (alt == this && neu != this) FokusVerloren(neu);
-        if (neu == this && isReadOnly() && alt && alt != this) {
-            // A read-only field refuses the focus: back to the window that had it.
-            QPointer<QWidget> zurueck(alt);
-            QMetaObject::invokeMethod(this, [zurueck] { if (zurueck) zurueck->setFocus(); }, Qt::QueuedConnection);
-        }
     });
 }
 
@@ -123,6 +135,7 @@ int CParsedEdit::SetReadOnly(bool bNurLesen)
             setFocusPolicy(static_cast<Qt::FocusPolicy>(focusPolicy() & ~Qt::TabFocus));
         }
         setReadOnly(true);
+        GrundFarben(this);
         return 0;
     }
     if (m_bTabStopEntfernt) {
@@ -130,6 +143,7 @@ int CParsedEdit::SetReadOnly(bool bNurLesen)
         m_bTabStopEntfernt = 0;
     }
     setReadOnly(false);
+    GrundFarben(this);
     return 0;
 }
 
@@ -189,6 +203,11 @@ std::string CParsedEdit::GetCheckedText()
 
 bool CParsedEdit::event(QEvent* e)
 {
+    // The editing keys belong to the field while it has the focus, whatever commands share them.
+    if (e->type() == QEvent::ShortcutOverride && EditierBefehl(static_cast<QKeyEvent*>(e)) != 0) {
+        e->accept();
+        return true;
+    }
     return NimmtShortcut(e) || QLineEdit::event(e);
 }
 
@@ -219,12 +238,18 @@ void CParsedEdit::keyPressEvent(QKeyEvent* e)
     if (const int vk = NavTaste(e->key()); vk != 0 && m_bNavTasteMelden)
         m_bNavTasteMelden = ZidSend(this, WM_ZID_NAVTASTE, static_cast<long>(vk), m_pWert) != 0 ? 1 : 0;
 
-    // Keys that paste or cut without typing a character.
-    if (e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier) {
-        Einfuegen();
+    // The editing keys act on the field (pasting through the filter), not as typed characters.
+    if (const int nBefehl = EditierBefehl(e); nBefehl != 0) {
+        OnCommand(nBefehl);
         return;
     }
     const QChar c = GetipptesZeichen(e);
+    // A read-only field takes no character: it beeps, and nothing goes anywhere else.
+    if (isReadOnly() && !c.isNull()) {
+        Beep();
+        e->accept();
+        return;
+    }
     if (!c.isNull()) {
         Zeichen(e, c);
         return;
@@ -409,6 +434,8 @@ void CParsedEdit::FokusZurueck()
 
 void CParsedEdit::FokusVerloren(QWidget* neu)
 {
+    // A read-only field, focused by a click to read or copy it, was not edited: nothing to check or tell.
+    if (isReadOnly()) return;
     if (!neu || !m_pWert || m_pWert->m_nID == 0 || ControlId(this) != m_pWert->m_nID) return;
     if (!GehoertZumDialog(neu) || ControlId(neu) == brn::IDC_ABBRECHEN ||
         ZidSend(this, WM_ZID_PRUEFUNGAUSLASSEN, 0L, QPointer<QWidget>(neu)) != 0) {

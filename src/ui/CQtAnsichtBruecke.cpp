@@ -19,10 +19,14 @@ void CQtAnsichtBruecke::UpdateAllViews(int hint)
         if (e.fenster) e.ansicht->OnUpdate(hint);
 }
 
-void CQtAnsichtBruecke::CloseElementDialogs(int closeKind)
+bool CQtAnsichtBruecke::CloseElementDialogs(int closeKind)
 {
+    bool bAlle = true;
     for (const Eintrag& e : Lebende())
-        if (e.fenster) brn::ui::ZidSendAn(e.fenster, brn::ui::ZID_DLG_CLOSE_MESSAGE, static_cast<long>(closeKind));
+        if (e.fenster && brn::ui::ZidSendAn(e.fenster, brn::ui::ZID_DLG_CLOSE_MESSAGE, static_cast<long>(closeKind)) ==
+                             brn::ui::ZID_SEITE_BLEIBT)
+            bAlle = false;
+    return bAlle;
 }
 
 void CQtAnsichtBruecke::Anmelden(brn::ui::IAnsicht* pAnsicht)

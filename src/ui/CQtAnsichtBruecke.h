@@ -27,7 +27,8 @@ class CQtAnsichtBruecke : public brn::IViewBridge {
 public:
     void PostCommand(int commandId) override;
     void UpdateAllViews(int hint) override;
-    void CloseElementDialogs(int closeKind) override;
+    // False when a view kept an open page (a field it cannot read).
+    bool CloseElementDialogs(int closeKind) override;
 
     void Anmelden(brn::ui::IAnsicht* pAnsicht);
     void Abmelden(brn::ui::IAnsicht* pAnsicht);

@@ -52,6 +52,8 @@ enum ZIDMsg : int {
 // live above 0xC000, apart from every fixed number.
 inline constexpr int ZID_DLG_CLOSE_MESSAGE = 0xC000;
 inline constexpr const char* ZID_DLG_CLOSE_NAME = "ZIDDlgCloseMessage";
+// A view's answer to that request when an open page kept its input (a field it cannot read).
+inline constexpr long ZID_SEITE_BLEIBT = -1;
 
 // The answer 4711 of WM_ZID_PROGRAMMWERT: the field's value was set by the program.
 inline constexpr int ZID_PROGRAMMWERT_JA = 4711;

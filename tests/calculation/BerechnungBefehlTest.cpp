@@ -50,6 +50,13 @@ protected:
         for (const auto& m : m_meldungen.m_entries) t.push_back(m.text);
         return t;
     }
+    // The first line of each message (a refused run names the object and the rule below it).
+    std::vector<std::string> ErsteZeilen() const
+    {
+        std::vector<std::string> t;
+        for (const auto& m : m_meldungen.m_entries) t.push_back(m.text.substr(0, m.text.find('\n')));
+        return t;
+    }
 };
 
 }  // namespace
@@ -159,7 +166,7 @@ TEST_F(Befehl, InputCheckNamesThePageOfTheFirstFaultyElement)
         f.setze(*m_doc);
         auto folge = m_doc->OnBerechnung();
         EXPECT_EQ(folge.befehle, std::vector<int>{f.befehl}) << f.name;
-        EXPECT_EQ(Texte(), std::vector<std::string>{"Eingabe fehlerhaft oder unvollständig."}) << f.name;
+        EXPECT_EQ(ErsteZeilen(), std::vector<std::string>{"Eingabe fehlerhaft oder unvollständig."}) << f.name;
         EXPECT_EQ(m_doc->AktSchorn, f.aktSchorn) << f.name;
         // Nothing was calculated and the results stay.
         EXPECT_EQ(m_skript.m_aufrufe.size(), 0u) << f.name;
@@ -251,7 +258,7 @@ TEST_F(Befehl, RequestModeShowsOnlyTheHeatGeneratorsFaultAndEndsTheProgram)
     doc.WaermeListe[0]->m_nStatus = 2;
     folge = doc.OnBerechnung();
     EXPECT_EQ(folge.befehle, std::vector<int>{32771});
-    EXPECT_EQ(Texte(), std::vector<std::string>{"Eingabe fehlerhaft oder unvollständig."});
+    EXPECT_EQ(ErsteZeilen(), std::vector<std::string>{"Eingabe fehlerhaft oder unvollständig."});
     m_meldungen.m_entries.clear();
 
     doc.WaermeListe[0]->m_nStatus = 1;
@@ -274,7 +281,7 @@ TEST_F(Befehl, RequestModeShowsOnlyTheHeatGeneratorsFaultAndEndsTheProgram)
     brn::ProgramState().m_webProjekt = true;
     folge = doc.OnBerechnung();
     EXPECT_EQ(folge.befehle, (std::vector<int>{32771}));
-    EXPECT_EQ(Texte(), std::vector<std::string>{"Eingabe fehlerhaft oder unvollständig."});
+    EXPECT_EQ(ErsteZeilen(), std::vector<std::string>{"Eingabe fehlerhaft oder unvollständig."});
 }
 
 TEST_F(Befehl, MixedBurnersInMultipleOccupancyAskFirst)

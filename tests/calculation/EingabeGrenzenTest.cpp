@@ -204,7 +204,8 @@ TEST_F(EingabeGrenzen, TypedValuesEndInTheRefusalOrTheCalculationError)
         ASSERT_FALSE(m_meldungen.m_entries.empty());
         const std::string& text = m_meldungen.m_entries.front().text;
         if (v.ende == Ende::Seite) {
-            EXPECT_EQ(text, brn::LoadString(186));
+            // The refusal, followed by the faulty element (and its rule where the check words one).
+            EXPECT_EQ(text.rfind(brn::LoadString(186) + "\n", 0), 0u) << text;
             EXPECT_TRUE(folge.Enthaelt(v.nBefehl));
         } else {
             EXPECT_EQ(text.rfind(keineLoesung, 0), 0u) << text;
@@ -236,7 +237,8 @@ TEST_F(EingabeGrenzen, ShippedIniFileLimitsTheAmbientTemperatures)
     const auto folge = doc->OnBerechnung();
     EXPECT_TRUE(folge.Enthaelt(kBefehlGrunddaten));
     ASSERT_FALSE(m_meldungen.m_entries.empty());
-    EXPECT_EQ(m_meldungen.m_entries.front().text, brn::LoadString(186));
+    EXPECT_EQ(m_meldungen.m_entries.front().text,
+              brn::LoadString(186) + "\nGrunddaten der Berechnung:\n" + text.substr(0, text.find_first_of("\r\n")));
 
     // The shipped limits hold every preset of the base data.
     CGrunddaten frisch;

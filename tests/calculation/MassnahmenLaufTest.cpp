@@ -138,7 +138,7 @@ TEST_F(MassnahmenUebernahme, ChosenMeasuresActOrTheMessageSaysWhy)
         ASSERT_EQ(m_doc->OptiE->Flag(COpti_E::BAUWECH_), COpti::kAngeboten);
         ASSERT_EQ(m_doc->OptiE->Flag(COpti_E::SCHORNFUA_), COpti::kAngeboten);
         const COpti_E angeboten = *m_doc->OptiE;
-        const std::vector<std::uint8_t> vorher = m_doc->EingabeAbbild();
+        const std::string vorher = m_doc->EingabeAbbild();
         COpti_E kopie = angeboten;
         for (int n : f.gewaehlt) kopie.Flag(n) = COpti::kGewaehlt;
 

@@ -91,6 +91,9 @@ TEST_F(ToolkitTest, SaveAndCloseStaysOpenOnAFieldWithASyntaxError)
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), Feld(Objekt::ID_L));
     EXPECT_DOUBLE_EQ(m_objekt.m_cwdD.m_dW, 0.2);
+    // The field's message says why.
+    EXPECT_EQ(m_dlg->m_pPrompt->Art(), CPromptMessage::ART_FEHLER);
+    EXPECT_TRUE(PromptText().contains(QString::fromUtf8("keine Zahl"))) << PromptText().toStdString();
     // Cancel still closes, without storing.
     dlg.m_pAbbrechen->click();
     ASSERT_EQ(ende.count(), 1);

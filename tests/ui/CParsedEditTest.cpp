@@ -1,6 +1,7 @@
 // The typed edit field: the character filter by value kind, the syntax check, the check on leaving,
 // spin steps, the history, pasting and read-only fields.
 #include <QtCore/QMimeData>
+#include <QtGui/QAction>
 #include <QtGui/QClipboard>
 #include <QtGui/QDropEvent>
 
@@ -48,19 +49,62 @@ TEST_F(FeldTest, TypedCharactersAreFilteredByTheValueKind)
     QTest::keyClicks(f, "7");
     EXPECT_EQ(m_objekt->m_cwdH.m_bUndo, 1);
 
-    // Control characters are characters: Ctrl+V beeps in a numeric field and pastes in a text field.
+    // Ctrl+V is the paste key, not a character: it pastes through the filter in a numeric field
+    // as in a text field.
     QGuiApplication::clipboard()->setText("42");
     f->clear();
     Vergiss();
     QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(f->text(), "");
+    EXPECT_EQ(f->text(), "42");
+    EXPECT_EQ(Beeps(), 0);
+    EXPECT_TRUE(f->Geaendert());
+    QGuiApplication::clipboard()->setText("4x");
+    QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->text(), "42");
     EXPECT_EQ(Beeps(), 1);
     CParsedEdit* name = Edit(Dlg::ID_NAME);
     name->setFocus();
     name->clear();
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(name->text(), "42");
+    EXPECT_EQ(name->text(), "4x");
     (void)dlg;
+}
+
+// Select all, copy, cut, paste and undo act on the focused field, also where a command of the
+// window has the same key.
+TEST_F(FeldTest, TheEditingKeysActOnTheFieldBeforeTheWindowsCommands)
+{
+    Dlg& dlg = Dialog();
+    int nBefehle = 0;
+    auto* aufbau = new QAction(&dlg);
+    aufbau->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    dlg.addAction(aufbau);
+    QObject::connect(aufbau, &QAction::triggered, &dlg, [&nBefehle] { ++nBefehle; });
+    auto* oeffnen = new QAction(&dlg);
+    oeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    dlg.addAction(oeffnen);
+    QObject::connect(oeffnen, &QAction::triggered, &dlg, [&nBefehle] { nBefehle += 10; });
+
+    CParsedEdit* h = Edit(Objekt::ID_H);
+    Tippe(h, "12,5");
+    h->deselect();
+    Vergiss();
+    brn::test::Taste(h, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(h->selectedText(), "12,5");
+    brn::test::Taste(h, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "12,5");
+    brn::test::Taste(h, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(h->text(), "");
+    brn::test::Taste(h, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(h->text(), "12,5");
+    EXPECT_TRUE(h->Geaendert());
+    EXPECT_EQ(Beeps(), 0);
+    EXPECT_EQ(Anzahl(WM_ZID_ZEICHEN), 0);
+    EXPECT_EQ(nBefehle, 0);
+    // A key no field takes reaches the window's command and types nothing.
+    brn::test::Taste(h, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(nBefehle, 10);
+    EXPECT_EQ(h->text(), "12,5");
 }
 
 TEST_F(FeldTest, SyntaxCheckCountsSignsAndTheProgramsSeparator)
@@ -230,25 +274,43 @@ TEST_F(FeldTest, PastingRefusesATextWithACharacterTheFieldRejects)
     EXPECT_EQ(Beeps(), 2);
 }
 
-TEST_F(FeldTest, AReadOnlyFieldLeavesTheTabChainAndReturns)
+// A read-only field (a value the program derives) is left out of the tab chain and looks it. A click
+// gives it the focus to read or copy it; what is typed then beeps and goes nowhere, not into the
+// field that had the focus before.
+TEST_F(FeldTest, AReadOnlyFieldLeavesTheTabChainLooksItAndTakesNoCharacter)
 {
-    Dialog();
+    Dlg& dlg = Dialog();
     CParsedEdit* h = Edit(Objekt::ID_H);
     CParsedEdit* l = Edit(Objekt::ID_L);
     CParsedEdit* d = Edit(Objekt::ID_D);
     EXPECT_EQ(l->SetReadOnly(true), 0);
     EXPECT_EQ(l->SetReadOnly(true), 1);  // already read-only
     EXPECT_EQ(l->m_bTabStopEntfernt, 1);
+    EXPECT_EQ(l->palette().color(QPalette::Base), dlg.palette().color(QPalette::Window));
+    EXPECT_NE(l->palette().color(QPalette::Base), h->palette().color(QPalette::Base));
     h->setFocus();
     QTest::keyClick(h, Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), d);
-    // A click does not keep the focus there either.
+    const QString dVorher = d->text(), lVorher = l->text();
     QTest::mouseClick(l, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), d);
+    EXPECT_EQ(QApplication::focusWidget(), l);
+    EXPECT_EQ(l->palette().color(QPalette::Base), dlg.palette().color(QPalette::Window));  // no focus colour
+    Vergiss();
+    QTest::keyClicks(QApplication::focusWidget(), "100");
+    QApplication::processEvents();
+    EXPECT_EQ(d->text(), dVorher);
+    EXPECT_EQ(l->text(), lVorher);
+    EXPECT_FALSE(l->Geaendert());
+    EXPECT_EQ(Beeps(), 3);
+    // Copying from it works.
+    brn::test::Taste(l, Qt::Key_A, Qt::ControlModifier);
+    brn::test::Taste(l, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), lVorher);
 
     l->SetReadOnly(false);
+    EXPECT_EQ(l->palette().color(QPalette::Base), h->palette().color(QPalette::Base));
     EXPECT_EQ(l->m_bTabStopEntfernt, 0);
     h->setFocus();
     QTest::keyClick(h, Qt::Key_Tab);

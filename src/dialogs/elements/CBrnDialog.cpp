@@ -8,6 +8,7 @@
 #include <QtGui/QFontInfo>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -18,6 +19,7 @@
 #include "document/CBrantelDoc.h"
 #include "kernel/CISCBase.h"
 #include "kernel/CModul.h"
+#include "kernel/CWerte.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "resources/ControlIds.h"
@@ -25,6 +27,7 @@
 #include "ui/CISCStatic.h"
 #include "ui/CSteuerTabControl.h"
 #include "ui/ControlId.h"
+#include "ui/Kurzwahl.h"
 
 using brn::ui::ControlId;
 using brn::ui::ZidNachricht;
@@ -262,6 +265,40 @@ void CBrnDialog::ReplaceControl(int nIdA, int nIdB)
     if (!a || !b) return;
     b->setGeometry(a->geometry());
     a->hide();
+}
+
+bool CBrnDialog::SpeichereWerte() { return ExchangeWerte(true) != 0 || !SyntaxFehlerFeld(); }
+
+void CBrnDialog::ZeigeSyntaxFehler() { FokusAufSyntaxFehler(); }
+
+CISCBindung* CBrnDialog::FeldBindung(int nControlId) const
+{
+    if (nControlId == 0) return nullptr;
+    const auto bindet = [nControlId](const CISCBindung* b) {
+        return b->GetDlgItem(nControlId) &&
+               std::any_of(b->m_listWerte.begin(), b->m_listWerte.end(),
+                           [nControlId](const CWerte* w) { return w && w->m_nID == nControlId; });
+    };
+    auto* selbst = const_cast<CBrnDialog*>(this);
+    if (bindet(selbst)) return selbst;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (auto* b = dynamic_cast<CISCBindung*>(w); b && bindet(b)) return b;
+    // A page not shown yet has bound nothing: the field itself tells.
+    const auto hat = [nControlId](const CISCBindung* b) {
+        const QWidget* feld = b->GetDlgItem(nControlId);
+        return feld && !qobject_cast<const QLabel*>(feld);
+    };
+    if (m_listWerte.empty() && hat(selbst)) return selbst;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (auto* b = dynamic_cast<CISCBindung*>(w); b && b->m_listWerte.empty() && hat(b)) return b;
+    return nullptr;
+}
+
+std::string CBrnDialog::FeldName(int nControlId) const
+{
+    CISCBindung* b = FeldBindung(nControlId);
+    QWidget* feld = b ? b->GetDlgItem(nControlId) : nullptr;
+    return feld ? brn::ui::FeldBeschriftung(feld).toStdString() : std::string();
 }
 
 void CBrnDialog::SaveAndClose()

@@ -68,6 +68,17 @@ public:
     // Moves control b onto the rectangle of control a and hides a.
     void ReplaceControl(int nIdA, int nIdB);
 
+    // Stores the page; false when a typed field cannot be read (its value and every later one stay
+    // unstored). ZeigeSyntaxFehler then puts the focus on that field with its message.
+    bool SpeichereWerte();
+    void ZeigeSyntaxFehler();
+    // What shows the bound value of that control id on this page: the page itself, or a list row
+    // or sub-page inside it; null when none does.
+    CISCBindung* FeldBindung(int nControlId) const;
+    bool HatFeld(int nControlId) const { return FeldBindung(nControlId) != nullptr; }
+    // The text that names the field on the page (its label, without the mnemonic); empty when none.
+    std::string FeldName(int nControlId) const;
+
     void SaveAndClose() override;
     void reject() override;
     // A page never shown has loaded nothing: storing it would overwrite its values with empty fields.

@@ -1,5 +1,8 @@
 #include "dialogs/elements/CBrnMasterDLG.h"
 
+#include <algorithm>
+
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -16,10 +19,14 @@
 #include "dialogs/elements/CDlgZusammRohr.h"
 #include "dialogs/elements/MasterMeldung.h"
 #include "document/CBrantelDoc.h"
+#include "document/EingabeFehlerVon.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
+#include "resources/StringIds.h"
+#include "ui/Befehle.h"
+#include "ui/CISCCtrlTab.h"
 #include "ui/CISCStatic.h"
 #include "ui/CSteuerTabControl.h"
 #include "ui/ControlId.h"
@@ -63,6 +70,41 @@ QIcon StatusIcon(int nStatus)
     return icons[i];
 }
 
+// The rules as a tip, one a line; a fault without words gives message 186.
+QString RegelTipp(const std::vector<CEingabeFehler>& fehler)
+{
+    QStringList zeilen;
+    for (const CEingabeFehler& f : fehler)
+        if (!f.strRegel.empty()) zeilen << QString::fromStdString(f.strRegel);
+    if (zeilen.isEmpty()) return QString::fromStdString(brn::LoadString(186));
+    zeilen.removeDuplicates();
+    return zeilen.join('\n');
+}
+
+// Why the icon: not entered yet, complete, or the rules the object breaks.
+QString StatusTipp(int nStatus, const std::vector<CEingabeFehler>& fehler)
+{
+    switch (nStatus) {
+    case CISCBase::STATUS_GUELTIG: return QString::fromStdString(brn::LoadString(brn::IDS_STATUS_GUELTIG));
+    case CISCBase::STATUS_FEHLERHAFT: return RegelTipp(fehler);
+    default: return QString::fromStdString(brn::LoadString(brn::IDS_STATUS_OFFEN));
+    }
+}
+
+// Icon and tip of an item.
+void SetzeStatus(QTreeWidgetItem* item, int nStatus, const std::vector<CEingabeFehler>& fehler)
+{
+    item->setIcon(0, StatusIcon(nStatus));
+    item->setToolTip(0, StatusTipp(nStatus, fehler));
+}
+
+// The broken rules of a faulty object, asked without changing it (none for a complete one).
+std::vector<CEingabeFehler> RegelnVon(const CISCBase* pObjekt, int nStatus)
+{
+    if (!pObjekt || nStatus != CISCBase::STATUS_FEHLERHAFT) return {};
+    return EingabeFehlerVon(*pObjekt).value_or(std::vector<CEingabeFehler>{});
+}
+
 CISCBase* Objekt(const QTreeWidgetItem* item)
 {
     return item ? static_cast<CISCBase*>(item->data(0, ROLLE_DATEN).value<void*>()) : nullptr;
@@ -70,13 +112,16 @@ CISCBase* Objekt(const QTreeWidgetItem* item)
 
 int Daten(const QTreeWidgetItem* item) { return item ? item->data(0, ROLLE_DATEN).toInt() : 0; }
 
-void FuegeKinderEin(QTreeWidgetItem* item, const CMaskenItem& b)
+// The page items; a faulty one names the rules of its object (the pages of the object shown are
+// told apart later, from what each page holds).
+void FuegeKinderEin(QTreeWidgetItem* item, const CMaskenItem& b, const std::vector<CEingabeFehler>& fehler)
 {
     for (const CMaskenItem& k : b.kinder) {
         auto* kind = new QTreeWidgetItem(item, QStringList(QString::fromStdString(k.csText)));
         kind->setData(0, ROLLE_DATEN, k.nDaten);
-        kind->setIcon(0, StatusIcon(k.nBild));
-        FuegeKinderEin(kind, k);
+        kind->setData(0, Qt::UserRole + 1, k.nBild);
+        SetzeStatus(kind, k.nBild, fehler);
+        FuegeKinderEin(kind, k, fehler);
     }
 }
 
@@ -222,6 +267,13 @@ void CBrnMasterDLG::OnInitDialog()
         if (QWidget* w = GetDlgItem(t[0])) w->setToolTip(bTips ? QString::fromStdString(brn::LoadString(t[1])) : QString());
 }
 
+void CBrnMasterDLG::showEvent(QShowEvent* e)
+{
+    // The master is a window of its own: the main window's keys reach their commands from here too.
+    brn::ui::UebernimmKurzbefehle(this);
+    CISCDialog::showEvent(e);
+}
+
 void CBrnMasterDLG::PositionWindow()
 {
     QWidget* p = parentWidget();
@@ -248,8 +300,9 @@ void CBrnMasterDLG::FillTree()
             auto* item = new QTreeWidgetItem(m_treeElemente, QStringList(QString::fromStdString(b.csText)));
             item->setData(0, ROLLE_DATEN, QVariant::fromValue<void*>(b.pObjekt));
             item->setData(0, Qt::UserRole + 1, b.nBild);
-            item->setIcon(0, StatusIcon(b.nBild));
-            FuegeKinderEin(item, b);
+            const std::vector<CEingabeFehler> fehler = RegelnVon(b.pObjekt, b.nBild);
+            SetzeStatus(item, b.nBild, fehler);
+            FuegeKinderEin(item, b, fehler);
         }
     }
     m_treeElemente->setCurrentItem(nullptr);
@@ -262,17 +315,20 @@ void CBrnMasterDLG::AktualisiereItem(QTreeWidgetItem* item, const CMaskenItem& b
     m_bBeschaeftigt = 1;
     item->setText(0, QString::fromStdString(b.csText));
     item->setData(0, Qt::UserRole + 1, b.nBild);
-    item->setIcon(0, StatusIcon(b.nBild));
+    const std::vector<CEingabeFehler> fehler = RegelnVon(Objekt(item), b.nBild);
+    SetzeStatus(item, b.nBild, fehler);
     // The sub-items follow the description; the selection stays on the item itself.
     QTreeWidgetItem* sel = m_treeElemente->currentItem();
     const bool bKind = sel && sel->parent() == item;
     const int nDaten = bKind ? Daten(sel) : 0;
     if (bKind) m_treeElemente->setCurrentItem(item);
     qDeleteAll(item->takeChildren());
-    FuegeKinderEin(item, b);
+    FuegeKinderEin(item, b, fehler);
     // The page item shown stays selected when it is still there.
     if (QTreeWidgetItem* wieder = bKind ? KindMitDaten(item, nDaten) : nullptr) m_treeElemente->setCurrentItem(wieder);
     m_bBeschaeftigt = bVorher;
+    // The page items of the element shown say which page holds the fault.
+    if (item == m_hAktElement) AktualisiereSeitenStatus();
 }
 
 void CBrnMasterDLG::Waehle(QTreeWidgetItem* item) { m_treeElemente->setCurrentItem(item); }
@@ -302,6 +358,90 @@ void CBrnMasterDLG::DestroyPages()
     m_pSatz.reset();  // the copy after its pages
     m_nAktSeite = 0;
     m_nHilfeId = 0;
+}
+
+QTreeWidgetItem* CBrnMasterDLG::SeitenItem(int nSeite) const
+{
+    if (nSeite <= 0) return m_hAktElement;
+    QTreeWidgetItem* kind = KindMitDaten(m_hAktElement, nSeite);
+    return kind ? kind : m_hAktElement;
+}
+
+void CBrnMasterDLG::ZurueckZurSeite()
+{
+    // After the tree's own handling of the click or key that moved it.
+    QPointer<CBrnMasterDLG> selbst(this);
+    QMetaObject::invokeMethod(
+        this,
+        [selbst] {
+            if (!selbst || !selbst->m_hAktElement) return;
+            QTreeWidgetItem* item = selbst->SeitenItem(selbst->m_nAktSeite);
+            if (selbst->m_treeElemente->currentItem() == item) return;
+            selbst->m_bAuswahlIgnorieren = 1;
+            selbst->Waehle(item);
+            selbst->m_bAuswahlIgnorieren = 0;
+        },
+        Qt::QueuedConnection);
+}
+
+bool CBrnMasterDLG::SpeichereSeiten(int nSeite)
+{
+    const int nAnzahl = static_cast<int>(m_arrSeiten.size());
+    for (int i = 0; i < nAnzahl; ++i) {
+        if (nSeite >= 0 && i != nSeite) continue;
+        CBrnDialog* seite = m_arrSeiten[static_cast<std::size_t>(i)];
+        if (seite->SpeichereWerte()) continue;
+        // The page with the field that cannot be read comes to the front (enabled again, should a
+        // Tab walk have left it); nothing goes further.
+        if (i != m_nAktSeite && m_nAktSeite < nAnzahl) m_arrSeiten[static_cast<std::size_t>(m_nAktSeite)]->hide();
+        m_nAktSeite = i;
+        ZeigeSeite(i, false);
+        if (!isVisible()) show();
+        ZurueckZurSeite();
+        seite->ZeigeSyntaxFehler();
+        return false;
+    }
+    return true;
+}
+
+void CBrnMasterDLG::AktualisiereSeitenStatus()
+{
+    if (!m_hAktElement) return;
+    // The broken rules of every object the pages edit, each placed on the page that shows its field.
+    const int nAnzahl = static_cast<int>(m_arrSeiten.size());
+    std::vector<std::vector<CEingabeFehler>> aufSeite(static_cast<std::size_t>(nAnzahl));
+    std::vector<const CISCBase*> gefragt;
+    bool bAlleVerortet = true;
+    for (CBrnDialog* s : m_arrSeiten) {
+        const CISCBase* pObjekt = s->m_pWerteObjekt;
+        if (!pObjekt || std::find(gefragt.begin(), gefragt.end(), pObjekt) != gefragt.end()) continue;
+        gefragt.push_back(pObjekt);
+        const auto fehler = EingabeFehlerVon(*pObjekt);
+        if (!fehler) {
+            bAlleVerortet = false;
+            continue;
+        }
+        for (const CEingabeFehler& f : *fehler) {
+            bool bVerortet = false;
+            for (int i = 0; i < nAnzahl && !bVerortet; ++i)
+                if (m_arrSeiten[static_cast<std::size_t>(i)]->HatFeld(f.nControlId)) {
+                    aufSeite[static_cast<std::size_t>(i)].push_back(f);
+                    bVerortet = true;
+                }
+            if (!bVerortet) bAlleVerortet = false;
+        }
+    }
+    // A page item shows the stop sign for a rule broken on its page; when every rule has its page,
+    // the others are complete. The element's own item keeps the object's status.
+    for (int i = 1; i < nAnzahl; ++i) {
+        QTreeWidgetItem* item = KindMitDaten(m_hAktElement, i);
+        if (!item) continue;
+        const auto& eigene = aufSeite[static_cast<std::size_t>(i)];
+        if (!eigene.empty())
+            SetzeStatus(item, CISCBase::STATUS_FEHLERHAFT, eigene);
+        else if (bAlleVerortet && item->data(0, Qt::UserRole + 1).toInt() == CISCBase::STATUS_FEHLERHAFT)
+            SetzeStatus(item, CISCBase::STATUS_GUELTIG, {});
+    }
 }
 
 bool CBrnMasterDLG::CommitPages()
@@ -362,14 +502,17 @@ void CBrnMasterDLG::OnSelChanged(QTreeWidgetItem* neu)
     const int nAnzahl = static_cast<int>(m_arrSeiten.size());
     if (neu->parent()) {  // a page of the current element
         if (m_nAktSeite < nAnzahl) {
-            m_arrSeiten[m_nAktSeite]->ExchangeWerte(true);
+            // A field that cannot be read keeps its page: the values after it would stay unstored.
+            if (!SpeichereSeiten(m_nAktSeite)) return;
             m_arrSeiten[m_nAktSeite]->hide();
         }
         m_nAktSeite = Daten(neu);
         ZeigeSeite(m_nAktSeite, !m_bKeinFokus);
+        AktualisiereSeitenStatus();
         return;
     }
-    // Another object.
+    // Another object: its pages are stored and taken over first, unless a field cannot be read.
+    if (neu != m_hAktElement && m_hAktElement && !SpeichereSeiten(-1)) return;
     m_pZurueck->setEnabled(NaechsterGeschwister(neu, -1) != nullptr);
     if (m_nAktSeite < nAnzahl) m_arrSeiten[m_nAktSeite]->hide();
     if (neu != m_hAktElement) {
@@ -408,6 +551,7 @@ void CBrnMasterDLG::OnSelChanged(QTreeWidgetItem* neu)
         SetzeMarke(neu, 1);
         update();
         m_bPruefen = 1;
+        AktualisiereSeitenStatus();
     }
     m_nAktSeite = 0;
     ZeigeSeite(0, !m_bKeinFokus);
@@ -452,6 +596,8 @@ void CBrnMasterDLG::OnFokus()
 void CBrnMasterDLG::SaveAndClose()
 {
     QTreeWidgetItem* sel = m_treeElemente->currentItem();
+    // "Weiter" and "Zurück" leave the page shown: a field it cannot read keeps it.
+    if (!SpeichereSeiten(m_nAktSeite)) return;
     if (m_nResult == brn::IDC_ZURUECK) {
         if (!sel) return;
         if (!sel->parent()) {
@@ -472,6 +618,8 @@ void CBrnMasterDLG::SaveAndClose()
         Waehle(ziel);
         return;
     }
+    // The last page: the run takes every page over, and stops at a field none can read.
+    if (!SpeichereSeiten(-1)) return;
     PostAnAnsicht(WM_COMMAND, brn::ID_BERECHNUNG);
     hide();
 }
@@ -562,6 +710,7 @@ void CBrnMasterDLG::OnNextElement()
         Waehle(ziel);
         return;
     }
+    if (!SpeichereSeiten(-1)) return;
     PostAnAnsicht(WM_COMMAND, brn::ID_BERECHNUNG);
     hide();
 }
@@ -689,6 +838,11 @@ int CBrnMasterDLG::CloseAndGetCommand()
 {
     if (!m_hAktElement) return 0;
     const int nBefehl = GetPageCommand();
+    if (!SpeichereSeiten(-1)) {
+        raise();
+        activateWindow();
+        return KEINE_UEBERNAHME;
+    }
     m_pWeiter->setFocus();
     const bool bNeu = CommitPages();
     if (bNeu) {
@@ -698,6 +852,73 @@ int CBrnMasterDLG::CloseAndGetCommand()
     }
     OnSchliessen(2);
     return nBefehl;
+}
+
+bool CBrnMasterDLG::ZeigeEingabeFehler(const brn::EingabeFehlerOrt& ort)
+{
+    QTreeWidgetItem* item = FindElementItem(ort.pObjekt);
+    if (!item) return false;
+    // The object's pages without the jump to its first invalid page: the fault decides the page.
+    m_bKeinFokus = 1;
+    ShowElement(ort.pObjekt);
+    m_bKeinFokus = 0;
+    if (m_hAktElement != item || m_arrSeiten.empty()) return false;
+    m_bPruefen = 0;
+    // The page that shows the field (itself, in a list row or on a sub-page), else the first page
+    // whose object is faulty.
+    int nSeite = -1;
+    CISCBindung* bindung = nullptr;
+    for (std::size_t i = 0; i < m_arrSeiten.size() && !bindung; ++i)
+        if ((bindung = m_arrSeiten[i]->FeldBindung(ort.nControlId))) nSeite = static_cast<int>(i);
+    for (std::size_t i = 0; i < m_arrSeiten.size() && nSeite < 0; ++i)
+        if (m_arrSeiten[i]->m_pWerteObjekt && m_arrSeiten[i]->m_pWerteObjekt->m_nStatus == CISCBase::STATUS_FEHLERHAFT)
+            nSeite = static_cast<int>(i);
+    if (nSeite < 0) nSeite = 0;
+    if (nSeite != m_nAktSeite) {
+        m_bKeinFokus = 1;
+        if (QTreeWidgetItem* kind = KindMitDaten(m_hAktElement, nSeite)) {
+            Waehle(kind);
+        } else {
+            m_arrSeiten[static_cast<std::size_t>(m_nAktSeite)]->hide();
+            m_nAktSeite = nSeite;
+            ZeigeSeite(nSeite, false);
+        }
+        m_bKeinFokus = 0;
+    }
+    CBrnDialog* seite = m_arrSeiten[static_cast<std::size_t>(m_nAktSeite)];
+    // A field on a sub-page: its tab first.
+    if (auto* unter = dynamic_cast<CBrnDialog*>(bindung); unter && unter != seite && seite->m_tabSeiten)
+        for (int t = 0; t < seite->m_tabSeiten->count(); ++t)
+            if (seite->m_tabSeiten->Seite(t) == unter) {
+                seite->m_tabSeiten->setCurrentIndex(t);
+                seite->OnTabSelChange();
+            }
+    raise();
+    activateWindow();
+    // The page's own faults turn red; the named field gets the focus and the rule.
+    (void)seite->CheckWerte();
+    if (bindung) bindung->ZeigeFeldFehler(ort.nControlId, ort.strRegel);
+    QTreeWidgetItem* seitenItem = SeitenItem(m_nAktSeite);
+    const std::string strSeite =
+        seitenItem && seitenItem != m_hAktElement ? seitenItem->text(0).toStdString() : seite->m_strKopf;
+    const std::string strFeld = bindung ? seite->FeldName(ort.nControlId) : std::string();
+    QPointer<QWidget> fokus = bindung ? bindung->GetDlgItem(ort.nControlId) : QApplication::focusWidget();
+    brn::Messages().Show(CBrantelDoc::EingabeFehlerMeldung(ort, strSeite, strFeld), brn::MB_OK, brn::MB_ICONNONE,
+                         brn::IDOK);
+    // The message box had the focus: back to the field, also once the window is active again.
+    if (fokus && isVisible()) {
+        activateWindow();
+        fokus->setFocus(Qt::OtherFocusReason);
+        QMetaObject::invokeMethod(
+            this,
+            [fokus, selbst = QPointer<CBrnMasterDLG>(this)] {
+                if (!fokus || !selbst || !selbst->isVisible()) return;
+                selbst->activateWindow();
+                fokus->setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
+    }
+    return true;
 }
 
 int CBrnMasterDLG::OnDlgCloseCode(long nCode)
@@ -763,7 +984,10 @@ long CBrnMasterDLG::OnZidMsg(const brn::ui::ZidNachricht& msg)
     case WM_MASTER_EINTRAGLOESCHEN: return OnEintragLoeschen(msg.WZahl());
     case brn::ui::WM_ZID_STRGENTER: OnNextElement(); return 1;
     case WM_MASTER_ZETALADEN: return OnZetaLaden(msg.WZahl(), msg.Zahl(msg.l));
-    case brn::ui::ZID_DLG_CLOSE_MESSAGE: return 0;  // the pages' close notices have no effect here
+    case brn::ui::ZID_DLG_CLOSE_MESSAGE:
+        // Escape on a page cancels the master; the pages' other close notices have no effect here.
+        if (msg.WZahl() == 2) return OnSchliessen(2);
+        return 0;
     default: return CISCDialog::OnZidMsg(msg);
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/elements/CSeitenFabrik.h"
+#include "platform/Interfaces.h"
 #include "ui/CISCDialog.h"
 
 class CBrantelDoc;
@@ -30,7 +31,12 @@ public:
     // After the document rebuilt its structure: pages gone, tree refilled.
     void RebuildTree();
     // Takes the current object's values over, closes and answers the command that reopens its kind.
+    // A page with a field it cannot read keeps everything: it is shown with the focus on that field,
+    // and the answer is KEINE_UEBERNAHME.
     int CloseAndGetCommand();
+    // The check before a run failed: opens the object's page that shows the faulty field, marks and
+    // focuses the field and tells the user what, where and why. False when the object has no item.
+    bool ZeigeEingabeFehler(const brn::EingabeFehlerOrt& ort);
     int GetPageCommand() const;
     // The view's reaction to "ZIDDlgCloseMessage" codes -1, -3 and -4 (the view posts the answered
     // command for -3 itself).
@@ -53,6 +59,7 @@ public:
 
 protected:
     void OnInitDialog() override;
+    void showEvent(QShowEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
@@ -72,6 +79,15 @@ private:
     long OnZetaLaden(long nRichtung, long nVorlage);
     // Stores every page and lets the object take the copy over; true when the structure was rebuilt.
     bool CommitPages();
+    // Stores page n (every page for -1); false when a field cannot be read: that page is shown with
+    // the focus on the field and its message, and nothing is taken over.
+    bool SpeichereSeiten(int nSeite);
+    // Puts the tree's selection back on the page shown (after a refused switch).
+    void ZurueckZurSeite();
+    // The item of page n of the current element (the element's own item for page 0).
+    QTreeWidgetItem* SeitenItem(int nSeite) const;
+    // Icons and tips of the current element's page items from what each page shows.
+    void AktualisiereSeitenStatus();
     void DestroyPages();
     void SetzeMarke(QTreeWidgetItem* item, int nMarke);
     void AktualisiereItem(QTreeWidgetItem* item, const CMaskenItem& beschreibung);

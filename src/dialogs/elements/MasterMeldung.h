@@ -23,6 +23,8 @@ inline constexpr int WM_COMMAND = 0x0111;
 inline constexpr long CLOSE_UEBERNEHMEN = -1;      // hand back and close
 inline constexpr long CLOSE_WIEDER_OEFFNEN = -3;   // hand back, close and reopen the same kind
 inline constexpr long CLOSE_VERWERFEN = -4;        // close without taking the values
+// The master's answer to a take-over when a page keeps a field it cannot read: nothing taken over.
+inline constexpr int KEINE_UEBERNAHME = -1;
 
 // "&Verbindungsstück..." of the view (the page command of a connecting piece).
 inline constexpr int ID_VERBINDUNGSSTUECK_SEITE = 32780;

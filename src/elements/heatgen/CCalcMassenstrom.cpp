@@ -1,6 +1,7 @@
 #include "elements/heatgen/CCalcMassenstrom.h"
 
 #include "kernel/CMEinheitListe.h"
+#include "kernel/EingabeFehler.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Archive.h"
 #include "platform/Interfaces.h"
@@ -250,6 +251,7 @@ int CCalcMassenstrom::CheckWerte(std::string* pstrFehler, std::vector<int>* pFeh
     if (pstrFehler) pstrFehler->clear();
     const int fehler = Heizwert.m_dW > 0.0 ? 0 : 1;
     if (fehler) {
+        MeldeEingabeFehler(Heizwert.m_nID, brn::LoadString(IDS_HEIZWERT_NULL));
         if (pstrFehler) *pstrFehler = brn::LoadString(IDS_HEIZWERT_NULL) + "\r\n";
         if (pFehlerIds) pFehlerIds->push_back(Heizwert.m_nID);
     }

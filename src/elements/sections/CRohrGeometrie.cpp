@@ -7,6 +7,7 @@
 
 #include "document/CAufBauE.h"
 #include "elements/sections/CRohr.h"
+#include "kernel/EingabeFehler.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
@@ -93,9 +94,11 @@ void CRohr::CheckInnenrohr(std::string* pMeldung, std::vector<int>* pFokusIds, i
 {
     if (pMeldung) pMeldung->clear();
     if (CalcSpaltweite() - m_cwdDaemmDicke.m_dW >= 0.0) return;
+    const int nFeld = m_cwsQForm.m_sW != QUERSCHNITT_RUND ? IDC_WEITE1 : IDC_DH;
+    MeldeEingabeFehler(nFeld, brn::LoadString(IDS_INNENROHR_PASST_NICHT));
     if (pMeldung) *pMeldung = brn::LoadString(IDS_INNENROHR_PASST_NICHT) + "\r\n";
     if (pFehler) *pFehler = 1;
-    if (pFokusIds) pFokusIds->push_back(m_cwsQForm.m_sW != QUERSCHNITT_RUND ? IDC_WEITE1 : IDC_DH);
+    if (pFokusIds) pFokusIds->push_back(nFeld);
 }
 
 void CRohr::SetLuftschicht()

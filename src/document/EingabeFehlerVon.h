@@ -1,0 +1,11 @@
+#pragma once
+// The broken rules of an object of the document without touching it: its check runs on a copy, as
+// checks set statuses and tidy values. Used where only the answer is wanted (the message of a
+// refused calculation, the tips of the element tree), not a new state.
+#include <optional>
+#include <vector>
+
+#include "kernel/EingabeFehler.h"
+
+// The object's broken rules (EingabeFehler of a copy); nullopt for a kind this cannot copy.
+std::optional<std::vector<CEingabeFehler>> EingabeFehlerVon(const CISCBase& objekt);

@@ -1,0 +1,332 @@
+// The guided input inside the program as main() wires it: a refused calculation opens the faulty
+// field's page and names it; a field that cannot be read keeps its page and the document on
+// "Weiter", "Zurück", a tree click and the calculation's take-over; read-only fields, Escape, the
+// editing keys and the main window's keys while a page field has the focus.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QtCore/QPointer>
+#include <QtGui/QAction>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+#include "app/AnsichtFabriken.h"
+#include "app/AppOrdner.h"
+#include "app/CBrantelApp.h"
+#include "app/CBrantelView.h"
+#include "app/CDokumentFenster.h"
+#include "app/CMainFrame.h"
+#include "app/CStartDialoge.h"
+#include "app/DesktopDialoge.h"
+#include "app/ToolkitHaken.h"
+#include "dialogs/elements/CBrnDialog.h"
+#include "dialogs/elements/CBrnMasterDLG.h"
+#include "document/CBrantelDoc.h"
+#include "resources/CommandIds.h"
+#include "support/QtTestHilfen.h"
+#include "support/TempFolder.h"
+#include "ui/Befehle.h"
+#include "ui/CISCStatic.h"
+#include "ui/CParsedEdit.h"
+#include "ui/CPromptMessage.h"
+#include "ui/ControlId.h"
+#include "ui/DesktopSinks.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kIdLaenge = 1036;  // "Gestreckte &Länge (L)" of the geometry page
+constexpr int kIdHoehe = 1037;   // "Wirksame &Höhe (H)"
+constexpr int kIdDurchmesser = 1039;  // "Durchmesser" (Dh)
+
+class MasterEingabe : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        brn::test::RichteAppOrdnerEin(m_tmp.Path());
+        // What main() sets up before the application starts.
+        brn::ui::InstallDesktopSinks();
+        SetzeToolkitHaken();
+        SetzeAnsichtFabriken();
+        m_app = std::make_unique<CBrantelApp>(CStartModus{});
+        SetzeDesktopDialoge(m_app->m_dialoge);
+        // Message boxes are recorded instead of waiting for a click.
+        brn::ProgramState().m_messages = &m_meldungen;
+        // The start dialog: no project chosen.
+        brn::test::BeantworteNaechstenDialog(0);
+        ASSERT_TRUE(m_app->InitInstance());
+        brn::ProgramState().m_decimal = ".";
+        const fs::path datei = m_tmp.Path() / "Holzofen-Mauerwerk.bn1";
+        fs::copy_file(fs::path(BRN_EXAMPLES) / "Holzofen-Mauerwerk.bn1", datei, fs::copy_options::overwrite_existing);
+        m_doc = m_app->OpenDocumentFile(datei);
+        ASSERT_NE(m_doc, nullptr);
+        CDokumentFenster* f = m_app->Rahmen().FensterVon(m_doc);
+        ASSERT_NE(f, nullptr);
+        m_view = f->View();
+        ASSERT_NE(m_view, nullptr);
+        Verarbeite();
+    }
+    void TearDown() override
+    {
+        // The start screen closes itself after some seconds; a test is quicker.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<CDlgEroeffnen*>(w)) delete w;
+        m_app->ExitInstance();
+        brn::test::RaeumeAppAuf(m_app);
+        CBrantelView::Fabriken() = {};
+        CISCStatic::SchemaZeichner() = nullptr;
+    }
+    static void Verarbeite()
+    {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    CBrnMasterDLG& Master() { return *m_view->m_pMaster; }
+    // The first chimney section's geometry page in the master, shown as the user opens it: key T in
+    // the schematic, then the page's item in the tree.
+    CBrnDialog* ZeigeGeometrie()
+    {
+        m_view->setFocus();
+        QTest::keyClick(m_view, Qt::Key_T);
+        Verarbeite();
+        EXPECT_TRUE(Master().isVisible());
+        QTreeWidgetItem* element = Master().AktElement();
+        if (!element) return nullptr;
+        QTreeWidgetItem* geometrie = nullptr;
+        for (int i = 0; i < element->childCount(); ++i)
+            if (element->child(i)->data(0, Qt::UserRole).toInt() == 1) geometrie = element->child(i);
+        if (!geometrie) return nullptr;
+        Klicke(geometrie);
+        EXPECT_TRUE(brn::test::ZeigeAktiv(&Master()));
+        return Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())];
+    }
+    void Klicke(QTreeWidgetItem* item)
+    {
+        QTreeWidget* baum = Master().Baum();
+        baum->scrollToItem(item);
+        QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(item).center());
+        Verarbeite();
+    }
+    CParsedEdit* Feld(CBrnDialog* seite, int nId) { return dynamic_cast<CParsedEdit*>(seite->GetDlgItem(nId)); }
+    // Types over the field's content, as a user does.
+    static void Tippe(CParsedEdit* f, const QString& text)
+    {
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, text);
+    }
+    QString Prompt() { return Master().m_pPrompt ? Master().m_pPrompt->text() : QString(); }
+
+    brn::test::TempFolder m_tmp;
+    brn::CHeadlessMessages m_meldungen;
+    std::unique_ptr<CBrantelApp> m_app;
+    CBrantelDoc* m_doc = nullptr;
+    CBrantelView* m_view = nullptr;
+};
+
+}  // namespace
+
+// A length left empty is taken over as entered; the calculation refuses and the master opens the
+// section's geometry page on that field, red and focused, with a message that names the section,
+// the page, the field and the rule. The tree's items say why in their tips.
+TEST_F(MasterEingabe, ARefusedRunOpensTheFaultyFieldAndNamesIt)
+{
+    CBrnDialog* seite = ZeigeGeometrie();
+    ASSERT_NE(seite, nullptr);
+    const std::string strElement = Master().AktElement()->text(0).toStdString();
+    CParsedEdit* laenge = Feld(seite, kIdLaenge);
+    ASSERT_NE(laenge, nullptr);
+    laenge->setFocus();
+    laenge->selectAll();
+    QTest::keyClick(laenge, Qt::Key_Delete);
+    ASSERT_TRUE(laenge->text().isEmpty());
+
+    brn::ui::Befehl(brn::ID_BERECHNUNG)->trigger();
+    Verarbeite();
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    EXPECT_EQ(m_meldungen.m_entries[0].text,
+              "Eingabe fehlerhaft oder unvollständig.\n" + strElement +
+                  ", Seite „Geometrische Eingaben“, Feld „Gestreckte Länge (L)“:\ngestreckte Länge: 0.0 <= Lv <= 200.0 m");
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 0);
+
+    // The page with the field, the field red and focused, the rule in the prompt line.
+    ASSERT_TRUE(Master().isVisible());
+    ASSERT_NE(Master().AktElement(), nullptr);
+    EXPECT_EQ(Master().AktElement()->text(0).toStdString(), strElement);
+    ASSERT_EQ(Master().AktSeite(), 1);
+    EXPECT_EQ(Master().Baum()->currentItem()->text(0), QString::fromUtf8("Geometrische Eingaben"));
+    seite = Master().Seiten()[1];
+    laenge = Feld(seite, kIdLaenge);
+    ASSERT_NE(laenge, nullptr);
+    EXPECT_EQ(Master().focusWidget(), laenge);  // the field the master focuses when it is active
+    EXPECT_EQ(laenge->palette().color(QPalette::Base), QColor(255, 0, 0));
+    EXPECT_TRUE(Prompt().contains(QString::fromUtf8("gestreckte Länge")));
+
+    // The element's item and its geometry item say why; its other pages are not faulty.
+    const QString regel = QString::fromUtf8("gestreckte Länge: 0.0 <= Lv <= 200.0 m");
+    EXPECT_TRUE(Master().AktElement()->toolTip(0).contains(regel));
+    EXPECT_TRUE(Master().Baum()->currentItem()->toolTip(0).contains(regel));
+    QTreeWidgetItem* zeta = Master().AktElement()->child(1);
+    ASSERT_NE(zeta, nullptr);
+    EXPECT_FALSE(zeta->toolTip(0).contains(regel)) << zeta->text(0).toStdString();
+}
+
+namespace {
+
+// The ways out of a page: "Weiter", "Zurück", a click on another element, the calculation.
+struct Weg {
+    const char* name;
+    void (*verlasse)(MasterEingabe&);
+};
+const Weg kWege[] = {
+    {"Weiter", [](MasterEingabe& t) { QTest::mouseClick(t.Master().GetDlgItem(1), Qt::LeftButton); }},
+    {"Zurueck", [](MasterEingabe& t) { QTest::mouseClick(t.Master().GetDlgItem(3), Qt::LeftButton); }},
+    {"TreeClick", [](MasterEingabe& t) { t.Klicke(t.Master().Baum()->topLevelItem(0)); }},
+    {"Calculation", [](MasterEingabe&) { brn::ui::Befehl(brn::ID_BERECHNUNG)->trigger(); }},
+};
+
+class MasterEingabeWeg : public MasterEingabe, public ::testing::WithParamInterface<Weg> {};
+
+}  // namespace
+
+// "1.2.3" in the length cannot be read: the store stops there, so the height typed after it would be
+// lost. Each way out of the page keeps the page with the focus on that field and its message, and
+// takes nothing over; the calculation does not run. Corrected, the values go over.
+TEST_P(MasterEingabeWeg, AFieldThatCannotBeReadKeepsThePageAndTheDocument)
+{
+    const Weg& weg = GetParam();
+    CBrnDialog* seite = ZeigeGeometrie();
+    ASSERT_NE(seite, nullptr);
+    CSchorn& s = *m_doc->SchornListe[static_cast<std::size_t>(m_doc->AktSchorn)];
+    const CSchorn vorher(s);
+    const int nGueltig = m_doc->ErgebnisGueltig;
+    m_doc->SetModifiedFlag(false);
+    CParsedEdit* laenge = Feld(seite, kIdLaenge);
+    CParsedEdit* hoehe = Feld(seite, kIdHoehe);
+    ASSERT_TRUE(laenge && hoehe);
+    Tippe(hoehe, "5");
+    Tippe(laenge, "1.2.3");
+    m_meldungen.m_entries.clear();
+
+    weg.verlasse(*this);
+    Verarbeite();
+    EXPECT_TRUE(Master().isVisible());
+    EXPECT_EQ(Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())], seite);
+    EXPECT_EQ(Master().Baum()->currentItem()->text(0), QString::fromUtf8("Geometrische Eingaben"));
+    EXPECT_EQ(QApplication::focusWidget(), laenge);
+    EXPECT_EQ(laenge->text(), "1.2.3");
+    EXPECT_TRUE(Prompt().contains(QString::fromUtf8("keine Zahl")));
+    EXPECT_FALSE(s.IsChanged(vorher));
+    EXPECT_FALSE(m_doc->IsModified());
+    EXPECT_EQ(m_doc->ErgebnisGueltig, nGueltig);
+    EXPECT_TRUE(m_meldungen.m_entries.empty());
+
+    // Corrected, "Weiter" leaves the element page by page and takes both values over.
+    Tippe(laenge, "12");
+    QTreeWidgetItem* element = Master().AktElement();
+    for (int i = 0; i < 10 && Master().AktElement() == element; ++i) {
+        QTest::mouseClick(Master().GetDlgItem(1), Qt::LeftButton);
+        Verarbeite();
+    }
+    EXPECT_NE(Master().AktElement(), element);
+    EXPECT_EQ(s.m_cwdL.m_dW, 12.0);
+    EXPECT_EQ(s.m_cwdH.m_dW, 5.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, MasterEingabeWeg, ::testing::ValuesIn(kWege),
+                         [](const ::testing::TestParamInfo<Weg>& i) { return std::string(i.param.name); });
+
+// A derived field looks read-only; a click on it keeps what is typed next away from the field
+// before it. Escape in a page field cancels the master without taking the page over.
+TEST_F(MasterEingabe, ReadOnlyFieldsAndEscape)
+{
+    CBrnDialog* seite = ZeigeGeometrie();
+    ASSERT_NE(seite, nullptr);
+    CParsedEdit* nurLesen = nullptr;
+    for (CParsedEdit* e : seite->findChildren<CParsedEdit*>())
+        if (e->isReadOnly() && e->isVisible()) nurLesen = e;
+    ASSERT_NE(nurLesen, nullptr);
+    CParsedEdit* durchmesser = Feld(seite, kIdDurchmesser);
+    ASSERT_NE(durchmesser, nullptr);
+    EXPECT_EQ(nurLesen->palette().color(QPalette::Base), seite->palette().color(QPalette::Window));
+    EXPECT_NE(nurLesen->palette().color(QPalette::Base), durchmesser->palette().color(QPalette::Base));
+
+    const QString dVorher = durchmesser->text(), nVorher = nurLesen->text();
+    durchmesser->setFocus();
+    QTest::mouseClick(nurLesen, Qt::LeftButton);
+    Verarbeite();
+    brn::HeadlessMessages().m_beeps = 0;
+    m_meldungen.m_beeps = 0;
+    QTest::keyClicks(QApplication::focusWidget(), "100");
+    Verarbeite();
+    EXPECT_EQ(durchmesser->text(), dVorher);
+    EXPECT_EQ(nurLesen->text(), nVorher);
+    EXPECT_EQ(m_meldungen.m_beeps, 3);
+
+    // Escape in a page field: the master closes, the typed value stays out of the document.
+    CSchorn& s = *m_doc->SchornListe[static_cast<std::size_t>(m_doc->AktSchorn)];
+    const double dL = s.m_cwdL.m_dW;
+    CParsedEdit* laenge = Feld(seite, kIdLaenge);
+    Tippe(laenge, "33");
+    brn::test::Taste(laenge, Qt::Key_Escape);
+    Verarbeite();
+    EXPECT_FALSE(Master().isVisible());
+    EXPECT_EQ(Master().AktElement(), nullptr);
+    EXPECT_EQ(s.m_cwdL.m_dW, dL);
+}
+
+// While a page field has the focus the editing keys act on it (Ctrl+A is not "Aufbau" there), and a
+// key of the main window that no field takes (Ctrl+O) runs its command from the master.
+TEST_F(MasterEingabe, EditingKeysActOnTheFieldAndTheMainWindowsKeysReachTheirCommands)
+{
+    CBrnDialog* seite = ZeigeGeometrie();
+    ASSERT_NE(seite, nullptr);
+    CParsedEdit* laenge = Feld(seite, kIdLaenge);
+    ASSERT_NE(laenge, nullptr);
+    const QString kopf = Master().Kopfzeile();
+    Tippe(laenge, "7.5");
+    laenge->deselect();
+    m_meldungen.m_beeps = 0;
+
+    brn::test::Taste(laenge, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(laenge->selectedText(), "7.5");
+    EXPECT_EQ(Master().Kopfzeile(), kopf);  // still the geometry page, not the layout
+    brn::test::Taste(laenge, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "7.5");
+    QGuiApplication::clipboard()->setText("12.25");
+    brn::test::Taste(laenge, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(laenge->text(), "12.25");
+    brn::test::Taste(laenge, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(laenge->text(), "7.5");
+    EXPECT_EQ(m_meldungen.m_beeps, 0);
+    EXPECT_EQ(QApplication::focusWidget(), laenge);
+
+    // Ctrl+O with the master in front: the open dialog, nothing typed into the field. Opening
+    // discards the open input first.
+    QString modal, text;
+    QPointer<CParsedEdit> feld(laenge);
+    auto beantwortet = brn::test::BeantworteNaechstenDialog([&](QWidget* w) {
+        modal = QString::fromLatin1(w->metaObject()->className());
+        if (feld) text = feld->text();
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    });
+    laenge->setFocus();
+    // Opening closes the master's pages while the key is down: the release goes nowhere then.
+    QTest::keyPress(laenge, Qt::Key_O, Qt::ControlModifier);
+    if (feld) QTest::keyRelease(feld, Qt::Key_O, Qt::ControlModifier);
+    Verarbeite();
+    EXPECT_TRUE(*beantwortet);
+    EXPECT_EQ(modal, "QFileDialog");
+    if (feld) text = feld->text();
+    EXPECT_TRUE(text.isEmpty() || text == "7.5") << text.toStdString();
+    EXPECT_FALSE(Master().isVisible());
+}

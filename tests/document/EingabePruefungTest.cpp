@@ -1,0 +1,227 @@
+// The input check before a run on a sample: its message names the faulty object, the field and the
+// rule; a view that can opens the place itself; asking leaves the document as it was; a view that
+// keeps an open page with an unreadable field stops the run, the optimisation and undo.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DocumentTestUmgebung.h"
+#include "document/CBrantelDoc.h"
+#include "document/EingabeFehlerVon.h"
+#include "elements/heatgen/CWaerme.h"
+#include "elements/sections/CSchorn.h"
+#include "platform/StringTable.h"
+#include "support/BeispielUmgebung.h"
+
+namespace {
+
+constexpr int kIdLaenge = 1036;        // "Gestreckte Länge (L)" of the geometry page
+constexpr int kIdMassenstrom = 111;    // the heat generator's flue-gas mass flow at full load
+
+// A view that opens the place of a fault itself, and that may keep its pages.
+class CAnsicht : public brn::CHeadlessView {
+public:
+    bool CloseElementDialogs(int closeKind) override
+    {
+        m_closes.push_back(closeKind);
+        return !m_bBehalten;
+    }
+    bool ZeigeEingabeFehler(const brn::EingabeFehlerOrt& ort) override
+    {
+        m_orte.push_back(ort);
+        return m_bZeigt;
+    }
+    bool m_bBehalten = false;
+    bool m_bZeigt = true;
+    std::vector<brn::EingabeFehlerOrt> m_orte;
+};
+
+class EingabePruefung : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        m_meldungen.m_entries.clear();
+        brn::ProgramState().m_messages = &m_meldungen;
+        brn::ProgramState().m_decimal = ".";
+        brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);
+        m_umgebung = std::make_unique<brn::test::CBeispielUmgebung>();
+        m_doc = m_umgebung->Oeffne("Holzofen-Mauerwerk.bn1");
+    }
+    void TearDown() override
+    {
+        m_doc.reset();
+        m_umgebung.reset();
+        DocumentTest::TearDown();
+    }
+    std::vector<std::string> Texte() const
+    {
+        std::vector<std::string> t;
+        for (const auto& m : m_meldungen.m_entries) t.push_back(m.text);
+        return t;
+    }
+    // The text the element tree shows for the object.
+    std::string BaumText(const CISCBase* pObjekt) const
+    {
+        for (const CMaskenItem& item : m_doc->FillElementBaum())
+            if (item.pObjekt == pObjekt) return item.csText;
+        return {};
+    }
+
+    brn::CHeadlessMessages m_meldungen;
+    std::unique_ptr<brn::test::CBeispielUmgebung> m_umgebung;
+    std::unique_ptr<CBrantelDoc> m_doc;
+};
+
+}  // namespace
+
+// Without a view that opens the place, the message names the object and the rule (the field by the
+// rule's own words) and the object's command follows.
+TEST_F(EingabePruefung, TheMessageNamesTheObjectAndTheRule)
+{
+    struct Fall {
+        const char* name;
+        int nBefehl;
+        int nId;
+        const char* regel;
+    };
+    const Fall faelle[] = {
+        {"chimney length missing", 32785, kIdLaenge, "gestreckte Länge: 0.0 <= Lv <= 200.0 m"},
+        {"heat generator without flue-gas mass flow", 32771, kIdMassenstrom, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetUp();
+        CBrantelDoc& doc = *m_doc;
+        doc.SetView(nullptr);
+        brn::ProgramState().m_view = nullptr;
+        CISCBase* pObjekt = nullptr;
+        if (f.nBefehl == 32785) {
+            CSchorn& s = *doc.SchornListe.front();
+            s.m_cwdL.m_dW = 0.0;
+            s.m_nStatus = CISCBase::STATUS_FEHLERHAFT;
+            pObjekt = &s;
+        } else {
+            CWaerme& w = *doc.WaermeListe.front();
+            w.M.m_dW = 0.0;
+            w.m_nStatus = CISCBase::STATUS_FEHLERHAFT;
+            pObjekt = &w;
+        }
+        const brn::EingabeFehlerOrt ort = doc.FindeEingabeFehler(*pObjekt, f.nBefehl);
+        EXPECT_EQ(ort.pObjekt, pObjekt);
+        EXPECT_EQ(ort.nControlId, f.nId);
+        if (f.regel) EXPECT_EQ(ort.strRegel, f.regel);
+        EXPECT_FALSE(ort.strRegel.empty());
+        ASSERT_FALSE(BaumText(pObjekt).empty());
+        EXPECT_EQ(ort.strElement, BaumText(pObjekt));
+
+        const auto folge = doc.OnBerechnung();
+        EXPECT_EQ(folge.befehle, std::vector<int>{f.nBefehl});
+        EXPECT_EQ(Texte(), std::vector<std::string>{"Eingabe fehlerhaft oder unvollständig.\n" + BaumText(pObjekt) +
+                                                    ":\n" + ort.strRegel});
+        TearDown();
+    }
+    SetUp();
+}
+
+// Asking for the rules runs the check on a copy: the faulty section keeps its parts' statuses and
+// values, the document is not marked modified.
+TEST_F(EingabePruefung, AskingLeavesTheDocumentAsItWas)
+{
+    CBrantelDoc& doc = *m_doc;
+    CSchorn& s = *doc.SchornListe.front();
+    s.m_cwdL.m_dW = 0.0;
+    s.m_nStatus = CISCBase::STATUS_FEHLERHAFT;
+    s.m_Zeta.m_nStatus = CISCBase::STATUS_UNGEPRUEFT;
+    s.m_cwdH.m_dW = 1.23456789;  // more places than the check keeps
+    const CSchorn vorher(s);
+    doc.SetModifiedFlag(false);
+
+    const auto fehler = EingabeFehlerVon(s);
+    ASSERT_TRUE(fehler.has_value());
+    ASSERT_FALSE(fehler->empty());
+    EXPECT_EQ(fehler->front().nControlId, kIdLaenge);
+    (void)doc.FindeEingabeFehler(s, 32785);
+    EXPECT_FALSE(s.IsChanged(vorher));
+    EXPECT_EQ(s.m_Zeta.m_nStatus, CISCBase::STATUS_UNGEPRUEFT);
+    EXPECT_EQ(s.m_cwdH.m_dW, 1.23456789);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+// A view that opens the place takes the fault: no message from the check and no command for the
+// caller. In the external-request mode nothing opens.
+TEST_F(EingabePruefung, AViewThatOpensThePlaceTakesTheFault)
+{
+    CAnsicht ansicht;
+    CBrantelDoc& doc = *m_doc;
+    doc.SetView(&ansicht);
+    CSchorn& s = *doc.SchornListe.front();
+    s.m_cwdL.m_dW = 0.0;
+    s.m_nStatus = CISCBase::STATUS_FEHLERHAFT;
+    auto folge = doc.OnBerechnung();
+    EXPECT_TRUE(folge.befehle.empty());
+    EXPECT_TRUE(Texte().empty());
+    ASSERT_EQ(ansicht.m_orte.size(), 1u);
+    EXPECT_EQ(ansicht.m_orte[0].pObjekt, &s);
+    EXPECT_EQ(ansicht.m_orte[0].nBefehl, 32785);
+    EXPECT_EQ(ansicht.m_orte[0].nControlId, kIdLaenge);
+
+    brn::ProgramState().m_anfrage = true;
+    folge = doc.OnBerechnung();
+    EXPECT_EQ(folge.befehle, std::vector<int>{32785});
+    EXPECT_EQ(ansicht.m_orte.size(), 1u);
+    EXPECT_TRUE(Texte().empty());
+}
+
+// A view that keeps an open page (a field it cannot read) stops the run before the check, the
+// optimisation and undo: nothing is checked, calculated or restored.
+TEST_F(EingabePruefung, AKeptPageStopsTheRunTheOptimisationAndUndo)
+{
+    CAnsicht ansicht;
+    CBrantelDoc& doc = *m_doc;
+    doc.SetView(&ansicht);
+    doc.OnBerechnung();
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    const double dVorher = doc.WaermeListe.front()->Qn.m_dW;
+    doc.WaermeListe.front()->Qn.m_dW = dVorher + 1.0;
+    doc.OnBerechnung();
+    ASSERT_TRUE(doc.CanUndo());
+    const std::size_t nErgebnisse = doc.ErgebnisListe.size();
+
+    ansicht.m_bBehalten = true;
+    doc.SchornListe.front()->m_nStatus = CISCBase::STATUS_FEHLERHAFT;
+    auto folge = doc.OnBerechnung();
+    EXPECT_TRUE(folge.befehle.empty());
+    EXPECT_TRUE(ansicht.m_orte.empty());  // not checked
+    EXPECT_TRUE(Texte().empty());
+    EXPECT_EQ(doc.ErgebnisGueltig, 1);
+    doc.SchornListe.front()->m_nStatus = CISCBase::STATUS_GUELTIG;
+
+    folge = doc.OnQuerschnittOptimieren();
+    EXPECT_TRUE(folge.befehle.empty());
+    EXPECT_EQ(doc.AutoOptimierung, 0);
+    EXPECT_EQ(doc.ErgebnisListe.size(), nErgebnisse);
+
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.WaermeListe.front()->Qn.m_dW, dVorher + 1.0);
+    EXPECT_TRUE(doc.CanUndo());
+    EXPECT_EQ(ansicht.m_closes.back(), -3);
+}
+
+TEST(EingabeFehlerMeldung, NamesWhatIsKnown)
+{
+    brn::EingabeFehlerOrt ort;
+    ort.strElement = "Abgasanlage senkrecht (1)";
+    ort.strRegel = "gestreckte Länge: 0.0 <= Lv <= 200.0 m";
+    const std::string k = "Eingabe fehlerhaft oder unvollständig.";
+    EXPECT_EQ(CBrantelDoc::EingabeFehlerMeldung(ort, "Geometrie", "Gestreckte Länge (L)"),
+              k + "\nAbgasanlage senkrecht (1), Seite „Geometrie“, Feld „Gestreckte Länge (L)“:\n" + ort.strRegel);
+    EXPECT_EQ(CBrantelDoc::EingabeFehlerMeldung(ort, "", "Gestreckte Länge (L)"),
+              k + "\nAbgasanlage senkrecht (1), Feld „Gestreckte Länge (L)“:\n" + ort.strRegel);
+    EXPECT_EQ(CBrantelDoc::EingabeFehlerMeldung(ort, "", ""), k + "\nAbgasanlage senkrecht (1):\n" + ort.strRegel);
+    ort.strRegel.clear();
+    EXPECT_EQ(CBrantelDoc::EingabeFehlerMeldung(ort, "Geometrie", ""), k + "\nAbgasanlage senkrecht (1), Seite „Geometrie“");
+    ort.strElement.clear();
+    EXPECT_EQ(CBrantelDoc::EingabeFehlerMeldung(ort, "", ""), k);
+}
