@@ -124,10 +124,6 @@ QString LinkZiel(const QString& text)
 
 CDlgEroeffnen::CDlgEroeffnen(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    // Never the active window: a dialog opened meanwhile would take it as its parent and go with it.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setFixedSize(560, 360);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -148,6 +144,24 @@ void CDlgEroeffnen::OnTimer()
 void CDlgEroeffnen::timerEvent(QTimerEvent* e)
 {
     if (e->timerId() == m_nTimer) OnTimer();
+}
+
+void CDlgEroeffnen::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    Gehe();
+}
+
+// A dialog opened while the start window was the active one has it as its parent and may live on
+// the opener's stack: the start window goes only after such dialogs have gone.
+void CDlgEroeffnen::Gehe()
+{
+    const QList<QDialog*> kinder = findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
+    if (kinder.isEmpty()) {
+        deleteLater();
+        return;
+    }
+    for (QDialog* d : kinder) connect(d, &QObject::destroyed, this, &CDlgEroeffnen::Gehe, Qt::QueuedConnection);
 }
 
 void CDlgEroeffnen::mousePressEvent(QMouseEvent* e)

@@ -34,8 +34,11 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void timerEvent(QTimerEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
+    void Gehe();
+
     int m_nCountdown = 10;
     int m_nTimer = 0;
 };

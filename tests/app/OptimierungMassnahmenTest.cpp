@@ -309,7 +309,7 @@ TEST_F(OptimierungMassnahmen, WoodStoveMeasuresActOrSayWhy)
 
     // Another construction type: the chimney's wall is entered by its resistance, not taken from
     // the catalogue, so there is none to put in its place.
-    const std::vector<std::uint8_t> vorher = m_doc->EingabeAbbild();
+    const std::string vorher = m_doc->EingabeAbbild();
     Massnahmen(v, [](CDlgMassnahmeE* dlg) {
         ASSERT_TRUE(dlg->Knopf(COpti_E::BAUWECH_)->isEnabled());
         Klick(dlg->Knopf(COpti_E::BAUWECH_));
@@ -358,7 +358,7 @@ TEST_F(OptimierungMassnahmen, MultipleOccupancyMeasuresActOrSayWhy)
     Befehl(brn::ID_BERECHNUNG);
     ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
     ASSERT_TRUE(m_doc->OptiM);
-    const std::vector<std::uint8_t> vorher = m_doc->EingabeAbbild();
+    const std::string vorher = m_doc->EingabeAbbild();
     m_meldungen.m_entries.clear();
     auto erledigt = brn::test::BeantworteNaechstenDialog([](QWidget* modal) {
         auto* sheet = dynamic_cast<CShtMassnahme_MF*>(modal);

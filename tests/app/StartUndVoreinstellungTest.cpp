@@ -94,16 +94,22 @@ TEST_F(StartDialoge, StartWindowGoesAfterTenTicksOrAtOnceOnAClick)
     EXPECT_TRUE(geklickt.isNull());
 }
 
-// The start window never becomes the active window, which the program's dialogs take as their
-// parent: a dialog opened while it shows must not go when it goes.
-TEST_F(StartDialoge, TheStartWindowIsNeverTheParentOfADialog)
+// A dialog opened while the start window was active takes it as its parent and lives on the
+// opener's stack: the start window's timer must not take that dialog with it.
+TEST_F(StartDialoge, TheStartWindowWaitsForADialogThatTookItAsParent)
 {
     QPointer<CDlgEroeffnen> fenster = new CDlgEroeffnen;
     fenster->show();
-    fenster->activateWindow();
-    Aufraeumen();
-    EXPECT_NE(QApplication::activeWindow(), fenster.data());
-    for (int i = 0; i < 10; ++i) fenster->OnTimer();
+    {
+        QDialog dlg(fenster);
+        dlg.show();
+        for (int i = 0; i < 10; ++i) fenster->OnTimer();
+        Aufraeumen();
+        ASSERT_FALSE(fenster.isNull());
+        EXPECT_FALSE(fenster->isVisible());
+        EXPECT_TRUE(dlg.isVisible());
+    }
+    QCoreApplication::processEvents();
     Aufraeumen();
     EXPECT_TRUE(fenster.isNull());
 }

@@ -429,6 +429,8 @@ TEST_F(BauartSeite, StrichLeertDieSchicht)
 
 TEST_F(BauartSeite, UeberschriftWaehltDenNaechstenEintrag)
 {
+    // A layer taken from the catalogue (the sample's own layer is typed in).
+    CRohr::SetKatalogSchicht(m_schorn->m_Wdw.m_aSchicht[0], 1);
     auto& s = Zeige<CDlgBauart>(*m_schorn, m_doc.get());
     // "-": no manufacturer, the list of the layer materials.
     auto* h = brn::test::Control<CMyComboBox>(&s, CDlgBauart::IDC_HERSTELLER);
