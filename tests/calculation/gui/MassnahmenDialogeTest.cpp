@@ -383,14 +383,14 @@ TEST_F(Massnahmen, AMeasureChosenOnAFailingSingleOccupancySampleChangesTheDocume
     EXPECT_EQ(doc->ErgebnisGueltig, 0);
 }
 
-// The twelve-floor sample in a chimney of 0.35 m instead of 0.29 m: the top floor's boiler alone
-// does not draw its mass flow, the pressure condition fails and a flue-gas damper is offered for
-// every boiler. The damper chosen for 3.1 on page P goes into that boiler's connecting piece only.
+// The twelve-floor sample in a chimney narrowed to 0.18 m: the pressure condition fails and a
+// flue-gas damper is offered for every gas boiler. The damper chosen for 3.1 on page P goes into
+// that boiler's connecting piece only.
 TEST_F(Massnahmen, ADamperChosenForOneHeatGeneratorOfAFailingSampleGoesIntoItsConnectingPiece)
 {
     constexpr short kKlappeThermisch = 3;
     auto doc = Gerechnet("Mehrfach-12-Geschosse.bn3", [](CBrantelDoc& d) {
-        constexpr double pi = 3.14159265358979323846, dw = 0.35;
+        constexpr double pi = 3.14159265358979323846, dw = 0.18;
         for (auto& s : d.SchornListe) {
             const double da = dw + 2.0 * s->m_cwdWangendicke.m_dW;
             s->m_cwdDh.m_dW = s->m_cwdWeite1.m_dW = dw;
