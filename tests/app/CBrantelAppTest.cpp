@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QtGui/QAction>
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -515,6 +516,23 @@ TEST_F(App, KeysOfTheMenuDataReachTheCommands)
     brn::test::Taste(&a.Rahmen(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(a.m_arrDocs.size(), 1u);
     EXPECT_EQ(AnzahlFenster(), 1);
+    // The accelerators the menu texts carry: calculation, remarks, undo and redo.
+    const struct {
+        int nBefehl;
+        Qt::Key taste;
+    } faelle[] = {{brn::ID_BERECHNUNG, Qt::Key_E}, {brn::ID_BEMERKUNGEN, Qt::Key_B},
+                  {brn::ID_RUECKGAENGIG, Qt::Key_Z}, {brn::ID_WIEDERHERSTELLEN, Qt::Key_Y}};
+    for (const auto& f : faelle) {
+        QAction* befehl = brn::ui::Befehl(f.nBefehl);
+        ASSERT_NE(befehl, nullptr) << f.nBefehl;
+        EXPECT_EQ(befehl->shortcut(), QKeySequence(f.taste | Qt::ControlModifier)) << f.nBefehl;
+    }
+    // Ctrl+E in the window reaches the calculation.
+    QSignalSpy rechnen(brn::ui::Befehl(brn::ID_BERECHNUNG), &QAction::triggered);
+    brn::test::Taste(QApplication::focusWidget() ? QApplication::focusWidget() : &a.Rahmen(), Qt::Key_E,
+                     Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rechnen.count(), 1);
 }
 
 TEST_F(App, LanguageOfBrnLngNamesTheIniFile)
