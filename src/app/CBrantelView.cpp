@@ -241,7 +241,8 @@ void CBrantelView::UpdateMenus()
             m->addSeparator();
             m->addAction(brn::ui::Befehl(brn::ID_ANGEBOT));
         }
-    if (QMenu* m = menu(3)) m->removeAction(brn::ui::Befehl(brn::ID_SCHORNSTEINDATENBANK));
+    // "&Schornsteindatenbank..." stays in "&Voreinstellung": it went only where a maximised child's
+    // system menu stood before the menu bar, which the window system here never puts there.
 }
 
 void CBrantelView::OnActivateView(bool bAktiv)

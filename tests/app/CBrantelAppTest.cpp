@@ -516,6 +516,10 @@ TEST_F(App, KeysOfTheMenuDataReachTheCommands)
     brn::test::Taste(&a.Rahmen(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(a.m_arrDocs.size(), 1u);
     EXPECT_EQ(AnzahlFenster(), 1);
+    // With a document window open the chimney-system database stays in its menu.
+    QCoreApplication::processEvents();
+    ASSERT_NE(a.Rahmen().Menu("&Voreinstellung"), nullptr);
+    EXPECT_TRUE(a.Rahmen().Menu("&Voreinstellung")->actions().contains(brn::ui::Befehl(brn::ID_SCHORNSTEINDATENBANK)));
     // The accelerators the menu texts carry: calculation, remarks, undo and redo.
     const struct {
         int nBefehl;
