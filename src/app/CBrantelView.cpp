@@ -371,6 +371,7 @@ bool CBrantelView::OnCommand(int nId)
     case brn::ID_OBERFLAECHENTEMPERATUR: OnElementDialog(nId, IDD_OBERFLTEMP); return true;
     // ---- calculation
     case brn::ID_BERECHNUNG: Folge(d.OnBerechnung()); return true;
+    case brn::ID_LAGE_HOSENSTUECK: Folge(d.OnLageHosenstueck()); return true;
     case brn::ID_QUERSCHNITT_OPTIMIEREN: Folge(d.OnQuerschnittOptimieren()); return true;
     case brn::ID_DRUCKVERHAELTNISSE:
         if (Fabriken().druckverhaeltnisse)
@@ -443,11 +444,12 @@ bool CBrantelView::OnUpdateCommand(int nId, QAction* pAction)
     case brn::ID_WAERMEERZEUGER:
     case brn::ID_SCHORNSTEIN:
     case brn::ID_SCHORNSTEINKOPF:
-    case brn::ID_RAUCHSAUGER:
     case brn::ID_BERECHNUNG:
     case brn::ID_QUERSCHNITT_OPTIMIEREN:
     case kDruckenStandard: pAction->setEnabled(true); return true;
     case brn::ID_DRUCKVERHAELTNISSE: pAction->setEnabled(!bEF && bGueltig); return true;
+    case brn::ID_RAUCHSAUGER: pAction->setEnabled(d.KannRauchsauger()); return true;
+    case brn::ID_LAGE_HOSENSTUECK: pAction->setEnabled(d.KannLageHosenstueck()); return true;
     default: return false;
     }
 }

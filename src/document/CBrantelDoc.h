@@ -414,6 +414,11 @@ public:
     Folgebefehle OnQuerschnittOptimieren();
     // Command 41027: the breeches piece's position, then a new run when it changed.
     Folgebefehle OnLageHosenstueck();
+    // "Lage Hosenstück...": a breeches piece in the connecting pieces, or one in the chimney that is
+    // not treated per part 1.
+    bool KannLageHosenstueck() const;
+    // "Rauchsauger...": the fan is switched on, or INI "Sauger"/"Aktiv" offers it on a valid result.
+    bool KannRauchsauger() const;
     // Input check before a run: 1 the system may be calculated; 0 it reported the fault, naming the
     // object, the field and the broken rule: the view opened the object's page on the field, or the
     // message was shown and the command that opens the page stands in the follow-ups.

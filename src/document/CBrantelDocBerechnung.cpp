@@ -491,6 +491,17 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnLageHosenstueck()
     return OnBerechnung();
 }
 
+bool CBrantelDoc::KannLageHosenstueck() const
+{
+    const short h = Aufbau.Hosenstueck.m_sW;
+    return h == 1 || (h == 2 && Aufbau.HoseNachTeil1.m_sW == 0);
+}
+
+bool CBrantelDoc::KannRauchsauger() const
+{
+    return Sauger.bDeaktiviert == 0 || (brn::AppIni().GetInt("Sauger", "Aktiv", 0) != 0 && ErgebnisGueltig != 0);
+}
+
 CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeSauger(const CSauger& bearbeitet, int nSchliessArt)
 {
     Folgebefehle folge;

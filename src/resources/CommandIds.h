@@ -59,6 +59,7 @@ inline constexpr int ID_RUECKGAENGIG = 40018;        // "&Rückgängig"
 inline constexpr int ID_WIEDERHERSTELLEN = 40019;    // "Wieder&herstellen"
 inline constexpr int ID_INFO_AUTOMATIK = 41024;      // "I&nfo Automatik"
 inline constexpr int ID_SCHORNSTEINDATENBANK = 41025;
+inline constexpr int ID_LAGE_HOSENSTUECK = 41027;  // "Lage Hosenstück..."
 inline constexpr int ID_MASSNAHMEN = 41028;          // "&Maßnahmen..."
 inline constexpr int ID_RAUMLUFTVERBUND = 41032;
 inline constexpr int ID_RAUCHSAUGER = 41033;         // "Rauchsauger..."

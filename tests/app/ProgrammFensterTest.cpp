@@ -305,3 +305,47 @@ TEST_F(ProgrammFenster, UndoFollowsChangedInputAndLeavesTheClosedInformationClos
     EXPECT_EQ(v.m_pDlgInfo, nullptr);
     EXPECT_TRUE(pDoc->ErgebnisGueltig);
 }
+
+// ---------------------------------------------------------------- the element commands in the menus
+
+// "Rauchsauger...", "Wärmetauscher..." and "Lüftungsöffnung..." stand in "&Bearbeiten", "Lage
+// Hosenstück..." in "&Berechnung"; each follows its rule on the opened wood stove.
+TEST_F(ProgrammFenster, TheElementCommandsStandInTheMenusAndFollowTheirRules)
+{
+    OeffneMitDialog(Kopie("Holzofen-Mauerwerk.bn1"));
+    ASSERT_NE(Aktives(), nullptr);
+    CBrantelDoc& doc = Aktives()->Dokument();
+    QMenu* bearbeiten = Rahmen().Menu("&Bearbeiten");
+    QMenu* berechnung = Rahmen().Menu("&Berechnung");
+    ASSERT_TRUE(bearbeiten && berechnung);
+    for (int nId : {brn::ID_RAUCHSAUGER, brn::ID_WAERMETAUSCHER, brn::ID_LUEFTUNGSOEFFNUNG})
+        EXPECT_TRUE(bearbeiten->actions().contains(brn::ui::Befehl(nId))) << nId;
+    EXPECT_TRUE(berechnung->actions().contains(brn::ui::Befehl(brn::ID_LAGE_HOSENSTUECK)));
+
+    const struct {
+        short nHose, nTauscher;
+        int nSaugerAus;
+    } faelle[] = {{0, 0, 1}, {1, 1, 0}};
+    for (const auto& f : faelle) {
+        doc.Aufbau.Hosenstueck.m_sW = f.nHose;
+        doc.Aufbau.Waermetauscher.m_sW = f.nTauscher;
+        doc.Sauger.bDeaktiviert = f.nSaugerAus;
+        Rahmen().AktualisiereMenu(bearbeiten);
+        Rahmen().AktualisiereMenu(berechnung);
+        EXPECT_EQ(brn::ui::Befehl(brn::ID_LAGE_HOSENSTUECK)->isEnabled(), doc.KannLageHosenstueck());
+        EXPECT_EQ(brn::ui::Befehl(brn::ID_LAGE_HOSENSTUECK)->isEnabled(), f.nHose == 1);
+        EXPECT_EQ(brn::ui::Befehl(brn::ID_WAERMETAUSCHER)->isEnabled(), f.nTauscher != 0);
+        EXPECT_EQ(brn::ui::Befehl(brn::ID_RAUCHSAUGER)->isEnabled(), f.nSaugerAus == 0);
+    }
+    // The breeches-piece command reaches the document: with one connecting piece there is nothing to
+    // place, so nothing changes and the result stays.
+    doc.Aufbau.Hosenstueck.m_sW = 1;
+    doc.Sauger.bDeaktiviert = 1;
+    doc.Aufbau.Waermetauscher.m_sW = 0;
+    const int nGueltig = doc.ErgebnisGueltig;
+    Befehl(brn::ID_LAGE_HOSENSTUECK);
+    Verarbeite();
+    EXPECT_EQ(doc.ErgebnisGueltig, nGueltig);
+    EXPECT_EQ(doc.HosenLageGeaendert, 0);
+    doc.Aufbau.Hosenstueck.m_sW = 0;
+}

@@ -549,3 +549,33 @@ TEST_F(Befehl, OnlyAChangedInputMakesTheNextCalculationUndoable)
     const auto& bild = dynamic_cast<const CBrantelDoc&>(*doc.UndoRedo.UndoStack[0]);
     EXPECT_EQ(bild.WaermeListe[0]->Qn.m_dW, 20.0);
 }
+
+namespace {
+
+// The enable rules of "Lage Hosenstück..." and "Rauchsauger...".
+TEST_F(Befehl, EnableRulesOfTheBreechesPiecePositionAndTheFan)
+{
+    CBrantelDoc doc;
+    const struct {
+        short nHose, nTeil1;
+        bool bFrei;
+    } hose[] = {{0, 0, false}, {1, 0, true}, {1, 1, true}, {2, 0, true}, {2, 1, false}};
+    for (const auto& f : hose) {
+        doc.Aufbau.Hosenstueck.m_sW = f.nHose;
+        doc.Aufbau.HoseNachTeil1.m_sW = f.nTeil1;
+        EXPECT_EQ(doc.KannLageHosenstueck(), f.bFrei) << f.nHose << " " << f.nTeil1;
+    }
+    const struct {
+        int nAus, nIniAktiv, nGueltig;
+        bool bFrei;
+    } sauger[] = {{0, 0, 0, true}, {1, 0, 1, false}, {1, 1, 0, false}, {1, 1, 1, true}};
+    for (const auto& f : sauger) {
+        doc.Sauger.bDeaktiviert = f.nAus;
+        brn::AppIni().WriteInt("Sauger", "Aktiv", f.nIniAktiv);
+        doc.ErgebnisGueltig = f.nGueltig;
+        EXPECT_EQ(doc.KannRauchsauger(), f.bFrei) << f.nAus << f.nIniAktiv << f.nGueltig;
+    }
+    brn::AppIni().WriteString("Sauger", "Aktiv", std::nullopt);
+}
+
+}  // namespace
