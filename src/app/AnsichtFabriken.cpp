@@ -144,6 +144,7 @@ void SetzeAnsichtFabriken()
         dlg.exec();
     };
     f.druckverhaeltnisse = [](CBrantelView& v) { brn::rechnen::OnDruckverhaeltnisse(v.GetDocument(), &v); };
+    f.legende = [](CBrantelView& v, const std::string& text) { brn::rechnen::ZeigeLegende(&v, text); };
     // The air-flue notice, the start cross-section and the progress window of a part-2 run.
     f.dokumentHaken = [](CBrantelView& v) {
         brn::rechnen::SetzeRechenDialoge(v.GetDocument(), &v);

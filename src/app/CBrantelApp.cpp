@@ -430,8 +430,7 @@ bool CBrantelApp::OnCommand(int nId)
     };
     switch (nId) {
     case brn::ID_APP_ABOUT: return fuehreAus(m_dialoge.about);
-    case brn::ID_ANWENDER:
-    case brn::ID_ANWENDER_2: OnAnwender(); return true;
+    case brn::ID_ANWENDER: OnAnwender(); return true;
     case brn::ID_ORTE: return fuehreAus(m_dialoge.orte);
     case brn::ID_FORMULAR: return fuehreAus(m_dialoge.formular);
     case brn::ID_FILE_OPEN: OnFileOpen(); return true;
@@ -462,8 +461,7 @@ bool CBrantelApp::OnUpdateCommand(int nId, QAction* pAction)
     case brn::ID_DEFAULT_HELP:
     case brn::ID_CONTEXT_HELP: pAction->setEnabled(true); return true;
     case brn::ID_APP_ABOUT: pAction->setEnabled(bool(m_dialoge.about)); return true;
-    case brn::ID_ANWENDER:
-    case brn::ID_ANWENDER_2: pAction->setEnabled(bool(m_dialoge.anwender)); return true;
+    case brn::ID_ANWENDER: pAction->setEnabled(bool(m_dialoge.anwender)); return true;
     case brn::ID_ORTE: pAction->setEnabled(bool(m_dialoge.orte)); return true;
     case brn::ID_FORMULAR: pAction->setEnabled(bool(m_dialoge.formular)); return true;
     case brn::ID_FILE_PRINT_SETUP: pAction->setEnabled(bool(m_dialoge.druckerEinrichtung)); return true;

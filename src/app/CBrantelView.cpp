@@ -20,6 +20,7 @@
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/MasterMeldung.h"
 #include "dialogs/masterdata/BemerkungBearbeiten.h"
+#include "document/InfoText.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
@@ -50,6 +51,7 @@ constexpr int kModusDruckenAuf = 6;
 
 // Messages of this view.
 constexpr int kNichtVerfuegbar = 29960;
+constexpr int kInfoLegende = 50;  // the information text of the legend
 constexpr int kExportOhneErgebnis = 29961;
 
 // The master's template.
@@ -373,6 +375,12 @@ bool CBrantelView::OnCommand(int nId)
     case brn::ID_BERECHNUNG: Folge(d.OnBerechnung()); return true;
     case brn::ID_LAGE_HOSENSTUECK: Folge(d.OnLageHosenstueck()); return true;
     case brn::ID_QUERSCHNITT_OPTIMIEREN: Folge(d.OnQuerschnittOptimieren()); return true;
+    case brn::ID_LEGENDE:
+        if (Fabriken().legende)
+            Fabriken().legende(*this, GetInfoText(kInfoLegende, InfoTextAusDatenbank));
+        else
+            NichtVerfuegbar("Legende");
+        return true;
     case brn::ID_DRUCKVERHAELTNISSE:
         if (Fabriken().druckverhaeltnisse)
             Fabriken().druckverhaeltnisse(*this);
@@ -449,6 +457,7 @@ bool CBrantelView::OnUpdateCommand(int nId, QAction* pAction)
     case kDruckenStandard: pAction->setEnabled(true); return true;
     case brn::ID_DRUCKVERHAELTNISSE: pAction->setEnabled(!bEF && bGueltig); return true;
     case brn::ID_RAUCHSAUGER: pAction->setEnabled(d.KannRauchsauger()); return true;
+    case brn::ID_LEGENDE: pAction->setEnabled(true); return true;
     case brn::ID_LAGE_HOSENSTUECK: pAction->setEnabled(d.KannLageHosenstueck()); return true;
     default: return false;
     }

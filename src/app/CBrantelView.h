@@ -91,6 +91,8 @@ struct CAnsichtFabriken {
     std::function<void(CBrantelView&)> sonstBearb;
     // "&Druckverhältnisse..." of multiple occupancy.
     std::function<void(CBrantelView&)> druckverhaeltnisse;
+    // "&Legende": the legend of the proof with its text.
+    std::function<void(CBrantelView&, const std::string& text)> legende;
     // Fills the document's own dialog hooks (notices, start cross-section, progress) for the view.
     std::function<void(CBrantelView&)> dokumentHaken;
     // The start cross-section of a multiple-occupancy optimisation; -1 cancels.

@@ -109,7 +109,7 @@ void CMainFrame::BaueMenue()
             connect(brn::ui::Befehl(z.nId), &QAction::triggered, this, [this, id = z.nId] { OnCommand(id); });
     for (int id = brn::ID_FILE_MRU_FILE1 + 1; id <= brn::ID_FILE_MRU_LAST; ++id)
         connect(brn::ui::Befehl(id), &QAction::triggered, this, [this, id] { OnCommand(id); });
-    for (int id : {brn::ID_ANWENDER_2, brn::ID_CONTEXT_HELP, brn::ID_HELP, brn::ID_DEFAULT_HELP})
+    for (int id : {brn::ID_CONTEXT_HELP, brn::ID_HELP, brn::ID_DEFAULT_HELP})
         connect(brn::ui::Befehl(id), &QAction::triggered, this, [this, id] { OnCommand(id); });
 }
 

@@ -53,6 +53,7 @@ constexpr MenuZeile kHauptmenue[] = {
     {1, 0, ""},
     {1, ID_MASSNAHMEN, "&Maßnahmen..."},
     {1, ID_INFO, "&Info..."},
+    {1, ID_LEGENDE, "&Legende"},
     {1, ID_INFO_AUTOMATIK, "I&nfo Automatik"},
 
     {0, 0, "&Voreinstellung"},

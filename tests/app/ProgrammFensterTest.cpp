@@ -19,6 +19,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 
 #include "app/AnsichtFabriken.h"
@@ -42,6 +43,7 @@
 #include "ui/Befehle.h"
 #include "ui/CISCStatic.h"
 #include "ui/CParsedEdit.h"
+#include "ui/ControlId.h"
 #include "ui/DesktopSinks.h"
 
 namespace fs = std::filesystem;
@@ -348,4 +350,25 @@ TEST_F(ProgrammFenster, TheElementCommandsStandInTheMenusAndFollowTheirRules)
     EXPECT_EQ(doc.ErgebnisGueltig, nGueltig);
     EXPECT_EQ(doc.HosenLageGeaendert, 0);
     doc.Aufbau.Hosenstueck.m_sW = 0;
+}
+
+// "&Legende" in "&Berechnung" shows the legend of the proof with the information text 50.
+TEST_F(ProgrammFenster, TheLegendShowsItsInformationText)
+{
+    OeffneMitDialog(Kopie("Holzofen-Mauerwerk.bn1"));
+    ASSERT_NE(Aktives(), nullptr);
+    QMenu* berechnung = Rahmen().Menu("&Berechnung");
+    ASSERT_NE(berechnung, nullptr);
+    EXPECT_TRUE(berechnung->actions().contains(brn::ui::Befehl(brn::ID_LEGENDE)));
+    QString klasse, text;
+    auto beantwortet = brn::test::BeantworteNaechstenDialog([&](QWidget* w) {
+        klasse = QString::fromLatin1(w->metaObject()->className());
+        if (auto* e = qobject_cast<QPlainTextEdit*>(brn::ui::FindControl(w, 1218))) text = e->toPlainText();
+        if (auto* d = qobject_cast<QDialog*>(w)) d->accept();
+    });
+    Befehl(brn::ID_LEGENDE);
+    Verarbeite();
+    EXPECT_TRUE(*beantwortet);
+    EXPECT_EQ(klasse, "CDlgLegende");
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Legende"))) << text.toStdString();
 }
