@@ -30,7 +30,10 @@
 #include "app/ToolkitHaken.h"
 #include "dialogs/elements/CBrnDialog.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
+#include "dialogs/elements/CDlgWaerme.h"
 #include "document/CBrantelDoc.h"
+#include "elements/heatgen/CWaerme.h"
+#include "platform/ProgramState.h"
 #include "resources/CommandIds.h"
 #include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
@@ -329,4 +332,31 @@ TEST_F(MasterEingabe, EditingKeysActOnTheFieldAndTheMainWindowsKeysReachTheirCom
     if (feld) text = feld->text();
     EXPECT_TRUE(text.isEmpty() || text == "7.5") << text.toStdString();
     EXPECT_FALSE(Master().isVisible());
+}
+
+// Escape in a field of the heat-generator page cancels the master too, taking nothing over.
+TEST_F(MasterEingabe, EscapeOnTheHeatGeneratorPageCancelsTheMaster)
+{
+    brn::AppIni().WriteInt("WRZ", "Haftung", 1);  // the makers' data notice, accepted once
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_W);
+    Verarbeite();
+    ASSERT_TRUE(Master().isVisible());
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&Master()));
+    CBrnDialog* seite = Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())];
+    ASSERT_NE(dynamic_cast<CDlgWaerme*>(seite), nullptr);
+    CParsedEdit* feld = nullptr;
+    for (CParsedEdit* e : seite->findChildren<CParsedEdit*>())
+        if (!feld && e->isVisible() && e->isEnabled() && !e->isReadOnly() && e->m_pWert &&
+            e->m_pWert->m_nEingabeArt != EA_TEXT)
+            feld = e;
+    ASSERT_NE(feld, nullptr);
+    const bool bVorher = m_doc->IsModified();
+    const double dQn = m_doc->WaermeListe[0]->Qn.m_dW;
+    Tippe(feld, "77");
+    brn::test::Taste(feld, Qt::Key_Escape);
+    Verarbeite();
+    EXPECT_FALSE(Master().isVisible());
+    EXPECT_EQ(m_doc->IsModified(), bVorher);
+    EXPECT_EQ(m_doc->WaermeListe[0]->Qn.m_dW, dQn);
 }
