@@ -72,14 +72,17 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeMassnahmen(const COpti_E& kopie
     // the system as it was can be named.
     std::vector<std::string> ohneWirkung;
     bool bWirkung = OptiE->IsGewaehlt(COpti_E::OPTIM_) || OptiE->IsGewaehlt(COpti_E::SAUGER_);
+    bool bGeaendert = false;
     for (int n : COpti_E::Reihenfolge()) {
         if (!OptiE->IsGewaehlt(n)) continue;
         const std::string abbild = EingabeAbbild();
         OptiE->FuehreAus(n);
-        if (EingabeAbbild() == abbild)
+        if (EingabeAbbild() == abbild) {
             ohneWirkung.push_back(COpti_E::Eintraege()[static_cast<std::size_t>(n)].pszText);
-        else
+        } else {
             bWirkung = true;
+            bGeaendert = true;
+        }
     }
     if (!bWirkung) {
         // Nothing changed: the result still belongs to the system, and the catalogue offers the
@@ -90,6 +93,8 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeMassnahmen(const COpti_E& kopie
     }
     if (!ohneWirkung.empty()) Melde(brn::FormatString(kMeldungTeilsOhneWirkung, Liste(ohneWirkung).c_str()));
 
+    // A measure that changed the system is an edit: closing must ask before it is lost.
+    if (bGeaendert) SetModifiedFlag(true);
     ErgebnisGueltig = 0;
     brn::ProgramState().m_ergebnisGueltig = false;
     if (OptiE->IsGewaehlt(COpti_E::KOND_)) brn::AppIni().WriteInt("Kondensation", "Kondensat", 1);
@@ -119,7 +124,8 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeMassnahmen(const COpti_M& kopie
     // chosen), so they are judged together.
     const std::string abbild = EingabeAbbild();
     OptiM->FuehreMassnahmenAus();
-    if (!bOptimieren && !bSauger && EingabeAbbild() == abbild) {
+    const bool bGeaendert = EingabeAbbild() != abbild;
+    if (!bOptimieren && !bSauger && !bGeaendert) {
         std::vector<std::string> gewaehlt;
         JedesFlag(*OptiM, [&](int f, const char* text) {
             if (f == COpti::kGewaehlt && std::find(gewaehlt.begin(), gewaehlt.end(), text) == gewaehlt.end())
@@ -130,6 +136,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeMassnahmen(const COpti_M& kopie
         return folge;
     }
 
+    if (bGeaendert) SetModifiedFlag(true);
     ErgebnisGueltig = 0;
     brn::ProgramState().m_ergebnisGueltig = false;
     folge.Add(bOptimieren ? kBefehlOptimieren : kBefehlBerechnung);

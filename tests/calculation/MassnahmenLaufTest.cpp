@@ -141,9 +141,11 @@ TEST_F(MassnahmenUebernahme, ChosenMeasuresActOrTheMessageSaysWhy)
         const std::string vorher = m_doc->EingabeAbbild();
         COpti_E kopie = angeboten;
         for (int n : f.gewaehlt) kopie.Flag(n) = COpti::kGewaehlt;
+        m_doc->SetModifiedFlag(false);
 
         const CBrantelDoc::Folgebefehle folge = m_doc->UebernehmeMassnahmen(kopie);
         EXPECT_EQ(folge.befehle, f.befehle);
+        EXPECT_EQ(m_doc->IsModified(), !f.befehle.empty()) << "a measure that acts is an edit to save";
         EXPECT_EQ(Meldungen(), f.meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.meldung});
         EXPECT_EQ(m_doc->Aufbau.Feucht.m_sW, f.nFeucht);
         EXPECT_EQ(m_doc->ErgebnisGueltig, f.befehle.empty() ? 1 : 0);
@@ -207,8 +209,10 @@ TEST_F(MassnahmenLaufMF, SolutionActsOrSaysWhy)
         kopie.Zellen(COpti_M::VHOEH_).At(0, 0) = f.nVhoeh;
         kopie.Temperatur(COpti_M::SCHORNFUA_T) = f.nFeucht;
         m_meldungen.m_entries.clear();
+        doc.SetModifiedFlag(false);
         const CBrantelDoc::Folgebefehle folge = doc.UebernehmeMassnahmen(kopie);
         EXPECT_EQ(folge.befehle, f.befehle);
+        EXPECT_EQ(doc.IsModified(), !f.befehle.empty()) << "a measure that acts is an edit to save";
         std::vector<std::string> meldungen;
         for (const auto& e : m_meldungen.m_entries) meldungen.push_back(e.text);
         EXPECT_EQ(meldungen, f.meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.meldung});
