@@ -522,6 +522,8 @@ void CBrantelView::RestoreQuerschnittMF()
 void CBrantelView::OnPanelSchliessen(long nWer)
 {
     if (nWer == IDD_QTAB) {
+        // A cross-section kept from the table is an edit of the system.
+        if (m_pDlgQTab && !m_pDlgQTab->IsAbbruch()) m_doc.SetModifiedFlag(true);
         if (m_doc.Mehrfachbelegung)
             RestoreQuerschnittMF();
         else

@@ -199,6 +199,12 @@ TEST_F(OptimierungMassnahmen, WoodStoveOptimisationListsTheShippedDiameters)
     const int nWahl = t->Liste()->currentRow();
     ASSERT_GE(nWahl, 0);
     EXPECT_DOUBLE_EQ(m_doc->SchornListe.front()->m_cwdDh.m_dW, d[static_cast<std::size_t>(nWahl)]);
+    // "Schließen" keeps the chosen cross-section: an edit that closing the project must not lose.
+    m_doc->SetModifiedFlag(false);
+    Klick(brn::test::Control(t, 1));
+    Verarbeite();
+    EXPECT_TRUE(m_doc->IsModified());
+    EXPECT_DOUBLE_EQ(m_doc->SchornListe.front()->m_cwdDh.m_dW, d[static_cast<std::size_t>(nWahl)]);
 }
 
 // "&Querschnitt optimieren" on each single-occupancy sample reaches the cross-section table: its
