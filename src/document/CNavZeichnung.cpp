@@ -215,24 +215,24 @@ void CNavZeichnung::TextBegrenzt(int x, int y, const std::string& text, int nMax
 void CNavZeichnung::TextGeklippt(int links, int oben, int rechts, int unten, const std::string& text,
                                  NavForm::Ausrichtung a)
 {
-    if (text.empty()) return;
-    NavForm f = Neu(NavForm::TextGeklippt);
-    f.rect = {std::min(links, rechts), std::min(oben, unten), std::max(links, rechts), std::max(oben, unten)};
-    f.text = text;
-    f.ausrichtung = a;
-    if (m_bEinpassen) Einpassen(f);
-    m_formen.push_back(std::move(f));
+    TextImKasten(links, oben, rechts, unten, text, a, false);
 }
 
 void CNavZeichnung::TextUmbrochen(int links, int oben, int rechts, int unten, const std::string& text,
                                   NavForm::Ausrichtung a)
+{
+    TextImKasten(links, oben, rechts, unten, text, a, true);
+}
+
+void CNavZeichnung::TextImKasten(int links, int oben, int rechts, int unten, const std::string& text,
+                                 NavForm::Ausrichtung a, bool bUmbruch)
 {
     if (text.empty()) return;
     NavForm f = Neu(NavForm::TextGeklippt);
     f.rect = {std::min(links, rechts), std::min(oben, unten), std::max(links, rechts), std::max(oben, unten)};
     f.text = text;
     f.ausrichtung = a;
-    f.bUmbruch = true;
+    f.bUmbruch = bUmbruch;
     if (m_bEinpassen) Einpassen(f);
     m_formen.push_back(std::move(f));
 }

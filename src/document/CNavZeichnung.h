@@ -177,6 +177,8 @@ public:
     // The same wrapped at word boundaries inside the rectangle.
     void TextUmbrochen(int links, int oben, int rechts, int unten, const std::string& text,
                        NavForm::Ausrichtung a = NavForm::Links);
+    void TextImKasten(int links, int oben, int rechts, int unten, const std::string& text, NavForm::Ausrichtung a,
+                      bool bUmbruch);
     void Fuellung(int x1, int y1, int x2, int y2, std::uint32_t farbe);
     void Invertiere(const NavRect& r);
     int TextBreite(const std::string& text) const;

@@ -6,13 +6,17 @@
 
 #include <QtWidgets/QApplication>
 
+#include "app/AnsichtFabriken.h"
 #include "app/CBrantelApp.h"
+#include "app/DesktopDialoge.h"
+#include "app/ToolkitHaken.h"
 #include "database/BrennstoffTabelle.h"
 #include "database/CDatenbank.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "ui/Befehle.h"
+#include "ui/DesktopSinks.h"
 #include "ui/ZidUmgebung.h"
 
 namespace brn::test {
@@ -32,6 +36,19 @@ inline void RichteAppOrdnerEin(const std::filesystem::path& basis)
         if (e.is_regular_file()) fs::copy_file(e.path(), ps.m_installFolder / "data" / e.path().filename());
     brn::AppIni().SetPath(ps.m_installFolder / "brantel5_6.INI");
     brn::AppIni().WriteInt("Global", "1stemal", 0);
+}
+
+// The application with the wiring main() sets up before it starts; its message boxes go to
+// meldungen instead of waiting for a click.
+inline std::unique_ptr<CBrantelApp> ProgrammWieMain(brn::IMessageSink& meldungen)
+{
+    brn::ui::InstallDesktopSinks();
+    SetzeToolkitHaken();
+    SetzeAnsichtFabriken();
+    auto app = std::make_unique<CBrantelApp>(CStartModus{});
+    SetzeDesktopDialoge(app->m_dialoge);
+    brn::ProgramState().m_messages = &meldungen;
+    return app;
 }
 
 inline void RaeumeAppAuf(std::unique_ptr<CBrantelApp>& app)

@@ -57,14 +57,7 @@ public:
     void SetUp() override
     {
         brn::test::RichteAppOrdnerEin(m_tmp.Path());
-        // What main() sets up before the application starts.
-        brn::ui::InstallDesktopSinks();
-        SetzeToolkitHaken();
-        SetzeAnsichtFabriken();
-        m_app = std::make_unique<CBrantelApp>(CStartModus{});
-        SetzeDesktopDialoge(m_app->m_dialoge);
-        // Message boxes are recorded instead of waiting for a click.
-        brn::ProgramState().m_messages = &m_meldungen;
+        m_app = brn::test::ProgrammWieMain(m_meldungen);
         // The start dialog: no project chosen.
         brn::test::BeantworteNaechstenDialog(0);
         ASSERT_TRUE(m_app->InitInstance());

@@ -88,13 +88,7 @@ protected:
         fs::copy_file(GelieferteInnenTab(), brn::ProgramState().m_installFolder / "INNENTAB.INI");
         InnenTab().Leeren();
         brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);
-        brn::ui::InstallDesktopSinks();
-        // What the program would show in a message box is recorded instead.
-        brn::ProgramState().m_messages = &m_meldungen;
-        SetzeToolkitHaken();
-        SetzeAnsichtFabriken();
-        m_app = std::make_unique<CBrantelApp>(CStartModus{});
-        SetzeDesktopDialoge(m_app->m_dialoge);
+        m_app = brn::test::ProgrammWieMain(m_meldungen);
         m_app->m_dialoge.bildschirmBreite = [] { return 1280; };
         m_app->m_dialoge.startFenster = nullptr;
         m_app->m_dialoge.eroeffnen = [] { return -1; };  // the frame opens without a document

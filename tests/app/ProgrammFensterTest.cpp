@@ -57,12 +57,7 @@ protected:
         brn::test::RichteAppOrdnerEin(m_tmp.Path());
         // main()'s wiring; only the message boxes answer without a screen, and nothing asks at the
         // start (no start window, no start dialog, no conversation server).
-        brn::ui::InstallDesktopSinks();
-        brn::ProgramState().m_messages = &m_meldungen;
-        SetzeToolkitHaken();
-        SetzeAnsichtFabriken();
-        m_app = std::make_unique<CBrantelApp>(CStartModus{});
-        SetzeDesktopDialoge(m_app->m_dialoge);
+        m_app = brn::test::ProgrammWieMain(m_meldungen);
         m_app->m_dialoge.automatik = AutomatikLauf;
         m_app->m_dialoge.startFenster = nullptr;
         m_app->m_dialoge.eroeffnen = nullptr;
