@@ -240,8 +240,15 @@ TEST_F(BeispielAnlagen, EverySamplePassesEveryPagesCheck)
 //   temperature: chimney T_o = 27.1127 °C, T_iob = 6.7307 °C ≥ 0 °C
 // The room-sealed air-flue sample as shipped (ring gap not calculated) is the same boiler and liner,
 // the chimney's 1/Λ 0.35 standing for the gap; the section's wall ends at the gap's air layer, so D_a
-// is the liner's 0.084 m. Its air comes from outside: no P_B. Its pressure condition is worked here;
-// its temperature condition with the ring gap in ConcentricSampleWithTheRingGapAgreesWithASecondCalculation.
+// is the liner's 0.084 m. Its air comes from outside: no P_B. In the temperature condition the liner
+// stands in the combustion air of an air-flue system, whose base-data presets give 0 °C along the
+// flue (connecting piece and chimney) and −15 °C at the wet outlet:
+//   temperature  T_e      T_o      α_i       (T_u 0 °C)
+//     conn.     55.000   46.075
+//     chimney   46.075   30.757   8.9586
+//   k_ob = 1 / (1/8.9586 + 0.35 + 0.08 / 0.084 / 8) = 1.72214; T_iob = 30.757 − (30.757 + 15) · 1.72214 / 8.9586
+//   = 21.961 °C ≥ 0 °C (with 15 °C around the liner it would be 27.31 °C)
+// Its temperature condition with the ring gap calculated: ConcentricSampleWithTheRingGapAgreesWithASecondCalculation.
 TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
 {
     using namespace nachrechnung;
@@ -255,9 +262,9 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
         // The installation room's supply air, a boiler room with an opening: 3 Pa. A room-sealed
         // boiler takes its air from outside and needs none of it.
         double PB = kPB;
-        // The temperature condition worked here too; an air-flue section's wall sees the combustion
-        // air around it there, which this second calculation does not model.
-        bool bTemperatur = true;
+        // Around the flue in the temperature condition: the room air, or an air-flue system's
+        // combustion air.
+        double TuTemperatur = 15.0;
     };
     const Fall faelle[] = {
         {"Holzofen-Mauerwerk.bn1", kHolz, 9.0, 0.009, 300.0, 12.0, 0.10, 0.29, 15.0,
@@ -267,7 +274,7 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
         {"Gas-Brennwert-Ueberdruck.bn1", kErdgasNass, 9.5, 0.0088, 55.0, -60.0, 0.10, 0.0, 0.0,
          {{0.08, 1.5, 0.5, 0.084, 0.0, 0.0005, 0.23}, {0.08, 9.0, 9.0, 0.084, 0.0, 0.0005}}, 1.2, true},
         {"Luft-Abgas-konzentrisch.bn1", kErdgasNass, 9.5, 0.0088, 55.0, -60.0, 0.10, 0.0, 0.0,
-         {{0.08, 1.5, 0.5, 0.084, 0.0, 0.0005, 0.23}, {0.08, 9.0, 9.0, 0.084, 0.35, 0.0005}}, 1.2, true, 0.0, false},
+         {{0.08, 1.5, 0.5, 0.084, 0.0, 0.0005, 0.23}, {0.08, 9.0, 9.0, 0.084, 0.35, 0.0005}}, 1.2, true, 0.0, 0.0},
     };
     constexpr double tol = 0.01;
     const Ort o;
@@ -276,7 +283,7 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
         const double SE = f.SE;
         const double A0 = kPi * f.dStutzen * f.dStutzen / 4.0;
         const auto p = Kette(f.kette, f.b, f.co2, f.m, f.TW, A0, 15.0, 0.5, o);
-        const auto t = Kette(f.kette, f.b, f.co2, f.m, f.TW, A0, 15.0, 1.0, o);
+        const auto t = Kette(f.kette, f.b, f.co2, f.m, f.TW, A0, f.TuTemperatur, 1.0, o);
         double Pz = 0.0;
         for (std::size_t i = 1; i < p.size(); ++i) Pz += p[i].PH - Widerstand(p[i], SE);
         const double Pze = f.PW + Widerstand(p[0], SE) - p[0].PH +
@@ -303,7 +310,6 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
         EXPECT_NEAR(e.Pze, Pze, tol);
         EXPECT_NEAR(e.PzeZuluft, f.PB, tol);
         EXPECT_EQ(e.Bedingung[0], Pz >= Pze ? 1 : 0);
-        if (!f.bTemperatur) continue;
         EXPECT_NEAR(e.Tob, t.back().To, tol);
         EXPECT_NEAR(e.Tiob, tiob, tol);
         EXPECT_NEAR(e.Tg, Tg, tol);
