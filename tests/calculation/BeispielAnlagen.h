@@ -1,6 +1,7 @@
 #pragma once
 // The sample systems shipped in data/examples: how each is built with the structure builders, and
 // the readable key-results file written beside each project.
+#include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -9,10 +10,14 @@
 #include "RundAbschnitt.h"
 #include "calculation/CErgebnis.h"
 #include "calculation/CErgebnis_MF.h"
+#include "database/AbluftventilTab.h"
 #include "database/BrennstoffTabelle.h"
 #include "document/CBrantelDoc.h"
+#include "elements/fittings/AbluftKatalog.h"
 #include "elements/fittings/CSKopf.h"
+#include "elements/heatgen/CVerbLuft.h"
 #include "elements/heatgen/CWaerme.h"
+#include "kernel/Hilfsfunktionen.h"
 #include "platform/Numbers.h"
 
 namespace beispiel {
@@ -171,23 +176,23 @@ constexpr double kLambdaStahl_WmK = 50.0;  // a shaft wall without resistance of
 constexpr int kMaterialLuftspalt = 1;      // the air gap of the material catalogue
 
 // The shaft around an air-flue pipe: round, with its wall; the ring gap between carries the
-// combustion air down.
+// combustion air down. Cross-sections, wall layers and statuses as the section's pages store them.
 inline void Schacht(CRohr& r, double dSchacht, double dWand, double dWdw)
 {
-    constexpr double pi = 3.14159265358979323846;
     r.m_cwsQFormSchacht.m_sW = 0;
     r.m_cwdDhSchacht.m_dW = dSchacht;
     r.m_cwdWeite1Schacht.m_dW = dSchacht;
-    r.m_cwdASchacht.m_dW = pi * dSchacht * dSchacht / 4.0;
-    r.m_cwdUSchacht.m_dW = pi * dSchacht;
-    r.m_cwdDhaSchacht.m_dW = dSchacht + 2.0 * dWand;
-    r.m_cwdUaSchacht.m_dW = pi * (dSchacht + 2.0 * dWand);
     r.m_cwdRauhigkeitSchacht.m_dW = 0.003;
     r.m_cwdRauhigkeitAussen.m_dW = 0.0005;
     r.m_cwdWandSchacht.m_dW = dWand;
     r.m_cwsWandArtSchacht.m_sW = CRohr::WANDART_WDW;
     r.m_cwdWdwSchacht.m_dW = dWdw;
     r.m_cwdWandInnenrohr.m_dW = 0.002;
+    // The pages work the areas and perimeters of liner and shaft out with the program's own π.
+    fnQuerschnitt(r.m_cwdDh.m_dW, r.m_cwdWeite1.m_dW, r.m_cwdWeite2.m_dW, r.m_cwdWangendicke.m_dW, 0, &r.m_cwdA.m_dW,
+                  &r.m_cwdU.m_dW, &r.m_cwdDh.m_dW, &r.m_cwdUa.m_dW, &r.m_cwdDha.m_dW);
+    fnQuerschnitt(dSchacht, dSchacht, 0.0, dWand, 0, &r.m_cwdASchacht.m_dW, &r.m_cwdUSchacht.m_dW,
+                  &r.m_cwdDhSchacht.m_dW, &r.m_cwdUaSchacht.m_dW, &r.m_cwdDhaSchacht.m_dW);
     // The wall page's layers: the inner pipe's wall first, the shaft wall last, by its λ.
     r.m_Wdw.m_aSchicht[0].m_cwdDicke.m_dW = 0.002;
     SCHICHT& wand = r.m_Wdw.m_aSchicht[4];
@@ -199,10 +204,15 @@ inline void Schacht(CRohr& r, double dSchacht, double dWand, double dWdw)
     r.m_bSchachtManuell = 1;
     r.UpdateSchacht();
     // The gap between liner and shaft is the wall's air layer, the catalogue's air gap as the wall
-    // page's fourth row offers it: the liner's wall ends there.
-    r.m_Wdw.SetSchichtWert(3, kMaterialLuftspalt, r.CalcSpaltweite());
+    // page's fourth row offers it: the liner's wall ends there. Its width as the page shows and
+    // stores it, in m to four places.
+    r.m_Wdw.SetSchichtWert(3, kMaterialLuftspalt, std::round(r.CalcSpaltweite() * 1e4) / 1e4);
     r.m_Wdw.m_aSchicht[3].m_bAktiv = 1;
     r.UpdateRingspaltLuft();
+    // The wall and the resistances of liner and shaft pass their pages' checks.
+    r.m_Wdw.m_nStatus = CISCBase::STATUS_GUELTIG;
+    r.m_Zeta.m_nStatus = CISCBase::STATUS_GUELTIG;
+    r.m_ZetaSchacht.m_nStatus = CISCBase::STATUS_GUELTIG;
 }
 
 // Room-sealed gas condensing boiler on an air-flue system: concentric connecting piece 80/125 mm,
@@ -226,6 +236,8 @@ inline void LuftAbgas(CBrantelDoc& doc)
     Rund(*doc.SchornListe[0], 0.08, 9.0, 9.0, 0.35, 0.002, 0.0005);
     HandWand(*doc.SchornListe[0], kKunststoff, 0.35);
     Schacht(*doc.SchornListe[0], 0.20, 0.05, 0.2);
+    // The chimney's ring gap takes its resistances from the chimney's own list.
+    doc.SchornListe[0]->m_pVerbLuft->Zeta.m_nStatus = CISCBase::STATUS_GUELTIG;
     Gueltig(doc);
 }
 
@@ -304,14 +316,25 @@ inline void Mehrfach(CBrantelDoc& doc, int nGeschosse, double dSchorn, double dW
 }
 
 // Three floors whose chimney also takes each floor's exhaust air through one valve of 100 mm with
-// zeta 40 (what the valve page sets from a chosen type), drawn by the fan at the head.
+// zeta 40, drawn by the fan at the head. The valve is typed by hand (F6 on its name), so the page
+// keeps its zeta and diameter; the unused second valve holds the catalogue's first valve, which the
+// page chooses for an empty name.
 inline void MehrfachAbluft(CBrantelDoc& doc)
 {
     Mehrfach(doc, 3, 0.16, 90.0, true);
+    const std::vector<ZetaKatalogZeile> katalog = LeseAbluftventile();
     for (auto& s : doc.SchornListe) {
-        s->m_AbluftVentil.dDurchm1 = 0.10;
-        s->m_AbluftVentil.cwdZeta1.m_dW = 40.0;
-        s->m_AbluftVentil.m_nStatus = CISCBase::STATUS_GUELTIG;
+        CAbluftVentil& v = s->m_AbluftVentil;
+        v.nAuswahl1 = 0;
+        v.csTyp1.m_cs = "Abluftventil 100 mm";
+        v.dDurchm1 = 0.10;
+        v.cwdZeta1.m_dW = 40.0;
+        v.cwdZeta1.m_nStatus = WS_EINGABE;
+        if (!katalog.empty()) {
+            v.csTyp2.m_cs = katalog.front().strBez;
+            WendeAbluftKatalogAn(v, 1, katalog.front().strWerte);
+        }
+        v.m_nStatus = CISCBase::STATUS_GUELTIG;
     }
 }
 

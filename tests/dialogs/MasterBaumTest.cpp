@@ -154,8 +154,9 @@ TEST_P(MasterEndeZuEnde, WeiterRechnenSpeichernOeffnen)
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, MasterEndeZuEnde,
                          ::testing::Values("Holzofen-Mauerwerk.bn1", "Gas-Brennwert-Ueberdruck.bn1", "Gas-Nebenluft.bn1",
-                                           "Mehrfach-2-Geschosse.bn3", "Mehrfach-5-Geschosse.bn3",
-                                           "Mehrfach-12-Geschosse.bn3"),
+                                           "Luft-Abgas-konzentrisch.bn1", "Mehrfach-2-Geschosse.bn3",
+                                           "Mehrfach-5-Geschosse.bn3", "Mehrfach-12-Geschosse.bn3",
+                                           "Mehrfach-Abluft-Sauger.bn3"),
                          [](const auto& info) {
                              std::string n = info.param;
                              for (char& c : n)

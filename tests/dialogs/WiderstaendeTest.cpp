@@ -14,8 +14,10 @@
 #include "dialogs/elements/CDlgUeberStroem.h"
 #include "dialogs/elements/CDlgVLuftLeitung.h"
 #include "dialogs/elements/CDlgZeta.h"
+#include "dialogs/elements/SeitenWiderstaende.h"
 #include "elements/fittings/CUeberStroem.h"
 #include "elements/heatgen/CVerbLuft.h"
+#include "elements/sections/CVerb.h"
 #include "kernel/CZeta.h"
 #include "support/BeispielUmgebung.h"
 #include "support/QtTestHilfen.h"
@@ -301,6 +303,24 @@ TEST_F(LeitungsSeite, UeberstroemoeffnungRundBehaeltDasErsteMass)
     // A second width typed before stays in the opening, but no longer goes through the page.
     seite.ExchangeWerte(true);
     EXPECT_DOUBLE_EQ(oeffnung.cwdWeite2.m_dW, 0.3);
+}
+
+// After a section's pages a combustion-air line on a page of its own is judged and a faulty one
+// marked; an air-flue section's ring gap has no such page and keeps its status, however narrow the
+// gap (the concentric 80/125 connecting piece: hydraulic diameter 0.041 m, below a line's 0.05 m).
+TEST_F(LeitungsSeite, NurEineLeitungMitEigenerSeiteWirdBeurteilt)
+{
+    for (const bool bLeitungsSeite : {false, true}) {
+        SCOPED_TRACE(bLeitungsSeite);
+        auto doc = m_umgebung.Oeffne("Luft-Abgas-konzentrisch.bn1");
+        if (bLeitungsSeite) doc->Aufbau.AnordnungCode.m_sW |= 0x1000;  // a combustion-air line to the piece
+        CVerb& verb = *doc->VerbListe.at(0);
+        ASSERT_EQ(verb.HatLeitungsSeite(), bLeitungsSeite);
+        CVerbLuft& spalt = *verb.m_pVerbLuft;
+        spalt.m_nStatus = CISCBase::STATUS_UNGEPRUEFT;
+        brn::dlg::SetzeWiderstandsStatus(verb, verb);
+        EXPECT_EQ(spalt.m_nStatus, bLeitungsSeite ? CISCBase::STATUS_FEHLERHAFT : CISCBase::STATUS_UNGEPRUEFT);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "elements/fittings/CSKopf.h"
 #include "elements/fittings/CUeberStroem.h"
 #include "elements/heatgen/CVerbLuft.h"
+#include "elements/sections/CSchorn.h"
 #include "elements/sections/CVerb.h"
 #include "kernel/CZeta.h"
 #include "platform/StringTable.h"
@@ -49,7 +50,12 @@ void SetzeWiderstandsStatus(CRohr& kopie, const CRohr& anfang)
         vergleich.m_nStatus = anfang.m_Zeta.m_nStatus;
         if (!anfang.m_Zeta.IsChanged(vergleich)) kopie.m_Zeta.m_nStatus = anfang.m_Zeta.m_nStatus;
     }
-    if (kopie.m_pVerbLuft && anfang.m_pVerbLuft) {
+    // Only a combustion-air line on a page of its own is judged: the ring gap of an air-flue
+    // section is no such line, and a narrow gap (a concentric 80/125 connecting piece) is sound.
+    const auto* verb = dynamic_cast<const CVerb*>(&kopie);
+    const auto* schorn = dynamic_cast<const CSchorn*>(&kopie);
+    const bool bLeitungsSeite = verb ? verb->HatLeitungsSeite() : schorn && schorn->HatLeitungsSeite();
+    if (bLeitungsSeite && kopie.m_pVerbLuft && anfang.m_pVerbLuft) {
         CVerbLuft& l = *kopie.m_pVerbLuft;
         const int nVorher = anfang.m_pVerbLuft->m_nStatus;
         l.m_nStatus = nVorher;
