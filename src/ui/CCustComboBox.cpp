@@ -1,5 +1,6 @@
 #include "ui/CCustComboBox.h"
 
+#include <QtGui/QImageReader>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemView>
@@ -81,15 +82,30 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A resource picture: the PNG, else the line drawing of the same name rendered at the list's size.
+QPixmap Ressource(const QString& basis, QSize groesse)
+{
+    QPixmap bild(basis + ".png");
+    if (!bild.isNull()) return bild;
+    QImageReader leser(basis + ".svg", "svg");
+    if (!leser.canRead()) return {};
+    leser.setScaledSize(groesse);
+    return QPixmap::fromImage(leser.read());
+}
+
+}  // namespace
+
 QPixmap ZidBitmap(int nId)
 {
     if (const auto& laden = ZidUmgebung().bitmap) return laden(nId);
-    return QPixmap(QString(":/bitmaps/%1.png").arg(nId));
+    return Ressource(QString(":/bitmaps/%1").arg(nId), kBitmapGroesse);
 }
 
-QPixmap ZidBitmap(const QString& name) { return QPixmap(QString(":/bitmaps/%1.png").arg(name)); }
+QPixmap ZidBitmap(const QString& name) { return Ressource(QString(":/bitmaps/%1").arg(name), kBitmapGroesse); }
 
-QPixmap ZidIcon(int nId) { return QPixmap(QString(":/icons/%1.png").arg(nId)); }
+QPixmap ZidIcon(int nId) { return Ressource(QString(":/icons/%1").arg(nId), QSize(32, 32)); }
 
 CCustComboBox::CCustComboBox(QWidget* parent) : CMyComboBox(parent)
 {

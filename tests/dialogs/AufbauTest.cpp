@@ -7,6 +7,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QTreeWidgetItemIterator>
 
 #include "../calculation/BeispielAnlagen.h"
 #include "MasterHarness.h"
@@ -21,6 +22,7 @@
 #include "dialogs/elements/PInitFSTBerech.h"
 #include "dialogs/elements/PInitGruppe.h"
 #include "support/TempFolder.h"
+#include "ui/CCustComboBox.h"
 #include "ui/CListDlg.h"
 
 namespace {
@@ -104,6 +106,65 @@ TEST_F(AufbauSeiten, RaumluftunabhaengigWaehltKonzentrischImSchacht)
     Waehle(seite->Liste(CDlgAufbau::IDC_ZULUFT), 0);
     EXPECT_EQ(m_kopie->AnordnungCode.m_sW, 0x10000000);
     EXPECT_EQ(baum->topLevelItemCount(), 3);
+}
+
+// The four lists of the installation kind name a bitmap with each text and draw it before the text;
+// the choice still reaches the layout by its index.
+TEST_F(AufbauSeiten, AnlagenartListenZeigenIhreBilder)
+{
+    Oeffne("Holzofen-Mauerwerk.bn1");
+    auto seite = std::make_unique<CDlgAufbau>(*m_kopie, &Doc());
+    Zeige(seite);
+    const struct { int nId; std::vector<std::string> texte; } listen[] = {
+        {CDlgAufbau::IDC_BETRIEBSWEISE, {"Unterdruck;@485", "Überdruck;@486"}},
+        {CDlgAufbau::IDC_FEUCHT, {"trocken;@487", "feucht;@488"}},
+        {CDlgAufbau::IDC_ZULUFT, {"raumluftabhängig;@489", "raumluftunabhängig;@490"}},
+        {CDlgAufbau::IDC_LAGE, {"im Gebäude;@491", "am Gebäude;@492", "freistehend;@493"}},
+    };
+    for (const auto& l : listen) {
+        auto* c = dynamic_cast<CCustComboBox*>(seite->Liste(l.nId));
+        ASSERT_NE(c, nullptr) << l.nId;
+        ASSERT_EQ(c->count(), static_cast<int>(l.texte.size()));
+        for (int i = 0; i < c->count(); ++i) {
+            EXPECT_EQ(c->GetItemText(i).toStdString(), l.texte[static_cast<std::size_t>(i)]);
+            EXPECT_FALSE(ZidBitmap(c->GetItemText(i).section('@', 1).toInt()).isNull()) << l.texte[static_cast<std::size_t>(i)];
+        }
+    }
+    Waehle(seite->Liste(CDlgAufbau::IDC_LAGE), 2);
+    seite->ExchangeWerte(true);
+    EXPECT_EQ(m_kopie->Lage.m_sW, 2);
+    // Shown without the picture's name.
+    EXPECT_EQ(dynamic_cast<CCustComboBox*>(seite->Liste(CDlgAufbau::IDC_LAGE))->GetText().toStdString(), "freistehend");
+}
+
+// Every item of both arrangement trees has its picture: entries after their arrangement, groups
+// after their kind.
+TEST_F(AufbauSeiten, AnordnungsbaumZeigtEinBildJeEintrag)
+{
+    Oeffne("Holzofen-Mauerwerk.bn1");
+    auto seite = std::make_unique<CDlgAufbau>(*m_kopie, &Doc());
+    Zeige(seite);
+    QTreeWidget* baum = seite->Baum();
+    const auto bild = [](const QTreeWidgetItem* item) {
+        return item->icon(0).pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const auto soll = [](int nIcon) { return ZidIcon(nIcon).toImage().convertToFormat(QImage::Format_ARGB32); };
+    const auto pruefeAlle = [&] {
+        for (QTreeWidgetItemIterator it(baum); *it; ++it) EXPECT_FALSE((*it)->icon(0).isNull()) << (*it)->text(0).toStdString();
+    };
+    pruefeAlle();
+    EXPECT_EQ(bild(baum->topLevelItem(0)), soll(501));  // without shaft
+    EXPECT_EQ(bild(baum->topLevelItem(1)), soll(511));  // group "im Schacht"
+    EXPECT_EQ(bild(baum->topLevelItem(1)->child(1)), soll(508));  // in the shaft, not ventilated
+
+    Waehle(seite->Liste(CDlgAufbau::IDC_ZULUFT), 1);
+    pruefeAlle();
+    EXPECT_EQ(bild(baum->topLevelItem(0)), soll(501));  // group "ohne Schacht"
+    EXPECT_EQ(bild(baum->topLevelItem(0)->child(1)), soll(514));
+    EXPECT_EQ(bild(baum->topLevelItem(5)), soll(516));  // group "teilweise im Schacht"
+    EXPECT_EQ(bild(baum->currentItem()), soll(493));    // concentric in the shaft
+    // Different arrangements look different.
+    EXPECT_NE(soll(493), soll(494));
 }
 
 TEST_F(AufbauSeiten, UeberdruckVerbirgtUndLeertUeberstroemoeffnung)

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 
 #include "calculation/BeispielAnlagen.h"
@@ -16,9 +17,11 @@
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "kernel/CMEinheitListe.h"
+#include "kernel/CRechnen.h"
 #include "platform/ProgramState.h"
 #include "support/BeispielUmgebung.h"
 #include "support/QtTestHilfen.h"
+#include "support/SeitenBild.h"
 #include "ui/CMyComboBox.h"
 #include "ui/CParsedEdit.h"
 #include "ui/ZidMsg.h"
@@ -190,6 +193,105 @@ TEST_F(DlgWaerme, OffenerKaminSperrtTeillastUndZeigtFeuerraumoeffnung)
     Seite().OnBrennstoff();
     EXPECT_EQ(m_w->Teillast.m_sW, 0);
     EXPECT_FALSE(Seite().Schalter(128)->isChecked());
+}
+
+// After a valid calculation of a negative-pressure system an appliance given with over-pressure
+// shows the over-pressure it had: full load and part load, or the setting value alone.
+TEST_F(DlgWaerme, TatsaechlicherUeberdruckNachDerBerechnung)
+{
+    struct Fall {
+        const char* name;
+        int nErgebnis, nUeberdruckAnlage, nPwuFlag, nEinstellwert, nTeillast, nMehrfach;
+        bool b118, b138, b139;
+    };
+    const Fall faelle[] = {
+        {"Volllast", 1, 0, 1, 0, 0, 0, true, false, false},
+        {"Voll- und Teillast", 1, 0, 1, 0, 1, 0, true, true, false},
+        {"Einstellwert", 1, 0, 1, 1, 1, 0, false, false, true},
+        {"ohne gueltige Berechnung", 0, 0, 1, 0, 1, 0, false, false, false},
+        {"Ueberdruckanlage", 1, 1, 1, 0, 1, 0, false, false, false},
+        {"Foerderdruck gegeben", 1, 0, 0, 0, 1, 0, false, false, false},
+        {"Mehrfachbelegung", 1, 0, 1, 0, 1, 1, false, false, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        m_seite.reset();
+        m_doc.ErgebnisGueltig = f.nErgebnis;
+        m_doc.Aufbau.Ueberdruck.m_sW = static_cast<short>(f.nUeberdruckAnlage);
+        m_doc.Mehrfachbelegung = f.nMehrfach;
+        m_w->PwuFlag = f.nPwuFlag;
+        m_w->Einstellwert.m_sW = static_cast<short>(f.nEinstellwert);
+        m_w->Teillast.m_sW = static_cast<short>(f.nTeillast);
+        m_w->DruckRechnen.clear();
+        for (const auto& [nFlags, dZusatz] : {std::pair{BF_VOLLLAST, 12.5}, std::pair{BF_TEILLAST, 4.25}}) {
+            m_w->DruckRechnen.push_back(std::make_unique<CRechnen>());
+            m_w->DruckRechnen.back()->m_nFlags = nFlags;
+            m_w->DruckRechnen.back()->m_dWrzZusatz = dZusatz;
+        }
+        CDlgWaerme& s = Seite();
+        ASSERT_NE(s.GetDlgItem(1048), nullptr);
+        ASSERT_NE(s.GetDlgItem(1045), nullptr);
+        const bool bZeile = f.b118 || f.b139;
+        EXPECT_EQ(!s.GetDlgItem(1048)->isHidden(), bZeile);
+        EXPECT_EQ(!s.GetDlgItem(1045)->isHidden(), bZeile);
+        if (bZeile) EXPECT_EQ(Text(1048), "tatsächlicher Überdruck");
+        const struct { int nId; bool bGezeigt; double dWert; } felder[] = {
+            {118, f.b118, 12.5}, {138, f.b138, 4.25}, {139, f.b139, 12.5}};
+        for (const auto& feld : felder) {
+            SCOPED_TRACE(feld.nId);
+            CParsedEdit* e = s.Edit(feld.nId);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(!e->isHidden(), feld.bGezeigt);
+            if (!feld.bGezeigt) continue;
+            ASSERT_NE(e->m_pWert, nullptr);
+            EXPECT_DOUBLE_EQ(static_cast<CWDouble*>(e->m_pWert)->m_dW, feld.dWert);
+            EXPECT_EQ(e->text().toStdString(), e->m_pWert->GetText());
+            EXPECT_EQ(e->m_pWert->m_nStatus, WS_VORSCHLAG);
+        }
+    }
+    m_doc.Mehrfachbelegung = 0;
+}
+
+// A language code refills the outlet forms from the string table with a fourth form "oval", which
+// leaves the outlet fields as they were, and the air connections with their translated texts.
+TEST_F(DlgWaerme, SprachkennzeichenFuelltFormUndLuftanschlussNeu)
+{
+    brn::AppIni().WriteString("Global", "SprachKZ", "ENG");
+    m_w->QForm.m_sW = 2;
+    CDlgWaerme& s = Seite();
+    brn::AppIni().WriteString("Global", "SprachKZ", std::nullopt);
+    QComboBox* form = s.Liste(121);
+    ASSERT_EQ(form->count(), 4);
+    EXPECT_EQ(form->itemText(3).toStdString(), "oval");
+    EXPECT_EQ(form->currentIndex(), 2);
+    QComboBox* konz = s.Liste(1216);
+    ASSERT_EQ(konz->count(), 3);
+    EXPECT_EQ(konz->itemText(0).toStdString(), "-");
+    EXPECT_EQ(konz->itemText(1).toStdString(), "konzentrisch");
+    EXPECT_EQ(konz->itemText(2).toStdString(), "separat");
+
+    // "oval" is stored; the rectangle's two widths stay as they were.
+    form->setCurrentIndex(3);
+    emit form->activated(3);
+    EXPECT_EQ(m_w->QForm.m_sW, 3);
+    EXPECT_FALSE(s.GetDlgItem(122)->isHidden());
+    EXPECT_EQ(Text(125), "lichte Weite &1");
+    EXPECT_EQ(s.Edit(120)->m_pWert, &m_w->L1);
+}
+
+// The outlet's picture: 11 for a concentric connecting piece, else 10.
+TEST_F(DlgWaerme, BildFolgtDerAnordnung)
+{
+    for (const auto& [nCode, nBild] : {std::pair<int, long>{0x10000000, 10}, {0x20010130, 11}, {0x20001130, 10}}) {
+        SCOPED_TRACE(nCode);
+        m_seite.reset();
+        m_doc.Aufbau.AnordnungCode.m_sW = nCode;
+        CDlgWaerme& s = Seite();
+        s.resize(760, 760);
+        ASSERT_TRUE(brn::test::ZeigeAktiv(&s));
+        const QImage bereich = brn::test::Bildbereich(s, s.GetDlgItem(1641));
+        EXPECT_EQ(brn::test::AehnlichstesBild(bereich, {10, 11}), nBild);
+    }
 }
 
 TEST(ParseWertEinheit, ZahlUndEinheit)

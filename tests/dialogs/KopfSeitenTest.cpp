@@ -21,6 +21,7 @@
 #include "kernel/TestKatalog.h"
 #include "support/BeispielUmgebung.h"
 #include "support/QtTestHilfen.h"
+#include "support/SeitenBild.h"
 #include "platform/StringTable.h"
 #include "ui/CMyComboBox.h"
 #include "ui/CParsedEdit.h"
@@ -59,6 +60,19 @@ protected:
     CSKopf m_kopf;
     std::unique_ptr<CDlgSKopf> m_seite;
 };
+
+// Insulation outdoors shows picture 70, outdoors and in the cold area 71; the other kinds none.
+TEST_F(KopfSeite, DaemmartWaehltDasBild)
+{
+    for (const auto& [nArt, nBild] : {std::pair<short, long>{CSKopf::DAEMM_KEINE, 0}, {CSKopf::DAEMM_FREI, 70},
+                                      {CSKopf::DAEMM_FREI_KALT, 71}, {CSKopf::DAEMM_VERKLEIDUNG, 0}}) {
+        SCOPED_TRACE(nArt);
+        m_kopf.cwsDaemmArt.m_sW = nArt;
+        CDlgSKopf& s = Oeffne();
+        const QImage bereich = brn::test::Bildbereich(s, s.GetDlgItem(CDlgSKopf::IDC_BILD));
+        EXPECT_EQ(brn::test::AehnlichstesBild(bereich, {70, 71}), nBild);
+    }
+}
 
 // Kinds 0 and 3 switch the insulation input off; 3 also clears resistance and thickness, 0 keeps them.
 TEST_F(KopfSeite, KeineUndVerkleidungSperrenDieDaemmung)

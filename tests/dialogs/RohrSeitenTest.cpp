@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <tuple>
 
@@ -28,6 +29,7 @@
 #include "platform/StringTable.h"
 #include "support/BeispielUmgebung.h"
 #include "support/QtTestHilfen.h"
+#include "support/SeitenBild.h"
 #include "support/TempFolder.h"
 #include "ui/CMyComboBox.h"
 #include "ui/CParsedEdit.h"
@@ -443,6 +445,61 @@ TEST_F(BauartSeite, UeberschriftWaehltDenNaechstenEintrag)
     Waehle(c, n);
     EXPECT_EQ(c->currentIndex(), n + 1);
     EXPECT_EQ(m_schorn->m_Wdw.m_aSchicht[0].m_cwstrName.m_cs, c->itemText(n + 1).toStdString());
+}
+
+// The open type list shows each system with its classification, "name { KLNORM - KLASSI }";
+// headings and materials keep their own texts.
+TEST_F(BauartSeite, TyplisteZeigtDieKlassifizierungDerSysteme)
+{
+    CRohr::SetKatalogSchicht(m_schorn->m_Wdw.m_aSchicht[0], 1);
+    auto& s = Zeige<CDlgBauart>(*m_schorn, m_doc.get());
+    auto* h = brn::test::Control<CMyComboBox>(&s, CDlgBauart::IDC_HERSTELLER);
+    const int nMuster = h->findText(QStringLiteral("Muster Abgastechnik"));
+    ASSERT_GE(nMuster, 0);
+    Waehle(h, nMuster);
+    // KLNORM and KLASSI of the shipped catalogue.
+    const std::map<std::string, std::string> klassen = {
+        {"Edelstahl doppelwandig 25 mm", "EN 1856-1 - T400 P1 W V2 L50050 G50"},
+        {"Keramik dreischalig mit Leichtbeton-Mantelstein", "EN 13063-1 - T400 N1 W 3 G50"},
+        {"Edelstahl einwandig", "EN 1856-2 - T400 P1 W V2 L50060 O50"},
+        {"Schornstein gedämmt (Anfragemodus)", "EN 1856-1 - T400 P1 W V2 L50050 G50"}};
+    CMyComboBox* c = Name(s, 0);
+    int nGeprueft = 0;
+    for (int i = 0; i < c->count(); ++i) {
+        const std::string text = c->itemText(i).toStdString();
+        if (const auto k = klassen.find(text); k != klassen.end()) {
+            EXPECT_EQ(c->AnzeigeText(i).toStdString(), text + " { " + k->second + " }");
+            ++nGeprueft;
+        }
+    }
+    EXPECT_GT(nGeprueft, 0);
+    EXPECT_EQ(c->itemText(c->currentIndex()).toStdString().find('{'), std::string::npos);  // the stored name stays
+
+    Waehle(h, 0);  // "-": the headings and the layer materials
+    ASSERT_GT(c->count(), 2);
+    for (int i = 0; i < c->count(); ++i) EXPECT_EQ(c->AnzeigeText(i), c->itemText(i)) << i;
+}
+
+// The legends of the value column, "(1/Δ)" and "λ" in the Symbol font's letters, the words smaller.
+TEST_F(BauartSeite, LegendenErklaerenDieWertspalte)
+{
+    auto& s = Zeige<CDlgBauart>(*m_schorn, m_doc.get());
+    EXPECT_EQ(Text(s, CDlgBauart::IDC_LEGENDE_ZEICHEN_WDW), "(1/Δ):");
+    EXPECT_EQ(Text(s, CDlgBauart::IDC_LEGENDE_ZEICHEN_LAMBDA), "λ:");
+    EXPECT_NE(Text(s, CDlgBauart::IDC_LEGENDE_WDW).find("Wärmedurchlasswiderstand"), std::string::npos);
+    EXPECT_NE(Text(s, CDlgBauart::IDC_LEGENDE_LAMBDA).find("Wärmeleitzahl"), std::string::npos);
+    for (int nId : {CDlgBauart::IDC_LEGENDE_WDW, CDlgBauart::IDC_LEGENDE_LAMBDA}) {
+        ASSERT_TRUE(Sichtbar(s, nId));
+        EXPECT_NEAR(s.GetDlgItem(nId)->font().pointSizeF(), 0.85 * s.font().pointSizeF(), 0.05);
+    }
+}
+
+// Pictures 20 and 21 of the picture table in the two picture areas.
+TEST_F(BauartSeite, ZeigtDieBilderDerWand)
+{
+    auto& s = Zeige<CDlgBauart>(*m_schorn, m_doc.get());
+    EXPECT_EQ(brn::test::AehnlichstesBild(brn::test::Bildbereich(s, s.GetDlgItem(CDlgBauart::IDC_BILD1)), {20, 21}), 20);
+    EXPECT_EQ(brn::test::AehnlichstesBild(brn::test::Bildbereich(s, s.GetDlgItem(CDlgBauart::IDC_BILD2)), {20, 21}), 21);
 }
 
 TEST_F(BauartSeite, F6SchaltetLambdaUndWiderstand)

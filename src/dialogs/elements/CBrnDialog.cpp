@@ -6,6 +6,8 @@
 #include <QtGui/QCursor>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QFontInfo>
+#include <QtCore/QBuffer>
+#include <QtGui/QImageReader>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
@@ -237,8 +239,24 @@ void CBrnDialog::DrawPicture(QPainter& dc, int nControlId, long nBild)
     const auto bild = Datenbank().m_pBRNPICT->GetBild(nBild);
     if (!bild) return;
     const QRect r(control->mapTo(this, QPoint(0, 0)), control->size());
+    const QByteArray daten = QByteArray::fromRawData(bild->data(), static_cast<qsizetype>(bild->size()));
+    if (daten.trimmed().startsWith("<")) {
+        // A line drawing: rendered at the area's size, its proportions kept and centred.
+        QBuffer puffer;
+        puffer.setData(daten);
+        QImageReader leser(&puffer, "svg");
+        const QSize groesse = leser.size().scaled(r.size(), Qt::KeepAspectRatio);
+        if (groesse.isValid()) {
+            leser.setScaledSize(groesse);
+            const QImage img = leser.read();
+            if (!img.isNull()) {
+                dc.drawImage(QPoint(r.x() + (r.width() - groesse.width()) / 2, r.y() + (r.height() - groesse.height()) / 2), img);
+                return;
+            }
+        }
+    }
     QImage img;
-    if (img.loadFromData(reinterpret_cast<const uchar*>(bild->data()), static_cast<int>(bild->size())))
+    if (img.loadFromData(daten))
         dc.drawImage(r, img);
     else
         dc.drawRect(r.adjusted(0, 0, -1, -1));  // a metafile: Qt plays none, the frame stands for it

@@ -1,6 +1,7 @@
 #include "dialogs/elements/CDlgAufbau.h"
 
 #include <algorithm>
+#include <span>
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
@@ -24,11 +25,11 @@
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "ui/CBitmapButton.h"
+#include "ui/CCustComboBox.h"
 #include "ui/ControlId.h"
 #include "ui/Kurzwahl.h"
 
 using brn::ui::SetControlId;
-using brn::dlg::FuelleAusStrings;
 using brn::dlg::TeilePrompt;
 
 namespace {
@@ -36,6 +37,15 @@ namespace {
 constexpr int IDH_AUFBAU = 99;
 constexpr int ROLLE_CODE = Qt::UserRole;
 constexpr int IDS_VARIANTE_LOESCHEN = 10869;
+constexpr int kErsterText = 10731, kErstesBild = 485;  // texts and bitmaps of the installation-kind lists
+constexpr int kBildHoehe = 20;                          // item height of those lists
+
+// Icons of the arrangement trees' picture lists.
+constexpr int kIconsRaumluft[] = {501, 511, 506, 508, 510, 507, 509};
+constexpr int kIconsUnabhaengig[] = {491, 492, 493, 494, 495, 496, 497, 498, 512, 499, 500,
+                                     513, 501, 502, 503, 504, 505, 514, 515, 516, 517, 518};
+constexpr int kGruppenRaumluft[] = {1, 4};
+constexpr int kGruppenUnabhaengig[] = {12, 13, 14, 15, 16, 19};
 
 std::optional<std::string> FrageVariantenName(QWidget* pParent)
 {
@@ -55,7 +65,10 @@ CDlgAufbau::CDlgAufbau(CAufBauE& kopie, CBrantelDoc* pDoc)
     for (int id : {1665, 1310, 1311, 1312, 1454, 1480}) AddHighlightId(id);
     auto* haupt = new QVBoxLayout(this);
     const auto combo = [this](int nId) {
-        auto* c = new QComboBox(this);
+        // The four lists of the installation kind draw a small picture before each text.
+        const bool bBilder = nId == IDC_BETRIEBSWEISE || nId == IDC_FEUCHT || nId == IDC_ZULUFT || nId == IDC_LAGE;
+        QComboBox* c = bBilder ? new CCustComboBox(this) : new QComboBox(this);
+        if (auto* cust = qobject_cast<CCustComboBox*>(c)) cust->m_nItemHoeheListe = kBildHoehe;
         SetControlId(c, nId);
         c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         return c;
@@ -103,6 +116,7 @@ CDlgAufbau::CDlgAufbau(CAufBauE& kopie, CBrantelDoc* pDoc)
     m_pBaum = new QTreeWidget(this);
     SetControlId(m_pBaum, IDC_ANORDNUNG);
     m_pBaum->setHeaderHidden(true);
+    m_pBaum->setIconSize(QSize(32, 32));
     m_pBaum->setMinimumHeight(150);
     g3->addWidget(m_pBaum);
     haupt->addWidget(anordnung, 1);
@@ -162,10 +176,15 @@ void CDlgAufbau::OnInitDialog()
     m_bKeinAustausch = 1;
     CBrnDialog::OnInitDialog();
     TeilePrompt(*this, this);
-    FuelleAusStrings(Liste(IDC_BETRIEBSWEISE), 10731, 10732);
-    FuelleAusStrings(Liste(IDC_FEUCHT), 10733, 10734);
-    FuelleAusStrings(Liste(IDC_ZULUFT), 10735, 10736);
-    FuelleAusStrings(Liste(IDC_LAGE), 10737, 10739);
+    // Text i of the list comes with bitmap 485 + i: "Unterdruck;@485" and so on.
+    const int listen[] = {IDC_BETRIEBSWEISE, IDC_FEUCHT, IDC_ZULUFT, IDC_LAGE};
+    for (int i = 0; i < 4; ++i)
+        if (auto* c = qobject_cast<CCustComboBox*>(Liste(listen[i]))) {
+            c->clear();
+            c->m_aTexte.clear();
+            for (int k = 0; k < (i == 3 ? 3 : 2); ++k)
+                c->AddString(brn::FormatString(kErsterText + 2 * i + k, kErstesBild + 2 * i + k));
+        }
     FuelleBaum();
     FuelleVarianten();
     for (int id : {IDC_AUFSATZ, IDC_ABGASABLUFT, IDC_UEBERSTROEM}) FillComboFromStrings(id, 253, 252);
@@ -221,6 +240,17 @@ void CDlgAufbau::FuelleBaum()
     const int nKreis = m_Aufbau.Zuluft.m_sW != 0 ? 0x20000000 : 0x10000000;
     QTreeWidgetItem* gruppe = nullptr;
     int nGruppe = 0;
+    // Entries name their picture in the tree's list; groups take the list's group pictures in order.
+    const bool bUnabhaengig = nKreis == 0x20000000;
+    const std::span<const int> icons = bUnabhaengig ? std::span<const int>(kIconsUnabhaengig) : std::span<const int>(kIconsRaumluft);
+    const std::span<const int> gruppen =
+        bUnabhaengig ? std::span<const int>(kGruppenUnabhaengig) : std::span<const int>(kGruppenRaumluft);
+    std::size_t nGruppen = 0;
+    const auto icon = [&](QTreeWidgetItem* item, int nIndex) {
+        if (nIndex < 0) nIndex = nGruppen < gruppen.size() ? gruppen[nGruppen++] : -1;
+        if (nIndex < 0 || static_cast<std::size_t>(nIndex) >= icons.size()) return;
+        if (const QPixmap bild = ZidIcon(icons[static_cast<std::size_t>(nIndex)]); !bild.isNull()) item->setIcon(0, QIcon(bild));
+    };
     for (const CAufBauE::AnordnungEintrag& e : CAufBauE::AnordnungsTabelle()) {
         if ((e.nCode & 0x70000000) != nKreis) continue;
         const QString text = QString::fromStdString(brn::LoadString(e.nText));
@@ -234,9 +264,11 @@ void CDlgAufbau::FuelleBaum()
                 gruppe = new QTreeWidgetItem(m_pBaum, QStringList(QString::fromStdString(brn::LoadString(e.nGruppenText))));
                 gruppe->setData(0, ROLLE_CODE, 0);
                 nGruppe = e.nGruppenText;
+                icon(gruppe, -1);
             }
             item = new QTreeWidgetItem(gruppe, QStringList(text));
         }
+        icon(item, e.nBild);
         item->setData(0, ROLLE_CODE, e.nCode);
     }
     m_pBaum->expandAll();

@@ -1,6 +1,8 @@
 #include "dialogs/elements/CDlgBauart.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -12,6 +14,7 @@
 #include "database/CBauartTab.h"
 #include "database/CDatenbank.h"
 #include "dialogs/elements/DlgInfoMuendung.h"
+#include "dialogs/elements/SymbolText.h"
 #include "document/CAufBauE.h"
 #include "document/CBrantelDoc.h"
 #include "elements/sections/BauartListen.h"
@@ -36,6 +39,7 @@ constexpr int IDS_HINWEIS_NAME_ERSTE = 10768, IDS_HINWEIS_NAME = 224, IDS_HINWEI
 constexpr int IDS_EINHEIT_WDW = 227, IDS_EINHEIT_LAMBDA = 228;
 // MATERIAL use flags of the lists.
 constexpr int kAlle = 0xFFFF, kLuft = 1, kDaemm = 8;
+constexpr long IDB_BAUART_1 = 20, IDB_BAUART_2 = 21;  // pictures of the picture table
 
 std::string Text(const QComboBox* c, int i) { return c && i >= 0 ? c->itemText(i).toStdString() : std::string(); }
 
@@ -108,6 +112,26 @@ CDlgBauart::CDlgBauart(CRohr& kopie, CBrantelDoc* pDoc)
     grid->setColumnStretch(6, 1);
     haupt->addLayout(grid);
 
+    // The legends of the value column: "l" and "(1/D)" in the Symbol font, the words smaller.
+    auto* legende = new QHBoxLayout;
+    QFont klein(QStringLiteral("Arial"));
+    klein.setPointSizeF(font().pointSizeF() * 0.85);
+    const struct { int nZeichen; const char* zeichen; int nText; const char* text; } legenden[] = {
+        {IDC_LEGENDE_ZEICHEN_WDW, "(1/D):", IDC_LEGENDE_WDW, "Wärmedurchlasswiderstand in m²K/W"},
+        {IDC_LEGENDE_ZEICHEN_LAMBDA, "l:", IDC_LEGENDE_LAMBDA, "Wärmeleitzahl in W/(m K)"},
+    };
+    for (const auto& l : legenden) {
+        QLabel* zeichen = label(l.nZeichen, "");
+        zeichen->setText(brn::dlg::SymbolText(QString::fromUtf8(l.zeichen)));
+        legende->addWidget(zeichen);
+        QLabel* text = label(l.nText, l.text);
+        text->setFont(klein);
+        legende->addWidget(text);
+        legende->addSpacing(16);
+    }
+    legende->addStretch(1);
+    haupt->addLayout(legende);
+
     auto* ergebnis = new QGridLayout;
     int e = 0;
     ergebnis->addWidget(label(IDC_GRUPPE_ERGEBNIS, "Kennwerte"), e++, 0, 1, 3);
@@ -143,7 +167,16 @@ CDlgBauart::CDlgBauart(CRohr& kopie, CBrantelDoc* pDoc)
         dlg.exec();
     });
     ergebnis->setColumnStretch(1, 1);
-    haupt->addLayout(ergebnis);
+    // The two pictures of the wall beside its values.
+    auto* unten = new QHBoxLayout;
+    unten->addLayout(ergebnis, 1);
+    for (int nId : {IDC_BILD1, IDC_BILD2}) {
+        auto* bild = new QFrame(this);
+        SetControlId(bild, nId);
+        bild->setFixedSize(160, 120);
+        unten->addWidget(bild, 0, Qt::AlignTop);
+    }
+    haupt->addLayout(unten);
     haupt->addStretch(1);
 
     // Binding: the lists first (their free-entry twins join the rows), then the fields.
@@ -635,10 +668,44 @@ long CDlgBauart::Eingabe(const ZidNachricht& msg)
     return 0;
 }
 
+void CDlgBauart::paintEvent(QPaintEvent* e)
+{
+    CBrnDialog::paintEvent(e);
+    QPainter dc(this);
+    DrawPicture(dc, IDC_BILD1, IDB_BAUART_1);
+    DrawPicture(dc, IDC_BILD2, IDB_BAUART_2);
+}
+
+std::optional<std::string> CDlgBauart::LangerText(int nIndex) const
+{
+    CMyComboBox* c = Liste(IDC_NAME);
+    CBauartTab* b = Datenbank().m_pBAUART.get();
+    if (!c || nIndex < 0 || nIndex >= c->count() || !b || !b->GetData() || b->GetData()->FieldIndex("KLASSI") < 0)
+        return std::nullopt;
+    const long nSatz = static_cast<long>(c->itemData(nIndex).toLongLong());
+    if (nSatz <= 0) return std::nullopt;
+    brn::CXBaseTable& t = *b->GetData();
+    const long nVorher = t.RecNo();
+    std::optional<std::string> text;
+    if (t.Go(nSatz) == 0) {
+        const std::string norm = t.FieldIndex("KLNORM") >= 0 ? CTabelle::OhneEndLeer(b->m_KLNORM.GetStr()) : std::string();
+        text = c->itemText(nIndex).toStdString() + " { " + norm + " - " + CTabelle::OhneEndLeer(b->m_KLASSI.GetStr()) + " }";
+    }
+    if (nVorher > 0) t.Go(nVorher);  // the page's other lookups keep their record
+    return text;
+}
+
 long CDlgBauart::OnZidMsg(const ZidNachricht& msg)
 {
     using namespace brn::ui;
     switch (msg.nMsg) {
+    case WM_ZID_ANZEIGETEXT:
+        if (msg.Widget() == Liste(IDC_NAME))
+            if (const std::optional<std::string> text = LangerText(static_cast<int>(msg.WZahl()))) {
+                Liste(IDC_NAME)->SetzeAnzeigeText(QString::fromStdString(*text));
+                return 1;
+            }
+        return 0;
     case WM_ZID_EINGABE:
         if (const long n = Eingabe(msg)) return n;
         break;

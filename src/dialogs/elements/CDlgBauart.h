@@ -3,6 +3,7 @@
 // manufacturer and construction type, or the materials of up to five wall layers with thickness and
 // λ or 1/D, the resulting wall thickness and thermal resistance, the roughness values and the
 // designations. Works on the section's working copy.
+#include <optional>
 #include <string>
 
 #include "dialogs/elements/CBrnDialog.h"
@@ -26,7 +27,9 @@ public:
         IDC_WDW = 1061, IDC_WANGE = 1196, IDC_RAUH = 1044, IDC_RAUH_AUSSEN = 1159, IDC_RAUH_SCHACHT = 1058,
         IDC_LBL_RAUH_AUSSEN = 1160, IDC_LBL_RAUH_SCHACHT = 1161, IDC_KLASSI = 1743, IDC_KENNZ = 1046,
         IDC_GRUPPE_ROHR = 1310, IDC_GRUPPE_DAEMM = 1311, IDC_GRUPPE_LUFT = 1312, IDC_GRUPPE_SCHACHT = 1454,
-        IDC_GRUPPE_ERGEBNIS = 1480, IDC_INFO = 1711,
+        IDC_GRUPPE_ERGEBNIS = 1480, IDC_INFO = 1711, IDC_BILD1 = 1641, IDC_BILD2 = 1642,
+        IDC_LEGENDE_WDW = 1248, IDC_LEGENDE_LAMBDA = 1649, IDC_LEGENDE_ZEICHEN_WDW = 1648,
+        IDC_LEGENDE_ZEICHEN_LAMBDA = 1650,
     };
     static constexpr int ANZ = 5;
 
@@ -39,6 +42,9 @@ public:
     void OnName(int r);
     long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
     int ExchangeWerte(bool bSpeichern) override;
+    // The open type list's text of item nIndex with the system's classification, "name { KLNORM -
+    // KLASSI }"; none for materials, headings and tables without the classification.
+    std::optional<std::string> LangerText(int nIndex) const;
 
     CMyComboBox* Liste(int nId) const;
     CParsedEdit* Edit(int nId) const;
@@ -51,6 +57,7 @@ public:
 
 protected:
     void OnInitDialog() override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     SCHICHT& Schicht(int r) const;

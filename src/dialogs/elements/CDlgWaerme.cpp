@@ -3,10 +3,12 @@
 #include <tuple>
 
 #include <QtCore/QTimer>
+#include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -27,6 +29,7 @@
 #include "elements/heatgen/CWaerme.h"
 #include "exchange/FeuerstaettenText.h"
 #include "kernel/CMEinheitListe.h"
+#include "kernel/CRechnen.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
@@ -58,7 +61,10 @@ enum : int {
     IDC_LBL_DHA = 1584, IDC_DHA = 136, IDC_EH_DHA = 137,
     IDC_FEUBR = 1044, IDC_FEUH = 104, IDC_WRZSAVE = 1238, IDC_WRZSEARCH = 1239, IDC_WRZINFO = 1645, IDC_CALCM = 1750,
     IDC_GRUPPE_TYP = 1310, IDC_GRUPPE_DATEN = 1311, IDC_GRUPPE_STUTZEN = 1312,
+    IDC_LBL_UEBERDRUCK_IST = 1048, IDC_EH_UEBERDRUCK_IST = 1045, IDC_BILD = 1641,
 };
+constexpr int kUeberdruckIst[3] = {118, 138, 139};  // full load, part load, setting value
+constexpr long IDB_WAERME = 10, IDB_WAERME_KONZENTRISCH = 11;  // pictures of the picture table
 
 enum : int {
     IDS_NORMVOLUMENSTROM = 12, IDS_NENNLEISTUNG = 13, IDS_FEUERUNGSLEISTUNG = 14, IDS_WIRKUNGSGRAD = 15,
@@ -67,7 +73,8 @@ enum : int {
     IDS_MF_VOLUMENSTROM = 10007, IDS_MF_UEBERDRUCK = 10008, IDS_MAX_UNTERDRUCK = 10933, IDS_MIN_UEBERDRUCK = 10934,
     IDS_DURCHMESSER = 8, IDS_LICHTE_WEITE = 9, IDS_LICHTE_WEITE_1 = 10, IDS_LICHTE_WEITE_2 = 11,
     IDS_PROMPT_F2_F4 = 57, IDS_PROMPT_F4 = 266, IDS_PROMPT_HERSTELLER = 10712, IDS_PROMPT_TYP = 10716,
-    IDS_PROMPT_HERSTELLER_FREI = 10711, IDS_PROMPT_TYP_FREI = 10713,
+    IDS_PROMPT_HERSTELLER_FREI = 10711, IDS_PROMPT_TYP_FREI = 10713, IDS_PROMPT_HILFE = 40,
+    IDS_FORM_RUND = 196, IDS_FORM_OVAL = 199, IDS_KONZENTRISCH = 10958, IDS_SEPARAT = 10907,
 };
 
 // Manufacturer and type take free text in their twins: an editable field with its frame.
@@ -229,6 +236,10 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
         grid->addWidget(label(z.eh, {}), r, 4);
         ++r;
     }
+    // The over-pressure the appliance had in the last calculation: shown only after one.
+    grid->addWidget(label(IDC_LBL_UEBERDRUCK_IST, QString::fromUtf8("tatsächlicher Überdruck")), r, 0);
+    for (int i = 0; i < 3; ++i) grid->addWidget(edit(kUeberdruckIst[i]), r, 1 + i);
+    grid->addWidget(label(IDC_EH_UEBERDRUCK_IST, QStringLiteral("Pa")), r++, 4);
     // The fire opening of an open fireplace takes the places of output and efficiency.
     grid->addWidget(edit(IDC_FEUBR), 1, 1);
     grid->addWidget(edit(IDC_FEUH), 2, 1);
@@ -265,6 +276,12 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     gridS->addWidget(label(IDC_LBL_DHA, QString::fromUtf8("Durchm. Verbrennungsluft. (2)")), 4, 0);
     gridS->addWidget(edit(IDC_DHA), 4, 1);
     gridS->addWidget(label(IDC_EH_DHA, "m"), 4, 2);
+    gridS->setColumnStretch(3, 1);
+    // The outlet's picture: plain or concentric, after the layout.
+    auto* bild = new QFrame(this);
+    SetControlId(bild, IDC_BILD);
+    bild->setFixedSize(160, 120);
+    gridS->addWidget(bild, 0, 4, 5, 1, Qt::AlignRight | Qt::AlignVCenter);
     haupt->addWidget(gStutzen);
     haupt->addStretch(1);
 
@@ -278,6 +295,11 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
                                                     &w.Dhw, &w.L2, &w.Dha, &w.FeuBr, &w.FeuH})
         (new CParsedEdit)->BindWert(p, this);
     if (!IstMehrfach()) (new CParsedEdit)->BindWert(&w.Beschreibung, this);
+    for (int i = 0; i < 3; ++i) {
+        m_cwdUeberdruckIst[i].Init(static_cast<unsigned short>(kUeberdruckIst[i]), 0, IDS_PROMPT_HILFE, WT_HILFE,
+                                   EA_ZAHL, EH_PA, EH_PA, IDC_EH_UEBERDRUCK_IST, WS_VORSCHLAG, 0, 0.0, 0.0);
+        (new CParsedEdit)->BindWert(&m_cwdUeberdruckIst[i], this);
+    }
     // Manufacturer and type: the lists of the heat-generator table, or by F6 free entry in a twin edit.
     w.Hersteller.m_nPromptID = IDS_PROMPT_HERSTELLER;
     w.Hersteller.m_nTasten = WT_HILFE | WT_VOREINSTELLUNG | WT_AUSWAHL | WT_EINGABE;
@@ -386,6 +408,10 @@ void CDlgWaerme::OnInitDialog()
     if (!IstMehrfach()) AddWert(&w.Beschreibung);
     Zeige(IDC_FEUBR, false);
     Zeige(IDC_FEUH, false);
+    for (int id : std::initializer_list<int>{IDC_LBL_UEBERDRUCK_IST, IDC_EH_UEBERDRUCK_IST, kUeberdruckIst[0],
+                                              kUeberdruckIst[1], kUeberdruckIst[2]})
+        Zeige(id, false);
+    if (!IstMehrfach()) ZeigeUeberdruckIst();
 
     const int art = Feuerstaette();
     if (w.m_nStatus == 0) {
@@ -431,6 +457,16 @@ void CDlgWaerme::OnInitDialog()
         if (auto* l = qobject_cast<QLabel*>(GetDlgItem(nId)))
             l->setText(QString::fromStdString(EinheitListe().GetEinheitName(pWert->m_nEinheit)));
 
+    // With a language code the fixed lists come from the string table, the outlet forms with "oval".
+    if (!brn::AppIni().GetString("Global", "SprachKZ", "").empty()) {
+        FillComboFromStrings(IDC_QFORM, IDS_FORM_RUND, IDS_FORM_OVAL);
+        if (QComboBox* konz = Liste(IDC_KONZ)) {
+            konz->clear();
+            konz->addItem(QStringLiteral("-"));
+            for (int id : {IDS_KONZENTRISCH, IDS_SEPARAT}) konz->addItem(QString::fromStdString(brn::LoadString(id)));
+        }
+    }
+
     auto* brst = qobject_cast<QComboBox*>(GetDlgItem(IDC_BRENNSTOFF));
     const BrennstoffTabelle& tab = Brennstoffe();
     for (int i = 0; i <= tab.count; ++i) brst->addItem(QString::fromStdString(brn::LoadString(tab.rows[i].RESID)));
@@ -467,6 +503,36 @@ void CDlgWaerme::OnInitDialog()
     if (art == 2) SetAbluftanlage();
     ExchangeWerte(false);
     if (CheckWerte()) brst->setFocus();
+}
+
+void CDlgWaerme::ZeigeUeberdruckIst()
+{
+    const CWaerme& w = m_Waerme;
+    const bool bUeberdruckAnlage = w.Aufbau && w.Aufbau->Ueberdruck.m_sW != 0;
+    if (!m_pDoc || m_pDoc->ErgebnisGueltig == 0 || bUeberdruckAnlage || w.PwuFlag == 0) return;
+    Zeige(IDC_LBL_UEBERDRUCK_IST, true);
+    Zeige(IDC_EH_UEBERDRUCK_IST, true);
+    const auto zeige = [this](int i, double dWert) {
+        m_cwdUeberdruckIst[i].m_dW = dWert;
+        AddWert(&m_cwdUeberdruckIst[i]);
+        Zeige(kUeberdruckIst[i], true);
+        // A result of the calculation, not an input.
+        if (CParsedEdit* e = Edit(kUeberdruckIst[i])) e->SetReadOnly(true);
+    };
+    if (w.Einstellwert.m_sW != 0) {
+        zeige(2, w.GetFallWert(BF_VOLLLAST));
+    } else {
+        zeige(0, w.GetFallWert(BF_VOLLLAST));
+        if (w.Teillast.m_sW != 0) zeige(1, w.GetFallWert(BF_TEILLAST));
+    }
+}
+
+void CDlgWaerme::paintEvent(QPaintEvent* e)
+{
+    CBrnDialog::paintEvent(e);
+    QPainter dc(this);
+    const bool bKonzentrisch = m_Waerme.Aufbau && m_Waerme.Aufbau->IsAnordnung(0x00010000);
+    DrawPicture(dc, IDC_BILD, bKonzentrisch ? IDB_WAERME_KONZENTRISCH : IDB_WAERME);
 }
 
 bool CDlgWaerme::DatenAustausch(bool bSpeichern)

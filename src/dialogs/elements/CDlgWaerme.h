@@ -8,6 +8,7 @@
 #include <QtCore/QPointer>
 
 #include "dialogs/elements/CBrnDialog.h"
+#include "kernel/CWDouble.h"
 
 class CBrantelDoc;
 class CCalcMassenstrom;
@@ -132,9 +133,13 @@ public:
     bool m_bInUebernahme = false;
     QPointer<CLuftAnschluss> m_pLuftAnschluss;
 
+    // The over-pressure the appliance had in the last calculation (full load, part load, setting value).
+    CWDouble m_cwdUeberdruckIst[3];
+
 protected:
     void OnInitDialog() override;
     bool DatenAustausch(bool bSpeichern) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     // F6 on a field; 1 when handled.
@@ -150,5 +155,8 @@ private:
     void Binde(CWerte& w);
     void Setze(int nEdit, CWerte& w);
     void Zeige(int nId, bool bAn);
+    // The row "tatsächlicher Überdruck" after a valid calculation of a negative-pressure system
+    // whose appliance is given with over-pressure.
+    void ZeigeUeberdruckIst();
     void Beschrifte(int nId, int nString);
 };

@@ -106,6 +106,7 @@ std::unique_ptr<QWidget> OberFlTemp(CShotKontext& ctx)
 }
 
 const bool kAufRaum = RegisterShot("aufraum", [](CShotKontext& ctx) { return AufRaum(ctx, 0, 3.0); });
+const bool kAufRaumVerbund = RegisterShot("aufraum_verbund", [](CShotKontext& ctx) { return AufRaum(ctx, 1, 4.0); });
 const bool kAufRaumManuell = RegisterShot("aufraum_manuell", [](CShotKontext& ctx) { return AufRaum(ctx, 2, 12.0); });
 const bool kAufRaumLeitung = RegisterShot("aufraum_leitung", [](CShotKontext& ctx) { return AufRaum(ctx, 3, 0.0); });
 const bool kAufRaumMF = RegisterShot("aufraum_mf", AufRaumMF);

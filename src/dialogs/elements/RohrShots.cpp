@@ -41,6 +41,12 @@ const bool kGeometVerb = RegisterShot("geometrie_verbindungsstueck", [](CShotKon
                                                      [](CVerb& v) { return new CDlgGeomet(v); });
 });
 
+const bool kGeometSchorn = RegisterShot("geometrie_schornstein", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
+    CBrantelDoc& doc = ctx.Dokument("Holzofen-Mauerwerk.bn1");
+    return std::make_unique<CRohrSeiteAllein<CSchorn>>(*doc.SchornListe.front(),
+                                                       [](CSchorn& s) { return new CDlgGeomet(s); });
+});
+
 const bool kGeometVersatz = RegisterShot("geometrie_schornstein_versatz", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
     CBrantelDoc& doc = ctx.Dokument("Holzofen-Mauerwerk.bn1");
     CSchorn s = *doc.SchornListe.front();

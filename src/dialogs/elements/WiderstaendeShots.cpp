@@ -102,6 +102,19 @@ const bool kLeitung = RegisterShot("verbrennungsluftleitung", [](CShotKontext& c
         QSize(720, 620));
 });
 
+const bool kLeitungVerb = RegisterShot("verbrennungsluftleitung_verbindungsstueck", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
+    ctx.Dokument("Holzofen-Mauerwerk.bn1");
+    return std::make_unique<CAllein<CVerbLuft, CDlgVLuftLeitung>>(
+        [](CVerbLuft& l) {
+            l.Form.m_sW = 0;
+            l.Laenge.m_dW = 1.2;
+            l.Durchmesser.m_dW = 0.125;
+            l.BildNr = 63;
+            return new CDlgVLuftLeitung(l);
+        },
+        QSize(720, 620));
+});
+
 const bool kUeberStroem = RegisterShot("ueberstroemoeffnung", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
     ctx.Dokument("Holzofen-Mauerwerk.bn1");
     return std::make_unique<CAllein<CUeberStroem, CDlgUeberStroem>>(
@@ -126,6 +139,14 @@ const bool kDaemmung = RegisterShot("kopf_daemmung_schichten", [](CShotKontext& 
         k.bWdwSchichten = 1;
         k.wdw.m_aSchicht[0].m_cwstrName.m_cs = "Mineralwolle";
         k.wdw.m_aSchicht[0].m_cwdDicke.m_dW = 0.05;
+        return new CDlgSKopf(k);
+    });
+});
+
+const bool kDaemmungKalt = RegisterShot("kopf_daemmung_kaltbereich", [](CShotKontext& ctx) -> std::unique_ptr<QWidget> {
+    ctx.Dokument("Holzofen-Mauerwerk.bn1");
+    return std::make_unique<CAllein<CSKopf, CDlgSKopf>>([](CSKopf& k) {
+        k.cwsDaemmArt.m_sW = CSKopf::DAEMM_FREI_KALT;
         return new CDlgSKopf(k);
     });
 });
