@@ -572,7 +572,11 @@ bool CBrantelApp::WinHelp(int nKontext, int /*nBefehl*/)
     if (!IsHelpTopic(nThema)) nThema = 1;
     const std::string seite = GetHelpPage(nThema);
     const fs::path ordner = brn::InstallFolder() / "help";
-    return ZeigeHilfeDatei(seite.empty() ? ordner / kStartseite : ordner / fs::path(seite).filename());
+    fs::path datei = seite.empty() ? ordner / kStartseite : ordner / fs::path(seite).filename();
+    // A topic whose page is not shipped opens the help's start page, as a topic without a page does.
+    std::error_code ec;
+    if (!fs::is_regular_file(datei, ec)) datei = ordner / kStartseite;
+    return ZeigeHilfeDatei(datei);
 }
 
 bool CBrantelApp::ZeigeHilfeDatei(const fs::path& datei)

@@ -39,6 +39,7 @@ constexpr int kDruckenStandard = 40041;
 constexpr int kShellDrucken = 57608;
 constexpr int kAnsichtDrucken = 57607;
 constexpr int kAnsichtVorschau = 57609;
+constexpr int kBerechnungFertig = 1065;
 
 // Print modes of the report job.
 constexpr int kModusExport = 0;
@@ -398,7 +399,7 @@ bool CBrantelView::OnCommand(int nId)
     case kDrucker1: Drucken(kModusDrucker1); return true;
     case kDrucker2: Drucken(kModusDrucker2); return true;
     case kDruckenStandard: Drucken(kModusStandard); return true;
-    case kShellDrucken: OnShellDrucken(kModusStandard); return true;
+    case kShellDrucken: OnShellDrucken(); return true;
     case brn::ID_DRUCKER_DEFINIEREN:
         if (Fabriken().druckerDefinieren)
             Fabriken().druckerDefinieren(*this);
@@ -407,6 +408,9 @@ bool CBrantelView::OnCommand(int nId)
         return true;
     case kAnsichtDrucken:
     case kAnsichtVorschau: return true;  // no menu item uses them
+    case kBerechnungFertig:
+        if (Fabriken().berechnungFertig) Fabriken().berechnungFertig(*this);
+        return true;
     // ---- results
     case brn::ID_INFO: OnInfo(); return true;
     case brn::ID_MASSNAHMEN: OnMassnahmen(); return true;
@@ -547,20 +551,21 @@ long CBrantelView::OnDlgClose(long wParam, long lParam)
 
 // ---------------------------------------------------------------- printing
 
-void CBrantelView::Drucken(int nModus)
+bool CBrantelView::Drucken(int nModus, const std::string& drucker)
 {
     if (!Fabriken().drucken) {
         NichtVerfuegbar("Drucken");
-        return;
+        return false;
     }
-    Fabriken().drucken(*this, nModus, {}, {}, {});
+    // The printer of the print-to mode travels where the format goes otherwise.
+    return Fabriken().drucken(*this, nModus, drucker, {}, {});
 }
 
-void CBrantelView::OnShellDrucken(int nModus)
+bool CBrantelView::OnShellDrucken(const std::string& drucker)
 {
     // The shell prints a project that has not been calculated: the calculation runs to its end first.
     if (!m_doc.ErgebnisGueltig) OnCommand(brn::ID_BERECHNUNG);
-    Drucken(nModus);
+    return drucker.empty() ? Drucken(kModusStandard) : Drucken(kModusDruckenAuf, drucker);
 }
 
 void CBrantelView::Beenden(int nStatus)

@@ -97,6 +97,9 @@ struct CAnsichtFabriken {
     std::function<void(CBrantelView&)> dokumentHaken;
     // The start cross-section of a multiple-occupancy optimisation; -1 cancels.
     std::function<int(CBrantelView&, const CBrantelDoc::StartQuerschnittWahl&)> startQuerschnitt;
+    // Command 1065 after a calculation of the automatic modes that keep the window: the write-back
+    // of the request. Empty: nothing to write back.
+    std::function<void(CBrantelView&)> berechnungFertig;
     // Ends the program's message loop with that exit status. Empty: QCoreApplication::exit.
     std::function<void(int nStatus)> beenden;
 };
@@ -156,6 +159,10 @@ public:
     // Timer, master, menus; the window calls it once the view is in place.
     void OnInitialUpdate();
     void OnActivateView(bool bAktiv);
+    // The print verbs of the shell (57608): a project without a valid result is calculated first,
+    // then printed on the default printer, or on the named one when drucker is not empty. True when
+    // it was printed.
+    bool OnShellDrucken(const std::string& drucker = {});
     // A command of the menus, the keys or the queue; false when the view has none of that id.
     bool OnCommand(int nId);
     bool OnUpdateCommand(int nId, QAction* pAction);
@@ -239,9 +246,8 @@ private:
     void ZeigeElement(CISCBase* pElement);
     void OnElementDialog(int nBefehl, int nDlgId);
     void AnwendenElementDialog(int nCode, bool bAussen);
-    void Drucken(int nModus);
+    bool Drucken(int nModus, const std::string& drucker = {});
     void OnKommandoExport();
-    void OnShellDrucken(int nModus);
     void Beenden(int nStatus);
     void UpdateMenus();
     // The node or marker under the client point; false when none.

@@ -3,6 +3,7 @@
 #include <QtWidgets/QApplication>
 
 #include "app/CBrantelApp.h"
+#include "app/CBrantelView.h"
 #include "app/CDlgVoreinstellung.h"
 #include "app/CStartDialoge.h"
 #include "database/AnwenderDaten.h"
@@ -20,6 +21,7 @@
 #include "platform/ProgramState.h"
 #include "reports/CDlgFormularKonf.h"
 #include "reports/COFTPrint.h"
+#include "reports/DruckerEinrichtung.h"
 
 bool VoreinstellungenDialog(CVoreinstellungWerte& w)
 {
@@ -50,6 +52,14 @@ void SetzeDesktopDialoge(CAppDialoge& dialoge)
         dlg.exec();
     };
     dialoge.voreinstellungen = VoreinstellungenDialog;
+    // The print verbs of the shell go to the view of the opened project, as its command 57608.
+    dialoge.drucken = [](CBrantelDoc& doc, const CCmdLineInfo& cmd) {
+        for (CBrantelView* v : CBrantelView::AlleAnsichten())
+            if (&v->GetDocument() == &doc)
+                return v->OnShellDrucken(cmd.m_nShellCommand == CCmdLineInfo::FilePrintTo ? cmd.m_strPrinterName : std::string());
+        return false;
+    };
+    dialoge.druckerEinrichtung = [] { brn::reports::DruckerEinrichten(QApplication::activeWindow()); };
     // Master data: the place table, the user data (the application's set in, on OK back) and the
     // base-data page's place search with the altitude warning.
     dialoge.orte = [] {

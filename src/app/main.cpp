@@ -16,6 +16,7 @@
 #include "exchange/gui/AutomatikLauf.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
+#include "reports/LlReport.h"
 #include "ui/DesktopSinks.h"
 #include "ui/DesktopStil.h"
 
@@ -59,6 +60,20 @@ int main(int argc, char** argv)
     // calculation of this program with the catalogues it found, not the result stored in the file.
     if (const char* wert = std::getenv("BRN_TEST_NEU_BERECHNEN"); wert && *wert == '1')
         brantel.m_dialoge.nachDemOeffnen = [](CBrantelDoc& doc) { doc.OnBerechnung(); };
+    // For the checks of the whole program: printers that write PDF files. BRN_TEST_DRUCKER names
+    // them (separated by commas; set but empty: no printer at all), BRN_TEST_DRUCKAUSGABE is the
+    // folder their files go to.
+    if (const char* namen = std::getenv("BRN_TEST_DRUCKER")) {
+        std::vector<std::string> drucker;
+        std::string rest = namen;
+        while (!rest.empty()) {
+            const std::size_t komma = rest.find(',');
+            if (const std::string name = rest.substr(0, komma); !name.empty()) drucker.push_back(name);
+            rest = komma == std::string::npos ? std::string() : rest.substr(komma + 1);
+        }
+        const char* ordner = std::getenv("BRN_TEST_DRUCKAUSGABE");
+        brn::reports::LlSetzeDateiDrucker(std::move(drucker), ordner ? ordner : ".");
+    }
     if (!brantel.InitInstance()) {
         brantel.ExitInstance();
         return 1;

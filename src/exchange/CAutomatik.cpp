@@ -9,12 +9,14 @@ AutomatikErgebnis FuehreAnfrageAus(CBrantelDoc& doc, const CStartModus& modus,
 {
     AutomatikErgebnis e;
     const bool bDebug = modus.m_nDebug != 0;
-    CAnfrage anfrage;
+    auto pAnfrage = std::make_shared<CAnfrage>();
+    CAnfrage& anfrage = *pAnfrage;
     switch (ImportAnfrage(doc, anfrage, modus.m_strIn, modus.m_strOut, bDebug, &e.meldung)) {
     case AnfrageImport::Fehler: e.nStatus = 1; return e;
     case AnfrageImport::OhneBerechnung: e.bFensterBleibt = true; return e;
     case AnfrageImport::Berechnen: break;
     }
+    e.anfrage = pAnfrage;
     const CBrantelDoc::Folgebefehle folge = doc.OnBerechnung();
     if (!folge.Enthaelt(kBefehlBerechnungFertig)) {
         // The input check stopped the calculation and asks for an element page nobody can show.

@@ -97,8 +97,11 @@ void CDlgDruckerDEF::OnDefinieren2() { DefineDrucker(m_strDrucker2, "Drucker2", 
 
 void CDlgDruckerDEF::OnHilfe()
 {
+    // The application's help says itself when it cannot show the page.
     const auto& hilfe = brn::ui::ZidUmgebung().hilfe;
-    if (!hilfe || !hilfe(kHilfeKontext, brn::ui::HELP_CONTEXT))
+    if (hilfe)
+        hilfe(kHilfeKontext, brn::ui::HELP_CONTEXT);
+    else
         Messages().Show(LoadString(IDS_HILFE_FEHLER), MB_OK, MB_ICONWARNING, IDOK);
 }
 

@@ -131,6 +131,19 @@ DruckerListe& EigeneDrucker()
     return d;
 }
 
+// The folder of the printers that write PDF files; empty: the printers are devices.
+fs::path& DateiDruckerOrdner()
+{
+    static fs::path p;
+    return p;
+}
+
+std::string& GewaehlterDrucker()
+{
+    static std::string s;
+    return s;
+}
+
 CLlJob* Job(int job)
 {
     auto it = Jobs().find(job);
@@ -816,7 +829,13 @@ int LlPrint(int job)
             }
         } else if (j->m_ziel == Ziel::Drucker) {
             j->m_drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            if (!j->m_strDrucker.empty()) j->m_drucker->setPrinterName(QString::fromStdString(j->m_strDrucker));
+            const std::string name = j->m_strDrucker.empty() ? LlStandardDrucker() : j->m_strDrucker;
+            if (!DateiDruckerOrdner().empty()) {
+                j->m_drucker->setOutputFormat(QPrinter::PdfFormat);
+                j->m_drucker->setOutputFileName(QString::fromStdString((DateiDruckerOrdner() / (name + ".pdf")).string()));
+            } else if (!name.empty()) {
+                j->m_drucker->setPrinterName(QString::fromStdString(name));
+            }
             j->m_drucker->setFullPage(true);
             j->m_drucker->setPageSize(seite);
             j->m_drucker->setPageOrientation(j->m_einstellung.nAusrichtung ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -966,7 +985,28 @@ std::vector<std::string> LlDrucker()
     return namen;
 }
 
-void LlSetzeDruckerListe(std::vector<std::string> drucker, bool bEigene) { EigeneDrucker() = {bEigene, std::move(drucker)}; }
+void LlSetzeDruckerListe(std::vector<std::string> drucker, bool bEigene)
+{
+    EigeneDrucker() = {bEigene, std::move(drucker)};
+    DateiDruckerOrdner().clear();
+}
+
+void LlSetzeDateiDrucker(std::vector<std::string> drucker, const fs::path& ordner)
+{
+    EigeneDrucker() = {true, std::move(drucker)};
+    DateiDruckerOrdner() = ordner;
+}
+
+std::string LlStandardDrucker()
+{
+    const auto alle = LlDrucker();
+    if (!GewaehlterDrucker().empty() && std::find(alle.begin(), alle.end(), GewaehlterDrucker()) != alle.end())
+        return GewaehlterDrucker();
+    if (EigeneDrucker().bEigene) return alle.empty() ? std::string() : alle.front();
+    return QPrinterInfo::defaultPrinterName().toStdString();
+}
+
+void LlSetzeStandardDrucker(const std::string& drucker) { GewaehlterDrucker() = drucker; }
 
 const std::vector<LlSeitenEintrag>& LlSeitenProtokoll() { return Protokoll(); }
 const std::vector<QImage>& LlVorschauSeiten() { return Vorschau(); }

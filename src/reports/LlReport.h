@@ -137,6 +137,14 @@ bool LeseDruckerDatei(const std::filesystem::path& datei, std::string& drucker, 
 // Installed printers (tests set a list of their own; empty: the system's).
 std::vector<std::string> LlDrucker();
 void LlSetzeDruckerListe(std::vector<std::string> drucker, bool bEigene);
+// Printers that write their pages as a PDF file "<ordner>/<name>.pdf" instead of a device: the only
+// installed ones while set (the first is the system's default printer). An empty list: none at all.
+void LlSetzeDateiDrucker(std::vector<std::string> drucker, const std::filesystem::path& ordner);
+// The printer a job without a printer of its own prints on: the one chosen in the printer set-up
+// while it is installed, else the system's default printer (empty: none known).
+std::string LlStandardDrucker();
+// The printer set-up's choice for this run; empty returns to the system's default printer.
+void LlSetzeStandardDrucker(const std::string& drucker);
 
 // The page log of the last job that printed (kept after it is closed, until the next print starts).
 const std::vector<LlSeitenEintrag>& LlSeitenProtokoll();

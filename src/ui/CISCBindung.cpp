@@ -495,13 +495,14 @@ void CISCBindung::PostOK()
 
 void CISCBindung::Hilfe(int nKontext)
 {
-    bool bGezeigt = false;
+    // The application's help says itself when it cannot show the page.
     if (const auto& hilfe = ZidUmgebung().hilfe) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        bGezeigt = hilfe(nKontext, HELP_CONTEXT);
+        hilfe(nKontext, HELP_CONTEXT);
         QApplication::restoreOverrideCursor();
+        return;
     }
-    if (!bGezeigt) brn::Messages().Show(brn::LoadString(brn::IDS_HILFE_FEHLER), brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
+    brn::Messages().Show(brn::LoadString(brn::IDS_HILFE_FEHLER), brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
 }
 
 // ---- Painting ----

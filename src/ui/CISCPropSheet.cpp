@@ -57,8 +57,11 @@ CISCPropSheet::CISCPropSheet(int nTitelId, QWidget* pParent, int nErsteSeite)
     connect(m_pOK, &QPushButton::clicked, this, &CISCPropSheet::OnOK);
     connect(m_pAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pHilfe, &QPushButton::clicked, this, [this] {
+        // The application's help says itself when it cannot show the page.
         const auto& hilfe = brn::ui::ZidUmgebung().hilfe;
-        if (!hilfe || !hilfe(m_nHilfeId, brn::ui::HELP_CONTEXT))
+        if (hilfe)
+            hilfe(m_nHilfeId, brn::ui::HELP_CONTEXT);
+        else
             brn::Messages().Show(brn::LoadString(brn::IDS_HILFE_FEHLER), brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
     });
     // The tab bar has already moved when it tells; a page that refuses is put back at once.

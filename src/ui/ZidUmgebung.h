@@ -18,8 +18,8 @@ namespace brn::ui {
 inline constexpr int HELP_CONTEXT = 0x0001;
 
 struct CZidUmgebung {
-    // The application's help operation (context, command); false when the help could not be shown.
-    // Empty: no help, reported like a refused help call.
+    // The application's help operation (context, command); false when the help could not be shown,
+    // which it has then told the user itself. Empty: no help, which the caller reports (61703).
     std::function<bool(int nKontext, int nBefehl)> hilfe;
     // The main window's status bar: its message area is the first pane (prompt mode 2).
     QPointer<QStatusBar> statusleiste;

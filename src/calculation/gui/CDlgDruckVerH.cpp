@@ -122,7 +122,10 @@ void CDlgDruckVerH::OnAbsperrvorrichtung()
 
 void CDlgDruckVerH::OnHilfe()
 {
+    // The application's help says itself when it cannot show the page.
     const auto& h = brn::ui::ZidUmgebung().hilfe;
-    if (!h || !h(brn::rechnen::IDH_DRUCKVERH, brn::ui::HELP_CONTEXT))
+    if (h)
+        h(brn::rechnen::IDH_DRUCKVERH, brn::ui::HELP_CONTEXT);
+    else
         brn::Messages().Show(brn::LoadString(brn::IDS_HILFE_FEHLER), brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
 }

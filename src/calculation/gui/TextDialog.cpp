@@ -40,8 +40,11 @@ QPlainTextEdit* BaueTextDialog(QDialog& dlg, int nTextId, const QString& titel, 
     layout->addLayout(knoepfe);
     QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
     QObject::connect(hilfe, &QPushButton::clicked, &dlg, [nHilfeKontext] {
+        // The application's help says itself when it cannot show the page.
         const auto& h = brn::ui::ZidUmgebung().hilfe;
-        if (!h || !h(nHilfeKontext, brn::ui::HELP_CONTEXT))
+        if (h)
+            h(nHilfeKontext, brn::ui::HELP_CONTEXT);
+        else
             brn::Messages().Show(brn::LoadString(brn::IDS_HILFE_FEHLER), brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
     });
     return text;

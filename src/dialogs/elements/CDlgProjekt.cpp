@@ -63,6 +63,7 @@ void Richte(CWString& w, int nPrompt, unsigned short nTasten)
 CDlgProjekt::CDlgProjekt(int nVorlage, QWidget* pParent, CProjekt& kopie)
     : CBrnDialog(nVorlage, pParent, &kopie, PROMPT_KEINE), m_Projekt(kopie)
 {
+    m_nHilfeId = kHilfeProjekt;
 }
 
 QComboBox* CDlgProjekt::Bearbeiter() const { return qobject_cast<QComboBox*>(GetDlgItem(IDC_BEARBEITER)); }

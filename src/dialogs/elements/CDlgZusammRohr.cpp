@@ -102,9 +102,11 @@ int CDlgZusammRohr::exec()
 
 void CDlgZusammRohr::OnHilfe()
 {
-    bool bGezeigt = false;
-    if (const auto& hilfe = brn::ui::ZidUmgebung().hilfe) bGezeigt = hilfe(IDH_ZUSAMMROHR, brn::ui::HELP_CONTEXT);
-    if (!bGezeigt) brn::Messages().Show(brn::LoadString(brn::IDS_HILFE_FEHLER), brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
+    // The application's help says itself when it cannot show the page.
+    if (const auto& hilfe = brn::ui::ZidUmgebung().hilfe)
+        hilfe(IDH_ZUSAMMROHR, brn::ui::HELP_CONTEXT);
+    else
+        brn::Messages().Show(brn::LoadString(brn::IDS_HILFE_FEHLER), brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
 }
 
 void CDlgZusammRohr::paintEvent(QPaintEvent* e)

@@ -97,8 +97,11 @@ CDlgBemerk::CDlgBemerk(QWidget* pParent) : QDialog(pParent)
     connect(knopf(IDC_LOESCHEN), &QPushButton::clicked, this, &CDlgBemerk::OnLoeschen);
     connect(knopf(brn::IDC_ABBRECHEN), &QPushButton::clicked, this, &CDlgBemerk::reject);
     connect(knopf(brn::ID_ZID_HILFE), &QPushButton::clicked, this, [] {
+        // The application's help says itself when it cannot show the page.
         const auto& hilfe = brn::ui::ZidUmgebung().hilfe;
-        if (!hilfe || !hilfe(IDH_BEMERKUNG, brn::ui::HELP_CONTEXT))
+        if (hilfe)
+            hilfe(IDH_BEMERKUNG, brn::ui::HELP_CONTEXT);
+        else
             Meldung(IDS_HILFE_FEHLER, brn::MB_ICONWARNING);
     });
     connect(m_pFett, &QPushButton::clicked, this, [this] { OnFormat(IDC_FETT); });

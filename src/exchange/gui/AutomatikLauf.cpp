@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/CBrantelApp.h"
+#include "app/CBrantelView.h"
 #include "document/CBrantelDoc.h"
+#include "exchange/CAnfrage.h"
 #include "exchange/CAustauschDatei.h"
 #include "exchange/CAutomatik.h"
 #include "exchange/CPortal.h"
@@ -106,7 +108,18 @@ bool AutomatikLauf(CBrantelApp& app, CBrantelDoc& doc)
     if (m.m_bModusSovrena) {
         const AutomatikErgebnis e = FuehreAnfrageAus(doc, m, [&app] { return app.StartAngebot(); });
         if (!e.meldung.empty()) Stderr(e.meldung);
-        if (!e.bFensterBleibt || m.Versteckt()) app.m_nEndeNachStart = e.nStatus;
+        if (!e.bFensterBleibt || m.Versteckt()) {
+            app.m_nEndeNachStart = e.nStatus;
+        } else if (e.anfrage) {
+            // The window stays (DEBUG): each later calculation in it answers the request again.
+            CBrantelView::Fabriken().berechnungFertig = [anfrage = e.anfrage, in = m.m_strIn,
+                                                         out = m.m_strOut](CBrantelView& v) {
+                std::string meldung;
+                const auto angebot = [] { return CBrantelApp::Get() && CBrantelApp::Get()->StartAngebot(); };
+                WriteAntwort(v.GetDocument(), *anfrage, in, out, angebot, &meldung);
+                if (!meldung.empty()) Stderr(meldung);
+            };
+        }
         return true;
     }
     if (m.m_bModusKestral) {
