@@ -490,6 +490,9 @@ void CBrantelView::OnElementDialog(int nBefehl, int nDlgId)
     m_pDlgElement = Fabriken().elementDialog(*this, nDlgId);
     if (!m_pDlgElement) return;
     m_nDlgId = nDlgId;
+    // The page is a window of its own beside the master: the main window's keys reach their
+    // commands from it as well.
+    brn::ui::UebernimmKurzbefehle(m_pDlgElement->Fenster());
     m_pDlgElement->Fenster()->show();
 }
 
