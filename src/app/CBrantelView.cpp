@@ -540,10 +540,14 @@ long CBrantelView::OnDlgClose(long wParam, long lParam)
         AnwendenElementDialog(nCode, true);
         CloseElementDialog();
         break;
-    default:
+    default: {
+        // The page's navigation bar chose an element: its input opens once the page has gone.
+        const auto [nArt, nIndex] = nCode == 1 ? m_pDlgElement->GeheZu() : std::pair<long, long>{0, 0};
         AnwendenElementDialog(nCode, false);
         CloseElementDialog();
+        if (nArt != 0) OnNavigate(nArt, nIndex);
         break;
+    }
     }
     return 1;
 }
