@@ -75,10 +75,18 @@ public:
     {
         if (m_pDlg) m_pDlg->CloseWithoutNotify();
     }
-    CBrantelDoc::Folgebefehle Anwenden(CBrantelDoc& doc, int nCode, bool) override
+    CBrantelDoc::Folgebefehle Anwenden(CBrantelDoc& doc, int nCode, bool bAussen) override
     {
         if (!m_pDlg) return {};
-        return doc.UebernehmeSauger(m_pDlg->m_Sauger, nCode);
+        CBrantelDoc::Folgebefehle folge = doc.UebernehmeSauger(m_pDlg->m_Sauger, nCode);
+        // A command the page's navigation bar chose follows once the fan is taken over.
+        if (nCode > 3 && !bAussen) folge.Add(nCode);
+        return folge;
+    }
+    std::pair<long, long> GeheZu() const override
+    {
+        if (!m_pDlg) return {0, 0};
+        return {m_pDlg->m_nGeheZuW, m_pDlg->m_nGeheZuL};
     }
 
 private:

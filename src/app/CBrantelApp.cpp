@@ -18,6 +18,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 
+#include "app/CBrantelView.h"
 #include "app/CDokumentFenster.h"
 #include "app/CMainFrame.h"
 #include "database/AnwenderDaten.h"
@@ -47,6 +48,26 @@ constexpr int IDR_DOKUMENT = 129;  // the document window's resource
 constexpr const char* kStartseite = "index.htm";
 
 std::string ProgrammName() { return brn::LoadString(brn::IDS_PROGRAMMNAME); }
+
+// The views of a document being read before its window exists: it has no pages, so what it asks of
+// pages reaches none (those open in other windows are not its own); its commands and updates go
+// on to the program's views.
+class CAnsichtBeimLesen : public brn::IViewBridge {
+public:
+    explicit CAnsichtBeimLesen(brn::IViewBridge* pProgramm) : m_pProgramm(pProgramm) {}
+    void PostCommand(int nBefehl) override
+    {
+        if (m_pProgramm) m_pProgramm->PostCommand(nBefehl);
+    }
+    void UpdateAllViews(int nHinweis) override
+    {
+        if (m_pProgramm) m_pProgramm->UpdateAllViews(nHinweis);
+    }
+    bool CloseElementDialogs(int) override { return true; }
+
+private:
+    brn::IViewBridge* m_pProgramm;
+};
 
 // A note of the windowless start on stderr.
 void MeldeStderr(const std::string& text) { std::fprintf(stderr, "brantel: %s\n", text.c_str()); }
@@ -323,7 +344,12 @@ CBrantelDoc* CBrantelApp::OpenDocumentFile(const fs::path& pfad)
     }
     auto pDoc = std::make_unique<CBrantelDoc>();
     AddDocument(pDoc.get());
-    if (!pDoc->OnOpenDocument(pfad)) {
+    // Read before its window exists: it has no pages of its own to close.
+    CAnsichtBeimLesen lesen(brn::ProgramState().m_view);
+    pDoc->SetView(&lesen);
+    const bool bGelesen = pDoc->OnOpenDocument(pfad);
+    pDoc->SetView(nullptr);
+    if (!bGelesen) {
         RemoveDocument(pDoc.get());
         return nullptr;
     }
@@ -339,7 +365,8 @@ void CBrantelApp::OnFileOpen()
 {
     CBrantelDoc* pAktiv = DokumentFuerWert();
     // Open element input of the active window is discarded first.
-    if (m_pMainFrame && m_pMainFrame->AktivesFenster()) brn::ProgramState().m_view->CloseElementDialogs(-4);
+    if (m_pMainFrame)
+        if (CDokumentFenster* f = m_pMainFrame->AktivesFenster(); f && f->View()) f->View()->CloseElementDialogs(-4);
     if (pAktiv) pAktiv->BelegungFilter = -1;
 
     std::error_code ec;

@@ -494,6 +494,9 @@ void CBrantelView::OnElementDialog(int nBefehl, int nDlgId)
     m_pDlgElement = Fabriken().elementDialog(*this, nDlgId);
     if (!m_pDlgElement) return;
     m_nDlgId = nDlgId;
+    // The page is a window of its own beside the master: the main window's keys reach their
+    // commands from it as well.
+    brn::ui::UebernimmKurzbefehle(m_pDlgElement->Fenster());
     m_pDlgElement->Fenster()->show();
 }
 
@@ -541,10 +544,14 @@ long CBrantelView::OnDlgClose(long wParam, long lParam)
         AnwendenElementDialog(nCode, true);
         CloseElementDialog();
         break;
-    default:
+    default: {
+        // The page's navigation bar chose an element: its input opens once the page has gone.
+        const auto [nArt, nIndex] = nCode == 1 ? m_pDlgElement->GeheZu() : std::pair<long, long>{0, 0};
         AnwendenElementDialog(nCode, false);
         CloseElementDialog();
+        if (nArt != 0) OnNavigate(nArt, nIndex);
         break;
+    }
     }
     return 1;
 }

@@ -505,7 +505,8 @@ bool CBrantelDoc::KannRauchsauger() const
 CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeSauger(const CSauger& bearbeitet, int nSchliessArt)
 {
     Folgebefehle folge;
-    if (nSchliessArt == 1) {
+    // Every close but the cancel stored the page: "Weiter", or a command its navigation bar chose.
+    if (nSchliessArt != 2) {
         if (Sauger.IsChanged(bearbeitet)) {
             Sauger.Copy(bearbeitet);
             m_bModified = true;

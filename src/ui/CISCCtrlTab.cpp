@@ -2,6 +2,7 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QStackedWidget>
 
 #include "ui/ControlId.h"
 #include "ui/ZidMsg.h"
@@ -61,4 +62,13 @@ void CISCCtrlTab::focusInEvent(QFocusEvent* e)
     const auto i = ende ? stops.indexOf(ende) : -1;
     QWidget* ziel = i > 0 ? stops[i - 1] : stops.back();
     ziel->setFocus(Qt::BacktabFocusReason);
+}
+
+CISCTabSeiten::CISCTabSeiten(QWidget* pParent) : QTabWidget(pParent), m_pLeiste(new CISCCtrlTab(this))
+{
+    setTabBar(m_pLeiste);
+    // The sub-pages' host: their keys (Ctrl+Tab) go to the page that owns the tab control.
+    setProperty("brn_tabseiten", true);
+    if (auto* stapel = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        stapel->setProperty("brn_tabseiten", true);
 }

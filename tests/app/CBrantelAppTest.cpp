@@ -412,7 +412,8 @@ TEST_F(App, OpenClosesElementInputAndFiltersBothKindsWhileTheDialogIsOpen)
         return std::optional<fs::path>();
     };
     brn::ui::Befehl(brn::ID_FILE_OPEN)->trigger();
-    EXPECT_EQ(brn::HeadlessView().m_closes, std::vector<int>{-4});
+    // The window in front is told itself; the request does not go to every view.
+    EXPECT_TRUE(brn::HeadlessView().m_closes.empty());
     EXPECT_EQ(nFilterImDialog, -1);
     EXPECT_EQ(doc->BelegungFilter, 0);
     EXPECT_EQ(a.m_arrDocs.size(), 1u);  // cancelled: nothing opened

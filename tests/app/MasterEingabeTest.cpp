@@ -17,6 +17,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTreeWidget>
 
 #include "app/AnsichtFabriken.h"
@@ -31,6 +32,7 @@
 #include "dialogs/elements/CBrnDialog.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/CDlgWaerme.h"
+#include "dialogs/elements/CDlgWrzKennlinien.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "platform/ProgramState.h"
@@ -352,4 +354,49 @@ TEST_F(MasterEingabe, EscapeOnTheHeatGeneratorPageCancelsTheMaster)
     EXPECT_FALSE(Master().isVisible());
     EXPECT_EQ(m_doc->IsModified(), bVorher);
     EXPECT_EQ(m_doc->WaermeListe[0]->Qn.m_dW, dQn);
+}
+
+// Escape on the characteristic-curves page of a heat generator in multiple occupancy cancels the
+// master as on every page: the curves typed after switching to free input stay out of the document.
+TEST_F(MasterEingabe, EscapeOnTheCharacteristicCurvesPageCancelsTheMaster)
+{
+    brn::AppIni().WriteInt("WRZ", "Haftung", 1);  // the makers' data notice, accepted once
+    const fs::path datei = m_tmp.Path() / "Mehrfach-2-Geschosse.bn3";
+    fs::copy_file(fs::path(BRN_EXAMPLES) / "Mehrfach-2-Geschosse.bn3", datei, fs::copy_options::overwrite_existing);
+    m_doc = m_app->OpenDocumentFile(datei);
+    ASSERT_NE(m_doc, nullptr);
+    m_view = m_app->Rahmen().FensterVon(m_doc)->View();
+    Verarbeite();
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_W);
+    Verarbeite();
+    ASSERT_TRUE(Master().isVisible());
+    QTreeWidgetItem* element = Master().AktElement();
+    ASSERT_NE(element, nullptr);
+    QTreeWidgetItem* kurven = nullptr;
+    for (int i = 0; i < element->childCount(); ++i)
+        if (element->child(i)->data(0, Qt::UserRole).toInt() == 1) kurven = element->child(i);
+    ASSERT_NE(kurven, nullptr);
+    Klicke(kurven);
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&Master()));
+    auto* seite = dynamic_cast<CDlgWrzKennlinien*>(Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())]);
+    ASSERT_NE(seite, nullptr);
+
+    const CWaerme& w = *m_doc->WaermeListe[static_cast<std::size_t>(m_doc->AktWaerme)];
+    const short nFreiVorher = w.KennlinieFrei.m_sW;
+    CWRZKennlinie kurvenVorher;
+    kurvenVorher.Copy(w.Kennlinien);
+    QTest::mouseClick(seite->Radio(CDlgWrzKennlinien::IDC_FREI), Qt::LeftButton);
+    Verarbeite();
+    CParsedEdit* feld = nullptr;
+    for (CParsedEdit* e : seite->findChildren<CParsedEdit*>())
+        if (!feld && e->isVisible() && e->isEnabled() && !e->isReadOnly()) feld = e;
+    ASSERT_NE(feld, nullptr) << "free input opens the coefficients";
+    Tippe(feld, "0.123");
+    brn::test::Taste(feld, Qt::Key_Escape);
+    Verarbeite();
+    EXPECT_FALSE(Master().isVisible());
+    EXPECT_EQ(Master().AktElement(), nullptr);
+    EXPECT_EQ(w.KennlinieFrei.m_sW, nFreiVorher);
+    EXPECT_TRUE(w.Kennlinien.IsEqual(kurvenVorher));
 }

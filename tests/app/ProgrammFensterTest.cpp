@@ -12,6 +12,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtTest/QSignalSpy>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -366,4 +367,118 @@ TEST_F(ProgrammFenster, TheLegendShowsItsInformationText)
     EXPECT_TRUE(*beantwortet);
     EXPECT_EQ(klasse, "CDlgLegende");
     EXPECT_TRUE(text.startsWith(QStringLiteral("Legende"))) << text.toStdString();
+}
+
+// ---------------------------------------------------------------- keys on a page of the view
+
+namespace {
+
+// The field of the view's own page (fan, surface temperature) that takes typed numbers.
+CParsedEdit* ErstesFeld(QWidget* seite)
+{
+    if (!seite) return nullptr;
+    for (CParsedEdit* e : seite->findChildren<CParsedEdit*>())
+        if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) return e;
+    return nullptr;
+}
+
+}  // namespace
+
+// The fan page the view opens beside the master is a window of its own. While one of its fields
+// has the focus, Ctrl+O opens the file dialog and Ctrl+E calculates, as in the main window.
+TEST_F(ProgrammFenster, TheMainWindowsKeysWorkWhileAPageOfTheViewHasTheFocus)
+{
+    brn::AppIni().WriteInt("Sauger", "Aktiv", 1);  // the fan offered once a result stands
+    OeffneMitDialog(Kopie("Holzofen-Mauerwerk.bn1"));
+    ASSERT_NE(Aktives(), nullptr);
+    CBrantelDoc& doc = Aktives()->Dokument();
+    CBrantelView& v = *Aktives()->View();
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+
+    auto oeffneSauger = [&]() -> CParsedEdit* {
+        QAction* a = brn::ui::Befehl(brn::ID_RAUCHSAUGER);
+        Rahmen().UpdateCommand(brn::ID_RAUCHSAUGER, a);
+        EXPECT_TRUE(a->isEnabled());
+        a->trigger();
+        Verarbeite();
+        if (!v.m_pDlgElement) return nullptr;
+        QWidget* seite = v.m_pDlgElement->Fenster();
+        EXPECT_TRUE(brn::test::ZeigeAktiv(seite));
+        CParsedEdit* feld = ErstesFeld(seite);
+        if (feld) feld->setFocus();
+        Verarbeite();
+        return feld;
+    };
+
+    CParsedEdit* feld = oeffneSauger();
+    ASSERT_NE(feld, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), feld);
+    QString modal;
+    auto beantwortet = brn::test::BeantworteNaechstenDialog([&](QWidget* w) {
+        modal = QString::fromLatin1(w->metaObject()->className());
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    });
+    QPointer<CParsedEdit> wo(feld);
+    QTest::keyPress(feld, Qt::Key_O, Qt::ControlModifier);
+    if (wo) QTest::keyRelease(wo, Qt::Key_O, Qt::ControlModifier);
+    Verarbeite();
+    EXPECT_TRUE(*beantwortet);
+    EXPECT_EQ(modal, "QFileDialog");
+
+    feld = oeffneSauger();
+    ASSERT_NE(feld, nullptr);
+    QSignalSpy rechnung(brn::ui::Befehl(brn::ID_BERECHNUNG), &QAction::triggered);
+    wo = feld;
+    QTest::keyPress(feld, Qt::Key_E, Qt::ControlModifier);
+    if (wo) QTest::keyRelease(wo, Qt::Key_E, Qt::ControlModifier);
+    Verarbeite();
+    EXPECT_EQ(rechnung.count(), 1);
+    EXPECT_EQ(v.m_pDlgElement, nullptr) << "the calculation takes the page's input over first";
+}
+
+// ---------------------------------------------------------------- opening beside open input
+
+// Opening a project discards the open input of the window in front only: the guided input of
+// another window keeps its element and what was typed into it.
+TEST_F(ProgrammFenster, OpeningAFileDiscardsOnlyTheActiveWindowsInput)
+{
+    OeffneMitDialog(Kopie("Holzofen-Mauerwerk.bn1"));
+    CDokumentFenster* erstes = Aktives();
+    ASSERT_NE(erstes, nullptr);
+    OeffneMitDialog(Kopie("Gas-Brennwert-Ueberdruck.bn1"));
+    CDokumentFenster* zweites = Aktives();
+    ASSERT_NE(zweites, erstes);
+    auto aktiviere = [&](CDokumentFenster* f) {
+        Rahmen().MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
+        Verarbeite();
+        ASSERT_EQ(Aktives(), f);
+    };
+
+    // A temperature typed into the first window's guided input, not yet taken over.
+    aktiviere(erstes);
+    CBrantelView& v1 = *erstes->View();
+    CParsedEdit* tw = Seitenfeld<CDlgWaerme>(v1, brn::ID_WAERMEERZEUGER, kIdAbgastemperatur);
+    ASSERT_NE(tw, nullptr);
+    tw->setFocus();
+    tw->selectAll();
+    QTest::keyClicks(tw, "61");
+    ASSERT_NE(v1.m_pMaster->AktElement(), nullptr);
+
+    // The second window in front with its own guided input open; then a third project opens.
+    aktiviere(zweites);
+    ASSERT_NE(v1.m_pMaster->AktElement(), nullptr) << "leaving the window keeps its input";
+    CBrantelView& v2 = *zweites->View();
+    Befehl(brn::ID_GRUNDDATEN);
+    Verarbeite();
+    ASSERT_NE(v2.m_pMaster, nullptr);
+    ASSERT_NE(v2.m_pMaster->AktElement(), nullptr);
+
+    OeffneMitDialog(Kopie("Mehrfach-2-Geschosse.bn3"));
+    ASSERT_NE(Aktives(), zweites);
+    EXPECT_EQ(v2.m_pMaster->AktElement(), nullptr) << "the window in front discards its input";
+    EXPECT_NE(v1.m_pMaster->AktElement(), nullptr) << "another window keeps it";
+    EXPECT_EQ(tw->text(), "61");
+    EXPECT_EQ(erstes->Dokument().WaermeListe.front()->Tw.m_dW, 300.0);
 }

@@ -388,6 +388,28 @@ TEST_F(Befehl, SwitchedOffFanIsResetAndRecalculated)
     EXPECT_EQ(folge.befehle, std::vector<int>{40005});
 }
 
+// A new fan left through the page's navigation bar ("Grunddaten", "Aufstellraum") is stored as
+// with "Weiter": it becomes active and the result stays; only a cancel leaves it off.
+TEST_F(Befehl, AFanLeftThroughTheNavigationBarIsTakenOver)
+{
+    CBrantelDoc& doc = *m_doc;
+    for (const int nBefehl : {40001, 40006, 2}) {
+        doc.Sauger = CSauger();
+        doc.Sauger.bDeaktiviert = 1;
+        doc.Sauger.m_nStatus = 0;
+        doc.ErgebnisGueltig = 1;
+        doc.SetModifiedFlag(false);
+        CSauger bearbeitet;
+        bearbeitet.bDeaktiviert = 0;
+        auto folge = doc.UebernehmeSauger(bearbeitet, nBefehl);
+        const bool bAbbruch = nBefehl == 2;
+        EXPECT_EQ(doc.Sauger.bDeaktiviert, bAbbruch ? 1 : 0) << nBefehl;
+        EXPECT_EQ(doc.ErgebnisGueltig, bAbbruch ? 0 : 1) << nBefehl;
+        EXPECT_EQ(doc.IsModified(), !bAbbruch) << nBefehl;
+        EXPECT_EQ(folge.befehle, bAbbruch ? std::vector<int>{40005} : std::vector<int>{}) << nBefehl;
+    }
+}
+
 TEST_F(Befehl, ActiveFanWithSolidFuelRunsTheFanProofAlone)
 {
     CBrantelDoc& doc = *m_doc;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -17,6 +18,7 @@
 #include "platform/ProgramState.h"
 #include "resources/ControlIds.h"
 #include "support/QtTestHilfen.h"
+#include "ui/CISCCtrlTab.h"
 #include "ui/CMyComboBox.h"
 #include "ui/CParsedEdit.h"
 #include "ui/CWndDiagOberFLTemo.h"
@@ -119,6 +121,37 @@ TEST_F(OberFlTemp, DickeLoeschtDasErgebnis)
     EXPECT_TRUE(Ergebnis().isEmpty());
     EXPECT_FALSE(d.DiagrammSeite()->Diagramm()->isVisible());
     EXPECT_DOUBLE_EQ(d.m_OberflTemp.m_Wdw.m_aSchicht[1].m_cwdDicke.m_dW, 0.08);
+}
+
+// The "Verlauf" page hangs on the page's tab control 1603: Tab from the tab stop before it goes
+// into that page once the curve is drawn, and Ctrl+Tab from a field of the dialog shows the page.
+TEST_F(OberFlTemp, DerReiterFuehrtInDenVerlauf)
+{
+    CDlgOberFlTemp& d = Zeige();
+    ASSERT_NE(d.m_tabSeiten, nullptr);
+    EXPECT_EQ(d.m_tabSeiten->Seite(0), d.DiagrammSeite());
+    EXPECT_EQ(d.GetDlgItem(CDlgOberFlTemp::IDC_TABSEITEN)->findChild<CISCCtrlTab*>(), d.m_tabSeiten);
+
+    Waehle(d.Name(0), 0);
+    Waehle(d.Name(1), kErstesMaterial);
+    Tippe(d.Edit(CDlgOberFlTemp::IDC_DICKE + 1), "0.04");
+    Control<QPushButton>(&d, CDlgOberFlTemp::IDC_ERMITTELN)->click();
+    QWidget* diagramm = d.DiagrammSeite()->Diagramm();
+    ASSERT_TRUE(diagramm->isVisible());
+    QWidget* davor = d.m_tabSeiten->previousInFocusChain();
+    while (davor && !((davor->focusPolicy() & Qt::TabFocus) && davor->isVisible() && davor->isEnabled() &&
+                      !d.DiagrammSeite()->isAncestorOf(davor)))
+        davor = davor->previousInFocusChain();
+    ASSERT_NE(davor, nullptr);
+    davor->setFocus(Qt::OtherFocusReason);
+    Taste(davor, Qt::Key_Tab);
+    EXPECT_TRUE(d.DiagrammSeite()->isAncestorOf(QApplication::focusWidget()))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+
+    CParsedEdit* dicke = d.Edit(CDlgOberFlTemp::IDC_DICKE + 1);
+    dicke->setFocus();
+    Taste(dicke, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(d.m_nAktTab, 0);
 }
 
 // A layer with no thickness starts with its edits disabled; choosing a material enables them.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtTest/QTest>
@@ -11,7 +12,9 @@
 
 #include "MasterHarness.h"
 #include "dialogs/elements/CDlgSauger.h"
+#include "support/QtTestHilfen.h"
 #include "ui/CISCBitmapButton.h"
+#include "ui/CISCCtrlTab.h"
 #include "ui/CMyComboBox.h"
 #include "ui/CWndDiagSauger.h"
 
@@ -243,3 +246,22 @@ TEST(BrnAlternate, VorauswahlNachGeheZu)
 }
 
 }  // namespace
+
+// The "Details" page hangs on the page's tab control 1603: Ctrl+Tab from a field of the fan page
+// shows it and the page knows which tab is current.
+TEST(Sauger, DieDetailseiteHaengtAmReiter)
+{
+    CMasterLauf lauf("Holzofen-Mauerwerk.bn1");
+    CSeite s(lauf, false);
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&s.dlg));
+    ASSERT_NE(s.dlg.m_tabSeiten, nullptr);
+    EXPECT_EQ(s.dlg.m_tabSeiten->Seite(0), s.dlg.Detail());
+    EXPECT_EQ(s.dlg.GetDlgItem(1603)->findChild<CISCCtrlTab*>(), s.dlg.m_tabSeiten);
+
+    QWidget* feld = s.dlg.GetDlgItem(s.dlg.m_Sauger.cwdZugbedarf.m_nID);
+    ASSERT_NE(feld, nullptr);
+    feld->setFocus();
+    brn::test::Taste(feld, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(s.dlg.m_nAktTab, 0);
+    EXPECT_TRUE(s.dlg.Detail()->isVisible());
+}

@@ -5,7 +5,10 @@
 #include <memory>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -23,11 +26,27 @@
 #include "support/QtTestHilfen.h"
 #include "ui/CCustComboBox.h"
 #include "ui/CParsedEdit.h"
+#include "ui/CUpDown.h"
 
 namespace {
 
 using brn::test::Taste;
 using brn::test::ZeigeAktiv;
+
+// The middle of an up-down control's up or down arrow.
+QPoint Pfeil(QAbstractSpinBox* k, bool bAuf)
+{
+    QStyleOptionSpinBox opt;
+    opt.initFrom(k);
+    opt.rect = k->rect();
+    opt.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+    opt.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+    opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    opt.frame = true;
+    return k->style()
+        ->subControlRect(QStyle::CC_SpinBox, &opt, bAuf ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, k)
+        .center();
+}
 
 class ZetaSeite : public ::testing::Test, public brn::test::CSenken {
 protected:
@@ -99,6 +118,46 @@ TEST_F(ZetaSeite, AnzahlNullSperrtDieZeileUndEinsOeffnetSie)
     EXPECT_TRUE(Feld(1145)->isEnabled());
     EXPECT_TRUE(Feld(1153)->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), anz);
+}
+
+// Each row's count has its up-down control (1171 + row): a click on the up arrow and the Down key
+// in the field step the count by one, a count stepped to 0 locks the row as a typed 0 does, and a
+// step below 0 only beeps. A row whose count is locked locks its up-down too.
+TEST_F(ZetaSeite, DieZaehlerStufenMitIhrenPfeilen)
+{
+    ZetaEintrag& z = m_zeta->m_aZeta[0];
+    z.cwsAnz.m_sW = 1;
+    Oeffne();
+    Waehle(0, Eintrag("Reinigungsöffnung"));
+    auto* anz = dynamic_cast<CParsedEdit*>(Feld(1141));
+    auto* knopf = dynamic_cast<CUpDown*>(Feld(1171));
+    ASSERT_NE(anz, nullptr);
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_EQ(knopf->Buddy(), anz);
+    EXPECT_TRUE(knopf->isVisible());
+
+    QTest::mouseClick(knopf, Qt::LeftButton, {}, Pfeil(knopf, true));
+    EXPECT_EQ(anz->text(), "2");
+    EXPECT_EQ(z.cwsAnz.m_sW, 2);
+    EXPECT_EQ(QApplication::focusWidget(), anz);
+    Taste(anz, Qt::Key_Down);
+    Taste(anz, Qt::Key_Down);
+    EXPECT_EQ(anz->text(), "0");
+    EXPECT_EQ(z.cwsAnz.m_sW, 0);
+    for (int id : {1145, 1149, 1153}) EXPECT_FALSE(Feld(id)->isEnabled()) << id;
+    m_meldungen.m_beeps = 0;
+    QTest::mouseClick(knopf, Qt::LeftButton, {}, Pfeil(knopf, false));
+    EXPECT_EQ(anz->text(), "0");
+    EXPECT_EQ(m_meldungen.m_beeps, 1);
+
+    // Every row has one; a locked count locks it.
+    for (int i = 1; i < CZeta::ANZ_WIDERSTAENDE; ++i) {
+        auto* k = dynamic_cast<CUpDown*>(Feld(1171 + i));
+        ASSERT_NE(k, nullptr) << i;
+        EXPECT_EQ(k->Buddy(), Feld(1141 + i));
+    }
+    anz->setEnabled(false);
+    EXPECT_FALSE(knopf->isEnabled());
 }
 
 // Choosing a designation drops angle and zeta first; the list then sets what the entry gives.
@@ -273,6 +332,34 @@ TEST_F(LeitungsSeite, DreiFormenUndNurDieWiderstaende)
         bZuluftgitter = bZuluftgitter || bez->itemText(i).startsWith("Zuluftgitter");
     }
     EXPECT_TRUE(bZuluftgitter);
+}
+
+// The opening's first dimension has its up-down control 2201 in every form. It counts whole
+// numbers: a dimension in metres (0.2) is none, so a step only beeps and leaves it.
+TEST_F(LeitungsSeite, UeberstroemoeffnungHatIhrenPfeilInJederForm)
+{
+    CUeberStroem oeffnung;
+    oeffnung.cwsForm.m_sW = 0;
+    oeffnung.cwdDurchmesser.m_dW = 0.2;
+    oeffnung.cwdWeite2.m_dW = 0.3;
+    CDlgUeberStroem seite(oeffnung);
+    ASSERT_TRUE(ZeigeAktiv(&seite));
+    auto* knopf = dynamic_cast<CUpDown*>(seite.GetDlgItem(CDlgUeberStroem::IDC_SPIN));
+    ASSERT_NE(knopf, nullptr);
+    auto* w1 = dynamic_cast<CParsedEdit*>(seite.GetDlgItem(CDlgUeberStroem::IDC_WEITE1));
+    EXPECT_EQ(knopf->Buddy(), w1);
+    auto* form = dynamic_cast<QComboBox*>(seite.GetDlgItem(CDlgUeberStroem::IDC_FORM));
+    for (int nForm : {0, 1, 2}) {
+        form->setCurrentIndex(nForm);
+        emit form->activated(nForm);
+        EXPECT_TRUE(knopf->isVisible()) << nForm;
+    }
+    const QString vorher = w1->text();
+    m_meldungen.m_beeps = 0;
+    QTest::mouseClick(knopf, Qt::LeftButton, {}, Pfeil(knopf, true));
+    EXPECT_EQ(w1->text(), vorher);
+    EXPECT_DOUBLE_EQ(oeffnung.cwdDurchmesser.m_dW, 0.2);
+    EXPECT_EQ(m_meldungen.m_beeps, 1);
 }
 
 TEST_F(LeitungsSeite, UeberstroemoeffnungRundBehaeltDasErsteMass)

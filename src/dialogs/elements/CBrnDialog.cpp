@@ -379,6 +379,18 @@ CBrnDialog* BesitzerSeite(CBrnDialog* seite)
     return nullptr;
 }
 
+// Whether the focus is on a field of the page itself (in a group box too), not on one of its
+// sub-pages or outside it.
+bool EigenesFeldHatFokus(const CBrnDialog& seite)
+{
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || !seite.isAncestorOf(fokus)) return false;
+    if (const CISCCtrlTab* tab = seite.m_tabSeiten)
+        for (int i = 0; i < tab->count(); ++i)
+            if (QWidget* unter = tab->Seite(i); unter && unter->isAncestorOf(fokus)) return false;
+    return true;
+}
+
 }  // namespace
 
 void CBrnDialog::OnNextTab()
@@ -390,8 +402,7 @@ void CBrnDialog::OnNextTab()
     if (!m_tabSeiten || m_tabSeiten->count() == 0) return;
     const int cur = m_tabSeiten->currentIndex();
     if (cur < 0) return;
-    QWidget* fokus = QApplication::focusWidget();
-    const int next = fokus && fokus->parentWidget() == this ? 0 : cur + 1;
+    const int next = EigenesFeldHatFokus(*this) ? 0 : cur + 1;
     if (next == m_tabSeiten->count()) {
         FocusFirstField();
         return;
@@ -409,8 +420,7 @@ void CBrnDialog::OnPrevTab()
     if (!m_tabSeiten || m_tabSeiten->count() == 0) return;
     int cur = m_tabSeiten->currentIndex();
     if (cur < 0) return;
-    QWidget* fokus = QApplication::focusWidget();
-    if (fokus && fokus->parentWidget() == this) cur = m_tabSeiten->count();
+    if (EigenesFeldHatFokus(*this)) cur = m_tabSeiten->count();
     if (cur > 0) {
         m_tabSeiten->setCurrentIndex(cur - 1);
         OnTabSelChange();

@@ -353,6 +353,10 @@ void CBrnMasterDLG::PostAnAnsicht(int nMsg, long w, long l)
 
 void CBrnMasterDLG::DestroyPages()
 {
+    // Hidden first, while whole: a field that loses the focus then still has the value it shows
+    // (a page's own values die with it before the dialog base hides it).
+    for (CBrnDialog* seite : m_arrSeiten)
+        if (seite) seite->hide();
     for (CBrnDialog* seite : m_arrSeiten) delete seite;
     m_arrSeiten.clear();
     m_pSatz.reset();  // the copy after its pages

@@ -23,6 +23,7 @@
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "resources/ControlIds.h"
+#include "ui/CISCCtrlTab.h"
 #include "ui/CMyComboBox.h"
 #include "ui/CParsedEdit.h"
 #include "ui/CWndDiagOberFLTemo.h"
@@ -198,9 +199,11 @@ CDlgOberFlTemp::CDlgOberFlTemp(CBrantelDoc& doc, const COberflTemp& oberfl, QWid
     links->addWidget(ergebnis);
     links->addStretch(1);
     oben->addLayout(links, 3);
-    m_pTabs = new QTabWidget(this);
-    SetControlId(m_pTabs, IDC_TABSEITEN);
-    m_pTabs->setProperty("brn_tabseiten", true);
+    // The page's tab control: Tab and Shift+Tab enter the page of its tab.
+    auto* tabs = new CISCTabSeiten(this);
+    SetControlId(tabs, IDC_TABSEITEN);
+    m_pTabs = tabs;
+    m_tabSeiten = tabs->Leiste();
     m_pTabs->setMinimumWidth(360);
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(m_pTabs, 1);
@@ -298,6 +301,7 @@ void CDlgOberFlTemp::OnInitDialog()
 
     m_pDiagSeite = new CDlgDiagOberFlTemp(m_pTabs);
     m_pTabs->addTab(m_pDiagSeite, QStringLiteral("Verlauf"));
+    SetTabPage(m_pTabs->indexOf(m_pDiagSeite), m_pDiagSeite);
     m_pDiagSeite->show();
     m_pDiagSeite->Diagramm()->hide();
     if (Name(0)->currentIndex() >= 0) {

@@ -23,6 +23,7 @@
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "resources/ControlIds.h"
+#include "ui/CISCCtrlTab.h"
 #include "ui/CMyComboBox.h"
 #include "ui/CParsedEdit.h"
 #include "ui/CWndDiagSauger.h"
@@ -34,6 +35,7 @@ using brn::ui::SetControlId;
 namespace {
 
 constexpr int kVonWasSauger = 3;  // HERSTELL.VONWAS of the fan makers
+constexpr int kIdTabSeiten = 1603;  // the page's tab control
 constexpr int IDS_HINWEIS_HERSTELLER_FREI = 10530;
 constexpr int IDS_HINWEIS_TYP_FREI = 10532;
 constexpr int kEinsatzEinzeln = 1;   // usage bit of a single flue
@@ -160,8 +162,11 @@ CDlgSauger::CDlgSauger(const CSauger& sauger, bool bHosenstueck, CBrantelDoc* pD
     links->addStretch(1);
     oben->addLayout(links);
 
-    m_pTabs = new QTabWidget(this);
-    m_pTabs->setProperty("brn_tabseiten", true);
+    // The page's tab control 1603: Tab and Shift+Tab enter the page of its tab.
+    auto* tabs = new CISCTabSeiten(this);
+    SetControlId(tabs, kIdTabSeiten);
+    m_pTabs = tabs;
+    m_tabSeiten = tabs->Leiste();
     oben->addWidget(m_pTabs, 1);
     haupt->addLayout(oben, 1);
 
@@ -221,6 +226,7 @@ void CDlgSauger::OnInitDialog()
 
     m_pDetail = new CDlgSaugerDetail(m_pTabs);
     m_pTabs->addTab(m_pDetail, QString::fromStdString(brn::LoadString(IDS_DETAILS)));
+    SetTabPage(m_pTabs->indexOf(m_pDetail), m_pDetail);
     m_pDetail->show();
     DetailAktualisieren();
 

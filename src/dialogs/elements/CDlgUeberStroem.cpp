@@ -11,6 +11,7 @@
 #include "platform/StringTable.h"
 #include "ui/CParsedEdit.h"
 #include "ui/ControlId.h"
+#include "ui/CUpDown.h"
 #include "ui/Kurzwahl.h"
 
 using brn::ui::SetControlId;
@@ -59,6 +60,7 @@ CDlgUeberStroem::CDlgUeberStroem(CUeberStroem& oeffnung, QWidget* pParent)
 
     for (CWerte* w : std::initializer_list<CWerte*>{&m_Oeffnung.cwdDurchmesser, &m_Oeffnung.cwdWeite2, &m_Oeffnung.cwdZetaUe})
         (new CParsedEdit)->BindWert(w, this);
+    CUpDown::Neben(dynamic_cast<CParsedEdit*>(GetDlgItem(IDC_WEITE1)), IDC_SPIN);
     connect(form, &QComboBox::activated, this, &CDlgUeberStroem::OnForm);
     brn::ui::SetzeKurzwahlPartner(this);
 }

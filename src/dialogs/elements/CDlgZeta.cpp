@@ -21,6 +21,7 @@
 #include "ui/CParsedEdit.h"
 #include "ui/CPromptMessage.h"
 #include "ui/ControlId.h"
+#include "ui/CUpDown.h"
 #include "ui/Kurzwahl.h"
 
 using brn::ui::SetControlId;
@@ -29,7 +30,7 @@ using brn::ui::ZidNachricht;
 namespace {
 
 enum : int {
-    IDC_ANZAHL = 1141, IDC_BEZ = 1145, IDC_WINKEL = 1149, IDC_ZETA = 1153,
+    IDC_ANZAHL = 1141, IDC_ANZAHL_SPIN = 1171, IDC_BEZ = 1145, IDC_WINKEL = 1149, IDC_ZETA = 1153,
     IDC_SCHALL_HERST = 1215, IDC_SCHALL_BEZ = 1106, IDC_SCHALL_DRUCK = 1108, IDC_SCHALL_EINHEIT = 1140,
     IDC_SCHALL_ZETA = 1109, IDC_UEBERGANG = 1157, IDC_UEBERGANG_WKL = 1104, IDC_UEBERGANG_ZETA = 1105,
     IDC_KLAPPE = 1216, IDC_KLAPPE_BEZ = 1217, IDC_KLAPPE_AUF = 1218, IDC_KLAPPE_ZU = 1220,
@@ -174,7 +175,8 @@ void CDlgZeta::BaueZeilen(QBoxLayout* haupt)
     // Binding puts the typed fields and the bound lists in place.
     for (int i = 0; i < CZeta::ANZ_WIDERSTAENDE; ++i) {
         ZetaEintrag& z = m_Zeta.m_aZeta[i];
-        (new CParsedEdit)->BindWert(&z.cwsAnz, this);
+        auto* anz = new CParsedEdit;
+        if (anz->BindWert(&z.cwsAnz, this)) CUpDown::Neben(anz, IDC_ANZAHL_SPIN + i);
         auto* bez = new CCustComboBox;
         bez->m_nItemHoehe = 20;
         bez->BindWert(&z.csBez, this, CMyComboBox::MODUS_LISTE_UND_EINGABE, z.bWahlListe != 0, IDS_FREIE_EINGABE_BEZ,
