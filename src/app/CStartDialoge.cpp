@@ -4,6 +4,7 @@
 
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
@@ -228,6 +229,20 @@ CDlgOpen::CDlgOpen(QWidget* parent) : QDialog(parent)
     knoepfe->addWidget(abbruch);
     l->addLayout(knoepfe);
     SetWahl(2);
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+bool CDlgOpen::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyRelease) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F1 && !k->isAutoRepeat() && k->modifiers() == Qt::NoModifier) {
+            if (CBrantelApp* app = CBrantelApp::Get()) app->WinHelp(IDH_START);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 CDlgOpen::~CDlgOpen() = default;

@@ -49,6 +49,7 @@ class CDlgOpen : public QDialog {
 public:
     static constexpr int IDD = 1547;
     static constexpr int IDC_LISTE = 1011, IDC_PROJEKT = 1012, IDC_NEU = 1015, IDC_QUENDRA = 1016;
+    static constexpr int IDH_START = 76;  // the help topic of the dialog
     explicit CDlgOpen(QWidget* parent = nullptr);
     ~CDlgOpen() override;
 
@@ -56,6 +57,10 @@ public:
     void SetWahl(int nWahl);
     QListWidget* Liste() const { return m_pListe; }
     void accept() override;
+
+protected:
+    // F1 (on release, wherever the focus is in the dialog) opens the dialog's help.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void OnRadio();

@@ -171,7 +171,8 @@ void CAufBauE::InitWerte()
     InitAuswahl(Ueberstroemoeffnung, 1321);
     InitAuswahl(Belegungen, 1215);
     InitAuswahl(OhneIteration, 1783);
-    Variante.Init(1670, 0, 0, 0, EA_TEXT, 0, 0, 0, WS_EINGABE, 0, 0.0, 0.0, 0);
+    // F2 on the variant list keeps the chosen variant as the default of new layouts.
+    Variante.Init(1670, 0, 0, WT_VOREINSTELLUNG | WT_HILFE, EA_TEXT, 0, 0, 0, WS_EINGABE, 0, 0.0, 0.0, 0);
     InitAuswahl(Ueberdruck, 1666);
     InitAuswahl(Feucht, 1667);
     InitAuswahl(Lage, 1669);

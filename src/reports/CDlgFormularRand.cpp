@@ -8,10 +8,10 @@
 #include "kernel/CMEinheitListe.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
-#include "reports/CRandFeld.h"
 #include "reports/FormularRaender.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
+#include "ui/CParsedEdit.h"
 #include "ui/ControlId.h"
 #include "ui/ShotRegistry.h"
 
@@ -69,10 +69,12 @@ QWidget* CDlgFormularRand::BaueRaender()
     int r = 1;
     for (auto [wert, text] : {std::pair{&m_cwdOben, "&oben :"}, std::pair{&m_cwdLinks, "&links :"}}) {
         auto* label = new QLabel(QString::fromUtf8(text), gruppe);
-        auto* feld = new CRandFeld(wert, gruppe);
+        auto* feld = new CParsedEdit(gruppe);
+        brn::ui::SetControlId(feld, wert->m_nID);
         label->setBuddy(feld);
         g->addWidget(label, r, 0);
         g->addWidget(feld, r, 1);
+        feld->BindWert(wert, this);
         g->addWidget(new QLabel(QStringLiteral("cm"), gruppe), r, 2);
         ++r;
     }

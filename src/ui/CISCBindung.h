@@ -56,6 +56,10 @@ public:
 
     long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
 
+    // The dialog's own data exchange alone (controls that are no bound values), as a field's F6
+    // runs it around the switch.
+    bool UpdateData(bool bSpeichern) { return DatenAustausch(bSpeichern); }
+
     // The application's help for the context; message 61703 when it cannot be shown. Fields that
     // answer F1 themselves call it with the dialog's help id.
     void Hilfe(int nKontext);

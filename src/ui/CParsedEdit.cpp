@@ -351,13 +351,19 @@ bool CParsedEdit::OnCommand(int nBefehl)
     case brn::ID_ZID_EINHEIT:
         if (DoAction(WT_EINHEIT, nullptr)) m_bGeaendert = true;
         return true;
-    case brn::ID_ZID_EINGABE:
+    case brn::ID_ZID_EINGABE: {
+        // The dialog's own controls go into its object before the switch and come back after it,
+        // so that what the switch changes there shows.
+        QPointer<QWidget> dialog = Empfaenger();
+        if (auto* b = dynamic_cast<CISCBindung*>(dialog.data())) b->UpdateData(true);
         if (DoAction(WT_EINGABE, nullptr)) {
+            if (auto* b = dynamic_cast<CISCBindung*>(dialog.data())) b->UpdateData(false);
             m_bGeaendert = true;
             AllesMarkieren();
             if (isVisible()) SendPrompt(nullptr);
         }
         return true;
+    }
     case brn::ID_ZID_HISTORIE: DoAction(AKTION_HISTORIE, nullptr); return true;
     case brn::ID_ZID_HILFE: DoAction(WT_HILFE, nullptr); return true;
     case ID_EDIT_AUSSCHNEIDEN:
@@ -409,6 +415,14 @@ void CParsedEdit::focusInEvent(QFocusEvent* e)
     }
     SendPrompt(nullptr);
     if (m_pWert) m_pWert->m_bUndo = 0;
+}
+
+QWidget* CParsedEdit::Empfaenger() const
+{
+    const QWidget* eigen = m_pEigenesFenster ? m_pEigenesFenster.data() : this;
+    for (QWidget* w = eigen->parentWidget(); w; w = w->parentWidget())
+        if (dynamic_cast<CISCBindung*>(w)) return w;
+    return nullptr;
 }
 
 bool CParsedEdit::GehoertZumDialog(const QWidget* w) const

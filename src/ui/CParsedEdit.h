@@ -73,6 +73,8 @@ private:
     void FokusVerloren(QWidget* neu);
     void FokusZurueck();
     bool GehoertZumDialog(const QWidget* w) const;
+    // The dialog that holds the field (the nearest binding dialog above its own window).
+    QWidget* Empfaenger() const;
     void AllesMarkieren();
 
     bool m_bGeaendert = false;  // the field's text is to be stored

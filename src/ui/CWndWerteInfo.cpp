@@ -138,7 +138,9 @@ void CWndWerteInfo::paintEvent(QPaintEvent*)
             p.drawText(QRect(x(85), y, fm.horizontalAdvance('=') + 2, h), Qt::AlignLeft | Qt::AlignVCenter, "=");
             p.drawText(QRect(x(90), y, x(180) - x(90), h), Qt::AlignRight | Qt::AlignVCenter,
                        QString::fromStdString(m_arrWerte[i]));
-            p.drawText(QRect(x(182), y, bw - x(182), h), Qt::AlignLeft | Qt::AlignVCenter,
+            // The unit is written from its place on, as far as the window reaches: a long one
+            // ("W/(m²K)") runs past the body rather than being cut at its edge.
+            p.drawText(QRect(x(182), y, bw - x(182), h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                        QString::fromStdString(m_arrEinheiten[i]));
             continue;
         }

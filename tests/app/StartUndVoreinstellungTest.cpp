@@ -1,7 +1,9 @@
 // The start window, the start dialog, the about box's link and the general presets.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
@@ -10,11 +12,15 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QRadioButton>
+#include <QtTest/QTest>
 
+#include "app/AppOrdner.h"
 #include "app/CBrantelApp.h"
 #include "app/CDlgVoreinstellung.h"
 #include "app/CStartDialoge.h"
+#include "platform/Folders.h"
 #include "platform/ProgramState.h"
+#include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -200,4 +206,42 @@ TEST(Voreinstellung, AFinalSeparatorIsDroppedExceptFromTheRoot)
     for (const Fall& f : {Fall{"/daten/", "/daten"}, Fall{"/daten", "/daten"}, Fall{"/", "/"}, Fall{"C:\\", "C:"},
                           Fall{"C:\\Daten\\", "C:\\Daten"}})
         EXPECT_EQ(CDlgVoreinstellung::OhneEndTrenner(f.ein), f.aus) << f.ein;
+}
+
+// F1 in the start dialog that the program shows at its start opens the dialog's own help page.
+TEST(StartDialogHilfe, F1OpensTheStartDialogsHelpPage)
+{
+    namespace fs = std::filesystem;
+    brn::test::TempFolder tmp;
+    brn::test::RichteAppOrdnerEin(tmp.Path());
+    const fs::path hilfe = brn::InstallFolder() / "help";
+    fs::create_directories(hilfe);
+    for (const char* seite : {"index.htm", "brnt54dj.htm"}) std::ofstream(hilfe / seite) << "<html></html>";
+    brn::CHeadlessMessages meldungen;
+    auto app = brn::test::ProgrammWieMain(meldungen);
+    app->m_dialoge.startFenster = nullptr;
+    app->m_dialoge.serverStarten = nullptr;
+    app->m_dialoge.serverStoppen = nullptr;
+    std::vector<std::string> urls;
+    app->m_dialoge.urlOeffnen = [&](const std::string& url) { urls.push_back(url); return true; };
+    bool bStartDialog = false;
+    auto beantwortet = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
+        auto* dlg = dynamic_cast<CDlgOpen*>(modal);
+        bStartDialog = dlg != nullptr;
+        if (!dlg) return;
+        // On the list and on a radio button alike.
+        for (int nId : {CDlgOpen::IDC_LISTE, CDlgOpen::IDC_NEU}) {
+            QWidget* w = brn::test::Control<QWidget>(dlg, nId);
+            w->setFocus();
+            brn::test::Taste(w, Qt::Key_F1);
+        }
+        dlg->done(2);
+    });
+    ASSERT_TRUE(app->InitInstance());
+    EXPECT_TRUE(*beantwortet);
+    EXPECT_TRUE(bStartDialog);
+    ASSERT_EQ(urls.size(), 2u);
+    for (const std::string& url : urls) EXPECT_TRUE(url.ends_with("/help/brnt54dj.htm")) << url;
+    EXPECT_TRUE(meldungen.m_entries.empty());
+    brn::test::RaeumeAppAuf(app);
 }

@@ -21,6 +21,8 @@
 #include "dialogs/elements/PInitAnzVerb.h"
 #include "dialogs/elements/PInitFSTBerech.h"
 #include "dialogs/elements/PInitGruppe.h"
+#include "platform/ProgramState.h"
+#include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
 #include "ui/CCustComboBox.h"
 #include "ui/CListDlg.h"
@@ -311,6 +313,34 @@ TEST_F(AufbauSeiten, VariantenSpeichernAnwendenLoeschen)
     EXPECT_EQ(m_kopie->Lage.m_sW, 2);
     seite.reset();
     EXPECT_EQ(tab->GetData()->RecCount(), 0);
+}
+
+// F2 on the variant list keeps the chosen variant as the default, which the next new layout
+// applies; without a chosen variant F2 keeps the default there was.
+TEST_F(AufbauSeiten, F2AufDerVarianteMachtSieZurVoreinstellung)
+{
+    Oeffne("Holzofen-Mauerwerk.bn1");
+    CDlgAufbau::s_fnVarianteName = [](QWidget*) { return std::optional<std::string>("Dachgeschoss"); };
+    auto seite = std::make_unique<CDlgAufbau>(*m_kopie, &Doc());
+    Zeige(seite);
+    Waehle(seite->Liste(CDlgAufbau::IDC_LAGE), 2);
+    QTest::mouseClick(static_cast<QWidget*>(seite->GetDlgItem(CDlgAufbau::IDC_VARIANTE_SPEICHERN)), Qt::LeftButton);
+    QComboBox* varianten = seite->Liste(CDlgAufbau::IDC_VARIANTE);
+    ASSERT_EQ(varianten->currentText(), QStringLiteral("Dachgeschoss"));
+    ASSERT_EQ(brn::AppIni().GetString("INIT-EINFACH", "Variante", ""), "");
+
+    varianten->setFocus();
+    brn::test::Taste(varianten, Qt::Key_F2);
+    EXPECT_EQ(brn::AppIni().GetString("INIT-EINFACH", "Variante", ""), "Dachgeschoss");
+    {
+        CAufBauE neu;
+        EXPECT_EQ(neu.Variante.m_cs, "Dachgeschoss");
+    }
+
+    Waehle(seite->Liste(CDlgAufbau::IDC_LAGE), 0);  // forgets the variant
+    ASSERT_EQ(varianten->currentIndex(), -1);
+    brn::test::Taste(varianten, Qt::Key_F2);
+    EXPECT_EQ(brn::AppIni().GetString("INIT-EINFACH", "Variante", ""), "Dachgeschoss");
 }
 
 TEST(VarianteDefinieren, HoechstensFuenfzigZeichen)

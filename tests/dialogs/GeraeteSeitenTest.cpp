@@ -26,6 +26,7 @@
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/StringTable.h"
 #include "support/BeispielUmgebung.h"
+#include "support/QtTestHilfen.h"
 #include "ui/CMyComboBox.h"
 #include "ui/CParsedEdit.h"
 #include "ui/CWndDiagKennlinie_NLV.h"
@@ -174,6 +175,29 @@ TEST(Nebenluft, KatalogtypUndFreieEingabe)
     EXPECT_TRUE(t->isHidden());
     ASSERT_NE(t->Twin(), nullptr);
     EXPECT_TRUE(t->Twin()->isVisible());
+}
+
+// A device found faulty before opens on its first faulty field; a valid one starts where it likes.
+TEST(Nebenluft, FehlerhaftesGeraetOeffnetAufDemErstenFalschenFeld)
+{
+    CMasterLauf lauf("Holzofen-Mauerwerk.bn1");
+    CBrantelDoc& doc = *lauf.m_doc;
+    MitNebenluft(doc, 0);
+    CNebenLuft kopie(doc.NebenLuft);
+    kopie.cwdRelFeuchte.m_dW = 1000.0;  // far above any relative humidity
+    kopie.m_nStatus = CISCBase::STATUS_FEHLERHAFT;
+    CDlgNLV dlg(kopie, &doc);
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    CMasterLauf::Verarbeite();
+    EXPECT_EQ(dlg.m_listFehler, std::vector<int>{CDlgNLV::IDC_FEUCHTE});
+    EXPECT_EQ(QApplication::focusWidget(), dlg.GetDlgItem(CDlgNLV::IDC_FEUCHTE));
+
+    CNebenLuft gut(doc.NebenLuft);
+    gut.m_nStatus = CISCBase::STATUS_GUELTIG;
+    CDlgNLV dlg2(gut, &doc);
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg2));
+    CMasterLauf::Verarbeite();
+    EXPECT_TRUE(dlg2.m_listFehler.empty());
 }
 
 TEST(Nebenluft, GruppeEingabeUndKennlinie)

@@ -159,6 +159,34 @@ TEST_F(RohrSeite, F6AufEinerZoneSchaltetAlleAufLaengen)
     EXPECT_EQ(frei->m_pWert, &verb.m_cwdAnteilFrei);
 }
 
+// F2 on a form list keeps that form as the default of the element kind's new sections.
+TEST_F(RohrSeite, F2AufDenFormlistenSchreibtQformUndQformS)
+{
+    struct Fall {
+        bool bVerb;
+        const char* section;
+    };
+    for (const Fall& f : {Fall{false, "SCHORN"}, Fall{true, "VERB"}}) {
+        SCOPED_TRACE(f.section);
+        CVerb verb(*m_doc->VerbListe.front());
+        verb.m_nArt = 1;  // with inner pipe and shaft: both lists
+        CRohr& rohr = f.bVerb ? static_cast<CRohr&>(verb) : *m_schorn;
+        rohr.m_nArt = 1;
+        auto& s = f.bVerb ? Zeige<CDlgGeomet>(verb) : static_cast<CDlgGeomet&>(Zeige<CDlgGeomet_V>(*m_schorn));
+        for (const auto& [nId, key, nForm] : {std::tuple{CDlgGeomet::IDC_QFORM, "QFORM", 2},
+                                              std::tuple{CDlgGeomet::IDC_QFORM_SCHACHT, "QFORM_S", 3}}) {
+            auto* liste = qobject_cast<QComboBox*>(s.GetDlgItem(nId));
+            ASSERT_TRUE(liste && liste->isVisibleTo(&s)) << key;
+            liste->setFocus();
+            liste->setCurrentIndex(nForm);
+            brn::test::Taste(liste, Qt::Key_F2);
+            EXPECT_EQ(brn::AppIni().GetInt(f.section, key, -1), nForm) << key;
+        }
+        m_seite.reset();
+        for (const char* key : {"QFORM", "QFORM_S"}) brn::AppIni().WriteString(f.section, key, std::nullopt);
+    }
+}
+
 // The inner pipe of system 101, whose table has the widths 0.080 … 0.200 m.
 void System101(CRohr& r)
 {

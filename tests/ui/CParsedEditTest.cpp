@@ -369,3 +369,52 @@ TEST_F(FeldTest, DroppingATextWithARejectedCharacterIsRefused)
     EXPECT_TRUE(h->text().contains("25"));
     EXPECT_TRUE(h->Geaendert());
 }
+
+namespace {
+
+// The field dialog with an exchange of its own controls that writes into the object's log.
+class CMitAustausch : public brn::test::CFeldDialog {
+public:
+    using CFeldDialog::CFeldDialog;
+    long OnZidMsg(const brn::ui::ZidNachricht& msg) override
+    {
+        if (msg.nMsg == WM_ZID_EINGABE) static_cast<Objekt&>(*m_pWerteObjekt).m_log.push_back("Umschalten");
+        return CFeldDialog::OnZidMsg(msg);
+    }
+
+protected:
+    bool DatenAustausch(bool bSpeichern) override
+    {
+        static_cast<Objekt&>(*m_pWerteObjekt).m_log.push_back(bSpeichern ? "speichern" : "laden");
+        return true;
+    }
+    using Objekt = brn::test::CFakeWerteObjekt;
+};
+
+}  // namespace
+
+TEST_F(FeldTest, F6RunsTheDialogsOwnExchangeAroundTheSwitch)
+{
+    m_dlg = std::make_unique<CMitAustausch>(m_objekt.get());
+    ASSERT_TRUE(brn::test::ZeigeAktiv(m_dlg.get()));
+    m_objekt->m_cwdH.m_nTasten |= WT_EINGABE;
+    CParsedEdit* h = Edit(Objekt::ID_H);
+    h->setFocus();
+    h->SetGeaendert(false);
+
+    // Switched: the controls go out before and come back after; the field counts as entered.
+    Vergiss();
+    m_dlg->m_antworten[WM_ZID_EINGABE] = 1;
+    Taste(h, Qt::Key_F6);
+    EXPECT_EQ(m_objekt->m_log, (std::vector<std::string>{"speichern", "Umschalten", "laden"}));
+    EXPECT_TRUE(h->Geaendert());
+    EXPECT_EQ(h->selectedText(), h->text());
+
+    // Not switched: stored, nothing loaded back, the field as it was.
+    h->SetGeaendert(false);
+    Vergiss();
+    m_dlg->m_antworten[WM_ZID_EINGABE] = 0;
+    Taste(h, Qt::Key_F6);
+    EXPECT_EQ(m_objekt->m_log, (std::vector<std::string>{"speichern", "Umschalten"}));
+    EXPECT_FALSE(h->Geaendert());
+}

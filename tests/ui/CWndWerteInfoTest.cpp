@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
 #include "kernel/CISCBase.h"
@@ -123,6 +124,33 @@ TEST_F(PopupTest, ALongHeadingBreaksAtItsLastBlank)
     EXPECT_EQ(CWndWerteInfo::KopfUmbruch("Verbindungsstueckschornstein", fm, 40, &bLinks),
               QStringList{"Verbindungsstueckschornstein"});
     EXPECT_TRUE(bLinks);
+}
+
+// A unit wider than the room the body leaves after its place runs on past the body's edge.
+TEST_F(PopupTest, ALongUnitIsWrittenWholePastTheBody)
+{
+    const std::string einheit = "W/(m²K)";
+    CFakeListe liste({{1, "U", "0,12", einheit}, {2, "a", "1", ""}, {3, "b", "2", ""}, {4, "c", "3", ""},
+                      {5, "d", "4", ""}});
+    // A tall node: the bubble left of it, the pointer's room on its right.
+    m_info->ShowWerte(&liste, 200, 222, 0, NavRect{500, 300, 600, 700}, NK_SCHORN, 1250, 1250);
+    ASSERT_EQ(m_info->m_nSeite, 1);
+    const QFontMetrics fm(m_info->m_font);
+    const int nAb = 182 * 200 / 222;
+    const int nEnde = nAb + fm.horizontalAdvance(QString::fromStdString(einheit));
+    ASSERT_GT(nEnde, 200 + 6);
+    ASSERT_LE(nEnde, m_info->width());
+    m_info->show();
+    const QImage bild = m_info->grab().toImage();
+    // Text pixels in the first row beyond the body's edge (the pointer sits lower, in the middle).
+    ASSERT_GT(m_info->height() / 2 - 10, m_info->m_nZeilenHoehe);
+    int nText = 0;
+    for (int x = 203; x < nEnde && x < bild.width(); ++x)
+        for (int y = 0; y < m_info->m_nZeilenHoehe; ++y) {
+            const QRgb px = bild.pixel(x, y);
+            nText += qAlpha(px) > 128 && qGray(px) < 128;
+        }
+    EXPECT_GT(nText, 0);
 }
 
 TEST_F(PopupTest, NoRowsGiveTheFrameOnly)

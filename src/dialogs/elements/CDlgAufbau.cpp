@@ -26,6 +26,7 @@
 #include "platform/StringTable.h"
 #include "ui/CBitmapButton.h"
 #include "ui/CCustComboBox.h"
+#include "ui/CMyComboBox.h"
 #include "ui/ControlId.h"
 #include "ui/Kurzwahl.h"
 
@@ -125,7 +126,11 @@ CDlgAufbau::CDlgAufbau(CAufBauE& kopie, CBrantelDoc* pDoc)
     SetControlId(variante, 1665);
     auto* g4 = new QHBoxLayout(variante);
     auto* lVariante = label("Varian&te");
-    auto* cVariante = combo(IDC_VARIANTE);
+    auto* cVariante = new CMyComboBox(this);
+    SetControlId(cVariante, IDC_VARIANTE);
+    cVariante->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Bound for its keys (F2 keeps the variant as default); the list's exchange is the page's own.
+    cVariante->BindWert(&m_Aufbau.Variante, this, CMyComboBox::MODUS_NUR_LISTE, true, 0, m_Aufbau.Variante.m_nTasten);
     lVariante->setBuddy(cVariante);
     g4->addWidget(lVariante);
     g4->addWidget(cVariante, 1);
@@ -411,6 +416,16 @@ void CDlgAufbau::OnVarianteLoeschen()
     c->setCurrentIndex(c->count() == 0 ? -1 : std::max(0, n - 1));
     if (c->count() == 0) m_Aufbau.Variante.m_cs.clear();
     WendeVarianteAn();
+}
+
+long CDlgAufbau::OnZidMsg(const brn::ui::ZidNachricht& msg)
+{
+    if (msg.nMsg == brn::ui::WM_ZID_VOREINSTELLUNG && msg.Wert() == &m_Aufbau.Variante) {
+        ExchangeWerte(true);
+        if (!m_Aufbau.Variante.m_cs.empty())
+            brn::AppIni().WriteString(m_Aufbau.GetIniSection(), "Variante", m_Aufbau.Variante.m_cs);
+    }
+    return CBrnDialog::OnZidMsg(msg);
 }
 
 void CDlgAufbau::reject()

@@ -47,6 +47,8 @@ public:
     QTreeWidget* Baum() const { return m_pBaum; }
     QTreeWidgetItem* BaumItem(int nCode) const;
     void reject() override;
+    // F2 on the variant list: the chosen variant becomes the default of new layouts.
+    long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
 
     bool m_bVariantenGeloescht = false;
     bool m_bVarianteAktiv = false;

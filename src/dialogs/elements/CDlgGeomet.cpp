@@ -20,6 +20,7 @@
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
+#include "ui/CMyComboBox.h"
 #include "ui/CParsedEdit.h"
 #include "ui/CPromptMessage.h"
 #include "ui/ControlId.h"
@@ -75,7 +76,7 @@ CDlgGeomet::CDlgGeomet(CRohr& kopie, int nVorlage)
         return g;
     };
     auto form = [this](int nId) {
-        auto* c = new QComboBox(this);
+        auto* c = new CMyComboBox(this);
         SetControlId(c, nId);
         c->addItems({"rund", "quadratisch", "rechteckig", "oval"});
         return c;
@@ -143,6 +144,11 @@ CDlgGeomet::CDlgGeomet(CRohr& kopie, int nVorlage)
                                                     &r.m_cwdDhSchacht, &r.m_cwdWeite2Schacht,
                                                     &r.m_cwdLaengeUeberSchacht, &r.m_cwdAnteilRaum})
         (new CParsedEdit)->BindWert(p, this);
+    // The form lists are bound for their keys (F2 keeps the form as default); their exchange is the
+    // page's own.
+    for (CWShort* p : {&r.m_cwsQForm, &r.m_cwsQFormSchacht})
+        if (auto* c = dynamic_cast<CMyComboBox*>(GetDlgItem(p->m_nID)))
+            c->BindWert(p, this, CMyComboBox::MODUS_NUR_LISTE, true, p->m_nPromptID, p->m_nTasten);
 
     connect(Liste(IDC_QFORM), &QComboBox::activated, this, &CDlgGeomet::OnInnenForm);
     connect(Liste(IDC_QFORM_SCHACHT), &QComboBox::activated, this, &CDlgGeomet::OnSchachtForm);
@@ -490,6 +496,15 @@ long CDlgGeomet::OnZidMsg(const ZidNachricht& msg)
 {
     using namespace brn::ui;
     switch (msg.nMsg) {
+    case WM_ZID_VOREINSTELLUNG: {
+        CRohr& r = m_Rohr;
+        CWerte* w = msg.Wert();
+        if (w != &r.m_cwsQForm && w != &r.m_cwsQFormSchacht) break;
+        ExchangeWerte(true);
+        brn::AppIni().WriteInt(r.GetIniSection(), w == &r.m_cwsQForm ? "QFORM" : "QFORM_S",
+                               static_cast<CWShort*>(w)->m_sW);
+        break;  // then the toolkit's own F2
+    }
     case WM_ZID_EINGABE:
         if (const long n = MantelUmschalten(msg.Wert())) return n;
         break;

@@ -176,6 +176,8 @@ void CDlgNLV::OnInitDialog()
     OnSelchangeGruppe();
     QPointer<CDlgNLV> selbst(this);
     QMetaObject::invokeMethod(this, [selbst] { if (selbst) selbst->OnSelchangeOrt(); }, Qt::QueuedConnection);
+    // A device found faulty before opens on its first faulty field with that field's message.
+    CheckWerte();
 }
 
 bool CDlgNLV::DatenAustausch(bool bSpeichern)

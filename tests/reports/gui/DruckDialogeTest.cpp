@@ -16,7 +16,7 @@
 #include "reports/CDlgDruckerDEF.h"
 #include "reports/CDlgFormularKonf.h"
 #include "reports/CDlgFormularRand.h"
-#include "reports/CRandFeld.h"
+#include "ui/CParsedEdit.h"
 #include "reports/CLlFormular.h"
 #include "reports/FormularPfad.h"
 #include "reports/FormularRaender.h"
@@ -62,7 +62,7 @@ protected:
     std::string Ini(const char* key) { return brn::AppIni().GetString("LuL", key, "<fehlt>"); }
     void Tippe(QWidget* dlg, int nId, const char* text)
     {
-        auto* f = brn::test::Control<CRandFeld>(dlg, nId);
+        auto* f = brn::test::Control<CParsedEdit>(dlg, nId);
         f->setFocus();
         f->selectAll();
         QTest::keyClicks(f, text);
@@ -147,8 +147,8 @@ TEST_F(DruckDialogeTest, MarginsAreWrittenIntoTheirLinesOnly)
     CDlgFormularRand dlg;
     dlg.m_strFormular = m_form;
     ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
-    EXPECT_EQ(brn::test::Control<CRandFeld>(&dlg, CDlgFormularRand::IDC_OBEN)->text(), "1");
-    EXPECT_EQ(brn::test::Control<CRandFeld>(&dlg, CDlgFormularRand::IDC_LINKS)->text(), "0,5");
+    EXPECT_EQ(brn::test::Control<CParsedEdit>(&dlg, CDlgFormularRand::IDC_OBEN)->text(), "1");
+    EXPECT_EQ(brn::test::Control<CParsedEdit>(&dlg, CDlgFormularRand::IDC_LINKS)->text(), "0,5");
     Tippe(&dlg, CDlgFormularRand::IDC_LINKS, "1,25");
     Klick(&dlg, 1);
     EXPECT_EQ(dlg.result(), brn::IDOK);
@@ -162,7 +162,7 @@ TEST_F(DruckDialogeTest, MarginsAreWrittenIntoTheirLinesOnly)
     CDlgFormularRand wieder;
     wieder.m_strFormular = m_form;
     ASSERT_TRUE(brn::test::ZeigeAktiv(&wieder));
-    EXPECT_EQ(brn::test::Control<CRandFeld>(&wieder, CDlgFormularRand::IDC_LINKS)->text(), "1,25");
+    EXPECT_EQ(brn::test::Control<CParsedEdit>(&wieder, CDlgFormularRand::IDC_LINKS)->text(), "1,25");
 }
 
 TEST_F(DruckDialogeTest, PrintAndMarginsDialogTakeTheFirstLayoutSectionUpToANul)
@@ -180,8 +180,8 @@ TEST_F(DruckDialogeTest, PrintAndMarginsDialogTakeTheFirstLayoutSectionUpToANul)
         CDlgFormularRand dlg;
         dlg.m_strFormular = form;
         ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
-        EXPECT_EQ(brn::test::Control<CRandFeld>(&dlg, CDlgFormularRand::IDC_LINKS)->text(), "0,1");
-        EXPECT_EQ(brn::test::Control<CRandFeld>(&dlg, CDlgFormularRand::IDC_OBEN)->text(), "0");
+        EXPECT_EQ(brn::test::Control<CParsedEdit>(&dlg, CDlgFormularRand::IDC_LINKS)->text(), "0,1");
+        EXPECT_EQ(brn::test::Control<CParsedEdit>(&dlg, CDlgFormularRand::IDC_OBEN)->text(), "0");
         Tippe(&dlg, CDlgFormularRand::IDC_LINKS, "1,5");
         Klick(&dlg, 1);
         EXPECT_EQ(dlg.result(), brn::IDOK);
@@ -210,7 +210,7 @@ TEST_F(DruckDialogeTest, MarginEdgeCases)
         CDlgFormularRand dlg;
         dlg.m_strFormular = form;
         ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
-        EXPECT_EQ(brn::test::Control<CRandFeld>(&dlg, CDlgFormularRand::IDC_LINKS)->text(), "0");
+        EXPECT_EQ(brn::test::Control<CParsedEdit>(&dlg, CDlgFormularRand::IDC_LINKS)->text(), "0");
         Klick(&dlg, 1);
         EXPECT_EQ(brn::ReadWholeFile(form), "[Layout]\n yOffset=0\n[Seite A]\n");
     }
@@ -240,11 +240,31 @@ TEST_F(DruckDialogeTest, MarginEdgeCases)
         Tippe(&dlg, CDlgFormularRand::IDC_LINKS, "2,5");
         Klick(&dlg, 1);
         EXPECT_EQ(Meldungen().size(), 1u);
-        EXPECT_EQ(QApplication::focusWidget(), brn::test::Control<CRandFeld>(&dlg, CDlgFormularRand::IDC_OBEN));
+        EXPECT_EQ(QApplication::focusWidget(), brn::test::Control<CParsedEdit>(&dlg, CDlgFormularRand::IDC_OBEN));
         // Cancel writes nothing.
         Klick(&dlg, 2);
         EXPECT_EQ(brn::ReadWholeFile(form), "[Layout]\n yOffset=0\n[Seite A]\n");
     }
+}
+
+// The margins are the toolkit's typed fields: only a positive number gets in, and leaving one
+// above 2 cm keeps the focus there once.
+TEST_F(DruckDialogeTest, MarginFieldsFilterTheirCharactersAndCheckTheirRangeOnLeaving)
+{
+    CDlgFormularRand dlg;
+    dlg.m_strFormular = m_form;
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    auto* oben = brn::test::Control<CParsedEdit>(&dlg, CDlgFormularRand::IDC_OBEN);
+    auto* links = brn::test::Control<CParsedEdit>(&dlg, CDlgFormularRand::IDC_LINKS);
+    brn::HeadlessMessages().m_beeps = 0;
+    Tippe(&dlg, CDlgFormularRand::IDC_LINKS, "-1x,5");
+    EXPECT_EQ(links->text(), "1,5");
+    EXPECT_EQ(brn::HeadlessMessages().m_beeps, 2);
+
+    Tippe(&dlg, CDlgFormularRand::IDC_OBEN, "2,5");
+    links->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), oben);
 }
 
 TEST_F(DruckDialogeTest, TheSurfaceTemperatureFormKeepsItsBackupBesideIt)
