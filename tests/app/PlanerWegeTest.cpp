@@ -12,9 +12,12 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QTreeWidget>
 
 #include "app/AnsichtFabriken.h"
@@ -26,6 +29,7 @@
 #include "app/CMainFrame.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/CDlgWaerme.h"
+#include "dialogs/elements/MasterBildschirm.h"
 #include "dialogs/masterdata/CdlgWrzSuche.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
@@ -33,12 +37,14 @@
 #include "platform/ProgramState.h"
 #include "reports/CBrnPrint.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
 #include "ui/Befehle.h"
 #include "ui/CBitmapButton.h"
 #include "ui/CISCStatic.h"
 #include "ui/CParsedEdit.h"
+#include "ui/ControlId.h"
 #include "ui/CQtMeldungen.h"
 #include "ui/DesktopSinks.h"
 
@@ -301,4 +307,71 @@ TEST_F(PlanerWege, ARefusedCharacterRingsTheBellTypedAsPasted)
     EXPECT_EQ(eingefuegt, "19");
     EXPECT_EQ(nEingefuegt, 1);
     EXPECT_TRUE(m_meldungen.m_entries.empty());
+}
+
+// On a screen of 1366 x 768 the guided input lies wholly on the screen: its buttons, and every
+// field of every page of every element once scrolled to. On the test's own screen the master as
+// the program opens it lies on that screen too.
+TEST_F(PlanerWege, TheGuidedInputFitsASmallScreen)
+{
+    const QRect klein(0, 0, 1366, 768);
+    for (const char* name : {"Holzofen-Mauerwerk.bn1", "Mehrfach-2-Geschosse.bn3"}) {
+        SCOPED_TRACE(name);
+        const fs::path datei = m_tmp.Path() / name;
+        fs::copy_file(fs::path(BRN_EXAMPLES) / name, datei);
+        CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
+        ASSERT_NE(pDoc, nullptr);
+        CBrantelView& v = *Rahmen().FensterVon(pDoc)->View();
+        ASSERT_NE(Geometrieseite(v), nullptr);
+        CBrnMasterDLG& master = *v.m_pMaster;
+        const QRect bildschirm = master.screen()->availableGeometry();
+        EXPECT_TRUE(bildschirm.contains(master.frameGeometry())) << "opened on the screen it is on";
+
+        Rahmen().setGeometry(klein);
+        master.move(300, 400);  // partly below the screen, as under a main window of the screen's height
+        brn::dlg::PasseInBildschirm(master, klein);
+        Verarbeite(3);
+        EXPECT_TRUE(klein.contains(master.frameGeometry()));
+        for (int nId : {brn::IDC_OK, brn::IDC_ZURUECK, brn::IDC_ABBRECHEN, brn::ID_ZID_HILFE}) {
+            QWidget* knopf = master.GetDlgItem(nId);
+            ASSERT_NE(knopf, nullptr) << nId;
+            EXPECT_TRUE(knopf->isVisible()) << nId;
+            EXPECT_TRUE(klein.contains(QRect(knopf->mapToGlobal(QPoint(0, 0)), knopf->size()))) << nId;
+        }
+        auto* rollen = master.findChild<QScrollArea*>();
+        ASSERT_NE(rollen, nullptr);
+        QTreeWidget* baum = master.Baum();
+        int nFelder = 0;
+        // Leaving an element may rebuild the tree: its items are looked up afresh at every step.
+        for (int e = 0; e < baum->topLevelItemCount(); ++e) {
+            for (int k = -1; baum->topLevelItem(e) && k < baum->topLevelItem(e)->childCount(); ++k) {
+                QTreeWidgetItem* element = baum->topLevelItem(e);
+                const std::string name = element->text(0).toStdString();
+                baum->setCurrentItem(k < 0 ? element : element->child(k));
+                Verarbeite(2);
+                CBrnDialog* seite = master.Seiten().empty()
+                                        ? nullptr
+                                        : master.Seiten()[static_cast<std::size_t>(master.AktSeite())];
+                if (!seite) continue;
+                const QRect sicht(rollen->viewport()->mapToGlobal(QPoint(0, 0)), rollen->viewport()->size());
+                ASSERT_TRUE(klein.contains(sicht));
+                for (QWidget* feld : seite->findChildren<QWidget*>()) {
+                    if (!(qobject_cast<QLineEdit*>(feld) || qobject_cast<QComboBox*>(feld) ||
+                          qobject_cast<QAbstractButton*>(feld)) ||
+                        !feld->isVisible() || !(feld->focusPolicy() & Qt::TabFocus) || feld->size().isEmpty())
+                        continue;  // (the focus traps at a page's end have no size)
+                    rollen->ensureWidgetVisible(feld, 0, 0);
+                    const QRect r(feld->mapToGlobal(QPoint(0, 0)), feld->size());
+                    EXPECT_TRUE(sicht.contains(r)) << name << " / "
+                                                   << seite->windowTitle().toStdString() << ": "
+                                                   << feld->metaObject()->className() << " "
+                                                   << brn::ui::ControlId(feld);
+                    ++nFelder;
+                }
+            }
+        }
+        EXPECT_GT(nFelder, 0);
+        QTest::mouseClick(master.GetDlgItem(brn::IDC_ABBRECHEN), Qt::LeftButton);
+        Verarbeite();
+    }
 }
