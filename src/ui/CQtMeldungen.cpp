@@ -69,7 +69,19 @@ int CQtMeldungen::Show(const std::string& text, int buttons, int icon, int defau
     return brn::IDCANCEL;
 }
 
-void CQtMeldungen::Beep() { QApplication::beep(); }
+std::function<void()>& CQtMeldungen::Klingel()
+{
+    static std::function<void()> klingel;
+    return klingel;
+}
+
+void CQtMeldungen::Beep()
+{
+    if (Klingel())
+        Klingel()();
+    else
+        QApplication::beep();
+}
 
 namespace {
 // A question with <JA> and <NEIN> in its text, as the heat-generator search asks it.

@@ -1,6 +1,7 @@
 #pragma once
 // The message sink of the desktop: a message box per message, the default answer on the default
 // button, QApplication::beep for beeps.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,8 @@ class CQtMeldungen : public brn::IMessageSink {
 public:
     int Show(const std::string& text, int buttons, int icon, int defaultAnswer) override;
     void Beep() override;
+    // Where a beep goes: the system's bell, unless a test has put a counter in its place.
+    static std::function<void()>& Klingel();
 
     // The box's buttons for MsgButtons, each with the answer it gives, in the box's order.
     static std::vector<std::pair<QMessageBox::StandardButton, int>> Knoepfe(int buttons);

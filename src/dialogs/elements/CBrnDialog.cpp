@@ -431,8 +431,12 @@ void CBrnDialog::OnPrevTab()
 
 void CBrnDialog::OnNextElement()
 {
+    // The host's dialog: the first dialog above the widget holding the page (the master's page
+    // area lies inside a scroll area).
     QWidget* p = parentWidget();
-    if (p && p->parentWidget()) brn::ui::ZidPostAn(p->parentWidget(), brn::ui::WM_ZID_STRGENTER);
+    QWidget* host = p ? p->parentWidget() : nullptr;
+    while (host && !dynamic_cast<CISCDialog*>(host) && host->parentWidget()) host = host->parentWidget();
+    if (host) brn::ui::ZidPostAn(host, brn::ui::WM_ZID_STRGENTER);
 }
 
 bool CBrnDialog::eventFilter(QObject* o, QEvent* e)

@@ -5,18 +5,21 @@
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include "dialogs/elements/CBrnDialog.h"
 #include "dialogs/elements/CDlgSplittRohr.h"
 #include "dialogs/elements/CDlgZusammRohr.h"
+#include "dialogs/elements/MasterBildschirm.h"
 #include "dialogs/elements/MasterMeldung.h"
 #include "document/CBrantelDoc.h"
 #include "document/EingabeFehlerVon.h"
@@ -200,11 +203,22 @@ CBrnMasterDLG::CBrnMasterDLG(QWidget* pAnsicht, CBrantelDoc* pDokument, CNavigat
 
     auto* mitte = new QHBoxLayout;
     haupt->addLayout(mitte, 1);
-    m_pSeitenFlaeche = new QWidget(this);
+    // A page taller or wider than the room a small screen leaves scrolls inside its area; the
+    // area takes no focus of its own, so Tab and the keys stay with the page's fields.
+    auto* rollen = new QScrollArea(this);
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setFocusPolicy(Qt::NoFocus);
+    rollen->setWidgetResizable(true);
+    m_pSeitenFlaeche = new QWidget;
     SetControlId(m_pSeitenFlaeche, IDC_SEITENFLAECHE);
     auto* flaeche = new QGridLayout(m_pSeitenFlaeche);
     flaeche->setContentsMargins(0, 0, 0, 0);
-    mitte->addWidget(m_pSeitenFlaeche, 3);
+    rollen->setWidget(m_pSeitenFlaeche);
+    mitte->addWidget(rollen, 3);
+    // A field that gets the focus, by key, by the master or by a message, is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, rollen, [this, rollen](QWidget*, QWidget* neu) {
+        if (neu && m_pSeitenFlaeche->isAncestorOf(neu)) rollen->ensureWidgetVisible(neu);
+    });
 
     auto* rechts = new QVBoxLayout;
     mitte->addLayout(rechts, 2);
@@ -245,7 +259,7 @@ CBrnMasterDLG::CBrnMasterDLG(QWidget* pAnsicht, CBrantelDoc* pDokument, CNavigat
     connect(m_treeElemente, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* neu, QTreeWidgetItem*) { OnSelChanged(neu); });
 
-    resize(813, 642);  // 542 x 395 dialog units
+    resize(brn::dlg::kMasterBreite, brn::dlg::kMasterHoehe);
     FillTree();
 }
 
@@ -286,7 +300,44 @@ void CBrnMasterDLG::PositionWindow()
     QWidget* haupt = p->window();
     const QRect rahmen(haupt->mapToGlobal(QPoint(0, 0)), haupt->size());
     move(ansicht.center().x() - width() / 2, rahmen.bottom() - height());
+    if (const QScreen* s = screen()) brn::dlg::PasseInBildschirm(*this, s->availableGeometry());
 }
+
+namespace brn::dlg {
+
+void PasseInBildschirm(QWidget& master, const QRect& frei)
+{
+    if (!frei.isValid()) return;
+    master.setProperty("brn_frei", frei);
+    // The page area as large as its pages ask for, as far as the screen has room; beyond that it
+    // scrolls. The rest of the master keeps what it needs.
+    if (auto* rollen = master.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly); rollen && rollen->widget()) {
+        rollen->setMinimumSize(0, 0);
+        if (master.layout()) master.layout()->activate();
+        const QSize rest = master.minimumSizeHint() - rollen->minimumSizeHint();
+        // A page whose fields reach past the size it asks for gets room for them too.
+        QWidget* flaeche = rollen->widget();
+        QSize inhalt(0, 0);
+        for (QWidget* seite : flaeche->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (seite->isVisible()) {
+                const QRect r = seite->childrenRect();
+                inhalt = inhalt.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+            }
+        flaeche->setMinimumSize(inhalt);
+        const QSize bedarf = flaeche->minimumSizeHint().expandedTo(inhalt);
+        rollen->setMinimumSize(std::max(0, std::min(bedarf.width(), frei.width() - rest.width())),
+                               std::max(0, std::min(bedarf.height(), frei.height() - rest.height())));
+        if (master.layout()) master.layout()->activate();
+    }
+    // Never larger than the free part of the screen, and wholly on it.
+    const QSize soll = master.size().expandedTo(master.minimumSizeHint());
+    master.resize(std::min(soll.width(), frei.width()), std::min(soll.height(), frei.height()));
+    const int x = std::clamp(master.pos().x(), frei.left(), frei.right() + 1 - master.width());
+    const int y = std::clamp(master.pos().y(), frei.top(), frei.bottom() + 1 - master.height());
+    master.move(x, y);
+}
+
+}  // namespace brn::dlg
 
 QString CBrnMasterDLG::Kopfzeile() const { return m_pKopf->text(); }
 
@@ -480,6 +531,14 @@ void CBrnMasterDLG::ZeigeSeite(int nIndex, bool bFokus)
     CBrnDialog* seite = m_arrSeiten[nIndex];
     seite->setEnabled(true);
     seite->show();
+    // A wider or taller page widens the master as far as the screen allows.
+    if (isVisible()) {
+        const QRect frei = property("brn_frei").toRect();
+        if (frei.isValid())
+            brn::dlg::PasseInBildschirm(*this, frei);
+        else if (const QScreen* s = screen())
+            brn::dlg::PasseInBildschirm(*this, s->availableGeometry());
+    }
     m_nHilfeId = seite->m_nHilfeId;  // "Hilfe" helps with the page shown
     m_pKopf->setText(QString::fromStdString(seite->m_strKopf));
     const CBrnDialog* erste = m_arrSeiten.front();

@@ -1,0 +1,377 @@
+// Paths a planner takes through the program as main() wires it, from a fresh folder: the
+// heat-generator search of a new gas project over the appliances shipped with the program, and a
+// calculation that fails after an edit, which leaves no verdict on screen, in the file or in the
+// report.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QtCore/QProcess>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTreeWidget>
+
+#include "app/AnsichtFabriken.h"
+#include "app/AppOrdner.h"
+#include "app/CBrantelApp.h"
+#include "app/CBrantelView.h"
+#include "app/CDokumentFenster.h"
+#include "app/CFunkView.h"
+#include "app/CMainFrame.h"
+#include "dialogs/elements/CBrnMasterDLG.h"
+#include "dialogs/elements/CDlgWaerme.h"
+#include "dialogs/elements/MasterBildschirm.h"
+#include "dialogs/masterdata/CdlgWrzSuche.h"
+#include "document/CBrantelDoc.h"
+#include "elements/heatgen/CWaerme.h"
+#include "elements/sections/CSchorn.h"
+#include "platform/ProgramState.h"
+#include "reports/CBrnPrint.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
+#include "support/QtTestHilfen.h"
+#include "support/TempFolder.h"
+#include "ui/Befehle.h"
+#include "ui/CBitmapButton.h"
+#include "ui/CISCStatic.h"
+#include "ui/CParsedEdit.h"
+#include "ui/ControlId.h"
+#include "ui/CQtMeldungen.h"
+#include "ui/DesktopSinks.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kIdWrzSuche = 1239;    // the search button of the heat-generator page and of its dialog
+constexpr int kIdUebernehmen = 1;    // "Über&nehmen" of the search
+
+class PlanerWege : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        brn::test::RichteAppOrdnerEin(m_tmp.Path());
+        m_app = brn::test::ProgrammWieMain(m_meldungen);
+        m_app->m_dialoge.startFenster = nullptr;
+        m_app->m_dialoge.eroeffnen = nullptr;
+        m_app->m_dialoge.serverStarten = nullptr;
+        m_app->m_dialoge.serverStoppen = nullptr;
+        brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);  // the air-flue note, switched off once
+        brn::AppIni().WriteInt("WRZ", "Haftung", 1);      // the makers' data notice, accepted once
+        ASSERT_TRUE(m_app->InitInstance());
+        Rahmen().show();
+        QApplication::setActiveWindow(&Rahmen());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Rahmen()));
+    }
+    void TearDown() override
+    {
+        brn::test::RaeumeAppAuf(m_app);
+        CBrantelView::Fabriken() = {};
+        CISCStatic::SchemaZeichner() = nullptr;
+    }
+    CMainFrame& Rahmen() { return m_app->Rahmen(); }
+    static void Verarbeite(int n = 20)
+    {
+        for (int i = 0; i < n; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(5);
+        }
+    }
+    static void Befehl(int nId) { brn::ui::Befehl(nId)->trigger(); }
+
+    brn::test::TempFolder m_tmp;
+    brn::CHeadlessMessages m_meldungen;
+    std::unique_ptr<CBrantelApp> m_app;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- the heat-generator search
+
+// "&Neu", then the heat-generator page of the guided input: a new heat generator starts on natural
+// gas without fan, and the page's search with what it holds (that fuel, no maker, no output) lists
+// the appliances of that fuel shipped beside the program; the one chosen is taken over into the page.
+TEST_F(PlanerWege, TheSearchOfANewGasProjectListsTheShippedAppliances)
+{
+    Befehl(brn::ID_FILE_NEW);
+    Verarbeite();
+    CDokumentFenster* f = Rahmen().AktivesFenster();
+    ASSERT_NE(f, nullptr);
+    CBrantelView& v = *f->View();
+    Befehl(brn::ID_WAERMEERZEUGER);
+    Verarbeite();
+    ASSERT_NE(v.m_pMaster, nullptr);
+    ASSERT_TRUE(v.m_pMaster->isVisible());
+    CDlgWaerme* seite = nullptr;
+    for (CBrnDialog* s : v.m_pMaster->Seiten())
+        if (!seite) seite = dynamic_cast<CDlgWaerme*>(s);
+    ASSERT_NE(seite, nullptr);
+    CWaerme& w = seite->m_Waerme;
+    EXPECT_EQ(w.GetBrennstoffZeile().BRSTNR, 1) << "natural gas H without fan";
+    EXPECT_EQ(w.Qn.m_dW, 0.0);
+    EXPECT_TRUE(w.Hersteller.m_cs.empty());
+    auto* suchen = qobject_cast<QAbstractButton*>(seite->GetDlgItem(kIdWrzSuche));
+    ASSERT_NE(suchen, nullptr);
+    ASSERT_TRUE(suchen->isVisible() && suchen->isEnabled());
+
+    QStringList gefunden;
+    QString brennstoff;
+    auto fertig = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
+        auto* dlg = dynamic_cast<CdlgWrzSuche*>(modal);
+        ASSERT_NE(dlg, nullptr);
+        if (auto* c = brn::test::Control<QComboBox>(dlg, 1140)) brennstoff = c->currentText();
+        QTest::mouseClick(brn::test::Control<CBitmapButton>(dlg, kIdWrzSuche), Qt::LeftButton);
+        QTreeWidget* liste = dlg->Liste();
+        QTreeWidgetItem* wahl = nullptr;
+        for (int i = 0; i < liste->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* z = liste->topLevelItem(i);
+            gefunden << z->text(1);
+            if (z->text(1) == "Atmo 24 Kessel") wahl = z;
+        }
+        if (!wahl) {
+            dlg->reject();
+            return;
+        }
+        liste->setCurrentItem(wahl);
+        QTest::mouseClick(brn::test::Control<QPushButton>(dlg, kIdUebernehmen), Qt::LeftButton);
+    });
+    QTest::mouseClick(suchen, Qt::LeftButton);
+    Verarbeite();
+    ASSERT_TRUE(*fertig);
+    for (const auto& e : m_meldungen.m_entries) ADD_FAILURE() << "message: " << e.text;
+    EXPECT_EQ(brennstoff, QString::fromUtf8("Erdgas H, ohne Gebläse"));
+    // The shipped appliances of that fuel, and none of another (gas with fan, oil, wood, pellets).
+    gefunden.sort();
+    EXPECT_EQ(gefunden, QStringList({"Atmo 18 Therme", "Atmo 24 Kessel"}));
+
+    // The record's data sheet reached the page: 24 kW, 92 %, CO2 6 %, 110 °C, 3 Pa, spigot 130 mm.
+    EXPECT_EQ(w.Typ.m_cs, "Atmo 24 Kessel");
+    EXPECT_EQ(w.Hersteller.m_cs, "Beispiel Heiztechnik");
+    EXPECT_EQ(w.GetBrennstoffZeile().BRSTNR, 1);
+    EXPECT_DOUBLE_EQ(w.Qn.m_dW, 24.0);
+    EXPECT_DOUBLE_EQ(w.Eta.m_dW, 92.0);
+    EXPECT_DOUBLE_EQ(w.CO2.m_dW, 6.0);
+    EXPECT_DOUBLE_EQ(w.Tw.m_dW, 110.0);
+    EXPECT_DOUBLE_EQ(w.Pw.m_dW, 3.0);
+}
+
+// ---------------------------------------------------------------- a failed calculation after an edit
+
+namespace {
+
+// The text of a PDF (pdftotext with its layout); empty when the tool does not answer.
+std::string PdfText(const fs::path& pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    if (!p.waitForFinished(30000)) return {};
+    return p.readAllStandardOutput().toStdString();
+}
+
+}  // namespace
+
+// The wood stove calculated shows its verdicts. After an edit the calculation cannot solve (the
+// outside zones of a section add up to more than the whole section), nothing says "erfüllt" any
+// more: not the result pane, not the project saved and opened again, not the report, which says
+// that there is no valid result.
+TEST_F(PlanerWege, AFailedCalculationAfterAnEditLeavesNoVerdictAnywhere)
+{
+    const fs::path datei = m_tmp.Path() / "Holzofen-Mauerwerk.bn1";
+    fs::copy_file(fs::path(BRN_EXAMPLES) / "Holzofen-Mauerwerk.bn1", datei);
+    for (const auto& e : fs::directory_iterator(fs::path(BRN_EXAMPLES).parent_path() / "forms"))
+        fs::copy_file(e.path(), brn::ProgramState().m_installFolder / e.path().filename());
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
+    ASSERT_NE(pDoc, nullptr);
+    CDokumentFenster* f = Rahmen().FensterVon(pDoc);
+    ASSERT_NE(f, nullptr);
+    const QString erfuellt = QString::fromUtf8("erfüllt");
+
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    ASSERT_EQ(pDoc->ErgebnisGueltig, 1);
+    ASSERT_TRUE(f->FunkView()->toPlainText().contains(erfuellt));
+
+    // The edit a page makes: the value, the section told, the document modified.
+    CSchorn& s = *pDoc->SchornListe.front();
+    s.m_cwdAnteilFrei.m_dW = 70.0;
+    s.m_cwdAnteilKalt.m_dW = 70.0;
+    s.m_cwdAnteilWarm.m_dW = 0.0;
+    pDoc->SetModifiedFlag(true);
+    m_meldungen.m_entries.clear();
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    ASSERT_FALSE(m_meldungen.m_entries.empty());
+    EXPECT_NE(m_meldungen.m_entries.back().text.find("keine sichere Lösung"), std::string::npos)
+        << m_meldungen.m_entries.back().text;
+    EXPECT_EQ(pDoc->ErgebnisGueltig, 0);
+    f->AktualisiereAnsichten();
+    EXPECT_FALSE(f->FunkView()->toPlainText().contains(erfuellt)) << f->FunkView()->toPlainText().toStdString();
+
+    // Saved with the program's command, and the file opened again (as a copy beside it).
+    Befehl(brn::ID_FILE_SAVE);
+    Verarbeite();
+    EXPECT_FALSE(pDoc->IsModified());
+    const fs::path kopie = m_tmp.Path() / "wieder.bn1";
+    fs::copy_file(datei, kopie);
+    CBrantelDoc* pWieder = m_app->OpenDocumentFile(kopie);
+    ASSERT_NE(pWieder, nullptr);
+    ASSERT_NE(pWieder, pDoc);
+    EXPECT_EQ(pWieder->ErgebnisGueltig, 0);
+    CDokumentFenster* g = Rahmen().FensterVon(pWieder);
+    ASSERT_NE(g, nullptr);
+    Verarbeite();
+    EXPECT_FALSE(g->FunkView()->toPlainText().contains(erfuellt)) << g->FunkView()->toPlainText().toStdString();
+
+    // The report of the failed document and of the reopened one.
+    for (CBrantelDoc* doc : {pDoc, pWieder}) {
+        const fs::path ziel = m_tmp.Path() / "bericht";
+        fs::create_directories(ziel);
+        fs::remove(ziel / "b.pdf");
+        brn::reports::CBrnPrint druck;
+        ASSERT_TRUE(druck.Print(0, *doc, "PDF", "b.pdf", ziel.string()));
+        const std::string text = PdfText(ziel / "b.pdf");
+        ASSERT_FALSE(text.empty());
+        EXPECT_NE(text.find("Kein gültiges Berechnungsergebnis"), std::string::npos) << text;
+        EXPECT_EQ(text.find("erfüllt"), std::string::npos) << text;
+    }
+}
+
+// ---------------------------------------------------------------- the guided input
+
+namespace {
+
+constexpr int kIdLaenge = 1036;  // "Gestreckte &Länge (L)" of a section's geometry page
+
+// The wood stove opened, the guided input on the first chimney section's geometry page as the user
+// opens it: key T in the schematic, then the page's item in the tree.
+CBrnDialog* Geometrieseite(CBrantelView& v)
+{
+    v.setFocus();
+    QTest::keyClick(&v, Qt::Key_T);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    if (!v.m_pMaster || !v.m_pMaster->isVisible()) return nullptr;
+    QTreeWidgetItem* element = v.m_pMaster->AktElement();
+    if (!element) return nullptr;
+    for (int i = 0; i < element->childCount(); ++i)
+        if (element->child(i)->data(0, Qt::UserRole).toInt() == 1) v.m_pMaster->Baum()->setCurrentItem(element->child(i));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    return v.m_pMaster->Seiten()[static_cast<std::size_t>(v.m_pMaster->AktSeite())];
+}
+
+}  // namespace
+
+// A character a number field refuses, typed or pasted, rings the bell of the message sink main()
+// installs, and the field keeps the characters it takes: "1e9" becomes "19" with one beep.
+TEST_F(PlanerWege, ARefusedCharacterRingsTheBellTypedAsPasted)
+{
+    const fs::path datei = m_tmp.Path() / "Holzofen-Mauerwerk.bn1";
+    fs::copy_file(fs::path(BRN_EXAMPLES) / "Holzofen-Mauerwerk.bn1", datei);
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
+    ASSERT_NE(pDoc, nullptr);
+    CBrnDialog* seite = Geometrieseite(*Rahmen().FensterVon(pDoc)->View());
+    ASSERT_NE(seite, nullptr);
+    auto* laenge = dynamic_cast<CParsedEdit*>(seite->GetDlgItem(kIdLaenge));
+    ASSERT_NE(laenge, nullptr);
+    ASSERT_TRUE(laenge->isVisible() && !laenge->isReadOnly());
+
+    // The desktop's sink with a counter for its bell; nothing here shows a message box.
+    int nKlingeln = 0;
+    CQtMeldungen::Klingel() = [&nKlingeln] { ++nKlingeln; };
+    brn::ProgramState().m_messages = &brn::ui::DesktopMeldungen();
+    laenge->setFocus();
+    laenge->selectAll();
+    QTest::keyClicks(laenge, "1e9");
+    const QString getippt = laenge->text();
+    const int nGetippt = nKlingeln;
+
+    // Pasted, the text is refused as a whole, with the same bell.
+    QGuiApplication::clipboard()->setText("1e9");
+    laenge->selectAll();
+    brn::test::Taste(laenge, Qt::Key_V, Qt::ControlModifier);
+    const QString eingefuegt = laenge->text();
+    const int nEingefuegt = nKlingeln - nGetippt;
+    brn::ProgramState().m_messages = &m_meldungen;
+    CQtMeldungen::Klingel() = nullptr;
+
+    EXPECT_EQ(getippt, "19");
+    EXPECT_EQ(nGetippt, 1);
+    EXPECT_EQ(eingefuegt, "19");
+    EXPECT_EQ(nEingefuegt, 1);
+    EXPECT_TRUE(m_meldungen.m_entries.empty());
+}
+
+// On a screen of 1366 x 768 the guided input lies wholly on the screen: its buttons, and every
+// field of every page of every element once scrolled to. On the test's own screen the master as
+// the program opens it lies on that screen too.
+TEST_F(PlanerWege, TheGuidedInputFitsASmallScreen)
+{
+    const QRect klein(0, 0, 1366, 768);
+    for (const char* name : {"Holzofen-Mauerwerk.bn1", "Mehrfach-2-Geschosse.bn3"}) {
+        SCOPED_TRACE(name);
+        const fs::path datei = m_tmp.Path() / name;
+        fs::copy_file(fs::path(BRN_EXAMPLES) / name, datei);
+        CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
+        ASSERT_NE(pDoc, nullptr);
+        CBrantelView& v = *Rahmen().FensterVon(pDoc)->View();
+        ASSERT_NE(Geometrieseite(v), nullptr);
+        CBrnMasterDLG& master = *v.m_pMaster;
+        const QRect bildschirm = master.screen()->availableGeometry();
+        EXPECT_TRUE(bildschirm.contains(master.frameGeometry())) << "opened on the screen it is on";
+
+        Rahmen().setGeometry(klein);
+        master.move(300, 400);  // partly below the screen, as under a main window of the screen's height
+        brn::dlg::PasseInBildschirm(master, klein);
+        Verarbeite(3);
+        EXPECT_TRUE(klein.contains(master.frameGeometry()));
+        for (int nId : {brn::IDC_OK, brn::IDC_ZURUECK, brn::IDC_ABBRECHEN, brn::ID_ZID_HILFE}) {
+            QWidget* knopf = master.GetDlgItem(nId);
+            ASSERT_NE(knopf, nullptr) << nId;
+            EXPECT_TRUE(knopf->isVisible()) << nId;
+            EXPECT_TRUE(klein.contains(QRect(knopf->mapToGlobal(QPoint(0, 0)), knopf->size()))) << nId;
+        }
+        auto* rollen = master.findChild<QScrollArea*>();
+        ASSERT_NE(rollen, nullptr);
+        QTreeWidget* baum = master.Baum();
+        int nFelder = 0;
+        // Leaving an element may rebuild the tree: its items are looked up afresh at every step.
+        for (int e = 0; e < baum->topLevelItemCount(); ++e) {
+            for (int k = -1; baum->topLevelItem(e) && k < baum->topLevelItem(e)->childCount(); ++k) {
+                QTreeWidgetItem* element = baum->topLevelItem(e);
+                const std::string name = element->text(0).toStdString();
+                baum->setCurrentItem(k < 0 ? element : element->child(k));
+                Verarbeite(2);
+                CBrnDialog* seite = master.Seiten().empty()
+                                        ? nullptr
+                                        : master.Seiten()[static_cast<std::size_t>(master.AktSeite())];
+                if (!seite) continue;
+                const QRect sicht(rollen->viewport()->mapToGlobal(QPoint(0, 0)), rollen->viewport()->size());
+                ASSERT_TRUE(klein.contains(sicht));
+                for (QWidget* feld : seite->findChildren<QWidget*>()) {
+                    if (!(qobject_cast<QLineEdit*>(feld) || qobject_cast<QComboBox*>(feld) ||
+                          qobject_cast<QAbstractButton*>(feld)) ||
+                        !feld->isVisible() || !(feld->focusPolicy() & Qt::TabFocus) || feld->size().isEmpty())
+                        continue;  // (the focus traps at a page's end have no size)
+                    rollen->ensureWidgetVisible(feld, 0, 0);
+                    const QRect r(feld->mapToGlobal(QPoint(0, 0)), feld->size());
+                    EXPECT_TRUE(sicht.contains(r)) << name << " / "
+                                                   << seite->windowTitle().toStdString() << ": "
+                                                   << feld->metaObject()->className() << " "
+                                                   << brn::ui::ControlId(feld);
+                    ++nFelder;
+                }
+            }
+        }
+        EXPECT_GT(nFelder, 0);
+        QTest::mouseClick(master.GetDlgItem(brn::IDC_ABBRECHEN), Qt::LeftButton);
+        Verarbeite();
+    }
+}
