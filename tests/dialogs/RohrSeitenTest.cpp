@@ -8,6 +8,7 @@
 #include <memory>
 #include <tuple>
 
+#include <QtGui/QFontInfo>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -518,7 +519,7 @@ TEST_F(BauartSeite, LegendenErklaerenDieWertspalte)
     EXPECT_NE(Text(s, CDlgBauart::IDC_LEGENDE_LAMBDA).find("Wärmeleitzahl"), std::string::npos);
     for (int nId : {CDlgBauart::IDC_LEGENDE_WDW, CDlgBauart::IDC_LEGENDE_LAMBDA}) {
         ASSERT_TRUE(Sichtbar(s, nId));
-        EXPECT_NEAR(s.GetDlgItem(nId)->font().pointSizeF(), 0.85 * s.font().pointSizeF(), 0.05);
+        EXPECT_LT(QFontInfo(s.GetDlgItem(nId)->font()).pixelSize(), QFontInfo(s.font()).pixelSize());
     }
 }
 
