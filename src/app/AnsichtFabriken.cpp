@@ -153,7 +153,7 @@ void SetzeAnsichtFabriken()
     };
     f.druckverhaeltnisse = [](CBrantelView& v) { brn::rechnen::OnDruckverhaeltnisse(v.GetDocument(), &v); };
     f.legende = [](CBrantelView& v, const std::string& text) { brn::rechnen::ZeigeLegende(&v, text); };
-    // The air-flue notice, the start cross-section and the progress window of a part-2 run.
+    // The air-flue notice, the start cross-section and the progress window of a EN 13384-2 run.
     f.dokumentHaken = [](CBrantelView& v) {
         brn::rechnen::SetzeRechenDialoge(v.GetDocument(), &v);
         SetzeOptimierungsDialoge(v.GetDocument(), &v);

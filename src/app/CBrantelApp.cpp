@@ -121,7 +121,7 @@ bool CBrantelApp::InitInstance()
     ps.m_bedienung = brn::AppIni().GetInt("Global", "Bedienung", 0) != 0;
     ps.m_alternate = brn::AppIni().GetInt("Global", "Alternate", 0) != 0;
     ps.m_automatik = m_modus.m_bAutomatik;
-    ps.m_webProjekt = m_modus.m_bModusKestral;
+    ps.m_webProjekt = m_modus.WebProjekt();
     ps.m_anfrage = m_modus.m_bModusSovrena;
     ps.m_anfrageDebug = m_modus.m_nDebug != 0;
     if (m_modus.m_bProgrammOrdnerAlsArbeitsordner) {
@@ -148,7 +148,7 @@ bool CBrantelApp::InitInstance()
         CBrantelDoc* pDoc = OnFileNew();
         if (!pDoc) return false;
         const bool bModus = m_modus.m_bModusDruck || m_modus.m_bModusBerechnung || m_modus.m_bModusMervik ||
-                            m_modus.m_bModusKestral || m_modus.m_bModusSovrena;
+                            m_modus.WebProjekt() || m_modus.m_bModusSovrena;
         // The exchange file's import belongs to every new document (see OnFileNew).
         if (bModus && !m_modus.m_bModusBerechnung && m_dialoge.automatik) return m_dialoge.automatik(*this, *pDoc);
         if (m_modus.Versteckt()) {

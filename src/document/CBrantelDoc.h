@@ -415,7 +415,7 @@ public:
     // Command 41027: the breeches piece's position, then a new run when it changed.
     Folgebefehle OnLageHosenstueck();
     // "Lage Hosenstück...": a breeches piece in the connecting pieces, or one in the chimney that is
-    // not treated per part 1.
+    // not treated per EN 13384-1.
     bool KannLageHosenstueck() const;
     // "Rauchsauger...": the fan is switched on, or INI "Sauger"/"Aktiv" offers it on a valid result.
     bool KannRauchsauger() const;

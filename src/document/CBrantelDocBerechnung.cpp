@@ -598,7 +598,7 @@ void CBrantelDoc::SetSaugerBetriebswerte(int nFlag)
     double r = Sauger.bDeaktiviert == 0 && Sauger.m_nStatus == 1 ? Sauger.dDruckReserve : 0.0;
 
     // Multiple occupancy stores the chimney sections top first, single occupancy bottom first:
-    // the reference section is the first one of the part-2 run, the top one of a part-1 run.
+    // the reference section is the first one of the EN 13384-2 run, the top one of a EN 13384-1 run.
     CRohr* pRef = SchornListe.empty() ? nullptr : bMehrfach ? SchornListe.front().get() : SchornListe.back().get();
     const CRohr* pVerb = VerbListe.empty() ? nullptr : VerbListe.front().get();
     const CWaerme* pWaerme = WaermeListe.empty() ? nullptr : WaermeListe.front().get();

@@ -265,7 +265,7 @@ AnfrageImport ImportAnfrage(CBrantelDoc& doc, CAnfrage& a, const std::filesystem
 
     if (bVerb && !doc.VerbListe.empty()) {
         CVerb& v = *doc.VerbListe[0];
-        SetzeSchichtWand(v, a.VERB_Daemmung != 0 ? kBauartGedaemmt : kBauartUngedaemmt);
+        SetzeSchichtWand(v, a.VERB_Daemmung != 0 ? kBauartGedaemmt : kBauartUngedaemmt, false);
         v.m_cwdL.m_dW = a.VERB_Laenge;
         SetzeRund(v, gewaehlt.Dhw.m_dW);
         if (a.VERB_Bogen != 0) v.m_Zeta.AddWiderstand(kTypBogen90, 90.0, 1, kMaskeAlle, a.VERB_Bogen, "");
@@ -274,7 +274,7 @@ AnfrageImport ImportAnfrage(CBrantelDoc& doc, CAnfrage& a, const std::filesystem
     }
     if (!doc.SchornListe.empty()) {
         CSchorn& s = *doc.SchornListe[0];
-        SetzeSchichtWand(s, kBauartGedaemmt);
+        SetzeSchichtWand(s, kBauartGedaemmt, false);
         s.m_cwdL.m_dW = a.dHw;
         s.m_cwdH.m_dW = a.dHw;
         s.m_cwdHges.m_dW = a.dHges;

@@ -49,6 +49,13 @@ struct CStartModus {
 
     // Whether the program runs without a window: print mode, print verbs, SOVRENA without DEBUG.
     bool Versteckt() const { return m_nShowCmd == SW_HIDE; }
+    // Whether the first document comes from the web project: tag KESTRAL, or an automatic start that
+    // names no other mode (a line beginning with "AUTO").
+    bool WebProjekt() const
+    {
+        return m_bModusKestral || (m_bAutomatik && !m_bModusDruck && !m_bModusBerechnung && !m_bModusMervik &&
+                                   !m_bModusSovrena && !m_bShellAusstehend);
+    }
 };
 
 // The tag text of the arguments after the program path: joined by blanks.

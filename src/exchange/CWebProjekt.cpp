@@ -187,7 +187,7 @@ bool UebernehmeKestral(CBrantelDoc& doc, const TagReader& tag, CWaermeDBTab* pTa
     double dVerb = w.Dhw.m_dW;
     if (!doc.VerbListe.empty()) {
         CVerb& v = *doc.VerbListe[0];
-        SetzeSchichtWand(v, tag.GetInt("SYSVERB", 0));
+        SetzeSchichtWand(v, tag.GetInt("SYSVERB", 0), true);
         v.m_cwdL.m_dW = tag.GetDouble("LV", 0.0);
         v.m_cwdH.m_dW = tag.GetDouble("HV", 0.0);
         dVerb = tag.GetDouble("DHV", 0.0);
@@ -197,7 +197,7 @@ bool UebernehmeKestral(CBrantelDoc& doc, const TagReader& tag, CWaermeDBTab* pTa
     }
 
     CSchorn& s = *doc.SchornListe[0];
-    SetzeSchichtWand(s, tag.GetInt("SYSSCHORN", 0));
+    SetzeSchichtWand(s, tag.GetInt("SYSSCHORN", 0), true);
     s.m_cwdL.m_dW = s.m_cwdH.m_dW = tag.GetDouble("HOEHE", 0.0);
     s.m_cwdHges.m_dW = tag.GetDouble("HGES", 0.0);
     double d = tag.GetDouble("DH", 0.0);

@@ -14,12 +14,18 @@ void PruefeElement(CISCBase& element, std::string& fehler)
     }
 }
 
-void SetzeSchichtWand(CRohr& rohr, int nBauart)
+void SetzeSchichtWand(CRohr& rohr, int nBauart, bool bVorschlaege)
 {
+    if (bVorschlaege) {
+        for (CWDouble* w : {&rohr.m_cwdWangendicke, &rohr.m_cwdRauhigkeit, &rohr.m_cwdRauhigkeitAussen,
+                            &rohr.m_cwdRauhigkeitSchacht})
+            w->m_nStatus = WS_VORSCHLAG;
+    }
     rohr.m_Wdw.SetBauartNr(nBauart, 0, &rohr.m_cwdRauhigkeit.m_dW, &rohr.m_cwdRauhigkeitAussen.m_dW,
                            &rohr.m_cwdRauhigkeitSchacht.m_dW, false);
     rohr.m_cwsSchichten.m_sW = 1;
     rohr.m_cwsWandArt.m_sW = CRohr::WANDART_SCHICHTEN;
+    rohr.m_cwdWdw.m_nStatus = WS_NICHT_GESETZT;
 }
 
 void SetzeRund(CRohr& rohr, double d)

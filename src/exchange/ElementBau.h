@@ -7,7 +7,9 @@ class CRohr;
 
 // The element checks its values: status 2 and its text appended to fehler, or status 1.
 void PruefeElement(CISCBase& element, std::string& fehler);
-// A multi-layer wall of the construction type, without an entered thermal resistance.
-void SetzeSchichtWand(CRohr& rohr, int nBauart);
+// A multi-layer wall of the construction type whose thermal resistance is not set (the calculation
+// works it out from the layers). bVorschlaege: the wall thickness and the three roughnesses that the
+// type supplies count as proposals, which the optimisation may replace.
+void SetzeSchichtWand(CRohr& rohr, int nBauart, bool bVorschlaege);
 // A circular cross-section of diameter d; the geometry is recomputed.
 void SetzeRund(CRohr& rohr, double d);

@@ -97,7 +97,7 @@ struct AbgasZustand : AbgasZustandZusatz {
     int sBrst = 0;                                   // fuel number (row of the fuel cache)
     int sKond = 0;                                   // condensation state: 1 dry, 2 wet
 
-    int bEnde = 0;                                   // pressure balance of the part-2 pressure pass met
+    int bEnde = 0;                                   // pressure balance of the EN 13384-2 pressure pass met
     std::uint8_t bLAS_ok_P = 1;                      // every section of the pressure condition succeeded
     std::uint8_t bLAS_ok_T = 1;                      // the same for the temperature condition
     std::uint8_t bLAS = 0;                           // air-flue system: the driver iterates the air temperatures

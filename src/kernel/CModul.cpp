@@ -24,7 +24,7 @@ bool Passt(const CModul* m, int nTyp, int nBelegung, int nPosition)
         && (nPosition < 0 || m->m_nPosition == nPosition);
 }
 
-// Devices beside the chain that the part-1 pass calculates with the state of the main chain.
+// Devices beside the chain that the EN 13384-1 pass calculates with the state of the main chain.
 bool IstSeitenGeraet(const CModul* m)
 {
     return m->IstKlasse(ModulKlasse::NebenLuft) || m->IstKlasse(ModulKlasse::AbgasAbluft);
@@ -237,7 +237,7 @@ CModul* CModul::GetStromauf() const
 {
     if (IstKlasse(ModulKlasse::Abzweige))
         return m_pVorgaenger && m_pVorgaenger->HatWaermeStromauf() ? m_pVorgaenger : m_pZweig;
-    // As the part-1 pass: a device beside the chain works on the continuation's state.
+    // As the EN 13384-1 pass: a device beside the chain works on the continuation's state.
     if (m_pZweig && !IstSeitenGeraet(m_pZweig)) return m_pZweig;
     return m_pVorgaenger;
 }

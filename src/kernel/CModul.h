@@ -76,7 +76,7 @@ public:
                                 double bSchacht, int formSchacht);
     // Calculates the element from the arriving state(s) and answers the state it hands on (a
     // member of the element), or null when it cannot calculate. pIn2 is the state of the
-    // continuation in the part-2 pass, nArg that pass's argument.
+    // continuation in the EN 13384-2 pass, nArg that pass's argument.
     virtual AbgasZustand* Berechnung(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall,
                                      const AbgasZustand* pIn2, int nArg) = 0;
     // Value A and B handed upstream from the element downstream (value A: the cross-section area
@@ -113,13 +113,13 @@ public:
     virtual void DeleteLetzterFall();
     virtual void DeleteFall(int nFall);
     virtual double GetAnschlussFlaeche();
-    // Pressure balance of the part-2 pressure pass; null when the element contributes nothing.
+    // Pressure balance of the EN 13384-2 pressure pass; null when the element contributes nothing.
     virtual AbgasZustand* Druckbilanz(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall,
                                       int nArg);
     virtual void UebergabeWerte(int& nArt, double& dWert1, double& dWert2);
     virtual void GetLuftAnschlussWerte(double& dMassenstrom, double& dFlaeche, double& dLuftFlaeche,
                                        double& dLuftWert, bool bTemp);
-    // The part-2 pressure pass: the element's balance, then its links'.
+    // The EN 13384-2 pressure pass: the element's balance, then its links'.
     virtual AbgasZustand* SammleErgebnisse(CRechenLauf& lauf, const AbgasZustand* pIn, int nArg);
 
     // ---- Kind and ids ----
@@ -157,9 +157,9 @@ public:
 
     // ---- Walks ----
 
-    // Part 1 calculation pass; answers the state this element hands on.
+    // EN 13384-1 pass; answers the state this element hands on.
     AbgasZustand* Traversieren(CRechenLauf& lauf);
-    // Part 2 calculation pass; polls the progress once per element and stops at the next element
+    // EN 13384-2 pass; polls the progress once per element and stops at the next element
     // once a cancel has been requested (the driver then finds lauf.IsAbbruch()).
     AbgasZustand* TraversierenMF(CRechenLauf& lauf, int nArg);
     void TraverseRechenTabelle(CAusgabeZeilen& zeilen, int& nZaehler);
@@ -214,7 +214,7 @@ private:
     double SummeAnschlussFlaeche();
 };
 
-// Dissolves the junctions below the element before a part-1 run: an element whose upstream link
+// Dissolves the junctions below the element before a EN 13384-1 run: an element whose upstream link
 // is a junction takes over the junction's continuation and side branch as its own links.
 void RemoveAbzweige(CModul* element);
 

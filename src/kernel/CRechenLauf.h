@@ -1,7 +1,7 @@
 #pragma once
 // The values of one calculation run that every element step sees: the load case and the step
-// number that the drivers set before each pass, the progress window that the part-2 walks poll,
-// the calculation trace and the shared state of the part-2 pressure pass. The driver owns it for
+// number that the drivers set before each pass, the progress window that the EN 13384-2 walks poll,
+// the calculation trace and the shared state of the EN 13384-2 pressure pass. The driver owns it for
 // the length of its run.
 #include <filesystem>
 #include <memory>
@@ -41,7 +41,7 @@ public:
     std::filesystem::path m_dumpDatei;      // the trace file
     bool m_bDumpFehler = false;             // the trace could not be written; no further attempts
 
-    // One message-pump step of the part-2 walks: asks the progress window and answers false once
+    // One message-pump step of the EN 13384-2 walks: asks the progress window and answers false once
     // a cancel has been requested (then and for the rest of the run).
     bool Poll();
     bool IsAbbruch() const { return m_bAbbruch; }

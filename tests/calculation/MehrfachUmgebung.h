@@ -9,7 +9,7 @@
 #include "EinzelbelegungUmgebung.h"
 #include "RundAbschnitt.h"
 
-// The scripted element of a part-2 pass: the traversal hands on the scripted state, the pressure
+// The scripted element of a EN 13384-2 pass: the traversal hands on the scripted state, the pressure
 // pass answers whether the chain's balance is met.
 class SkriptModulMF : public SkriptModul {
 public:

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include <QtCore/QDate>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
 
 #include "calculation/BeispielAnlagen.h"
 #include "dialogs/MasterHarness.h"
@@ -48,11 +50,19 @@ TEST(MasterBaum, HolzofenEinzelbelegung)
         "  Zusätzliche Wärmedämmung (1)",
     };
     EXPECT_EQ(BaumTexte(*lauf.m_master->Baum()), erwartet);
-    // The icon follows the status.
+    // The icon follows the status: a yellow disc for unchecked, a green one for valid, in the
+    // colour its ring shows beside the sign.
     const QTreeWidget& baum = *lauf.m_master->Baum();
-    EXPECT_EQ(baum.topLevelItem(0)->icon(0).cacheKey(), baum.topLevelItem(0)->icon(0).cacheKey());
-    EXPECT_NE(baum.topLevelItem(0)->icon(0).cacheKey(), baum.topLevelItem(1)->icon(0).cacheKey());
-    EXPECT_EQ(baum.topLevelItem(1)->icon(0).cacheKey(), baum.topLevelItem(2)->icon(0).cacheKey());
+    const QColor gelb(255, 220, 0), gruen(0, 170, 0);
+    for (int i = 0; i < baum.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = baum.topLevelItem(i);
+        SCOPED_TRACE(item->text(0).toStdString());
+        const QImage bild = item->icon(0).pixmap(16, 16).toImage();
+        ASSERT_FALSE(bild.isNull());
+        const int nStatus = item->data(0, Qt::UserRole + 1).toInt();
+        ASSERT_TRUE(nStatus == 0 || nStatus == 1);
+        EXPECT_EQ(bild.pixelColor(13, 8).rgb(), (nStatus == 0 ? gelb : gruen).rgb());
+    }
 }
 
 // Two floors: heat generator, connecting piece and chimney section per floor, bottom floor first;

@@ -83,6 +83,26 @@ TEST_F(AnfrageImportTest, ZweiteFeuerstaetteMitMehrMassenstromWirdGewaehlt)
     EXPECT_NE(doc.Aufbau.AbsVerb.m_sW, -1);
 }
 
+// Both walls are multi-layer walls whose thermal resistance the calculation works out from the
+// layers of the construction type; a request gives no resistance that could count as entered.
+TEST_F(AnfrageImportTest, WaermedurchlasswiderstandIstNichtGesetzt)
+{
+    // Walls of the document before with an entered resistance.
+    doc.CreateAufbau();
+    for (auto& v : doc.VerbListe) v->m_cwdWdw.m_nStatus = WS_EINGABE;
+    for (auto& s : doc.SchornListe) s->m_cwdWdw.m_nStatus = WS_EINGABE;
+    ImportAnfrage(doc, anfrage, Anfrage(std::string(kGrund) + "x\tVERB_Laenge\t1.5\nx\tVERB_Daemmung\t1\n"), m_out,
+                  true, nullptr);
+    ASSERT_FALSE(doc.VerbListe.empty());
+    ASSERT_FALSE(doc.SchornListe.empty());
+    const CRohr* verb = doc.VerbListe[0].get();
+    for (const CRohr* r : {verb, static_cast<const CRohr*>(doc.SchornListe[0].get())}) {
+        SCOPED_TRACE(r == verb ? "connecting piece" : "chimney section");
+        EXPECT_EQ(r->m_cwdWdw.m_nStatus, WS_NICHT_GESETZT);
+        EXPECT_EQ(r->m_cwsWandArt.m_sW, CRohr::WANDART_SCHICHTEN);
+    }
+}
+
 TEST_F(AnfrageImportTest, UndefinierterBrennstoffSchreibtKeineLoesung)
 {
     std::string meldung;

@@ -25,6 +25,29 @@ TEST(Befehlszeile, AutoAtTheStartSetsTheAutomaticModeAndReadsNoTag)
     EXPECT_FALSE(Lies("").m_bAutomatik);
 }
 
+// The web project builds the first document for its tag and for an automatic start that names no
+// other mode; every other mode, and a file opened from the shell, keeps its own way.
+TEST(Befehlszeile, TheWebProjectServesKestralAndAnAutomaticStartWithoutMode)
+{
+    const struct {
+        const char* text;
+        bool bWeb;
+    } faelle[] = {
+        {"AUTO", true},
+        {"AUTOMATIK <PRINT DATEI=\"x.bn1\">", true},
+        {"<KESTRAL PROJEKTID=\"4711\">", true},
+        {"<PRINT PROJEKT=\"a\" DATEI=\"b.pdf\">", false},
+        {"<BERECHNUNG DATEI=\"a.txt\">", false},
+        {"<MERVIK DATENPFAD=\"/tmp\">", false},
+        {"<SOVRENA IN=\"a\" OUT=\"b\">", false},
+        {"", false},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Lies(f.text).WebProjekt(), f.bWeb) << f.text;
+    CStartModus shell = Lies("");
+    shell.m_bAutomatik = shell.m_bShellAusstehend = true;
+    EXPECT_FALSE(shell.WebProjekt());
+}
+
 TEST(Befehlszeile, PrintRunsHiddenWithItsAttributes)
 {
     const CStartModus m = Lies(R"(<PRINT PROJEKT="Haus Meier" DATEI="/tmp/a b.bn1" FORMAT=PDF>)");

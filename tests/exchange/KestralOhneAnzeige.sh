@@ -1,7 +1,8 @@
 #!/bin/sh
 # brantel in the web-project mode (KESTRAL) without any display, against a stand-in library in its
 # program folder: a heat generator that is not in the table ends non-zero with the query text on
-# stderr; an unsafe project id ends non-zero before anything is loaded; a complete project
+# stderr; an unsafe project id ends non-zero before anything is loaded, and so does a line "AUTO"
+# that names no project, even where a display is at hand; a complete project
 # calculates, hands its results back and waits for the quotation program before it ends with 0,
 # also from a read-only program folder (a packaged install), where the hand-over file goes to the
 # writable program folder.
@@ -30,6 +31,17 @@ rm -f "$tmp/log"
 lauf "../4711"
 if [ $? -eq 0 ] || [ -e "$tmp/log" ]; then
   echo "KESTRAL with an unsafe project id did not end before loading the library" >&2
+  exit 1
+fi
+
+# "AUTO" asks for the web project too, and names none: the program ends at once, without a window.
+rm -f "$tmp/log"
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen BRN_KESTRAL_TEXT="$tmp/projekt.txt" \
+  BRN_KESTRAL_LOG="$tmp/log" timeout 120 "$tmp/prg/brantel" AUTO 2>"$tmp/err"
+status=$?
+if [ $status -ne 1 ] || [ -e "$tmp/log" ] || ! grep -q "web project" "$tmp/err"; then
+  echo "AUTO without a project did not end with status 1 and a message (status $status)" >&2
+  cat "$tmp/err" >&2
   exit 1
 fi
 

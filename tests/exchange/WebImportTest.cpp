@@ -77,3 +77,27 @@ TEST_F(WebImport, AnredeVorDemNamen)
     ImportWebProjekt(doc, "<KESTRAL ANREDE=Frau VORNAME=Eva NAME=Jähn WRZNR=17>", m_wdb.get(), nullptr);
     EXPECT_EQ(doc.Projekt.EName1.m_cs, "Frau Eva Jähn ");
 }
+
+// The construction types fill the walls: what they supply stays a proposal the calculation may
+// replace, and the thermal resistance is worked out from the layers rather than taken as entered.
+TEST_F(WebImport, WandwerteDerBauartSindVorschlaege)
+{
+    // Walls of the document before with entered values.
+    doc.CreateAufbau();
+    for (auto& v : doc.VerbListe) v->m_cwdWdw.m_nStatus = WS_EINGABE;
+    for (auto& s : doc.SchornListe) s->m_cwdWdw.m_nStatus = WS_EINGABE;
+    ImportWebProjekt(doc, "<KESTRAL WRZNR=17 SYSVERB=51722 LV=1.5 HV=1 DHV=0.13 SYSSCHORN=51744 HOEHE=8 HGES=9 DH=0.15>",
+                     m_wdb.get(), nullptr);
+    ASSERT_FALSE(doc.VerbListe.empty());
+    ASSERT_FALSE(doc.SchornListe.empty());
+    const CRohr* verb = doc.VerbListe[0].get();
+    for (const CRohr* r : {verb, static_cast<const CRohr*>(doc.SchornListe[0].get())}) {
+        SCOPED_TRACE(r == verb ? "connecting piece" : "chimney section");
+        EXPECT_EQ(r->m_cwdWangendicke.m_nStatus, WS_VORSCHLAG);
+        EXPECT_EQ(r->m_cwdRauhigkeit.m_nStatus, WS_VORSCHLAG);
+        EXPECT_EQ(r->m_cwdRauhigkeitAussen.m_nStatus, WS_VORSCHLAG);
+        EXPECT_EQ(r->m_cwdRauhigkeitSchacht.m_nStatus, WS_VORSCHLAG);
+        EXPECT_EQ(r->m_cwdWdw.m_nStatus, WS_NICHT_GESETZT);
+        EXPECT_EQ(r->m_cwsWandArt.m_sW, CRohr::WANDART_SCHICHTEN);
+    }
+}

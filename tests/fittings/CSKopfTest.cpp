@@ -87,7 +87,7 @@ TEST_F(SKopfTest, PressurePassStartsWithOutsideAirAndWindPressureAgainstTheDraug
         {1, 0, 2, -40.0, 1.15, -5.0},   // coast P_L = 40 Pa
         {0, 0, 129, 0.0, 1.15, -5.0},   // the maximum-under-pressure variant goes without wind
         {0, 0, 130, 0.0, 1.15, -5.0},
-        {0, 1, 1, -25.0, 1.20, 15.0},   // part-2 temperature condition: air condition 1
+        {0, 1, 1, -25.0, 1.20, 15.0},   // EN 13384-2 temperature condition: air condition 1
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.lastfall);
@@ -242,7 +242,7 @@ TEST_F(SKopfTest, ResultFlagsAndTheFanTakeOver)
     m_kopf->SaveErgebnisWerte();
     EXPECT_EQ(m_kopf->aErgebnisse[1]->Pz, 9.5);
     m_kopf->pErgebnisMF = std::make_unique<CErgebnis_MF>();
-    m_kopf->SetErgebnisOk(0, 0);  // not while a part-2 result is held
+    m_kopf->SetErgebnisOk(0, 0);  // not while a EN 13384-2 result is held
     EXPECT_EQ(m_kopf->aErgebnisse[0]->Erfuellt, 1);
 }
 
@@ -376,7 +376,7 @@ TEST_F(KopfTempTest, FailingLayerCalculationEndsTheIterationAndKeepsItsValues)
     EXPECT_EQ(m_sk.cwdWdw.m_dW, 0.3);
 }
 
-// ---- Part-2 pass ----
+// ---- EN 13384-2 pass ----
 
 TEST_F(SKopfTest, PartTwoPassRenewsTheResultAndEachHeadHandsOnItsOwnState)
 {
@@ -516,7 +516,7 @@ TEST_F(SKopfTest, CopyTakesValuesAndRecordsButNotTheRunState)
     EXPECT_NE(leer.pErgebnisMF.get(), q.pErgebnisMF.get());
     EXPECT_EQ(leer.pErgebnisMF->Zusatzwerte[0], 3.0);
     EXPECT_EQ(leer.pErgebnisMF->GetBelegMax(), 6);
-    m_kopf->Copy(q);  // into the part-2 result it has
+    m_kopf->Copy(q);  // into the EN 13384-2 result it has
     EXPECT_EQ(m_kopf->pErgebnisMF.get(), eigenes);
     EXPECT_EQ(eigenes->Zusatzwerte[0], 3.0);
 
@@ -544,7 +544,7 @@ protected:
         EXPECT_TRUE(ar.AtEnd());
         return k;
     }
-    // Where the part-2 block of m_kopf's file part starts: four bytes before the first byte that
+    // Where the EN 13384-2 block of m_kopf's file part starts: four bytes before the first byte that
     // differs when only the columns differ (the flag comes first).
     std::size_t BlockAnfang()
     {
@@ -561,7 +561,7 @@ protected:
     }
     // A head file part of an old version (below 57) written field by field: the value objects, the
     // wall in its old layout (layers without the active, system and whole-construction fields),
-    // the flags, the part-2 block from version 5 without columns 5 and 6, no records, no outlet.
+    // the flags, the EN 13384-2 block from version 5 without columns 5 and 6, no records, no outlet.
     static std::vector<std::uint8_t> AlteDatei(CSKopf& k, int version)
     {
         brn::CArchive ar("Projekt.bn1", version);
@@ -650,7 +650,7 @@ TEST_F(SKopfDateiTest, OlderVersionsLeaveTheLaterMembersAlone)
     EXPECT_EQ(k->nSpalte, (std::array<int, 7>{10, 11, 12, 13, 77, 77, 16}));
     EXPECT_EQ(k->muendung.csGestaltung.m_cs, "Regenhaube");
 
-    // Below 52: no outlet; it takes its construction values. Below 5: no part-2 block either.
+    // Below 52: no outlet; it takes its construction values. Below 5: no EN 13384-2 block either.
     for (int version : {51, 4}) {
         SCOPED_TRACE(version);
         k = Lade(AlteDatei(*m_kopf, version), "Projekt.bn1", version);
@@ -709,7 +709,7 @@ TEST_F(SKopfDateiTest, PartTwoResultTravelsWithTheHeadAndIsDroppedWhenTheFileHas
     EXPECT_FALSE(k.pErgebnisMF);
 }
 
-// ---- Part-1 evaluation at the outlet ----
+// ---- EN 13384-1 evaluation at the outlet ----
 
 class SKopfAuswertungTest : public SKopfTest {
 protected:

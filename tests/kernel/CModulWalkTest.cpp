@@ -1,4 +1,4 @@
-// The calculation passes of part 1 and part 2 and the pressure pass.
+// The calculation passes of EN 13384-1 and EN 13384-2 and the pressure pass.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,7 +25,7 @@ protected:
     CRechenLauf m_lauf;
 };
 
-// A part-1 tree after dissolving the junctions:
+// A EN 13384-1 tree after dissolving the junctions:
 //   Kopf <- S1, S1's continuation S2 <- V <- W, S1's upstream link a secondary-air device NL.
 struct TeilEins {
     FakeModul *kopf, *s1, *s2, *v, *w, *nl;
@@ -86,7 +86,7 @@ TEST_F(Walk, AnElementWithoutStateHandsNoneOn)
     EXPECT_EQ(m_log.eintraege, (Log{"W(-|-)", "Kopf(-|-)"}));
 }
 
-// A part-2 tree with a junction: Kopf <- S1 <- J (side V <- W1, continuation S2 <- W2).
+// A EN 13384-2 tree with a junction: Kopf <- S1 <- J (side V <- W1, continuation S2 <- W2).
 struct TeilZwei {
     FakeModul *kopf, *s1, *j, *v, *w1, *s2, *w2;
 };
@@ -229,7 +229,7 @@ TEST_F(WalkMF, ACancelDuringThePressurePassStopsIt)
     EXPECT_DOUBLE_EQ(r->dPze, 2.0);  // nothing taken from the element that was not reached
 }
 
-// ---- The trace during the part-1 pass ----
+// ---- The trace during the EN 13384-1 pass ----
 
 class TraceWalk : public Walk {
 protected:

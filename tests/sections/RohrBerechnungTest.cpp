@@ -586,7 +586,7 @@ TEST_F(RohrBerechnungTest, NusseltLengthRunsFromTheHeatGenerator)
     EXPECT_DOUBLE_EQ(verb.NusseltLaenge(), 1.0);
     for (int i = 0; i < 7; ++i) EXPECT_DOUBLE_EQ(schorn[i]->NusseltLaenge(), 2.0 + i) << i;
 
-    // A secondary-air device in the branch link (a junction dissolved before a part-1 run) is no
+    // A secondary-air device in the branch link (a junction dissolved before a EN 13384-1 run) is no
     // part of the flue path: the path goes on in the continuation.
     FakeModul nebenluft(log, ModulKlasse::NebenLuft, "CNebenLuft");
     schorn[0]->m_pZweig = &nebenluft;

@@ -1,4 +1,4 @@
-// A whole chain of the part-1 pass: a source standing in for the heat generator, a connecting
+// A whole chain of the EN 13384-1 pass: a source standing in for the heat generator, a connecting
 // piece, two chimney sections and a probe at the end, walked by the chain traversal with the
 // height bookkeeping before it, against a hand calculation by the EN 13384-1 equations.
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include <QtCore/QProcess>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
@@ -128,6 +129,8 @@ TEST_F(Diagramm, EveryDiagramDrawsIntoAnImageRectangle)
     }
 }
 
+// The page as poppler renders it at 50 dpi: the diagram stands in the upper half it was given,
+// and the rest of the page stays blank.
 TEST_F(Diagramm, EveryDiagramDrawsOntoAPdfPageWithoutAWindow)
 {
     for (auto& d : Alle()) {
@@ -142,10 +145,25 @@ TEST_F(Diagramm, EveryDiagramDrawsOntoAPdfPageWithoutAWindow)
             EXPECT_EQ(d->m_XAchse.m_rcZiel.right, pdf.width());
         }
         EXPECT_FALSE(d->testAttribute(Qt::WA_WState_Created));
-        std::ifstream in(datei, std::ios::binary);
-        std::string kopf(5, '\0');
-        in.read(kopf.data(), 5);
-        EXPECT_EQ(kopf, "%PDF-");
+        const std::string png = (m_dir / "seite").string();
+        QProcess poppler;
+        poppler.start("pdftoppm", {"-r", "50", "-png", "-singlefile", QString::fromStdString(datei),
+                                   QString::fromStdString(png)});
+        ASSERT_TRUE(poppler.waitForFinished(60000));
+        ASSERT_EQ(poppler.exitCode(), 0) << poppler.readAllStandardError().toStdString();
+        QImage seite(QString::fromStdString(png + ".png"));
+        ASSERT_FALSE(seite.isNull());
+        int nOben = 0, nUnten = 0;
+        // The axis titles may stand a little over the rectangle's edge: a tenth of the page is left
+        // between the two counts.
+        for (int y = 0; y < seite.height(); ++y)
+            for (int x = 0; x < seite.width(); ++x)
+                if (qGray(seite.pixel(x, y)) < 128) {
+                    if (y < seite.height() / 2) ++nOben;
+                    else if (y > seite.height() * 6 / 10) ++nUnten;
+                }
+        EXPECT_GT(nOben, 500) << "the diagram's axes, grid and texts";
+        EXPECT_EQ(nUnten, 0);
     }
 }
 

@@ -348,10 +348,14 @@ TEST_F(FeldTest, TheFreeTextOfAComboBoxActsForTheComboBoxAndNeverChecksOnLeaving
     EXPECT_EQ(Anzahl(WM_ZID_WERTGEAENDERT), 0);
     EXPECT_EQ(Anzahl(WM_ZID_FELDVERLASSEN), 0);
     EXPECT_EQ(Anzahl(WM_ZID_COMBOVERLASSEN), 1);
-    // Its keys go to the dialog as the combo box's: F5 asks for the bound value's unit.
+    // Its keys go to the dialog as the combo box's: F5 asks for the bound value's unit. The window
+    // system gives the key to the focus widget, whichever of the two that is.
     innen->setFocus();
+    QApplication::processEvents();
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_TRUE(fokus == combo || fokus == innen);
     Vergiss();
-    Taste(innen, Qt::Key_F5);
+    Taste(fokus, Qt::Key_F5);
     ASSERT_EQ(Anzahl(WM_ZID_EINHEIT), 1);
     EXPECT_EQ(dlg.m_msgs.back().Wert(), &dlg.m_cwsBauart);
     dlg.ExchangeWerte(true);

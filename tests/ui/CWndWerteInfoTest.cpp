@@ -160,7 +160,22 @@ TEST_F(PopupTest, NoRowsGiveTheFrameOnly)
     EXPECT_TRUE(m_info->m_arrNamen.empty());
     EXPECT_EQ(m_info->height(), m_info->m_nZeilenHoehe + 40);
     m_info->show();
-    EXPECT_FALSE(m_info->grab().isNull());
+    // The cyan body with its black outline, and nothing written inside it.
+    const QImage bild = m_info->grab().toImage();
+    ASSERT_FALSE(bild.isNull());
+    const QRgb cyan = qRgb(0, 255, 255);
+    const int nZeigerX = m_info->m_nSeite == 1 ? CWndWerteInfo::ZEIGER : 0;
+    const int nZeigerY = m_info->m_nSeite == 0 ? CWndWerteInfo::ZEIGER : 0;
+    // A band through the middle of the body, clear of the outline and the rounded corners.
+    const int mitte = (bild.height() - nZeigerY) / 2;
+    const QRect innen(16, mitte - 2, bild.width() - 32 - nZeigerX, 5);
+    ASSERT_GT(mitte, 4);
+    int nAnders = 0;
+    for (int y = innen.top(); y <= innen.bottom(); ++y)
+        for (int x = innen.left(); x <= innen.right(); ++x)
+            if (bild.pixel(x, y) != cyan) ++nAnders;
+    EXPECT_EQ(nAnders, 0);
+    EXPECT_LT(qGray(bild.pixel(0, mitte)), qGray(cyan) - 40) << "the outline at the left edge";
 }
 
 }  // namespace

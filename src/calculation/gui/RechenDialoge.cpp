@@ -3,7 +3,6 @@
 #include <QtCore/QPointer>
 
 #include "calculation/gui/CDlgDruckVerH.h"
-#include "calculation/gui/CDlgInfo.h"
 #include "calculation/gui/CDlgInternaRTF.h"
 #include "calculation/gui/CDlgLegende.h"
 #include "calculation/gui/CDlgQTab.h"
@@ -29,14 +28,6 @@ CDlgQTab* ZeigeQTab(QWidget* pAnsicht, const CBrantelDoc& doc, const std::vector
     dlg->m_dB = doc.OptiStartB;
     if (!legende.empty()) dlg->SetLegende(legende);
     for (const std::string& z : zeilen) dlg->Liste()->AddZeile(z);
-    dlg->show();
-    return dlg;
-}
-
-CDlgInfo* ZeigeInfo(QWidget* pAnsicht, const std::string& text)
-{
-    auto* dlg = new CDlgInfo(pAnsicht);
-    dlg->SetText(text);
     dlg->show();
     return dlg;
 }

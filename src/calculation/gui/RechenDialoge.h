@@ -5,7 +5,6 @@
 #include <vector>
 
 class CBrantelDoc;
-class CDlgInfo;
 class CDlgQTab;
 class QWidget;
 
@@ -16,8 +15,6 @@ namespace brn::rechnen {
 // row marks; shown. The view deletes it when the panel reports its end.
 CDlgQTab* ZeigeQTab(QWidget* pAnsicht, const CBrantelDoc& doc, const std::vector<std::string>& zeilen,
                     const std::string& legende = {});
-// The result information as a modeless panel of the view, shown with the text.
-CDlgInfo* ZeigeInfo(QWidget* pAnsicht, const std::string& text);
 // The legend of the proof, modal.
 void ZeigeLegende(QWidget* pParent, const std::string& text);
 // The list of faulty inputs, modal.

@@ -76,7 +76,7 @@ void CAbzweige::MischeBlock(ZustandBlock* out, const ZustandBlock* A, const Zust
     out->dCp_f3 = f[3];
 }
 
-// ---- Part-2 pass ----
+// ---- EN 13384-2 pass ----
 
 std::optional<AbgasZustand> CAbzweige::IteriereLuftTemp(CRechenLauf& lauf, double tWeiter, int nStart, int bTemp,
                                                         int)

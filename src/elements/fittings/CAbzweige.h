@@ -18,7 +18,7 @@ public:
 
     // ---- CModul ----
     ModulKlasse GetKlasse() const override { return ModulKlasse::Abzweige; }
-    // pIn: the side branch's state, pIn2: the continuation's, nArg: the argument of the part-2 pass.
+    // pIn: the side branch's state, pIn2: the continuation's, nArg: the argument of the EN 13384-2 pass.
     AbgasZustand* Berechnung(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall,
                              const AbgasZustand* pIn2, int nArg) override;
     void SetWertA(double d) override { dQuerschnitt = d; }

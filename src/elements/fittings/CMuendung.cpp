@@ -397,14 +397,14 @@ std::vector<std::string> Teile(const std::string& text)
     }
 }
 
-// Part n (counting from 1) as a number; nullopt when it is missing or no number.
+// Field n (counting from 1) as a number; nullopt when it is missing or no number.
 std::optional<double> Teil(const std::vector<std::string>& teile, std::size_t n)
 {
     if (n == 0 || n > teile.size()) return std::nullopt;
     return brn::ParseDouble(teile[n - 1]);
 }
 
-// Part n as a whole number of the range [nMin, nMax], cut towards zero as the design codes always
+// Field n as a whole number of the range [nMin, nMax], cut towards zero as the design codes always
 // were. A number beyond the range is a catalogue error: reported with the entry, never converted.
 std::optional<long> GanzTeil(const std::string& eintrag, const std::vector<std::string>& teile, std::size_t n,
                              long nMin, long nMax)

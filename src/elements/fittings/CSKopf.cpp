@@ -496,7 +496,7 @@ void CSKopf::Serialize(brn::CArchive& ar)
     brn::SerializeInt(ar, m_nStatus);
     brn::SerializeDouble(ar, dReserve);
 
-    // The part-2 block; a ".SPD" file goes without it, in whatever case its name is written.
+    // The EN 13384-2 block; a ".SPD" file goes without it, in whatever case its name is written.
     if (!ar.IsSpdFile(true) && v >= 5) {
         int bMF = pErgebnisMF ? 1 : 0;
         brn::SerializeInt(ar, bMF);

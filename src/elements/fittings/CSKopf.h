@@ -3,7 +3,7 @@
 // pass reaches. It carries the outlet with its wind pressure, the additional insulation or cladding
 // of the head part outdoors (with an optional layer structure from which its thermal resistance is
 // iterated), and the results of the current run: one record per load case of single occupancy and
-// the result of multiple occupancy. It starts the part-2 pressure pass with the outside air of the
+// the result of multiple occupancy. It starts the EN 13384-2 pressure pass with the outside air of the
 // case and the wind pressure at the outlet. The document owns exactly one head.
 #include <array>
 #include <cstdint>
@@ -28,7 +28,7 @@ class CSKopf : public CModul {
 public:
     // Kinds of the additional insulation or cladding (cwsDaemmArt).
     enum DaemmArt { DAEMM_KEINE = 0, DAEMM_FREI = 1, DAEMM_FREI_KALT = 2, DAEMM_VERKLEIDUNG = 3 };
-    // Columns of the part-2 result per operating state (nSpalte), in this order.
+    // Columns of the EN 13384-2 result per operating state (nSpalte), in this order.
     enum Spalte {
         SP_ALLE_VOLLLAST, SP_ALLE_TEILLAST, SP_EINZEL_VOLLLAST, SP_EINZEL_TEILLAST,
         SP_UNTERDRUCK_VOLLLAST, SP_UNTERDRUCK_TEILLAST, SP_TEMPERATUR, SP_ANZAHL
@@ -45,8 +45,8 @@ public:
     ~CSKopf() override;
 
     // Values, layer structure, outlet and the result records; not the outer dimension, the document,
-    // the pass flag, the part-2 columns or the stored part-2 verdict. A source without part-2 result
-    // leaves this head's part-2 result as it is.
+    // the pass flag, the EN 13384-2 columns or the stored EN 13384-2 verdict. A source without EN 13384-2 result
+    // leaves this head's EN 13384-2 result as it is.
     void Copy(const CSKopf& src);
     bool IsEqual(const CSKopf& other) const;
     bool IsChanged(const CSKopf& other) const { return !IsEqual(other); }
@@ -76,7 +76,7 @@ public:
     double GetAnschlussFlaeche() override { return 0.0; }
     void DeleteLetzterFall() override;
     void DeleteFall(int nFall) override;
-    // Starts the part-2 pressure pass: a fresh state with the outside air of the case and the wind
+    // Starts the EN 13384-2 pressure pass: a fresh state with the outside air of the case and the wind
     // pressure at the outlet (none in the variant for the maximum permissible under-pressure).
     AbgasZustand* Druckbilanz(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall,
                               int nArg) override;
@@ -109,7 +109,7 @@ public:
 
     // ---- Own operations ----
 
-    // Part-1 evaluation of the outlet into the record of the case (case index -1 starts a new list);
+    // EN 13384-1 evaluation of the outlet into the record of the case (case index -1 starts a new list);
     // answers the head's copy of the evaluated state.
     AbgasZustand* CalcErgebnisEF(const AbgasZustand& E, int nLastfall, int nFall);
 
@@ -133,11 +133,11 @@ public:
     void MergeErgebnisse();
     // The fan supplies the missing draught: every record's draught takes its required draught.
     void SaveErgebnisWerte();
-    // Sets the ok flag of the record at the index; nothing while a part-2 result is held.
+    // Sets the ok flag of the record at the index; nothing while a EN 13384-2 result is held.
     void SetErgebnisOk(int nIndex, int nWert);
     // The iteration statistics of the record at the index: flag and last change replaced, rounds
     // added up; an index outside the list changes nothing. In multiple occupancy the entry of that
-    // state index in the part-2 result, appended when it is missing.
+    // state index in the EN 13384-2 result, appended when it is missing.
     void SetErgebnisStatistik(int nIndex, std::uint8_t bDinKorrektur, int nRunden, double dMaxDistance);
 
     // The layout: pAufbau, else the document's; null without either.
@@ -160,14 +160,14 @@ public:
     double dReserve = -1.0;          // kept in the file only
     double dQuerschnitt = 0.0;       // area of the topmost chimney section, m² (value A)
     int nForm = 0;                   // QuerschnittForm of the topmost chimney section
-    int bTempBed = 0;                // the running pass is the part-2 temperature-condition pass
+    int bTempBed = 0;                // the running pass is the EN 13384-2 temperature-condition pass
     CAufBauE* pAufbau = nullptr;     // the document's layout; not owned
     CAufRaum* pAufRaum = nullptr;    // the installation room; not owned
     std::array<int, SP_ANZAHL> nSpalte{-1, -1, -1, -1, -1, -1, -1};
-    std::vector<std::unique_ptr<CErgebnis>> aErgebnisse;  // one record per part-1 load case
+    std::vector<std::unique_ptr<CErgebnis>> aErgebnisse;  // one record per EN 13384-1 load case
     int nLetzterFall = -1;           // index of the last record; -1 none
-    std::unique_ptr<CErgebnis_MF> pErgebnisMF;  // the part-2 result; null when none
-    int bNachweisMF = 0;             // stored overall verdict of the part-2 result
+    std::unique_ptr<CErgebnis_MF> pErgebnisMF;  // the EN 13384-2 result; null when none
+    int bNachweisMF = 0;             // stored overall verdict of the EN 13384-2 result
     AbgasZustand zustand;            // the state the head hands to the pressure pass
     AbgasZustand zustandEF;          // copy of the last state evaluated at the outlet
 
@@ -179,9 +179,9 @@ protected:
 private:
     void InitWerte();
     bool IsMehrfach() const;
-    // An empty part-2 result of the layout's size.
+    // An empty EN 13384-2 result of the layout's size.
     std::unique_ptr<CErgebnis_MF> NeuesErgebnisMF() const;
     CGrunddaten& Grunddaten() const;
 
-    AbgasZustand m_zustandMF;        // the state a part-2 pass hands on; each head its own
+    AbgasZustand m_zustandMF;        // the state a EN 13384-2 pass hands on; each head its own
 };

@@ -1,4 +1,4 @@
-// The part-1 evaluation of the outlet: one assessed record per load case.
+// The EN 13384-1 evaluation of the outlet: one assessed record per load case.
 #include <algorithm>
 
 #include "calculation/CSKopfFunktionsnachweis.h"

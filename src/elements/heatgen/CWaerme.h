@@ -125,7 +125,7 @@ public:
     CRechnen* GetDruckRechnen(int nFall) const;
     CRechnen* GetTempRechnen(int nFall) const;
 
-    // ---- Services of the part-2 run ----
+    // ---- Services of the EN 13384-2 run ----
 
     void ResetFall(int nFall);
     void SetFallMarke(int nMarke, int nFall);

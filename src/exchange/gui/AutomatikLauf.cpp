@@ -29,6 +29,10 @@ void Stderr(const std::string& text)
 // stderr) when any step failed.
 bool KestralLauf(CBrantelDoc& doc, const std::string& id)
 {
+    if (id.empty()) {
+        Stderr("the automatic start names no web project (PROJEKTID)");
+        return false;
+    }
     if (!IstSichereProjektId(id)) {
         Stderr("the project id \"" + id + "\" is not valid");
         return false;
@@ -122,7 +126,7 @@ bool AutomatikLauf(CBrantelApp& app, CBrantelDoc& doc)
         }
         return true;
     }
-    if (m.m_bModusKestral) {
+    if (m.WebProjekt()) {
         app.m_nEndeNachStart = KestralLauf(doc, m.m_strProjekt) ? 0 : 1;
         return true;
     }

@@ -225,41 +225,67 @@ TEST_F(StatusFenster, OptimisationWaitsForWeiterAndAbbrechenKeepsTheListedCandid
     EXPECT_EQ(Fenster(), nullptr);
 }
 
+// What the user did and saw in the window of an optimisation; it outlives the window.
+struct Bedienung {
+    bool bAbgewaehlt = false, bGedrueckt = false;
+    std::vector<std::string> texteNachher;  // the states shown after the click
+    int nEintraegeNachher = -1;
+};
+
+// The window of an optimisation that the user works from the run's own calls: at the first state
+// the user clears "Nach jedem &Querschnitt warten"; at the first state after a listed candidate
+// (the next candidate is in calculation) "&Abbrechen" is clicked.
+class AbbrechendesFenster : public CDlgBStatusMF {
+public:
+    AbbrechendesFenster(QWidget* view, Bedienung& b) : CDlgBStatusMF(view, IDD_OPTIMIERUNG), m_b(b) {}
+    void SetStatus(const std::string& text, bool bQuerschnitt) override
+    {
+        CDlgBStatusMF::SetStatus(text, bQuerschnitt);
+        auto* l = brn::test::Control<QListWidget>(this, IDC_LISTE);
+        if (!m_b.bAbgewaehlt) {
+            auto* box = brn::test::Control<QCheckBox>(this, IDC_WARTEN);
+            EXPECT_TRUE(box->isChecked());
+            box->setFocus();
+            brn::test::Taste(box, Qt::Key_Space);
+            EXPECT_FALSE(box->isChecked());
+            m_b.bAbgewaehlt = true;
+        } else if (!m_b.bGedrueckt && l->count() == 1) {
+            auto* abbrechen = brn::test::Control<QPushButton>(this, IDC_ABBRECHEN);
+            QTest::mouseClick(abbrechen, Qt::LeftButton);
+            EXPECT_TRUE(abbrechen->isHidden());
+            m_b.bGedrueckt = true;
+        } else if (m_b.bGedrueckt) {
+            m_b.texteNachher.push_back(brn::test::Control<QLabel>(this, IDC_STATUS)->text().toStdString());
+            m_b.nEintraegeNachher = l->count();
+        }
+    }
+
+private:
+    Bedienung& m_b;
+};
+
 // Without "Nach jedem &Querschnitt warten", "&Abbrechen" in the middle of a candidate lets it
 // finish; the run ends with it as its valid result, and it is not listed. The states still to come
 // read "Warte auf Abbruch...".
 TEST_F(StatusFenster, AbbrechenDuringACandidateFinishesItUnlisted)
 {
     auto start = brn::test::BeantworteNaechstenDialog([](QWidget* modal) { brn::test::Taste(modal, Qt::Key_Return); });
-    bool bAbgewaehlt = false, bGedrueckt = false;
-    std::string statusNachher;
-    int nEintraege = -1;
-    Benutzer([&](CDlgBStatusMF* f) {
-        if (!f || !f->isVisible()) return;
-        auto* l = brn::test::Control<QListWidget>(f, CDlgBStatusMF::IDC_LISTE);
-        if (!bAbgewaehlt) {
-            auto* box = brn::test::Control<QCheckBox>(f, CDlgBStatusMF::IDC_WARTEN);
-            EXPECT_TRUE(box->isChecked());
-            box->setFocus();
-            brn::test::Taste(box, Qt::Key_Space);
-            EXPECT_FALSE(box->isChecked());
-            bAbgewaehlt = true;
-        } else if (!bGedrueckt && l->count() == 1) {
-            QTest::mouseClick(brn::test::Control<QPushButton>(f, CDlgBStatusMF::IDC_ABBRECHEN), Qt::LeftButton);
-            EXPECT_TRUE(brn::test::Control<QPushButton>(f, CDlgBStatusMF::IDC_ABBRECHEN)->isHidden());
-            bGedrueckt = true;
-        } else if (bGedrueckt) {
-            statusNachher = brn::test::Control<QLabel>(f, CDlgBStatusMF::IDC_STATUS)->text().toStdString();
-            nEintraege = l->count();
-        }
-    });
+    Bedienung b;
+    bool bOpti = false;
+    m_doc->StatusDialogMF = [&](bool bOptimierung) -> std::unique_ptr<brn::IProgress> {
+        bOpti = bOptimierung;
+        auto f = std::make_unique<AbbrechendesFenster>(&m_view, b);
+        f->show();
+        return f;
+    };
     m_doc->OnQuerschnittOptimieren();
-    m_benutzer.stop();
 
     EXPECT_TRUE(*start);
-    ASSERT_TRUE(bGedrueckt);
-    EXPECT_EQ(nEintraege, 1);
-    EXPECT_EQ(statusNachher, "Warte auf Abbruch...");
+    EXPECT_TRUE(bOpti);
+    ASSERT_TRUE(b.bGedrueckt);
+    EXPECT_EQ(b.nEintraegeNachher, 1);
+    ASSERT_FALSE(b.texteNachher.empty());
+    for (const std::string& t : b.texteNachher) EXPECT_EQ(t, "Warte auf Abbruch...");
     ASSERT_EQ(m_doc->ErgebnisListeMF.size(), 1u);
     EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
     ASSERT_TRUE(m_doc->SKopf.pErgebnisMF);

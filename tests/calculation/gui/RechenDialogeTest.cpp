@@ -203,7 +203,10 @@ TEST_F(RechenDialoge, AMinusAnywhereMakesTheRowRed)
 TEST_F(RechenDialoge, ResultInformationAsksItsViewForTheMeasures)
 {
     CEmpfaenger ansicht;
-    CDlgInfo* dlg = brn::rechnen::ZeigeInfo(&ansicht, "Die Druckbedingung ist nicht erfüllt.");
+    // As the view's information panel holds it: a modeless child of the view, its text set.
+    auto* dlg = new CDlgInfo(&ansicht);
+    dlg->SetText("Die Druckbedingung ist nicht erfüllt.");
+    dlg->show();
     EXPECT_EQ(Control<QPlainTextEdit>(dlg, CDlgInfo::IDC_TEXT)->toPlainText().toStdString(),
               "Die Druckbedingung ist nicht erfüllt.");
     Knopf(dlg, CDlgInfo::IDC_MASSNAHME)->click();

@@ -13,7 +13,9 @@
 #include <memory>
 #include <string>
 
+#include <QtCore/QDeadlineTimer>
 #include <QtNetwork/QLocalSocket>
+#include <QtTest/QTest>
 
 #include "document/CBrantelDoc.h"
 #include "exchange/gui/CBrantelDDE.h"
@@ -84,6 +86,9 @@ TEST_F(Dde, AnswersOfTheServerToAnotherProgram)
     };
     for (const FrageFall& f : faelle) EXPECT_EQ(Frage(f.args), f.antwort) << f.was;
     EXPECT_EQ(m_meldungen.m_beeps, 0);
+    // The partner has ended; its close reaches the server through the event loop.
+    QDeadlineTimer frist(15000);
+    while (!CDDESrv::Get()->m_conns.empty() && !frist.hasExpired()) QTest::qWait(5);
     EXPECT_TRUE(CDDESrv::Get()->m_conns.empty()) << "every conversation ends with its connection";
 }
 

@@ -4,13 +4,16 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtTest/QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "dialogs/elements/CDlgWaermeM.h"
 #include "document/CBrantelDoc.h"
@@ -236,29 +239,44 @@ TEST_F(Zugprogramm, OversizedHandOverTextIsNotRead)
     ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
 }
 
-// While the program runs, timers run, and a key that came meanwhile is not dropped.
+// While the program runs, timers run, and a key that the window system delivers meanwhile is held
+// until the program has ended, then reaches its field. The program ends only when a timer of this
+// process has told it to (the file "weiter"), so a wait that served no timers would be seen.
 TEST_F(Zugprogramm, WaitServesTimersAndKeepsInput)
 {
-    SchreibeSkript(m_tmp.Path() / "prog" / "haprof5.exe", "sleep 1\n");
+    const fs::path weiter = m_tmp.Path() / "weiter", gesehen = m_tmp.Path() / "gesehen";
+    SchreibeSkript(m_tmp.Path() / "prog" / "haprof5.exe",
+                   "i=0\nwhile [ ! -e '" + weiter.string() + "' ] && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done\n"
+                   "[ -e '" + weiter.string() + "' ] && touch '" + gesehen.string() + "'\n");
     QLineEdit feld;
     feld.show();
     feld.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&feld));
     feld.setFocus();
     QCoreApplication::processEvents();
-    QElapsedTimer uhr;
-    uhr.start();
-    qint64 nTimerMs = -1;
-    QTimer::singleShot(100, &feld, [&] {
-        nTimerMs = uhr.elapsed();
+    ASSERT_EQ(QApplication::focusWidget(), &feld);
+    bool bTimer = false;
+    QString textWaehrend = "?";
+    QTimer::singleShot(0, &feld, [&] {
+        bTimer = true;
+        // A key as the window system delivers it: queued for the event loop.
         for (QEvent::Type typ : {QEvent::KeyPress, QEvent::KeyRelease})
-            QCoreApplication::postEvent(&feld, new QKeyEvent(typ, Qt::Key_A, Qt::NoModifier, "a"));
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                feld.windowHandle(), typ, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        // Two rounds of the loop later the key would have been delivered, were it not held.
+        QTimer::singleShot(0, &feld, [&] {
+            QTimer::singleShot(0, &feld, [&] {
+                textWaehrend = feld.text();
+                std::ofstream(weiter) << "1";
+            });
+        });
     });
     CDlgZugprogramm z;
     z.StarteZugprogramm();
-    const qint64 nEnde = uhr.elapsed();
     EXPECT_EQ(z.m_nAntwort, 1);
-    EXPECT_GE(nTimerMs, 0);
-    EXPECT_LT(nTimerMs, nEnde - 500) << "the timer ran while the program did";
+    EXPECT_TRUE(bTimer);
+    EXPECT_TRUE(fs::exists(gesehen)) << "the program ended on the timer's word";
+    EXPECT_EQ(textWaehrend, "") << "the key waits while the program runs";
     QCoreApplication::processEvents();
     EXPECT_EQ(feld.text(), "a") << "a key of the waiting time is not dropped";
 }

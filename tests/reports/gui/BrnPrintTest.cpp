@@ -566,6 +566,43 @@ TEST_F(BrnPrintTest, NamedPrinterOnlyWhenItExists)
     EXPECT_FALSE(fs::exists(FormDruckerDatei(form)));
 }
 
+// The run through the options dialog, which comes after the printer step: a form's own printer is
+// put back to the default one before a print, but stays for a PDF export, which needs no printer.
+// The dialog is cancelled, so the run ends before its closing reset.
+TEST_F(BrnPrintTest, TheFormsPrinterIsResetBeforeAPrintButNotBeforeAPdf)
+{
+    auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
+    LlSetzeDruckerListe({"Laser"}, true);
+    struct Fall {
+        const char* format;
+        bool bZurueckgesetzt;
+    };
+    for (const Fall f : {Fall{"", true}, Fall{"PDF", false}}) {
+        SCOPED_TRACE(f.format);
+        fs::path form;
+        CBrnPrint einrichten;
+        const int job = einrichten.OpenJob(form, *doc);
+        ASSERT_GE(job, 0);
+        ASSERT_TRUE(CBrnPrint::SetPrinterFromName(job, form, "Laser"));
+        CBrnPrint::SchliesseJob(job);
+        ASSERT_TRUE(fs::exists(FormDruckerDatei(form)));
+        bool bDateiImDialog = !f.bZurueckgesetzt;
+        auto beantwortet = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
+            ASSERT_NE(qobject_cast<CLlOptionenDialog*>(modal), nullptr);
+            bDateiImDialog = fs::exists(FormDruckerDatei(form));
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        CBrnPrint druck;
+        EXPECT_FALSE(druck.Print(4, *doc, f.format, "b.pdf", m_ordner->Path().string()));
+        EXPECT_TRUE(*beantwortet);
+        EXPECT_EQ(bDateiImDialog, !f.bZurueckgesetzt);
+        EXPECT_EQ(fs::exists(FormDruckerDatei(form)), !f.bZurueckgesetzt);
+        std::error_code ec;
+        fs::remove(FormDruckerDatei(form), ec);
+    }
+    LlSetzeDruckerListe({}, false);
+}
+
 TEST_F(BrnPrintTest, MultipleOccupancyPrintsItsOwnProofAndNoSingleOccupancyVariables)
 {
     auto doc = Gerechnet("Mehrfach-2-Geschosse.bn3");
