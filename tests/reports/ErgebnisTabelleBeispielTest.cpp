@@ -38,7 +38,8 @@ protected:
         EinzelbelegungTest::SetUp();
         brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);
         brn::ProgramState().m_decimal = ",";
-        fs::copy_file(fs::path(BRN_FIXTURES) / "reports" / "tabelle.rtf", m_ordner->Path() / "db" / "tabelle.rtf");
+        // The catalogue folder holds the template as it is shipped.
+        ASSERT_TRUE(fs::exists(m_ordner->Path() / "db" / "tabelle.rtf"));
     }
     // The sample opened from a copy and calculated.
     std::unique_ptr<CBrantelDoc> Gerechnet(const char* name)
