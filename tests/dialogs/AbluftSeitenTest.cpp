@@ -30,8 +30,8 @@ using brn::test::Control;
 using brn::test::Taste;
 
 // The default catalogue's valves (data/SONST.csv): zeta minimum;maximum#nominal size.
-constexpr const char* kVentil1 = "Abluftventil DN 100";  // 1.5;8.0#100
-constexpr const char* kVentil2 = "Abluftventil DN 125";  // 1.2;6.0#125
+constexpr const char* kVentil1 = "Abluftventil DN 100";  // 1.5;8.0#0.100 (diameter in m)
+constexpr const char* kVentil2 = "Abluftventil DN 125";  // 1.2;6.0#0.125
 
 class AbluftventilSeite : public ::testing::Test {
 protected:
@@ -66,7 +66,7 @@ TEST_F(AbluftventilSeite, UnbekannterNameUndLeererName)
     EXPECT_DOUBLE_EQ(m_ventile.cwdZeta2.m_dMin, 1.5);
     EXPECT_DOUBLE_EQ(m_ventile.cwdZeta2.m_dMax, 8.0);
     EXPECT_DOUBLE_EQ(m_ventile.cwdZeta2.m_dW, 1.5);  // a proposal takes the minimum
-    EXPECT_DOUBLE_EQ(m_ventile.dDurchm2, 100.0);
+    EXPECT_DOUBLE_EQ(m_ventile.dDurchm2, 0.100);
     // Without the check box the second valve cannot be edited.
     EXPECT_FALSE(Control<QWidget>(&s, CDlgAbluftventil::IDC_ZETA2)->isEnabled());
     Control<QCheckBox>(&s, CDlgAbluftventil::IDC_ZWEITES)->click();
@@ -88,7 +88,7 @@ TEST_F(AbluftventilSeite, AuswahlBringtGrenzen)
     EXPECT_DOUBLE_EQ(m_ventile.cwdZeta1.m_dMin, 1.2);
     EXPECT_DOUBLE_EQ(m_ventile.cwdZeta1.m_dMax, 6.0);
     EXPECT_DOUBLE_EQ(m_ventile.cwdZeta1.m_dW, 5.0);
-    EXPECT_DOUBLE_EQ(m_ventile.dDurchm1, 125.0);
+    EXPECT_DOUBLE_EQ(m_ventile.dDurchm1, 0.125);
 }
 
 // F6 switches valve 1 to free entry (limits 0.1 to 1000, the zeta the user's) and back to the list,
