@@ -23,6 +23,7 @@
 #include "ui/CParsedEdit.h"
 #include "ui/CPromptMessage.h"
 #include "ui/ControlId.h"
+#include "ui/CUpDown.h"
 #include "ui/Kurzwahl.h"
 
 using brn::ui::SetControlId;
@@ -143,6 +144,8 @@ CDlgGeomet::CDlgGeomet(CRohr& kopie, int nVorlage)
                                                     &r.m_cwdDhSchacht, &r.m_cwdWeite2Schacht,
                                                     &r.m_cwdLaengeUeberSchacht, &r.m_cwdAnteilRaum})
         (new CParsedEdit)->BindWert(p, this);
+    // The inner pipe's arrows step to the next cross-section (WM_ZID_SPIN, answered by Spin).
+    CUpDown::Neben(Edit(IDC_DH), IDC_SPIN_DH);
 
     connect(Liste(IDC_QFORM), &QComboBox::activated, this, &CDlgGeomet::OnInnenForm);
     connect(Liste(IDC_QFORM_SCHACHT), &QComboBox::activated, this, &CDlgGeomet::OnSchachtForm);
