@@ -348,6 +348,47 @@ TEST_F(ProgrammFenster, TheElementCommandsStandInTheMenusAndFollowTheirRules)
     doc.Aufbau.Hosenstueck.m_sW = 0;
 }
 
+// "Lage Hosenstück..." on a project whose breeches piece sits in the connecting piece opens the
+// position dialog of the breeches piece, and opens it again each time it is chosen.
+TEST_F(ProgrammFenster, TheBreechesPiecePositionOpensEachTimeItIsChosen)
+{
+    // The wood stove with a breeches piece in its connecting piece: a second connecting piece.
+    const fs::path datei = m_tmp.Path() / "Holzofen-Hosenstueck.bn1";
+    {
+        CBrantelDoc vorlage;
+        ASSERT_TRUE(vorlage.OnOpenDocument(Kopie("Holzofen-Mauerwerk.bn1")));
+        vorlage.Aufbau.Hosenstueck.m_sW = 1;
+        vorlage.CreateAufbau();
+        ASSERT_GE(vorlage.VerbListe.size(), 2u);
+        ASSERT_TRUE(vorlage.OnSaveDocument(datei));
+    }
+    OeffneMitDialog(datei);
+    ASSERT_NE(Aktives(), nullptr);
+    CBrantelDoc& doc = Aktives()->Dokument();
+    ASSERT_TRUE(doc.KannLageHosenstueck());
+    QMenu* berechnung = Rahmen().Menu("&Berechnung");
+    ASSERT_NE(berechnung, nullptr);
+    Rahmen().AktualisiereMenu(berechnung);
+    ASSERT_TRUE(brn::ui::Befehl(brn::ID_LAGE_HOSENSTUECK)->isEnabled());
+
+    // Cancelled, taken, and chosen once more after the new calculation: each choice opens it, and
+    // only what is taken reaches the document.
+    for (const bool bNehmen : {false, true, false}) {
+        SCOPED_TRACE(bNehmen);
+        doc.HosenLageGeaendert = 0;
+        QString klasse;
+        auto beantwortet = brn::test::BeantworteNaechstenDialog([&](QWidget* w) {
+            klasse = QString::fromLatin1(w->metaObject()->className());
+            if (auto* d = qobject_cast<QDialog*>(w)) bNehmen ? d->accept() : d->reject();
+        });
+        Befehl(brn::ID_LAGE_HOSENSTUECK);
+        Verarbeite();
+        EXPECT_TRUE(*beantwortet);
+        EXPECT_EQ(klasse, "CDlgSplittRohr");
+        EXPECT_EQ(doc.HosenLageGeaendert, bNehmen ? 1 : 0);
+    }
+}
+
 // "&Legende" in "&Berechnung" shows the legend of the proof with the information text 50.
 TEST_F(ProgrammFenster, TheLegendShowsItsInformationText)
 {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -15,6 +16,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtTest/QTest>
 
 #include "MasterHarness.h"
 #include "database/CDatenbank.h"
@@ -34,6 +36,7 @@
 #include "support/TempFolder.h"
 #include "ui/CMyComboBox.h"
 #include "ui/CParsedEdit.h"
+#include "ui/CUpDown.h"
 #include "ui/ZidMsg.h"
 
 namespace {
@@ -228,6 +231,50 @@ TEST_F(RohrSeite, SpinSchrittNimmtDieNaechsteTabellenzeile)
     feld->SpinStep(1);
     feld->SpinStep(1);
     EXPECT_DOUBLE_EQ(m_schorn->m_cwdDh.m_dW, 0.113);
+}
+
+// The up-down control beside the inner pipe's field steps to the next cross-section: its arrows
+// and the arrow keys in the field. The sample's brick chimney has no system, so it steps through the
+// shipped standard inner dimensions (round 0.14 → 0.15 → 0.16, square 0.14 → 0.16 → 0.18); a
+// section of system 101 steps through that system's rows.
+TEST_F(RohrSeite, PfeileNebenDemDurchmesserStufenDenQuerschnitt)
+{
+    brn::AppIni().WriteString("INNENTAB", "DatName", (std::filesystem::path(BRN_EXAMPLES) / ".." / "INNENTAB.INI").string());
+    CRohr::LoadInnenTab();
+    struct Fall {
+        bool bSystem101;
+        short nForm;
+        double dStart, dAuf, dTaste;
+    };
+    for (const Fall f : {Fall{false, 0, 0.14, 0.15, 0.16}, Fall{false, 1, 0.14, 0.16, 0.18},
+                         Fall{true, 0, 0.130, 0.150, 0.180}}) {
+        SCOPED_TRACE(testing::Message() << f.bSystem101 << " form " << f.nForm << " " << f.dStart);
+        CSchorn schorn(*m_doc->SchornListe.front());
+        if (f.bSystem101) System101(schorn);
+        schorn.m_nStatus = 1;
+        schorn.m_cwsQForm.m_sW = f.nForm;
+        CWDouble& wert = f.nForm == 0 ? schorn.m_cwdDh : schorn.m_cwdWeite1;
+        wert.m_dW = f.dStart;
+        auto& s = Zeige<CDlgGeomet_V>(schorn);
+        auto* feld = brn::test::Control<CParsedEdit>(&s, CDlgGeomet::IDC_DH);
+        auto* knopf = brn::test::Control<CUpDown>(&s, CDlgGeomet::IDC_SPIN_DH);
+        ASSERT_TRUE(feld && knopf);
+        EXPECT_EQ(knopf->Buddy(), feld);
+        EXPECT_TRUE(knopf->isVisible());
+        ASSERT_EQ(feld->m_pWert, &wert);
+
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, brn::test::Pfeil(knopf, true));
+        EXPECT_DOUBLE_EQ(wert.m_dW, f.dAuf);
+        EXPECT_EQ(feld->text().toStdString(), wert.GetText());
+        brn::test::Taste(feld, Qt::Key_Up);
+        EXPECT_DOUBLE_EQ(wert.m_dW, f.dTaste);
+        EXPECT_EQ(feld->text().toStdString(), wert.GetText());
+        brn::test::Taste(feld, Qt::Key_Down);
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, brn::test::Pfeil(knopf, false));
+        EXPECT_DOUBLE_EQ(wert.m_dW, f.dStart);
+        EXPECT_EQ(feld->text().toStdString(), wert.GetText());
+        m_seite.reset();
+    }
 }
 
 // "oval" for a system whose table has round and square rows: asked, Yes gives square.

@@ -7,8 +7,6 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleOption>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -30,23 +28,9 @@
 
 namespace {
 
+using brn::test::Pfeil;
 using brn::test::Taste;
 using brn::test::ZeigeAktiv;
-
-// The middle of an up-down control's up or down arrow.
-QPoint Pfeil(QAbstractSpinBox* k, bool bAuf)
-{
-    QStyleOptionSpinBox opt;
-    opt.initFrom(k);
-    opt.rect = k->rect();
-    opt.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
-    opt.buttonSymbols = QAbstractSpinBox::UpDownArrows;
-    opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    opt.frame = true;
-    return k->style()
-        ->subControlRect(QStyle::CC_SpinBox, &opt, bAuf ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, k)
-        .center();
-}
 
 class ZetaSeite : public ::testing::Test, public brn::test::CSenken {
 protected:

@@ -5,9 +5,12 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
 
 #include "ui/ControlId.h"
 
@@ -33,6 +36,20 @@ void WarteAufModal(std::shared_ptr<std::function<void(QWidget*)>> antwort, std::
 }
 
 }  // namespace
+
+QPoint Pfeil(QAbstractSpinBox* k, bool bAuf)
+{
+    QStyleOptionSpinBox opt;
+    opt.initFrom(k);
+    opt.rect = k->rect();
+    opt.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+    opt.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+    opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    opt.frame = true;
+    return k->style()
+        ->subControlRect(QStyle::CC_SpinBox, &opt, bAuf ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, k)
+        .center();
+}
 
 void Taste(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods)
 {

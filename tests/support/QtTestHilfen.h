@@ -7,12 +7,17 @@
 
 #include <QtCore/Qt>
 
+class QAbstractSpinBox;
+class QPoint;
 class QWidget;
 
 namespace brn::test {
 
 // Press and release, as a user does: the function keys act on release.
 void Taste(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+
+// The middle of an up-down control's up (bAuf) or down arrow, for a mouse click.
+QPoint Pfeil(QAbstractSpinBox* k, bool bAuf);
 
 // The control with that id inside the dialog (not inside nested dialogs); fails the test when
 // there is none or it is of another type.

@@ -24,6 +24,7 @@
 #include "ui/CParsedEdit.h"
 #include "ui/CPromptMessage.h"
 #include "ui/ControlId.h"
+#include "ui/CUpDown.h"
 #include "ui/Kurzwahl.h"
 
 using brn::ui::SetControlId;
@@ -149,6 +150,8 @@ CDlgGeomet::CDlgGeomet(CRohr& kopie, int nVorlage)
     for (CWShort* p : {&r.m_cwsQForm, &r.m_cwsQFormSchacht})
         if (auto* c = dynamic_cast<CMyComboBox*>(GetDlgItem(p->m_nID)))
             c->BindWert(p, this, CMyComboBox::MODUS_NUR_LISTE, true, p->m_nPromptID, p->m_nTasten);
+    // The inner pipe's arrows step to the next cross-section (WM_ZID_SPIN, answered by Spin).
+    CUpDown::Neben(Edit(IDC_DH), IDC_SPIN_DH);
 
     connect(Liste(IDC_QFORM), &QComboBox::activated, this, &CDlgGeomet::OnInnenForm);
     connect(Liste(IDC_QFORM_SCHACHT), &QComboBox::activated, this, &CDlgGeomet::OnSchachtForm);

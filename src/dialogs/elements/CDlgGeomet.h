@@ -27,7 +27,7 @@ public:
         IDC_LBL_DH = 1481, IDC_LBL_WEITE2 = 1482, IDC_LBL_DH_SCHACHT = 1483, IDC_LBL_WEITE2_SCHACHT = 1484,
         IDC_LBL_FREI = 1485, IDC_LBL_RAUM = 1486, IDC_LBL_HGES = 1487, IDC_EH_HGES = 1488,
         IDC_LBL_UEBERSCHACHT = 1489, IDC_LBL_QFORM_SCHACHT = 1490,
-        IDC_BILD1 = 1641, IDC_BILD2 = 1642,
+        IDC_BILD1 = 1641, IDC_BILD2 = 1642, IDC_SPIN_DH = 1052,
     };
     // Field ids of the section's values.
     enum : int {
