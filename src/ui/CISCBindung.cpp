@@ -21,6 +21,7 @@
 #include "resources/ControlIds.h"
 #include "resources/StringIds.h"
 #include "ui/Befehle.h"
+#include "ui/CDlgItem.h"
 #include "ui/CPromptMessage.h"
 #include "ui/ControlId.h"
 #include "ui/IZidFeld.h"
@@ -32,6 +33,9 @@ namespace {
 
 constexpr int kMaxText = 254;  // characters read from a control
 constexpr const char* kGefaerbt = "brnGefaerbt";
+// The field's answer to WM_ZID_PROGRAMMWERT, taken while its value is loaded: the colour pass runs
+// on focus changes, when the value may already be gone.
+constexpr const char* kProgrammwert = "brnProgrammwert";
 
 QString FensterText(QWidget* w)
 {
@@ -133,6 +137,9 @@ void CISCBindung::AddWert(CWerte* pWert)
 
 void CISCBindung::RemoveWert(CWerte* pWert)
 {
+    if (pWert)
+        if (QWidget* c = GetDlgItem(pWert->m_nID); c && c->property(kProgrammwert).toBool())
+            if (auto* item = dynamic_cast<CDlgItem*>(c); item && item->m_pWert == pWert) c->setProperty(kProgrammwert, false);
     m_listWerte.erase(std::remove(m_listWerte.begin(), m_listWerte.end(), pWert), m_listWerte.end());
 }
 
@@ -182,11 +189,15 @@ int CISCBindung::ExchangeWerte(bool bSpeichern)
                 SetFensterText(c, text);
             if (c->hasFocus())
                 if (QLineEdit* e = EditVon(c)) e->selectAll();
+            // Only a field that shows this very value is asked: its value is alive now.
+            if (auto* item = dynamic_cast<CDlgItem*>(c); item && item->m_pWert == w && EingabeFeld(c))
+                c->setProperty(kProgrammwert, ZidSendAn(c, WM_ZID_PROGRAMMWERT) == ZID_PROGRAMMWERT_JA);
         }
         if (w->m_nEinheitID != 0)
             if (QWidget* einheit = GetDlgItem(w->m_nEinheitID))
                 SetFensterText(einheit, QString::fromStdString(EinheitListe().GetEinheitName(w->m_nEinheit)));
     }
+    if (m_bProgrammwerteGruen) AktualisiereFarben();
     return nErgebnis;
 }
 
@@ -519,6 +530,9 @@ void CISCBindung::AktualisiereFarben()
         bool bFarbe = true;
         if (nId != 0 && qobject_cast<QLabel*>(w) && Enthaelt(m_arrHervorheben, nId)) {
             p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        } else if (auto* e = qobject_cast<QLineEdit*>(w); m_bProgrammwerteGruen && e && w != fokus && !e->isReadOnly() &&
+                                                          e->isEnabled() && w->property(kProgrammwert).toBool()) {
+            p.setColor(QPalette::Base, QColor(0, 255, 0));
         } else if (nId != 0 && Enthaelt(m_listFehler, nId)) {
             for (auto rolle : {QPalette::Base, QPalette::Window, QPalette::Button}) p.setColor(rolle, QColor(255, 0, 0));
         } else if (auto* e = qobject_cast<QLineEdit*>(w); e && w == fokus && !e->isReadOnly()) {

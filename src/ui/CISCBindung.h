@@ -107,12 +107,15 @@ protected:
 
     // Paints the corner bitmap onto the window (from its paint event).
     void DrawCornerBitmap();
-    // Colours by precedence: highlighted statics blue, faulty fields red, the focused edit cyan.
+    // Colours by precedence: highlighted statics blue, with m_bProgrammwerteGruen an unfocused edit
+    // whose value the program set green, faulty fields red, the focused edit cyan.
     void AktualisiereFarben();
     // Keeps the prompt line along the bottom edge, outside the layout's area.
     void PlatzierePrompt();
 
     QWidget* m_pFenster;
+    // Element pages paint the fields whose value the program set green.
+    bool m_bProgrammwerteGruen = false;
 
 private:
     long OnVorschlag(CWerte* pWert);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <memory>
 
+#include <QtGui/QImage>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -416,4 +418,62 @@ TEST_F(DlgWaerme, EinTypOhneErreichbarenSatzAendertNichts)
     EXPECT_DOUBLE_EQ(m_w->Tw.m_dW, 120.0);
     EXPECT_EQ(m_w->Hersteller.m_cs, "Eigenbau");
     EXPECT_EQ(m_w->m_nStatus, 1);
+}
+
+namespace {
+
+// How many pixels of the field, as it paints itself, have the colour.
+int Pixel(QWidget* feld, QColor farbe)
+{
+    const QImage bild = feld->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, y).rgb() == farbe.rgb()) ++n;
+    return n;
+}
+
+bool Gruen(QWidget* feld)
+{
+    const QColor gruen(0, 255, 0);
+    return feld->palette().color(QPalette::Base) == gruen && Pixel(feld, gruen) > feld->width() * feld->height() / 3;
+}
+
+}  // namespace
+
+// A value the program proposes (F3) shows green while another field has the focus; typed over, the
+// field loses the green; a value the user entered never had it; the focused field is cyan.
+TEST_F(DlgWaerme, ProgrammwerteSindGruen)
+{
+    m_w->CO2.m_dW = 9.0;
+    m_w->CO2.m_nStatus = WS_EINGABE;
+    CParsedEdit* co2 = Seite().Edit(101);
+    CParsedEdit* tw = Seite().Edit(112);
+    ASSERT_TRUE(co2 && tw);
+    ASSERT_FALSE(co2->isHidden());
+    Seite().activateWindow();
+    tw->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Gruen(co2));
+
+    co2->setFocus();
+    QCoreApplication::processEvents();
+    brn::test::Taste(co2, Qt::Key_F3);
+    QCoreApplication::processEvents();
+    ASSERT_NE(m_w->CO2.m_nStatus, WS_EINGABE);
+    EXPECT_FALSE(Gruen(co2)) << "the focused field keeps the focus colour";
+    EXPECT_EQ(co2->palette().color(QPalette::Base), QColor(0, 255, 255));
+    tw->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Gruen(co2));
+    EXPECT_FALSE(Gruen(tw));
+
+    co2->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(co2, "7");
+    tw->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_w->CO2.m_nStatus, WS_EINGABE);
+    EXPECT_DOUBLE_EQ(m_w->CO2.m_dW, 7.0);
+    EXPECT_FALSE(Gruen(co2));
 }

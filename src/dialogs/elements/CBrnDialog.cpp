@@ -122,6 +122,7 @@ CBrnDialog::CBrnDialog(int nVorlage, QWidget* pParent, CISCBase* pWerteObjekt, i
     : CISCDialog(nVorlage, pParent, pWerteObjekt, nPromptModus), m_nVorlage(nVorlage)
 {
     AddHighlightId(IDC_RAHMEN_NAVI);
+    m_bProgrammwerteGruen = true;
 }
 
 CBrnDialog::~CBrnDialog() = default;
