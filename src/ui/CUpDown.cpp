@@ -10,20 +10,7 @@
 #include "platform/ProgramState.h"
 #include "ui/CParsedEdit.h"
 #include "ui/ControlId.h"
-
-namespace {
-
-// The layout below l that holds w.
-QLayout* HaltendesLayout(QLayout* l, QWidget* w)
-{
-    if (!l) return nullptr;
-    if (l->indexOf(w) >= 0) return l;
-    for (int i = 0; i < l->count(); ++i)
-        if (QLayout* innen = HaltendesLayout(l->itemAt(i)->layout(), w)) return innen;
-    return nullptr;
-}
-
-}  // namespace
+#include "ui/ErsetzeControl.h"
 
 CUpDown::CUpDown(CParsedEdit* pBuddy, QWidget* pParent) : QAbstractSpinBox(pParent), m_pBuddy(pBuddy)
 {
@@ -80,7 +67,7 @@ CUpDown* CUpDown::Neben(CParsedEdit* pFeld, int nId)
     QWidget* eltern = pFeld->parentWidget();
     auto* knopf = new CUpDown(pFeld, eltern);
     if (nId != 0) brn::ui::SetControlId(knopf, nId);
-    if (QLayout* l = HaltendesLayout(eltern->layout(), pFeld)) {
+    if (QLayout* l = brn::ui::HaltendesLayout(eltern->layout(), pFeld)) {
         const int i = l->indexOf(pFeld);
         if (auto* g = qobject_cast<QGridLayout*>(l)) {
             int r = 0, c = 0, rs = 1, cs = 1;

@@ -9,9 +9,6 @@
 
 namespace brn::ui {
 
-namespace {
-
-// The layout of the parent that holds w, searched through nested layouts.
 QLayout* HaltendesLayout(QLayout* l, QWidget* w)
 {
     if (!l) return nullptr;
@@ -20,8 +17,6 @@ QLayout* HaltendesLayout(QLayout* l, QWidget* w)
         if (QLayout* innen = HaltendesLayout(l->itemAt(i)->layout(), w)) return innen;
     return nullptr;
 }
-
-}  // namespace
 
 QWidget* ErsetzeControl(QWidget* pDialog, int nId, QWidget* neu)
 {

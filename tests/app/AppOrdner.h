@@ -3,6 +3,7 @@
 // catalogues of its own, and the clean-up of everything the application leaves behind.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <QtWidgets/QApplication>
 
@@ -49,6 +50,24 @@ inline std::unique_ptr<CBrantelApp> ProgrammWieMain(brn::IMessageSink& meldungen
     SetzeDesktopDialoge(app->m_dialoge);
     brn::ProgramState().m_messages = &meldungen;
     return app;
+}
+
+// Nothing asks at the start: no start window, no start dialog, no conversation server.
+inline void OhneStartfragen(CBrantelApp& app)
+{
+    app.m_dialoge.startFenster = nullptr;
+    app.m_dialoge.eroeffnen = nullptr;
+    app.m_dialoge.serverStarten = nullptr;
+    app.m_dialoge.serverStoppen = nullptr;
+}
+
+// A copy of the shipped sample name in ordner, to open and change.
+inline std::filesystem::path KopiereBeispiel(const std::filesystem::path& ordner, const std::string& name)
+{
+    const std::filesystem::path ziel = ordner / name;
+    std::filesystem::copy_file(std::filesystem::path(BRN_EXAMPLES) / name, ziel,
+                               std::filesystem::copy_options::overwrite_existing);
+    return ziel;
 }
 
 inline void RaeumeAppAuf(std::unique_ptr<CBrantelApp>& app)

@@ -79,24 +79,10 @@ protected:
         m_app = brn::test::ProgrammWieMain(m_meldungen);
         m_app->m_modus = LeseBefehlszeile(argumente);
         m_app->m_dialoge.automatik = AutomatikLauf;
-        m_app->m_dialoge.startFenster = nullptr;
-        m_app->m_dialoge.eroeffnen = nullptr;
-        m_app->m_dialoge.serverStarten = nullptr;
-        m_app->m_dialoge.serverStoppen = nullptr;
+        brn::test::OhneStartfragen(*m_app);
     }
-    fs::path Kopie(const std::string& name)
-    {
-        const fs::path ziel = m_tmp.Path() / name;
-        fs::copy_file(fs::path(BRN_EXAMPLES) / name, ziel, fs::copy_options::overwrite_existing);
-        return ziel;
-    }
-    static void Verarbeite(int n = 20)
-    {
-        for (int i = 0; i < n; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(5);
-        }
-    }
+    fs::path Kopie(const std::string& name) { return brn::test::KopiereBeispiel(m_tmp.Path(), name); }
+    static void Verarbeite(int n = 20) { brn::test::Verarbeite(n); }
     CMainFrame& Rahmen() { return m_app->Rahmen(); }
     CBrantelView* Ansicht() { return Rahmen().AktivesFenster() ? Rahmen().AktivesFenster()->View() : nullptr; }
     bool Aktiviert(const QString& menu, int nId)

@@ -61,10 +61,7 @@ protected:
     {
         brn::test::RichteAppOrdnerEin(m_tmp.Path());
         m_app = brn::test::ProgrammWieMain(m_meldungen);
-        m_app->m_dialoge.startFenster = nullptr;
-        m_app->m_dialoge.eroeffnen = nullptr;
-        m_app->m_dialoge.serverStarten = nullptr;
-        m_app->m_dialoge.serverStoppen = nullptr;
+        brn::test::OhneStartfragen(*m_app);
         brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);  // the air-flue note, switched off once
         brn::AppIni().WriteInt("WRZ", "Haftung", 1);      // the makers' data notice, accepted once
         ASSERT_TRUE(m_app->InitInstance());
@@ -79,13 +76,7 @@ protected:
         CISCStatic::SchemaZeichner() = nullptr;
     }
     CMainFrame& Rahmen() { return m_app->Rahmen(); }
-    static void Verarbeite(int n = 20)
-    {
-        for (int i = 0; i < n; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(5);
-        }
-    }
+    static void Verarbeite(int n = 20) { brn::test::Verarbeite(n); }
     static void Befehl(int nId) { brn::ui::Befehl(nId)->trigger(); }
 
     brn::test::TempFolder m_tmp;

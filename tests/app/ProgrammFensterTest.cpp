@@ -60,10 +60,7 @@ protected:
         // start (no start window, no start dialog, no conversation server).
         m_app = brn::test::ProgrammWieMain(m_meldungen);
         m_app->m_dialoge.automatik = AutomatikLauf;
-        m_app->m_dialoge.startFenster = nullptr;
-        m_app->m_dialoge.eroeffnen = nullptr;
-        m_app->m_dialoge.serverStarten = nullptr;
-        m_app->m_dialoge.serverStoppen = nullptr;
+        brn::test::OhneStartfragen(*m_app);
         brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);  // the air-flue note, switched off once
         brn::AppIni().WriteInt("WRZ", "Haftung", 1);      // the makers' data notice, accepted once
         ASSERT_TRUE(m_app->InitInstance());
@@ -79,19 +76,8 @@ protected:
     }
 
     CMainFrame& Rahmen() { return m_app->Rahmen(); }
-    fs::path Kopie(const std::string& name)
-    {
-        const fs::path ziel = m_tmp.Path() / name;
-        fs::copy_file(fs::path(BRN_EXAMPLES) / name, ziel, fs::copy_options::overwrite_existing);
-        return ziel;
-    }
-    static void Verarbeite(int n = 20)
-    {
-        for (int i = 0; i < n; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(5);
-        }
-    }
+    fs::path Kopie(const std::string& name) { return brn::test::KopiereBeispiel(m_tmp.Path(), name); }
+    static void Verarbeite(int n = 20) { brn::test::Verarbeite(n); }
     // A menu command as the user chooses it.
     static void Befehl(int nId) { brn::ui::Befehl(nId)->trigger(); }
     // "Öffnen..." with the program's own file dialog, answered with the file.

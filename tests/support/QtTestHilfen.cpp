@@ -37,6 +37,14 @@ void WarteAufModal(std::shared_ptr<std::function<void(QWidget*)>> antwort, std::
 
 }  // namespace
 
+void Verarbeite(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(5);
+    }
+}
+
 QPoint Pfeil(QAbstractSpinBox* k, bool bAuf)
 {
     QStyleOptionSpinBox opt;

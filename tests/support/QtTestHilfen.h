@@ -16,6 +16,9 @@ namespace brn::test {
 // Press and release, as a user does: the function keys act on release.
 void Taste(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 
+// Lets the event loop run n short rounds: posted messages, timers and repaints are handled.
+void Verarbeite(int n = 20);
+
 // The middle of an up-down control's up (bAuf) or down arrow, for a mouse click.
 QPoint Pfeil(QAbstractSpinBox* k, bool bAuf);
 
