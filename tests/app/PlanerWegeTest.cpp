@@ -300,15 +300,17 @@ TEST_F(PlanerWege, ARefusedCharacterRingsTheBellTypedAsPasted)
     EXPECT_TRUE(m_meldungen.m_entries.empty());
 }
 
-// On a screen of 1366 x 768 the guided input lies wholly on the screen: its buttons, and every
-// field of every page of every element once scrolled to. On the test's own screen the master as
-// the program opens it lies on that screen too.
+// On a screen of 1366 x 768 or 800 x 600 the guided input lies wholly on the screen: its buttons,
+// and every field of every page of every element once scrolled to; no page is squeezed below the
+// size its rows need (they would overlap). On the test's own screen the master as the program
+// opens it lies on that screen too.
 TEST_F(PlanerWege, TheGuidedInputFitsASmallScreen)
 {
-    const QRect klein(0, 0, 1366, 768);
+    for (const QRect klein : {QRect(0, 0, 1366, 768), QRect(0, 0, 800, 600)})
     for (const char* name : {"Holzofen-Mauerwerk.bn1", "Mehrfach-2-Geschosse.bn3"}) {
         SCOPED_TRACE(name);
-        const fs::path datei = m_tmp.Path() / name;
+        SCOPED_TRACE(klein.width());
+        const fs::path datei = m_tmp.Path() / (std::to_string(klein.width()) + name);
         fs::copy_file(fs::path(BRN_EXAMPLES) / name, datei);
         CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
         ASSERT_NE(pDoc, nullptr);
@@ -344,6 +346,11 @@ TEST_F(PlanerWege, TheGuidedInputFitsASmallScreen)
                                         ? nullptr
                                         : master.Seiten()[static_cast<std::size_t>(master.AktSeite())];
                 if (!seite) continue;
+                if (seite->layout()) {
+                    const QSize noetig = seite->minimumSizeHint();
+                    EXPECT_GE(seite->width(), noetig.width()) << name << " / " << seite->windowTitle().toStdString();
+                    EXPECT_GE(seite->height(), noetig.height()) << name << " / " << seite->windowTitle().toStdString();
+                }
                 const QRect sicht(rollen->viewport()->mapToGlobal(QPoint(0, 0)), rollen->viewport()->size());
                 ASSERT_TRUE(klein.contains(sicht));
                 for (QWidget* feld : seite->findChildren<QWidget*>()) {
@@ -351,12 +358,19 @@ TEST_F(PlanerWege, TheGuidedInputFitsASmallScreen)
                           qobject_cast<QAbstractButton*>(feld)) ||
                         !feld->isVisible() || !(feld->focusPolicy() & Qt::TabFocus) || feld->size().isEmpty())
                         continue;  // (the focus traps at a page's end have no size)
-                    rollen->ensureWidgetVisible(feld, 0, 0);
+                    // Within the scrolled area, so none is cut off; wholly in view once scrolled
+                    // to, unless the field itself is wider than the view.
+                    const QRect aufFlaeche(feld->mapTo(rollen->widget(), QPoint(0, 0)), feld->size());
+                    EXPECT_TRUE(rollen->widget()->rect().contains(aufFlaeche))
+                        << name << " / " << seite->windowTitle().toStdString() << ": "
+                        << feld->metaObject()->className() << " " << brn::ui::ControlId(feld);
+                    brn::dlg::ZeigeGanz(*rollen, *feld);
                     const QRect r(feld->mapToGlobal(QPoint(0, 0)), feld->size());
-                    EXPECT_TRUE(sicht.contains(r)) << name << " / "
-                                                   << seite->windowTitle().toStdString() << ": "
-                                                   << feld->metaObject()->className() << " "
-                                                   << brn::ui::ControlId(feld);
+                    const QRect teil(r.topLeft(), r.size().boundedTo(sicht.size()));
+                    EXPECT_TRUE(sicht.contains(teil)) << name << " / "
+                                                      << seite->windowTitle().toStdString() << ": "
+                                                      << feld->metaObject()->className() << " "
+                                                      << brn::ui::ControlId(feld);
                     ++nFelder;
                 }
             }

@@ -13,6 +13,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -217,7 +218,7 @@ CBrnMasterDLG::CBrnMasterDLG(QWidget* pAnsicht, CBrantelDoc* pDokument, CNavigat
     mitte->addWidget(rollen, 3);
     // A field that gets the focus, by key, by the master or by a message, is scrolled into view.
     connect(qApp, &QApplication::focusChanged, rollen, [this, rollen](QWidget*, QWidget* neu) {
-        if (neu && m_pSeitenFlaeche->isAncestorOf(neu)) rollen->ensureWidgetVisible(neu);
+        if (neu && m_pSeitenFlaeche->isAncestorOf(neu)) brn::dlg::ZeigeGanz(*rollen, *neu);
     });
 
     auto* rechts = new QVBoxLayout;
@@ -305,6 +306,15 @@ void CBrnMasterDLG::PositionWindow()
 
 namespace brn::dlg {
 
+void ZeigeGanz(QScrollArea& rollen, const QWidget& feld)
+{
+    // Not ensureWidgetVisible: for a text field that only brings its cursor into view. The right
+    // end first, then the left: a field wider than the view shows where its text begins.
+    const QRect r(feld.mapTo(rollen.widget(), QPoint(0, 0)), feld.size());
+    rollen.ensureVisible(r.right() + 1, r.center().y(), 0, r.height() / 2 + 1);
+    rollen.ensureVisible(r.left(), r.center().y(), 0, r.height() / 2 + 1);
+}
+
 void PasseInBildschirm(QWidget& master, const QRect& frei)
 {
     if (!frei.isValid()) return;
@@ -315,18 +325,24 @@ void PasseInBildschirm(QWidget& master, const QRect& frei)
         rollen->setMinimumSize(0, 0);
         if (master.layout()) master.layout()->activate();
         const QSize rest = master.minimumSizeHint() - rollen->minimumSizeHint();
-        // A page whose fields reach past the size it asks for gets room for them too.
+        // Never less than a page's layout needs (squeezed, its rows overlap); a page whose fields
+        // reach past the size it asks for gets room for them too.
         QWidget* flaeche = rollen->widget();
         QSize inhalt(0, 0);
         for (QWidget* seite : flaeche->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (seite->isVisible()) {
                 const QRect r = seite->childrenRect();
-                inhalt = inhalt.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+                inhalt = inhalt.expandedTo(QSize(r.right() + 1, r.bottom() + 1)).expandedTo(seite->minimumSizeHint());
             }
         flaeche->setMinimumSize(inhalt);
-        const QSize bedarf = flaeche->minimumSizeHint().expandedTo(inhalt);
-        rollen->setMinimumSize(std::max(0, std::min(bedarf.width(), frei.width() - rest.width())),
-                               std::max(0, std::min(bedarf.height(), frei.height() - rest.height())));
+        QSize bedarf = flaeche->minimumSizeHint().expandedTo(inhalt);
+        // A scroll bar takes room from the other direction: a page that scrolls down is given
+        // the bar's width too, so it does not have to scroll sideways as well.
+        const QSize platz = frei.size() - rest;
+        if (bedarf.height() > platz.height()) bedarf.rwidth() += rollen->verticalScrollBar()->sizeHint().width();
+        if (bedarf.width() > platz.width()) bedarf.rheight() += rollen->horizontalScrollBar()->sizeHint().height();
+        rollen->setMinimumSize(std::max(0, std::min(bedarf.width(), platz.width())),
+                               std::max(0, std::min(bedarf.height(), platz.height())));
         if (master.layout()) master.layout()->activate();
     }
     // Never larger than the free part of the screen, and wholly on it.
