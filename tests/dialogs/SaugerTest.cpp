@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -17,6 +18,8 @@
 #include "ui/CISCCtrlTab.h"
 #include "ui/CMyComboBox.h"
 #include "ui/CWndDiagSauger.h"
+#include "ui/ControlId.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
@@ -264,4 +267,58 @@ TEST(Sauger, DieDetailseiteHaengtAmReiter)
     brn::test::Taste(feld, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(s.dlg.m_nAktTab, 0);
     EXPECT_TRUE(s.dlg.Detail()->isVisible());
+}
+
+// The "Details" page is entered by the keys alone: Tab from the control before the tab control 1603
+// and Shift+Tab from the one after it land on the fan's diagram; its focus trap turns Tab and
+// Shift+Tab from the diagram, the page's only field, into a page change of the fan page, which has
+// no further tab and so puts the focus on its own first field.
+TEST(Sauger, TabUndUmschaltTabBetretenUndVerlassenDieDetailseite)
+{
+    CMasterLauf lauf("Holzofen-Mauerwerk.bn1");
+    CSeite s(lauf, false);
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&s.dlg));
+    CWndDiagSauger* diagramm = s.dlg.Detail()->Diagramm();
+    if (!diagramm->isVisible()) GTEST_SKIP() << "no fans in the catalogue";
+    QWidget* vorher = s.dlg.GetDlgItem(CDlgSauger::IDC_DEAKTIVIEREN);
+    QWidget* nachher = s.dlg.GetDlgItem(brn::IDC_OK);
+    QWidget* erstes = s.dlg.GetDlgItem(CDlgSauger::IDC_OHNE_DROSSEL);
+    ASSERT_TRUE(vorher && nachher && erstes);
+    ASSERT_TRUE(erstes->isEnabled());
+    auto fokus = [] { return QApplication::focusWidget(); };
+    auto taste = [&](Qt::KeyboardModifiers mods) {
+        brn::test::Taste(fokus(), Qt::Key_Tab, mods);
+        brn::test::Verarbeite();
+    };
+
+    vorher->setFocus(Qt::TabFocusReason);
+    brn::test::Verarbeite();
+    ASSERT_EQ(fokus(), vorher);
+    taste(Qt::NoModifier);
+    EXPECT_EQ(fokus(), diagramm);
+    taste(Qt::NoModifier);
+    EXPECT_EQ(fokus(), erstes);
+
+    nachher->setFocus(Qt::TabFocusReason);
+    brn::test::Verarbeite();
+    taste(Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), diagramm);
+    taste(Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), erstes);
+
+    // Through the page's own fields Tab walks in the order they stand, up to the diagram.
+    erstes->setFocus(Qt::TabFocusReason);
+    brn::test::Verarbeite();
+    std::vector<int> weg;
+    for (int i = 0; i < 20 && fokus() != diagramm; ++i) {
+        weg.push_back(brn::ui::ControlId(fokus()));
+        taste(Qt::NoModifier);
+    }
+    EXPECT_EQ(fokus(), diagramm);
+    std::vector<int> erwartet;
+    // The two radio buttons are one stop (the checked one); the arrow keys move between them.
+    for (int nId : {CDlgSauger::IDC_OHNE_DROSSEL, 1003, 1005, 1006, 1007,
+                    CDlgSauger::IDC_HERSTELLER, CDlgSauger::IDC_TYP, CDlgSauger::IDC_DEAKTIVIEREN})
+        if (QWidget* w = s.dlg.GetDlgItem(nId); w && w->isEnabled() && w->isVisible()) erwartet.push_back(nId);
+    EXPECT_EQ(weg, erwartet);
 }
