@@ -1,7 +1,8 @@
 // The fan page as the program opens it ("Rauchsauger..." of the main window, main()'s wiring), with
 // the element bar of the alternative operation switched on (INI "Global"/"Alternate"): a click on
 // the bar takes the fan over and opens the chosen input in the guided master; a fan the page cannot
-// take shows its faulty field instead of doing nothing.
+// take shows its faulty field instead of doing nothing; "&Weiter" hands the chosen type to the
+// document.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,7 +28,9 @@
 #include "support/TempFolder.h"
 #include "ui/Befehle.h"
 #include "ui/CISCBitmapButton.h"
+#include "resources/ControlIds.h"
 #include "ui/CISCStatic.h"
+#include "ui/CMyComboBox.h"
 #include "ui/CPromptMessage.h"
 
 namespace fs = std::filesystem;
@@ -152,4 +155,46 @@ TEST_F(SaugerAnsicht, TheElementBarTakesTheFanOverAndOpensTheChosenInput)
         EXPECT_EQ(m_pDoc->Sauger.bDeaktiviert, 0);
     }
     EXPECT_TRUE(m_meldungen.m_entries.empty());
+}
+
+// "&Weiter  >" as the program wires it: the view hands the page's fan to the document, which keeps
+// the chosen type with the fan switched on; saved and read again the fan keeps it, and the page
+// opened again shows it.
+TEST_F(SaugerAnsicht, WeiterTakesTheChosenTypeOver)
+{
+    Oeffne("Holzofen-Mauerwerk.bn1");
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    CDlgSauger* dlg = OeffneSauger();
+    ASSERT_NE(dlg, nullptr);
+    CMyComboBox* t = dlg->Typ();
+    ASSERT_GT(t->count(), 0) << "the shipped catalogue has fans for the sample";
+    const int n = t->count() - 1;
+    t->setCurrentIndex(n);
+    emit t->activated(n);
+    const std::string typ = t->currentText().toStdString();
+    ASSERT_NE(m_pDoc->Sauger.csTyp.m_cs, typ);
+    // A project that needs no fan asks no draught of it: a requirement within the range.
+    auto* bedarf = dynamic_cast<QLineEdit*>(dlg->GetDlgItem(dlg->m_Sauger.cwdZugbedarf.m_nID));
+    ASSERT_NE(bedarf, nullptr);
+    bedarf->selectAll();
+    QTest::keyClicks(bedarf, "20");
+    m_pDoc->SetModifiedFlag(false);
+    QTest::mouseClick(dlg->GetDlgItem(brn::IDC_OK), Qt::LeftButton);
+    Verarbeite();
+    EXPECT_EQ(m_pView->m_pDlgElement, nullptr);
+    EXPECT_EQ(m_pDoc->Sauger.csTyp.m_cs, typ);
+    EXPECT_EQ(m_pDoc->Sauger.bDeaktiviert, 0);
+    EXPECT_TRUE(m_pDoc->IsModified());
+
+    const fs::path datei = m_tmp.Path() / "sauger.bn1";
+    ASSERT_TRUE(m_pDoc->OnSaveDocument(datei));
+    CBrantelDoc wieder;
+    ASSERT_TRUE(wieder.OnOpenDocument(datei));
+    EXPECT_EQ(wieder.Sauger.csTyp.m_cs, typ);
+    EXPECT_EQ(wieder.Sauger.bDeaktiviert, 0);
+
+    dlg = OeffneSauger();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->Typ()->GetText().toStdString(), typ);
 }

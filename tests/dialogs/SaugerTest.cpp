@@ -2,7 +2,6 @@
 // unsuitable-fan notice and the two ways out.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 #include <QtWidgets/QApplication>
@@ -150,43 +149,7 @@ TEST(Sauger, DeaktivierenSchliesstTrotzFehlerWeiterNicht)
     EXPECT_EQ(s.dlg.m_Sauger.bDeaktiviert, 1);
 }
 
-// "&Weiter" makes the fan active; the document takes the copy over with its type.
-TEST(Sauger, WeiterUebernimmtDenTyp)
-{
-    CMasterLauf lauf("Holzofen-Mauerwerk.bn1");
-    CBrantelDoc& doc = *lauf.m_doc;
-    std::unique_ptr<CDlgSauger> dlg(ErzeugeSaugerDialog(doc, &lauf.m_ansicht));
-    dlg->m_pMeldeFenster = &lauf.m_ansicht;
-    dlg->show();
-    CMasterLauf::Verarbeite();
-    CMyComboBox* t = dlg->Typ();
-    if (t->count() == 0) GTEST_SKIP() << "no fans in the catalogue";
-    t->setCurrentIndex(t->count() - 1);
-    dlg->OnSelchangeTyp();
-    const std::string typ = t->currentText().toStdString();
-    // A sample that needs no fan asks no draught of it: a requirement within the range.
-    dlg->m_Sauger.cwdZugbedarf.m_dW = 20.0;
-    dlg->m_Sauger.cwdZugbedarf.m_nStatus = WS_EINGABE;
-    dlg->ExchangeWerte(false);
-    dlg->SaveAndClose();
-    CMasterLauf::Verarbeite();
-    ASSERT_TRUE(HatSchluss(lauf.m_ansicht, 1));
-    doc.UebernehmeSauger(dlg->m_Sauger, 1);
-    EXPECT_EQ(doc.Sauger.bDeaktiviert, 0);
-    EXPECT_EQ(doc.Sauger.csTyp.m_cs, typ);
-
-    // Saved and reopened, the fan and its page keep the type.
-    const auto datei = std::filesystem::path(doc.GetPathName()).parent_path() / "sauger.bn1";
-    ASSERT_TRUE(doc.OnSaveDocument(datei));
-    CBrantelDoc wieder;
-    ASSERT_TRUE(wieder.OnOpenDocument(datei));
-    EXPECT_EQ(wieder.Sauger.csTyp.m_cs, typ);
-    EXPECT_EQ(wieder.Sauger.bDeaktiviert, 0);
-    std::unique_ptr<CDlgSauger> dlg2(ErzeugeSaugerDialog(wieder, &lauf.m_ansicht));
-    dlg2->show();
-    CMasterLauf::Verarbeite();
-    EXPECT_EQ(dlg2->Typ()->GetText().toStdString(), typ);
-}
+// "&Weiter" taking the type over through the view and the document: tests/app/SaugerAnsichtTest.cpp.
 
 }  // namespace
 
@@ -214,7 +177,9 @@ TEST(BrnAlternate, OhneAlternateKeineLeiste)
     EXPECT_EQ(dlg.m_grpNummern.Anzahl(), 0);
 }
 
-TEST(BrnAlternate, LeisteMitStandardschalternUndGrunddatenKnopf)
+// The base-data button ends the page with 40001 and keeps the stored go-to kind; that the view then
+// opens the base data is tested with the program's wiring (tests/app/SaugerAnsichtTest.cpp).
+TEST(BrnAlternate, LeisteMitStandardschalternUndGrunddatenKnopfSchliesstMit40001)
 {
     CMasterLauf lauf("Holzofen-Mauerwerk.bn1");
     CDlgSauger dlg(Betriebsfan(), false, lauf.m_doc.get());
