@@ -127,6 +127,14 @@ TEST_F(SaugerAnsicht, TheElementBarTakesTheFanOverAndOpensTheChosenInput)
     EXPECT_TRUE(dlg->m_pPrompt->text().contains("Zugbedarf")) << dlg->m_pPrompt->text().toStdString();
     EXPECT_EQ(MasterElement(), "");
     EXPECT_EQ(m_pDoc->Sauger.bDeaktiviert, 1);
+    // "&Weiter" refuses it the same way.
+    const std::string hinweis = "F1 = Hilfe";
+    dlg->m_pPrompt->Show(CPromptMessage::ART_HINWEIS, &hinweis);
+    QTest::mouseClick(dlg->GetDlgItem(brn::IDC_OK), Qt::LeftButton);
+    Verarbeite();
+    ASSERT_NE(m_pView->m_pDlgElement, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), bedarf);
+    EXPECT_EQ(dlg->m_pPrompt->Art(), CPromptMessage::ART_FEHLER);
 
     bedarf->selectAll();
     QTest::keyClicks(bedarf, "20");
