@@ -94,9 +94,17 @@ void CSteuerTabControl::focusInEvent(QFocusEvent* e)
     // The origin: the page's control that holds the previous focus window.
     QWidget* herkunft = vorher;
     while (herkunft && herkunft->parentWidget() != seite) herkunft = herkunft->parentWidget();
-    if (!herkunft) return;
     const bool bZurueck = e->reason() == Qt::BacktabFocusReason ||
                           (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
+    if (!herkunft) {
+        // The window's tab order runs through a tab control's sub-page: Shift+Tab from the control
+        // after the tab control arrives here first. It enters the sub-page at its last field.
+        if (bZurueck && m_nModus == 0 && !stops.isEmpty()) {
+            QWidget* letzter = stops.back();
+            QTimer::singleShot(0, letzter, [letzter] { letzter->setFocus(Qt::BacktabFocusReason); });
+        }
+        return;
+    }
     const QPointer<QWidget> selbst(this);
     if (stops.size() == 1) {
         brn::ui::ZidPost(seite, bZurueck ? brn::ui::WM_ZID_SEITEZURUECK : brn::ui::WM_ZID_SEITEVOR, 0L, selbst);

@@ -2,7 +2,7 @@
 // unsuitable-fan notice and the two ways out.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <vector>
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -17,6 +17,8 @@
 #include "ui/CISCCtrlTab.h"
 #include "ui/CMyComboBox.h"
 #include "ui/CWndDiagSauger.h"
+#include "ui/ControlId.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
@@ -147,43 +149,7 @@ TEST(Sauger, DeaktivierenSchliesstTrotzFehlerWeiterNicht)
     EXPECT_EQ(s.dlg.m_Sauger.bDeaktiviert, 1);
 }
 
-// "&Weiter" makes the fan active; the document takes the copy over with its type.
-TEST(Sauger, WeiterUebernimmtDenTyp)
-{
-    CMasterLauf lauf("Holzofen-Mauerwerk.bn1");
-    CBrantelDoc& doc = *lauf.m_doc;
-    std::unique_ptr<CDlgSauger> dlg(ErzeugeSaugerDialog(doc, &lauf.m_ansicht));
-    dlg->m_pMeldeFenster = &lauf.m_ansicht;
-    dlg->show();
-    CMasterLauf::Verarbeite();
-    CMyComboBox* t = dlg->Typ();
-    if (t->count() == 0) GTEST_SKIP() << "no fans in the catalogue";
-    t->setCurrentIndex(t->count() - 1);
-    dlg->OnSelchangeTyp();
-    const std::string typ = t->currentText().toStdString();
-    // A sample that needs no fan asks no draught of it: a requirement within the range.
-    dlg->m_Sauger.cwdZugbedarf.m_dW = 20.0;
-    dlg->m_Sauger.cwdZugbedarf.m_nStatus = WS_EINGABE;
-    dlg->ExchangeWerte(false);
-    dlg->SaveAndClose();
-    CMasterLauf::Verarbeite();
-    ASSERT_TRUE(HatSchluss(lauf.m_ansicht, 1));
-    doc.UebernehmeSauger(dlg->m_Sauger, 1);
-    EXPECT_EQ(doc.Sauger.bDeaktiviert, 0);
-    EXPECT_EQ(doc.Sauger.csTyp.m_cs, typ);
-
-    // Saved and reopened, the fan and its page keep the type.
-    const auto datei = std::filesystem::path(doc.GetPathName()).parent_path() / "sauger.bn1";
-    ASSERT_TRUE(doc.OnSaveDocument(datei));
-    CBrantelDoc wieder;
-    ASSERT_TRUE(wieder.OnOpenDocument(datei));
-    EXPECT_EQ(wieder.Sauger.csTyp.m_cs, typ);
-    EXPECT_EQ(wieder.Sauger.bDeaktiviert, 0);
-    std::unique_ptr<CDlgSauger> dlg2(ErzeugeSaugerDialog(wieder, &lauf.m_ansicht));
-    dlg2->show();
-    CMasterLauf::Verarbeite();
-    EXPECT_EQ(dlg2->Typ()->GetText().toStdString(), typ);
-}
+// "&Weiter" taking the type over through the view and the document: tests/app/SaugerAnsichtTest.cpp.
 
 }  // namespace
 
@@ -211,7 +177,9 @@ TEST(BrnAlternate, OhneAlternateKeineLeiste)
     EXPECT_EQ(dlg.m_grpNummern.Anzahl(), 0);
 }
 
-TEST(BrnAlternate, LeisteMitStandardschalternUndGrunddatenKnopf)
+// The base-data button ends the page with 40001 and keeps the stored go-to kind; that the view then
+// opens the base data is tested with the program's wiring (tests/app/SaugerAnsichtTest.cpp).
+TEST(BrnAlternate, LeisteMitStandardschalternUndGrunddatenKnopfSchliesstMit40001)
 {
     CMasterLauf lauf("Holzofen-Mauerwerk.bn1");
     CDlgSauger dlg(Betriebsfan(), false, lauf.m_doc.get());
@@ -264,4 +232,58 @@ TEST(Sauger, DieDetailseiteHaengtAmReiter)
     brn::test::Taste(feld, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(s.dlg.m_nAktTab, 0);
     EXPECT_TRUE(s.dlg.Detail()->isVisible());
+}
+
+// The "Details" page is entered by the keys alone: Tab from the control before the tab control 1603
+// and Shift+Tab from the one after it land on the fan's diagram; its focus trap turns Tab and
+// Shift+Tab from the diagram, the page's only field, into a page change of the fan page, which has
+// no further tab and so puts the focus on its own first field.
+TEST(Sauger, TabUndUmschaltTabBetretenUndVerlassenDieDetailseite)
+{
+    CMasterLauf lauf("Holzofen-Mauerwerk.bn1");
+    CSeite s(lauf, false);
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&s.dlg));
+    CWndDiagSauger* diagramm = s.dlg.Detail()->Diagramm();
+    if (!diagramm->isVisible()) GTEST_SKIP() << "no fans in the catalogue";
+    QWidget* vorher = s.dlg.GetDlgItem(CDlgSauger::IDC_DEAKTIVIEREN);
+    QWidget* nachher = s.dlg.GetDlgItem(brn::IDC_OK);
+    QWidget* erstes = s.dlg.GetDlgItem(CDlgSauger::IDC_OHNE_DROSSEL);
+    ASSERT_TRUE(vorher && nachher && erstes);
+    ASSERT_TRUE(erstes->isEnabled());
+    auto fokus = [] { return QApplication::focusWidget(); };
+    auto taste = [&](Qt::KeyboardModifiers mods) {
+        brn::test::Taste(fokus(), Qt::Key_Tab, mods);
+        brn::test::Verarbeite();
+    };
+
+    vorher->setFocus(Qt::TabFocusReason);
+    brn::test::Verarbeite();
+    ASSERT_EQ(fokus(), vorher);
+    taste(Qt::NoModifier);
+    EXPECT_EQ(fokus(), diagramm);
+    taste(Qt::NoModifier);
+    EXPECT_EQ(fokus(), erstes);
+
+    nachher->setFocus(Qt::TabFocusReason);
+    brn::test::Verarbeite();
+    taste(Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), diagramm);
+    taste(Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), erstes);
+
+    // Through the page's own fields Tab walks in the order they stand, up to the diagram.
+    erstes->setFocus(Qt::TabFocusReason);
+    brn::test::Verarbeite();
+    std::vector<int> weg;
+    for (int i = 0; i < 20 && fokus() != diagramm; ++i) {
+        weg.push_back(brn::ui::ControlId(fokus()));
+        taste(Qt::NoModifier);
+    }
+    EXPECT_EQ(fokus(), diagramm);
+    std::vector<int> erwartet;
+    // The two radio buttons are one stop (the checked one); the arrow keys move between them.
+    for (int nId : {CDlgSauger::IDC_OHNE_DROSSEL, 1003, 1005, 1006, 1007,
+                    CDlgSauger::IDC_HERSTELLER, CDlgSauger::IDC_TYP, CDlgSauger::IDC_DEAKTIVIEREN})
+        if (QWidget* w = s.dlg.GetDlgItem(nId); w && w->isEnabled() && w->isVisible()) erwartet.push_back(nId);
+    EXPECT_EQ(weg, erwartet);
 }

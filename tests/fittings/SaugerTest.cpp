@@ -201,12 +201,15 @@ TEST_F(SaugerTest, FreshFanRefusesAProposal)
     EXPECT_FALSE(Meldungen().m_entries.empty());
 }
 
+// The check leaves its verdict in the fan's status: the page shows the first faulty field only
+// for an object whose last check failed.
 TEST_F(SaugerTest, RangeChecksOfTheFourInputs)
 {
     m_s->cwdZugverlust.m_dW = 10.0;
     m_s->cwdVolumen.m_dW = 200.0;
     m_s->cwdZugbedarf.m_dW = 20.0;
     EXPECT_EQ(m_s->CheckWerte(nullptr, nullptr), 0);
+    EXPECT_EQ(m_s->m_nStatus, CISCBase::STATUS_GUELTIG);
     m_s->cwdTemperatur.m_dW = 450.0;  // above 400 °C
     m_s->cwdVolumen.m_dW = 0.5;       // below 1 m³/h
     std::string text;
@@ -214,6 +217,15 @@ TEST_F(SaugerTest, RangeChecksOfTheFourInputs)
     EXPECT_EQ(m_s->CheckWerte(&text, &ids), 1);
     EXPECT_EQ(ids, (std::vector<int>{1005, 1006}));
     EXPECT_NE(text.find("400.0"), std::string::npos);
+    EXPECT_EQ(m_s->m_nStatus, CISCBase::STATUS_FEHLERHAFT);
+    // A draught reserve proposed as the requirement (a project that needs no fan) is below 0 Pa.
+    m_s->cwdTemperatur.m_dW = 150.0;
+    m_s->cwdVolumen.m_dW = 200.0;
+    m_s->cwdZugbedarf.m_dW = -16.5;
+    ids.clear();
+    EXPECT_EQ(m_s->CheckWerte(nullptr, &ids), 1);
+    EXPECT_EQ(ids, (std::vector<int>{1007}));
+    EXPECT_EQ(m_s->m_nStatus, CISCBase::STATUS_FEHLERHAFT);
 }
 
 struct TrennFall {

@@ -217,9 +217,18 @@ QWidget* CBrnDialog::FocusFirstField()
 {
     QWidget* vorher = QApplication::focusWidget();
     if (CheckWerte()) {
+        auto nimmt = [this](QWidget* w) {
+            return w != m_editTabEnde && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled();
+        };
+        // The first stop in the tab order: a field bound later (a typed field or list that took a
+        // placeholder's place) was created after the controls it stands before.
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            if (!isAncestorOf(w) || !nimmt(w)) continue;
+            w->setFocus(Qt::TabFocusReason);
+            return vorher;
+        }
         for (QWidget* w : findChildren<QWidget*>()) {
-            if (w == m_editTabEnde || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(this) || !w->isEnabled())
-                continue;
+            if (!nimmt(w)) continue;
             w->setFocus(Qt::TabFocusReason);
             return vorher;
         }
@@ -344,6 +353,15 @@ long CBrnDialog::OnZidMsg(const ZidNachricht& msg)
     switch (msg.nMsg) {
     case WM_MASTER_KINDMELDUNG: OnChildNotify(msg.WZahl(), msg.Widget()); return 1;
     case brn::ui::WM_ZID_TABENDE: return m_editTabEnde ? IDC_TABENDE : 0;
+    case brn::ui::WM_ZID_SEITEVOR:
+    case brn::ui::WM_ZID_SEITEZURUECK:
+        // The focus trap of a sub-page on the page's own tab control: Tab left that sub-page.
+        if (!m_tabSeiten || m_tabSeiten->count() == 0) return CISCDialog::OnZidMsg(msg);
+        if (msg.nMsg == brn::ui::WM_ZID_SEITEVOR)
+            OnNextTab();
+        else
+            OnPrevTab();
+        return 1;
     default: return CISCDialog::OnZidMsg(msg);
     }
 }

@@ -1,6 +1,7 @@
 #include "dialogs/elements/CDlgSauger.h"
 
 #include <cmath>
+#include <vector>
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QCheckBox>
@@ -18,6 +19,7 @@
 #include "database/CDatenbank.h"
 #include "database/CHerstellerTab.h"
 #include "database/CSaugerTab.h"
+#include "dialogs/elements/MasterMeldung.h"
 #include "document/CBrantelDoc.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
@@ -229,6 +231,7 @@ void CDlgSauger::OnInitDialog()
     SetTabPage(m_pTabs->indexOf(m_pDetail), m_pDetail);
     m_pDetail->show();
     DetailAktualisieren();
+    OrdneTabFolge();
 
     // The fan of a flue-gas/exhaust-air system of multiple occupancy cannot be switched off.
     if (m_pDoc && m_pDoc->Mehrfachbelegung != 0 && m_pDoc->Aufbau.AbgasAbluftAnlage.m_sW != 0)
@@ -351,6 +354,34 @@ void CDlgSauger::OnSelchangeTyp()
     m_pVolMax->setStyleSheet(bVolumenFehlt ? "color: rgb(255, 0, 0);" : "color: rgb(0, 128, 0);");
     ExchangeWerte(false);
     DetailAktualisieren();
+}
+
+void CDlgSauger::OrdneTabFolge()
+{
+    // The fields in the order they stand, then the tab control with its page (the diagram and the
+    // page's focus trap), the buttons below, the element bar last. The typed fields and the lists
+    // took their placeholders' places after the rest had been made.
+    std::vector<QWidget*> folge;
+    auto dazu = [&folge](QWidget* w) {
+        if (w) folge.push_back(w);
+    };
+    for (int nId : {IDC_OHNE_DROSSEL, IDC_MIT_DROSSEL, 1003, 1005, 1006, 1007, IDC_ZUEGE}) dazu(GetDlgItem(nId));
+    for (CMyComboBox* c : {Hersteller(), Typ()})
+        if (c) {
+            dazu(c);
+            dazu(c->Twin());
+        }
+    dazu(GetDlgItem(IDC_DEAKTIVIEREN));
+    dazu(m_pTabs);
+    if (m_pDetail) {
+        dazu(m_pDetail->Diagramm());
+        dazu(brn::ui::FindControl(m_pDetail, brn::dlg::IDC_TABENDE));
+    }
+    dazu(GetDlgItem(brn::IDC_OK));
+    dazu(GetDlgItem(brn::IDC_ABBRECHEN));
+    for (CISCBitmapButtonGroup* g : {&m_grpElemente, &m_grpNummern})
+        for (int i = 0; i < g->Anzahl(); ++i) dazu(g->Button(i));
+    for (std::size_t i = 1; i < folge.size(); ++i) QWidget::setTabOrder(folge[i - 1], folge[i]);
 }
 
 void CDlgSauger::DetailAktualisieren()

@@ -87,6 +87,7 @@ protected:
 private:
     void FillHerstellerListe();
     void DetailAktualisieren();
+    void OrdneTabFolge();
     void Schliessen(int nErgebnis);
 
     CBrantelDoc* m_pDoc;

@@ -342,6 +342,8 @@ int CSauger::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
     for (CWDouble* w : {&cwdZugverlust, &cwdTemperatur, &cwdVolumen, &cwdZugbedarf})
         meldung += w->CheckWert(pFehlerIds, &fehler);
     if (pstrFehler) *pstrFehler = meldung;
+    // The page shows the first faulty field only for an object whose last check failed.
+    m_nStatus = fehler ? STATUS_FEHLERHAFT : STATUS_GUELTIG;
     return fehler ? 1 : 0;
 }
 

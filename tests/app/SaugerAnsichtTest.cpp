@@ -1,0 +1,208 @@
+// The fan page as the program opens it ("Rauchsauger..." of the main window, main()'s wiring), with
+// the element bar of the alternative operation switched on (INI "Global"/"Alternate"): a click on
+// the bar takes the fan over and opens the chosen input in the guided master; a fan the page cannot
+// take shows its faulty field instead of doing nothing; "&Weiter" hands the chosen type to the
+// document.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTreeWidget>
+
+#include "app/AppOrdner.h"
+#include "app/CBrantelApp.h"
+#include "app/CBrantelView.h"
+#include "app/CDokumentFenster.h"
+#include "app/CMainFrame.h"
+#include "dialogs/elements/CBrnMasterDLG.h"
+#include "dialogs/elements/CDlgSauger.h"
+#include "document/CBrantelDoc.h"
+#include "platform/ProgramState.h"
+#include "resources/CommandIds.h"
+#include "support/QtTestHilfen.h"
+#include "support/TempFolder.h"
+#include "ui/Befehle.h"
+#include "ui/CISCBitmapButton.h"
+#include "resources/ControlIds.h"
+#include "ui/CISCStatic.h"
+#include "ui/CMyComboBox.h"
+#include "ui/CPromptMessage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SaugerAnsicht : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        brn::test::RichteAppOrdnerEin(m_tmp.Path());
+        m_app = brn::test::ProgrammWieMain(m_meldungen);
+        brn::test::OhneStartfragen(*m_app);
+        brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);  // the air-flue note, switched off once
+        brn::AppIni().WriteInt("WRZ", "Haftung", 1);      // the makers' data notice, accepted once
+        brn::AppIni().WriteInt("Global", "Alternate", 1);
+        // "Rauchsauger..." for a project whose fan is switched off, once it has a result.
+        brn::AppIni().WriteInt("Sauger", "Aktiv", 1);
+        ASSERT_TRUE(m_app->InitInstance());
+        Rahmen().show();
+        QApplication::setActiveWindow(&Rahmen());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Rahmen()));
+    }
+    void TearDown() override
+    {
+        brn::test::RaeumeAppAuf(m_app);
+        CBrantelView::Fabriken() = {};
+        CISCStatic::SchemaZeichner() = nullptr;
+    }
+    CMainFrame& Rahmen() { return m_app->Rahmen(); }
+    static void Verarbeite(int n = 20) { brn::test::Verarbeite(n); }
+    static void Befehl(int nId) { brn::ui::Befehl(nId)->trigger(); }
+
+    void Oeffne(const std::string& name)
+    {
+        m_pDoc = m_app->OpenDocumentFile(brn::test::KopiereBeispiel(m_tmp.Path(), name));
+        ASSERT_NE(m_pDoc, nullptr);
+        m_pView = Rahmen().FensterVon(m_pDoc)->View();
+        Verarbeite();
+    }
+    // "Rauchsauger..." as the user chooses it; the page the view opened, shown and active.
+    CDlgSauger* OeffneSauger()
+    {
+        Befehl(brn::ID_RAUCHSAUGER);
+        Verarbeite();
+        if (!m_pView->m_pDlgElement) return nullptr;
+        auto* dlg = dynamic_cast<CDlgSauger*>(m_pView->m_pDlgElement->Fenster());
+        if (dlg && !brn::test::ZeigeAktiv(dlg)) ADD_FAILURE() << "the fan page does not come up";
+        return dlg;
+    }
+    // The element the guided master shows ("" when it shows none).
+    std::string MasterElement() const
+    {
+        CBrnMasterDLG* m = m_pView->m_pMaster;
+        if (!m || !m->isVisible() || !m->AktElement()) return {};
+        return m->AktElement()->text(0).toStdString();
+    }
+
+    brn::test::TempFolder m_tmp;
+    brn::CHeadlessMessages m_meldungen;
+    std::unique_ptr<CBrantelApp> m_app;
+    CBrantelDoc* m_pDoc = nullptr;
+    CBrantelView* m_pView = nullptr;
+};
+
+}  // namespace
+
+// A project that needs no fan: its fresh fan is proposed the draught reserve as a negative draught
+// requirement, which the page cannot take. The base-data button keeps the page and puts the focus
+// on that field with its range; typed within the range, the button takes the fan over and the base
+// data open. Each further button of the bar takes the reopened fan over and opens its input.
+TEST_F(SaugerAnsicht, TheElementBarTakesTheFanOverAndOpensTheChosenInput)
+{
+    Oeffne("Holzofen-Mauerwerk.bn1");
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    ASSERT_EQ(m_pDoc->ErgebnisGueltig, 1);
+    ASSERT_EQ(m_pDoc->Sauger.bDeaktiviert, 1);
+
+    CDlgSauger* dlg = OeffneSauger();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_EQ(dlg->m_grpElemente.Anzahl(), 7);
+    auto* bedarf = dynamic_cast<QLineEdit*>(dlg->GetDlgItem(dlg->m_Sauger.cwdZugbedarf.m_nID));
+    ASSERT_NE(bedarf, nullptr);
+    ASSERT_LT(dlg->m_Sauger.cwdZugbedarf.m_dW, 0.0) << "the sample has a draught reserve";
+
+    QTest::mouseClick(dlg->m_grpElemente.Button(0), Qt::LeftButton);
+    Verarbeite();
+    ASSERT_NE(m_pView->m_pDlgElement, nullptr) << "a fan out of range is not taken";
+    EXPECT_EQ(m_pView->m_pDlgElement->Fenster(), dlg);
+    EXPECT_EQ(QApplication::focusWidget(), bedarf);
+    ASSERT_NE(dlg->m_pPrompt, nullptr);
+    EXPECT_EQ(dlg->m_pPrompt->Art(), CPromptMessage::ART_FEHLER);
+    EXPECT_TRUE(dlg->m_pPrompt->text().contains("Zugbedarf")) << dlg->m_pPrompt->text().toStdString();
+    EXPECT_EQ(MasterElement(), "");
+    EXPECT_EQ(m_pDoc->Sauger.bDeaktiviert, 1);
+    // "&Weiter" refuses it the same way.
+    const std::string hinweis = "F1 = Hilfe";
+    dlg->m_pPrompt->Show(CPromptMessage::ART_HINWEIS, &hinweis);
+    QTest::mouseClick(dlg->GetDlgItem(brn::IDC_OK), Qt::LeftButton);
+    Verarbeite();
+    ASSERT_NE(m_pView->m_pDlgElement, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), bedarf);
+    EXPECT_EQ(dlg->m_pPrompt->Art(), CPromptMessage::ART_FEHLER);
+
+    bedarf->selectAll();
+    QTest::keyClicks(bedarf, "20");
+    QTest::mouseClick(dlg->m_grpElemente.Button(0), Qt::LeftButton);
+    Verarbeite();
+    EXPECT_EQ(m_pView->m_pDlgElement, nullptr);
+    EXPECT_EQ(MasterElement(), "Grunddaten der Berechnung");
+    EXPECT_EQ(m_pDoc->Sauger.bDeaktiviert, 0);
+    EXPECT_DOUBLE_EQ(m_pDoc->Sauger.cwdZugbedarf.m_dW, 20.0);
+
+    const struct {
+        int nKnopf;
+        const char* element;
+    } faelle[] = {{1, "Aufstellraum"}, {2, "Feuerstätte"}, {3, "Verbindungsstück"}, {4, "Abgasanlage senkrecht"},
+                  {0, "Grunddaten der Berechnung"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.element);
+        dlg = OeffneSauger();
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_DOUBLE_EQ(dlg->m_Sauger.cwdZugbedarf.m_dW, 20.0);
+        ASSERT_TRUE(dlg->m_grpElemente.Button(f.nKnopf)->isEnabled());
+        QTest::mouseClick(dlg->m_grpElemente.Button(f.nKnopf), Qt::LeftButton);
+        Verarbeite();
+        EXPECT_EQ(m_pView->m_pDlgElement, nullptr);
+        EXPECT_EQ(MasterElement(), f.element);
+        EXPECT_EQ(m_pDoc->Sauger.bDeaktiviert, 0);
+    }
+    EXPECT_TRUE(m_meldungen.m_entries.empty());
+}
+
+// "&Weiter  >" as the program wires it: the view hands the page's fan to the document, which keeps
+// the chosen type with the fan switched on; saved and read again the fan keeps it, and the page
+// opened again shows it.
+TEST_F(SaugerAnsicht, WeiterTakesTheChosenTypeOver)
+{
+    Oeffne("Holzofen-Mauerwerk.bn1");
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    CDlgSauger* dlg = OeffneSauger();
+    ASSERT_NE(dlg, nullptr);
+    CMyComboBox* t = dlg->Typ();
+    ASSERT_GT(t->count(), 0) << "the shipped catalogue has fans for the sample";
+    const int n = t->count() - 1;
+    t->setCurrentIndex(n);
+    emit t->activated(n);
+    const std::string typ = t->currentText().toStdString();
+    ASSERT_NE(m_pDoc->Sauger.csTyp.m_cs, typ);
+    // A project that needs no fan asks no draught of it: a requirement within the range.
+    auto* bedarf = dynamic_cast<QLineEdit*>(dlg->GetDlgItem(dlg->m_Sauger.cwdZugbedarf.m_nID));
+    ASSERT_NE(bedarf, nullptr);
+    bedarf->selectAll();
+    QTest::keyClicks(bedarf, "20");
+    m_pDoc->SetModifiedFlag(false);
+    QTest::mouseClick(dlg->GetDlgItem(brn::IDC_OK), Qt::LeftButton);
+    Verarbeite();
+    EXPECT_EQ(m_pView->m_pDlgElement, nullptr);
+    EXPECT_EQ(m_pDoc->Sauger.csTyp.m_cs, typ);
+    EXPECT_EQ(m_pDoc->Sauger.bDeaktiviert, 0);
+    EXPECT_TRUE(m_pDoc->IsModified());
+
+    const fs::path datei = m_tmp.Path() / "sauger.bn1";
+    ASSERT_TRUE(m_pDoc->OnSaveDocument(datei));
+    CBrantelDoc wieder;
+    ASSERT_TRUE(wieder.OnOpenDocument(datei));
+    EXPECT_EQ(wieder.Sauger.csTyp.m_cs, typ);
+    EXPECT_EQ(wieder.Sauger.bDeaktiviert, 0);
+
+    dlg = OeffneSauger();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->Typ()->GetText().toStdString(), typ);
+}
