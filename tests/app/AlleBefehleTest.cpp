@@ -705,3 +705,31 @@ TEST_F(AlleBefehle, TheMainWindowsKeysWorkFromThePagesOfTheInput)
         Pruefe(e, l);
     }
 }
+
+// Without a project the program's own commands stay offered and open what they name; every command
+// of a project is greyed, in the menus and on the toolbar.
+TEST_F(AlleBefehle, WithoutAProjectOnlyTheProgramsOwnCommandsAreOffered)
+{
+    const std::set<int> ohneProjekt = {brn::ID_FILE_NEW,     brn::ID_FILE_OPEN,  brn::ID_FILE_PRINT_SETUP,
+                                       brn::ID_VOREINSTELLUNGEN, brn::ID_ANWENDER, brn::ID_ORTE,
+                                       brn::ID_FORMULAR,     brn::ID_HELP_INDEX, brn::ID_HELP_USING,
+                                       brn::ID_APP_ABOUT,    brn::ID_APP_EXIT,   brn::ID_CONTEXT_HELP};
+    std::vector<int> ids = MenuBefehle();
+    for (int i = 0; i < Rahmen().ToolBar()->SlotAnzahl(); ++i)
+        if (QToolButton* k = Rahmen().ToolBar()->Knopf(i)) ids.push_back(k->property("befehl").toInt());
+    std::set<int> schon;
+    for (int nId : ids) {
+        if (!schon.insert(nId).second) continue;
+        QAction* a = brn::ui::Befehl(nId);
+        SCOPED_TRACE(std::to_string(nId) + " " + a->text().toStdString());
+        SchliesseAlles();
+        m_meldungen.m_entries.clear();
+        m_urls.clear();
+        ASSERT_EQ(Fenster(), 0);
+        Rahmen().UpdateCommand(nId, a);
+        EXPECT_EQ(a->isEnabled(), ohneProjekt.count(nId) == 1);
+        if (!a->isEnabled() || nId == brn::ID_APP_EXIT) continue;
+        Lauf l = Fuehre([a] { a->trigger(); });
+        Pruefe(*Suche(nId), l);
+    }
+}
