@@ -37,6 +37,9 @@
 #include "app/CStandardToolBar.h"
 #include "dialogs/elements/CBrnDialog.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
+#include "dialogs/elements/CDlgGrunddaten.h"
+#include "dialogs/elements/CDlgOberFlTemp.h"
+#include "dialogs/elements/CDlgWaerme.h"
 #include "document/CBrantelDoc.h"
 #include "exchange/gui/AutomatikLauf.h"
 #include "exchange/gui/FakeMail.h"
@@ -48,6 +51,7 @@
 #include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
 #include "ui/Befehle.h"
+#include "ui/CISCStatic.h"
 #include "ui/CParsedEdit.h"
 
 namespace fs = std::filesystem;
@@ -283,7 +287,39 @@ private:
     QTimer m_takt;
 };
 
-class AlleBefehle : public ::testing::Test {
+// The page hooks main()'s wiring sets, put back as they were: a later test of a page alone must not
+// meet the program's modal dialogs (the makers' data notice would wait for a click).
+class SeitenHaken {
+public:
+    SeitenHaken()
+        : m_wrzSuche(CDlgWaerme::s_fnWrzSuche), m_haftung(CDlgWaerme::s_fnHaftung), m_hrstInfo(CDlgWaerme::s_fnHrstInfo),
+          m_ortSuche(CDlgGrunddaten::s_fnOrtSuche), m_oftDrucken(CDlgOberFlTemp::s_fnDrucken),
+          m_oftFormular(CDlgOberFlTemp::s_fnFormular), m_oftBemerkung(CDlgOberFlTemp::s_fnBemerkung)
+    {
+    }
+    ~SeitenHaken()
+    {
+        CDlgWaerme::s_fnWrzSuche = m_wrzSuche;
+        CDlgWaerme::s_fnHaftung = m_haftung;
+        CDlgWaerme::s_fnHrstInfo = m_hrstInfo;
+        CDlgGrunddaten::s_fnOrtSuche = m_ortSuche;
+        CDlgOberFlTemp::s_fnDrucken = m_oftDrucken;
+        CDlgOberFlTemp::s_fnFormular = m_oftFormular;
+        CDlgOberFlTemp::s_fnBemerkung = m_oftBemerkung;
+        CISCStatic::SchemaZeichner() = nullptr;
+    }
+
+private:
+    decltype(CDlgWaerme::s_fnWrzSuche) m_wrzSuche;
+    decltype(CDlgWaerme::s_fnHaftung) m_haftung;
+    decltype(CDlgWaerme::s_fnHrstInfo) m_hrstInfo;
+    decltype(CDlgGrunddaten::s_fnOrtSuche) m_ortSuche;
+    decltype(CDlgOberFlTemp::s_fnDrucken) m_oftDrucken;
+    decltype(CDlgOberFlTemp::s_fnFormular) m_oftFormular;
+    decltype(CDlgOberFlTemp::s_fnBemerkung) m_oftBemerkung;
+};
+
+class ProgrammBefehle : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -515,6 +551,7 @@ protected:
         if (e.pruefe) e.pruefe(l);
     }
 
+    SeitenHaken m_haken;
     brn::test::TempFolder m_tmp;
     brn::test::FakeMailProgramm m_mail;
     brn::CHeadlessMessages m_meldungen;
@@ -527,7 +564,7 @@ protected:
 
 // Every item of the menu bar: greyed on the shipped wood stove only where the table says why, and
 // in its state it opens its dialog or does its action. "&Beenden" comes last.
-TEST_F(AlleBefehle, EveryMenuItemOpensItsDialogOrDoesItsAction)
+TEST_F(ProgrammBefehle, EveryMenuItemOpensItsDialogOrDoesItsAction)
 {
     const std::vector<int> ids = MenuBefehle();
     ASSERT_FALSE(ids.empty());
@@ -564,7 +601,7 @@ TEST_F(AlleBefehle, EveryMenuItemOpensItsDialogOrDoesItsAction)
 // Every button of the toolbar, clicked: greyed on the wood stove only where the table says why, and
 // in its state it reaches its command once. The print button's drop-down prints on the printer
 // each of its entries names.
-TEST_F(AlleBefehle, EveryToolbarButtonReachesItsCommand)
+TEST_F(ProgrammBefehle, EveryToolbarButtonReachesItsCommand)
 {
     CStandardToolBar* leiste = Rahmen().ToolBar();
     ASSERT_EQ(leiste->SlotAnzahl(), CStandardToolBar::kSlots);
@@ -616,7 +653,7 @@ TEST_F(AlleBefehle, EveryToolbarButtonReachesItsCommand)
 
 // Ctrl+E, Ctrl+B, Ctrl+Z and Ctrl+Y in the main window reach their commands, with the effect the
 // table gives the command.
-TEST_F(AlleBefehle, TheMenuKeysReachTheirCommandsInTheMainWindow)
+TEST_F(ProgrammBefehle, TheMenuKeysReachTheirCommandsInTheMainWindow)
 {
     const struct {
         Qt::Key taste;
@@ -646,7 +683,7 @@ TEST_F(AlleBefehle, TheMenuKeysReachTheirCommandsInTheMainWindow)
 
 // A key of the main window pressed while a field of a page of the guided input, the guided input's
 // tree, or a field of a page the view opens beside it has the focus: it reaches its command.
-TEST_F(AlleBefehle, TheMainWindowsKeysWorkFromThePagesOfTheInput)
+TEST_F(ProgrammBefehle, TheMainWindowsKeysWorkFromThePagesOfTheInput)
 {
     constexpr int kIdAbgastemperatur = 112;  // flue-gas temperature at full load, heat-generator page
     const auto seitenFeld = [this]() -> QWidget* {
@@ -708,7 +745,7 @@ TEST_F(AlleBefehle, TheMainWindowsKeysWorkFromThePagesOfTheInput)
 
 // Without a project the program's own commands stay offered and open what they name; every command
 // of a project is greyed, in the menus and on the toolbar.
-TEST_F(AlleBefehle, WithoutAProjectOnlyTheProgramsOwnCommandsAreOffered)
+TEST_F(ProgrammBefehle, WithoutAProjectOnlyTheProgramsOwnCommandsAreOffered)
 {
     const std::set<int> ohneProjekt = {brn::ID_FILE_NEW,     brn::ID_FILE_OPEN,  brn::ID_FILE_PRINT_SETUP,
                                        brn::ID_VOREINSTELLUNGEN, brn::ID_ANWENDER, brn::ID_ORTE,
