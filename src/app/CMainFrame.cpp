@@ -105,29 +105,28 @@ void CMainFrame::BaueMenue()
     }
     // Every command of the menus and the recent files, and the ones posted from elsewhere.
     for (const brn::MenuZeile& z : brn::Hauptmenue())
-        if (z.nEbene == 1 && z.nId != 0)
-            connect(brn::ui::Befehl(z.nId), &QAction::triggered, this, [this, id = z.nId] { OnCommand(id); });
-    for (int id = brn::ID_FILE_MRU_FILE1 + 1; id <= brn::ID_FILE_MRU_LAST; ++id)
-        connect(brn::ui::Befehl(id), &QAction::triggered, this, [this, id] { OnCommand(id); });
-    for (int id : {brn::ID_CONTEXT_HELP, brn::ID_HELP, brn::ID_DEFAULT_HELP})
-        connect(brn::ui::Befehl(id), &QAction::triggered, this, [this, id] { OnCommand(id); });
+        if (z.nEbene == 1 && z.nId != 0) VerbindeBefehl(z.nId);
+    for (int id = brn::ID_FILE_MRU_FILE1 + 1; id <= brn::ID_FILE_MRU_LAST; ++id) VerbindeBefehl(id);
+    for (int id : {brn::ID_CONTEXT_HELP, brn::ID_HELP, brn::ID_DEFAULT_HELP}) VerbindeBefehl(id);
+}
+
+void CMainFrame::VerbindeBefehl(int nId)
+{
+    // Once per command: a command that is both a menu item (or posted) and a button runs once.
+    if (!m_verbunden.insert(nId).second) return;
+    connect(brn::ui::Befehl(nId), &QAction::triggered, this, [this, nId] { OnCommand(nId); });
 }
 
 void CMainFrame::BaueLeisten()
 {
-    // Buttons of commands the menus do not carry reach the frame too.
-    std::set<int> imMenu;
-    for (const brn::MenuZeile& z : brn::Hauptmenue())
-        if (z.nEbene == 1 && z.nId != 0) imMenu.insert(z.nId);
     m_pToolBar = new CStandardToolBar(this);
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
     m_pToolBar->CreateEx(LeistenBreite(bildschirm ? bildschirm->availableGeometry().width() : kBreite));
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
+    // Buttons of commands the menus do not carry reach the frame too.
     for (int nId : CStandardToolBar::s_anBefehle)
-        if (nId != CStandardToolBar::kSeparator && !imMenu.count(nId))
-            connect(brn::ui::Befehl(nId), &QAction::triggered, this, [this, nId] { OnCommand(nId); });
-    for (int nId : {CStandardToolBar::ID_DRUCKER1, CStandardToolBar::ID_DRUCKER2})
-        connect(brn::ui::Befehl(nId), &QAction::triggered, this, [this, nId] { OnCommand(nId); });
+        if (nId != CStandardToolBar::kSeparator) VerbindeBefehl(nId);
+    for (int nId : {CStandardToolBar::ID_DRUCKER1, CStandardToolBar::ID_DRUCKER2}) VerbindeBefehl(nId);
 
     addToolBarBreak(Qt::TopToolBarArea);
     auto* leiste = new QToolBar(this);

@@ -4,6 +4,7 @@
 // document window first, then to the frame, then to the application.
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include <QtWidgets/QMainWindow>
 
@@ -53,6 +54,8 @@ private:
     bool OnFrameCommand(int nId);
     bool OnFrameUpdate(int nId, QAction* pAction);
     void BaueMenue();
+    // Sends the command's action to OnCommand.
+    void VerbindeBefehl(int nId);
     void BaueLeisten();
     void AktualisiereZuletzt(QMenu* pMenu);
     // The window menu's list of the open document windows.
@@ -62,5 +65,6 @@ private:
     QMdiArea* m_pMdi = nullptr;
     CStandardToolBar* m_pToolBar = nullptr;
     CdlgSkizzeBar* m_pSkizzeBar = nullptr;
+    std::set<int> m_verbunden;  // the commands VerbindeBefehl has connected
     bool m_bBeendenNachRechnung = false;  // the program ends once the running calculation has
 };
