@@ -13,9 +13,13 @@
 #include "app/ToolkitHaken.h"
 #include "database/BrennstoffTabelle.h"
 #include "database/CDatenbank.h"
+#include "dialogs/elements/CDlgGrunddaten.h"
+#include "dialogs/elements/CDlgOberFlTemp.h"
+#include "dialogs/elements/CDlgWaerme.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
+#include "ui/CISCStatic.h"
 #include "ui/Befehle.h"
 #include "ui/DesktopSinks.h"
 #include "ui/ZidUmgebung.h"
@@ -77,6 +81,16 @@ inline void RaeumeAppAuf(std::unique_ptr<CBrantelApp>& app)
     QApplication::processEvents();
     brn::ui::ResetBefehle();
     brn::ui::ZidUmgebung() = {};
+    // The pages' hooks main's wiring set, back as at the start: a later test of a page alone
+    // must not meet the program's dialogs (the makers' data notice would wait for a click).
+    CDlgWaerme::s_fnWrzSuche = nullptr;
+    CDlgWaerme::s_fnHaftung = nullptr;
+    CDlgWaerme::s_fnHrstInfo = nullptr;
+    CDlgGrunddaten::s_fnOrtSuche = [] { return 0L; };
+    CDlgOberFlTemp::s_fnDrucken = nullptr;
+    CDlgOberFlTemp::s_fnFormular = nullptr;
+    CDlgOberFlTemp::s_fnBemerkung = nullptr;
+    CISCStatic::SchemaZeichner() = nullptr;
     Brennstoffe().Clear();
     ResetDatenbank();
     brn::ResetStringTable();

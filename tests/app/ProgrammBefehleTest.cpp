@@ -37,9 +37,6 @@
 #include "app/CStandardToolBar.h"
 #include "dialogs/elements/CBrnDialog.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
-#include "dialogs/elements/CDlgGrunddaten.h"
-#include "dialogs/elements/CDlgOberFlTemp.h"
-#include "dialogs/elements/CDlgWaerme.h"
 #include "document/CBrantelDoc.h"
 #include "exchange/gui/AutomatikLauf.h"
 #include "exchange/gui/FakeMail.h"
@@ -51,7 +48,6 @@
 #include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
 #include "ui/Befehle.h"
-#include "ui/CISCStatic.h"
 #include "ui/CParsedEdit.h"
 
 namespace fs = std::filesystem;
@@ -287,38 +283,6 @@ private:
     QTimer m_takt;
 };
 
-// The page hooks main()'s wiring sets, put back as they were: a later test of a page alone must not
-// meet the program's modal dialogs (the makers' data notice would wait for a click).
-class SeitenHaken {
-public:
-    SeitenHaken()
-        : m_wrzSuche(CDlgWaerme::s_fnWrzSuche), m_haftung(CDlgWaerme::s_fnHaftung), m_hrstInfo(CDlgWaerme::s_fnHrstInfo),
-          m_ortSuche(CDlgGrunddaten::s_fnOrtSuche), m_oftDrucken(CDlgOberFlTemp::s_fnDrucken),
-          m_oftFormular(CDlgOberFlTemp::s_fnFormular), m_oftBemerkung(CDlgOberFlTemp::s_fnBemerkung)
-    {
-    }
-    ~SeitenHaken()
-    {
-        CDlgWaerme::s_fnWrzSuche = m_wrzSuche;
-        CDlgWaerme::s_fnHaftung = m_haftung;
-        CDlgWaerme::s_fnHrstInfo = m_hrstInfo;
-        CDlgGrunddaten::s_fnOrtSuche = m_ortSuche;
-        CDlgOberFlTemp::s_fnDrucken = m_oftDrucken;
-        CDlgOberFlTemp::s_fnFormular = m_oftFormular;
-        CDlgOberFlTemp::s_fnBemerkung = m_oftBemerkung;
-        CISCStatic::SchemaZeichner() = nullptr;
-    }
-
-private:
-    decltype(CDlgWaerme::s_fnWrzSuche) m_wrzSuche;
-    decltype(CDlgWaerme::s_fnHaftung) m_haftung;
-    decltype(CDlgWaerme::s_fnHrstInfo) m_hrstInfo;
-    decltype(CDlgGrunddaten::s_fnOrtSuche) m_ortSuche;
-    decltype(CDlgOberFlTemp::s_fnDrucken) m_oftDrucken;
-    decltype(CDlgOberFlTemp::s_fnFormular) m_oftFormular;
-    decltype(CDlgOberFlTemp::s_fnBemerkung) m_oftBemerkung;
-};
-
 class ProgrammBefehle : public ::testing::Test {
 protected:
     void SetUp() override
@@ -551,7 +515,6 @@ protected:
         if (e.pruefe) e.pruefe(l);
     }
 
-    SeitenHaken m_haken;
     brn::test::TempFolder m_tmp;
     brn::test::FakeMailProgramm m_mail;
     brn::CHeadlessMessages m_meldungen;
