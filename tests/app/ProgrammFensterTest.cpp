@@ -83,16 +83,18 @@ protected:
     // "Öffnen..." with the program's own file dialog, answered with the file.
     void OeffneMitDialog(const fs::path& datei)
     {
-        auto* suche = new QTimer(&Rahmen());
-        QObject::connect(suche, &QTimer::timeout, suche, [suche, datei] {
+        // The dialog reads its folder in the background and may not take the file before it has:
+        // the answer is given again until the dialog has closed.
+        QTimer suche;
+        QObject::connect(&suche, &QTimer::timeout, [datei] {
             auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dlg) return;
-            suche->deleteLater();
+            if (!dlg || !dlg->isVisible()) return;
             dlg->selectFile(QString::fromStdString(datei.string()));
             QMetaObject::invokeMethod(dlg, "accept");
         });
-        suche->start(10);
+        suche.start(10);
         Befehl(brn::ID_FILE_OPEN);
+        suche.stop();
         Verarbeite();
     }
     CDokumentFenster* Aktives() { return Rahmen().AktivesFenster(); }

@@ -164,6 +164,14 @@ TEST_F(Diagramm, EveryDiagramDrawsOntoAPdfPageWithoutAWindow)
                 }
         EXPECT_GT(nOben, 500) << "the diagram's axes, grid and texts";
         EXPECT_EQ(nUnten, 0);
+        // The X axis's title stands on the page as text: the axes were drawn, not only a legend.
+        QProcess text;
+        text.start("pdftotext", {QString::fromStdString(datei), "-"});
+        ASSERT_TRUE(text.waitForFinished(60000));
+        const QString seitenText = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        const QString titel = QString::fromStdString(d->m_XAchse.Beschriftung).simplified();
+        ASSERT_FALSE(titel.isEmpty());
+        EXPECT_TRUE(seitenText.contains(titel)) << seitenText.toStdString();
     }
 }
 

@@ -3,6 +3,8 @@
 set -eu
 . "$(dirname "$0")/../support/FrischeUmgebung.sh"
 installiere "$1"
+# On the virtual display, whatever platform the caller's environment names (offscreen for the other tests).
+unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
   "$0" &
   pid=$!

@@ -54,6 +54,7 @@ protected:
         m_view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_view));
         SetzeOptimierungsDialoge(*m_doc, &m_view);
+        m_programmFenster = m_doc->StatusDialogMF;
     }
     void TearDown() override
     {
@@ -64,6 +65,39 @@ protected:
     }
 
     CDlgBStatusMF* Fenster() { return m_view.findChild<CDlgBStatusMF*>(); }
+
+    // The progress the program's wiring makes, with the user stepping in each time the run reports
+    // a state, before the window gets it: the run itself, not a clock, decides when the user acts.
+    class BeimStatus : public brn::IProgress {
+    public:
+        BeimStatus(std::unique_ptr<brn::IProgress> p, std::function<void()> schritt)
+            : m_p(std::move(p)), m_schritt(std::move(schritt))
+        {
+        }
+        bool Poll() override { return m_p->Poll(); }
+        void SetText(const std::string& text) override { m_p->SetText(text); }
+        bool StopAfterCandidate() const override { return m_p->StopAfterCandidate(); }
+        void SetStatus(const std::string& text, bool bQuerschnitt) override
+        {
+            m_schritt();
+            m_p->SetStatus(text, bQuerschnitt);
+        }
+        void StepIt() override { m_p->StepIt(); }
+        void StepBack(int n) override { m_p->StepBack(n); }
+        void ResetPos() override { m_p->ResetPos(); }
+        void AddErgebnis(const std::string& kurzText) override { m_p->AddErgebnis(kurzText); }
+
+    private:
+        std::unique_ptr<brn::IProgress> m_p;
+        std::function<void()> m_schritt;
+    };
+    void BenutzerBeimStatus(std::function<void(CDlgBStatusMF*)> schritt)
+    {
+        ASSERT_TRUE(m_programmFenster);
+        m_doc->StatusDialogMF = [this, programm = m_programmFenster, schritt](bool bOpti) -> std::unique_ptr<brn::IProgress> {
+            return std::make_unique<BeimStatus>(programm(bOpti), [this, schritt] { schritt(Fenster()); });
+        };
+    }
 
     // The user: every 5 ms, while the run lets events through, the step sees the window (or none).
     void Benutzer(std::function<void(CDlgBStatusMF*)> schritt)
@@ -78,6 +112,7 @@ protected:
     std::unique_ptr<CBrantelDoc> m_doc;
     QWidget m_view;
     QTimer m_benutzer;
+    std::function<std::unique_ptr<brn::IProgress>(bool)> m_programmFenster;  // as the wiring makes it
 };
 
 // "&Abbrechen" of a plain run (button or Esc): the run ends at its next round without a message,
@@ -87,7 +122,7 @@ TEST_F(StatusFenster, AbbrechenEndsAPlainRunWithTheResultInvalid)
     for (const bool bTaste : {false, true}) {
         bool bGedrueckt = false;
         int nTemplate = 0;
-        Benutzer([&](CDlgBStatusMF* f) {
+        BenutzerBeimStatus([&](CDlgBStatusMF* f) {
             if (!f || !f->isVisible() || bGedrueckt) return;
             nTemplate = f->TemplateId();
             if (bTaste)
@@ -97,7 +132,6 @@ TEST_F(StatusFenster, AbbrechenEndsAPlainRunWithTheResultInvalid)
             bGedrueckt = true;
         });
         m_doc->OnBerechnung();
-        m_benutzer.stop();
         EXPECT_TRUE(bGedrueckt) << bTaste;
         EXPECT_EQ(nTemplate, CDlgBStatusMF::IDD_STATUS);
         EXPECT_EQ(m_doc->ErgebnisGueltig, 0);
@@ -109,21 +143,25 @@ TEST_F(StatusFenster, AbbrechenEndsAPlainRunWithTheResultInvalid)
     }
 }
 
-// A view closed during the run takes its window with it: the run ends as cancelled.
+// A view closed during the run takes its window with it: the run ends as cancelled. The close
+// arrives as an event while the window lets the run's events through.
 TEST_F(StatusFenster, ViewClosedDuringTheRunCancelsIt)
 {
     auto* view = new QWidget;
     view->show();
     SetzeOptimierungsDialoge(*m_doc, view);
-    bool bGeschlossen = false;
-    QObject::connect(&m_benutzer, &QTimer::timeout, [&] {
-        if (bGeschlossen || !view->findChild<CDlgBStatusMF*>()) return;
-        delete view;
-        bGeschlossen = true;
+    m_programmFenster = m_doc->StatusDialogMF;
+    bool bAngefragt = false, bGeschlossen = false;
+    BenutzerBeimStatus([&](CDlgBStatusMF*) {
+        if (bAngefragt) return;
+        EXPECT_NE(view->findChild<CDlgBStatusMF*>(), nullptr);
+        QTimer::singleShot(0, [&] {
+            delete view;
+            bGeschlossen = true;
+        });
+        bAngefragt = true;
     });
-    m_benutzer.start(5);
     m_doc->OnBerechnung();
-    m_benutzer.stop();
     EXPECT_TRUE(bGeschlossen);
     EXPECT_EQ(m_doc->ErgebnisGueltig, 0);
     EXPECT_EQ(m_doc->StatusDialog, nullptr);
