@@ -78,6 +78,10 @@ inline void RaeumeAppAuf(std::unique_ptr<CBrantelApp>& app)
 {
     brn::ProgramState().m_messages = &brn::HeadlessMessages();  // a test's own sink is gone
     app.reset();
+    // Without the desktop's sinks: a document a later test opens on its own must not reach the
+    // pages of that test's other windows through the desktop's view bridge.
+    brn::ProgramState().m_progress = &brn::HeadlessProgress();
+    brn::ProgramState().m_view = &brn::HeadlessView();
     QApplication::processEvents();
     brn::ui::ResetBefehle();
     brn::ui::ZidUmgebung() = {};
