@@ -17,6 +17,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
@@ -84,13 +86,24 @@ protected:
     void OeffneMitDialog(const fs::path& datei)
     {
         // The dialog reads its folder in the background and may not take the file before it has:
-        // the answer is given again until the dialog has closed.
+        // the answer is given again until the dialog has closed, and only once the dialog itself
+        // names the file. Its "file not found" box, should one come all the same, is closed.
         QTimer suche;
         QObject::connect(&suche, &QTimer::timeout, [datei] {
-            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->done(0);
+                return;
+            }
+            auto* dlg = qobject_cast<QFileDialog*>(modal);
             if (!dlg || !dlg->isVisible()) return;
-            dlg->selectFile(QString::fromStdString(datei.string()));
-            QMetaObject::invokeMethod(dlg, "accept");
+            const QString pfad = QString::fromStdString(datei.string());
+            // The dialog leaves the name field alone while that field has the focus.
+            if (QWidget* f = QApplication::focusWidget(); f && dlg->isAncestorOf(f)) f->clearFocus();
+            dlg->selectFile(pfad);
+            const QStringList wahl = dlg->selectedFiles();
+            if (wahl.size() == 1 && QFileInfo(wahl.front()) == QFileInfo(pfad))
+                QMetaObject::invokeMethod(dlg, "accept");
         });
         suche.start(10);
         Befehl(brn::ID_FILE_OPEN);
