@@ -9,6 +9,7 @@
 
 #include "app/AnsichtFabriken.h"
 #include "app/CBrantelApp.h"
+#include "app/CBrantelView.h"
 #include "app/DesktopDialoge.h"
 #include "app/ToolkitHaken.h"
 #include "database/BrennstoffTabelle.h"
@@ -78,6 +79,7 @@ inline void RaeumeAppAuf(std::unique_ptr<CBrantelApp>& app)
 {
     brn::ProgramState().m_messages = &brn::HeadlessMessages();  // a test's own sink is gone
     app.reset();
+    CBrantelView::Fabriken() = {};
     // Without the desktop's sinks: a document a later test opens on its own must not reach the
     // pages of that test's other windows through the desktop's view bridge.
     brn::ProgramState().m_progress = &brn::HeadlessProgress();

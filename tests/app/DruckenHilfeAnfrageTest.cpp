@@ -58,7 +58,6 @@ protected:
     void TearDown() override
     {
         if (m_app) brn::test::RaeumeAppAuf(m_app);
-        CBrantelView::Fabriken() = {};
         rep::DruckerWahlDialog() = m_alteWahl;
         rep::LlSetzeStandardDrucker("");
         rep::LlSetzeDruckerListe({}, false);
@@ -68,7 +67,6 @@ protected:
     void Starte(const std::vector<std::string>& argumente, const std::string& ordner = "lauf")
     {
         if (m_app) brn::test::RaeumeAppAuf(m_app);
-        CBrantelView::Fabriken() = {};
         m_meldungen.m_entries.clear();
         brn::test::RichteAppOrdnerEin(m_tmp.Path() / ordner);
         // The report forms ship beside the program.

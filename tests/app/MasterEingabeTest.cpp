@@ -81,8 +81,6 @@ public:
             if (dynamic_cast<CDlgEroeffnen*>(w)) delete w;
         m_app->ExitInstance();
         brn::test::RaeumeAppAuf(m_app);
-        CBrantelView::Fabriken() = {};
-        CISCStatic::SchemaZeichner() = nullptr;
     }
     static void Verarbeite()
     {

@@ -98,7 +98,6 @@ protected:
     {
         m_benutzer.stop();
         brn::test::RaeumeAppAuf(m_app);
-        CBrantelView::Fabriken() = {};
         InnenTab().Leeren();
     }
 

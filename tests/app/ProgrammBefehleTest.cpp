@@ -310,14 +310,11 @@ protected:
             return true;
         };
         ASSERT_TRUE(m_app->InitInstance());
-        Rahmen().show();
-        QApplication::setActiveWindow(&Rahmen());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Rahmen()));
+        ASSERT_TRUE(brn::test::ZeigeAktiv(Rahmen()));
     }
     void TearDown() override
     {
         brn::test::RaeumeAppAuf(m_app);
-        CBrantelView::Fabriken() = {};
         rep::LlSetzeStandardDrucker("");
         rep::LlSetzeDruckerListe({}, false);
     }

@@ -66,15 +66,11 @@ protected:
         brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);  // the air-flue note, switched off once
         brn::AppIni().WriteInt("WRZ", "Haftung", 1);      // the makers' data notice, accepted once
         ASSERT_TRUE(m_app->InitInstance());
-        Rahmen().show();
-        QApplication::setActiveWindow(&Rahmen());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Rahmen()));
+        ASSERT_TRUE(brn::test::ZeigeAktiv(Rahmen()));
     }
     void TearDown() override
     {
         brn::test::RaeumeAppAuf(m_app);
-        CBrantelView::Fabriken() = {};
-        CISCStatic::SchemaZeichner() = nullptr;
     }
 
     CMainFrame& Rahmen() { return m_app->Rahmen(); }

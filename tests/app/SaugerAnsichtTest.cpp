@@ -50,15 +50,11 @@ protected:
         // "Rauchsauger..." for a project whose fan is switched off, once it has a result.
         brn::AppIni().WriteInt("Sauger", "Aktiv", 1);
         ASSERT_TRUE(m_app->InitInstance());
-        Rahmen().show();
-        QApplication::setActiveWindow(&Rahmen());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Rahmen()));
+        ASSERT_TRUE(brn::test::ZeigeAktiv(Rahmen()));
     }
     void TearDown() override
     {
         brn::test::RaeumeAppAuf(m_app);
-        CBrantelView::Fabriken() = {};
-        CISCStatic::SchemaZeichner() = nullptr;
     }
     CMainFrame& Rahmen() { return m_app->Rahmen(); }
     static void Verarbeite(int n = 20) { brn::test::Verarbeite(n); }

@@ -45,6 +45,13 @@ void Verarbeite(int n)
     }
 }
 
+bool ZeigeAktiv(QWidget& fenster)
+{
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    return QTest::qWaitForWindowActive(&fenster);
+}
+
 QPoint Pfeil(QAbstractSpinBox* k, bool bAuf)
 {
     QStyleOptionSpinBox opt;

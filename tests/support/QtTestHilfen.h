@@ -19,6 +19,10 @@ void Taste(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 // Lets the event loop run n short rounds: posted messages, timers and repaints are handled.
 void Verarbeite(int n = 20);
 
+// Shows the window as the active one, as the user finds the program after its start; false when
+// it never became active.
+bool ZeigeAktiv(QWidget& fenster);
+
 // The middle of an up-down control's up (bAuf) or down arrow, for a mouse click.
 QPoint Pfeil(QAbstractSpinBox* k, bool bAuf);
 
