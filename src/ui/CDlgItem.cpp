@@ -67,9 +67,9 @@ QWidget* UnterklassiereControl(QWidget* dialog, int nId, QWidget* neu)
     }
     for (QLabel* l : parent ? parent->findChildren<QLabel*>() : QList<QLabel*>())
         if (l->buddy() == alt) l->setBuddy(neu);
-    // Keep the place in the tab order.
-    QWidget* vorher = alt->previousInFocusChain();
-    if (vorher && vorher != alt && vorher != neu) QWidget::setTabOrder(vorher, neu);
+    // Keep the place in the tab order: right behind the old control, which leaves the chain with it.
+    // (Qt ignores a tab order whose first widget takes no focus, as labels and group boxes do.)
+    QWidget::setTabOrder(alt, neu);
     neu->setVisible(!alt->isHidden());
     delete alt;
     return neu;

@@ -149,6 +149,27 @@ TEST_F(ProjektSeite, OhneAdresstabelleMeldet193)
     EXPECT_EQ(LetzteMeldung(), "Fehler beim Öffnen der Adressdatenbank !");
 }
 
+// Tab walks the page as it reads: the editor's line, the recipient's fields and buttons, then the
+// site's, whatever order the typed fields were bound in; Shift+Tab walks back the same way.
+TEST_F(ProjektSeite, TabFolgtDerSeite)
+{
+    const std::vector<int> folge = {
+        1203, 1215, 1205,                                      // Projekt Nr., Bearbeiter, Datum
+        1207, 1208, 1209, 1544, 1210, 1211, 1212, 1213, 1225, 1558,  // recipient: names … PLZ, Ort … E-mail
+        1170, 1441, 1553,                                      // Datenbank, In Datenb., Standort
+        1217, 1218, 1219, 1545, 1220,                          // site: names, Straße, PLZ, Ort
+        1442, 1554,                                            // In Datenb., Empfänger
+    };
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&Seite()));
+    Edit(CDlgProjekt::IDC_NUMMER)->setFocus();
+    Verarbeite();
+    std::vector<int> vor(folge.begin() + 1, folge.end());
+    vor.push_back(folge.front());
+    EXPECT_EQ(brn::test::TabFolge(static_cast<int>(folge.size())), vor);
+    const std::vector<int> zurueck(folge.rbegin(), folge.rend());
+    EXPECT_EQ(brn::test::TabFolge(static_cast<int>(folge.size()), true), zurueck);
+}
+
 TEST_F(ProjektSeite, KopierenZwischenDenBloecken)
 {
     m_projekt.GeoHoeheEmpfaenger = 34;

@@ -72,6 +72,25 @@ void Taste(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods)
     QTest::keyRelease(w, key, mods);
 }
 
+std::vector<int> TabFolge(int n, bool bZurueck)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < n; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        if (!f) break;
+        Taste(f, bZurueck ? Qt::Key_Backtab : Qt::Key_Tab, bZurueck ? Qt::ShiftModifier : Qt::NoModifier);
+        Verarbeite(2);
+        // The inner edit of a combo box or spin box stands for its control.
+        int nId = 0;
+        for (QWidget* w = QApplication::focusWidget(); w && !nId; w = w->parentWidget()) {
+            nId = brn::ui::ControlId(w);
+            if (w->isWindow()) break;
+        }
+        ids.push_back(nId);
+    }
+    return ids;
+}
+
 QWidget* Control(QWidget* dialog, int nId)
 {
     QWidget* w = brn::ui::FindControl(dialog, nId);

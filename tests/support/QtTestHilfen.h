@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QtCore/Qt>
 
@@ -37,6 +38,10 @@ T* Control(QWidget* dialog, int nId)
     if (w && !t) ADD_FAILURE() << "control " << nId << " is of another type";
     return t;
 }
+
+// The ids of the controls Tab (or Shift+Tab) reaches from the focus widget, n presses, each key
+// sent to the widget that has the focus as the window system sends it; 0 for a widget without id.
+std::vector<int> TabFolge(int n, bool bZurueck = false);
 
 // Shows the window and waits until it is active, so focus and keys behave as for a user.
 bool ZeigeAktiv(QWidget* w);

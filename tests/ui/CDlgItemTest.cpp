@@ -1,9 +1,15 @@
 // Function keys and the context menu of the bound fields: what a value's WertTasten offers acts on
 // the key's release, the rest stays silent.
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QVBoxLayout>
 
 #include "FeldTest.h"
 #include "resources/CommandIds.h"
+#include "ui/ControlId.h"
 
 using namespace brn::ui;
 using brn::test::Taste;
@@ -182,4 +188,33 @@ TEST_F(FeldTest, TheHintNamesAValueSetByTheProgram)
     dlg.OnZidMsg({WM_ZID_PROMPT, 1L, std::string("Bereich")});
     Edit(Objekt::ID_H)->setFocus();
     EXPECT_EQ(Prompt(), "Bereich");
+}
+
+// A typed field that takes a placeholder's place takes its place in the tab order as well, also
+// where the widget before it takes no focus (a group box's title, a label): Tab walks the fields
+// as they stand on the page, not the typed ones last.
+TEST(Unterklassieren, TheTypedFieldKeepsThePlaceholdersPlaceInTheTabOrder)
+{
+    QDialog dlg;
+    auto* haupt = new QVBoxLayout(&dlg);
+    auto* gruppe = new QGroupBox("Gruppe", &dlg);
+    auto* l = new QVBoxLayout(gruppe);
+    haupt->addWidget(gruppe);
+    for (int nId : {101, 102, 103}) {
+        auto* e = new QLineEdit(gruppe);
+        SetControlId(e, nId);
+        l->addWidget(new QLabel("Feld", gruppe));
+        l->addWidget(e);
+    }
+    auto* danach = new QLineEdit(&dlg);
+    SetControlId(danach, 104);
+    haupt->addWidget(danach);
+    // The first and the second field typed, in the order a page binds them: the second first.
+    for (int nId : {102, 101}) ASSERT_NE(UnterklassiereControl(&dlg, nId, new QLineEdit), nullptr);
+
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    FindControl(&dlg, 101)->setFocus();
+    brn::test::Verarbeite(2);
+    EXPECT_EQ(brn::test::TabFolge(4), (std::vector<int>{102, 103, 104, 101}));
+    EXPECT_EQ(brn::test::TabFolge(4, true), (std::vector<int>{104, 103, 102, 101}));
 }
