@@ -3,6 +3,7 @@
 // and the page in the guided input of a two-storey sample, end to end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -160,6 +161,41 @@ TEST_F(DlgWaermeM, UnbekanntSchaltetAufFreieKennlinien)
     EXPECT_TRUE(m_kurven->Radio(CDlgWrzKennlinien::IDC_NORM)->isEnabled());
     EXPECT_TRUE(m_kurven->Edit(1221)->isReadOnly());
     EXPECT_FALSE(Seite().Edit(112)->isReadOnly());
+}
+
+// Tab walks both pages as they read: the appliance kind and its swap button in the description's
+// row; the free curves row by row, the temperatures before the draughts.
+TEST_F(DlgWaermeM, TabFolgtDenZeilen)
+{
+    m_w->Brennstoff.m_sW = BrennstoffIndex(1);
+    m_w->Hersteller.m_cs = "Beispiel Heiztechnik";  // a known appliance: its maker list stays shut
+    m_w->Typ.m_cs = "Atmo 18 Therme";
+    Seite();
+    WaehleArt(Art()->count() - 1);  // "unbekannt": the curves are free
+    const auto runde = [](QWidget* seite, int nStart) {
+        EXPECT_TRUE(brn::test::ZeigeAktiv(seite));
+        brn::ui::FindControl(seite, nStart)->setFocus();
+        brn::test::Verarbeite();
+        std::vector<int> ids = brn::test::TabRunde();
+        EXPECT_EQ(ids.back(), nStart) << ::testing::PrintToString(ids);
+        ids.pop_back();
+        ids.insert(ids.begin(), nStart);
+        return ids;
+    };
+    const std::vector<int> waerme = runde(&Seite(), 123);
+    EXPECT_EQ(brn::test::GegenLeserichtung(&Seite(), waerme), "");
+    const auto art = std::find(waerme.begin(), waerme.end(), CDlgWaermeM::IDC_ART);
+    ASSERT_NE(art, waerme.end());
+    ASSERT_NE(art + 1, waerme.end());
+    EXPECT_EQ(art[1], CDlgWaermeM::IDC_TAUSCH);
+
+    const std::vector<int> kurven = runde(m_kurven.get(), 1218);
+    EXPECT_EQ(brn::test::GegenLeserichtung(m_kurven.get(), kurven), "");
+    // Full load's temperatures (without and with inertia), then the draughts, out of service first.
+    const std::vector<int> anfang = {1218, 1219, 1220, 1232, 1233, 1234, 1221, 1222, 1223, 1235, 1236, 1237};
+    ASSERT_GE(kurven.size(), anfang.size());
+    EXPECT_EQ(std::vector<int>(kurven.begin(), kurven.begin() + static_cast<std::ptrdiff_t>(anfang.size())), anfang);
+    EXPECT_NE(std::find(kurven.begin(), kurven.end(), 1224), kurven.end());
 }
 
 // Over-pressure: "PwuModus" 0 gives the preset curves no draught, 1 the draughts themselves.

@@ -2,6 +2,8 @@
 // layout, the value-with-unit reader and the page in the guided input of a sample, end to end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <memory>
 
@@ -195,6 +197,31 @@ TEST_F(DlgWaerme, OffenerKaminSperrtTeillastUndZeigtFeuerraumoeffnung)
     Seite().OnBrennstoff();
     EXPECT_EQ(m_w->Teillast.m_sW, 0);
     EXPECT_FALSE(Seite().Schalter(128)->isChecked());
+}
+
+// Tab walks the page as it reads, row by row, also where the open fireplace's fire opening takes
+// the places of output and efficiency and the air connection stands below the outlet's size.
+TEST_F(DlgWaerme, TabFolgtDenZeilen)
+{
+    for (const short nFeuerstaette : {0, 1}) {
+        SCOPED_TRACE(nFeuerstaette);
+        m_seite.reset();
+        m_doc.Aufbau.Feuerstaette.m_sW = nFeuerstaette;
+        // A known appliance: a new one opens its maker list when the list gets the focus.
+        m_w->Hersteller.m_cs = "Beispiel Heiztechnik";
+        m_w->Typ.m_cs = "Atmo 18 Therme";
+        ASSERT_TRUE(brn::test::ZeigeAktiv(&Seite()));
+        Seite().GetDlgItem(123)->setFocus();  // the fuel, the page's first field
+        brn::test::Verarbeite();
+        std::vector<int> runde = brn::test::TabRunde();
+        ASSERT_EQ(runde.back(), 123) << ::testing::PrintToString(runde);
+        runde.pop_back();
+        runde.insert(runde.begin(), 123);
+        EXPECT_EQ(brn::test::GegenLeserichtung(&Seite(), runde), "");
+        const int nLeistung = nFeuerstaette == 1 ? 1044 : 1035;
+        EXPECT_NE(std::find(runde.begin(), runde.end(), nLeistung), runde.end());
+        EXPECT_NE(std::find(runde.begin(), runde.end(), 1216), runde.end());  // the air connection
+    }
 }
 
 // After a valid calculation of a negative-pressure system an appliance given with over-pressure

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -89,6 +91,33 @@ std::vector<int> TabFolge(int n, bool bZurueck)
         ids.push_back(nId);
     }
     return ids;
+}
+
+std::vector<int> TabRunde(int nMax)
+{
+    std::vector<int> ids;
+    QWidget* start = QApplication::focusWidget();
+    for (int i = 0; start && i < nMax; ++i) {
+        ids.push_back(TabFolge(1).at(0));
+        if (QApplication::focusWidget() == start) break;
+    }
+    return ids;
+}
+
+std::string GegenLeserichtung(QWidget* dialog, const std::vector<int>& ids)
+{
+    for (std::size_t i = 1; i < ids.size(); ++i) {
+        QWidget* a = brn::ui::FindControl(dialog, ids[i - 1]);
+        QWidget* b = brn::ui::FindControl(dialog, ids[i]);
+        if (!a || !b) return "no control " + std::to_string(a ? ids[i] : ids[i - 1]);
+        const QPoint pa = a->mapTo(dialog, QPoint(0, 0));
+        const QPoint pb = b->mapTo(dialog, QPoint(0, 0));
+        const bool bZeile = std::abs(pb.y() - pa.y()) <= 10;
+        if (bZeile ? pb.x() < pa.x() : pb.y() < pa.y())
+            return std::to_string(ids[i - 1]) + " at (" + std::to_string(pa.x()) + "," + std::to_string(pa.y()) + ") then " +
+                   std::to_string(ids[i]) + " at (" + std::to_string(pb.x()) + "," + std::to_string(pb.y()) + ")";
+    }
+    return {};
 }
 
 QWidget* Control(QWidget* dialog, int nId)

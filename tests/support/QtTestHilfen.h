@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QtCore/Qt>
@@ -42,6 +43,15 @@ T* Control(QWidget* dialog, int nId)
 // The ids of the controls Tab (or Shift+Tab) reaches from the focus widget, n presses, each key
 // sent to the widget that has the focus as the window system sends it; 0 for a widget without id.
 std::vector<int> TabFolge(int n, bool bZurueck = false);
+
+// Tab from the focus widget round its window until the focus is back where it started: the ids
+// reached, the start last (at most nMax presses).
+std::vector<int> TabRunde(int nMax = 200);
+
+// The first pair in ids (controls of the dialog, in the order Tab reaches them) that goes against the
+// reading order: the second above the first, or on the first's row (within 10 px) to its left;
+// empty when there is none.
+std::string GegenLeserichtung(QWidget* dialog, const std::vector<int>& ids);
 
 // Shows the window and waits until it is active, so focus and keys behave as for a user.
 bool ZeigeAktiv(QWidget* w);

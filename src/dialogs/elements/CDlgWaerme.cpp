@@ -240,9 +240,13 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     grid->addWidget(label(IDC_LBL_UEBERDRUCK_IST, QString::fromUtf8("tatsächlicher Überdruck")), r, 0);
     for (int i = 0; i < 3; ++i) grid->addWidget(edit(kUeberdruckIst[i]), r, 1 + i);
     grid->addWidget(label(IDC_EH_UEBERDRUCK_IST, QStringLiteral("Pa")), r++, 4);
-    // The fire opening of an open fireplace takes the places of output and efficiency.
-    grid->addWidget(edit(IDC_FEUBR), 1, 1);
-    grid->addWidget(edit(IDC_FEUH), 2, 1);
+    // The fire opening of an open fireplace takes the places of output and efficiency, in the tab
+    // order as well.
+    for (auto [nId, nStatt, nZeile] : {std::tuple{IDC_FEUBR, IDC_QN, 1}, std::tuple{IDC_FEUH, IDC_ETA, 2}}) {
+        QWidget* e = edit(nId);
+        grid->addWidget(e, nZeile, 1);
+        QWidget::setTabOrder(GetDlgItem(nStatt), e);
+    }
     auto* pfmax = new QCheckBox(QString::fromUtf8("max. zulässiger Unterdruck"), this);
     SetControlId(pfmax, IDC_MITPFMAX);
     grid->addWidget(pfmax, r, 0);
@@ -260,9 +264,6 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     auto* form = new QComboBox(this);
     SetControlId(form, IDC_QFORM);
     form->addItems({"rund", "quadratisch", "rechteckig"});
-    auto* konz = new QComboBox(this);
-    SetControlId(konz, IDC_KONZ);
-    konz->addItems({"-", "konzentrisch", "separat"});
     gridS->addWidget(label(0, QString::fromUtf8("Abgas. &Querschnittsform")), 0, 0);
     gridS->addWidget(form, 0, 1);
     gridS->addWidget(label(IDC_LBL_DHW, QString::fromUtf8("&Durchmesser")), 1, 0);
@@ -271,6 +272,9 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     gridS->addWidget(label(IDC_LBL_L2, QString::fromUtf8("lichte Weite &2")), 2, 0);
     gridS->addWidget(edit(IDC_L2), 2, 1);
     gridS->addWidget(label(IDC_EH_L2, "m"), 2, 2);
+    auto* konz = new QComboBox(this);
+    SetControlId(konz, IDC_KONZ);
+    konz->addItems({"-", "konzentrisch", "separat"});
     gridS->addWidget(label(0, QString::fromUtf8("Verbrennungsluftanschluss")), 3, 0);
     gridS->addWidget(konz, 3, 1);
     gridS->addWidget(label(IDC_LBL_DHA, QString::fromUtf8("Durchm. Verbrennungsluft. (2)")), 4, 0);

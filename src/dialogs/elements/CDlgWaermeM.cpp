@@ -80,6 +80,9 @@ CDlgWaermeM::CDlgWaermeM(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent) : 
                 if (QWidget* l = li->widget()) SetControlId(l, IDC_LBL_ART);
             grid->addWidget(art, r, c, 1, 3);
             grid->addWidget(tausch, r, 4);
+            // and its place in the tab order
+            QWidget::setTabOrder(besch, art);
+            QWidget::setTabOrder(art, tausch);
             besch->hide();
         }
     connect(art, &QComboBox::activated, this, &CDlgWaermeM::OnSelchangeArt);

@@ -1,5 +1,7 @@
 #include "dialogs/elements/CDlgWrzKennlinien.h"
 
+#include <iterator>
+
 #include <QtGui/QPainter>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGridLayout>
@@ -88,17 +90,21 @@ CDlgWrzKennlinien::CDlgWrzKennlinien(QWidget* pParent)
     SetControlId(gPw, 1311);
     auto* gridPw = new QGridLayout(gPw);
     for (int i = 0; i < 5; ++i) gridPw->addWidget(gruen(QString("b%1").arg(i)), 0, 1 + i, Qt::AlignHCenter);
+    // The fields are made row by row, first the temperatures, then the pressures: Tab walks them so.
     int r = 2;
     for (const ZeilenIds& z : kZeilen) {
         gridTw->addWidget(gruen(QString::fromUtf8(z.text)), r, 0);
-        for (int i = 0; i < 3; ++i) {
-            gridTw->addWidget(edit(z.ohne[i]), r, 1 + i);
-            gridTw->addWidget(edit(z.mit[i]), r, 4 + i);
-        }
-        gridPw->addWidget(gruen(QString::fromUtf8(z.text)), r - 1, 0);
-        for (int i = 0; i < 5; ++i) gridPw->addWidget(edit(z.b[i]), r - 1, 1 + i);
+        for (int i = 0; i < 3; ++i) gridTw->addWidget(edit(z.ohne[i]), r, 1 + i);
+        for (int i = 0; i < 3; ++i) gridTw->addWidget(edit(z.mit[i]), r, 4 + i);
         ++r;
     }
+    r = 1;
+    for (const ZeilenIds& z : kZeilen) {
+        gridPw->addWidget(gruen(QString::fromUtf8(z.text)), r, 0);
+        for (int i = 0; i < 5; ++i) gridPw->addWidget(edit(z.b[i]), r, 1 + i);
+        ++r;
+    }
+    r = 2 + static_cast<int>(std::size(kZeilen));
     auto* einheitTw = new QLabel(QString::fromUtf8("y0, y1 in °C"), this);
     SetControlId(einheitTw, kStaticRot[0]);
     gridTw->addWidget(einheitTw, r, 0, 1, 7);
