@@ -85,6 +85,15 @@ void CISCPropSheet::AddPage(CISCPropertyPage* pSeite)
     m_bWechsel = true;
     m_pTabs->addTab(pSeite->TitelId() != 0 ? Text(pSeite->TitelId()) : pSeite->windowTitle());
     m_bWechsel = false;
+    // The page joined the tab order at its end: the buttons follow the pages' fields again.
+    QWidget* letzter = nullptr;
+    for (QWidget* w = pSeite->nextInFocusChain(); w && w != pSeite && pSeite->isAncestorOf(w); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) letzter = w;
+    QWidget* vorher = letzter;
+    for (QPushButton* b : {m_pOK, m_pAbbrechen, m_pUebernehmen, m_pHilfe}) {
+        if (vorher) QWidget::setTabOrder(vorher, b);
+        vorher = b;
+    }
 }
 
 CISCPropertyPage* CISCPropSheet::GetPage(int nIndex) const

@@ -193,3 +193,25 @@ TEST_F(SheetTest, EnterOnAFocusedButtonActsForThatButton)
         EXPECT_EQ(s.m_nLetzteSeite, 0);
     }
 }
+
+// Tab walks the page's fields, then the sheet's buttons, then the tabs, and comes back to the page,
+// on every page: a page added after the buttons does not leave its fields behind them.
+TEST_F(SheetTest, TabWalksThePageThenTheButtonsThenTheTabs)
+{
+    CTestSheet& s = Sheet();
+    for (int nSeite : {0, 1}) {
+        SCOPED_TRACE(nSeite);
+        Tab(nSeite);
+        brn::test::Verarbeite();
+        QWidget* erstes = QApplication::focusWidget();
+        ASSERT_NE(erstes, nullptr);
+        ASSERT_TRUE(s.Seite(nSeite)->isAncestorOf(erstes));
+        const int nErstes = brn::ui::ControlId(erstes);
+        const std::vector<int> runde = brn::test::TabRunde();
+        ASSERT_GE(runde.size(), 5u);
+        // The last four before the page again: the buttons and the tab bar (no id).
+        EXPECT_EQ(std::vector<int>(runde.end() - 5, runde.end()), (std::vector<int>{1, 2, 57670, 0, nErstes}));
+        for (auto it = runde.begin(); it != runde.end() - 5; ++it)
+            EXPECT_NE(s.Seite(nSeite)->Feld(*it), nullptr) << *it;
+    }
+}
