@@ -173,7 +173,7 @@ inline void GasNebenluft(CBrantelDoc& doc)
 }
 
 constexpr double kLambdaStahl_WmK = 50.0;  // a shaft wall without resistance of its own: thin steel
-constexpr int kMaterialLuftspalt = 1;      // the air gap of the material catalogue
+constexpr int kMaterialLuftspalt = 40;     // the air gap of the material catalogue
 
 // The shaft around an air-flue pipe: round, with its wall; the ring gap between carries the
 // combustion air down. Cross-sections, wall layers and statuses as the section's pages store them.

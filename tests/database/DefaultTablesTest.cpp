@@ -115,16 +115,18 @@ TEST(DefaultTables, CatalogueRowsAreFoundByTheProgramsKeys)
     EXPECT_NEAR(sauger.m_A.GetDouble() * v * v * v + sauger.m_B.GetDouble() * v * v + sauger.m_C.GetDouble() * v
                     + sauger.m_D.GetDouble(), 24.0, 1e-9);
 
-    // Mineral wool: four rows that follow the temperature.
+    // Mineral wool (36, and 43 for the insulating measure): four rows each that follow the temperature.
     CMatKennwTab kennw(kData / CMatKennwTab::kName);
-    int wool = 0;
-    for (int rc = kennw.GetData()->SeekDouble(4); rc == 0; rc = kennw.GetData()->SeekNextDouble(4)) ++wool;
-    EXPECT_EQ(wool, 4);
+    for (const int nMatNr : {36, 43}) {
+        int wool = 0;
+        for (int rc = kennw.GetData()->SeekDouble(nMatNr); rc == 0; rc = kennw.GetData()->SeekNextDouble(nMatNr)) ++wool;
+        EXPECT_EQ(wool, 4) << nMatNr;
+    }
     // PRIM2 is STR(MATNR)+STR(TEMP)+STR(SDICKE), each 10 wide without decimals: the air layer's five
-    // thicknesses at 40 degC all carry the key of 1, 40 and 0.
+    // thicknesses at 40 degC all carry the key of 40 (the air the program takes), 40 and 0.
     ASSERT_EQ(kennw.GetData()->SelectTag(kennw.m_tagPRIM2), 0);
     int air = 0;
-    const std::string key = brn::Format("%10d%10d%10d", 1, 40, 0);
+    const std::string key = brn::Format("%10d%10d%10d", 40, 40, 0);
     for (int rc = kennw.GetData()->Seek(key); rc == 0; rc = kennw.GetData()->SeekNext(key)) ++air;
     EXPECT_EQ(air, 5);
 }

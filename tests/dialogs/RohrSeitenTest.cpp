@@ -468,9 +468,9 @@ TEST_F(BauartSeite, EinwandigOhneGruppenUndSchachtherstellerMitAllenMaterialienI
     for (int id : {CDlgBauart::IDC_GRUPPE_ROHR, CDlgBauart::IDC_GRUPPE_DAEMM, CDlgBauart::IDC_GRUPPE_SCHACHT,
                    CDlgBauart::IDC_HERSTELLER_SCHACHT, CDlgBauart::IDC_LBL_HERSTELLER_SCHACHT})
         EXPECT_FALSE(Sichtbar(s, id)) << id;
-    // "-" and the eight materials of the catalogue, whatever their use flags.
+    // "-" and the nine materials of the catalogue, whatever their use flags.
     CMyComboBox* c = Name(s, 4);
-    ASSERT_EQ(c->count(), 9);
+    ASSERT_EQ(c->count(), 10);
     EXPECT_EQ(c->itemText(0).toStdString(), "-");
     EXPECT_GE(c->findText(QStringLiteral("Vollziegel")), 1);
     EXPECT_GE(c->findText(QStringLiteral("Luftspalt")), 1);
