@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -75,6 +76,33 @@ TEST_F(GrunddatenTest, ConstructionTakesDefaultsFromTheIniFile)
     EXPECT_EQ(b.m_cwdGeoHoehe.m_dW, 512.5);
     EXPECT_EQ(b.m_cwdReMin.m_dW, 2500.0);
     EXPECT_EQ(b.m_acwdTuWarm[1].m_dW, 18.0);  // read like atof: the comma ends the number
+}
+
+// The settings shipped beside the program limit the air temperatures to -50 ... 50 degC: -100 degC
+// and 50.5 degC are refused with the range text, 20 and 50 degC taken. Without those settings the
+// limits read as 0 and 0, and nothing is checked.
+TEST_F(GrunddatenTest, TheShippedSettingsLimitTheAirTemperatures)
+{
+    CGrunddaten ohne;
+    ohne.m_cwdTl.m_dW = -100.0;
+    EXPECT_EQ(ohne.m_cwdTl.CheckWert(nullptr, nullptr), "");
+
+    const std::filesystem::path ini = m_dir / "brantel5_6.INI";
+    std::filesystem::copy_file(std::filesystem::path(BRN_EXAMPLES).parent_path() / "Brantel5_6.INI", ini,
+                               std::filesystem::copy_options::overwrite_existing);
+    brn::AppIni().SetPath(ini);
+    CGrunddaten mit;
+    const struct {
+        double wert;
+        bool bRefused;
+    } faelle[] = {{-100.0, true}, {-50.0, false}, {20.0, false}, {50.0, false}, {50.5, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        for (CWDouble* w : {&mit.m_cwdTl, &mit.m_cwdTlNeb, &mit.m_acwdTuFrei[0], &mit.m_acwdTuMuendung[1]}) {
+            w->m_dW = f.wert;
+            EXPECT_EQ(w->CheckWert(nullptr, nullptr).empty(), !f.bRefused) << w->m_nID;
+        }
+    }
 }
 
 // --- Ambient temperatures by kind and length -----------------------------------------------------

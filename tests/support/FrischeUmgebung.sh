@@ -2,7 +2,8 @@
 # an empty home and configuration, and the working folder "$tmp/arbeit", which holds nothing, so
 # no test passes by the folder it runs in.
 #   installiere <program>   copies the program with what ships beside it (the catalogue tables in
-#                           "data", the report forms, the notice of the heat-generator database)
+#                           "data", the report forms, the notice of the heat-generator database,
+#                           the default settings)
 #                           into "$tmp/prg", as an installation; the copy is "$tmp/prg/brantel".
 tmp=$(mktemp -d)
 chmod 700 "$tmp"
@@ -20,6 +21,7 @@ installiere() {
   cp -r "$ordner/data" "$tmp/prg/data" || return 1
   cp "$ordner"/*.LST "$tmp/prg/" || return 1
   cp "$ordner/waermedb.dat" "$tmp/prg/" || return 1
+  cp "$ordner/data/Brantel5_6.INI" "$tmp/prg/brantel5_6.INI" || return 1
 }
 
 # True when the working folder is still empty: the program left nothing where it was started.
