@@ -94,12 +94,13 @@ std::unique_ptr<QWidget> OberFlTemp(CShotKontext& ctx)
     if (!doc.ErgebnisGueltig) doc.OnBerechnung();
     COberflTemp& o = doc.OberflTemp;
     o.m_Wdw.m_aSchicht[0].m_cwstrName.m_cs = "Schornstein (1)";
-    if (CMaterialTab* t = Datenbank().m_pMATERIAL.get(); t && t->IsOpen())
+    // The insulation layer: the catalogue's mineral wool, else its first material.
+    if (CMaterialTab* t = Datenbank().m_pMATERIAL.get(); t && t->IsOpen()) {
+        long nMat = 0;
         for (const ListenZeile& z : t->FillCombo(-1, 0xFFFF, false))
-            if (z.data < 0) {
-                o.m_Wdw.SetSchichtWert(1, static_cast<int>(-z.data), 0.05);
-                break;
-            }
+            if (z.data < 0 && (nMat == 0 || z.text == "Mineralwolle")) nMat = -z.data;
+        if (nMat != 0) o.m_Wdw.SetSchichtWert(1, static_cast<int>(nMat), 0.05);
+    }
     auto dlg = std::unique_ptr<CDlgOberFlTemp>(ErzeugeOberFlTempDialog(doc, nullptr));
     dlg->resize(1060, 640);
     return dlg;
