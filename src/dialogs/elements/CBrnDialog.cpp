@@ -217,18 +217,12 @@ QWidget* CBrnDialog::FocusFirstField()
 {
     QWidget* vorher = QApplication::focusWidget();
     if (CheckWerte()) {
-        auto nimmt = [this](QWidget* w) {
-            return w != m_editTabEnde && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled();
-        };
-        // The first stop in the tab order: a field bound later (a typed field or list that took a
-        // placeholder's place) was created after the controls it stands before.
+        // The first stop in the tab order, which need not be the first widget made. The chain is a
+        // ring through the window, so it holds every field of the page.
         for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-            if (!isAncestorOf(w) || !nimmt(w)) continue;
-            w->setFocus(Qt::TabFocusReason);
-            return vorher;
-        }
-        for (QWidget* w : findChildren<QWidget*>()) {
-            if (!nimmt(w)) continue;
+            if (!isAncestorOf(w) || w == m_editTabEnde || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(this) ||
+                !w->isEnabled())
+                continue;
             w->setFocus(Qt::TabFocusReason);
             return vorher;
         }

@@ -1,7 +1,6 @@
 #include "dialogs/elements/CDlgSauger.h"
 
 #include <cmath>
-#include <vector>
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QCheckBox>
@@ -358,30 +357,15 @@ void CDlgSauger::OnSelchangeTyp()
 
 void CDlgSauger::OrdneTabFolge()
 {
-    // The fields in the order they stand, then the tab control with its page (the diagram and the
-    // page's focus trap), the buttons below, the element bar last. The typed fields and the lists
-    // took their placeholders' places after the rest had been made.
-    std::vector<QWidget*> folge;
-    auto dazu = [&folge](QWidget* w) {
-        if (w) folge.push_back(w);
-    };
-    for (int nId : {IDC_OHNE_DROSSEL, IDC_MIT_DROSSEL, 1003, 1005, 1006, 1007, IDC_ZUEGE}) dazu(GetDlgItem(nId));
-    for (CMyComboBox* c : {Hersteller(), Typ()})
-        if (c) {
-            dazu(c);
-            dazu(c->Twin());
+    // The tab control's page (its diagram and focus trap) was hung on it after the buttons and the
+    // element bar had been made: it follows the tab control, before the buttons.
+    if (!m_pTabs || !m_pDetail) return;
+    QWidget* vorher = m_pTabs;
+    for (QWidget* w : {static_cast<QWidget*>(m_pDetail->Diagramm()), brn::ui::FindControl(m_pDetail, brn::dlg::IDC_TABENDE)})
+        if (w) {
+            QWidget::setTabOrder(vorher, w);
+            vorher = w;
         }
-    dazu(GetDlgItem(IDC_DEAKTIVIEREN));
-    dazu(m_pTabs);
-    if (m_pDetail) {
-        dazu(m_pDetail->Diagramm());
-        dazu(brn::ui::FindControl(m_pDetail, brn::dlg::IDC_TABENDE));
-    }
-    dazu(GetDlgItem(brn::IDC_OK));
-    dazu(GetDlgItem(brn::IDC_ABBRECHEN));
-    for (CISCBitmapButtonGroup* g : {&m_grpElemente, &m_grpNummern})
-        for (int i = 0; i < g->Anzahl(); ++i) dazu(g->Button(i));
-    for (std::size_t i = 1; i < folge.size(); ++i) QWidget::setTabOrder(folge[i - 1], folge[i]);
 }
 
 void CDlgSauger::DetailAktualisieren()

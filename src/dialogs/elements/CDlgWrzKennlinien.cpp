@@ -1,7 +1,5 @@
 #include "dialogs/elements/CDlgWrzKennlinien.h"
 
-#include <iterator>
-
 #include <QtGui/QPainter>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGridLayout>
@@ -98,19 +96,18 @@ CDlgWrzKennlinien::CDlgWrzKennlinien(QWidget* pParent)
         for (int i = 0; i < 3; ++i) gridTw->addWidget(edit(z.mit[i]), r, 4 + i);
         ++r;
     }
-    r = 1;
+    int rPw = 1;
     for (const ZeilenIds& z : kZeilen) {
-        gridPw->addWidget(gruen(QString::fromUtf8(z.text)), r, 0);
-        for (int i = 0; i < 5; ++i) gridPw->addWidget(edit(z.b[i]), r, 1 + i);
-        ++r;
+        gridPw->addWidget(gruen(QString::fromUtf8(z.text)), rPw, 0);
+        for (int i = 0; i < 5; ++i) gridPw->addWidget(edit(z.b[i]), rPw, 1 + i);
+        ++rPw;
     }
-    r = 2 + static_cast<int>(std::size(kZeilen));
     auto* einheitTw = new QLabel(QString::fromUtf8("y0, y1 in °C"), this);
     SetControlId(einheitTw, kStaticRot[0]);
     gridTw->addWidget(einheitTw, r, 0, 1, 7);
     auto* einheitPw = new QLabel(QString::fromUtf8("b0 ... b4 in Pa"), this);
     SetControlId(einheitPw, kStaticRot[1]);
-    gridPw->addWidget(einheitPw, r - 1, 0, 1, 6);
+    gridPw->addWidget(einheitPw, rPw, 0, 1, 6);
     for (QLabel* l : {einheitTw, einheitPw}) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, kRot);
