@@ -22,6 +22,7 @@
 
 #include "app/AnsichtFabriken.h"
 #include "app/AppOrdner.h"
+#include "app/ProgrammTest.h"
 #include "app/CBrantelApp.h"
 #include "app/CBrantelView.h"
 #include "app/CDokumentFenster.h"
@@ -55,30 +56,7 @@ namespace {
 constexpr int kIdWrzSuche = 1239;    // the search button of the heat-generator page and of its dialog
 constexpr int kIdUebernehmen = 1;    // "Über&nehmen" of the search
 
-class PlanerWege : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        brn::test::RichteAppOrdnerEin(m_tmp.Path());
-        m_app = brn::test::ProgrammWieMain(m_meldungen);
-        brn::test::OhneStartfragen(*m_app);
-        brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);  // the air-flue note, switched off once
-        brn::AppIni().WriteInt("WRZ", "Haftung", 1);      // the makers' data notice, accepted once
-        ASSERT_TRUE(m_app->InitInstance());
-        ASSERT_TRUE(brn::test::ZeigeAktiv(Rahmen()));
-    }
-    void TearDown() override
-    {
-        brn::test::RaeumeAppAuf(m_app);
-    }
-    CMainFrame& Rahmen() { return m_app->Rahmen(); }
-    static void Verarbeite(int n = 20) { brn::test::Verarbeite(n); }
-    static void Befehl(int nId) { brn::ui::Befehl(nId)->trigger(); }
-
-    brn::test::TempFolder m_tmp;
-    brn::CHeadlessMessages m_meldungen;
-    std::unique_ptr<CBrantelApp> m_app;
-};
+using PlanerWege = brn::test::ProgrammTest;
 
 }  // namespace
 

@@ -27,6 +27,7 @@
 
 #include "app/AnsichtFabriken.h"
 #include "app/AppOrdner.h"
+#include "app/ProgrammTest.h"
 #include "app/CBrantelApp.h"
 #include "app/CBrantelView.h"
 #include "app/CDokumentFenster.h"
@@ -53,31 +54,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ProgrammFenster : public ::testing::Test {
+class ProgrammFenster : public brn::test::ProgrammTest {
 protected:
-    void SetUp() override
-    {
-        brn::test::RichteAppOrdnerEin(m_tmp.Path());
-        // main()'s wiring; only the message boxes answer without a screen, and nothing asks at the
-        // start (no start window, no start dialog, no conversation server).
-        m_app = brn::test::ProgrammWieMain(m_meldungen);
-        m_app->m_dialoge.automatik = AutomatikLauf;
-        brn::test::OhneStartfragen(*m_app);
-        brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);  // the air-flue note, switched off once
-        brn::AppIni().WriteInt("WRZ", "Haftung", 1);      // the makers' data notice, accepted once
-        ASSERT_TRUE(m_app->InitInstance());
-        ASSERT_TRUE(brn::test::ZeigeAktiv(Rahmen()));
-    }
-    void TearDown() override
-    {
-        brn::test::RaeumeAppAuf(m_app);
-    }
+    // main()'s wiring, with the automatic modes of the program.
+    void VorDemStart() override { m_app->m_dialoge.automatik = AutomatikLauf; }
 
-    CMainFrame& Rahmen() { return m_app->Rahmen(); }
     fs::path Kopie(const std::string& name) { return brn::test::KopiereBeispiel(m_tmp.Path(), name); }
-    static void Verarbeite(int n = 20) { brn::test::Verarbeite(n); }
-    // A menu command as the user chooses it.
-    static void Befehl(int nId) { brn::ui::Befehl(nId)->trigger(); }
     // "Öffnen..." with the program's own file dialog, answered with the file.
     void OeffneMitDialog(const fs::path& datei)
     {
@@ -107,10 +89,6 @@ protected:
         Verarbeite();
     }
     CDokumentFenster* Aktives() { return Rahmen().AktivesFenster(); }
-
-    brn::test::TempFolder m_tmp;
-    brn::CHeadlessMessages m_meldungen;
-    std::unique_ptr<CBrantelApp> m_app;
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include "app/AppOrdner.h"
+#include "app/ProgrammTest.h"
 #include "app/CBrantelApp.h"
 #include "app/CBrantelView.h"
 #include "app/CDokumentFenster.h"
@@ -37,28 +38,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SaugerAnsicht : public ::testing::Test {
+class SaugerAnsicht : public brn::test::ProgrammTest {
 protected:
-    void SetUp() override
+    void VorDemStart() override
     {
-        brn::test::RichteAppOrdnerEin(m_tmp.Path());
-        m_app = brn::test::ProgrammWieMain(m_meldungen);
-        brn::test::OhneStartfragen(*m_app);
-        brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);  // the air-flue note, switched off once
-        brn::AppIni().WriteInt("WRZ", "Haftung", 1);      // the makers' data notice, accepted once
         brn::AppIni().WriteInt("Global", "Alternate", 1);
         // "Rauchsauger..." for a project whose fan is switched off, once it has a result.
         brn::AppIni().WriteInt("Sauger", "Aktiv", 1);
-        ASSERT_TRUE(m_app->InitInstance());
-        ASSERT_TRUE(brn::test::ZeigeAktiv(Rahmen()));
     }
-    void TearDown() override
-    {
-        brn::test::RaeumeAppAuf(m_app);
-    }
-    CMainFrame& Rahmen() { return m_app->Rahmen(); }
-    static void Verarbeite(int n = 20) { brn::test::Verarbeite(n); }
-    static void Befehl(int nId) { brn::ui::Befehl(nId)->trigger(); }
 
     void Oeffne(const std::string& name)
     {
@@ -85,9 +72,6 @@ protected:
         return m->AktElement()->text(0).toStdString();
     }
 
-    brn::test::TempFolder m_tmp;
-    brn::CHeadlessMessages m_meldungen;
-    std::unique_ptr<CBrantelApp> m_app;
     CBrantelDoc* m_pDoc = nullptr;
     CBrantelView* m_pView = nullptr;
 };
