@@ -7,6 +7,7 @@
 
 #include "SectionTestUmgebung.h"
 #include "document/CAufBauE.h"
+#include "elements/fittings/AbluftKatalog.h"
 #include "elements/fittings/CAbluftVentil.h"
 #include "kernel/AbgasZustand.h"
 #include "kernel/CCalcExeption.h"
@@ -167,6 +168,58 @@ TEST_F(Ventil, FilePartRoundTripsWithItsRecords)
     brn::CArchive wieder("t.bn3", kVersion);
     b.Serialize(wieder);
     EXPECT_EQ(wieder.Bytes(), aus.Bytes());
+}
+
+// The file keeps no zeta limits: a valve read from it has the limits of its kind again. A valve
+// typed by hand is judged by the range of free entry (0.1 to 1000), so zeta 5 stays valid after
+// the file; a catalogue valve by its catalogue line (the first whose name begins with its own), and
+// a name the catalogue lacks keeps the limits it had. Zeta and diameter never change.
+TEST_F(Ventil, ReadValvesGetTheLimitsOfTheirKind)
+{
+    CAbluftVentil frei;
+    frei.nAuswahl1 = 0;
+    frei.csTyp1.m_cs = "Eigenbau";
+    frei.cwdZeta1.m_dMin = CAbluftVentil::kZetaFreiMin;
+    frei.cwdZeta1.m_dMax = CAbluftVentil::kZetaFreiMax;
+    frei.cwdZeta1.m_dW = 5.0;
+    frei.cwdZeta1.m_nStatus = WS_EINGABE;
+    frei.dDurchm1 = 0.1;
+    ASSERT_EQ(frei.CheckWerte(nullptr, nullptr), 0);
+    brn::CArchive aus("t.bn3", kVersion);
+    frei.Serialize(aus);
+    CAbluftVentil gelesen;
+    brn::CArchive ein(aus.Bytes(), "t.bn3", kVersion);
+    gelesen.Serialize(ein);
+    EXPECT_EQ(gelesen.cwdZeta1.m_dMin, 0.1);
+    EXPECT_EQ(gelesen.cwdZeta1.m_dMax, 1000.0);
+    EXPECT_EQ(gelesen.CheckWerte(nullptr, nullptr), 0) << "zeta 5 of a typed valve after the file";
+    EXPECT_EQ(gelesen.m_nStatus, CISCBase::STATUS_GUELTIG);
+
+    const std::vector<ZetaKatalogZeile> katalog = {{"AV 100 eckig", "2.0;6.0#0.1"}, {"AV 100", "1.5;8.0#0.1"},
+                                                   {"AV 125", "1.2;6.0#0.125"}};
+    CAbluftVentil v;
+    v.nAuswahl1 = 1;
+    v.csTyp1.m_cs = "AV 100";
+    v.cwdZeta1.m_dW = 3.0;
+    v.dDurchm1 = 0.2;
+    v.nAuswahl2 = 0;
+    v.cwdZeta2.m_dW = 7.0;
+    SetzeAbluftGrenzen(v, katalog);
+    EXPECT_EQ(v.cwdZeta1.m_dMin, 2.0) << "the first line that begins with the name, as the page chooses";
+    EXPECT_EQ(v.cwdZeta1.m_dMax, 6.0);
+    EXPECT_EQ(v.cwdZeta2.m_dMin, 0.1);
+    EXPECT_EQ(v.cwdZeta2.m_dMax, 1000.0);
+    EXPECT_EQ(v.cwdZeta1.m_dW, 3.0);
+    EXPECT_EQ(v.cwdZeta2.m_dW, 7.0);
+    EXPECT_EQ(v.dDurchm1, 0.2);
+
+    v.csTyp1.m_cs = "AV 125";
+    SetzeAbluftGrenzen(v, katalog);
+    EXPECT_EQ(v.cwdZeta1.m_dMin, 1.2);
+    v.csTyp1.m_cs = "Unbekannt";
+    SetzeAbluftGrenzen(v, katalog);
+    EXPECT_EQ(v.cwdZeta1.m_dMin, 1.2) << "a name the catalogue lacks keeps its limits";
+    EXPECT_EQ(v.cwdZeta1.m_dMax, 6.0);
 }
 
 // The valves as a file before version 59 holds them: no status at the end.

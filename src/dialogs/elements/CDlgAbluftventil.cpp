@@ -20,7 +20,6 @@ using brn::ui::SetControlId;
 
 namespace {
 constexpr int IDS_PROMPT_FREI = 10532;  // "F1 = Hilfe, F6 = Typ aus Liste"
-constexpr double kZetaFreiMin = 0.1, kZetaFreiMax = 1000.0;
 }  // namespace
 
 CDlgAbluftventil::CDlgAbluftventil(CAbluftVentil& ventile, QWidget* pParent)
@@ -178,8 +177,8 @@ void CDlgAbluftventil::OnUmschalten(int nVentil)
         OnVentilGewaehlt(nVentil);
     } else {
         c->ShowEdit(false);
-        zeta.m_dMin = kZetaFreiMin;
-        zeta.m_dMax = kZetaFreiMax;
+        zeta.m_dMin = CAbluftVentil::kZetaFreiMin;
+        zeta.m_dMax = CAbluftVentil::kZetaFreiMax;
         zeta.m_nStatus = WS_EINGABE;
         ExchangeWerte(false);
     }

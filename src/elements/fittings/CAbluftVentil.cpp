@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "database/AbluftventilTab.h"
 #include "document/CAufBauE.h"
+#include "elements/fittings/AbluftKatalog.h"
 #include "elements/fittings/Mischung.h"
 #include "kernel/AbgasZustand.h"
 #include "kernel/CCalcExeption.h"
@@ -143,6 +145,7 @@ void CAbluftVentil::Serialize(brn::CArchive& ar)
         }
     }
     if (ar.GetFileVersion() >= 59) brn::SerializeInt(ar, m_nStatus);
+    SetzeAbluftGrenzen(*this, LeseAbluftventile());
 }
 
 // ---- Calculation ----

@@ -30,6 +30,9 @@ public:
     static constexpr unsigned short IDC_ZETA1 = 1219;
     static constexpr unsigned short IDC_ZETA2 = 1220;
     static constexpr unsigned short IDC_ZWEITES_VENTIL = 1008;
+    // The zeta limits of a valve typed by hand (free entry).
+    static constexpr double kZetaFreiMin = 0.1;
+    static constexpr double kZetaFreiMax = 1000.0;
 
     CAbluftVentil();
     // Copies go through Copy, which leaves the records out.
