@@ -14,6 +14,8 @@
 
 #include "database/BrennstoffTabelle.h"
 #include "database/CBrstTab.h"
+#include "database/CDatenbank.h"
+#include "database/CWaermeDBTab.h"
 #include "platform/Profile.h"
 #include "dialogs/elements/CDlgWrzKennlinien.h"
 #include "dialogs/elements/CDlgWrzWahl.h"
@@ -23,6 +25,7 @@
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "ui/CBitmapButton.h"
+#include "ui/CMyComboBox.h"
 #include "ui/CParsedEdit.h"
 #include "ui/ControlId.h"
 #include "ui/ZidMsg.h"
@@ -34,7 +37,7 @@ using brn::ui::SetControlId;
 namespace {
 
 enum : int {
-    IDC_BESCHREIBUNG = 1594, IDC_BRENNSTOFF = 123, IDC_TEILLAST = 128, IDC_EINSTELLWERT = 1324,
+    IDC_HERSTELLER = 107, IDC_TYP = 108, IDC_BESCHREIBUNG = 1594, IDC_BRENNSTOFF = 123, IDC_TEILLAST = 128, IDC_EINSTELLWERT = 1324,
     IDC_TW = 112, IDC_TW_TL = 116, IDC_PW = 113, IDC_PW_TL = 117,
 };
 constexpr int IDS_ART_DER_FEUERSTAETTE = 10640;
@@ -426,9 +429,11 @@ bool CDlgWaermeM::LeseZugprogramm(const std::string& strDatei, const std::string
         if (bEingabe) wert.m_nStatus = WS_EINGABE;
         return true;
     };
-    w.Hersteller.m_cs = ini.GetString("WRZ", "Hersteller", w.Hersteller.m_cs);
-    w.Typ.m_cs = ini.GetString("WRZ", "Typ", w.Typ.m_cs);
-    w.Beschreibung.m_cs = ini.GetString("WRZ", "Art", w.Beschreibung.m_cs);
+    // A text the answer lacks is empty, as a number it lacks is 0: the previous appliance's name
+    // must not stay on the partner's data.
+    w.Hersteller.m_cs = ini.GetString("WRZ", "Hersteller", "");
+    w.Typ.m_cs = ini.GetString("WRZ", "Typ", "");
+    w.Beschreibung.m_cs = ini.GetString("WRZ", "Art", "");
     w.WrzNr = 0;
     w.Brennstoff.m_sW = static_cast<short>(CBrstTab::FindBrennstoff(ini.GetInt("WRZ", "Brennstoff", 11)));
     zahl("Qn", w.Qn, false);
@@ -485,6 +490,13 @@ void CDlgWaermeM::OnZugprogramm()
     // A heat generator of the partner's range is no record of the table.
     w.InDatenbank = 0;
     if (QWidget* info = GetDlgItem(1645)) info->hide();
+    // Maker and type are free texts now; F6 still reaches the table's lists when there is one.
+    const bool bTabelle = Datenbank().m_pWAERMEDB && Datenbank().m_pWAERMEDB->IsOpen();
+    for (int nId : {IDC_HERSTELLER, IDC_TYP})
+        if (auto* c = dynamic_cast<CMyComboBox*>(GetDlgItem(nId))) {
+            c->ShowEdit(false);
+            c->SetToggleLock(!bTabelle);
+        }
     ExchangeWerte(false);
     OnSelchangeBrennstoff();
     OnQForm();

@@ -25,6 +25,8 @@
 #include "platform/ProgramState.h"
 #include "support/BeispielUmgebung.h"
 #include "support/TempFolder.h"
+#include "ui/CMyComboBox.h"
+#include "ui/CParsedEdit.h"
 
 namespace fs = std::filesystem;
 using brn::test::SchreibeSkript;
@@ -166,7 +168,12 @@ TEST_F(ZugprogrammSeite, AnswerWithTheKeyIsTakenOver)
     EXPECT_EQ(w.m_nStatus, 2);
     EXPECT_EQ(w.InDatenbank, 0);
     EXPECT_FALSE(m_seite->GetDlgItem(1645)->isVisible());
-    EXPECT_EQ(m_seite->Liste(107)->currentText().toStdString(), "Partner");
+    // Maker and type are free texts now.
+    auto* hersteller = dynamic_cast<CMyComboBox*>(m_seite->Liste(107));
+    ASSERT_NE(hersteller, nullptr);
+    EXPECT_TRUE(hersteller->isHidden());
+    ASSERT_NE(hersteller->Twin(), nullptr);
+    EXPECT_EQ(hersteller->Twin()->text().toStdString(), "Partner");
 
     // The second hand-over keeps the code and hands the stored text over; an answer without
     // "QForm" gives a round outlet of "Dhw".
