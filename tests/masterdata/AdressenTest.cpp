@@ -155,6 +155,51 @@ TEST_F(AdressBuch, SpeichernSchreibtFelderUndLautcode)
     EXPECT_EQ(Control<QLineEdit>(&dlg, 1051)->maxLength(), 250);
 }
 
+// "Akt&ualisieren" on a form that stands on no record: an empty table, or one whose last address was
+// deleted. A typed address becomes a new record (and the take-over hands it on), an empty form
+// stores nothing; on a record the form updates that record and appends none.
+TEST_F(AdressBuch, SpeichernOhneSatzLegtDieAdresseAn)
+{
+    CDlgAdr dlg;
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+    Klick(&dlg, 1057);
+    EXPECT_EQ(Adressen().GetData()->RecCount(), 0) << "an empty form is no address";
+    auto* name = Control<QLineEdit>(&dlg, 1042);
+    name->setFocus();
+    QTest::keyClicks(name, "Schmitt");
+    Klick(&dlg, 1057);
+    ASSERT_EQ(Adressen().GetData()->RecCount(), 1);
+    EXPECT_EQ(Adressen().m_NAME1.GetStr(), "Schmitt");
+    EXPECT_EQ(Adressen().m_NAME1_SOUN.GetStr(), "S753");
+    name->setFocus();
+    QTest::keyClicks(name, " GmbH");
+    Klick(&dlg, 1057);
+    EXPECT_EQ(Adressen().GetData()->RecCount(), 1) << "the form stands on the new record now";
+    EXPECT_EQ(Adressen().m_NAME1.GetStr(), "Schmitt GmbH");
+
+    Klick(&dlg, 1053);  // the only address deleted: the form stands on none again
+    ASSERT_EQ(Adressen().GetData()->RecCount(), 0);
+    name->setFocus();
+    QTest::keyClicks(name, "Berg");
+    Klick(&dlg, 1057);
+    ASSERT_EQ(Adressen().GetData()->RecCount(), 1);
+    EXPECT_EQ(Adressen().m_NAME1.GetStr(), "Berg");
+    EXPECT_TRUE(Meldungen().empty());
+    Klick(&dlg, CDlgAdr::IDC_EMPFAENGER);
+    EXPECT_EQ(dlg.result(), CDlgAdr::ERGEBNIS_EMPFAENGER);
+    EXPECT_EQ(Adressen().m_NAME1.GetStr(), "Berg");
+}
+
+// Without the table "Akt&ualisieren" says that the address book cannot be written.
+TEST_F(AdressBuch, SpeichernOhneTabelleMeldet187)
+{
+    Datenbank().m_pADRESSE.reset();
+    CDlgAdr dlg;
+    dlg.show();
+    Klick(&dlg, 1057);
+    EXPECT_EQ(LetzteMeldung(), "Adressdatenbank kann nicht aktualisiert werden.");
+}
+
 TEST_F(AdressBuch, UebernahmeGibtDenGespeichertenSatz)
 {
     DreiAdressen();

@@ -13,6 +13,8 @@
 #include "dialogs/masterdata/CDlgAdrSuche.h"
 #include "dialogs/masterdata/StammdatenHilfen.h"
 #include "platform/Interfaces.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
 #include "ui/CParsedEdit.h"
@@ -168,11 +170,11 @@ void CDlgAdr::LeseDatensatz()
     ExchangeWerte(false);
 }
 
-void CDlgAdr::SchreibeDatensatz()
+bool CDlgAdr::SchreibeDatensatz()
 {
     ExchangeWerte(true);
     CAdresseTab* t = Tabelle();
-    if (!t) return;
+    if (!t) return false;
     t->m_NAME1.SetStr(m_cwsName1.m_cs);
     t->m_NAME2.SetStr(m_cwsName2.m_cs);
     t->m_STRASSE.SetStr(m_cwsStrasse.m_cs);
@@ -184,7 +186,16 @@ void CDlgAdr::SchreibeDatensatz()
     t->m_ANSPRECH.SetStr(m_cwsAnsprech.m_cs);
     t->m_BEMERKUNG.SetText(m_cwsBemerkung.m_cs);
     t->m_NAME1_SOUN.SetStr(CDatenbank::GetSoundex(m_cwsName1.m_cs));
-    t->GetData()->Flush();
+    return t->GetData()->Flush() == 0;
+}
+
+bool CDlgAdr::FormularLeer()
+{
+    ExchangeWerte(true);
+    for (const CWString* w : {&m_cwsName1, &m_cwsName2, &m_cwsStrasse, &m_cwsPLZ, &m_cwsOrt, &m_cwsLand,
+                              &m_cwsTelefon, &m_cwsTelefax, &m_cwsAnsprech, &m_cwsBemerkung, &m_cwsRabatt})
+        if (!w->m_cs.empty()) return false;
+    return true;
 }
 
 void CDlgAdr::OnNeu()
@@ -200,7 +211,26 @@ void CDlgAdr::OnNeu()
 
 void CDlgAdr::OnSpeichern()
 {
-    SchreibeDatensatz();
+    CAdresseTab* t = Tabelle();
+    if (!t) {
+        Meldung(IDS_ADR_NICHT_AKTUALISIERT, brn::MB_ICONWARNING);
+        return;
+    }
+    brn::CXBaseTable& d = *t->GetData();
+    // A form that stands on no record (an empty table, or the last one deleted) was typed as a new
+    // address: it gets a record of its own, or the typed address would go nowhere.
+    if (d.Eof()) {
+        if (FormularLeer()) return;
+        if (d.AppendBlank() != 0) {
+            Meldung(IDS_ADR_NICHT_AKTUALISIERT, brn::MB_ICONWARNING);
+            return;
+        }
+    }
+    if (!SchreibeDatensatz()) {
+        brn::Messages().Show(brn::LoadString(IDS_ADR_NICHT_AKTUALISIERT) + "\n" + d.ErrorText(), brn::MB_OK,
+                             brn::MB_ICONWARNING, brn::IDOK);
+        return;
+    }
     if (QWidget* b = GetDlgItem(IDC_NEU)) b->setEnabled(true);
 }
 

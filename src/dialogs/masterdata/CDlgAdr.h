@@ -28,8 +28,8 @@ public:
     // The current ADRESSE record into the values and the controls.
     virtual void LeseDatensatz();
     // The controls into the values and the current record (with the sound-alike code of name 1);
-    // the table is flushed.
-    virtual void SchreibeDatensatz();
+    // the table is flushed. False when there is no table or it could not be written.
+    virtual bool SchreibeDatensatz();
 
     void OnNeu();
     void OnSpeichern();
@@ -52,6 +52,8 @@ protected:
     // The form's values do not go anywhere on OK: the dialog only ends.
     void SaveAndClose() override;
     static CAdresseTab* Tabelle();
+    // True when no field of the form holds text (the controls are read first).
+    virtual bool FormularLeer();
     // Sets up a value: its control id, help topic, prompt text and keys.
     static void Richte(CWString& w, int nId, int nHilfe, int nPrompt, unsigned short nTasten);
     // Widths of the bound edits (the edit that takes a control's place keeps none of its size rules).

@@ -208,7 +208,7 @@ void CDlgAdrV2::LeseDatensatz()
     CDlgAdr::LeseDatensatz();
 }
 
-void CDlgAdrV2::SchreibeDatensatz()
+bool CDlgAdrV2::SchreibeDatensatz()
 {
     ExchangeWerte(true);
     if (CAdresseTab* t = Tabelle()) {
@@ -218,7 +218,15 @@ void CDlgAdrV2::SchreibeDatensatz()
         t->m_DUMMY.SetText(m_cwsRabatt.m_cs);
         t->m_HANDY.SetStr(m_cwsHandy.m_cs);
     }
-    CDlgAdr::SchreibeDatensatz();
+    return CDlgAdr::SchreibeDatensatz();
+}
+
+bool CDlgAdrV2::FormularLeer()
+{
+    if (!CDlgAdr::FormularLeer()) return false;
+    for (const CWString* w : {&m_cwsMatch, &m_cwsEMail, &m_cwsURL, &m_cwsHandy})
+        if (!w->m_cs.empty()) return false;
+    return true;
 }
 
 long CDlgAdrV2::OnZidMsg(const brn::ui::ZidNachricht& msg)

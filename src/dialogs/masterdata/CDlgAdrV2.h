@@ -18,7 +18,7 @@ public:
     explicit CDlgAdrV2(QWidget* pParent = nullptr);
 
     void LeseDatensatz() override;
-    void SchreibeDatensatz() override;
+    bool SchreibeDatensatz() override;
     long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
 
     // A new post code: its places fill the list; an empty place takes the first.
@@ -38,6 +38,7 @@ public:
 
 protected:
     void OnInitDialog() override;
+    bool FormularLeer() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
