@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "document/CBrantelDoc.h"
+#include "exchange/ElementBau.h"
 #include "platform/Archive.h"
 #include "platform/Folders.h"
 #include "platform/StringTable.h"
@@ -70,6 +71,7 @@ bool ImportDatei(CBrantelDoc& doc, const std::filesystem::path& datei, std::stri
     if (!doc.VerbListe.empty()) doc.VerbListe[0]->ImportVerb(inhalt->verb);
     if (!doc.SchornListe.empty()) doc.SchornListe[0]->ImportSchorn(inhalt->schorn);
     doc.SKopf.m_nStatus = doc.SKopf.CheckWerte(nullptr, nullptr) != 0 ? 2 : 1;
+    MeldeFehlendeWaende(doc);
     doc.PostViewMessage(kBefehlBerechnung);
     return true;
 }

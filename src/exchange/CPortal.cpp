@@ -3,6 +3,7 @@
 #include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
 #include "document/CProjekt.h"
+#include "exchange/ElementBau.h"
 #include "platform/ProgramState.h"
 #include "platform/Profile.h"
 
@@ -88,6 +89,7 @@ void ImportPortal(CBrantelDoc& doc, const std::filesystem::path& datenPfad)
     if (!doc.SchornListe.empty()) doc.SchornListe[0]->ReadTextAbgasanlage(datei);
     doc.SKopf.muendung.InitOffeneMuendung();
     doc.SKopf.m_nStatus = 1;
+    MeldeFehlendeWaende(doc);
     std::error_code ec;
     std::filesystem::remove(datei, ec);
 

@@ -213,7 +213,7 @@ bool UebernehmeKestral(CBrantelDoc& doc, const TagReader& tag, CWaermeDBTab* pTa
         s.m_cwdWeite1Schacht.m_dW = lw1;
         s.m_cwdWeite2Schacht.m_dW = tag.GetDouble("LW2_S", 0.0);
         s.UpdateSchacht();
-        s.m_Wdw.SetBauartNr(kBauartSchacht, 4, nullptr, nullptr, &s.m_cwdRauhigkeitSchacht.m_dW, false);
+        s.m_Wdw.SetBauartNrOderLeer(kBauartSchacht, 4, nullptr, nullptr, &s.m_cwdRauhigkeitSchacht.m_dW, false);
         s.m_cwdWandSchacht.m_dW = kSchachtWand_m;
     }
     s.m_Zeta.AddWiderstand(bUeberdruck ? kTypAbzweig : kTypBogen90, 87.0, 1, kMaskeAlle, 1, "");

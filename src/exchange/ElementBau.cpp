@@ -1,7 +1,10 @@
 #include "exchange/ElementBau.h"
 
+#include "document/CBrantelDoc.h"
 #include "elements/sections/CRohr.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "platform/Interfaces.h"
+#include "platform/ProgramState.h"
 
 void PruefeElement(CISCBase& element, std::string& fehler)
 {
@@ -21,7 +24,7 @@ void SetzeSchichtWand(CRohr& rohr, int nBauart, bool bVorschlaege)
                             &rohr.m_cwdRauhigkeitSchacht})
             w->m_nStatus = WS_VORSCHLAG;
     }
-    rohr.m_Wdw.SetBauartNr(nBauart, 0, &rohr.m_cwdRauhigkeit.m_dW, &rohr.m_cwdRauhigkeitAussen.m_dW,
+    rohr.m_Wdw.SetBauartNrOderLeer(nBauart, 0, &rohr.m_cwdRauhigkeit.m_dW, &rohr.m_cwdRauhigkeitAussen.m_dW,
                            &rohr.m_cwdRauhigkeitSchacht.m_dW, false);
     rohr.m_cwsSchichten.m_sW = 1;
     rohr.m_cwsWandArt.m_sW = CRohr::WANDART_SCHICHTEN;
@@ -32,4 +35,13 @@ void SetzeRund(CRohr& rohr, double d)
 {
     rohr.SetQuerschnitt(d, d, 0.0, QUERSCHNITT_RUND, rohr.m_cwdDhSchacht.m_dW, rohr.m_cwdWeite1Schacht.m_dW,
                         rohr.m_cwdWeite2Schacht.m_dW, rohr.m_cwsQFormSchacht.m_sW);
+}
+
+void MeldeFehlendeWaende(CBrantelDoc& doc)
+{
+    std::string text;
+    int fehler = 0;
+    for (auto& v : doc.VerbListe) v->CheckWandAufbau(text, nullptr, fehler);
+    for (auto& s : doc.SchornListe) s->CheckWandAufbau(text, nullptr, fehler);
+    if (fehler) brn::Messages().Show(text, brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
 }

@@ -349,6 +349,47 @@ bool CWdw::SetBauartNr(int nSysNr, int nSchicht, double* pRauhigkeit, double* pR
     return LadeBauart(nSchicht, b, pRauhigkeit, pRauhigkeitSenkrecht, pRauhigkeitSchacht, bSystemSchichten) == 0;
 }
 
+bool CWdw::SetBauartNameOderLeer(const std::string& strName, int nSchicht, double* pRauhigkeit,
+                                 double* pRauhigkeitSenkrecht, double* pRauhigkeitSchacht, bool bSystemSchichten)
+{
+    if (SetBauartName(strName, nSchicht, pRauhigkeit, pRauhigkeitSenkrecht, pRauhigkeitSchacht, bSystemSchichten))
+        return true;
+    LeereSchicht(nSchicht, 0, strName);
+    return false;
+}
+
+bool CWdw::SetBauartNrOderLeer(int nSysNr, int nSchicht, double* pRauhigkeit, double* pRauhigkeitSenkrecht,
+                               double* pRauhigkeitSchacht, bool bSystemSchichten)
+{
+    if (SetBauartNr(nSysNr, nSchicht, pRauhigkeit, pRauhigkeitSenkrecht, pRauhigkeitSchacht, bSystemSchichten))
+        return true;
+    LeereSchicht(nSchicht, nSysNr, {});
+    return false;
+}
+
+void CWdw::LeereSchicht(int nSchicht, int nSysNr, const std::string& strName)
+{
+    if (nSchicht < 0 || nSchicht >= ANZ_SCHICHTEN) return;
+    SCHICHT leer;
+    leer.m_bAktiv = m_aSchicht[nSchicht].m_bAktiv;
+    leer.m_nSysNr = nSysNr;
+    leer.m_cwstrName.m_cs = strName;
+    m_aSchicht[nSchicht] = leer;
+}
+
+std::string CWdw::FehlendeBauart(int nSchicht) const
+{
+    if (nSchicht < 0 || nSchicht >= ANZ_SCHICHTEN) return {};
+    const SCHICHT& s = m_aSchicht[nSchicht];
+    // A layer with values of its own is a wall, whatever became of its type in the table.
+    if (s.m_bGesamtBauart || s.m_cwdDicke.m_dW > 0.0) return {};
+    BauartZeile b;
+    if (s.m_nSysNr > 0) return Katalog().FindBauartNr(s.m_nSysNr, b) ? std::string() : std::to_string(s.m_nSysNr);
+    if (!s.m_cwstrName.m_cs.empty() && !Katalog().FindBauartName(s.m_cwstrName.m_cs, b))
+        return "\"" + s.m_cwstrName.m_cs + "\"";
+    return {};
+}
+
 int CWdw::LadeBauart(int nSchicht, const BauartZeile& b, double* pRauhigkeit, double* pRauhigkeitSenkrecht,
                      double* pRauhigkeitSchacht, bool bSystemSchichten)
 {

@@ -41,6 +41,16 @@ public:
                        double* pRauhigkeitSchacht, bool bSystemSchichten);
     bool SetBauartNr(int nSysNr, int nSchicht, double* pRauhigkeit, double* pRauhigkeitSenkrecht,
                      double* pRauhigkeitSchacht, bool bSystemSchichten);
+    // As SetBauartName and SetBauartNr, for a type named from outside (an import): a type the table
+    // lacks empties the layer and leaves the name or number in it, so that no wall from before stands
+    // in for it and FehlendeBauart names it.
+    bool SetBauartNameOderLeer(const std::string& strName, int nSchicht, double* pRauhigkeit,
+                               double* pRauhigkeitSenkrecht, double* pRauhigkeitSchacht, bool bSystemSchichten);
+    bool SetBauartNrOderLeer(int nSysNr, int nSchicht, double* pRauhigkeit, double* pRauhigkeitSenkrecht,
+                             double* pRauhigkeitSchacht, bool bSystemSchichten);
+    // The construction type (number, or name in quotes) that layer nSchicht names but the table does
+    // not hold while the layer has nothing of its own (no thickness); empty when there is none.
+    std::string FehlendeBauart(int nSchicht) const;
     // The layer set of a construction type from its columns S1/W1 to S5/W5.
     void LadeBauartSchichten(const BauartZeile& bauart);
 
@@ -99,4 +109,6 @@ private:
     // The catalogue layers of a whole-construction layer appended to the working layers.
     void ExpandiereBauart(SCHICHT& schicht, double dh);
     double SummeDicken() const;
+    // The layer without values, keeping its active flag, with the type's number or name.
+    void LeereSchicht(int nSchicht, int nSysNr, const std::string& strName);
 };

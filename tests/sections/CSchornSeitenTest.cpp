@@ -51,6 +51,8 @@ protected:
             s->m_cwdWeite1.m_dW = 0.2;
             s->m_cwdA.m_dW = pi * 0.2 * 0.2 / 4.0;
             s->m_cwstrBauart.m_cs = "Typ A";
+            s->m_cwdWdw.m_dW = 0.43;  // a wall resistance of its own
+            s->m_cwdWdw.m_nStatus = WS_EINGABE;
             s->m_pZweig = i == 0 ? static_cast<CModul*>(&verb) : doc.SchornListe.back().get();
             doc.SchornListe.push_back(std::move(s));
         }

@@ -43,7 +43,9 @@ protected:
         v.m_cwdWeite1.m_dW = 0.15;
         v.m_cwdWeite2.m_dW = 0.15;
         v.m_cwdA.m_dW = 0.25 * 3.141592654 * 0.15 * 0.15;
+        // A steel pipe: the layer says what the wall's resistance is.
         v.m_Wdw.m_aSchicht[0].m_cwdDicke.m_dW = 0.001;
+        v.m_Wdw.m_aSchicht[0].m_cwdLambda.m_dW = 50.0;
     }
 };
 

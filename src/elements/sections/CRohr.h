@@ -255,6 +255,10 @@ public:
     // The clear gap between inner pipe and shaft on one side.
     double CalcSpaltweite() const;
     void CheckInnenrohr(std::string* pMeldung, std::vector<int>* pFokusIds, int* pFehler) const;
+    // The wall's construction types that the table lacks (the wall, and the shaft wall of a section
+    // in a shaft), and a layer wall with neither layers nor a resistance of its own: the calculation
+    // would go on with a resistance nobody set. Appends the texts and sets fehler.
+    void CheckWandAufbau(std::string& meldung, std::vector<int>* pFehlerIds, int& fehler);
     void SetLuftschicht();
     bool SetWandNichtHinterlueftet();
     void CreateVerbLuft(CAufBauE* pAufbau);

@@ -16,6 +16,9 @@ namespace {
 
 constexpr double kPi = 3.141592654;
 constexpr int IDS_INNENROHR_PASST_NICHT = 144;
+constexpr int IDS_BAUART_FEHLT = 64110;
+constexpr int IDS_BAUART_SCHACHT_FEHLT = 64111;
+constexpr int IDS_WAND_OHNE_AUFBAU = 64112;
 constexpr int kMaterialLuft = 40;  // material number of air unless INI "Material"/"Luft" says otherwise
 
 // Construction classes of the default construction types.
@@ -88,6 +91,26 @@ double CRohr::CalcSpaltweite() const
         return 0.0;
     }
     return (c - 2.0 * m_cwdWandInnenrohr.m_dW) * 0.5;
+}
+
+void CRohr::CheckWandAufbau(std::string& meldung, std::vector<int>* pFehlerIds, int& fehler)
+{
+    const auto melde = [&](const std::string& text) {
+        const int nFeld = m_cwdWdw.m_nID;
+        MeldeEingabeFehler(nFeld, text);
+        meldung += text + "\r\n";
+        fehler = 1;
+        if (pFehlerIds) pFehlerIds->push_back(nFeld);
+    };
+    const std::string element = GetText();
+    const std::string wand = m_Wdw.FehlendeBauart(0);
+    if (!wand.empty()) melde(brn::FormatString(IDS_BAUART_FEHLT, element.c_str(), wand.c_str()));
+    if (m_nArt != ART_OHNE_SCHACHT)
+        if (const std::string schacht = m_Wdw.FehlendeBauart(CWdw::ANZ_SCHICHTEN - 1); !schacht.empty())
+            melde(brn::FormatString(IDS_BAUART_SCHACHT_FEHLT, element.c_str(), schacht.c_str()));
+    if (wand.empty() && m_cwsWandArt.m_sW == WANDART_SCHICHTEN && m_cwdWdw.m_nStatus == WS_NICHT_GESETZT &&
+        !m_Wdw.BeschreibtWand())
+        melde(brn::FormatString(IDS_WAND_OHNE_AUFBAU, element.c_str()));
 }
 
 void CRohr::CheckInnenrohr(std::string* pMeldung, std::vector<int>* pFokusIds, int* pFehler) const

@@ -163,8 +163,8 @@ void CRohr::LeseUebergabeQuerschnitt(const std::filesystem::path& datei, const c
     if (bauart.empty()) bauart = GetDefBauArt(kKlasseUeberdruck, false);
     m_cwdWangendicke.m_nStatus = m_cwdRauhigkeit.m_nStatus = m_cwdRauhigkeitAussen.m_nStatus =
         m_cwdRauhigkeitSchacht.m_nStatus = WS_VORSCHLAG;
-    m_Wdw.SetBauartName(bauart, 0, &m_cwdRauhigkeit.m_dW, &m_cwdRauhigkeitAussen.m_dW, &m_cwdRauhigkeitSchacht.m_dW,
-                        false);
+    m_Wdw.SetBauartNameOderLeer(bauart, 0, &m_cwdRauhigkeit.m_dW, &m_cwdRauhigkeitAussen.m_dW,
+                                &m_cwdRauhigkeitSchacht.m_dW, false);
     m_cwsWandArt.m_sW = WANDART_SCHICHTEN;
     m_cwdWdw.m_nStatus = WS_NICHT_GESETZT;
 }
@@ -198,11 +198,13 @@ void CRohr::ImportSchorn(const CRohr& g)
     const int nSys = GetUrevoSystem(g.m_nSystemKlasse, &bDaemmung);
     m_cwsSchichten.m_sW = 1;
     m_cwsWandArt.m_sW = WANDART_SCHICHTEN;
-    m_Wdw.SetBauartNr(nSys, 0, &m_cwdRauhigkeit.m_dW, &m_cwdRauhigkeitAussen.m_dW, &m_cwdRauhigkeitSchacht.m_dW,
-                      false);
+    m_Wdw.SetBauartNrOderLeer(nSys, 0, &m_cwdRauhigkeit.m_dW, &m_cwdRauhigkeitAussen.m_dW,
+                              &m_cwdRauhigkeitSchacht.m_dW, false);
+    // The resistance comes from the layers, and is unset while they are missing.
+    m_cwdWdw.m_nStatus = WS_NICHT_GESETZT;
     if (m_nArt != ART_OHNE_SCHACHT) {
         const int nSysSchacht = brn::AppIni().GetInt(kUrevo, "Sys19", 16);
-        m_Wdw.SetBauartNr(nSysSchacht, 4, nullptr, nullptr, &m_cwdRauhigkeitSchacht.m_dW, false);
+        m_Wdw.SetBauartNrOderLeer(nSysSchacht, 4, nullptr, nullptr, &m_cwdRauhigkeitSchacht.m_dW, false);
         if (bDaemmung) m_Wdw.SetSchichtWert(1, brn::AppIni().GetInt(kUrevo, "Sys20", 36), kDaemmDicke_m);
     }
 

@@ -494,6 +494,7 @@ int CSchorn::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
     CheckZonen(true, meldung, pFehlerIds, fehler);
 
     meldung += m_cwdRauhigkeit.CheckWert(pFehlerIds, &fehler);
+    CheckWandAufbau(meldung, pFehlerIds, fehler);
     teil(m_Zeta);
     if (m_nArt == ART_LAS) teil(m_ZetaSchacht);
     if (HatAbluftVentilSeite()) teil(m_AbluftVentil);

@@ -577,6 +577,7 @@ int CVerb::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
         const int f = m_Wdw.CheckWerte(&m, pFehlerIds);
         teil(f, m);
     }
+    CheckWandAufbau(meldung, pFehlerIds, fehler);
     {
         std::string m;
         const int f = m_Zeta.CheckWerte(&m, pFehlerIds);
