@@ -127,7 +127,9 @@ bool CMyComboBox::BindWert(CWerte* pWert, QWidget* pDialog, int nModus, bool bMi
         m_nTwinId = NaechsteTwinId();
         auto* twin = new CParsedEdit(parentWidget());
         SetControlId(twin, m_nTwinId);
-        const EditStil stil = bEigenerStil ? GetEditStyle() : EditStil{true, true, true};
+        // A twin that F6 offers for free entry must take typing; otherwise it only shows a name.
+        const bool bFrei = (nTasten & WT_EINGABE) != 0;
+        const EditStil stil = bEigenerStil ? GetEditStyle() : EditStil{!bFrei, true, true};
         twin->setReadOnly(stil.bNurLesen);
         twin->setFocusPolicy(stil.bTabStop ? Qt::StrongFocus : Qt::ClickFocus);
         twin->setFrame(stil.bRahmen || !bEigenerStil);
