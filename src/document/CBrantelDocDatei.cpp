@@ -252,7 +252,13 @@ void CBrantelDoc::LadeTeile(brn::CArchive& ar, LadeInfo& info)
     Projekt.Serialize(ar);
     Bemerkung.Serialize(ar);
     AufRaum.Serialize(ar);
-    for (auto& w : WaermeListe) w->Serialize(ar);
+    // A file may hold a draught that is not the overpressure its page shows (written before the
+    // take-overs kept the two together): the page's value holds, and a result calculated with the
+    // other one no longer belongs to the input.
+    for (auto& w : WaermeListe) {
+        w->Serialize(ar);
+        if (w->GleicheDruckAb()) ErgebnisGueltig = 0;
+    }
     for (auto& s : VerbListe) s->Serialize(ar);
     for (auto& s : SchornListe) s->Serialize(ar);
     if (v >= kVersionRaeumeMF)

@@ -153,6 +153,28 @@ TEST_F(BeispielAnlagen, EverySampleCalculatesAsRecorded)
     }
 }
 
+// The positive-pressure samples hold the overpressure their heat-generator page shows, 60 Pa, and
+// calculate with it: P_W = −60 Pa, the draught the hand working takes (P_ZE −54.6711 Pa of
+// Gas-Brennwert-Ueberdruck.rechnung.md, P_ZE −57.6711 Pa of the air-flue sample, which has no supply air).
+TEST_F(BeispielAnlagen, PositivePressureSamplesCalculateWithTheOverpressureTheirPageShows)
+{
+    const struct {
+        const char* datei;
+        double Pze;
+    } faelle[] = {{"Gas-Brennwert-Ueberdruck.bn1", -54.6711}, {"Luft-Abgas-konzentrisch.bn1", -57.6711}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        CBrantelDoc doc;
+        OeffneUndRechne(doc, f.datei);
+        const CWaerme& w = *doc.WaermeListe.at(0);
+        EXPECT_EQ(w.PwuFlag, 1);  // the page shows the overpressure
+        EXPECT_DOUBLE_EQ(w.Pwu.m_dW, 60.0);
+        EXPECT_DOUBLE_EQ(w.Pw.m_dW, -60.0);
+        ASSERT_FALSE(doc.SKopf.aErgebnisse.empty());
+        EXPECT_NEAR(doc.SKopf.aErgebnisse.front()->Pze, f.Pze, 0.01);
+    }
+}
+
 // The tolerances are tight enough to notice a wrong coefficient: with the fuels' f_c0 of the specific
 // heat c_p = (1011 + 0.05 t + 0.0003 t² + (f_c0 + f_c1 t + f_c2 t²) σ(CO2)) / (1 + f_w σ(CO2)) raised
 // by 1 (natural gas 24.6 → 25.6, split logs 15.4 → 16.4), c_p grows by about 9 J/(kg K) or 0.8 %,

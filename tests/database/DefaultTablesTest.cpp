@@ -165,10 +165,14 @@ TEST(DefaultTables, HeatGeneratorsOfEveryFuelGroupWithConsistentMassFlows)
             EXPECT_NEAR(w.m_M_TL.GetDouble(),
                         (z.FM1 / w.m_CO2_TL.GetDouble() + z.FM2) * w.m_QF_TL.GetDouble() / 1000.0, 1e-5);
         }
-        // Condensing appliances push their flue gas: a positive pressure and no draught needed.
+        // Condensing appliances push their flue gas: a positive pressure and no draught needed. Draught
+        // and overpressure are one quantity, P_W = −P_WU, in both loads: the page shows the one, the
+        // calculation uses the other.
         if (w.m_PWUFLAG.GetInt() != 0) {
             EXPECT_GT(w.m_PWU.GetDouble(), 0.0);
         }
+        EXPECT_EQ(w.m_PW.GetDouble(), -w.m_PWU.GetDouble());
+        if (w.m_TLFLAG.GetInt() != 0) EXPECT_EQ(w.m_PW_TL.GetDouble(), -w.m_PWU_TL.GetDouble());
         EXPECT_LT(w.m_BETA.GetDouble(), 1.0);  // combustion air is part of the flue gas
     }
     for (int nr : {0, 6, 11, 13}) EXPECT_GE(jeBrennstoff[nr], 2) << "fuel " << nr;
