@@ -66,8 +66,8 @@ inline void Rund(CRohr& r, double L, double H)
     r.m_cwdH.m_dW = H;
 }
 
-// Builds the system into a new document; the elements carry the status their pages' checks give.
-inline void Baue(CBrantelDoc& doc)
+// The layout "Überdruck, feucht, im Schacht hinterlüftet" as its page leaves it, the elements built.
+inline void BaueAufbau(CBrantelDoc& doc)
 {
     CAufBauE& A = doc.Aufbau;
     A.AnzWrz.m_sW = 0;
@@ -78,10 +78,12 @@ inline void Baue(CBrantelDoc& doc)
     A.AltAusfuehrung.m_sW = 0;
     A.LeiteAnordnungAb();
     A.SetGrunddatenVorgaben();
-    A.Grunddaten.m_cwdGeoHoehe.m_dW = kGeoHoehe;
-    A.Grunddaten.m_cwdGeoHoehe.m_nStatus = WS_EINGABE;
     doc.CreateAufbau();
+}
 
+// The boiler looked up in the shipped table by maker, type, fuel and output.
+inline void BaueWaerme(CBrantelDoc& doc)
+{
     CWaerme& w = *doc.WaermeListe.front();
     w.Hersteller.m_cs = kHersteller;
     w.Typ.m_cs = kTyp;
@@ -89,7 +91,14 @@ inline void Baue(CBrantelDoc& doc)
     w.Brennstoff.m_sW = static_cast<short>(BrennstoffZeile(kErdgasGeblaese));
     w.Qn.m_dW = kQn_kW;
     w.FindWaermeDB();
+}
 
+// The connecting piece, the liner in its shaft and the boiler room; every element with the status its
+// page's check gives.
+inline void BaueAbgasanlage(CBrantelDoc& doc)
+{
+    CAufBauE& A = doc.Aufbau;
+    CWaerme& w = *doc.WaermeListe.front();
     CRohr& v = *doc.VerbListe.front();
     Bauart(v, kKunststoff, 0);
     Rund(v, kLVerb, kHVerb);
@@ -127,6 +136,16 @@ inline void Baue(CBrantelDoc& doc)
     status(s);
     v.m_Zeta.m_nStatus = CISCBase::STATUS_GUELTIG;
     s.m_Zeta.m_nStatus = CISCBase::STATUS_GUELTIG;
+}
+
+// Builds the whole system into a new document at the site's height kGeoHoehe.
+inline void Baue(CBrantelDoc& doc)
+{
+    BaueAufbau(doc);
+    doc.Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW = kGeoHoehe;
+    doc.Aufbau.Grunddaten.m_cwdGeoHoehe.m_nStatus = WS_EINGABE;
+    BaueWaerme(doc);
+    BaueAbgasanlage(doc);
 }
 
 }  // namespace kondensa
