@@ -15,6 +15,7 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
@@ -138,6 +139,7 @@ namespace {
 
 constexpr int kIdBrennstoff = 123;   // fuel of the heat-generator page
 constexpr int kIdDruck = 113;        // its draught row, "Überdruck" for a positive-pressure appliance
+constexpr int kIdDruckText = 1046;   // the row's label
 
 // The page of the master's current element of the given kind.
 template <class Seite>
@@ -281,6 +283,43 @@ TEST_F(PlanerWege, TheFirstModernProjectCalculatesWithTheOverpressureThePageShow
         EXPECT_DOUBLE_EQ(r->m_cwdWangendicke.m_dW, 0.002);
         EXPECT_NEAR(r->m_cwdDha.m_dW, 0.084, 1e-12);
     }
+}
+
+// The sample Gas-Brennwert-Ueberdruck opened in the program: its heat-generator page shows
+// "&Überdruck" 60 Pa, and the run calculates with that, P_W = −60 Pa: P_ZE −54.6711 Pa of the sample's
+// hand working (Gas-Brennwert-Ueberdruck.rechnung.md), "erfüllt".
+TEST_F(PlanerWege, TheOverpressureSampleShowsTheOverpressureItCalculatesWith)
+{
+    brn::ProgramState().m_decimal = ".";
+    const fs::path datei = m_tmp.Path() / "Gas-Brennwert-Ueberdruck.bn1";
+    fs::copy_file(fs::path(BRN_EXAMPLES) / datei.filename(), datei);
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
+    ASSERT_NE(pDoc, nullptr);
+    CDokumentFenster* f = Rahmen().FensterVon(pDoc);
+    ASSERT_NE(f, nullptr);
+    CBrantelView& v = *f->View();
+    Befehl(brn::ID_WAERMEERZEUGER);
+    Verarbeite();
+    ASSERT_TRUE(v.m_pMaster && v.m_pMaster->isVisible());
+    auto* seite = SeiteVon<CDlgWaerme>(*v.m_pMaster);
+    ASSERT_NE(seite, nullptr);
+    auto* druck = qobject_cast<QLineEdit*>(seite->GetDlgItem(kIdDruck));
+    auto* beschriftung = qobject_cast<QLabel*>(seite->GetDlgItem(kIdDruckText));
+    ASSERT_TRUE(druck && beschriftung);
+    EXPECT_EQ(beschriftung->text(), QString::fromUtf8("&Überdruck"));
+    EXPECT_EQ(druck->text().toDouble(), 60.0) << druck->text().toStdString();
+
+    m_meldungen.m_entries.clear();
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    for (const auto& e : m_meldungen.m_entries) ADD_FAILURE() << "run: " << e.text;
+    ASSERT_EQ(pDoc->ErgebnisGueltig, 1);
+    EXPECT_DOUBLE_EQ(pDoc->WaermeListe.front()->Pw.m_dW, -60.0);
+    ASSERT_FALSE(pDoc->SKopf.aErgebnisse.empty());
+    EXPECT_NEAR(pDoc->SKopf.aErgebnisse.front()->Pze, -54.6711, 0.01);
+    f->AktualisiereAnsichten();
+    EXPECT_FALSE(f->FunkView()->toPlainText().contains(QString::fromUtf8("nicht erfüllt")));
+    EXPECT_TRUE(f->FunkView()->toPlainText().contains(QString::fromUtf8("erfüllt")));
 }
 
 // ---------------------------------------------------------------- a failed calculation after an edit
