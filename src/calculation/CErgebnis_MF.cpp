@@ -274,6 +274,8 @@ int CErgebnis_MF::IsErfuellt(int nCode, const CAufBauE& aufbau) const
     case kMaxUnterdruckVolllast: return jede({kUnterdruckVolllast}, maxUnterdruck);
     case kMaxUnterdruckTeillast: return jede({kUnterdruckTeillast}, maxUnterdruck);
     case kDVGW: return DVGWAktiv != 0 && !(DVGWGrenze - DVGWDruck >= 0.0) ? 0 : 1;
+    // Without a chosen fan there is nothing to judge: the proof says what the fan must deliver.
+    case kSauger: return Sauger.Aktiv != 0 && Sauger.Gewaehlt != 0 && !Sauger.Reicht() ? 0 : 1;
     default: return 1;
     }
 }
@@ -301,7 +303,7 @@ int CErgebnis_MF::IsErfuelltAlle(int nCode, const CAufBauE& aufbau) const
     });
     if (!ok) return 0;
     if (DVGWAktiv != 0 && !(DVGWGrenze - DVGWDruck >= 0.0)) return 0;
-    return 1;
+    return IsErfuellt(kSauger, aufbau);
 }
 
 int CErgebnis_MF::IsNachweisErfuellt(const CAufBauE& aufbau) const

@@ -44,6 +44,7 @@ public:
         kMaxUnterdruckVolllast = 16,
         kMaxUnterdruckTeillast = 17,
         kDVGW = 18,
+        kSauger = 19,  // the chosen fan delivers what the run counted on
     };
 
     // Section entries beyond one per occupancy.
@@ -72,6 +73,20 @@ public:
         double Druck = 0.0;   // operating pressure, Pa
         double Grenze = 0.0;  // INI "Global"/"DVGWPmax", Pa
         int Belegung = 0, Position = 0;
+    };
+
+    // The fan the run counted on (an exhaust-air system, the fan measure): what it must deliver at
+    // its operating point and what the chosen fan delivers there, the values of the fan page.
+    struct SaugerWerte {
+        int Aktiv = 0;                   // the run counted on a fan
+        int Gewaehlt = 0;                // a fan with a curve is chosen
+        double Bedarf = 0.0;             // pressure the system needs of it, Pa
+        double Foerderdruck = 0.0;       // what the chosen fan delivers at the operating volume flow, Pa
+        double Volumen = 0.0;            // operating volume flow, m³/h
+        double VolMax = 0.0;             // the chosen fan's largest volume flow, m³/h
+        std::string Typ;                 // the chosen fan
+        bool Reicht() const { return Foerderdruck >= Bedarf && Volumen <= VolMax; }
+        bool operator==(const SaugerWerte&) const = default;
     };
 
     // One heat generator in one operating state.
@@ -166,6 +181,7 @@ public:
     double DVGWGrenze = 0.0;                 // its limit, Pa
     int DVGWBelegung = 0, DVGWPosition = 0;  // that heat generator
     int DVGWAktiv = 0;                       // the DVGW values were determined
+    SaugerWerte Sauger;                      // the fan check; not stored, the document renews it
     int QForm = 0;                           // 0 round, 1 square, 2 rectangular, 3 oval; not stored
     double Durchmesser = 0.0;                // diameter or side of the square, m; not stored
     double SeiteA = 0.0, SeiteB = 0.0;       // sides or axes, m; not stored

@@ -38,9 +38,15 @@ constexpr int IDS_UEBERDRUCK_VL = 10943, IDS_UEBERDRUCK_TL = 10944;
 constexpr int IDS_DVGW_BLOCK = 10947, IDS_FEUERSTAETTE = 10216;
 constexpr int IDS_FEUERSTAETTE_NR = 10912, IDS_KEINE_LOESUNG = 10914;
 constexpr int IDS_BELEGUNG = 10503;
+constexpr int IDS_RAUCHSAUGER = 10544, IDS_ABGASMENGE = 10545, IDS_ABGASMENGE_MAX = 10547, IDS_BENOETIGT = 10548;
+constexpr int IDS_SAUGER_BLOCK = 19880, IDS_SAUGER_PRS_PRSE = 19881, IDS_SAUGER_VMAX_V = 19882;
+constexpr int IDS_SAUGER_FOERDERDRUCK = 19883, IDS_SAUGER_KEINER = 19885;
+constexpr int IDS_SAUGER_PRS = 19886, IDS_SAUGER_VMAX = 19887, IDS_SAUGER_PRSE = 19888, IDS_SAUGER_V = 19889;
 
 // A heat generator without a solution; not a string-table text.
 constexpr const char* kZeileOhneLoesung = "<tr><td>%s</td><td colspan=\"2\" class=\"NOKINFO\">%s</td></tr>";
+// A statement across the value columns, neither met nor failed.
+constexpr const char* kZeileHinweis = "<tr><td>%s</td><td colspan=\"2\">%s</td></tr>";
 constexpr const char* kTabelleEnde = "</table>";
 
 // Shown as rounded: pressures and mass flows to 1/100, temperatures to 1/10, velocities to 1/1000.
@@ -265,7 +271,7 @@ std::pair<bool, bool> CSKopfFunktionsnachweis::UrteileMF(const CSKopf& kopf, con
     const CErgebnis_MF* mf = kopf.pErgebnisMF.get();
     if (!mf) return {true, true};
     bool bDruck = true;
-    for (int code : {0, 1, 2, 3, 4, 16, 17, 18}) bDruck = bDruck && mf->IsErfuellt(code, aufbau) != 0;
+    for (int code : {0, 1, 2, 3, 4, 16, 17, 18, 19}) bDruck = bDruck && mf->IsErfuellt(code, aufbau) != 0;
     return {bDruck, mf->IsErfuellt(CErgebnis_MF::kTemperatur, aufbau) != 0};
 }
 
@@ -307,9 +313,34 @@ void CSKopfFunktionsnachweis::WriteFunktionsnachweisMF(std::string& text)
             const double d = mf->DVGWGrenze - mf->DVGWDruck;
             text += HtmlZeile(label, IDS_DVGW, R(d), Klasse(d >= 0.0), " Pa");
         }
+        WriteSaugerMF(text);
         WriteTemperaturMF(text);
     }
     text += kTabelleEnde;
+}
+
+void CSKopfFunktionsnachweis::WriteSaugerMF(std::string& text)
+{
+    const CErgebnis_MF::SaugerWerte& f = m_kopf.pErgebnisMF->Sauger;
+    if (f.Aktiv == 0) return;
+    text += brn::FormatString(IDS_ZEILE_KOPF, brn::LoadString(IDS_SAUGER_BLOCK).c_str());
+    const std::string name = brn::LoadString(IDS_RAUCHSAUGER);
+    if (f.Gewaehlt == 0) {
+        // The run counted on a fan that is not chosen yet: the proof holds with one that delivers this.
+        const std::string bedingung = brn::FormatString(IDS_SAUGER_KEINER, WertText(R(f.Bedarf), m_umgebung.cTrenner).c_str(),
+                                                        WertText(R(f.Volumen), m_umgebung.cTrenner).c_str());
+        text += brn::Format(kZeileHinweis, name.c_str(), bedingung.c_str());
+    } else {
+        const double dDruck = f.Foerderdruck - f.Bedarf;
+        const double dVolumen = f.VolMax - f.Volumen;
+        text += HtmlZeile(f.Typ.empty() ? name : name + " " + f.Typ, IDS_SAUGER_PRS_PRSE, R(dDruck),
+                          Klasse(dDruck >= 0.0), " Pa");
+        text += HtmlZeile("", IDS_SAUGER_VMAX_V, R(dVolumen), Klasse(dVolumen >= 0.0), " m³/h");
+        text += HtmlZeileId(IDS_SAUGER_FOERDERDRUCK, IDS_SAUGER_PRS, R(f.Foerderdruck), kKlasseStd, " Pa");
+        text += HtmlZeileId(IDS_ABGASMENGE_MAX, IDS_SAUGER_VMAX, R(f.VolMax), kKlasseStd, " m³/h");
+    }
+    text += HtmlZeileId(IDS_BENOETIGT, IDS_SAUGER_PRSE, R(f.Bedarf), kKlasseStd, " Pa");
+    text += HtmlZeileId(IDS_ABGASMENGE, IDS_SAUGER_V, R(f.Volumen), kKlasseStd, " m³/h");
 }
 
 void CSKopfFunktionsnachweis::WriteBlockMF(int nUeberschrift, int nZustand, int nSpalte, ZeilenArt art,

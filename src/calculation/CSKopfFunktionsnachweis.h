@@ -64,6 +64,8 @@ private:
                       bool bEinzeln, std::string& text);
     void WriteFeuerstaetteMF(int b, int p, int nZustand, ZeilenArt art, std::string& text);
     void WriteTemperaturMF(std::string& text);
+    // The fan the run counted on: what it must deliver against what the chosen one delivers.
+    void WriteSaugerMF(std::string& text);
     // The summary table with the two verdicts.
     void WriteUebersicht(bool bDruck, bool bTemperatur, std::string& text) const;
 

@@ -142,6 +142,15 @@ public:
     // (the page keeps nFlag as its throttle-valve option). Single occupancy without a full-load
     // result runs the core step first.
     void SetSaugerBetriebswerte(int nFlag);
+    // The same into another fan (a copy the document judges without touching its own).
+    void SetSaugerBetriebswerte(CSauger& sauger, int nFlag);
+    // Multiple occupancy: what the fan the run counted on must deliver, and what the chosen fan
+    // delivers there, as its page shows them, into the result record, which judges them. After a
+    // run, a load and the fan page.
+    void PruefeSaugerMF();
+    // The air-flue notice before a run: how the combustion air of a room-sealed system is
+    // calculated, by the sections' ring-gap flags of the input check.
+    std::string LasHinweisText() const;
 
     // Index of the first element of the array with that position and occupancy number and input
     // status 1; -1 when there is none.

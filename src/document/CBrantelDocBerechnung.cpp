@@ -50,6 +50,10 @@ constexpr int kMeldungQuerschnitte = 10375;
 constexpr int kMeldungKeineLoesungMF = 10876;
 constexpr int kTitelLas = 10884;
 constexpr int kTextLas = 10885;
+constexpr int kTextLasRingspalt = 19870;       // the ring gap is calculated
+constexpr int kTextLasOhneRingspalt = 19871;   // not: the setting "RingSpalt" switches it off
+constexpr int kTextLasRingspaltWand = 19872;   // not: every wall resists more than the limit
+constexpr int kTextLasRingspaltTeils = 19873;  // in some sections only
 
 constexpr double kSEOffen = 1.5;        // S_E of a system that takes room air or runs with draught
 constexpr double kSEGeschlossen = 1.2;  // S_E of a room-sealed system with fans throughout
@@ -383,9 +387,9 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
 
     if (Aufbau.Zuluft.m_sW != 0 && !ps.m_anfrage && brn::AppIni().GetInt("GLOBAL", "LASInfo", 0) == 0) {
         if (LasHinweisDialog) {
-            LasHinweisDialog(brn::LoadString(kTitelLas), brn::LoadString(kTextLas));
+            LasHinweisDialog(brn::LoadString(kTitelLas), LasHinweisText());
         } else {
-            const std::string text = brn::LoadString(kTitelLas) + "\n" + brn::LoadString(kTextLas);
+            const std::string text = brn::LoadString(kTitelLas) + "\n" + LasHinweisText();
             brn::Messages().Show(text, brn::MB_OK, brn::MB_ICONINFORMATION, brn::IDOK);
         }
     }
@@ -528,6 +532,9 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeSauger(const CSauger& bearbeite
                 if (!CalcLastfaelleEF(lauf)) ErgebnisGueltig = 0;
                 SaugerUebernommen = false;
             }
+        } else {
+            // Another fan, or the same at another point: the proof judges the one now chosen.
+            PruefeSaugerMF();
         }
     } else if (Sauger.m_nStatus == 0) {
         Sauger.bDeaktiviert = 1;
@@ -592,10 +599,12 @@ constexpr int kEinsatzKaminFest = 9, kEinsatzKamin = 4, kEinsatzFest = 1, kEinsa
 
 }  // namespace
 
-void CBrantelDoc::SetSaugerBetriebswerte(int nFlag)
+void CBrantelDoc::SetSaugerBetriebswerte(int nFlag) { SetSaugerBetriebswerte(Sauger, nFlag); }
+
+void CBrantelDoc::SetSaugerBetriebswerte(CSauger& s, int nFlag)
 {
     const bool bMehrfach = Mehrfachbelegung != 0;
-    double r = Sauger.bDeaktiviert == 0 && Sauger.m_nStatus == 1 ? Sauger.dDruckReserve : 0.0;
+    double r = s.bDeaktiviert == 0 && s.m_nStatus == 1 ? s.dDruckReserve : 0.0;
 
     // Multiple occupancy stores the chimney sections top first, single occupancy bottom first:
     // the reference section is the first one of the EN 13384-2 run, the top one of a EN 13384-1 run.
@@ -636,25 +645,26 @@ void CBrantelDoc::SetSaugerBetriebswerte(int nFlag)
             // section down, the draught those sections leave against each exhaust-air valve.
             double dSumme = 0.0;
             for (const auto& p : SchornListe) {
-                const CSchorn& s = *p;
-                if (const CRechnen* d = s.GetRechnenSatz(false, nFall)) dSumme += d->m_cwdPH.m_dW - d->m_cwdPE.m_dW;
-                const int nZeile = s.m_nBelegung - 1;
+                const CSchorn& abschnitt = *p;
+                if (const CRechnen* d = abschnitt.GetRechnenSatz(false, nFall))
+                    dSumme += d->m_cwdPH.m_dW - d->m_cwdPE.m_dW;
+                const int nZeile = abschnitt.m_nBelegung - 1;
                 if (nZeile >= 0 && nZeile < static_cast<int>(Aufbau.Abluft.size()) &&
                     Aufbau.Abluft[static_cast<std::size_t>(nZeile)].m_sW != 0)
-                    r = std::min(r, dSumme - std::max(s.m_AbluftVentil.GetVentilDruck(0),
-                                                      s.m_AbluftVentil.GetVentilDruck(1)));
+                    r = std::min(r, dSumme - std::max(abschnitt.m_AbluftVentil.GetVentilDruck(0),
+                                                      abschnitt.m_AbluftVentil.GetVentilDruck(1)));
             }
         }
     }
 
-    Sauger.dLuftdruck = Aufbau.Grunddaten.m_dLuftdruckAktuell;
+    s.dLuftdruck = Aufbau.Grunddaten.m_dLuftdruckAktuell;
     bool bMassenstromNeu = false;
     if (const CRechnen* d = pRef && nFall >= 0 ? pRef->GetRechnenSatz(false, nFall) : nullptr) {
-        Sauger.dTempBetrieb = d->m_cwdTo.m_dW;
-        Sauger.dMassenstrom = d->m_dMassenstrom;
+        s.dTempBetrieb = d->m_cwdTo.m_dW;
+        s.dMassenstrom = d->m_dMassenstrom;
         bMassenstromNeu = true;
-        Sauger.dGaskonstante = d->m_cwdR.m_dW;
-        if (Sauger.cwdTemperatur.m_nStatus != WS_EINGABE) Sauger.cwdTemperatur.m_dW = Sauger.dTempBetrieb;
+        s.dGaskonstante = d->m_cwdR.m_dW;
+        if (s.cwdTemperatur.m_nStatus != WS_EINGABE) s.cwdTemperatur.m_dW = s.dTempBetrieb;
     }
     if (!bMehrfach) {
         // Density and velocity of the operating case and of the throttle valve's reference case
@@ -672,17 +682,66 @@ void CBrantelDoc::SetSaugerBetriebswerte(int nFlag)
                 pWaerme->GetStoffWert(false, nF, 6, dW);
             }
         };
-        stoff(n, Sauger.dDichteBetrieb, Sauger.dGeschwBetrieb);
-        stoff(t >= 0 ? t : 0, Sauger.dDichteRef, Sauger.dGeschwRef);
+        stoff(n, s.dDichteBetrieb, s.dGeschwBetrieb);
+        stoff(t >= 0 ? t : 0, s.dDichteRef, s.dGeschwRef);
     }
 
-    Sauger.SetBetriebswerte(Aufbau.Grunddaten.m_cwdSE.m_dW, r, pWaerme && pWaerme->IsOhneGeblaese() ? 1 : 0,
-                            Mehrfachbelegung, nEinsatz, pRef ? pRef->m_cwdA.m_dW : 0.0);
+    s.SetBetriebswerte(Aufbau.Grunddaten.m_cwdSE.m_dW, r, pWaerme && pWaerme->IsOhneGeblaese() ? 1 : 0,
+                       Mehrfachbelegung, nEinsatz, pRef ? pRef->m_cwdA.m_dW : 0.0);
     // The results give single-flue values: combined flues double them again, so that clearing the
     // box later halves back to the single values.
-    if (Sauger.bZuegeZusammen != 0) {
-        Sauger.dFlaeche *= 2.0;
-        if (bMassenstromNeu) Sauger.dMassenstrom *= 2.0;
+    if (s.bZuegeZusammen != 0) {
+        s.dFlaeche *= 2.0;
+        if (bMassenstromNeu) s.dMassenstrom *= 2.0;
     }
-    Sauger.bDrosselOption = nFlag;
+    s.bDrosselOption = nFlag;
+}
+
+void CBrantelDoc::PruefeSaugerMF()
+{
+    CErgebnis_MF* mf = SKopf.pErgebnisMF.get();
+    if (!mf) return;
+    mf->Sauger = {};
+    if (Mehrfachbelegung == 0 || Sauger.bDeaktiviert != 0 || ErgebnisGueltig == 0) return;
+
+    // The operating point as the fan page works it out, on a copy: the document's fan keeps what
+    // the user last took over.
+    CSauger s;
+    s.Copy(Sauger);
+    SetSaugerBetriebswerte(s, 0);
+    if (!(s.dGaskonstante > 0.0) || !(s.dLuftdruck > 0.0) || !(s.dFlaeche > 0.0) || !s.fnBetriebspunkt()) return;
+
+    CErgebnis_MF::SaugerWerte& w = mf->Sauger;
+    w.Aktiv = 1;
+    w.Bedarf = s.cwdZugbedarf.m_dW;
+    w.Volumen = s.cwdVolumen.m_dW;
+    w.Gewaehlt = s.cwdA.m_dW != 0.0 || s.cwdB.m_dW != 0.0 || s.cwdC.m_dW != 0.0 || s.cwdD.m_dW != 0.0 ? 1 : 0;
+    if (w.Gewaehlt == 0) return;
+    // The chosen fan's curve at the operating volume flow and the flue-gas density, to 0.1 Pa as the
+    // page shows it.
+    w.Foerderdruck = fnRunden(s.CalcFoerderdruckKennlinie(), 10.0);
+    w.VolMax = s.cwdVolMax.m_dW;
+    w.Typ = s.csTyp.m_cs;
+}
+
+std::string CBrantelDoc::LasHinweisText() const
+{
+    // A separate combustion-air line is calculated with the run; the ring gap only in the sections
+    // whose ring-gap flag the input check set.
+    int nLas = 0, nGerechnet = 0;
+    const auto zaehle = [&](const auto& liste) {
+        for (const auto& r : liste)
+            if (r->GetArt() == CRohr::ART_LAS) {
+                ++nLas;
+                if (r->m_bRingspaltOk) ++nGerechnet;
+            }
+    };
+    zaehle(VerbListe);
+    zaehle(SchornListe);
+    if (!Aufbau.IsLuftUeberRingspalt() || nLas == 0) return brn::LoadString(kTextLas);
+    if (nGerechnet == nLas) return brn::LoadString(kTextLasRingspalt);
+    const std::string grenze = brn::AppIni().GetString("WDW", "GrenzWDW", "0.65");
+    if (nGerechnet > 0) return brn::FormatString(kTextLasRingspaltTeils, grenze.c_str());
+    if (brn::AppIni().GetInt("Global", "RingSpalt", 1) != 0) return brn::LoadString(kTextLasOhneRingspalt);
+    return brn::FormatString(kTextLasRingspaltWand, grenze.c_str());
 }

@@ -185,6 +185,8 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
     ps.m_eingabeGrenzen = info.nGrenzen;
     ps.m_ergebnisGueltig = ErgebnisGueltig != 0;
     ps.m_dateiVollstaendig = true;
+    // The fan check is not stored: it follows from the loaded results and fan.
+    PruefeSaugerMF();
 
     // The next calculation compares with, and can step back to, the loaded state. A result of an
     // older version is calculated again with the current one.
@@ -252,7 +254,13 @@ void CBrantelDoc::LadeTeile(brn::CArchive& ar, LadeInfo& info)
     Projekt.Serialize(ar);
     Bemerkung.Serialize(ar);
     AufRaum.Serialize(ar);
-    for (auto& w : WaermeListe) w->Serialize(ar);
+    // A file may hold a draught that is not the overpressure its page shows (written before the
+    // take-overs kept the two together): the page's value holds, and a result calculated with the
+    // other one no longer belongs to the input.
+    for (auto& w : WaermeListe) {
+        w->Serialize(ar);
+        if (w->GleicheDruckAb()) ErgebnisGueltig = 0;
+    }
     for (auto& s : VerbListe) s->Serialize(ar);
     for (auto& s : SchornListe) s->Serialize(ar);
     if (v >= kVersionRaeumeMF)

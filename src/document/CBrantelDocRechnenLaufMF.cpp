@@ -374,5 +374,6 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
     // The measures' choices last one run; the next result text makes a new object.
     OptiM.reset();
     if (bBerechnet) KennzeichnungMF();
+    PruefeSaugerMF();
     if (bSauger) folge.Add(kBefehlSaugerDialog);
 }

@@ -565,9 +565,9 @@ CDocWert CBrantelDoc::Antwort(int nId, int nParam2, const CDocWertArg& arg)
         const auto erfuellt = [&](std::initializer_list<int> codes) {
             return std::all_of(codes.begin(), codes.end(), [&](int c) { return mf->IsErfuellt(c, a) != 0; });
         };
-        if (nId == DwNachweisMF) return CDocWert::Flag(erfuellt({0, 1, 2, 3, 4, 9, 16, 17, 18}));
+        if (nId == DwNachweisMF) return CDocWert::Flag(erfuellt({0, 1, 2, 3, 4, 9, 16, 17, 18, 19}));
         const auto text = [](bool b) { return brn::LoadString(b ? 10037 : 10038); };
-        return CDocWert(brn::FormatString(10267, text(erfuellt({0, 1, 2, 3, 4, 8, 16, 17, 18})).c_str(),
+        return CDocWert(brn::FormatString(10267, text(erfuellt({0, 1, 2, 3, 4, 8, 16, 17, 18, 19})).c_str(),
                                           text(erfuellt({9})).c_str()));
     }
     case DwSaugerAktiv: return CDocWert::Flag(Sauger.bDeaktiviert == 0);

@@ -15,6 +15,7 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
@@ -28,7 +29,10 @@
 #include "app/CDokumentFenster.h"
 #include "app/CFunkView.h"
 #include "app/CMainFrame.h"
+#include "calculation/CErgebnis.h"
+#include "calculation/KondensaAnlage.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
+#include "dialogs/elements/CDlgProjekt.h"
 #include "dialogs/elements/CDlgWaerme.h"
 #include "dialogs/elements/MasterBildschirm.h"
 #include "dialogs/masterdata/CdlgWrzSuche.h"
@@ -127,6 +131,195 @@ TEST_F(PlanerWege, TheSearchOfANewGasProjectListsTheShippedAppliances)
     EXPECT_DOUBLE_EQ(w.CO2.m_dW, 6.0);
     EXPECT_DOUBLE_EQ(w.Tw.m_dW, 110.0);
     EXPECT_DOUBLE_EQ(w.Pw.m_dW, 3.0);
+}
+
+// ---------------------------------------------------------------- the first modern project
+
+namespace {
+
+constexpr int kIdBrennstoff = 123;   // fuel of the heat-generator page
+constexpr int kIdDruck = 113;        // its draught row, "Überdruck" for a positive-pressure appliance
+constexpr int kIdDruckText = 1046;   // the row's label
+
+// The page of the master's current element of the given kind.
+template <class Seite>
+Seite* SeiteVon(CBrnMasterDLG& m)
+{
+    for (CBrnDialog* s : m.Seiten())
+        if (auto* p = dynamic_cast<Seite*>(s)) return p;
+    return nullptr;
+}
+
+// "Weiter" until the master leaves the element shown: its pages are taken over.
+void WeiterBisZumNaechstenElement(CBrnMasterDLG& m)
+{
+    QTreeWidgetItem* element = m.AktElement();
+    for (int i = 0; i < 10 && m.isVisible() && m.AktElement() == element; ++i) {
+        QTest::mouseClick(m.GetDlgItem(brn::IDC_OK), Qt::LeftButton);
+        brn::test::Verarbeite(5);
+    }
+}
+
+}  // namespace
+
+// A planner's first modern system, from Ctrl+N on: the site by its postcode (Nürnberg, 309 m), the
+// layout "Überdruck, feucht, im Schacht hinterlüftet", the gas condensing boiler "Kondensa 24 K" found
+// with the heat-generator page's search in the shipped table, a plastic connecting piece with one
+// bend, a plastic liner in a masonry shaft, 10 m. The page shows the boiler's 120 Pa and the run
+// calculates with them: "erfüllt", with P_ZOe worked by hand (KondensaTest.cpp has the steps at
+// 325 m). At 309 m: p_L = 97000 exp(−9.81 · 309 / (288 · 288.15)) = 93520.79 Pa, and with the same
+// connecting piece P_ZOe = 120 − S_E P_R − s(P_G) + P_H − P_B = 114.2287 Pa at full load, 22.2516 Pa at
+// part load (25 Pa), S_E 1.2 of the positive-pressure layout kept. The layout, the sections and the
+// boiler room are set as their pages store them (KondensaAnlage.h, with the shaft's roughness from its
+// catalogue wall).
+TEST_F(PlanerWege, TheFirstModernProjectCalculatesWithTheOverpressureThePageShows)
+{
+    brn::ProgramState().m_decimal = ".";
+    QTest::keyClick(&Rahmen(), Qt::Key_N, Qt::ControlModifier);
+    Verarbeite();
+    CDokumentFenster* f = Rahmen().AktivesFenster();
+    ASSERT_NE(f, nullptr) << "Ctrl+N opens a new project";
+    CBrantelView& v = *f->View();
+    CBrantelDoc& doc = f->Dokument();
+    ASSERT_NE(v.m_pMaster, nullptr);
+    ASSERT_TRUE(v.m_pMaster->isVisible()) << "a new project opens on its project data";
+    CBrnMasterDLG& master = *v.m_pMaster;
+
+    // The site by its postcode: the town list offers the place, whose height the base data take.
+    auto* projekt = SeiteVon<CDlgProjektV2>(master);
+    ASSERT_NE(projekt, nullptr);
+    auto* plz = qobject_cast<QLineEdit*>(projekt->GetDlgItem(CDlgProjektV2::IDC_SPLZ));
+    auto* ort = qobject_cast<QComboBox*>(projekt->GetDlgItem(CDlgProjekt::IDC_SORT));
+    ASSERT_TRUE(plz && ort);
+    plz->setFocus();
+    QTest::keyClicks(plz, "90403");
+    QTest::keyClick(plz, Qt::Key_Tab);
+    Verarbeite();
+    ASSERT_GE(ort->findText(QString::fromUtf8("Nürnberg")), 0) << ort->count();
+    ort->setCurrentIndex(ort->findText(QString::fromUtf8("Nürnberg")));
+    WeiterBisZumNaechstenElement(master);
+    EXPECT_EQ(doc.Projekt.SPlz.m_cs, "90403");
+    EXPECT_EQ(doc.Projekt.SOrt.m_cs, "Nürnberg");
+    EXPECT_DOUBLE_EQ(doc.Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, 309.0);
+    master.hide();
+    Verarbeite();
+
+    kondensa::BaueAufbau(doc);
+    doc.UpdateAllViews(2);  // as the layout page's take-over: the elements anew
+    Verarbeite();
+    EXPECT_DOUBLE_EQ(doc.Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, 309.0);
+
+    // The boiler through the heat-generator page: gas with fan, the search, "Kondensa 24 K".
+    Befehl(brn::ID_WAERMEERZEUGER);
+    Verarbeite();
+    ASSERT_TRUE(v.m_pMaster && v.m_pMaster->isVisible());
+    auto* seite = SeiteVon<CDlgWaerme>(*v.m_pMaster);
+    ASSERT_NE(seite, nullptr);
+    auto* brennstoff = qobject_cast<QComboBox*>(seite->GetDlgItem(kIdBrennstoff));
+    ASSERT_NE(brennstoff, nullptr);
+    brennstoff->setFocus();
+    brennstoff->setCurrentIndex(kondensa::BrennstoffZeile(kondensa::kErdgasGeblaese));
+    Verarbeite();
+    auto fertig = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
+        auto* dlg = dynamic_cast<CdlgWrzSuche*>(modal);
+        ASSERT_NE(dlg, nullptr);
+        QTest::mouseClick(brn::test::Control<CBitmapButton>(dlg, kIdWrzSuche), Qt::LeftButton);
+        QTreeWidget* liste = dlg->Liste();
+        for (int i = 0; i < liste->topLevelItemCount(); ++i)
+            if (liste->topLevelItem(i)->text(1) == kondensa::kTyp) liste->setCurrentItem(liste->topLevelItem(i));
+        if (!liste->currentItem() || liste->currentItem()->text(1) != kondensa::kTyp) {
+            dlg->reject();
+            return;
+        }
+        QTest::mouseClick(brn::test::Control<QPushButton>(dlg, kIdUebernehmen), Qt::LeftButton);
+    });
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(seite->GetDlgItem(kIdWrzSuche)), Qt::LeftButton);
+    Verarbeite();
+    ASSERT_TRUE(*fertig);
+    ASSERT_EQ(seite->m_Waerme.Typ.m_cs, kondensa::kTyp);
+    // The page shows the overpressure of the table, 120 Pa.
+    auto* druck = qobject_cast<QLineEdit*>(seite->GetDlgItem(kIdDruck));
+    ASSERT_NE(druck, nullptr);
+    EXPECT_EQ(druck->text().toDouble(), 120.0) << druck->text().toStdString();
+    WeiterBisZumNaechstenElement(*v.m_pMaster);
+    v.m_pMaster->hide();
+    Verarbeite();
+    const CWaerme& w = *doc.WaermeListe.front();
+    EXPECT_EQ(w.Typ.m_cs, kondensa::kTyp);
+    EXPECT_EQ(w.PwuFlag, 1);
+    EXPECT_DOUBLE_EQ(w.Pwu.m_dW, 120.0);
+    EXPECT_DOUBLE_EQ(w.Pw.m_dW, -120.0);
+
+    kondensa::BaueAbgasanlage(doc);
+    ASSERT_EQ(w.m_nStatus, CISCBase::STATUS_GUELTIG);
+
+    for (const auto& e : m_meldungen.m_entries) ADD_FAILURE() << "before the run: " << e.text;
+    m_meldungen.m_entries.clear();
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    for (const auto& e : m_meldungen.m_entries) ADD_FAILURE() << "run: " << e.text;
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    EXPECT_DOUBLE_EQ(doc.Aufbau.Grunddaten.m_cwdSE.m_dW, 1.2);
+    const CErgebnis* voll = nullptr;
+    const CErgebnis* teil = nullptr;
+    for (const auto& e : doc.SKopf.aErgebnisse) {
+        if (e->LastfallCode == 1) voll = e.get();
+        if (e->LastfallCode == 2) teil = e.get();
+    }
+    ASSERT_TRUE(voll && teil);
+    EXPECT_NEAR(-voll->Pze, 114.2287, 0.01);
+    EXPECT_NEAR(-teil->Pze, 22.2516, 0.01);
+    EXPECT_EQ(doc.SKopf.IsNachweisErfuellt(), 1);
+    f->AktualisiereAnsichten();
+    const QString ergebnis = f->FunkView()->toPlainText();
+    EXPECT_TRUE(ergebnis.contains(QString::fromUtf8("erfüllt"))) << ergebnis.toStdString();
+    EXPECT_FALSE(ergebnis.contains(QString::fromUtf8("nicht erfüllt"))) << ergebnis.toStdString();
+
+    // The catalogue's 2 mm plastic wall is one value: the layer the construction page shows, the wall
+    // thickness ("Wangendicke") and the outer diameter the run took.
+    for (const CRohr* r : {static_cast<const CRohr*>(doc.VerbListe.front().get()),
+                           static_cast<const CRohr*>(doc.SchornListe.front().get())}) {
+        EXPECT_DOUBLE_EQ(r->m_Wdw.m_aSchicht[0].m_cwdDicke.m_dW, 0.002);
+        EXPECT_DOUBLE_EQ(r->m_cwdWangendicke.m_dW, 0.002);
+        EXPECT_NEAR(r->m_cwdDha.m_dW, 0.084, 1e-12);
+    }
+}
+
+// The sample Gas-Brennwert-Ueberdruck opened in the program: its heat-generator page shows
+// "&Überdruck" 60 Pa, and the run calculates with that, P_W = −60 Pa: P_ZE −54.6711 Pa of the sample's
+// hand working (Gas-Brennwert-Ueberdruck.rechnung.md), "erfüllt".
+TEST_F(PlanerWege, TheOverpressureSampleShowsTheOverpressureItCalculatesWith)
+{
+    brn::ProgramState().m_decimal = ".";
+    const fs::path datei = m_tmp.Path() / "Gas-Brennwert-Ueberdruck.bn1";
+    fs::copy_file(fs::path(BRN_EXAMPLES) / datei.filename(), datei);
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
+    ASSERT_NE(pDoc, nullptr);
+    CDokumentFenster* f = Rahmen().FensterVon(pDoc);
+    ASSERT_NE(f, nullptr);
+    CBrantelView& v = *f->View();
+    Befehl(brn::ID_WAERMEERZEUGER);
+    Verarbeite();
+    ASSERT_TRUE(v.m_pMaster && v.m_pMaster->isVisible());
+    auto* seite = SeiteVon<CDlgWaerme>(*v.m_pMaster);
+    ASSERT_NE(seite, nullptr);
+    auto* druck = qobject_cast<QLineEdit*>(seite->GetDlgItem(kIdDruck));
+    auto* beschriftung = qobject_cast<QLabel*>(seite->GetDlgItem(kIdDruckText));
+    ASSERT_TRUE(druck && beschriftung);
+    EXPECT_EQ(beschriftung->text(), QString::fromUtf8("&Überdruck"));
+    EXPECT_EQ(druck->text().toDouble(), 60.0) << druck->text().toStdString();
+
+    m_meldungen.m_entries.clear();
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    for (const auto& e : m_meldungen.m_entries) ADD_FAILURE() << "run: " << e.text;
+    ASSERT_EQ(pDoc->ErgebnisGueltig, 1);
+    EXPECT_DOUBLE_EQ(pDoc->WaermeListe.front()->Pw.m_dW, -60.0);
+    ASSERT_FALSE(pDoc->SKopf.aErgebnisse.empty());
+    EXPECT_NEAR(pDoc->SKopf.aErgebnisse.front()->Pze, -54.6711, 0.01);
+    f->AktualisiereAnsichten();
+    EXPECT_FALSE(f->FunkView()->toPlainText().contains(QString::fromUtf8("nicht erfüllt")));
+    EXPECT_TRUE(f->FunkView()->toPlainText().contains(QString::fromUtf8("erfüllt")));
 }
 
 // ---------------------------------------------------------------- a failed calculation after an edit

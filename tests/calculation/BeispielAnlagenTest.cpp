@@ -23,6 +23,7 @@
 #include "Nachrechnung.h"
 #include "NachrechnungMehrfach.h"
 #include "calculation/COpti_E.h"
+#include "calculation/CSKopfFunktionsnachweis.h"
 #include "calculation/DiagrammKurven.h"
 #include "database/CDatenbank.h"
 #include "database/CSaugerTab.h"
@@ -150,6 +151,28 @@ TEST_F(BeispielAnlagen, EverySampleCalculatesAsRecorded)
         ASSERT_TRUE(doc->OnOpenDocument(kopie));
         Rechne(*doc);
         VergleicheKennwerte(Lies(ergebnis), beispiel::Kennwerte(*doc), a.name);
+    }
+}
+
+// The positive-pressure samples hold the overpressure their heat-generator page shows, 60 Pa, and
+// calculate with it: P_W = −60 Pa, the draught the hand working takes (P_ZE −54.6711 Pa of
+// Gas-Brennwert-Ueberdruck.rechnung.md, P_ZE −57.6711 Pa of the air-flue sample, which has no supply air).
+TEST_F(BeispielAnlagen, PositivePressureSamplesCalculateWithTheOverpressureTheirPageShows)
+{
+    const struct {
+        const char* datei;
+        double Pze;
+    } faelle[] = {{"Gas-Brennwert-Ueberdruck.bn1", -54.6711}, {"Luft-Abgas-konzentrisch.bn1", -57.6711}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        CBrantelDoc doc;
+        OeffneUndRechne(doc, f.datei);
+        const CWaerme& w = *doc.WaermeListe.at(0);
+        EXPECT_EQ(w.PwuFlag, 1);  // the page shows the overpressure
+        EXPECT_DOUBLE_EQ(w.Pwu.m_dW, 60.0);
+        EXPECT_DOUBLE_EQ(w.Pw.m_dW, -60.0);
+        ASSERT_FALSE(doc.SKopf.aErgebnisse.empty());
+        EXPECT_NEAR(doc.SKopf.aErgebnisse.front()->Pze, f.Pze, 0.01);
     }
 }
 
@@ -658,6 +681,53 @@ TEST_F(BeispielAnlagen, ConcentricSampleCalculatesTheRingGapByBothMethods)
             EXPECT_NEAR(rs.m_cwdRhoE.m_dW, rs.Luftdruck() / rs.m_cwdR.m_dW / (rs.m_cwdTe.m_dW + 273.15), 1e-9)
                 << bTemp;
         }
+    }
+}
+
+// The notice before the run of the concentric sample says what the run does with the ring gap, and
+// the run does it. As shipped ("RingSpalt" missing, 1) the gap is not calculated: the notice says so,
+// and the shaft narrowed from 0.20 to 0.16 m (gap 0.058 → 0.038 m) moves no result. With "RingSpalt"
+// 0 the notice says that the air in the gap is calculated, and the narrower shaft moves the draught.
+TEST_F(BeispielAnlagen, TheAirFlueNoticeSaysWhetherTheRingGapIsCalculated)
+{
+    struct Fall {
+        int nRingSpalt;
+        const char* text;  // what the notice says
+        bool bBewegt;      // the narrower shaft moves the result
+    };
+    const Fall faelle[] = {{1, "Der Ringspalt dieses Luft-Abgas-Systems wird nicht berechnet", false},
+                           {0, "wird die Verbrennungsluft im Ringspalt mitberechnet", true}};
+    brn::AppIni().WriteInt("GLOBAL", "LASInfo", 0);  // the notice before each run
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.nRingSpalt);
+        brn::AppIni().WriteInt("Global", "RingSpalt", f.nRingSpalt);
+        std::string kennwerte[2];
+        for (const double dSchacht : {0.20, 0.16}) {
+            const fs::path kopie = m_ordner->Path() / "Luft-Abgas-konzentrisch.bn1";
+            fs::copy_file(BeispielOrdner() / kopie.filename(), kopie, fs::copy_options::overwrite_existing);
+            CBrantelDoc doc;
+            ASSERT_TRUE(doc.OnOpenDocument(kopie));
+            doc.SetView(&m_view);
+            // The shaft's clear width as the geometry page takes it: its cross-section and the gap's air.
+            CSchorn& s = *doc.SchornListe.at(0);
+            s.m_cwdDhSchacht.m_dW = dSchacht;
+            s.m_cwdWeite1Schacht.m_dW = dSchacht;
+            s.WertGeaendert(&s.m_cwdDhSchacht);
+            ASSERT_EQ(s.UpdateSchacht(), 1);
+            EXPECT_NEAR(s.CalcSpaltweite(), (dSchacht - 0.084) / 2.0, 1e-12);
+            m_meldungen.m_entries.clear();
+            doc.OnBerechnung();
+            ASSERT_EQ(doc.ErgebnisGueltig, 1);
+            ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+            const std::string hinweis = m_meldungen.m_entries.front().text;
+            EXPECT_NE(hinweis.find(f.text), std::string::npos) << hinweis;
+            EXPECT_EQ(hinweis.find("mitberechnet") != std::string::npos, f.bBewegt) << hinweis;
+            kennwerte[dSchacht < 0.2 ? 1 : 0] = beispiel::Kennwerte(doc);
+        }
+        if (f.bBewegt)
+            EXPECT_NE(kennwerte[0], kennwerte[1]);
+        else
+            EXPECT_EQ(kennwerte[0], kennwerte[1]);
     }
 }
 
@@ -1245,6 +1315,127 @@ TEST_F(BeispielAnlagen, SecondaryAirStateAgreesWithASecondCalculation)
 // the largest of: each floor's P_Ze,k − P_Z,k, and each valve's pressure less the draught the sections
 // from its floor to the top leave, p_V,k − Σ_{i ≥ k} D_i. The catalogue's fan (A 0, B −0.0003,
 // C 0.02, D 120 at 1.2 kg/m³) delivers dp(V) ρ / 1.2 there.
+// The exhaust-air sample counts on its fan. Without a fan chosen the proof says what the fan must
+// deliver and where; with the catalogue's fan that reaches the point (the fan page's proposal) the
+// proof holds. The valve of the first floor opened to 60 m³/h at ζ 25 needs more than that fan
+// delivers at the new point: the page shows it in red, and the proof is not met, with the fan's row
+// failed. Need, point and delivery are held to a second calculation (the sample's hand working with
+// the first floor's valve changed).
+TEST_F(BeispielAnlagen, AFanThatCannotDeliverWhatTheSystemNeedsFailsTheProof)
+{
+    using namespace nachrechnung;
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-Abluft-Sauger.bn3");
+    ASSERT_TRUE(doc.SKopf.pErgebnisMF);
+    const auto verdict = [&] { return CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau).first; };
+    const auto seite = [&] {
+        std::string html;
+        doc.SKopf.WriteErgebnisHtml(html);
+        return html;
+    };
+
+    // No fan chosen: the proof holds with the fan the run counted on, and says which.
+    const CErgebnis_MF::SaugerWerte ohne = doc.SKopf.pErgebnisMF->Sauger;
+    EXPECT_EQ(ohne.Aktiv, 1);
+    EXPECT_EQ(ohne.Gewaehlt, 0);
+    EXPECT_NEAR(ohne.Bedarf, 78.03, 0.01);   // Mehrfach-Abluft-Sauger.rechnung.md
+    EXPECT_NEAR(ohne.Volumen, 247.1, 1e-9);
+    EXPECT_TRUE(verdict());
+    EXPECT_NE(seite().find("kein Rauchsauger gewählt: der Nachweis gilt mit einem Rauchsauger, der 78,03 Pa bei "
+                           "247,1 m³/h fördert"),
+              std::string::npos)
+        << seite();
+
+    // The fan page's proposal, taken over with "Weiter".
+    CSauger f;
+    f.Copy(doc.Sauger);
+    doc.SetSaugerBetriebswerte(f, 0);
+    ASSERT_TRUE(f.fnBetriebspunkt());
+    CSaugerTab& tab = *Datenbank().m_pSAUGER;
+    AuswahlListe liste;
+    std::string vorschlag, typ;
+    ASSERT_TRUE(tab.FillSaugerCombo(liste, f.cwdVolumen.m_dW, f.cwdZugbedarf.m_dW, &vorschlag, 3001, &typ, f.nEinsatz,
+                                    f.cwdDichte.m_dW, false));
+    ASSERT_EQ(vorschlag, "Muster Abgasventilator (AV 150)");
+    const auto daten = tab.GetSaugerDaten(liste.zeilen.at(static_cast<std::size_t>(liste.auswahl)).data);
+    ASSERT_TRUE(daten);
+    f.csTyp.m_cs = vorschlag;
+    f.cwdA.m_dW = daten->a;
+    f.cwdB.m_dW = daten->b;
+    f.cwdC.m_dW = daten->c;
+    f.cwdD.m_dW = daten->d;
+    f.cwdVolMin.m_dW = daten->volMin;
+    f.cwdVolMax.m_dW = daten->volMax;
+    f.m_nStatus = CISCBase::STATUS_GUELTIG;
+    f.bDeaktiviert = 0;
+    doc.UebernehmeSauger(f, 1);
+    const CErgebnis_MF::SaugerWerte mit = doc.SKopf.pErgebnisMF->Sauger;
+    EXPECT_EQ(mit.Gewaehlt, 1);
+    // dp(247.1) = −0.0003 · 247.1² + 0.02 · 247.1 + 120 = 106.6245 Pa at 1.2 kg/m³, at ρ 0.983299: 87.37 Pa
+    EXPECT_NEAR(mit.Foerderdruck, 87.4, 1e-9);
+    EXPECT_TRUE(verdict());
+    EXPECT_EQ(seite().find("nicht erfüllt"), std::string::npos);
+    EXPECT_NE(seite().find("Rauchsauger Muster Abgasventilator (AV 150)"), std::string::npos);
+
+    // The first floor's valve: 60 m³/h at ζ 25, as its page stores them.
+    CRohr* unten = nullptr;
+    for (auto& r : doc.SchornListe)
+        if (r->m_nBelegung == 1) unten = r.get();
+    ASSERT_TRUE(unten);
+    CAbluftVentil& ventil = unten->m_AbluftVentil;
+    ventil.cwdVolumen.m_dW = 60.0;
+    ventil.cwdVolumen.m_nStatus = WS_EINGABE;
+    ventil.cwdZeta1.m_dW = 25.0;
+    ventil.cwdZeta1.m_nStatus = WS_EINGABE;
+    doc.SetModifiedFlag(true);
+    Rechne(doc);
+
+    // The second calculation of the floors with their valves, and the fan's point above the top.
+    const int N = 3;
+    std::vector<const CRohr*> rV(N), rS(N);
+    for (const auto& v : doc.VerbListe) rV.at(static_cast<std::size_t>(v->m_nBelegung - 1)) = v.get();
+    for (const auto& x : doc.SchornListe) rS.at(static_cast<std::size_t>(x->m_nBelegung - 1)) = x.get();
+    const auto stueck = [](const CRohr& r) {
+        Stueck x{r.m_cwdDh.m_dW,  r.m_cwdL.m_dW,          r.m_cwdH.m_dW,         r.m_cwdDha.m_dW,
+                 r.m_cwdWdw.m_dW, r.m_cwdRauhigkeit.m_dW, r.m_cwdSummeZeta.m_dW};
+        x.alphaA = 8.0 + 0.15 * r.m_cwdAnteilFrei.m_dW;
+        return x;
+    };
+    std::vector<Stueck> V, S;
+    for (int i = 0; i < N; ++i) {
+        V.push_back(stueck(*rV[static_cast<std::size_t>(i)]));
+        S.push_back(stueck(*rS[static_cast<std::size_t>(i)]));
+    }
+    const double SE = doc.Aufbau.Grunddaten.m_cwdSE.m_dW;
+    const Ort o;
+    const std::vector<AbluftVentilDaten> ventile = {{25.0, 0.10, 60.0, 15.0}, {40.0, 0.10, 40.0, 15.0},
+                                                     {40.0, 0.10, 40.0, 15.0}};
+    const auto g = AbluftGeschosse(V, S, kErdgas, 9.0, 0.01, 120.0, ventile, SE, 0.5, 15.0, 15.0, 4.0, 90.0, o);
+    double r = 0.0;  // the floors are solved at their nominal flow: P_Z = P_Ze
+    for (const AbluftGeschoss& x : g) r = std::min(r, x.PZ - x.pVentil);
+    const double pL = Luftdruck(o);
+    double m = 0.0;
+    for (const AbluftVentilDaten& v : ventile) m += 0.01 + v.V * pL / (kRL * (v.tL + kT0)) / 3600.0;
+    const double T = std::round(g.back().s.To * 10.0) / 10.0, rho = pL / (GasR(g.back().mix, 1.0) * (T + kT0));
+    const double Vol = std::round(m / rho * 3600.0 * 10.0) / 10.0;
+    const double dp = std::round((-0.0003 * Vol * Vol + 0.02 * Vol + 120.0) * rho / 1.2 * 10.0) / 10.0;
+
+    const CErgebnis_MF::SaugerWerte neu = doc.SKopf.pErgebnisMF->Sauger;
+    EXPECT_NEAR(neu.Bedarf, -r, 0.01);
+    EXPECT_NEAR(neu.Volumen, Vol, 1e-9);
+    EXPECT_NEAR(neu.Foerderdruck, dp, 1e-9);
+    EXPECT_LT(neu.Foerderdruck, neu.Bedarf);
+    EXPECT_EQ(doc.SKopf.pErgebnisMF->IsErfuellt(CErgebnis_MF::kSauger, doc.Aufbau), 0);
+    EXPECT_FALSE(verdict());
+    EXPECT_EQ(doc.GetWert(DwNachweisMF).Int(), 0);
+    const std::string html = seite();
+    EXPECT_NE(html.find("nicht erfüllt"), std::string::npos) << html;
+    const std::string zeile = brn::FormatString(
+        13003, "Rauchsauger Muster Abgasventilator (AV 150)", "P<sub>RS</sub> - P<sub>RSe</sub>", "NOK",
+        (CSKopfFunktionsnachweis::WertText(fnRunden(neu.Foerderdruck - neu.Bedarf, 100.0), ',') + " Pa").c_str());
+    EXPECT_NE(html.find(zeile), std::string::npos) << html;
+}
+
 TEST_F(BeispielAnlagen, FanOperatingPointAgreesWithASecondCalculation)
 {
     using namespace nachrechnung;

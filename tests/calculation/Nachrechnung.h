@@ -408,14 +408,14 @@ struct AbluftGeschoss {
     double pVentil; // the valve's pressure
 };
 
+// Each floor with a valve of its own (ventile[i] at floor i + 1); the valves' air mixes by the sums
+// of the floors below.
 inline std::vector<AbluftGeschoss> AbluftGeschosse(const std::vector<Stueck>& V, const std::vector<Stueck>& S,
                                                    const Brennstoff& b, double co2, double mGas, double TW,
-                                                   const AbluftVentilDaten& ventil, double SE, double SH, double Tu,
-                                                   double TuOben, double PB, double winkel, const Ort& o)
+                                                   const std::vector<AbluftVentilDaten>& ventile, double SE, double SH,
+                                                   double Tu, double TuOben, double PB, double winkel, const Ort& o)
 {
     const double pL = Luftdruck(o), rhoL = Luftdichte(o), Rg = GasR(b, co2);
-    const double rhoV = pL / (kRL * (ventil.tL + kT0)), mL = ventil.V * rhoV / 3600.0;
-    const double wV = mL / (rhoV * kPi * ventil.d * ventil.d / 4.0), cpL = LuftCp(ventil.tL);
     const auto mitSE = [SE](double x) { return x > 0.0 ? SE * x : x; };
     // mg kg/s flue gas and ma kg/s air as one fuel: R and c_p by mass.
     const auto gemisch = [&](double mg, double ma) {
@@ -426,7 +426,11 @@ inline std::vector<AbluftGeschoss> AbluftGeschosse(const std::vector<Stueck>& V,
     std::vector<AbluftGeschoss> x;
     const std::size_t n = S.size();
     double Toben = 0.0, cpOben = 0.0, Lpfad = 0.0;  // the section below: outlet, c_p ṁ
+    double mLunten = 0.0;                           // the valves' air of the floors below
     for (std::size_t i = 0; i < n; ++i) {
+        const AbluftVentilDaten& ventil = ventile.at(i);
+        const double rhoV = pL / (kRL * (ventil.tL + kT0)), mL = ventil.V * rhoV / 3600.0;
+        const double wV = mL / (rhoV * kPi * ventil.d * ventil.d / 4.0), cpL = LuftCp(ventil.tL);
         const double k = static_cast<double>(i + 1);
         AbluftGeschoss g{};
         if (i == 0) Lpfad = V[i].L;
@@ -434,10 +438,11 @@ inline std::vector<AbluftGeschoss> AbluftGeschosse(const std::vector<Stueck>& V,
         g.v = Rechne(V[i], b, co2, mGas, TW, Tu, SH, pL, rhoL, V[i].L, 4.0);
         const double cV = mGas * Cp(b, co2, g.v.Tm);
         const double Tj = (cpOben * Toben + cV * g.v.To) / (cpOben + cV);
-        const double cJ = (k * mGas + (k - 1.0) * mL) * Cp(b, co2, g.v.Tm);
+        const double cJ = (k * mGas + mLunten) * Cp(b, co2, g.v.Tm);
         g.tM = (cpL * mL * (ventil.tL + kT0) + cJ * (Tj + kT0)) / (cpL * mL + cJ) - kT0;
-        g.mk = k * (mGas + mL);
-        g.mix = gemisch(k * mGas, k * mL);
+        mLunten += mL;
+        g.mk = k * mGas + mLunten;
+        g.mix = gemisch(k * mGas, mLunten);
         g.s = Rechne(S[i], g.mix, 1.0, g.mk, g.tM, i + 1 == n ? TuOben : Tu, SH, pL, rhoL, Lpfad, 4.0);
         const double Av = kPi * V[i].D * V[i].D / 4.0, As = kPi * S[i].D * S[i].D / 4.0;
         g.q = Staudruck(g.mk, GasR(g.mix, 1.0), pL, g.s.Tm, As);
@@ -461,6 +466,16 @@ inline std::vector<AbluftGeschoss> AbluftGeschosse(const std::vector<Stueck>& V,
         g.PZ = g.D + (i + 1 < n ? x[i + 1].PZ : 0.0);
     }
     return x;
+}
+
+// Every floor with the same valve.
+inline std::vector<AbluftGeschoss> AbluftGeschosse(const std::vector<Stueck>& V, const std::vector<Stueck>& S,
+                                                   const Brennstoff& b, double co2, double mGas, double TW,
+                                                   const AbluftVentilDaten& ventil, double SE, double SH, double Tu,
+                                                   double TuOben, double PB, double winkel, const Ort& o)
+{
+    return AbluftGeschosse(V, S, b, co2, mGas, TW, std::vector<AbluftVentilDaten>(S.size(), ventil), SE, SH, Tu,
+                           TuOben, PB, winkel, o);
 }
 
 }  // namespace nachrechnung

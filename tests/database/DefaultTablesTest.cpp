@@ -165,10 +165,14 @@ TEST(DefaultTables, HeatGeneratorsOfEveryFuelGroupWithConsistentMassFlows)
             EXPECT_NEAR(w.m_M_TL.GetDouble(),
                         (z.FM1 / w.m_CO2_TL.GetDouble() + z.FM2) * w.m_QF_TL.GetDouble() / 1000.0, 1e-5);
         }
-        // Condensing appliances push their flue gas: a positive pressure and no draught needed.
+        // Condensing appliances push their flue gas: a positive pressure and no draught needed. Draught
+        // and overpressure are one quantity, P_W = −P_WU, in both loads: the page shows the one, the
+        // calculation uses the other.
         if (w.m_PWUFLAG.GetInt() != 0) {
             EXPECT_GT(w.m_PWU.GetDouble(), 0.0);
         }
+        EXPECT_EQ(w.m_PW.GetDouble(), -w.m_PWU.GetDouble());
+        if (w.m_TLFLAG.GetInt() != 0) EXPECT_EQ(w.m_PW_TL.GetDouble(), -w.m_PWU_TL.GetDouble());
         EXPECT_LT(w.m_BETA.GetDouble(), 1.0);  // combustion air is part of the flue gas
     }
     for (int nr : {0, 6, 11, 13}) EXPECT_GE(jeBrennstoff[nr], 2) << "fuel " << nr;
@@ -192,8 +196,10 @@ TEST(DefaultTables, HeatGeneratorsOfEveryFuelGroupWithConsistentMassFlows)
     }
 }
 
-// Every shipped chimney system has its cross-sections, and every cross-section's outer size
-// encloses the inner one by the system's wall (to the three decimals the table keeps).
+// Every shipped chimney system has its cross-sections. A cross-section with an outer shell (W1_S its
+// clear size, WA_S its wall) reaches from the inner pipe to the outside by the system's wall WA, the
+// wall the table gives a section's first layer without a shaft: (W1_S − WEITE1)/2 + WA_S = WA, to
+// the decimals the table keeps. A single-wall system has no shell: its layer is WA.
 TEST(DefaultTables, ChimneySystemsHaveTheirCrossSections)
 {
     CBauartTab bauart(kData / CBauartTab::kName);
@@ -203,8 +209,10 @@ TEST(DefaultTables, ChimneySystemsHaveTheirCrossSections)
     for (long r = 1; r <= q.RecCount(); ++r) {
         q.Go(r);
         ++zeilen[querschn.m_SYSNR.GetLong()];
-        EXPECT_GE(querschn.m_W1_S.GetDouble(), querschn.m_WEITE1.GetDouble() + 2 * querschn.m_WA.GetDouble() - 0.0005)
-            << querschn.m_SYSNR.GetLong() << " " << querschn.m_WEITE1.GetDouble();
+        const double w1s = querschn.m_W1_S.GetDouble(), was = querschn.m_WA_S.GetDouble();
+        if (w1s != 0.0 && was > 0.0)
+            EXPECT_NEAR((w1s - querschn.m_WEITE1.GetDouble()) / 2.0 + was, querschn.m_WA.GetDouble(), 1e-9)
+                << querschn.m_SYSNR.GetLong() << " " << querschn.m_WEITE1.GetDouble();
     }
     std::set<long> systeme;
     for (long r = 1; r <= bauart.GetData()->RecCount(); ++r) {

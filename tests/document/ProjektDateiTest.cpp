@@ -388,6 +388,38 @@ TEST_F(ProjektDatei, OlderFileWithAResultIsCalculatedAgain)
     EXPECT_TRUE(m_view.m_commands.empty());
 }
 
+// A positive-pressure appliance whose file holds a draught that is not the overpressure its page
+// shows (P_WU 120 Pa, P_W 0, as the catalogue's take-over left it) opens with the page's value in
+// both (P_W = −P_WU), at full and at part load; the result calculated with the other one is no
+// longer valid. A file whose two agree keeps its result.
+TEST_F(ProjektDatei, AFileOpensWithTheOverpressureItsPageShows)
+{
+    for (const bool bWiderspruch : {true, false}) {
+        SCOPED_TRACE(bWiderspruch ? "P_W 0" : "P_W -120");
+        CBrantelDoc a;
+        Anlage(a);
+        CWaerme& w = *a.WaermeListe[0];
+        w.PwuFlag = 1;
+        w.Pwu.m_dW = 120.0;
+        w.Pw.m_dW = bWiderspruch ? 0.0 : -120.0;
+        w.Teillast.m_sW = 1;
+        w.Pwu_TL.m_dW = 25.0;
+        w.Pw_TL.m_dW = bWiderspruch ? 0.0 : -25.0;
+        ASSERT_TRUE(a.OnSaveDocument(Pfad("Ueberdruck.bn1")));
+
+        CBrantelDoc b;
+        ASSERT_TRUE(b.OnOpenDocument(Pfad("Ueberdruck.bn1")));
+        const CWaerme& g = *b.WaermeListe[0];
+        EXPECT_EQ(g.PwuFlag, 1);
+        EXPECT_DOUBLE_EQ(g.Pwu.m_dW, 120.0);
+        EXPECT_DOUBLE_EQ(g.Pw.m_dW, -120.0);
+        EXPECT_DOUBLE_EQ(g.Pwu_TL.m_dW, 25.0);
+        EXPECT_DOUBLE_EQ(g.Pw_TL.m_dW, -25.0);
+        EXPECT_EQ(b.ErgebnisGueltig, bWiderspruch ? 0 : 1);
+        EXPECT_EQ(brn::ProgramState().m_ergebnisGueltig, !bWiderspruch);
+    }
+}
+
 TEST_F(ProjektDatei, SavingWritesTheTagExportBesideItAndOpeningWritesNothing)
 {
     CBrantelDoc a;

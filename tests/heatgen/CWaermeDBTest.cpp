@@ -178,6 +178,42 @@ TEST_F(Uebernahme, ColumnsBecomeValuesAndStatuses)
     EXPECT_EQ(w->Brennstoff.m_sW, 0);
 }
 
+// Draught and overpressure are one quantity, P_W = −P_WU. A record that states only one of them (a
+// maker's sheet gives the overpressure of a condensing boiler, PW left 0) gives the other, by the flag
+// that says which one the maker stated and the page shows, at full and at part load.
+TEST_F(Uebernahme, TheStatedPressureGivesTheOtherSign)
+{
+    struct Fall {
+        int flag;
+        double pw, pwu, pwTl, pwuTl;  // the record
+        double erwPw, erwPwu, erwPwTl, erwPwuTl;
+    };
+    const Fall faelle[] = {
+        {1, 0.0, 120.0, 0.0, 25.0, -120.0, 120.0, -25.0, 25.0},   // overpressure stated, draught left 0
+        {1, 40.0, 120.0, 0.0, 25.0, -120.0, 120.0, -25.0, 25.0},  // a contradicting draught
+        {0, 12.0, 0.0, 8.0, 0.0, 12.0, -12.0, 8.0, -8.0},         // draught stated
+        {1, -60.0, 60.0, -20.0, 20.0, -60.0, 60.0, -20.0, 20.0},  // both held already
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "PWUFLAG " << f.flag << " PW " << f.pw << " PWU " << f.pwu);
+        Neu({"Brunner", "Kondensa", 0, 24.0, "2024"});
+        CWaermeDBTab& t = *m_wdb;
+        t.m_PWUFLAG.SetInt(f.flag);
+        t.m_PW.SetDouble(f.pw);
+        t.m_PWU.SetDouble(f.pwu);
+        t.m_TLFLAG.SetInt(1);
+        t.m_PW_TL.SetDouble(f.pwTl);
+        t.m_PWU_TL.SetDouble(f.pwuTl);
+        auto w = NeueWaerme();
+        w->ReadWaermeDB(t);
+        EXPECT_EQ(w->PwuFlag, f.flag);
+        EXPECT_DOUBLE_EQ(w->Pw.m_dW, f.erwPw);
+        EXPECT_DOUBLE_EQ(w->Pwu.m_dW, f.erwPwu);
+        EXPECT_DOUBLE_EQ(w->Pw_TL.m_dW, f.erwPwTl);
+        EXPECT_DOUBLE_EQ(w->Pwu_TL.m_dW, f.erwPwuTl);
+    }
+}
+
 TEST_F(Uebernahme, OpenFireplaceRecomputesBeta)
 {
     Neu({"Brunner", "Kamin", 11, 8.0, "1998"});

@@ -352,6 +352,34 @@ TEST_F(Katalog, WallThicknessesFromTheTable)
     }
 }
 
+// A new inner dimension takes the layers' thicknesses from the table (the first layer's not typed);
+// a wall built from its layers then has the thickness of its layers, on every page and in the
+// calculation: without a shaft the whole wall 0.10 m; in a rear-ventilated shaft the inner pipe and its
+// insulation (0.0006 m; the shaft's layer 0.10 m lies outside the air gap). A wall given by its
+// resistance keeps its thickness.
+TEST_F(Katalog, TheWallOfTheLayersFollowsTheTablesThicknesses)
+{
+    const struct {
+        int nArt;
+        short nWandArt;
+        double dWange;
+    } faelle[] = {{CRohr::ART_OHNE_SCHACHT, CRohr::WANDART_SCHICHTEN, 0.10},
+                  {CRohr::ART_SCHACHT_BELUEFTET, CRohr::WANDART_SCHICHTEN, 0.0006},
+                  {CRohr::ART_OHNE_SCHACHT, CRohr::WANDART_WDW, 0.02}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "kind " << f.nArt << " wall " << f.nWandArt);
+        TestRohr r;
+        System(r, 200);
+        r.m_nArt = f.nArt;
+        r.m_cwsWandArt.m_sW = f.nWandArt;
+        r.m_Wdw.m_aSchicht[0].m_cwdDicke.m_nStatus = WS_VORSCHLAG;  // as a construction type loads it
+        r.m_cwdWangendicke.m_dW = 0.02;
+        r.m_cwdDh.m_dW = 0.15;
+        r.WertGeaendert(&r.m_cwdDh);
+        EXPECT_DOUBLE_EQ(r.m_cwdWangendicke.m_dW, f.dWange);
+    }
+}
+
 TEST_F(Katalog, DefaultConstructionTypeKeys)
 {
     Ini("SCHORN", "DefBauArt2", "Standard");

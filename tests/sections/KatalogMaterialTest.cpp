@@ -55,6 +55,39 @@ TEST_F(KatalogMaterial, TheAirLayerFollowsTheGapWhenTheLinerChanges)
     EXPECT_EQ(luft.m_bLuft, 1);
 }
 
+// The catalogue's plastic system on a connecting piece, loaded into the construction page's first row:
+// 2 mm of wall. Entering the diameter takes the wall from the cross-section table, where the system
+// has no outer shell: the row keeps 2 mm (proposed, as loaded), and the wall thickness of the section
+// shows the same 2 mm; so do the calculated outer diameter D + 2 s and the listing. The insulated steel
+// system has 26 mm from the inner pipe to the outside of its 0.5 mm shell: (0.131 − 0.08)/2 + 0.0005.
+TEST_F(KatalogMaterial, ACatalogueWallKeepsItsThicknessWhenTheDiameterIsEntered)
+{
+    const struct {
+        const char* bauart;
+        double d, s;
+    } faelle[] = {{"Kunststoff PP einwandig (Brennwert)", 0.08, 0.002},
+                  {"Kunststoff PP einwandig (Brennwert)", 0.125, 0.002},
+                  {"Edelstahl doppelwandig 25 mm", 0.08, 0.026}};
+    auto doc = m_umgebung.Oeffne("Gas-Brennwert-Ueberdruck.bn1");
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.bauart << " " << f.d);
+        CVerb verb(*doc->VerbListe.front());
+        verb.m_nArt = CRohr::ART_OHNE_SCHACHT;
+        double r = 0.0, ra = 0.0, rs = 0.0;
+        ASSERT_TRUE(verb.m_Wdw.SetBauartName(f.bauart, 0, &r, &ra, &rs, false));
+        verb.m_cwsWandArt.m_sW = CRohr::WANDART_SCHICHTEN;
+        verb.WandstaerkeAusSchichten();
+        const SCHICHT& rohr = verb.m_Wdw.m_aSchicht[0];
+        ASSERT_DOUBLE_EQ(rohr.m_cwdDicke.m_dW, f.s);
+        verb.m_cwdDh.m_dW = f.d;
+        verb.WertGeaendert(&verb.m_cwdDh);
+        EXPECT_DOUBLE_EQ(rohr.m_cwdDicke.m_dW, f.s);
+        EXPECT_EQ(rohr.m_cwdDicke.m_nStatus, WS_VORSCHLAG);
+        EXPECT_DOUBLE_EQ(verb.m_cwdWangendicke.m_dW, f.s);
+        EXPECT_NEAR(verb.m_cwdDha.m_dW, f.d + 2.0 * f.s, 1e-12);
+    }
+}
+
 // Every material number the program takes by itself is in the shipped catalogue, with its values.
 TEST_F(KatalogMaterial, TheProgramsOwnMaterialNumbersAreInTheCatalogue)
 {

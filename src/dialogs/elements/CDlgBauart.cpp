@@ -615,12 +615,7 @@ void CDlgBauart::DefaultBauart()
 
 void CDlgBauart::Wandstaerke()
 {
-    CRohr& r = m_Rohr;
-    const int nArt = r.GetArt();
-    const int nZeilen = nArt == CRohr::ART_OHNE_SCHACHT || nArt == CRohr::ART_SCHACHT ? ANZ : 3;
-    double d = 0.0;  // m
-    for (int z = 0; z < nZeilen; ++z) d += Schicht(z).m_cwdDicke.m_dW;
-    r.m_cwdWangendicke.m_dW = d;
+    m_Rohr.WandstaerkeAusSchichten();
     ExchangeWerte(false);
 }
 

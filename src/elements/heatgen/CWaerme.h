@@ -160,6 +160,10 @@ public:
 
     // Takes over the current record of the table; answers the result of the geometry update.
     bool ReadWaermeDB(CWaermeDBTab& tab);
+    // The draught and the overpressure are one quantity with two signs, Pw = −Pwu: the one the page
+    // shows (Pwu with PwuFlag, else Pw) sets the other, at full and at part load. Answers whether the
+    // draught the calculation uses (Pw, Pw_TL) changed. Every take-over from outside ends with it.
+    bool GleicheDruckAb();
     // Looks itself up by manufacturer, type, fuel number and rated output (the year chooses among
     // duplicates) in the table (the program's heat-generator table when none is given).
     bool FindWaermeDB(CWaermeDBTab* pTab = nullptr);

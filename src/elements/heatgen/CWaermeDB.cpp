@@ -2,6 +2,7 @@
 // by manufacturer, type, fuel and output, and the hand-over section "Feuerstätte-1" of outside
 // programs.
 #include <cmath>
+#include <utility>
 
 #include "database/CBrstTab.h"
 #include "database/CDatenbank.h"
@@ -95,8 +96,29 @@ bool CWaerme::ReadWaermeDB(CWaermeDBTab& t)
         Beta.m_nStatus = WS_EINGABE;
     }
 
+    // A record may hold the overpressure alone (PW 0): the calculation uses Pw, the page shows Pwu.
+    GleicheDruckAb();
+
     UpdateGeometrie();
     return Flaeche.m_dW > 0.0;
+}
+
+bool CWaerme::GleicheDruckAb()
+{
+    // −0 would show as "-0" on the page.
+    const auto gegen = [](double d) { return d == 0.0 ? 0.0 : -d; };
+    bool bPwNeu = false;
+    for (auto [pw, pwu] : {std::pair{&Pw, &Pwu}, std::pair{&Pw_TL, &Pwu_TL}}) {
+        if (PwuFlag != 0) {
+            const double d = gegen(pwu->m_dW);
+            if (pw->m_dW == d) continue;
+            pw->m_dW = d;
+            bPwNeu = true;
+        } else {
+            pwu->m_dW = gegen(pw->m_dW);
+        }
+    }
+    return bPwNeu;
 }
 
 std::string CWaerme::JahrVierstellig(const std::string& jahr)

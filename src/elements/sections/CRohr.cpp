@@ -874,8 +874,14 @@ int CRohr::WertGeaendert(CWerte* pWert)
             m_nArt != ART_OHNE_SCHACHT && m_nBelegung == DokWert(DwLetzterSchornAbschnitt).Int() ? 3.0 * m_cwdDh.m_dW
                                                                                                   : kUnbegrenzt_m;
         SCHICHT& innen = m_Wdw.m_aSchicht[0];
-        if (innen.m_cwdDicke.m_nStatus != WS_EINGABE)
+        if (innen.m_cwdDicke.m_nStatus != WS_EINGABE) {
             GetWandDickenAusTabelle(m_Wdw.m_aSchicht[4].m_cwdDicke.m_dW, innen.m_cwdDicke.m_dW);
+            // The wall of the layers is the wall the pages show and the calculation uses.
+            if (m_cwsWandArt.m_sW == WANDART_SCHICHTEN) {
+                WandstaerkeAusSchichten();
+                BerechneQuerschnitt();
+            }
+        }
         return 1;
     }
     if (pWert == &m_cwdWdw) {

@@ -223,6 +223,10 @@ public:
     bool FindSchachtZuInnenrohr();
     bool IsQuerschnittGekoppelt() const { return m_Wdw.m_nSystemSchichten != 0; }
     void GetWandDickenAusTabelle(double& dSchichtSchacht, double& dSchichtInnen);
+    // The wall thickness of a layered wall, the layers' thicknesses added as the construction page
+    // adds them: all five without a shaft and in a shaft that is not rear-ventilated, else the
+    // inner pipe and its insulation (rows 1 to 3).
+    void WandstaerkeAusSchichten();
     void SetDaemmendeBauart();
     static void LoadInnenTab();
     // Loads list "R", "Q" or "O"; false when the list could not grow (the entries read stay).

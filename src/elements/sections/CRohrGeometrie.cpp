@@ -136,6 +136,14 @@ void CRohr::SetLuftschicht()
     m_Wdw.SetMaterial(3, luft);
 }
 
+void CRohr::WandstaerkeAusSchichten()
+{
+    const int nSchichten = m_nArt == ART_OHNE_SCHACHT || m_nArt == ART_SCHACHT ? CWdw::ANZ_SCHICHTEN : 3;
+    double d = 0.0;  // m
+    for (int i = 0; i < nSchichten; ++i) d += m_Wdw.m_aSchicht[i].m_cwdDicke.m_dW;
+    m_cwdWangendicke.m_dW = d;
+}
+
 bool CRohr::SetWandNichtHinterlueftet()
 {
     const SCHICHT& schacht = m_Wdw.m_aSchicht[4];
