@@ -137,7 +137,6 @@ TEST_F(EingabenBleiben, AValveTypedByHandKeepsItsVerdictAfterSaveAndReopen)
     CSchorn* pSchorn = nullptr;
     for (auto& s : doc->SchornListe)
         if (s->m_AbluftVentil.csTyp2.m_cs == "Eigenbau") pSchorn = s.get();
-    for (auto& s : doc->SchornListe)
     ASSERT_NE(pSchorn, nullptr);
     const CAbluftVentil& vorher = pSchorn->m_AbluftVentil;
     ASSERT_EQ(vorher.nAuswahl2, 0);
