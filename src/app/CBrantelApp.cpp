@@ -311,7 +311,7 @@ CBrantelDoc* CBrantelApp::OnFileNew()
         return nullptr;
     }
     CBrantelDoc* p = pDoc.get();
-    if (!p->GetPathName().empty()) {
+    if (!p->GetPathName().empty() && !p->IsPfadVorschlag()) {
         m_recentFiles.Add(p->GetPathName());
         m_recentFiles.WriteList();
     }
@@ -335,7 +335,7 @@ CBrantelDoc* CBrantelApp::OpenDocumentFile(const fs::path& pfad)
     if (m_pMainFrame) {
         for (CBrantelDoc* pDoc : m_arrDocs) {
             std::error_code ec;
-            if (!pDoc->GetPathName().empty() && fs::equivalent(pDoc->GetPathName(), pfad, ec))
+            if (!pDoc->GetPathName().empty() && !pDoc->IsPfadVorschlag() && fs::equivalent(pDoc->GetPathName(), pfad, ec))
                 if (CDokumentFenster* f = m_pMainFrame->FensterVon(pDoc)) {
                     m_pMainFrame->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
                     return pDoc;
@@ -407,8 +407,10 @@ std::optional<fs::path> CBrantelApp::SpeichernDialog(const std::string& vorschla
     if (m_dialoge.dateiSpeichern) return m_dialoge.dateiSpeichern(vorschlag, nFilter);
     const auto [ext, name] = GetDocString(nFilter);
     const std::string filter = QtFilter(name + "|*" + ext + "||");
+    // The document asks before it replaces a file that is not its own.
     const QString wahl = QFileDialog::getSaveFileName(m_pMainFrame.get(), QString(), QString::fromStdString(vorschlag),
-                                                      QString::fromStdString(filter));
+                                                      QString::fromStdString(filter), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
     if (wahl.isEmpty()) return std::nullopt;
     fs::path pfad = wahl.toStdString();
     if (!pfad.has_extension()) pfad += ext;

@@ -1,4 +1,5 @@
 // The project file: storing and loading the document, new, open and save, and the crash copy.
+#include <cctype>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <system_error>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculation/CErgebnis_MF.h"
@@ -369,6 +371,38 @@ void CBrantelDoc::LadeBrennstoffe() const
 
 // ---------------------------------------------------------------- new, open, save
 
+namespace {
+
+// The extensions of the document template, by occupancy.
+constexpr const char* kEndungEinfach = ".bn1";
+constexpr const char* kEndungMehrfach = ".bn3";
+constexpr int kIdsDateiErsetzen = 10978;
+
+bool GleicheEndung(const fs::path& pfad, std::string_view endung)
+{
+    const std::string e = pfad.extension().string();
+    if (e.size() != endung.size()) return false;
+    for (std::size_t i = 0; i < e.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(e[i])) != endung[i]) return false;
+    return true;
+}
+
+// The save would replace a file that exists and is not the document's own.
+bool ErsetztAndereDatei(const fs::path& ziel, const fs::path& eigene)
+{
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(ziel, ec))) return false;
+    return eigene.empty() || !fs::equivalent(ziel, eigene, ec);
+}
+
+bool FrageErsetzen(const fs::path& ziel)
+{
+    const std::string frage = brn::FormatString(kIdsDateiErsetzen, ziel.string().c_str());
+    return brn::Messages().Show(frage, brn::MB_YESNO, brn::MB_ICONQUESTION, brn::IDNO) == brn::IDYES;
+}
+
+}  // namespace
+
 bool CBrantelDoc::OnNewDocument()
 {
     brn::CProgramState& ps = brn::ProgramState();
@@ -457,12 +491,25 @@ bool CBrantelDoc::Speichern(const SpeichernDialog& dialog, bool bFragen)
     const int nFilterVorher = BelegungFilter;
     BelegungFilter = Mehrfachbelegung != 0 ? 2 : 1;
 
+    // The document's own file: the one it was opened from or last saved to. A proposed path
+    // names no file of the document's; one of that name may be another project's.
+    const fs::path eigene = IsPfadVorschlag() ? fs::path() : fs::path(GetPathName());
+    const std::string endung = Mehrfachbelegung != 0 ? kEndungMehrfach : kEndungEinfach;
+
     bool bGespeichert = false;
     std::optional<fs::path> ziel;
-    if (!bFragen && !GetPathName().empty())
-        ziel = fs::path(GetPathName());
-    else if (dialog)
-        ziel = dialog(GetPathName(), BelegungFilter);
+    if (!bFragen && !eigene.empty() && GleicheEndung(eigene, endung)) {
+        ziel = eigene;
+    } else if (dialog) {
+        // The document's name (its file's, the proposed one, else the project's default) with the
+        // extension of its kind: the occupancy may have changed since the name was given.
+        fs::path vorschlag =
+            GetPathName().empty() ? fs::path(Projekt.GetStandardPfad(Mehrfachbelegung != 0)) : fs::path(GetPathName());
+        vorschlag.replace_extension(endung);
+        while ((ziel = dialog(vorschlag.string(), BelegungFilter)) && !ziel->empty() &&
+               ErsetztAndereDatei(*ziel, eigene) && !FrageErsetzen(*ziel))
+            vorschlag = *ziel;
+    }
     if (ziel && !ziel->empty()) bGespeichert = OnSaveDocument(*ziel);
 
     BelegungFilter = nFilterVorher;

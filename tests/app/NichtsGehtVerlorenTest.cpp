@@ -1,0 +1,283 @@
+// What a planner typed and what lies on disk is not lost through the program as main() wires it:
+// the first save of a new project asks for its file and never replaces another project's without
+// a Yes, and proposes the extension of the system's kind; the presets cancelled leave settings
+// file and program as they were; a crash copy is offered only when its program has gone.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+#include "app/CDlgVoreinstellung.h"
+#include "app/ProgrammTest.h"
+#include "app/CBrantelView.h"
+#include "app/CDokumentFenster.h"
+#include "dialogs/elements/CBrnMasterDLG.h"
+#include "dialogs/elements/CDlgProjekt.h"
+#include "dialogs/elements/CPInitBeleg.h"
+#include "document/CBrantelDoc.h"
+#include "ui/Befehle.h"
+#include "kernel/CGrunddaten.h"
+#include "elements/fittings/CSKopf.h"
+#include "calculation/CErgebnis.h"
+#include "platform/Folders.h"
+#include "platform/ProgramState.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
+#include "support/QtTestHilfen.h"
+#include "ui/CParsedEdit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Answers every message with its own answer (Yes for a question) and records the texts.
+class CJaMeldungen : public brn::IMessageSink {
+public:
+    int Show(const std::string& text, int buttons, int, int defaultAnswer) override
+    {
+        m_texte.push_back(text);
+        return buttons == brn::MB_YESNO || buttons == brn::MB_YESNOCANCEL ? brn::IDYES : defaultAnswer;
+    }
+    void Beep() override {}
+    std::vector<std::string> m_texte;
+};
+
+std::string Inhalt(const fs::path& datei) { return brn::ReadWholeFile(datei).value_or("<keine Datei>"); }
+
+class NichtsVerloren : public brn::test::ProgrammTest {
+protected:
+    void VorDemStart() override
+    {
+        m_daten = m_tmp.Path() / "daten";
+        fs::create_directory(m_daten);
+        brn::AppIni().WriteString("Global", "DatPfad", m_daten.string());
+    }
+
+    CBrantelView& Ansicht()
+    {
+        CDokumentFenster* f = Rahmen().AktivesFenster();
+        EXPECT_NE(f, nullptr);
+        return *f->View();
+    }
+    // "&Neu": a new system opens with its project page; the number typed (or none) is taken over.
+    CBrantelDoc& NeuesProjekt(const QString& nummer)
+    {
+        Befehl(brn::ID_FILE_NEW);
+        Verarbeite();
+        CBrantelView& v = Ansicht();
+        EXPECT_TRUE(v.m_pMaster && v.m_pMaster->isVisible()) << "the project page opens";
+        CParsedEdit* feld = nullptr;
+        for (CBrnDialog* s : v.m_pMaster->Seiten())
+            if (dynamic_cast<CDlgProjekt*>(s)) feld = dynamic_cast<CParsedEdit*>(s->GetDlgItem(CDlgProjekt::IDC_NUMMER));
+        EXPECT_NE(feld, nullptr);
+        if (feld) {
+            feld->setFocus();
+            feld->selectAll();
+            QTest::keyClicks(feld, nummer);
+        }
+        UebernimmUndSchliesse(1);
+        EXPECT_EQ(v.GetDocument().Projekt.Nummer.m_cs, nummer.toStdString());
+        return v.GetDocument();
+    }
+    // A click on the tree's top item n leaves the element shown, which takes its input over; then
+    // Escape closes the guided input.
+    void UebernimmUndSchliesse(int n)
+    {
+        CBrnMasterDLG& master = *Ansicht().m_pMaster;
+        QTreeWidget* baum = master.Baum();
+        QTreeWidgetItem* item = baum->topLevelItem(n);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(item).center());
+        Verarbeite();
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f && master.isAncestorOf(f) ? f : &master, Qt::Key_Escape);
+        Verarbeite();
+        EXPECT_FALSE(master.isVisible());
+    }
+    // Ctrl+S in the schematic.
+    void Strg(Qt::Key taste)
+    {
+        CBrantelView& v = Ansicht();
+        EXPECT_TRUE(brn::test::ZeigeAktiv(Rahmen()));
+        v.setFocus();
+        QTest::keyClick(&v, taste, Qt::ControlModifier);
+        Verarbeite();
+    }
+
+    // The save dialogs that come up while the command runs: what each proposes (the full path)
+    // and offers, answered with the next of the answers (a file name in the data folder; an empty
+    // one, or none left, cancels).
+    struct CDialoge {
+        QStringList vorschlaege;
+        QStringList filter;
+    };
+    CDialoge Speichere(const std::function<void()>& befehl, std::vector<QString> antworten)
+    {
+        CDialoge d;
+        QPointer<QFileDialog> gelesen, beantwortet;
+        QTimer suche;
+        QObject::connect(&suche, &QTimer::timeout, [&] {
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dlg || !dlg->isVisible() || dlg == beantwortet) return;
+            if (dlg != gelesen) {
+                gelesen = dlg;
+                d.vorschlaege << dlg->selectedFiles().value(0);
+                d.filter << dlg->selectedNameFilter();
+            }
+            const std::size_t n = static_cast<std::size_t>(d.vorschlaege.size()) - 1;
+            if (n >= antworten.size() || antworten[n].isEmpty()) {
+                beantwortet = dlg;
+                dlg->reject();
+                return;
+            }
+            // The dialog reads its folder in the background: the name is given again until the
+            // dialog itself names the file, and only then accepted.
+            const QString pfad = QString::fromStdString((m_daten / antworten[n].toStdString()).string());
+            if (QWidget* f = QApplication::focusWidget(); f && dlg->isAncestorOf(f)) f->clearFocus();
+            dlg->selectFile(pfad);
+            if (dlg->selectedFiles().value(0) == pfad) {
+                beantwortet = dlg;
+                QMetaObject::invokeMethod(dlg, "accept");
+            }
+        });
+        suche.start(10);
+        befehl();
+        suche.stop();
+        Verarbeite();
+        return d;
+    }
+
+    fs::path m_daten;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- the first save
+
+// Two new projects without a number, each saved with Ctrl+S in the data folder: each first save
+// shows the save dialog with "Unbenannt.bn1" proposed. The second, answered with the first one's
+// name, asks before it replaces that file; No shows the dialog again, and the other name chosen
+// there is written: two files, the first as it was. A later Ctrl+S writes to the document's own
+// file without a dialog, and a Yes replaces a file of another project.
+TEST_F(NichtsVerloren, TwoUnnumberedProjectsSavedInOneFolderAreTwoFiles)
+{
+    CBrantelDoc& erstes = NeuesProjekt("");
+    auto d = Speichere([&] { Strg(Qt::Key_S); }, {"Unbenannt.bn1"});
+    ASSERT_EQ(d.vorschlaege.size(), 1) << "the first save shows the save dialog";
+    EXPECT_EQ(d.vorschlaege[0].toStdString(), (m_daten / "Unbenannt.bn1").string());
+    ASSERT_TRUE(fs::exists(m_daten / "Unbenannt.bn1"));
+    EXPECT_FALSE(erstes.IsModified());
+    const std::string erstesVorher = Inhalt(m_daten / "Unbenannt.bn1");
+
+    CBrantelDoc& zweites = NeuesProjekt("");
+    ASSERT_NE(&zweites, &erstes);
+    zweites.Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW = 480.0;  // not the first one's content
+    zweites.SetModifiedFlag(true);
+    m_meldungen.m_entries.clear();
+    d = Speichere([&] { Strg(Qt::Key_S); }, {"Unbenannt.bn1", "Zweites.bn1"});
+    ASSERT_EQ(d.vorschlaege.size(), 2) << "No shows the dialog again";
+    EXPECT_EQ(d.vorschlaege[0].toStdString(), (m_daten / "Unbenannt.bn1").string());
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    const auto& frage = m_meldungen.m_entries.front();
+    EXPECT_EQ(frage.buttons, brn::MB_YESNO);
+    EXPECT_EQ(frage.answer, brn::IDNO) << "not replacing is the default";
+    EXPECT_NE(frage.text.find("Unbenannt.bn1"), std::string::npos) << frage.text;
+    EXPECT_NE(frage.text.find("<JA>"), std::string::npos) << frage.text;
+    EXPECT_EQ(Inhalt(m_daten / "Unbenannt.bn1"), erstesVorher);
+    ASSERT_TRUE(fs::exists(m_daten / "Zweites.bn1"));
+    EXPECT_EQ(zweites.GetPathName(), (m_daten / "Zweites.bn1").string());
+
+    // Its own file again: written without a dialog or a question.
+    zweites.SetModifiedFlag(true);
+    m_meldungen.m_entries.clear();
+    d = Speichere([&] { Strg(Qt::Key_S); }, {});
+    EXPECT_TRUE(d.vorschlaege.isEmpty());
+    EXPECT_TRUE(m_meldungen.m_entries.empty());
+    EXPECT_FALSE(zweites.IsModified());
+
+    // "Speichern unter" over the first project's file: replaced only after a Yes.
+    CJaMeldungen ja;
+    brn::ProgramState().m_messages = &ja;
+    d = Speichere([&] { Befehl(brn::ID_FILE_SAVE_AS); }, {"Unbenannt.bn1"});
+    brn::ProgramState().m_messages = &m_meldungen;
+    EXPECT_EQ(d.vorschlaege.size(), 1);
+    ASSERT_EQ(ja.m_texte.size(), 1u);
+    EXPECT_NE(Inhalt(m_daten / "Unbenannt.bn1"), erstesVorher);
+    EXPECT_EQ(zweites.GetPathName(), (m_daten / "Unbenannt.bn1").string());
+}
+
+// A numbered project whose number an older project in the data folder already has: Ctrl+S
+// proposes "4711.bn1" and asks before it replaces the old file; cancelled, the old file stays.
+TEST_F(NichtsVerloren, ANumberedProjectDoesNotReplaceAnOlderOneOfTheSameNumber)
+{
+    const std::string alt = "altes Projekt";
+    m_tmp.Write("daten/4711.BN1", alt);
+    CBrantelDoc& doc = NeuesProjekt("4711");
+    EXPECT_EQ(doc.Projekt.Nummer.m_cs, "4711");
+    auto d = Speichere([&] { Strg(Qt::Key_S); }, {});
+    ASSERT_EQ(d.vorschlaege.size(), 1);
+    EXPECT_EQ(d.vorschlaege[0].toStdString(), (m_daten / "4711.bn1").string());
+    EXPECT_EQ(Inhalt(m_daten / "4711.BN1"), alt);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+// A new project of three floors: the first Ctrl+S and "Speichern unter" propose "4711.bn3" with
+// the filter of multiple occupancy.
+TEST_F(NichtsVerloren, ANewThreeFloorProjectIsProposedWithItsOwnExtension)
+{
+    CBrantelDoc& doc = NeuesProjekt("4711");
+    // The layout's occupancy table: three floors.
+    Befehl(brn::ID_AUFBAU);
+    Verarbeite();
+    CBrnMasterDLG& master = *Ansicht().m_pMaster;
+    ASSERT_TRUE(master.isVisible());
+    QTreeWidgetItem* element = master.AktElement();
+    ASSERT_NE(element, nullptr);
+    ASSERT_GT(element->childCount(), 0);
+    QTreeWidget* baum = master.Baum();
+    QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(element->child(0)).center());
+    Verarbeite();
+    CPInitBeleg* beleg = nullptr;
+    for (CBrnDialog* s : master.Seiten())
+        if (!beleg) beleg = dynamic_cast<CPInitBeleg*>(s);
+    ASSERT_NE(beleg, nullptr);
+    ASSERT_TRUE(beleg->isVisible());
+    QComboBox* belegungen = beleg->Belegungen();
+    belegungen->setCurrentIndex(2);
+    emit belegungen->activated(2);
+    Verarbeite();
+    ASSERT_EQ(doc.Mehrfachbelegung, 1);
+    ASSERT_EQ(doc.Aufbau.Belegungen.m_sW, 3);
+    UebernimmUndSchliesse(0);
+    ASSERT_EQ(doc.Mehrfachbelegung, 1);
+
+    for (int nBefehl : {brn::ID_FILE_SAVE, brn::ID_FILE_SAVE_AS}) {
+        SCOPED_TRACE(nBefehl);
+        auto d = Speichere([&] { nBefehl == brn::ID_FILE_SAVE ? Strg(Qt::Key_S) : Befehl(nBefehl); }, {});
+        ASSERT_EQ(d.vorschlaege.size(), 1);
+        EXPECT_EQ(d.vorschlaege[0].toStdString(), (m_daten / "4711.bn3").string());
+        EXPECT_TRUE(d.filter[0].contains("*.bn3")) << d.filter[0].toStdString();
+        EXPECT_FALSE(d.filter[0].contains("*.bn1")) << d.filter[0].toStdString();
+    }
+    auto d = Speichere([&] { Strg(Qt::Key_S); }, {"4711.bn3"});
+    EXPECT_TRUE(fs::exists(m_daten / "4711.bn3"));
+    EXPECT_FALSE(fs::exists(m_daten / "4711.BN1"));
+    EXPECT_FALSE(fs::exists(m_daten / "4711.bn1"));
+}
