@@ -534,6 +534,7 @@ void CBrantelApp::OnVoreinstellungen()
     if (!m_dialoge.voreinstellungen) return;
     brn::CProgramState& ps = brn::ProgramState();
     CVoreinstellungWerte w;
+    w.bDokument = DokumentFuerWert() != nullptr;
     w.nKondensation = GetDocWert(DwKondensation).Int();
     w.nGaskonstante = GetDocWert(DwGaskonstante).Int();
     w.nWdwSchichten = GetDocWert(DwWdwSchichten).Int();

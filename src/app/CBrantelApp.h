@@ -23,6 +23,7 @@ class QWidget;
 
 // What the presets dialog shows and hands back.
 struct CVoreinstellungWerte {
+    bool bDokument = false;  // the first three are a document's (else nobody's: the dialog shows the file's)
     int nKondensation = 0;
     int nGaskonstante = 0;
     int nWdwSchichten = 0;

@@ -281,3 +281,50 @@ TEST_F(NichtsVerloren, ANewThreeFloorProjectIsProposedWithItsOwnExtension)
     EXPECT_FALSE(fs::exists(m_daten / "4711.BN1"));
     EXPECT_FALSE(fs::exists(m_daten / "4711.bn1"));
 }
+
+// ---------------------------------------------------------------- the presets cancelled
+
+// "Allgemeine Voreinstellungen" without a project, cancelled: the settings file is byte for byte
+// what it was, and a new project takes the layer build-up of the settings (on), not a 0. With a
+// project it shows the project's settings; cancelled, the calculation mode and the input limits
+// the program had are back.
+TEST_F(NichtsVerloren, CancelledPresetsChangeNothingOnDiskOrInMemory)
+{
+    const fs::path ini = brn::AppIni().Path();
+    const std::string vorher = Inhalt(ini);
+    bool bGeoeffnet = false;
+    auto abbruch = [&](bool bSchichtenErwartet) {
+        return brn::test::BeantworteNaechstenDialog([&, bSchichtenErwartet](QWidget* modal) {
+            auto* dlg = dynamic_cast<CDlgVoreinstellung*>(modal);
+            ASSERT_NE(dlg, nullptr);
+            bGeoeffnet = true;
+            EXPECT_EQ(dlg->m_pSchichten->isChecked(), bSchichtenErwartet);
+            QTest::mouseClick(brn::test::Control<QPushButton>(dlg, brn::IDC_ABBRECHEN), Qt::LeftButton);
+        });
+    };
+    auto fertig = abbruch(true);
+    Befehl(brn::ID_VOREINSTELLUNGEN);
+    Verarbeite();
+    ASSERT_TRUE(*fertig);
+    ASSERT_TRUE(bGeoeffnet);
+    EXPECT_EQ(Inhalt(ini), vorher);
+
+    CBrantelDoc& doc = NeuesProjekt("");
+    EXPECT_EQ(doc.WdwSchichten, 1);
+
+    // The project's own setting is shown; the program's mode and limits come back on cancel.
+    doc.WdwSchichten = 0;
+    brn::ProgramState().m_restriktiv = false;
+    brn::ProgramState().m_eingabeGrenzen = 2;
+    const std::string mitProjekt = Inhalt(ini);
+    bGeoeffnet = false;
+    fertig = abbruch(false);
+    Befehl(brn::ID_VOREINSTELLUNGEN);
+    Verarbeite();
+    ASSERT_TRUE(*fertig);
+    ASSERT_TRUE(bGeoeffnet);
+    EXPECT_EQ(Inhalt(ini), mitProjekt);
+    EXPECT_FALSE(brn::ProgramState().m_restriktiv);
+    EXPECT_EQ(brn::ProgramState().m_eingabeGrenzen, 2);
+    EXPECT_EQ(doc.WdwSchichten, 0);
+}
