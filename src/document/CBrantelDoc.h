@@ -511,11 +511,18 @@ public:
     // afterwards. False when cancelled or not written.
     bool OnFileSave(const SpeichernDialog& dialog);
     bool OnFileSaveAs(const SpeichernDialog& dialog);
-    // The crash copy "BrnTempCalc.$$$" in the user's own temporary folder.
+    // The crash copy "BrnTempCalc.$$$" of this run, in its own folder of the user's temporary
+    // folder: another program of the same user keeps a copy of its own.
     static std::filesystem::path TempCalcPfad();
+    // The crash copies of runs that have gone without removing them, newest first; this run takes
+    // them over (another start does not offer them too) and removes them when it ends normally.
+    static std::vector<std::filesystem::path> VerwaisteTempCalcs();
     // Writes the crash copy (at the start of a calculation); false when it cannot be written.
     bool SaveTempCalc();
-    // Loads the crash copy; a missing or unreadable copy loads nothing. False when nothing was loaded.
+    // The crash copy the recovery question chose (another run's), for the next File New with the
+    // recovery flag; empty: this run's own.
+    static std::filesystem::path& TempCalcQuelle();
+    // Loads that crash copy; a missing or unreadable copy loads nothing. False when nothing was loaded.
     bool LoadTempCalc();
 
     // The views of this document; none: the program's view bridge.

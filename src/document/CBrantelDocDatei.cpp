@@ -18,6 +18,7 @@
 #include "platform/ProfileLauf.h"
 #include "platform/Folders.h"
 #include "platform/Interfaces.h"
+#include "platform/LaufOrdner.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 
@@ -424,6 +425,7 @@ bool CBrantelDoc::OnNewDocument()
     if (ps.m_tempCalcLaden) {
         LoadTempCalc();
         ps.m_tempCalcLaden = false;
+        TempCalcQuelle().clear();
         SetModifiedFlag(true);
     }
     AufbauErstellen();
@@ -521,7 +523,20 @@ bool CBrantelDoc::Speichern(const SpeichernDialog& dialog, bool bFragen)
 
 fs::path CBrantelDoc::TempCalcPfad()
 {
-    return brn::UserFolder("temp") / kTempCalcName;
+    return brn::EigenerLaufOrdner() / kTempCalcName;
+}
+
+fs::path& CBrantelDoc::TempCalcQuelle()
+{
+    static fs::path quelle;
+    return quelle;
+}
+
+std::vector<fs::path> CBrantelDoc::VerwaisteTempCalcs()
+{
+    std::vector<fs::path> kopien;
+    for (const fs::path& ordner : brn::UebernimmVerwaisteLaufOrdner(kTempCalcName)) kopien.push_back(ordner / kTempCalcName);
+    return kopien;
 }
 
 bool CBrantelDoc::SaveTempCalc()
@@ -542,9 +557,9 @@ bool CBrantelDoc::SaveTempCalc()
 
 bool CBrantelDoc::LoadTempCalc()
 {
-    fs::path pfad;
+    fs::path pfad = TempCalcQuelle();
     try {
-        pfad = TempCalcPfad();
+        if (pfad.empty()) pfad = TempCalcPfad();
     } catch (const fs::filesystem_error&) {
         return false;
     }

@@ -328,3 +328,69 @@ TEST_F(NichtsVerloren, CancelledPresetsChangeNothingOnDiskOrInMemory)
     EXPECT_EQ(brn::ProgramState().m_eingabeGrenzen, 2);
     EXPECT_EQ(doc.WdwSchichten, 0);
 }
+
+// ---------------------------------------------------------------- crash copies of other programs
+
+namespace {
+
+constexpr const char* kKopie = "BrnTempCalc.$$$";
+
+// Crash copies in the per-user folder before the start: one of a program that has gone (the wood
+// stove), one of a program still running (it holds its folder's lock: the gas project).
+class Wiederherstellen : public brn::test::ProgrammTest {
+protected:
+    void VorDemStart() override
+    {
+        const fs::path temp = brn::UserFolder("temp");
+        m_verwaist = temp / "lauf-999991-abcdef";
+        m_laufend = temp / "lauf-999992-ghijkl";
+        for (const auto& [ordner, beispiel] : {std::pair{m_verwaist, "Holzofen-Mauerwerk.bn1"},
+                                               std::pair{m_laufend, "Gas-Nebenluft.bn1"}}) {
+            fs::create_directory(ordner);
+            fs::copy_file(fs::path(BRN_EXAMPLES) / beispiel, ordner / kKopie);
+        }
+        m_fd = ::open(m_laufend.c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(m_fd, 0);
+        ASSERT_EQ(::flock(m_fd, LOCK_EX | LOCK_NB), 0);
+        brn::ProgramState().m_messages = &m_ja;
+    }
+    void TearDown() override
+    {
+        if (m_fd >= 0) ::close(m_fd);
+        ProgrammTest::TearDown();
+    }
+    CJaMeldungen m_ja;
+    fs::path m_verwaist, m_laufend;
+    int m_fd = -1;
+};
+
+}  // namespace
+
+// The start asks once, for the program that has gone, and opens its system; the running
+// program's copy is neither offered nor touched. The clean end removes the copy it took over and
+// its own, and leaves the running program's.
+TEST_F(Wiederherstellen, OnlyTheCopyOfAProgramThatHasGoneIsOffered)
+{
+    ASSERT_EQ(m_ja.m_texte.size(), 1u);
+    EXPECT_NE(m_ja.m_texte[0].find("nicht ordnungsgemäß beendet"), std::string::npos) << m_ja.m_texte[0];
+    ASSERT_EQ(m_app->m_arrDocs.size(), 1u);
+    CBrantelDoc& doc = *m_app->m_arrDocs.front();
+    CBrantelDoc holzofen;
+    ASSERT_TRUE(holzofen.OnOpenDocument(fs::path(BRN_EXAMPLES) / "Holzofen-Mauerwerk.bn1"));
+    EXPECT_EQ(doc.Aufbau.Feuerstaette.m_sW, holzofen.Aufbau.Feuerstaette.m_sW);
+    EXPECT_TRUE(doc.GetPathName().empty());
+
+    // A calculation writes this program's own copy beside the others.
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    const fs::path eigene = CBrantelDoc::TempCalcPfad();
+    ASSERT_TRUE(fs::exists(eigene));
+    EXPECT_NE(eigene.parent_path(), m_verwaist);
+    EXPECT_NE(eigene.parent_path(), m_laufend);
+
+    const std::string laufend = Inhalt(m_laufend / kKopie);
+    m_app->ExitInstance();
+    EXPECT_FALSE(fs::exists(m_verwaist));
+    EXPECT_FALSE(fs::exists(eigene.parent_path()));
+    EXPECT_EQ(Inhalt(m_laufend / kKopie), laufend);
+}

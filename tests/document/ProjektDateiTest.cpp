@@ -479,7 +479,8 @@ TEST_F(ProjektDatei, CrashCopyLiesInTheUsersOwnFolderAndRestoresModifiedWithoutR
     a.SetPathName(Pfad("Anlage.bn1").string());
     ASSERT_TRUE(a.SaveTempCalc());
     const fs::path kopie = CBrantelDoc::TempCalcPfad();
-    EXPECT_EQ(kopie, m_ordner / "benutzer" / "temp" / "BrnTempCalc.$$$");
+    EXPECT_EQ(kopie.parent_path().parent_path(), m_ordner / "benutzer" / "temp");
+    EXPECT_EQ(kopie.filename(), "BrnTempCalc.$$$");
     ASSERT_TRUE(fs::exists(kopie));
     const auto rechte = fs::status(kopie.parent_path()).permissions();
     EXPECT_EQ(rechte & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
