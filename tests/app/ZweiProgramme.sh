@@ -26,16 +26,15 @@ a=$!
 b=$!
 
 # Both have calculated when both copies are there (a loaded machine may take minutes to start them).
-i=0
+bis=$(($(date +%s) + 200))
 while [ ! -s "$temp/lauf-$a-"*/BrnTempCalc.\$\$\$ ] || [ ! -s "$temp/lauf-$b-"*/BrnTempCalc.\$\$\$ ]; do
-  i=$((i + 1))
-  if [ $i -gt 2400 ] || ! kill -0 "$a" 2>/dev/null || ! kill -0 "$b" 2>/dev/null; then
+  if [ "$(date +%s)" -gt $bis ] || ! kill -0 "$a" 2>/dev/null || ! kill -0 "$b" 2>/dev/null; then
     echo "the two programs did not keep a crash copy each:" >&2
     ls -lR "$tmp/t" >&2
     cat "$tmp/err_a" "$tmp/err_b" >&2
     ende
   fi
-  sleep 0.1
+  sleep 0.2
 done
 kopie_a=$(ls "$temp/lauf-$a-"*/BrnTempCalc.\$\$\$)
 kopie_b=$(ls "$temp/lauf-$b-"*/BrnTempCalc.\$\$\$)
