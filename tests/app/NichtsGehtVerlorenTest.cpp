@@ -394,3 +394,122 @@ TEST_F(Wiederherstellen, OnlyTheCopyOfAProgramThatHasGoneIsOffered)
     EXPECT_FALSE(fs::exists(eigene.parent_path()));
     EXPECT_EQ(Inhalt(m_laufend / kKopie), laufend);
 }
+
+// ---------------------------------------------------------------- undo of page input
+
+namespace {
+
+constexpr int kIdHoehe = 1064;       // "geodätische Höhe" of the base-data page
+constexpr int kIdSE = 1068;          // "Strömungstechnische Sicherheitszahl" S_E
+constexpr int kIdEinstelldruck = 1101;  // setting pressure of the secondary-air device
+
+class SeitenRueckgaengig : public NichtsVerloren {
+protected:
+    CBrantelDoc& Oeffne(const char* name)
+    {
+        CBrantelDoc* pDoc = m_app->OpenDocumentFile(brn::test::KopiereBeispiel(m_tmp.Path(), name));
+        EXPECT_NE(pDoc, nullptr);
+        Verarbeite();
+        return *pDoc;
+    }
+    // The field of the page the key opens in the schematic (Ctrl and the menu's letter).
+    CParsedEdit* Feld(Qt::Key taste, int nId)
+    {
+        CBrantelView& v = Ansicht();
+        if (!v.m_pMaster || !v.m_pMaster->isVisible()) Strg(taste);
+        if (!v.m_pMaster) return nullptr;
+        for (CBrnDialog* s : v.m_pMaster->Seiten())
+            if (auto* f = dynamic_cast<CParsedEdit*>(s->GetDlgItem(nId)); f && f->isVisible()) return f;
+        return nullptr;
+    }
+    static void Tippe(CParsedEdit* f, const char* text)
+    {
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, text);
+        QTest::keyClick(f, Qt::Key_Tab);
+    }
+    // A key as the keyboard gives it: to the widget that has the focus, else to the active window.
+    static void Taste(Qt::Key taste, Qt::KeyboardModifiers mods)
+    {
+        QWidget* ziel = QApplication::focusWidget();
+        if (!ziel) ziel = QApplication::activeWindow();
+        ASSERT_NE(ziel, nullptr) << "no window takes the keys";
+        QTest::keyClick(ziel, taste, mods);
+        Verarbeite();
+    }
+    bool Aktiv(int nBefehl)
+    {
+        QAction* a = brn::ui::Befehl(nBefehl);
+        Rahmen().UpdateCommand(nBefehl, a);
+        return a->isEnabled();
+    }
+};
+
+// The draught at the inlet of the first load case: what the results show first; NaN without one.
+double Pz(const CBrantelDoc& doc)
+{
+    if (!doc.ErgebnisGueltig || doc.SKopf.aErgebnisse.empty()) return std::nan("");
+    return doc.SKopf.aErgebnisse.front()->Pz;
+}
+
+}  // namespace
+
+// The wood stove: height 500 m and S_E 1.2 typed on the base-data page, Ctrl+E from the page, then
+// Ctrl+Z: the values and the results of the opened project come back, Ctrl+Y brings the typed ones
+// with their results again. The keys reach the document's window once the guided input has closed.
+TEST_F(SeitenRueckgaengig, BaseDataEditsUndoAndRedoWithTheirResults)
+{
+    CBrantelDoc& doc = Oeffne("Holzofen-Mauerwerk.bn1");
+    CGrunddaten& g = doc.Aufbau.Grunddaten;
+    const double dHoehe = g.m_cwdGeoHoehe.m_dW;
+    const double dSE = g.m_cwdSE.m_dW;
+    ASSERT_NE(dHoehe, 500.0);
+    ASSERT_NE(dSE, 1.2);
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    const double dPzVorher = Pz(doc);
+
+    CParsedEdit* hoehe = Feld(Qt::Key_G, kIdHoehe);
+    CParsedEdit* se = Feld(Qt::Key_G, kIdSE);
+    ASSERT_TRUE(hoehe && se);
+    Tippe(hoehe, "500");
+    Tippe(se, "1.2");
+    Taste(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    ASSERT_EQ(g.m_cwdGeoHoehe.m_dW, 500.0);
+    ASSERT_EQ(g.m_cwdSE.m_dW, 1.2);
+    const double dPzNeu = Pz(doc);
+    ASSERT_NE(dPzNeu, dPzVorher) << "the height changes the air's density and the draught";
+
+    Taste(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(g.m_cwdGeoHoehe.m_dW, dHoehe);
+    EXPECT_EQ(g.m_cwdSE.m_dW, dSE);
+    EXPECT_EQ(Pz(doc), dPzVorher);
+    EXPECT_TRUE(Aktiv(brn::ID_WIEDERHERSTELLEN));
+    EXPECT_FALSE(Aktiv(brn::ID_RUECKGAENGIG));
+
+    Taste(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(g.m_cwdGeoHoehe.m_dW, 500.0);
+    EXPECT_EQ(g.m_cwdSE.m_dW, 1.2);
+    EXPECT_EQ(Pz(doc), dPzNeu);
+    EXPECT_TRUE(Aktiv(brn::ID_RUECKGAENGIG));
+}
+
+// The same for the secondary-air device's setting pressure on the gas project.
+TEST_F(SeitenRueckgaengig, TheSecondaryAirDevicesSettingPressureUndoesAndRedoes)
+{
+    CBrantelDoc& doc = Oeffne("Gas-Nebenluft.bn1");
+    const double dVorher = doc.NebenLuft.cwdA0.m_dW;
+    ASSERT_NE(dVorher, 12.0);
+    CParsedEdit* druck = Feld(Qt::Key_L, kIdEinstelldruck);
+    ASSERT_NE(druck, nullptr);
+    Tippe(druck, "12");
+    Taste(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(doc.NebenLuft.cwdA0.m_dW, 12.0);
+    Taste(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc.NebenLuft.cwdA0.m_dW, dVorher);
+    Taste(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(doc.NebenLuft.cwdA0.m_dW, 12.0);
+}
