@@ -513,3 +513,37 @@ TEST_F(SeitenRueckgaengig, TheSecondaryAirDevicesSettingPressureUndoesAndRedoes)
     Taste(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(doc.NebenLuft.cwdA0.m_dW, 12.0);
 }
+
+// An edit the input check refuses (a height of 9000 m) can be taken back: "Rückgängig" is offered
+// after the refused run and restores the height the project had, with its results; redo brings
+// the refused input back.
+TEST_F(SeitenRueckgaengig, UndoAfterAFailedCheckRestoresTheInput)
+{
+    CBrantelDoc& doc = Oeffne("Holzofen-Mauerwerk.bn1");
+    CGrunddaten& g = doc.Aufbau.Grunddaten;
+    const double dHoehe = g.m_cwdGeoHoehe.m_dW;
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    const double dPzVorher = Pz(doc);
+    ASSERT_FALSE(std::isnan(dPzVorher));
+    CParsedEdit* hoehe = Feld(Qt::Key_G, kIdHoehe);
+    ASSERT_NE(hoehe, nullptr);
+    Tippe(hoehe, "9000");
+    m_meldungen.m_entries.clear();
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    ASSERT_FALSE(m_meldungen.m_entries.empty()) << "the check refuses the height";
+    ASSERT_EQ(g.m_cwdGeoHoehe.m_dW, 9000.0);
+    ASSERT_EQ(doc.ErgebnisGueltig, 0);
+
+    ASSERT_TRUE(Aktiv(brn::ID_RUECKGAENGIG));
+    Befehl(brn::ID_RUECKGAENGIG);
+    Verarbeite();
+    EXPECT_EQ(g.m_cwdGeoHoehe.m_dW, dHoehe);
+    EXPECT_EQ(Pz(doc), dPzVorher);
+    ASSERT_TRUE(Aktiv(brn::ID_WIEDERHERSTELLEN));
+    Befehl(brn::ID_WIEDERHERSTELLEN);
+    Verarbeite();
+    EXPECT_EQ(g.m_cwdGeoHoehe.m_dW, 9000.0);
+    EXPECT_EQ(doc.ErgebnisGueltig, 0);
+}
