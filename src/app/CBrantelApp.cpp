@@ -27,6 +27,7 @@
 #include "document/CBrantelDoc.h"
 #include "platform/Folders.h"
 #include "platform/Interfaces.h"
+#include "platform/LaufOrdner.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
@@ -179,7 +180,7 @@ bool CBrantelApp::InitInstance()
         return true;
     }
 
-    if (ExistsTempCalc() && AskRecoverTempCalc()) return true;
+    if (AskRecoverTempCalc()) return true;
     const int nWahl = m_dialoge.eroeffnen ? m_dialoge.eroeffnen() : 0;
     switch (nWahl) {
     case START_LETZTES_PROJEKT:
@@ -201,13 +202,8 @@ bool CBrantelApp::InitInstance()
 int CBrantelApp::ExitInstance()
 {
     if (m_dialoge.serverStoppen) m_dialoge.serverStoppen();
-    // The crash copy survives only an abnormal end.
-    try {
-        std::error_code ec;
-        fs::remove(CBrantelDoc::TempCalcPfad(), ec);
-    } catch (const fs::filesystem_error&) {
-        // no private folder: there was no copy either
-    }
+    // The crash copy survives only an abnormal end; so do those of gone runs this one took over.
+    brn::EntferneLaufOrdner();
     return 0;
 }
 
@@ -222,24 +218,22 @@ void CBrantelApp::PruefeAufloesung()
         brn::Messages().Show(brn::LoadString(brn::IDS_AUFLOESUNG), brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
 }
 
-bool CBrantelApp::ExistsTempCalc()
-{
-    try {
-        return std::ifstream(CBrantelDoc::TempCalcPfad(), std::ios::binary).good();
-    } catch (const fs::filesystem_error&) {
-        return false;
-    }
-}
-
 bool CBrantelApp::AskRecoverTempCalc()
 {
-    const std::string frage = brn::FormatString(brn::IDS_ABSTURZKOPIE, ProgrammName().c_str());
-    if (brn::Messages().Show(frage, brn::MB_YESNO, brn::MB_ICONQUESTION, brn::IDNO) != brn::IDYES) return false;
-    m_bWiederherstellen = true;
-    brn::ProgramState().m_tempCalcLaden = true;
-    OnFileNew();
-    brn::ProgramState().m_tempCalcLaden = false;
-    return true;
+    // Only copies of programs that have gone: a program still running keeps its own.
+    const std::vector<fs::path> kopien = CBrantelDoc::VerwaisteTempCalcs();
+    brn::CProgramState& ps = brn::ProgramState();
+    for (const fs::path& kopie : kopien) {
+        const std::string frage = brn::FormatString(brn::IDS_ABSTURZKOPIE, ProgrammName().c_str());
+        if (brn::Messages().Show(frage, brn::MB_YESNO, brn::MB_ICONQUESTION, brn::IDNO) != brn::IDYES) continue;
+        m_bWiederherstellen = true;
+        ps.m_tempCalcLaden = true;
+        CBrantelDoc::TempCalcQuelle() = kopie;
+        OnFileNew();
+        ps.m_tempCalcLaden = false;
+        CBrantelDoc::TempCalcQuelle().clear();
+    }
+    return m_bWiederherstellen;
 }
 
 void CBrantelApp::LoadAnwender()
@@ -311,7 +305,7 @@ CBrantelDoc* CBrantelApp::OnFileNew()
         return nullptr;
     }
     CBrantelDoc* p = pDoc.get();
-    if (!p->GetPathName().empty()) {
+    if (!p->GetPathName().empty() && !p->IsPfadVorschlag()) {
         m_recentFiles.Add(p->GetPathName());
         m_recentFiles.WriteList();
     }
@@ -335,7 +329,7 @@ CBrantelDoc* CBrantelApp::OpenDocumentFile(const fs::path& pfad)
     if (m_pMainFrame) {
         for (CBrantelDoc* pDoc : m_arrDocs) {
             std::error_code ec;
-            if (!pDoc->GetPathName().empty() && fs::equivalent(pDoc->GetPathName(), pfad, ec))
+            if (!pDoc->GetPathName().empty() && !pDoc->IsPfadVorschlag() && fs::equivalent(pDoc->GetPathName(), pfad, ec))
                 if (CDokumentFenster* f = m_pMainFrame->FensterVon(pDoc)) {
                     m_pMainFrame->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
                     return pDoc;
@@ -407,8 +401,10 @@ std::optional<fs::path> CBrantelApp::SpeichernDialog(const std::string& vorschla
     if (m_dialoge.dateiSpeichern) return m_dialoge.dateiSpeichern(vorschlag, nFilter);
     const auto [ext, name] = GetDocString(nFilter);
     const std::string filter = QtFilter(name + "|*" + ext + "||");
+    // The document asks before it replaces a file that is not its own.
     const QString wahl = QFileDialog::getSaveFileName(m_pMainFrame.get(), QString(), QString::fromStdString(vorschlag),
-                                                      QString::fromStdString(filter));
+                                                      QString::fromStdString(filter), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
     if (wahl.isEmpty()) return std::nullopt;
     fs::path pfad = wahl.toStdString();
     if (!pfad.has_extension()) pfad += ext;
@@ -532,6 +528,7 @@ void CBrantelApp::OnVoreinstellungen()
     if (!m_dialoge.voreinstellungen) return;
     brn::CProgramState& ps = brn::ProgramState();
     CVoreinstellungWerte w;
+    w.bDokument = DokumentFuerWert() != nullptr;
     w.nKondensation = GetDocWert(DwKondensation).Int();
     w.nGaskonstante = GetDocWert(DwGaskonstante).Int();
     w.nWdwSchichten = GetDocWert(DwWdwSchichten).Int();

@@ -23,6 +23,7 @@ class QWidget;
 
 // What the presets dialog shows and hands back.
 struct CVoreinstellungWerte {
+    bool bDokument = false;  // the first three are a document's (else nobody's: the dialog shows the file's)
     int nKondensation = 0;
     int nGaskonstante = 0;
     int nWdwSchichten = 0;
@@ -128,7 +129,8 @@ public:
     static std::string GetHelpPage(int nThema);
 
     // ---- start-up pieces ----
-    static bool ExistsTempCalc();
+    // The recovery question for each crash copy whose program has gone (newest first); a Yes
+    // opens a new document from that copy. True when one was opened.
     bool AskRecoverTempCalc();
     void LoadAnwender();
     // The server backup of the heat-generator table: with the marker "<exe>.server" beside the

@@ -37,6 +37,8 @@ QCheckBox* Kasten(const char* text, QWidget* parent)
 CDlgVoreinstellung::CDlgVoreinstellung(QWidget* pParent) : CISCDialog(IDD, pParent, nullptr, PROMPT_FENSTER)
 {
     setWindowTitle(QString::fromUtf8("Allgemeine Voreinstellungen"));
+    m_bRestriktivVorher = brn::ProgramState().m_restriktiv;
+    m_nGrenzenVorher = brn::ProgramState().m_eingabeGrenzen;
     brn::CProfile& ini = brn::AppIni();
     m_nGaskonstante = ini.GetInt("Gaskonstante", "R", 0);
     m_nSchichten = ini.GetInt("WDW", "Schichten", 1);
@@ -236,6 +238,16 @@ void CDlgVoreinstellung::SaveAndClose()
     ini.WriteInt("Global", "RSVariante", m_nRSVariante);
     ini.WriteInt("Global", "EN13384A3", m_nEN13384A3);
     done(brn::IDOK);
+}
+
+void CDlgVoreinstellung::done(int nErgebnis)
+{
+    if (nErgebnis != brn::IDOK) {
+        brn::CProgramState& ps = brn::ProgramState();
+        ps.m_restriktiv = m_bRestriktivVorher;
+        ps.m_eingabeGrenzen = m_nGrenzenVorher;
+    }
+    CISCDialog::done(nErgebnis);
 }
 
 namespace {

@@ -23,6 +23,8 @@ public:
     explicit CDlgVoreinstellung(QWidget* pParent = nullptr);
 
     void SaveAndClose() override;
+    // Ended without OK: the calculation mode and the input limits are as before the dialog.
+    void done(int nErgebnis) override;
     void OnBerechnungsart();
     void OnDatenpfad();
     // Shows the data folder in use beside "&Datenpfad...".
@@ -65,6 +67,9 @@ protected:
     void OnInitDialog() override;
 
 private:
+    // The program's mode and limits when the dialog was made; the dialog changes them as it goes.
+    bool m_bRestriktivVorher = true;
+    int m_nGrenzenVorher = 0;
     // The check boxes and their members.
     std::array<std::pair<QCheckBox*, int*>, 9> Felder();
     void LadeFelder();

@@ -25,12 +25,14 @@
 
 bool VoreinstellungenDialog(CVoreinstellungWerte& w)
 {
-    // The document's own settings are what the dialog shows.
-    brn::CProfile& ini = brn::AppIni();
-    ini.WriteInt("Kondensation", "Kondensat", w.nKondensation);
-    ini.WriteInt("Gaskonstante", "R", w.nGaskonstante);
-    ini.WriteInt("WDW", "Schichten", w.nWdwSchichten);
+    // The document's own settings are what the dialog shows; without a document, the settings
+    // file's. The file is written by OK alone.
     CDlgVoreinstellung dlg;
+    if (w.bDokument) {
+        dlg.m_nKondensat = w.nKondensation;
+        dlg.m_nGaskonstante = w.nGaskonstante;
+        dlg.m_nSchichten = w.nWdwSchichten;
+    }
     if (dlg.exec() != brn::IDOK) return false;
     w.nKondensation = dlg.m_nKondensat;
     w.nGaskonstante = dlg.m_nGaskonstante;

@@ -476,7 +476,13 @@ public:
     void SetModifiedFlag(bool bModified = true);
     const std::string& GetPathName() const { return m_strPathName; }
     // Sets the path; after a store (ExportFaellig) the tag text goes into the ".VEL" file beside it.
+    // The document's own file from now on: a save writes there without asking.
     void SetPathName(std::string path);
+    // The path of a document that has no file yet (the data folder and the project number): it
+    // names the document, but it is only proposed, and the first save asks for the file.
+    void SetVorschlagPfad(std::string path);
+    // The path name is only proposed: no file was opened or saved under it.
+    bool IsPfadVorschlag() const { return m_bPfadVorschlag; }
 
     // ---- Tag text (CBrantelDocTags.cpp) ----
     // Replaces text with the tag text of the system. A system without a chimney section has none:
@@ -506,16 +512,26 @@ public:
     // filter offers (1 ".bn1", 2 ".bn3"); answers the chosen path, nothing when cancelled.
     using SpeichernDialog =
         std::function<std::optional<std::filesystem::path>(const std::string& vorschlag, int nBelegungFilter)>;
-    // Commands "S&peichern" (under the path name; the dialog only without one) and
-    // "Speichern &unter..." (always the dialog). The dialog offers this document's own kind, and
-    // the process's current folder is the same afterwards. False when cancelled or not written.
+    // Commands "S&peichern" (under the document's own file; the dialog when it has none yet, or
+    // when the file's extension is not its kind's) and "Speichern &unter..." (always the dialog).
+    // The dialog offers this document's own kind and proposes its name with the kind's extension
+    // (".bn1", ".bn3"); a chosen file that exists and is not the document's own is replaced only
+    // after a Yes, a No shows the dialog again. The process's current folder is the same
+    // afterwards. False when cancelled or not written.
     bool OnFileSave(const SpeichernDialog& dialog);
     bool OnFileSaveAs(const SpeichernDialog& dialog);
-    // The crash copy "BrnTempCalc.$$$" in the user's own temporary folder.
+    // The crash copy "BrnTempCalc.$$$" of this run, in its own folder of the user's temporary
+    // folder: another program of the same user keeps a copy of its own.
     static std::filesystem::path TempCalcPfad();
+    // The crash copies of runs that have gone without removing them, newest first; this run takes
+    // them over (another start does not offer them too) and removes them when it ends normally.
+    static std::vector<std::filesystem::path> VerwaisteTempCalcs();
     // Writes the crash copy (at the start of a calculation); false when it cannot be written.
     bool SaveTempCalc();
-    // Loads the crash copy; a missing or unreadable copy loads nothing. False when nothing was loaded.
+    // The crash copy the recovery question chose (another run's), for the next File New with the
+    // recovery flag; empty: this run's own.
+    static std::filesystem::path& TempCalcQuelle();
+    // Loads that crash copy; a missing or unreadable copy loads nothing. False when nothing was loaded.
     bool LoadTempCalc();
 
     // The views of this document; none: the program's view bridge.
@@ -658,6 +674,7 @@ private:
     // undo entry. Empty: not known.
     std::string m_strEingabeReferenz;
     std::string m_strPathName;
+    bool m_bPfadVorschlag = false;  // m_strPathName is only proposed (SetVorschlagPfad)
     brn::IViewBridge* m_pView = nullptr;
     bool m_bOhneAnsicht = false;  // a document read aside reaches no view
 };

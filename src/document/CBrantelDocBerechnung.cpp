@@ -373,7 +373,19 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     // results are set aside while it is written, so it holds the input alone.
     const bool bEingabenOk = CheckEingaben(folge) != 0;
     SchreibeRechenKopie();
-    if (!bEingabenOk && !ps.m_anfrageDebug) return folge;
+    if (!bEingabenOk && !ps.m_anfrageDebug) {
+        // The edit that made the input faulty can be taken back: the last calculated state goes
+        // onto the undo stack, as a run would put it there, and the faulty input is what the next
+        // run compares with.
+        if (bReferenzSchritt && eingabe != m_strEingabeReferenz) {
+            auto neu = std::make_unique<CBrantelDoc>();
+            neu->CopyFrom(*this);
+            UndoRedo.Push(std::move(Referenz));
+            Referenz = std::move(neu);
+            m_strEingabeReferenz = EingabeAbbild();
+        }
+        return folge;
+    }
 
     bool bReferenzNeu = false;
     if (!Referenz && !AutoOptimierung) {

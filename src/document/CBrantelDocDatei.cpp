@@ -1,4 +1,5 @@
 // The project file: storing and loading the document, new, open and save, and the crash copy.
+#include <cctype>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <system_error>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculation/CErgebnis_MF.h"
@@ -16,6 +18,7 @@
 #include "platform/ProfileLauf.h"
 #include "platform/Folders.h"
 #include "platform/Interfaces.h"
+#include "platform/LaufOrdner.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 
@@ -377,6 +380,38 @@ void CBrantelDoc::LadeBrennstoffe() const
 
 // ---------------------------------------------------------------- new, open, save
 
+namespace {
+
+// The extensions of the document template, by occupancy.
+constexpr const char* kEndungEinfach = ".bn1";
+constexpr const char* kEndungMehrfach = ".bn3";
+constexpr int kIdsDateiErsetzen = 10978;
+
+bool GleicheEndung(const fs::path& pfad, std::string_view endung)
+{
+    const std::string e = pfad.extension().string();
+    if (e.size() != endung.size()) return false;
+    for (std::size_t i = 0; i < e.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(e[i])) != endung[i]) return false;
+    return true;
+}
+
+// The save would replace a file that exists and is not the document's own.
+bool ErsetztAndereDatei(const fs::path& ziel, const fs::path& eigene)
+{
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(ziel, ec))) return false;
+    return eigene.empty() || !fs::equivalent(ziel, eigene, ec);
+}
+
+bool FrageErsetzen(const fs::path& ziel)
+{
+    const std::string frage = brn::FormatString(kIdsDateiErsetzen, ziel.string().c_str());
+    return brn::Messages().Show(frage, brn::MB_YESNO, brn::MB_ICONQUESTION, brn::IDNO) == brn::IDYES;
+}
+
+}  // namespace
+
 bool CBrantelDoc::OnNewDocument()
 {
     brn::CProgramState& ps = brn::ProgramState();
@@ -398,6 +433,7 @@ bool CBrantelDoc::OnNewDocument()
     if (ps.m_tempCalcLaden) {
         LoadTempCalc();
         ps.m_tempCalcLaden = false;
+        TempCalcQuelle().clear();
         SetModifiedFlag(true);
     }
     AufbauErstellen();
@@ -465,12 +501,25 @@ bool CBrantelDoc::Speichern(const SpeichernDialog& dialog, bool bFragen)
     const int nFilterVorher = BelegungFilter;
     BelegungFilter = Mehrfachbelegung != 0 ? 2 : 1;
 
+    // The document's own file: the one it was opened from or last saved to. A proposed path
+    // names no file of the document's; one of that name may be another project's.
+    const fs::path eigene = IsPfadVorschlag() ? fs::path() : fs::path(GetPathName());
+    const std::string endung = Mehrfachbelegung != 0 ? kEndungMehrfach : kEndungEinfach;
+
     bool bGespeichert = false;
     std::optional<fs::path> ziel;
-    if (!bFragen && !GetPathName().empty())
-        ziel = fs::path(GetPathName());
-    else if (dialog)
-        ziel = dialog(GetPathName(), BelegungFilter);
+    if (!bFragen && !eigene.empty() && GleicheEndung(eigene, endung)) {
+        ziel = eigene;
+    } else if (dialog) {
+        // The document's name (its file's, the proposed one, else the project's default) with the
+        // extension of its kind: the occupancy may have changed since the name was given.
+        fs::path vorschlag =
+            GetPathName().empty() ? fs::path(Projekt.GetStandardPfad(Mehrfachbelegung != 0)) : fs::path(GetPathName());
+        vorschlag.replace_extension(endung);
+        while ((ziel = dialog(vorschlag.string(), BelegungFilter)) && !ziel->empty() &&
+               ErsetztAndereDatei(*ziel, eigene) && !FrageErsetzen(*ziel))
+            vorschlag = *ziel;
+    }
     if (ziel && !ziel->empty()) bGespeichert = OnSaveDocument(*ziel);
 
     BelegungFilter = nFilterVorher;
@@ -482,7 +531,20 @@ bool CBrantelDoc::Speichern(const SpeichernDialog& dialog, bool bFragen)
 
 fs::path CBrantelDoc::TempCalcPfad()
 {
-    return brn::UserFolder("temp") / kTempCalcName;
+    return brn::EigenerLaufOrdner() / kTempCalcName;
+}
+
+fs::path& CBrantelDoc::TempCalcQuelle()
+{
+    static fs::path quelle;
+    return quelle;
+}
+
+std::vector<fs::path> CBrantelDoc::VerwaisteTempCalcs()
+{
+    std::vector<fs::path> kopien;
+    for (const fs::path& ordner : brn::UebernimmVerwaisteLaufOrdner(kTempCalcName)) kopien.push_back(ordner / kTempCalcName);
+    return kopien;
 }
 
 bool CBrantelDoc::SaveTempCalc()
@@ -503,9 +565,9 @@ bool CBrantelDoc::SaveTempCalc()
 
 bool CBrantelDoc::LoadTempCalc()
 {
-    fs::path pfad;
+    fs::path pfad = TempCalcQuelle();
     try {
-        pfad = TempCalcPfad();
+        if (pfad.empty()) pfad = TempCalcPfad();
     } catch (const fs::filesystem_error&) {
         return false;
     }

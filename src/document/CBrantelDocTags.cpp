@@ -87,9 +87,16 @@ std::string CBrantelDoc::GetVelPfad(const std::string& projektPfad)
     return projektPfad.substr(0, projektPfad.size() - 3) + "VEL";
 }
 
+void CBrantelDoc::SetVorschlagPfad(std::string path)
+{
+    m_strPathName = std::move(path);
+    m_bPfadVorschlag = true;
+}
+
 void CBrantelDoc::SetPathName(std::string path)
 {
     m_strPathName = std::move(path);
+    m_bPfadVorschlag = false;
     if (!ExportFaellig) return;
     ExportFaellig = 0;
     std::filesystem::path vel = GetVelPfad(m_strPathName);

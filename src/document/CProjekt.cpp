@@ -236,8 +236,9 @@ void CProjekt::Uebernehmen(const CProjekt& kopie, CBrantelDoc& doc, CMaskenItem&
 {
     Copy(kopie);
     m_nStatus = CheckWerte(nullptr, nullptr) != 0 ? STATUS_FEHLERHAFT : STATUS_GUELTIG;
-    // The page does not enter the list of recent files; only the path and title change.
-    if (doc.GetPathName().empty()) doc.SetPathName(GetStandardPfad(doc.Mehrfachbelegung != 0));
+    // The page does not enter the list of recent files; only the path and title change. The path
+    // is a proposal until the document is saved: a file of that name may be another project's.
+    if (doc.GetPathName().empty() || doc.IsPfadVorschlag()) doc.SetVorschlagPfad(GetStandardPfad(doc.Mehrfachbelegung != 0));
     if (m_nStatus == STATUS_GUELTIG) doc.Aufbau.Grunddaten.UpdateGeoHoehe(GeoHoeheEmpfaenger, GeoHoeheStandort);
     item.nBild = m_nStatus;
 }

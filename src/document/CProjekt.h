@@ -59,8 +59,8 @@ public:
 
     // Takes the page's working copy back. When it differs, the page's store step runs first
     // (seiteSpeichern, on the copy) and the document is marked modified. Afterwards the project
-    // is complete, a document without a path gets its default path, and the base data take the
-    // project's place height.
+    // is complete, a document without a file gets its default path as a proposal, and the base
+    // data take the project's place height.
     template <class Speichern>
     void TakeMaskenWerte(CProjekt& kopie, CBrantelDoc& doc, CMaskenItem& item, Speichern&& seiteSpeichern)
     {

@@ -95,7 +95,8 @@ void ImportPortal(CBrantelDoc& doc, const std::filesystem::path& datenPfad)
 
     std::filesystem::path ordner = brn::AppIni().GetString("Global", "DatPfad", "");
     if (ordner.empty()) ordner = std::filesystem::current_path(ec);
-    doc.SetPathName(PortalDokumentPfad(ordner, d.strNummer, doc.Mehrfachbelegung != 0).string());
+    // Only proposed: the first save asks, so an older project of the same number is not replaced.
+    doc.SetVorschlagPfad(PortalDokumentPfad(ordner, d.strNummer, doc.Mehrfachbelegung != 0).string());
     doc.SetModifiedFlag(true);
     doc.UpdateAllViews(kHinweisNeu);
     doc.ErgebnisGueltig = 0;

@@ -301,12 +301,23 @@ std::optional<std::string> Lookup(const fs::path& file, std::string_view section
     return v;
 }
 
+// A Windows-1252 text whose bytes above 127 all happen to be UTF-8 ("Ã¤" is C3 A4) would be taken
+// for UTF-8 by a reader that guesses, and every such value read as another text. A comment line
+// with bytes that are no UTF-8 keeps the file what it is; it goes first, behind a byte-order mark.
+std::string MitKodierungsZeile(std::string out, const CIniText& ini)
+{
+    if (ini.IsUtf8() || !CIniText::GuessUtf8(out)) return out;
+    const std::size_t nach = out.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    out.insert(nach, Utf8ToCp1252("; Zeichensatz Windows-1252 (äöüß)") + ini.Eol());
+    return out;
+}
+
 // Writes the edited text, but only when the reader finds in it what the edit meant the key to
 // hold (nullopt: no entry); otherwise the file stays as it is and the user is told.
 bool SaveChecked(const fs::path& file, const CIniText& ini, std::string_view section, std::string_view key,
                  const std::optional<std::string>& expected)
 {
-    const std::string out = ini.Join();
+    const std::string out = MitKodierungsZeile(ini.Join(), ini);
     // As this run reads it on, and as a reader that guesses the encoding afresh reads it.
     if (FirstValue(*Index(CIniText(out, ini.IsUtf8())), section, key) != expected ||
         FirstValue(*Index(CIniText(out, CIniText::GuessUtf8(out))), section, key) != expected) {
@@ -453,7 +464,7 @@ bool CProfile::DeleteSection(std::string_view section)
         }
     }
     if (!removed) return true;
-    const bool ok = WriteFileAtomic(m_path, ini.Join());
+    const bool ok = WriteFileAtomic(m_path, MitKodierungsZeile(ini.Join(), ini));
     Vergessen(m_path, ini.IsUtf8());
     return ok;
 }

@@ -136,12 +136,15 @@ TEST_F(App, StartDialogChoicesOpenTheLastProjectANewSystemOrNothing)
 
 TEST_F(App, AnAcceptedCrashCopyLoadsInsteadOfTheStartDialog)
 {
+    // The copy a program wrote before it crashed: nobody holds its folder any more.
+    const fs::path verwaist = brn::UserFolder("temp") / "lauf-999990-abcdef";
+    fs::create_directory(verwaist);
     {
         CBrantelDoc quelle;
         ASSERT_TRUE(quelle.OnOpenDocument(Beispiel("Holzofen-Mauerwerk.bn1")));
         ASSERT_TRUE(quelle.SaveTempCalc());
+        fs::rename(CBrantelDoc::TempCalcPfad(), verwaist / "BrnTempCalc.$$$");
     }
-    ASSERT_TRUE(CBrantelApp::ExistsTempCalc());
     CAntworten ja(brn::IDYES);
     brn::ProgramState().m_messages = &ja;
 
@@ -162,7 +165,7 @@ TEST_F(App, AnAcceptedCrashCopyLoadsInsteadOfTheStartDialog)
 
     // A normal end removes the copy.
     a.ExitInstance();
-    EXPECT_FALSE(CBrantelApp::ExistsTempCalc());
+    EXPECT_FALSE(fs::exists(verwaist));
 }
 
 TEST_F(App, TheFirstStartOpensTheUserDialogOnce)

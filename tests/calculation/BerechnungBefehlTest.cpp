@@ -359,9 +359,10 @@ TEST_F(Befehl, StatusDialogAnswersTheRunningCalculationsProgress)
 TEST_F(Befehl, CrashCopyIsWrittenAlsoWhenTheCheckFails)
 {
     brn::ProgramState().m_userFolder = m_ordner->Path() / "user";
-    const auto pfad = m_ordner->Path() / "user" / "temp" / "BrnTempCalc.$$$";
     m_doc->Aufbau.m_nStatus = 2;  // the check fails, the copy is there all the same
     m_doc->OnBerechnung();
+    const auto pfad = CBrantelDoc::TempCalcPfad();
+    EXPECT_EQ(pfad.parent_path().parent_path(), m_ordner->Path() / "user" / "temp");
     ASSERT_TRUE(std::filesystem::exists(pfad));
     std::ifstream datei(pfad, std::ios::binary);
     char kopf[4] = {};

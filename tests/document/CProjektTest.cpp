@@ -380,6 +380,8 @@ TEST_F(Projekt, CommitGivesADocumentWithoutPathItsDefaultPath)
         CMaskenItem item;
         doc.Projekt.TakeMaskenWerte(kopie, doc, item);
         EXPECT_EQ(doc.GetPathName(), f.pfad) << f.nummer;
+        // The default path is only proposed: the first save asks for the file.
+        EXPECT_EQ(doc.IsPfadVorschlag(), !f.vorher[0]) << f.nummer;
         if (!f.vorher[0]) {
             EXPECT_EQ(std::filesystem::path(doc.GetPathName()).parent_path(), daten) << f.nummer;
         }

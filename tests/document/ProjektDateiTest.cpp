@@ -15,6 +15,7 @@
 #include "ProjektDateiHilfen.h"
 #include "platform/Archive.h"
 #include "platform/Codepage.h"
+#include "platform/Folders.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -510,7 +511,8 @@ TEST_F(ProjektDatei, CrashCopyLiesInTheUsersOwnFolderAndRestoresModifiedWithoutR
     a.SetPathName(Pfad("Anlage.bn1").string());
     ASSERT_TRUE(a.SaveTempCalc());
     const fs::path kopie = CBrantelDoc::TempCalcPfad();
-    EXPECT_EQ(kopie, m_ordner / "benutzer" / "temp" / "BrnTempCalc.$$$");
+    EXPECT_EQ(kopie.parent_path().parent_path(), m_ordner / "benutzer" / "temp");
+    EXPECT_EQ(kopie.filename(), "BrnTempCalc.$$$");
     ASSERT_TRUE(fs::exists(kopie));
     const auto rechte = fs::status(kopie.parent_path()).permissions();
     EXPECT_EQ(rechte & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
@@ -567,20 +569,26 @@ TEST_F(ProjektDatei, SaveCommandsOfferTheDocumentsOwnKindAndKeepTheCurrentFolder
 {
     const fs::path vorher = fs::current_path();
     fs::create_directories(Pfad("anderer"));
+    enum Pfadart { KEINER, EIGENER, VORSCHLAG };
     struct Fall {
         const char* name;
         int nMehrfach;
         bool bUnter;        // Save As
-        bool bMitPfad;      // the document has a path name
+        Pfadart pfad;       // the document's path name: none, its file "Alt.bn1", or proposed "Alt.bn1"
         bool bAbbrechen;    // the dialog is cancelled
         int nDialogFilter;  // the kind the dialog offered; 0: no dialog
+        std::string vorschlag;  // the name the dialog proposed
         const char* datei;  // the file written; empty: none
     };
+    const std::string unbenannt = (brn::DatenOrdner() / "Unbenannt").string();
     const Fall faelle[] = {
-        {"save without a path asks", 0, false, false, false, 1, "Gewaehlt.bn1"},
-        {"save under the path asks nothing", 0, false, true, false, 0, "Alt.bn1"},
-        {"save as asks with the path", 1, true, true, false, 2, "Gewaehlt.bn1"},
-        {"cancelled", 1, true, false, true, 2, ""},
+        {"save without a path asks with the default name", 0, false, KEINER, false, 1, unbenannt + ".bn1", "Gewaehlt.bn1"},
+        {"save under the document's file asks nothing", 0, false, EIGENER, false, 0, "", "Alt.bn1"},
+        {"save under a proposed path asks", 0, false, VORSCHLAG, false, 1, Pfad("Alt.bn1").string(), "Gewaehlt.bn1"},
+        {"save as proposes the kind's extension", 1, true, EIGENER, false, 2, Pfad("Alt.bn3").string(), "Gewaehlt.bn1"},
+        {"save of a multiple occupancy under a .bn1 file asks", 1, false, EIGENER, false, 2, Pfad("Alt.bn3").string(),
+         "Gewaehlt.bn1"},
+        {"cancelled", 1, true, KEINER, true, 2, unbenannt + ".bn3", ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -595,7 +603,8 @@ TEST_F(ProjektDatei, SaveCommandsOfferTheDocumentsOwnKindAndKeepTheCurrentFolder
         } else {
             d.CreateAufbau();
         }
-        if (f.bMitPfad) d.SetPathName(Pfad("Alt.bn1").string());
+        if (f.pfad == EIGENER) d.SetPathName(Pfad("Alt.bn1").string());
+        if (f.pfad == VORSCHLAG) d.SetVorschlagPfad(Pfad("Alt.bn1").string());
         int nFilter = 0;
         std::string vorschlag;
         const CBrantelDoc::SpeichernDialog dialog = [&](const std::string& v, int n) -> std::optional<fs::path> {
@@ -609,7 +618,7 @@ TEST_F(ProjektDatei, SaveCommandsOfferTheDocumentsOwnKindAndKeepTheCurrentFolder
         EXPECT_EQ(bOk, *f.datei != 0);
         EXPECT_EQ(nFilter, f.nDialogFilter);
         if (f.nDialogFilter != 0) {
-            EXPECT_EQ(vorschlag, f.bMitPfad ? Pfad("Alt.bn1").string() : std::string());
+            EXPECT_EQ(vorschlag, f.vorschlag);
         }
         EXPECT_EQ(fs::current_path(), vorher);
         EXPECT_EQ(d.BelegungFilter, -1);
@@ -617,11 +626,47 @@ TEST_F(ProjektDatei, SaveCommandsOfferTheDocumentsOwnKindAndKeepTheCurrentFolder
         if (*f.datei != 0) {
             EXPECT_TRUE(fs::exists(Pfad(f.datei)));
             EXPECT_EQ(d.GetPathName(), Pfad(f.datei).string());
+            EXPECT_FALSE(d.IsPfadVorschlag());
         } else {
             EXPECT_FALSE(fs::exists(Pfad("Gewaehlt.bn1")));
         }
         fs::current_path(vorher);
     }
+}
+
+// A save whose file exists and is not the document's own asks first; No (the default) shows the
+// dialog again with the refused name, Yes replaces. The document's own file is replaced unasked.
+TEST_F(ProjektDatei, ReplacingAnotherFileAsksFirst)
+{
+    const std::string fremd = "ein anderes Projekt";
+    const fs::path andere = Pfad("Andere.bn1");
+    std::ofstream(andere, std::ios::binary) << fremd;
+    CBrantelDoc d;
+    d.CreateAufbau();
+    std::vector<std::string> vorschlaege;
+    std::vector<fs::path> antworten = {andere, Pfad("Neu.bn1")};
+    const CBrantelDoc::SpeichernDialog dialog = [&](const std::string& v, int) -> std::optional<fs::path> {
+        vorschlaege.push_back(v);
+        if (vorschlaege.size() > antworten.size()) return std::nullopt;
+        return antworten[vorschlaege.size() - 1];
+    };
+    ASSERT_TRUE(d.OnFileSave(dialog));
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Meldungen()[0].buttons, brn::MB_YESNO);
+    EXPECT_EQ(Meldungen()[0].answer, brn::IDNO);
+    EXPECT_NE(Meldungen()[0].text.find(andere.string()), std::string::npos) << Meldungen()[0].text;
+    ASSERT_EQ(vorschlaege.size(), 2u);
+    EXPECT_EQ(vorschlaege[1], andere.string());
+    EXPECT_EQ(LiesDatei(andere), Bytes(fremd.begin(), fremd.end()));
+    EXPECT_EQ(d.GetPathName(), Pfad("Neu.bn1").string());
+
+    // Its own file: no question.
+    brn::HeadlessMessages().m_entries.clear();
+    d.SetModifiedFlag(true);
+    vorschlaege.clear();
+    antworten = {Pfad("Neu.bn1")};
+    ASSERT_TRUE(d.OnFileSaveAs(dialog));
+    EXPECT_TRUE(Meldungen().empty());
 }
 
 // The reference copy an open leaves is what the step back after the next calculation returns to:

@@ -32,5 +32,6 @@ TEST_F(PortalImport, BautDieAnlageUndBenenntDasDokumentImDatenordner)
     EXPECT_FALSE(doc.SchornListe.empty());
     EXPECT_FALSE(fs::exists(partner / "Brantel.txt"));  // the hand-over file is used up
     EXPECT_EQ(fs::path(doc.GetPathName()), m_ordner / "daten" / ".._K-4711.BN1");
+    EXPECT_TRUE(doc.IsPfadVorschlag()) << "a project of that number in the folder is not replaced unasked";
     EXPECT_TRUE(doc.IsModified());
 }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -16,6 +17,8 @@
 #include "dialogs/masterdata/CDlgAnwender.h"
 #include "dialogs/masterdata/CDlgMandanten.h"
 #include "support/QtTestHilfen.h"
+#include "ui/Befehle.h"
+#include "resources/CommandIds.h"
 
 namespace {
 
@@ -325,6 +328,53 @@ TEST_F(ErsterStart, LiestAnwenderDatUndNimmtDenDialogZurueck)
     EXPECT_TRUE(*erledigt);
     EXPECT_EQ(::Anwender().strName1, "Neubetrieb");
     EXPECT_EQ(LeseAnwenderDatei(datei).strName1, "Neubetrieb");
+}
+
+// A user data file in Windows-1252 whose company name begins with bytes that are UTF-8 as well
+// ("Ã¤" is C3 A4) and holds one that is not (the "ü"). The user writes "ue" for the "ü" and goes
+// on: the edit is written, nothing is refused, and a program started afresh reads what this one
+// showed, in every key.
+TEST_F(ErsterStart, EinNameDerAuchUtf8SeinKoennteWirdGespeichertWieGelesen)
+{
+    const std::filesystem::path datei = m_tmp.Path() / "prog" / "Anwender.dat";
+    m_tmp.Write("prog/Anwender.dat", "[Anwender]\r\nName1=\xC3\xA4rger M\xFCller\r\nName2=\xC3\xA4\xC3\xB6 Abgas\r\n");
+    brn::CHeadlessMessages meldungen;
+    m_app = brn::test::ProgrammWieMain(meldungen);
+    m_app->m_dialoge.bildschirmBreite = [] { return 1280; };
+    m_app->m_dialoge.startFenster = nullptr;
+    m_app->m_dialoge.eroeffnen = [] { return 2; };
+    ASSERT_TRUE(m_app->InitInstance());
+    const std::string name1 = "\xC3\x83\xC2\xA4rger M\xC3\xBCller";  // "Ã¤rger Müller"
+    const std::string name2 = "\xC3\x83\xC2\xA4\xC3\x83\xC2\xB6 Abgas";
+    ASSERT_EQ(::Anwender().strName1, name1);
+
+    auto erledigt = BeantworteNaechstenDialog([](QWidget* modal) {
+        auto* dlg = dynamic_cast<CDlgAnwender*>(modal);
+        ASSERT_NE(dlg, nullptr);
+        auto* name = Control<QLineEdit>(dlg, CDlgAnwender::IDC_NAME1);
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_End);
+        for (int i = 0; i < 6; ++i) QTest::keyClick(name, Qt::Key_Backspace);
+        QTest::keyClicks(name, "Mueller");
+        QTest::mouseClick(Control<QPushButton>(dlg, 1), Qt::LeftButton);
+        if (dlg->isVisible()) {
+            ADD_FAILURE() << "the dialog kept the edit: it was not written";
+            dlg->reject();
+        }
+    });
+    brn::ui::Befehl(brn::ID_ANWENDER)->trigger();
+    brn::test::Verarbeite();
+    ASSERT_TRUE(*erledigt);
+    for (const auto& m : meldungen.m_entries) ADD_FAILURE() << m.text;
+    const std::string neu = "\xC3\x83\xC2\xA4rger Mueller";
+    EXPECT_EQ(::Anwender().strName1, neu);
+
+    // Read as the next start reads it: a file this run has never seen.
+    const std::filesystem::path frisch = m_tmp.Path() / "frisch.dat";
+    std::filesystem::copy_file(datei, frisch);
+    const CAnwenderDaten gelesen = LeseAnwenderDatei(frisch);
+    EXPECT_EQ(gelesen.strName1, neu);
+    EXPECT_EQ(gelesen.strName2, name2);
 }
 
 }  // namespace

@@ -208,8 +208,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileDamaged, ::testing::Values(
     DamagedCase{"NulFirst", "\0[GLOBAL]\r\n"s, "GLOBAL", "Tuev", "1",
                 "[GLOBAL]\r\nTuev=1\r\n\0[GLOBAL]\r\n"s},
     // Windows-1252 bytes that together are UTF-8 would turn the plain-ASCII file into a UTF-8 one
-    // and read back as another text.
-    DamagedCase{"ValueReadBackInAnotherEncoding", "[Text]\r\nA=1\r\n", "Text", "B", "\xC3\x83\xC2\xA4", ""}),
+    // and read back as another text: a comment line whose bytes are no UTF-8 keeps it Windows-1252.
+    DamagedCase{"ValueThatWouldReadBackInAnotherEncoding", "[Text]\r\nA=1\r\n", "Text", "B", "\xC3\x83\xC2\xA4",
+                "; Zeichensatz Windows-1252 (\xE4\xF6\xFC\xDF)\r\n[Text]\r\nA=1\r\nB=\xC3\xA4\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Profile, DeletingInFrontOfANulKeepsWhatFollows)
@@ -292,12 +293,19 @@ TEST(Profile, TheEncodingDecidedForAFileHoldsWhenAWriteRemovesWhatDecidedIt)
     const fs::path ansi = tmp.Write("ansi.ini", "[T]\r\nA=\xC3\xA4\r\nB=Gr\xE4tz\r\nC=x\xC3\xA4y\r\n");
     brn::CProfile ini(ansi);
     EXPECT_EQ(ini.GetString("T", "A", ""), "\xC3\x83\xC2\xA4");
-    ASSERT_TRUE(ini.WriteString("T", "B", "Gratz"));  // the only byte that is not UTF-8 goes
-    EXPECT_EQ(tmp.Read("ansi.ini"), "[T]\r\nA=\xC3\xA4\r\nB=Gratz\r\nC=x\xC3\xA4y\r\n");
+    // The only byte that is not UTF-8 goes: a line of bytes that are no UTF-8 takes its place, so
+    // the next run, which decides afresh, reads every value as this one does.
+    ASSERT_TRUE(ini.WriteString("T", "B", "Gratz"));
+    const std::string kZeile = "; Zeichensatz Windows-1252 (\xE4\xF6\xFC\xDF)\r\n";
+    EXPECT_EQ(tmp.Read("ansi.ini"), kZeile + "[T]\r\nA=\xC3\xA4\r\nB=Gratz\r\nC=x\xC3\xA4y\r\n");
     EXPECT_EQ(ini.GetString("T", "A", ""), "\xC3\x83\xC2\xA4");
     EXPECT_EQ(ini.GetString("T", "C", ""), "x\xC3\x83\xC2\xA4y");
+    fs::copy_file(ansi, tmp / "frisch.ini");
+    const brn::CProfile frisch(tmp / "frisch.ini");
+    EXPECT_EQ(frisch.GetString("T", "A", ""), "\xC3\x83\xC2\xA4");
+    EXPECT_EQ(frisch.GetString("T", "C", ""), "x\xC3\x83\xC2\xA4y");
     ASSERT_TRUE(ini.WriteString("T", "B", "Gr\xC3\xA4tz"));  // and comes back in Windows-1252
-    EXPECT_EQ(tmp.Read("ansi.ini"), "[T]\r\nA=\xC3\xA4\r\nB=Gr\xE4tz\r\nC=x\xC3\xA4y\r\n");
+    EXPECT_EQ(tmp.Read("ansi.ini"), kZeile + "[T]\r\nA=\xC3\xA4\r\nB=Gr\xE4tz\r\nC=x\xC3\xA4y\r\n");
 
     // UTF-8: after the only character above 127 is gone, a value Windows-1252 cannot hold is still
     // written (as UTF-8) and reads back.

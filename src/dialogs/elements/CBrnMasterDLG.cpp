@@ -700,10 +700,22 @@ void CBrnMasterDLG::SaveAndClose()
     // The last page: the run takes every page over, and stops at a field none can read.
     if (!SpeichereSeiten(-1)) return;
     PostAnAnsicht(WM_COMMAND, brn::ID_BERECHNUNG);
-    hide();
+    Verstecke();
 }
 
 void CBrnMasterDLG::reject() { OnSchliessen(2); }
+
+void CBrnMasterDLG::Verstecke()
+{
+    // The keys go back to the document's window. No window manager is bound to hand them on, and
+    // the next command key (Ctrl+Z after Ctrl+E on a page) would reach no window at all.
+    const bool bHieltTasten = isActiveWindow();
+    hide();
+    if (bHieltTasten && m_pAnsicht) {
+        m_pAnsicht->activateWindow();
+        m_pAnsicht->setFocus(Qt::OtherFocusReason);
+    }
+}
 
 void CBrnMasterDLG::OnNextPage(long wParam)
 {
@@ -791,7 +803,7 @@ void CBrnMasterDLG::OnNextElement()
     }
     if (!SpeichereSeiten(-1)) return;
     PostAnAnsicht(WM_COMMAND, brn::ID_BERECHNUNG);
-    hide();
+    Verstecke();
 }
 
 QTreeWidgetItem* CBrnMasterDLG::FindElementItem(CISCBase* pObjekt) const
@@ -883,7 +895,7 @@ long CBrnMasterDLG::OnSchliessen(long wParam)
     }
     m_pKopf->clear();
     setResult(2);
-    hide();
+    Verstecke();
     PostAnAnsicht(WM_MASTER_SCHLIESSEN, 2);
     return 1;
 }

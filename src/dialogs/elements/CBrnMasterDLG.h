@@ -89,6 +89,8 @@ private:
     // Icons and tips of the current element's page items from what each page shows.
     void AktualisiereSeitenStatus();
     void DestroyPages();
+    // Hides the master; when it held the keyboard, the view takes it.
+    void Verstecke();
     void SetzeMarke(QTreeWidgetItem* item, int nMarke);
     void AktualisiereItem(QTreeWidgetItem* item, const CMaskenItem& beschreibung);
     void FokusAufErstesFeld(CBrnDialog* seite);
