@@ -960,9 +960,12 @@ int LlPreviewDeleteFiles(int job, const fs::path&, const fs::path&)
 
 fs::path FormDruckerDatei(const fs::path& form)
 {
-    std::string s = form.string();
-    if (!s.empty()) s.back() = 'P';
-    return fs::path(s);
+    std::string name = form.filename().string();
+    if (!name.empty()) name.back() = 'P';
+    // The printer is the user's choice: a form shipped in the install folder keeps it in the
+    // writable program folder, since the install folder may be read-only.
+    const fs::path ordner = form.parent_path() == InstallFolder() ? WritableProgramFolder() : form.parent_path();
+    return ordner / name;
 }
 
 bool LeseDruckerDatei(const fs::path& datei, std::string& drucker, LlDruckerEinstellung& einstellung)

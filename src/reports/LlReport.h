@@ -130,7 +130,8 @@ int LlPreviewDeleteFiles(int job, const std::filesystem::path& form, const std::
 
 // --- Beyond the report generator's own operations ---
 
-// The file beside a form that holds its printer: the form's name with its last letter made 'P'.
+// The file that holds a form's printer: the form's name with its last letter made 'P', beside the
+// form, or in the writable program folder for a form of the install folder.
 std::filesystem::path FormDruckerDatei(const std::filesystem::path& form);
 // The printer configuration of a printer file; false when it cannot be read.
 bool LeseDruckerDatei(const std::filesystem::path& datei, std::string& drucker, LlDruckerEinstellung& einstellung);
