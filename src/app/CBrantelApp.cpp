@@ -31,6 +31,7 @@
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
+#include "ui/DialogeOhneFenster.h"
 #include "ui/ZidUmgebung.h"
 
 namespace fs = std::filesystem;
@@ -121,6 +122,8 @@ bool CBrantelApp::InitInstance()
     ps.m_bedienung = brn::AppIni().GetInt("Global", "Bedienung", 0) != 0;
     ps.m_alternate = brn::AppIni().GetInt("Global", "Alternate", 0) != 0;
     ps.m_automatik = m_modus.m_bAutomatik;
+    ps.m_ohneFenster = m_modus.OhneFenster();
+    if (ps.m_ohneFenster) brn::ui::DialogeOhneFensterAbbrechen();
     ps.m_webProjekt = m_modus.WebProjekt();
     ps.m_anfrage = m_modus.m_bModusSovrena;
     ps.m_anfrageDebug = m_modus.m_nDebug != 0;

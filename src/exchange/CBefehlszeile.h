@@ -49,6 +49,8 @@ struct CStartModus {
 
     // Whether the program runs without a window: print mode, print verbs, SOVRENA without DEBUG.
     bool Versteckt() const { return m_nShowCmd == SW_HIDE; }
+    // Whether nobody sits at a window: a hidden run, or the web project, which runs to its end alone.
+    bool OhneFenster() const { return Versteckt() || WebProjekt(); }
     // Whether the first document comes from the web project: tag KESTRAL, or an automatic start that
     // names no other mode (a line beginning with "AUTO").
     bool WebProjekt() const
