@@ -175,9 +175,12 @@ bool CBrantelApp::InitInstance()
         }
         if (m_dialoge.nachDemOeffnen) m_dialoge.nachDemOeffnen(*pDoc);
         if (cmd.m_nShellCommand == CCmdLineInfo::FilePrint || cmd.m_nShellCommand == CCmdLineInfo::FilePrintTo) {
-            const bool bGedruckt = m_dialoge.drucken && m_dialoge.drucken(*pDoc, cmd);
-            if (!bGedruckt) MeldeStderr("\"" + cmd.m_strFileName + "\" was not printed");
-            m_nEndeNachStart = bGedruckt ? 0 : 1;
+            const int nStatus = m_dialoge.drucken ? m_dialoge.drucken(*pDoc, cmd) : ENDE_FEHLER;
+            if (nStatus == ENDE_OHNE_ERGEBNIS)
+                MeldeStderr("\"" + cmd.m_strFileName + "\" holds no valid result: the page printed says so");
+            else if (nStatus != ENDE_ERFOLG)
+                MeldeStderr("\"" + cmd.m_strFileName + "\" was not printed");
+            m_nEndeNachStart = nStatus;
         }
         return true;
     }
