@@ -32,6 +32,7 @@
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
+#include "ui/DialogeOhneFenster.h"
 #include "ui/ZidUmgebung.h"
 
 namespace fs = std::filesystem;
@@ -122,6 +123,8 @@ bool CBrantelApp::InitInstance()
     ps.m_bedienung = brn::AppIni().GetInt("Global", "Bedienung", 0) != 0;
     ps.m_alternate = brn::AppIni().GetInt("Global", "Alternate", 0) != 0;
     ps.m_automatik = m_modus.m_bAutomatik;
+    ps.m_ohneFenster = m_modus.OhneFenster();
+    if (ps.m_ohneFenster) brn::ui::DialogeOhneFensterAbbrechen();
     ps.m_webProjekt = m_modus.WebProjekt();
     ps.m_anfrage = m_modus.m_bModusSovrena;
     ps.m_anfrageDebug = m_modus.m_nDebug != 0;
@@ -173,9 +176,12 @@ bool CBrantelApp::InitInstance()
         }
         if (m_dialoge.nachDemOeffnen) m_dialoge.nachDemOeffnen(*pDoc);
         if (cmd.m_nShellCommand == CCmdLineInfo::FilePrint || cmd.m_nShellCommand == CCmdLineInfo::FilePrintTo) {
-            const bool bGedruckt = m_dialoge.drucken && m_dialoge.drucken(*pDoc, cmd);
-            if (!bGedruckt) MeldeStderr("\"" + cmd.m_strFileName + "\" was not printed");
-            m_nEndeNachStart = bGedruckt ? 0 : 1;
+            const int nStatus = m_dialoge.drucken ? m_dialoge.drucken(*pDoc, cmd) : ENDE_FEHLER;
+            if (nStatus == ENDE_OHNE_ERGEBNIS)
+                MeldeStderr("\"" + cmd.m_strFileName + "\" holds no valid result: the page printed says so");
+            else if (nStatus != ENDE_ERFOLG)
+                MeldeStderr("\"" + cmd.m_strFileName + "\" was not printed");
+            m_nEndeNachStart = nStatus;
         }
         return true;
     }

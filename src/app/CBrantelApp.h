@@ -52,8 +52,10 @@ struct CAppDialoge {
     // The automatic modes of the tags (PRINT, BERECHNUNG, MERVIK, KESTRAL, SOVRENA) on the new
     // document; false when the mode failed. Empty: a window that is not shown ends the program.
     std::function<bool(CBrantelApp&, CBrantelDoc&)> automatik;
-    // Prints the document of the print verbs; false when it was not printed. Empty: not printed.
-    std::function<bool(CBrantelDoc&, const CCmdLineInfo&)> drucken;
+    // Prints the document of the print verbs; the exit status: ENDE_ERFOLG, ENDE_FEHLER when it was
+    // not printed, ENDE_OHNE_ERGEBNIS when the page printed says there is no valid result. Empty:
+    // not printed.
+    std::function<int(CBrantelDoc&, const CCmdLineInfo&)> drucken;
     // A test hook: runs on the project that the start opens (the print mode's project, a file of the
     // command line) before anything else is done with it. Empty: nothing.
     std::function<void(CBrantelDoc&)> nachDemOeffnen;

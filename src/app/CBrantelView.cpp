@@ -21,6 +21,7 @@
 #include "dialogs/elements/MasterMeldung.h"
 #include "dialogs/masterdata/BemerkungBearbeiten.h"
 #include "document/InfoText.h"
+#include "exchange/CBefehlszeile.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
@@ -568,11 +569,14 @@ bool CBrantelView::Drucken(int nModus, const std::string& drucker)
     return Fabriken().drucken(*this, nModus, drucker, {}, {});
 }
 
-bool CBrantelView::OnShellDrucken(const std::string& drucker)
+int CBrantelView::OnShellDrucken(const std::string& drucker)
 {
     // The shell prints a project that has not been calculated: the calculation runs to its end first.
     if (!m_doc.ErgebnisGueltig) OnCommand(brn::ID_BERECHNUNG);
-    return drucker.empty() ? Drucken(kModusStandard) : Drucken(kModusDruckenAuf, drucker);
+    const bool bGedruckt = drucker.empty() ? Drucken(kModusStandard) : Drucken(kModusDruckenAuf, drucker);
+    if (!bGedruckt) return ENDE_FEHLER;
+    // Printed, but what came out is the page without a verdict: the caller must not take it for one.
+    return m_doc.ErgebnisGueltig ? ENDE_ERFOLG : ENDE_OHNE_ERGEBNIS;
 }
 
 void CBrantelView::Beenden(int nStatus)
@@ -592,7 +596,7 @@ void CBrantelView::OnKommandoExport()
         // Nothing may look like an export of a project that has no result.
         brn::Messages().Show(brn::FormatString(kExportOhneErgebnis, m_kommandoDruck.strDatei.c_str()), brn::MB_OK,
                              brn::MB_ICONERROR, brn::IDOK);
-        Beenden(1);
+        Beenden(ENDE_OHNE_ERGEBNIS);
         return;
     }
     const std::string ordner = ziel.parent_path().string();
@@ -601,7 +605,7 @@ void CBrantelView::OnKommandoExport()
         Fabriken().drucken &&
         Fabriken().drucken(*this, kModusExport, m_kommandoDruck.strFormat, m_kommandoDruck.strDatei, ordner);
     if (!Fabriken().drucken) NichtVerfuegbar("Drucken");
-    Beenden(bGedruckt ? 0 : 1);
+    Beenden(bGedruckt ? ENDE_ERFOLG : ENDE_FEHLER);
 }
 
 // ---------------------------------------------------------------- keys

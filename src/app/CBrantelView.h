@@ -163,9 +163,10 @@ public:
     void OnInitialUpdate();
     void OnActivateView(bool bAktiv);
     // The print verbs of the shell (57608): a project without a valid result is calculated first,
-    // then printed on the default printer, or on the named one when drucker is not empty. True when
-    // it was printed.
-    bool OnShellDrucken(const std::string& drucker = {});
+    // then printed on the default printer, or on the named one when drucker is not empty. The exit
+    // status: ENDE_ERFOLG, ENDE_FEHLER when nothing was printed, ENDE_OHNE_ERGEBNIS when the
+    // calculation found no valid result (the report's page says so).
+    int OnShellDrucken(const std::string& drucker = {});
     // A command of the menus, the keys or the queue; false when the view has none of that id.
     bool OnCommand(int nId);
     bool OnUpdateCommand(int nId, QAction* pAction);

@@ -14,6 +14,8 @@
 #include <QtGui/QScreen>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
@@ -29,6 +31,7 @@
 #include "app/NachRechnung.h"
 #include "app/CdlgSkizzeBar.h"
 #include "document/CBrantelDoc.h"
+#include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
 #include "resources/Hauptmenue.h"
@@ -69,6 +72,8 @@ CMainFrame::CMainFrame(CBrantelApp& app) : m_app(app)
     });
     BaueMenue();
     BaueLeisten();
+    // The keys go through the application first, whichever window has them.
+    qApp->installEventFilter(this);
     statusBar()->showMessage(QString::fromUtf8(kBereit));
     brn::ui::ZidUmgebung().statusleiste = statusBar();
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
@@ -100,7 +105,10 @@ void CMainFrame::BaueMenue()
         QAction* a = brn::ui::Befehl(z.nId);
         const qsizetype tab = text.indexOf('\t');
         a->setText(tab < 0 ? text : text.left(tab));
-        if (tab >= 0) a->setShortcut(Taste(text.mid(tab + 1)));
+        if (tab >= 0) {
+            a->setShortcut(Taste(text.mid(tab + 1)));
+            m_tasten.emplace_back(z.nId, a);
+        }
         menu->addAction(a);
     }
     // Every command of the menus and the recent files, and the ones posted from elsewhere.
@@ -165,6 +173,36 @@ void CMainFrame::AktualisiereMenu(QMenu* pMenu)
     if (pMenu->actions().contains(brn::ui::Befehl(brn::ID_ANGEBOT))) m_app.OnUpdateAngebot(pMenu);
     for (QAction* a : pMenu->actions())
         if (!a->isSeparator() && a->data().isValid()) UpdateCommand(a->data().toInt(), a);
+}
+
+bool CMainFrame::eventFilter(QObject* pObjekt, QEvent* pEvent)
+{
+    // The event climbs from the focus widget through its parents: the key is seen once, where it starts.
+    if (pEvent->type() == QEvent::ShortcutOverride) {
+        const auto* k = static_cast<QKeyEvent*>(pEvent);
+        QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        if (!k->isAutoRepeat() && pObjekt == ziel) VorKurzbefehl(pObjekt, QKeySequence(k->keyCombination()));
+    }
+    return QMainWindow::eventFilter(pObjekt, pEvent);
+}
+
+void CMainFrame::VorKurzbefehl(QObject* pEmpfaenger, const QKeySequence& taste)
+{
+    // During a calculation the commands wait for its end (OnCommand): their keys stay as they are.
+    if (CBrantelDoc::LaufendeRechnung()) return;
+    auto* w = qobject_cast<QWidget*>(pEmpfaenger);
+    QWidget* fenster = w ? w->window() : nullptr;
+    if (!fenster) return;
+    for (const auto& [nId, a] : m_tasten) {
+        if (a->shortcut() != taste || (fenster != this && !fenster->actions().contains(a))) continue;
+        UpdateCommand(nId, a);
+        // The report needs a valid result; the key says so instead of doing nothing.
+        if (nId == brn::ID_DRUCKEN_EXPORT && !a->isEnabled() && AktivesFenster())
+            QTimer::singleShot(0, this, [] {
+                brn::Messages().Show(brn::LoadString(brn::IDS_DRUCKEN_OHNE_ERGEBNIS), brn::MB_OK,
+                                     brn::MB_ICONINFORMATION, brn::IDOK);
+            });
+    }
 }
 
 void CMainFrame::AktualisiereZuletzt(QMenu* pMenu)

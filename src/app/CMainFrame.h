@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <QtWidgets/QMainWindow>
 
@@ -14,6 +16,7 @@ class CDokumentFenster;
 class CStandardToolBar;
 class CdlgSkizzeBar;
 class QAction;
+class QKeySequence;
 class QMdiArea;
 class QMenu;
 
@@ -49,6 +52,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A command's key finds the command's state of the moment, as its menu would show it.
+    bool eventFilter(QObject* pObjekt, QEvent* pEvent) override;
 
 private:
     bool OnFrameCommand(int nId);
@@ -60,11 +65,14 @@ private:
     void AktualisiereZuletzt(QMenu* pMenu);
     // The window menu's list of the open document windows.
     void AktualisiereFensterListe(QMenu* pMenu);
+    // Before the key of a menu command acts: its update rule; a greyed "Drucken/Export..." says why.
+    void VorKurzbefehl(QObject* pEmpfaenger, const QKeySequence& taste);
 
     CBrantelApp& m_app;
     QMdiArea* m_pMdi = nullptr;
     CStandardToolBar* m_pToolBar = nullptr;
     CdlgSkizzeBar* m_pSkizzeBar = nullptr;
     std::set<int> m_verbunden;  // the commands VerbindeBefehl has connected
+    std::vector<std::pair<int, QAction*>> m_tasten;  // the menu commands that have a key
     bool m_bBeendenNachRechnung = false;  // the program ends once the running calculation has
 };

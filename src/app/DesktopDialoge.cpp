@@ -59,7 +59,7 @@ void SetzeDesktopDialoge(CAppDialoge& dialoge)
         for (CBrantelView* v : CBrantelView::AlleAnsichten())
             if (&v->GetDocument() == &doc)
                 return v->OnShellDrucken(cmd.m_nShellCommand == CCmdLineInfo::FilePrintTo ? cmd.m_strPrinterName : std::string());
-        return false;
+        return ENDE_FEHLER;
     };
     dialoge.druckerEinrichtung = [] { brn::reports::DruckerEinrichten(QApplication::activeWindow()); };
     // Master data: the place table, the user data (the application's set in, on OK back) and the

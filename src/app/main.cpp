@@ -35,7 +35,7 @@ int main(int argc, char** argv)
 {
     CStartModus modus = LeseBefehlszeile(std::vector<std::string>(argv + 1, argv + argc));
     // The web-project mode runs to its end like a hidden one: its window is never looked at.
-    const bool bOhneFenster = modus.Versteckt() || modus.WebProjekt();
+    const bool bOhneFenster = modus.OhneFenster();
     if (bOhneFenster) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     } else if (!HatAnzeige()) {

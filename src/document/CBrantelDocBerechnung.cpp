@@ -211,8 +211,8 @@ int CBrantelDoc::MeldeEingabeFehler(const brn::EingabeFehlerOrt& ort, Folgebefeh
 {
     const brn::CProgramState& ps = brn::ProgramState();
     // The view opens the page on the field and tells the user there; in the external-request mode
-    // nothing opens.
-    if (!ps.m_anfrage)
+    // and in a run without a window nothing opens.
+    if (!ps.m_anfrage && !ps.m_ohneFenster)
         if (brn::IViewBridge* v = View(); v && v->ZeigeEingabeFehler(ort)) return 0;
     if (bImmer || !ps.m_anfrage)
         brn::Messages().Show(EingabeFehlerMeldung(ort, {}, {}), brn::MB_OK, brn::MB_ICONNONE, brn::IDOK);
@@ -398,7 +398,8 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     Abbruch = 0;
 
     if (Aufbau.Zuluft.m_sW != 0 && !ps.m_anfrage && brn::AppIni().GetInt("GLOBAL", "LASInfo", 0) == 0) {
-        if (LasHinweisDialog) {
+        // Without a window nobody could close the notice: it goes to the message sink (stderr).
+        if (LasHinweisDialog && !ps.m_ohneFenster) {
             LasHinweisDialog(brn::LoadString(kTitelLas), LasHinweisText());
         } else {
             const std::string text = brn::LoadString(kTitelLas) + "\n" + LasHinweisText();

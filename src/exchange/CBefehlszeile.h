@@ -7,6 +7,12 @@
 #include <string_view>
 #include <vector>
 
+// Exit statuses of the runs that end by themselves (the README's command-line table).
+constexpr int ENDE_ERFOLG = 0;         // done
+constexpr int ENDE_FEHLER = 1;         // not done: nothing printed, exported or answered
+constexpr int ENDE_OHNE_ERGEBNIS = 2;  // the project holds no valid result: "-p" and "-pt" printed the
+                                       // page that says so, PRINT exported nothing
+
 // How the main window is shown.
 enum ShowCmd { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMAXIMIZED = 3 };
 
@@ -49,6 +55,8 @@ struct CStartModus {
 
     // Whether the program runs without a window: print mode, print verbs, SOVRENA without DEBUG.
     bool Versteckt() const { return m_nShowCmd == SW_HIDE; }
+    // Whether nobody sits at a window: a hidden run, or the web project, which runs to its end alone.
+    bool OhneFenster() const { return Versteckt() || WebProjekt(); }
     // Whether the first document comes from the web project: tag KESTRAL, or an automatic start that
     // names no other mode (a line beginning with "AUTO").
     bool WebProjekt() const

@@ -35,6 +35,7 @@ struct CProgramState {
     bool m_bedienung = false;            // g_bBedienung: Enter moves to the next field (INI "Global"/"Bedienung")
     bool m_alternate = false;            // g_bAlternate: alternate element pages (INI "Global"/"Alternate")
     bool m_automatik = false;            // g_bAutomatik: started by the command line for an automatic mode
+    bool m_ohneFenster = false;          // the run shows no window (print verbs, PRINT, hidden modes): nobody answers a dialog
 
     // Damaged tables already reported in this run (message id and file), each reported once.
     std::set<std::string> m_gemeldeteSchaeden;

@@ -70,6 +70,10 @@ constexpr int IDS_GEEHRTER = 10706;
 constexpr int IDS_GEEHRTE = 10707;
 constexpr int IDS_HERR = 10708;
 constexpr int IDS_FRAU = 10709;
+constexpr int IDS_NICHT_GEDRUCKT = 29970;
+constexpr int IDS_NICHT_GESPEICHERT = 29971;
+constexpr int IDS_KEINE_SEITENANSICHT = 29972;
+constexpr int IDS_AUSWEG_EXPORT = 29973;
 
 // The running report job; the callback finds it here.
 int g_nJob = -1;
@@ -101,6 +105,21 @@ void Fehler195(int nAntwort, const char* wo, int nZeile)
 }
 
 }  // namespace
+
+bool MeldeDruckFehler(int job, int nFlags, int nAntwort)
+{
+    const std::string grund = LlFehlerText(job);
+    if (grund.empty()) return false;
+    const bool bDrucker = (nFlags & LL_PRINT_NORMAL) != 0;
+    std::string text = LoadString(bDrucker                        ? IDS_NICHT_GEDRUCKT
+                                  : (nFlags & LL_PRINT_PREVIEW) != 0 ? IDS_KEINE_SEITENANSICHT
+                                                                    : IDS_NICHT_GESPEICHERT);
+    text += "\n" + grund;
+    // A printer that is missing or refuses: the export still works (without a form it does not).
+    if (bDrucker && nAntwort != LL_ERR_NO_FORM) text += "\n" + LoadString(IDS_AUSWEG_EXPORT);
+    Messages().Show(text, MB_OK, MB_ICONERROR, IDOK);
+    return true;
+}
 
 std::string ZeilenGruppe(const std::string& lineNummer) { return lineNummer.substr(0, lineNummer.find('.')); }
 
@@ -222,8 +241,20 @@ bool CBrnPrint::Print(int nModus, CBrantelDoc& doc, std::string strFormat, std::
         strFormat.clear();
         strDatei.clear();
         strOrdner.clear();
-        SetPrinterFromName(job, form, drucker);
+        // A printer that is not installed prints nothing: another printer is not what was asked
+        // for. One that is installed is the job's even when its file cannot be written.
+        if (!SetPrinterFromName(job, form, drucker)) {
+            const auto alle = LlDrucker();
+            if (std::find(alle.begin(), alle.end(), drucker) == alle.end()) {
+                cursor.Aus();
+                Messages().Show(LoadString(IDS_NICHT_GEDRUCKT) + "\nDer Drucker \"" + drucker + "\" ist nicht installiert.",
+                                MB_OK, MB_ICONERROR, IDOK);
+                return false;
+            }
+        }
     }
+    // The document's title in the PDF and in the printer's queue.
+    LlXSetParameter(job, 1, "PDF", "PDF.Title", ProjektTitel(doc));
     if (!strFormat.empty()) {
         LlXSetParameter(job, 1, strFormat, "Export.File", strDatei);
         LlXSetParameter(job, 1, strFormat, "Export.Path", strOrdner);
@@ -265,7 +296,7 @@ bool CBrnPrint::Print(int nModus, CBrantelDoc& doc, std::string strFormat, std::
     }
     if (nStart < 0) {
         cursor.Aus();
-        Fehler195(nStart, "LlPrintStart", __LINE__);
+        if (!MeldeDruckFehler(job, nFlags, nStart)) Fehler195(nStart, "LlPrintStart", __LINE__);
         return false;
     }
     if (nModus == 1 || nModus == 2)
@@ -297,6 +328,10 @@ bool CBrnPrint::Print(int nModus, CBrantelDoc& doc, std::string strFormat, std::
 
     const int nEnde = LlPrintEnd(job);
     bool bGedruckt = nEnde >= 0;
+    if (!bGedruckt) {
+        cursor.Aus();
+        if (!MeldeDruckFehler(job, nFlags, nEnde)) Fehler195(nEnde, "LlPrintEnd", __LINE__);
+    }
     if (nModus == 5 && m_bVorschauZeigen) {
         const int n = LlPreviewDisplay(job, form, m_vorschauOrdner, m_pParent);
         if (n != 0) Fehler195(n, "LlPreviewDisplay", __LINE__);
@@ -881,6 +916,13 @@ std::string ErsetzePlatzhalter(const std::string& text, const std::vector<std::p
     return s;
 }
 
+std::string ProjektTitel(const CBrantelDoc& doc)
+{
+    if (!doc.GetPathName().empty()) return fs::path(doc.GetPathName()).stem().string();
+    if (!doc.Projekt.Nummer.m_cs.empty()) return doc.Projekt.Nummer.m_cs;
+    return "Unbenannt";
+}
+
 fs::path ExportOrdner(const CBrantelDoc& doc)
 {
     const std::string pfad =
@@ -893,9 +935,11 @@ bool DruckOptionen(int job, QWidget* pParent, const CBrantelDoc& doc, bool bDial
     LlPrintSetOption(job, LL_PRNOPT_COPIES, -32768);
     LlPrintSetOption(job, LL_PRNOPT_PAGE, -32768);
     if (bDialog) {
-        // An export is proposed beside the project, not in the program's folder.
-        for (const char* format : {"PRN", "FILE", "HTML", "RTF", "PICTURE_JPEG", "PDF"})
+        // An export is proposed beside the project, not in the program's folder, under its name.
+        for (const char* format : {"PRN", "FILE", "HTML", "RTF", "PICTURE_JPEG", "PDF"}) {
             LlXSetParameter(job, 1, format, "Export.Path", ExportOrdner(doc).string());
+            LlXSetParameter(job, 1, format, "Export.File", ProjektTitel(doc));
+        }
         cursor.Aus();
         const std::string titel = LoadString(IDS_DRUCKE_PROJEKT) + " " + doc.Projekt.Nummer.m_cs;
         if (LlPrintOptionsDialog(job, pParent, titel) < 0) {

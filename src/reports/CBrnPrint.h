@@ -121,6 +121,12 @@ void InGeraetepixeln(QPainter& p, const QRectF& r, F f)
 
 // Before the first page: copies and page left to the report engine, the print options dialog when
 // bDialog (false when the user cancels it; the job is ended then), then page 1.
+// Says why a run failed when the report generator knows (LlFehlerText): the form, the file or the
+// printer, for a printer with the export as the way out. False when it knows nothing.
+bool MeldeDruckFehler(int job, int nFlags, int nAntwort);
+// The project's name, the title of its reports: the file's name without its extension, else the
+// project number, else "Unbenannt".
+std::string ProjektTitel(const CBrantelDoc& doc);
 // The folder an export of the document is proposed in: the project's own, or the one it would be saved in.
 std::filesystem::path ExportOrdner(const CBrantelDoc& doc);
 bool DruckOptionen(int job, QWidget* pParent, const CBrantelDoc& doc, bool bDialog, WarteCursor& cursor);

@@ -8,6 +8,7 @@
 #include "kernel/CMEinheitListe.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
+#include "reports/FormularPfad.h"
 #include "reports/FormularRaender.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
@@ -111,7 +112,8 @@ void CDlgFormularRand::SaveAndClose()
         if (m_cwdOben.m_dW > 2.0) GetDlgItem(IDC_OBEN)->setFocus();
         return;
     }
-    if (!m_strFormular.empty() && !SchreibeRaender(m_strFormular, {m_cwdOben.m_dW, m_cwdLinks.m_dW}))
+    // A shipped form in a read-only install gets the user's own copy, which the reports then find.
+    if (!m_strFormular.empty() && !SchreibeRaender(EigenesFormular(m_strFormular), {m_cwdOben.m_dW, m_cwdLinks.m_dW}))
         Messages().Show(LoadString(IDS_RAND_FEHLER), MB_OK, MB_ICONERROR, IDOK);
     SchreibeOptionen();
     done(IDOK);

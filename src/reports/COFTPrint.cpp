@@ -202,6 +202,7 @@ bool COFTPrint::Print(int nModus, CBrantelDoc& doc, const COberflTemp& oft, std:
         ~Schliessen() { SchliesseJob(job); }
     } schliessen{job};
 
+    LlXSetParameter(job, 1, "PDF", "PDF.Title", ProjektTitel(doc));
     if (bExport) {
         LlXSetParameter(job, 1, strFormat, "Export.File", strDatei);
         LlXSetParameter(job, 1, strFormat, "Export.Path", strOrdner);
@@ -211,7 +212,8 @@ bool COFTPrint::Print(int nModus, CBrantelDoc& doc, const COberflTemp& oft, std:
     if (nDesigner != 0 && LlDefineLayout(job, m_pParent, "Designer", LL_PROJECT_LIST, form) < 0)
         Messages().Show("Error by calling LlDefineLayout", MB_OK, MB_ICONWARNING, IDOK);
 
-    const int nStart = LlPrintStart(job, LL_PROJECT_LIST, form, bVorschau ? LL_PRINT_PREVIEW : LL_PRINT_EXPORT);
+    const int nFlags = bVorschau ? LL_PRINT_PREVIEW : LL_PRINT_EXPORT;
+    const int nStart = LlPrintStart(job, LL_PROJECT_LIST, form, nFlags);
     if (bExport) {
         LlPrintSetOptionString(job, LL_PRNOPTSTR_EXPORT, strFormat);
     } else {
@@ -220,7 +222,7 @@ bool COFTPrint::Print(int nModus, CBrantelDoc& doc, const COberflTemp& oft, std:
     }
     if (nStart < 0) {
         cursor.Aus();
-        Fehler195(nStart, "LlPrintStart", __LINE__);
+        if (!MeldeDruckFehler(job, nFlags, nStart)) Fehler195(nStart, "LlPrintStart", __LINE__);
         return false;
     }
     if (!DruckOptionen(job, m_pParent, doc, !bVorschau && !bExport, cursor)) return false;
@@ -228,7 +230,12 @@ bool COFTPrint::Print(int nModus, CBrantelDoc& doc, const COberflTemp& oft, std:
     Bool(job, "Kopfdruck", false);
     Bool(job, "Bemerk", false);
     PrintFelder(oft, job);
-    bool bGedruckt = LlPrintEnd(job) >= 0;
+    const int nEnde = LlPrintEnd(job);
+    bool bGedruckt = nEnde >= 0;
+    if (!bGedruckt) {
+        cursor.Aus();
+        if (!MeldeDruckFehler(job, nFlags, nEnde)) Fehler195(nEnde, "LlPrintEnd", __LINE__);
+    }
 
     if (bVorschau && m_bVorschauZeigen) {
         const int n = LlPreviewDisplay(job, form, m_vorschauOrdner, m_pParent);

@@ -1,10 +1,13 @@
 #include "reports/LlReport.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include <QtCore/QBuffer>
 #include <QtGui/QAbstractTextDocumentLayout>
@@ -84,6 +87,10 @@ public:
     int m_nFortsetzungZeile = 0;
 
     Ziel m_ziel = Ziel::Pdf;
+    // The PDF is made in memory and written when it is complete: a full disk or a folder that
+    // cannot be written is known then, and a half-written file never replaces an older one.
+    QByteArray m_pdfDaten;
+    QBuffer m_pdfPuffer;
     std::unique_ptr<QPdfWriter> m_pdf;
     std::unique_ptr<QPrinter> m_drucker;
     QImage m_bild;
@@ -91,6 +98,8 @@ public:
     std::vector<QImage> m_seiten;  // preview, JPEG and HTML pages
     std::vector<SeitenBild> m_bilder;
     fs::path m_exportDatei;
+    // Why the run failed, in words; empty while nothing failed.
+    std::string m_strFehler;
 
     std::map<std::string, std::string> AlleWerte() const
     {
@@ -543,6 +552,27 @@ int DruckeZeile(CLlJob& job)
     return 0;
 }
 
+// Why a file cannot be written: in words where its folder tells (missing, write-protected), else
+// with the system's reason.
+std::string DateiFehler(const fs::path& datei, const std::string& grund)
+{
+    const std::string text = "Die Datei \"" + datei.string() + "\" kann nicht geschrieben werden";
+    const fs::path ordner = datei.has_parent_path() ? datei.parent_path() : fs::path(".");
+    std::error_code ec;
+    if (!fs::is_directory(ordner, ec)) return text + ": den Ordner \"" + ordner.string() + "\" gibt es nicht.";
+    if (::access(ordner.c_str(), W_OK) != 0) return text + ": der Ordner ist schreibgeschützt.";
+    return grund.empty() ? text + "." : text + " (" + grund + ").";
+}
+
+// The export file, safely; the reason kept when it fails.
+bool SchreibeExport(CLlJob& job, std::string_view bytes)
+{
+    std::string grund;
+    if (WriteFileAtomic(job.m_exportDatei, bytes, &grund)) return true;
+    job.m_strFehler = DateiFehler(job.m_exportDatei, grund);
+    return false;
+}
+
 std::string HtmlText(const std::string& s)
 {
     std::string out;
@@ -576,13 +606,16 @@ bool SchreibeHtml(CLlJob& job)
                                    b.rechteck.width() * f, b.rechteck.height() * f).toAlignedRect().intersected(seite.rect());
             if (r.isEmpty()) continue;
             const std::string name = stamm + "_" + std::to_string(++nBild) + ".png";
-            if (!seite.copy(r).save(QString::fromStdString((ordner / name).string()), "PNG")) return false;
+            if (!seite.copy(r).save(QString::fromStdString((ordner / name).string()), "PNG")) {
+                job.m_strFehler = DateiFehler(ordner / name, {});
+                return false;
+            }
             html += "<img src=\"" + HtmlText(name) + "\">\n";
         }
         html += "</div>\n";
     }
     html += "</body></html>\n";
-    return WriteFileAtomic(job.m_exportDatei, html);
+    return SchreibeExport(job, html);
 }
 
 bool SchreibeRtfDatei(CLlJob& job)
@@ -598,7 +631,7 @@ bool SchreibeRtfDatei(CLlJob& job)
         }
         t.absaetze.push_back({});
     }
-    return WriteFileAtomic(job.m_exportDatei, SchreibeRtf(t));
+    return SchreibeExport(job, SchreibeRtf(t));
 }
 
 // The export file of the format (the job's own when none is given), as its parameters name it.
@@ -616,10 +649,20 @@ fs::path ExportDatei(const CLlJob& job, const std::string& endung, const std::st
     return p;
 }
 
+// The document's title (the PDF's, the print job's): the parameter "PDF.Title", else the form's name.
+std::string Titel(const CLlJob& job)
+{
+    if (auto it = job.m_exportParameter.find("PDF"); it != job.m_exportParameter.end())
+        if (auto t = it->second.find("PDF.Title"); t != it->second.end() && !t->second.empty()) return t->second;
+    return job.m_formPfad.stem().string();
+}
+
 void Beende(CLlJob& job)
 {
     job.m_painter.reset();
     job.m_pdf.reset();
+    job.m_pdfPuffer.close();
+    job.m_pdfDaten.clear();
     job.m_drucker.reset();
     job.m_bDruckt = false;
     job.m_bZielOffen = false;
@@ -720,8 +763,12 @@ int LlPrintStart(int job, int, const fs::path& form, int nFlags, int)
     CLlJob* j = Job(job);
     if (!j) return LL_ERR_BAD_JOB;
     Beende(*j);
+    j->m_strFehler.clear();
     j->m_form = CLlFormular::Lade(form);
-    if (!j->m_form) return LL_ERR_NO_FORM;
+    if (!j->m_form) {
+        j->m_strFehler = "Das Formular \"" + form.string() + "\" kann nicht gelesen werden.";
+        return LL_ERR_NO_FORM;
+    }
     j->m_formPfad = form;
     j->m_nFlags = nFlags;
     j->m_strExportFormat.clear();
@@ -744,9 +791,9 @@ int LlPrintStart(int job, int, const fs::path& form, int nFlags, int)
     if (nFlags & LL_PRINT_NORMAL) {
         const auto alle = LlDrucker();
         if (alle.empty() || (!j->m_strDrucker.empty() && std::find(alle.begin(), alle.end(), j->m_strDrucker) == alle.end())) {
-            Messages().Show(alle.empty() ? "Es ist kein Drucker installiert."
-                                         : "Der Drucker \"" + j->m_strDrucker + "\" ist nicht installiert.",
-                            MB_OK, MB_ICONERROR, IDOK);
+            // Said by the caller, who knows what else the user can do.
+            j->m_strFehler = alle.empty() ? "Es ist kein Drucker installiert."
+                                          : "Der Drucker \"" + j->m_strDrucker + "\" ist nicht installiert.";
             return LL_ERR_NO_PRINTER;
         }
     }
@@ -815,15 +862,21 @@ int LlPrint(int job)
         const std::string endung = j->m_ziel == Ziel::Jpeg ? ".jpg" : j->m_ziel == Ziel::Html ? ".htm" : j->m_ziel == Ziel::Rtf ? ".rtf"
                                    : format == "PRN" ? ".prn" : ".pdf";
         j->m_exportDatei = ExportDatei(*j, endung);
+        // A name typed without its ending gets the format's, so the file opens with its program.
+        if (!j->m_exportDatei.has_extension()) j->m_exportDatei += endung;
         const QPageSize seite(QSizeF(j->m_form->m_nBreite / 1000.0, j->m_form->m_nHoehe / 1000.0), QPageSize::Millimeter);
         if (j->m_ziel == Ziel::Pdf) {
-            j->m_pdf = std::make_unique<QPdfWriter>(QString::fromStdString(j->m_exportDatei.string()));
+            j->m_pdfDaten.clear();
+            j->m_pdfPuffer.setBuffer(&j->m_pdfDaten);
+            j->m_pdfPuffer.open(QIODevice::WriteOnly);
+            j->m_pdf = std::make_unique<QPdfWriter>(&j->m_pdfPuffer);
             j->m_pdf->setResolution(1200);
             j->m_pdf->setPageSize(seite);
             j->m_pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
-            j->m_pdf->setTitle(QString::fromStdString(j->m_formPfad.stem().string()));
+            j->m_pdf->setTitle(QString::fromStdString(Titel(*j)));
             j->m_painter = std::make_unique<QPainter>();
             if (!j->m_painter->begin(j->m_pdf.get())) {
+                j->m_strFehler = DateiFehler(j->m_exportDatei, {});
                 Beende(*j);
                 return LL_ERR_PRINTING;
             }
@@ -840,8 +893,11 @@ int LlPrint(int job)
             j->m_drucker->setPageSize(seite);
             j->m_drucker->setPageOrientation(j->m_einstellung.nAusrichtung ? QPageLayout::Landscape : QPageLayout::Portrait);
             j->m_drucker->setCopyCount(std::max(1, j->m_einstellung.nKopien));
+            j->m_drucker->setDocName(QString::fromStdString(Titel(*j)));
             j->m_painter = std::make_unique<QPainter>();
             if (!j->m_painter->begin(j->m_drucker.get())) {
+                j->m_strFehler = "Der Drucker \"" + (name.empty() ? std::string("(Standarddrucker)") : name) +
+                                 "\" nimmt keinen Druckauftrag an.";
                 Beende(*j);
                 return LL_ERR_PRINTING;
             }
@@ -883,14 +939,26 @@ int LlPrintEnd(int job, int)
     if (!j->m_bDruckt) return LL_ERR_NOT_PRINTING;
     SchliesseSeite(*j);
     int r = 0;
-    if (j->m_painter) j->m_painter->end();
+    if (j->m_painter && !j->m_painter->end() && j->m_ziel == Ziel::Drucker) {
+        j->m_strFehler = "Der Drucker hat den Druckauftrag nicht angenommen.";
+        r = LL_ERR_PRINTING;
+    }
     switch (j->m_ziel) {
     case Ziel::Vorschau: Vorschau() = j->m_seiten; break;
+    case Ziel::Pdf:
+        // Every page is in the buffer once the painter has ended.
+        j->m_pdf.reset();
+        if (j->m_bZielOffen && !SchreibeExport(*j, std::string_view(j->m_pdfDaten.constData(), std::size_t(j->m_pdfDaten.size()))))
+            r = LL_ERR_PRINTING;
+        break;
     case Ziel::Jpeg:
         for (std::size_t s = 0; s < j->m_seiten.size(); ++s) {
             const fs::path p = j->m_exportDatei.parent_path() /
                                (j->m_exportDatei.stem().string() + "_" + std::to_string(s + 1) + j->m_exportDatei.extension().string());
-            if (!j->m_seiten[s].save(QString::fromStdString(p.string()), "JPEG", 90)) r = LL_ERR_PRINTING;
+            if (!j->m_seiten[s].save(QString::fromStdString(p.string()), "JPEG", 90)) {
+                j->m_strFehler = DateiFehler(p, {});
+                r = LL_ERR_PRINTING;
+            }
         }
         break;
     case Ziel::Html: if (!SchreibeHtml(*j)) r = LL_ERR_PRINTING; break;
@@ -958,11 +1026,20 @@ int LlPreviewDeleteFiles(int job, const fs::path&, const fs::path&)
     return 0;
 }
 
+std::string LlFehlerText(int job)
+{
+    const CLlJob* j = Job(job);
+    return j ? j->m_strFehler : std::string();
+}
+
 fs::path FormDruckerDatei(const fs::path& form)
 {
-    std::string s = form.string();
-    if (!s.empty()) s.back() = 'P';
-    return fs::path(s);
+    std::string name = form.filename().string();
+    if (!name.empty()) name.back() = 'P';
+    // The printer is the user's choice: a form shipped in the install folder keeps it in the
+    // writable program folder, since the install folder may be read-only.
+    const fs::path ordner = form.parent_path() == InstallFolder() ? WritableProgramFolder() : form.parent_path();
+    return ordner / name;
 }
 
 bool LeseDruckerDatei(const fs::path& datei, std::string& drucker, LlDruckerEinstellung& einstellung)

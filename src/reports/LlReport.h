@@ -103,7 +103,8 @@ int LlDefineFieldExtHandle(int job, const std::string& name, const QVariant& bil
 // The designer: the form in a text editor. Negative when the form cannot be read.
 int LlDefineLayout(int job, QWidget* pParent, const std::string& titel, int nProjekt, const std::filesystem::path& form);
 
-// nTyp 1; format e.g. "PDF"; parameters "Export.File", "Export.Path", "Export.Quiet", ...
+// nTyp 1; format e.g. "PDF"; parameters "Export.File", "Export.Path", "Export.Quiet", "PDF.Title"
+// (the document's title, also the print job's name; default the form's name), ...
 int LlXSetParameter(int job, int nTyp, const std::string& format, const std::string& parameter, const std::string& wert);
 
 int LlPrintStart(int job, int nProjekt, const std::filesystem::path& form, int nFlags, int nReserve = 0);
@@ -130,7 +131,12 @@ int LlPreviewDeleteFiles(int job, const std::filesystem::path& form, const std::
 
 // --- Beyond the report generator's own operations ---
 
-// The file beside a form that holds its printer: the form's name with its last letter made 'P'.
+// Why the job's last print start, page or end failed, in words that name the form, the file or the
+// printer; empty when nothing failed since the print started.
+std::string LlFehlerText(int job);
+
+// The file that holds a form's printer: the form's name with its last letter made 'P', beside the
+// form, or in the writable program folder for a form of the install folder.
 std::filesystem::path FormDruckerDatei(const std::filesystem::path& form);
 // The printer configuration of a printer file; false when it cannot be read.
 bool LeseDruckerDatei(const std::filesystem::path& datei, std::string& drucker, LlDruckerEinstellung& einstellung);

@@ -15,5 +15,6 @@ inline constexpr int IDS_HILFE_FEHLER = 61703;     // "Die Hilfe konnte nicht au
 inline constexpr int IDS_KEINE_ZAHL = 19850;       // a typed number that cannot be read
 inline constexpr int IDS_STATUS_OFFEN = 19851;     // tip of the question-mark icon of the element tree
 inline constexpr int IDS_STATUS_GUELTIG = 19852;   // tip of the check-mark icon
+inline constexpr int IDS_DRUCKEN_OHNE_ERGEBNIS = 29962;  // Ctrl+P while the project has no valid result
 
 }  // namespace brn

@@ -4,7 +4,9 @@
 # PDF, and the PDF's verdict and key values are the samples' stored results. It runs once from an
 # empty working folder and once from one that holds empty catalogue tables (what an old fault left
 # in the folders it was started from): the catalogues beside the program decide, the working folder
-# never, and nothing is left in it.
+# never, and nothing is left in it. Last, from a program folder that cannot be written (a packaged
+# install, the user's folder empty): the wood-stove sample's PDF with its verdicts, and "-pt" on a
+# named printer, read the forms shipped beside the program.
 # Arguments: the program, the samples' folder, the table tool, the folder of the catalogue sources.
 set -u
 . "$(dirname "$0")/../support/FrischeUmgebung.sh"
@@ -58,4 +60,44 @@ for arbeit in leer mit-leeren-tabellen; do
     fehler=1
   fi
 done
+
+if ! nur_lesbar_moeglich; then
+  echo "SKIPPED: the read-only program folder (running as root, and no read-only mount can be made here)"
+  exit $fehler
+fi
+rm -rf "$tmp/arbeit" "$tmp/home/.config/brantel"
+mkdir "$tmp/arbeit"
+cd "$tmp/arbeit" || exit 1
+name=Holzofen-Mauerwerk
+rm -f "$tmp/aus/$name.pdf"
+nur_lesbar env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM BRN_TEST_NEU_BERECHNEN=1 \
+  "$tmp/prg/brantel" "<PRINT PROJEKT=\"$name\" DATEI=\"$tmp/aus/$name.pdf\" FORMAT=PDF>" 2>"$tmp/err"
+status=$?
+if [ $status -ne 0 ] || [ ! -s "$tmp/aus/$name.pdf" ]; then
+  echo "$name from a read-only program folder: PRINT ended with $status or wrote no PDF" >&2
+  cat "$tmp/err" >&2
+  fehler=1
+else
+  pdftotext -layout "$tmp/aus/$name.pdf" "$tmp/aus/$name.txt"
+  if ! python3 "$pruefer" "$2/$name.ergebnis.txt" "$tmp/aus/$name.txt"; then
+    echo "$name from a read-only program folder: the report is not the stored result" >&2
+    fehler=1
+  fi
+fi
+mkdir "$tmp/drucker"
+nur_lesbar env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM BRN_TEST_DRUCKER="Laser,Tinte" \
+  BRN_TEST_DRUCKAUSGABE="$tmp/drucker" "$tmp/prg/brantel" -pt "$tmp/projekte/$name.bn1" Tinte treiber port 2>"$tmp/err"
+status=$?
+if [ $status -ne 0 ] || [ ! -s "$tmp/drucker/Tinte.pdf" ] || [ -e "$tmp/drucker/Laser.pdf" ]; then
+  echo "$name from a read-only program folder: -pt ended with $status or did not print on the named printer" >&2
+  ls -A "$tmp/drucker" >&2
+  cat "$tmp/err" >&2
+  fehler=1
+fi
+cd "$tmp" || exit 1
+if [ -n "$(ls -A "$tmp/arbeit")" ]; then
+  echo "the read-only install left files in the working folder:" >&2
+  ls -A "$tmp/arbeit" >&2
+  fehler=1
+fi
 exit $fehler

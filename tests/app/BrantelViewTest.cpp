@@ -25,6 +25,7 @@
 #include "dialogs/elements/CDlgGrunddaten.h"
 #include "dialogs/elements/MasterMeldung.h"
 #include "elements/sections/InnenTab.h"
+#include "exchange/CBefehlszeile.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
@@ -632,7 +633,8 @@ TEST_F(BrantelView, PrintCommandsHandTheirModesToTheReportJob)
     EXPECT_EQ(fs::path(auftraege[0].ordner), ordner.Path());
     EXPECT_EQ(ende, std::vector<int>{0});
 
-    // Without a valid result: the target is deleted, nothing exported, the program ends non-zero.
+    // Without a valid result: the target is deleted, nothing exported, the program ends with the
+    // status that says so.
     std::ofstream(ziel) << "alt";
     v.m_kommandoDruck = {true, ziel.string(), "PDF"};
     d.ErgebnisGueltig = 0;
@@ -642,7 +644,7 @@ TEST_F(BrantelView, PrintCommandsHandTheirModesToTheReportJob)
     v.OnCommand(brn::ID_DRUCKEN_EXPORT);
     EXPECT_FALSE(fs::exists(ziel));
     EXPECT_TRUE(auftraege.empty());
-    EXPECT_EQ(ende, std::vector<int>{1});
+    EXPECT_EQ(ende, std::vector<int>{ENDE_OHNE_ERGEBNIS});
     ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
     EXPECT_NE(m_meldungen.m_entries[0].text.find("kein gültiges Ergebnis"), std::string::npos);
 }

@@ -244,7 +244,7 @@ TEST_F(App, ShellOpenNeedsAReadableFile)
 
     // The print verb ends the program: 0 only when it printed.
     CBrantelApp& c = NeueApp(LeseBefehlszeile({"-p", Beispiel("Holzofen-Mauerwerk.bn1").string()}));
-    c.m_dialoge.drucken = [](CBrantelDoc&, const CCmdLineInfo&) { return true; };
+    c.m_dialoge.drucken = [](CBrantelDoc&, const CCmdLineInfo&) { return ENDE_ERFOLG; };
     ASSERT_TRUE(c.InitInstance());
     EXPECT_EQ(c.m_nEndeNachStart, 0);
     EXPECT_TRUE(c.Rahmen().isHidden());

@@ -13,9 +13,12 @@
 #include <string>
 #include <vector>
 
+#include <QtCore/QProcess>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
@@ -29,6 +32,7 @@
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "document/CBrantelDoc.h"
 #include "document/CNavigate.h"
+#include "elements/heatgen/CWaerme.h"
 #include "exchange/CBefehlszeile.h"
 #include "exchange/gui/AutomatikLauf.h"
 #include "platform/Folders.h"
@@ -96,6 +100,12 @@ protected:
         for (const auto& e : m_meldungen.m_entries) n += e.text == brn::LoadString(kHilfeFehler);
         return n;
     }
+    static std::string PdfText(const fs::path& pdf)
+    {
+        QProcess p;
+        p.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
+        return p.waitForFinished(30000) ? p.readAllStandardOutput().toStdString() : std::string();
+    }
     static int Seiten(const fs::path& pdf)
     {
         std::ifstream f(pdf, std::ios::binary);
@@ -117,8 +127,8 @@ protected:
 // ---------------------------------------------------------------- the print verbs of the shell
 
 // "-p" prints on the default printer, "-pt" on the named one, after the calculation of a project
-// that holds no valid result; the program then ends with 0. Without any printer it says so and
-// ends with 1.
+// that holds no valid result; the program then ends with 0. Without any printer, or with a named
+// printer that is not installed, it says so in one message, prints nothing and ends with 1.
 TEST_F(DruckenHilfeAnfrage, ShellPrintCalculatesAndPrintsOnTheDefaultOrTheNamedPrinter)
 {
     const fs::path projekt = Kopie("Holzofen-Mauerwerk.bn1");
@@ -128,15 +138,18 @@ TEST_F(DruckenHilfeAnfrage, ShellPrintCalculatesAndPrintsOnTheDefaultOrTheNamedP
         std::vector<std::string> drucker;
         const char* gedruckt;  // the printer that received the pages; null: none
         int nStatus;
+        const char* meldung;   // what the one message says when nothing was printed
     };
     const Fall faelle[] = {
-        {{"-p", projekt.string()}, {"Laser", "Tinte"}, "Laser", 0},
-        {{"-pt", projekt.string(), "Tinte", "treiber", "port"}, {"Laser", "Tinte"}, "Tinte", 0},
-        {{"-p", projekt.string()}, {}, nullptr, 1},
+        {{"-p", projekt.string()}, {"Laser", "Tinte"}, "Laser", ENDE_ERFOLG, nullptr},
+        {{"-pt", projekt.string(), "Tinte", "treiber", "port"}, {"Laser", "Tinte"}, "Tinte", ENDE_ERFOLG, nullptr},
+        {{"-p", projekt.string()}, {}, nullptr, ENDE_FEHLER, "Es ist kein Drucker installiert."},
+        {{"-pt", projekt.string(), "Fehlt", "treiber", "port"}, {"Laser", "Tinte"}, nullptr, ENDE_FEHLER,
+         "Der Drucker \"Fehlt\" ist nicht installiert."},
     };
     int i = 0;
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.argumente[0] + " with " + std::to_string(f.drucker.size()) + " printers");
+        SCOPED_TRACE(f.argumente[0] + " " + f.argumente.back() + " with " + std::to_string(f.drucker.size()) + " printers");
         fs::remove_all(aus);
         fs::create_directories(aus);
         Starte(f.argumente, "lauf" + std::to_string(i++));
@@ -156,13 +169,50 @@ TEST_F(DruckenHilfeAnfrage, ShellPrintCalculatesAndPrintsOnTheDefaultOrTheNamedP
             else
                 EXPECT_FALSE(fs::exists(pdf)) << d;
         }
-        if (!f.gedruckt) {
-            bool bGesagt = false;
-            for (const auto& e : m_meldungen.m_entries) bGesagt = bGesagt || e.text == "Es ist kein Drucker installiert.";
-            EXPECT_TRUE(bGesagt);
+        if (f.meldung) {
+            ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+            EXPECT_NE(m_meldungen.m_entries[0].text.find(f.meldung), std::string::npos) << m_meldungen.m_entries[0].text;
             EXPECT_TRUE(fs::is_empty(aus));
         }
     }
+}
+
+// "-p" on a project whose calculation finds no valid result (here its input check stops at the
+// heat generator): the report, whose page says there is no valid result, is printed, and the
+// program ends with the status that says so. Nothing waits for an answer on the way: the heat
+// generator's page, with the makers' data notice before it, does not open in a run without a window.
+TEST_F(DruckenHilfeAnfrage, ShellPrintWithoutAValidResultPrintsThatPageAndEndsWithItsStatus)
+{
+    const fs::path aus = m_tmp.Path() / "aus";
+    fs::create_directories(aus);
+    Starte({"-p", Kopie("Holzofen-Mauerwerk.bn1").string()});
+    rep::LlSetzeDateiDrucker({"Laser"}, aus);
+    m_app->m_dialoge.nachDemOeffnen = [](CBrantelDoc& doc) {
+        doc.ErgebnisGueltig = 0;
+        doc.WaermeListe.front()->m_nStatus = CISCBase::STATUS_FEHLERHAFT;
+    };
+    // Any modal window that opens on the way is noted and closed, so a fault ends the test, not the run.
+    QStringList dialoge;
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialoge << modal->windowTitle();
+            modal->reject();
+        }
+    });
+    wache.start(50);
+    ASSERT_TRUE(m_app->InitInstance());
+    wache.stop();
+    EXPECT_TRUE(dialoge.isEmpty()) << dialoge.join(", ").toStdString();
+    ASSERT_TRUE(m_app->m_nEndeNachStart.has_value());
+    EXPECT_EQ(*m_app->m_nEndeNachStart, ENDE_OHNE_ERGEBNIS);
+    ASSERT_EQ(m_app->m_arrDocs.size(), 1u);
+    EXPECT_FALSE(m_app->m_arrDocs[0]->ErgebnisGueltig);
+    EXPECT_GE(Seiten(aus / "Laser.pdf"), 2);
+    EXPECT_NE(PdfText(aus / "Laser.pdf").find("Kein gültiges Berechnungsergebnis"), std::string::npos);
+    // The input check's message went to the sink (stderr in the real run).
+    EXPECT_FALSE(m_meldungen.m_entries.empty());
+    EXPECT_EQ(brn::AppIni().GetInt("WRZ", "Haftung", 0), 0);  // asked in the next run with a window
 }
 
 // ---------------------------------------------------------------- printer set-up

@@ -75,31 +75,16 @@ if [ -e "$tmp/prg/4711.JER" ]; then
   exit 1
 fi
 
-# The same project from a program folder that cannot be written. chmod stops every user but root;
-# for root the folder is mounted read-only in a mount namespace of the run's own.
+# The same project from a program folder that cannot be written.
 rm -f "$tmp/log"
 rm -rf "$tmp/cfg"
-chmod 555 "$tmp/prg"
-trap 'chmod 755 "$tmp/prg" 2>/dev/null; rm -rf "$tmp"' EXIT
-nurlesen=""
-if touch "$tmp/prg/.probe" 2>/dev/null; then
-  rm -f "$tmp/prg/.probe"
-  if unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" "$1" && ! touch "$1/.probe" 2>/dev/null' \
-    sh "$tmp/prg" 2>/dev/null; then
-    nurlesen="unshare"
-  else
-    echo "SKIPPED: the read-only program folder (running as root, and no read-only mount can be made here)"
-    exit 0
-  fi
+if ! nur_lesbar_moeglich; then
+  echo "SKIPPED: the read-only program folder (running as root, and no read-only mount can be made here)"
+  exit 0
 fi
-if [ -n "$nurlesen" ]; then
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" HOME="$tmp" \
-    XDG_CONFIG_HOME="$tmp/cfg" BRN_KESTRAL_TEXT="$tmp/projekt.txt" BRN_KESTRAL_LOG="$tmp/log" \
-    unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" "$1" && exec "$1/brantel" "$2"' \
-    sh "$tmp/prg" '<KESTRAL PROJEKTID="4711">' 2>"$tmp/err"
-else
-  lauf 4711
-fi
+nur_lesbar env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" HOME="$tmp" \
+  XDG_CONFIG_HOME="$tmp/cfg" BRN_KESTRAL_TEXT="$tmp/projekt.txt" BRN_KESTRAL_LOG="$tmp/log" \
+  "$tmp/prg/brantel" '<KESTRAL PROJEKTID="4711">' 2>"$tmp/err"
 status=$?
 if [ $status -ne 0 ]; then
   echo "KESTRAL from a read-only program folder ended with status $status" >&2

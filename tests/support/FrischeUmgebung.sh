@@ -5,9 +5,11 @@
 #                           "data", the report forms, the notice of the heat-generator database,
 #                           the default settings)
 #                           into "$tmp/prg", as an installation; the copy is "$tmp/prg/brantel".
+#   nur_lesbar <command>... runs the command with "$tmp/prg" read-only, as a packaged install is;
+#                           nur_lesbar_moeglich first says whether that can be done here.
 tmp=$(mktemp -d)
 chmod 700 "$tmp"
-trap 'rm -rf "$tmp"' EXIT
+trap 'chmod -R u+w "$tmp" 2>/dev/null; rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/arbeit" "$tmp/home/.config" "$tmp/run"
 chmod 700 "$tmp/run"
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME_DIR="$tmp/run"
@@ -27,4 +29,23 @@ installiere() {
 # True when the working folder is still empty: the program left nothing where it was started.
 arbeitsordner_leer() {
   [ -z "$(ls -A "$tmp/arbeit")" ]
+}
+
+# chmod stops every user but root; for root the program folder is mounted read-only in a mount
+# namespace of the run's own.
+nur_lesbar_moeglich() {
+  [ "$(id -u)" -ne 0 ] && return 0
+  unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" "$1" && ! touch "$1/.probe" 2>/dev/null' \
+    sh "$tmp/prg" 2>/dev/null
+}
+nur_lesbar() {
+  if [ "$(id -u)" -ne 0 ]; then
+    chmod 555 "$tmp/prg"
+    "$@"
+    nur_lesbar_status=$?
+    chmod 755 "$tmp/prg"
+    return $nur_lesbar_status
+  fi
+  unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" "$1" && shift && exec "$@"' \
+    sh "$tmp/prg" "$@"
 }

@@ -9,6 +9,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 
 #include "platform/ProgramState.h"
 #include "support/QtTestHilfen.h"
@@ -17,6 +18,7 @@
 #include "ui/CQtFortschritt.h"
 #include "ui/CQtMeldungen.h"
 #include "ui/DesktopSinks.h"
+#include "ui/DialogeOhneFenster.h"
 #include "ui/ZidMsg.h"
 
 using B = QMessageBox;
@@ -172,4 +174,28 @@ TEST(QtAnsichtBruecke, ViewsHearUpdatesAndTheCloseRequestWhileTheyLive)
     bruecke.CloseElementDialogs(-4);
     EXPECT_EQ(eins.m_updates, (std::vector<int>{2, 0}));
     EXPECT_EQ(eins.m_closes, std::vector<int>{-3});
+}
+
+// In a run without a window a modal dialog is cancelled as it opens; in a run with one it waits
+// for its answer as always. A guard that failed would leave the dialog open: it is then accepted
+// after a while, which the test sees as the wrong result.
+TEST(DialogeOhneFenster, AModalDialogIsCancelledOnlyInARunWithoutAWindow)
+{
+    brn::ResetProgramState();
+    brn::ui::DialogeOhneFensterAbbrechen();
+    brn::ui::DialogeOhneFensterAbbrechen();  // once is enough; a second call changes nothing
+    for (const bool bOhneFenster : {true, false}) {
+        SCOPED_TRACE(bOhneFenster ? "without a window" : "with a window");
+        brn::ProgramState().m_ohneFenster = bOhneFenster;
+        QDialog dlg;
+        dlg.setWindowTitle("Hinweis");
+        bool bBeantwortet = false;
+        QTimer::singleShot(bOhneFenster ? 3000 : 200, &dlg, [&] {
+            bBeantwortet = true;
+            dlg.accept();
+        });
+        EXPECT_EQ(dlg.exec(), bOhneFenster ? QDialog::Rejected : QDialog::Accepted);
+        EXPECT_EQ(bBeantwortet, !bOhneFenster);
+    }
+    brn::ResetProgramState();
 }

@@ -903,7 +903,8 @@ void CDlgWaerme::OnTypDropDown()
 
 void CDlgWaerme::Haftung()
 {
-    if (brn::AppIni().GetInt("WRZ", "Haftung", 0) == 0 && s_fnHaftung)
+    // Without a window nobody can answer: the question waits for a run that has one.
+    if (brn::AppIni().GetInt("WRZ", "Haftung", 0) == 0 && s_fnHaftung && !brn::ProgramState().m_ohneFenster)
         brn::AppIni().WriteInt("WRZ", "Haftung", s_fnHaftung(this));
     if (brn::AppIni().GetInt("WRZ", "Haftung", 0) == 2) {
         // Others hold the table object: it is closed for the run, not destroyed.

@@ -69,8 +69,9 @@ bool KestralLauf(CBrantelDoc& doc, const std::string& id)
 
 // The print mode: the project of the data folder (".bn1" first, then ".bn3") exported into DATEI
 // when it holds a valid result. The DATEI file is removed first, so an old export never passes for
-// a new one. True when the export was written.
-bool DruckLauf(CBrantelApp& app, CBrantelDoc& doc, const CStartModus& m)
+// a new one. The exit status: ENDE_ERFOLG when the export was written, ENDE_OHNE_ERGEBNIS for a
+// project without a valid result, else ENDE_FEHLER.
+int DruckLauf(CBrantelApp& app, CBrantelDoc& doc, const CStartModus& m)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -79,7 +80,7 @@ bool DruckLauf(CBrantelApp& app, CBrantelDoc& doc, const CStartModus& m)
     const fs::path name(m.m_strProjekt);
     if (m.m_strProjekt.empty() || name.filename() != name || name == "." || name == "..") {
         Stderr("the project name \"" + m.m_strProjekt + "\" is not valid");
-        return false;
+        return ENDE_FEHLER;
     }
     // The data folder, or the program folder when none is set: never the working folder.
     fs::path ordner = brn::AppIni().GetString("Global", "DatPfad", "");
@@ -88,20 +89,22 @@ bool DruckLauf(CBrantelApp& app, CBrantelDoc& doc, const CStartModus& m)
     if (!fs::is_regular_file(pfad, ec)) pfad = ordner / (m.m_strProjekt + ".bn3");
     if (!fs::is_regular_file(pfad, ec) || !doc.OnOpenDocument(pfad)) {
         Stderr("the project \"" + m.m_strProjekt + "\" cannot be opened in \"" + ordner.string() + "\"");
-        return false;
+        return ENDE_FEHLER;
     }
+    // As after any open: the report's title is the project's file name.
+    doc.SetPathName(pfad.string());
     if (app.m_dialoge.nachDemOeffnen) app.m_dialoge.nachDemOeffnen(doc);
     if (!doc.ErgebnisGueltig) {
         Stderr("the project \"" + m.m_strProjekt + "\" holds no valid result");
-        return false;
+        return ENDE_OHNE_ERGEBNIS;
     }
     const fs::path ziel(m.m_strDatei);
     brn::reports::CBrnPrint druck;
     if (!druck.Print(0, doc, m.m_strFormat, ziel.filename().string(), ziel.parent_path().string())) {
         Stderr("\"" + m.m_strDatei + "\" was not written");
-        return false;
+        return ENDE_FEHLER;
     }
-    return true;
+    return ENDE_ERFOLG;
 }
 
 }  // namespace
@@ -131,7 +134,7 @@ bool AutomatikLauf(CBrantelApp& app, CBrantelDoc& doc)
         return true;
     }
     if (m.m_bModusDruck && m.Versteckt()) {
-        app.m_nEndeNachStart = DruckLauf(app, doc, m) ? 0 : 1;
+        app.m_nEndeNachStart = DruckLauf(app, doc, m);
         return true;
     }
     if (m.Versteckt()) {

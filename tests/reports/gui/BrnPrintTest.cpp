@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QDialog>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "database/AnwenderDaten.h"
 #include "database/CPlzOrtTab.h"
+#include "platform/Folders.h"
 #include "elements/fittings/CNebWerte.h"
 #include "elements/fittings/CNebenLuft.h"
 #include "elements/heatgen/CLVRaum.h"
@@ -20,6 +23,7 @@
 #include "reports/CBrnPrint.h"
 #include "reports/CDlgFormularKonf.h"
 #include "reports/CLlDialoge.h"
+#include "reports/FormularPfad.h"
 #include "reports/LlReport.h"
 #include "ReportUmgebung.h"
 #include "support/QtTestHilfen.h"
@@ -707,6 +711,67 @@ TEST_F(BrnPrintTest, GasLogoFromTheLogoFolderByItsFileNameOnly)
             EXPECT_EQ(logo.pixelColor(0, 0), QColor(Qt::red));
         }
     }
+}
+
+// A packaged install: the forms ship in the install folder, and the program writes only into the
+// writable folder, another one. The reports print from the shipped forms, a named printer of a
+// form is kept in the writable folder, a printer that is not installed prints nothing, and the
+// PDF's title is the project's name. A form the user changes becomes a copy of their own, which
+// is found first from then on.
+TEST_F(BrnPrintTest, AnInstallThatCannotBeWrittenPrintsFromItsShippedForms)
+{
+    auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
+    // As the program does after opening a file: the report's title comes from it.
+    doc->SetPathName((m_ordner->Path() / "Holzofen-Mauerwerk.bn1").string());
+    const fs::path install = m_ordner->Path() / "prg";
+    const fs::path eigen = m_ordner->Path() / "eigen";
+    const fs::path aus = m_ordner->Path() / "aus";
+    for (const fs::path& o : {install, eigen, aus}) fs::create_directories(o);
+    for (const auto& e : fs::directory_iterator(Quelle() / "data" / "forms")) fs::copy_file(e.path(), install / e.path().filename());
+    const auto inhalt = [](const fs::path& ordner) {
+        std::set<std::string> namen;
+        for (const auto& e : fs::directory_iterator(ordner)) namen.insert(e.path().filename().string());
+        return namen;
+    };
+    const auto geliefert = inhalt(install);
+    brn::ProgramState().m_installFolder = install;
+    brn::ProgramState().m_writableFolder = eigen;
+
+    EXPECT_EQ(ProjektFormularPfad(false), install / "brn1.LST");
+    EXPECT_EQ(ProjektFormularPfad(true), install / "brn_MF2.LST");
+    EXPECT_EQ(OftFormularPfad(), install / "brn_OFT.LST");
+    EXPECT_EQ(FormDruckerDatei(install / "brn1.LST"), eigen / "brn1.LSP");
+
+    CBrnPrint export_;
+    ASSERT_TRUE(export_.Print(0, *doc, "PDF", "b.pdf", aus.string()));
+    EXPECT_NE(PdfText(aus / "b.pdf").find("PRJ-4711"), std::string::npos);
+    QProcess info;
+    info.start("pdfinfo", {QString::fromStdString((aus / "b.pdf").string())});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Title: *Holzofen-Mauerwerk\n")));
+
+    LlSetzeDateiDrucker({"Laser", "Tinte"}, aus);
+    m_meldungen.m_entries.clear();
+    CBrnPrint benannt;
+    EXPECT_TRUE(benannt.Print(6, *doc, "Tinte", "", ""));
+    EXPECT_TRUE(fs::exists(aus / "Tinte.pdf"));
+    EXPECT_FALSE(fs::exists(aus / "Laser.pdf"));
+    CBrnPrint fehlt;
+    EXPECT_FALSE(fehlt.Print(6, *doc, "Fehlt", "", ""));
+    EXPECT_FALSE(fs::exists(aus / "Laser.pdf"));
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    EXPECT_NE(m_meldungen.m_entries[0].text.find("\"Fehlt\" ist nicht installiert"), std::string::npos)
+        << m_meldungen.m_entries[0].text;
+    LlSetzeDruckerListe({}, false);
+    EXPECT_EQ(inhalt(install), geliefert);
+
+    // The margins of the user's own copy.
+    const fs::path kopie = EigenesFormular(install / "brn1.LST");
+    EXPECT_EQ(kopie, eigen / "brn1.LST");
+    EXPECT_EQ(brn::ReadWholeFile(kopie), brn::ReadWholeFile(install / "brn1.LST"));
+    EXPECT_EQ(ProjektFormularPfad(false), kopie);
+    EXPECT_EQ(EigenesFormular(kopie), kopie);
+    EXPECT_EQ(inhalt(install), geliefert);
 }
 
 TEST(BrnPrintDrucker, TheFormsPrinterIsResetBeforePrintingExceptForNamedPrintersAndPdf)

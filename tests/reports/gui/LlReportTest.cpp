@@ -307,11 +307,12 @@ TEST_F(LlReportTest, PrinterConfigurationRoundTripAndNoPrinter)
     EXPECT_EQ(g.nAusrichtung, 1);
     EXPECT_EQ(g.nKopien, 2);
 
-    // Printing to the form's printer while none is installed: a clear message, a negative answer.
+    // Printing to the form's printer while none is installed: a negative answer and the reason,
+    // which the caller puts into its one message.
     LlSetzeDruckerListe({}, true);
     EXPECT_EQ(LlPrintStart(m_job, LL_PROJECT_LIST, m_form, LL_PRINT_NORMAL), LL_ERR_NO_PRINTER);
-    ASSERT_EQ(brn::HeadlessMessages().m_entries.size(), 1u);
-    EXPECT_EQ(brn::HeadlessMessages().m_entries[0].text, "Es ist kein Drucker installiert.");
+    EXPECT_EQ(LlFehlerText(m_job), "Es ist kein Drucker installiert.");
+    EXPECT_TRUE(brn::HeadlessMessages().m_entries.empty());
     LlSetPrinterToDefault(m_job, LL_PROJECT_LIST, m_form);
     EXPECT_FALSE(fs::exists(m_ordner / "test.LSP"));
 }
@@ -412,4 +413,58 @@ TEST_F(LlReportTest, ResettingTheFormsPrinterBeforeTheFirstPageAlsoResetsTheJob)
         LlPrint(m_job);
         LlPrintEnd(m_job);
     }
+}
+
+namespace {
+
+// The title a PDF viewer shows (pdfinfo); empty when the tool does not answer.
+std::string PdfTitel(const fs::path& pdf)
+{
+    QProcess p;
+    p.start("pdfinfo", {QString::fromStdString(pdf.string())});
+    if (!p.waitForFinished(30000)) return {};
+    for (const QString& zeile : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (zeile.startsWith("Title:")) return zeile.mid(6).trimmed().toStdString();
+    return {};
+}
+
+}  // namespace
+
+// An export whose file cannot be written (here its folder is a file, which stops every user, root
+// too) answers negative at its end, names the file in the job's reason and leaves no file; one that
+// can be written clears the reason of the last run.
+TEST_F(LlReportTest, AnExportThatCannotBeWrittenAnswersNegativeAndNamesTheFile)
+{
+    const fs::path keinOrdner = m_ordner.Write("keinordner", "eine Datei");
+    for (const char* format : {"PDF", "RTF", "HTML", "PICTURE_JPEG"}) {
+        SCOPED_TRACE(format);
+        LlXSetParameter(m_job, 1, format, "Export.File", "bericht");
+        LlXSetParameter(m_job, 1, format, "Export.Path", keinOrdner.string());
+        ASSERT_EQ(LlPrintStart(m_job, LL_PROJECT_LIST, m_form, LL_PRINT_EXPORT), 0);
+        LlPrintSetOptionString(m_job, LL_PRNOPTSTR_EXPORT, format);
+        LlPrint(m_job);
+        EXPECT_LT(LlPrintEnd(m_job), 0);
+        EXPECT_NE(LlFehlerText(m_job).find((keinOrdner / "bericht").string()), std::string::npos) << LlFehlerText(m_job);
+        EXPECT_NE(LlFehlerText(m_job).find("kann nicht geschrieben werden"), std::string::npos) << LlFehlerText(m_job);
+    }
+    Export("PDF", "gut.pdf");
+    EXPECT_TRUE(LlFehlerText(m_job).empty());
+    ASSERT_EQ(LlPrint(m_job), 0);
+    EXPECT_EQ(LlPrintEnd(m_job), 0);
+    EXPECT_TRUE(fs::exists(m_ordner / "gut.pdf"));
+    EXPECT_TRUE(LlFehlerText(m_job).empty());
+}
+
+// A PDF carries the title its job was given ("PDF.Title"), else the form's name.
+TEST_F(LlReportTest, APdfCarriesTheTitleItWasGiven)
+{
+    Export("PDF", "ohne.pdf");
+    ASSERT_EQ(LlPrint(m_job), 0);
+    ASSERT_EQ(LlPrintEnd(m_job), 0);
+    EXPECT_EQ(PdfTitel(m_ordner / "ohne.pdf"), "test");
+    LlXSetParameter(m_job, 1, "PDF", "PDF.Title", "Holzofen-Mauerwerk");
+    Export("PDF", "mit.pdf");
+    ASSERT_EQ(LlPrint(m_job), 0);
+    ASSERT_EQ(LlPrintEnd(m_job), 0);
+    EXPECT_EQ(PdfTitel(m_ordner / "mit.pdf"), "Holzofen-Mauerwerk");
 }
