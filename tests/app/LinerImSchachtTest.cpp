@@ -1,0 +1,290 @@
+// A planner's first project with a liner in a masonry shaft, built through the pages of the program
+// as main() wires it: it calculates; F8 walks the faulty fields of a section across its pages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+#include "app/AppOrdner.h"
+#include "app/CBrantelApp.h"
+#include "app/CBrantelView.h"
+#include "app/CDokumentFenster.h"
+#include "app/CMainFrame.h"
+#include "app/ProgrammTest.h"
+#include "dialogs/elements/CBrnMasterDLG.h"
+#include "dialogs/elements/CDlgAufbau.h"
+#include "dialogs/elements/CDlgBauart.h"
+#include "dialogs/elements/CDlgGeomet.h"
+#include "dialogs/elements/CDlgWaerme.h"
+#include "dialogs/masterdata/CdlgWrzSuche.h"
+#include "document/CBrantelDoc.h"
+#include "elements/sections/CSchorn.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
+#include "support/QtTestHilfen.h"
+#include "ui/CBitmapButton.h"
+#include "ui/CParsedEdit.h"
+#include "ui/CPromptMessage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kIdWrzSuche = 1239;    // the search button of the heat-generator page and of its dialog
+constexpr int kIdUebernehmen = 1;    // "Über&nehmen" of the search
+constexpr int kIdBrennstoff = 123;   // the fuel list of the heat-generator page
+constexpr int kImSchachtHinterlueftet = 0x10000120;  // "im Schacht" / "hinterlüftet"
+
+class LinerImSchacht : public brn::test::ProgrammTest {
+protected:
+    CDokumentFenster* Fenster() { return Rahmen().AktivesFenster(); }
+    CBrnMasterDLG& Master() { return *Fenster()->View()->m_pMaster; }
+    CBrnDialog* Seite() { return Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())]; }
+    template <class T>
+    T* Seite()
+    {
+        return dynamic_cast<T*>(Seite());
+    }
+    CBrantelDoc& Doc() { return Fenster()->Dokument(); }
+    QString Prompt() { return Master().m_pPrompt ? Master().m_pPrompt->text() : QString(); }
+
+    // A click on the tree's item of the element (top level) or of its page.
+    void Klicke(const QString& element, const QString& seite = {})
+    {
+        QTreeWidget* baum = Master().Baum();
+        QTreeWidgetItem* ziel = nullptr;
+        for (int i = 0; i < baum->topLevelItemCount() && !ziel; ++i)
+            if (baum->topLevelItem(i)->text(0).startsWith(element)) ziel = baum->topLevelItem(i);
+        ASSERT_NE(ziel, nullptr) << element.toStdString();
+        if (!seite.isEmpty()) {
+            ziel->setExpanded(true);
+            QTreeWidgetItem* kind = nullptr;
+            for (int i = 0; i < ziel->childCount() && !kind; ++i)
+                if (ziel->child(i)->text(0) == seite) kind = ziel->child(i);
+            ASSERT_NE(kind, nullptr) << seite.toStdString();
+            ziel = kind;
+        }
+        baum->scrollToItem(ziel);
+        QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(ziel).center());
+        Verarbeite();
+    }
+    // The entry of a list as the user picks it by keyboard: the list focused, Home, Down to the entry.
+    void Waehle(QWidget* dialog, int nId, const QString& text)
+    {
+        auto* c = brn::test::Control<QComboBox>(dialog, nId);
+        ASSERT_NE(c, nullptr) << nId;
+        const int n = c->findText(text, Qt::MatchStartsWith);
+        ASSERT_GE(n, 0) << nId << " " << text.toStdString();
+        c->setFocus();
+        Verarbeite(5);
+        if (c->currentIndex() != n) {
+            brn::test::Taste(c, Qt::Key_Home);
+            for (int i = 0; i < n; ++i) brn::test::Taste(c, Qt::Key_Down);
+        }
+        Verarbeite();
+        ASSERT_EQ(c->currentIndex(), n) << nId << " " << text.toStdString();
+    }
+    // Types over the field's content and leaves it with Tab, as a user does.
+    void Tippe(QWidget* dialog, int nId, const QString& text)
+    {
+        auto* f = brn::test::Control<CParsedEdit>(dialog, nId);
+        ASSERT_NE(f, nullptr) << nId;
+        ASSERT_TRUE(f->isVisible() && f->isEnabled() && !f->isReadOnly()) << nId;
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, text);
+        brn::test::Taste(f, Qt::Key_Tab);
+        Verarbeite(5);
+    }
+    void Weiter()
+    {
+        QTest::mouseClick(Master().GetDlgItem(brn::IDC_OK), Qt::LeftButton);
+        Verarbeite();
+    }
+    // The arrangement of the layout page, by a click on its item.
+    void WaehleAnordnung(int nCode)
+    {
+        auto* seite = Seite<CDlgAufbau>();
+        ASSERT_NE(seite, nullptr);
+        auto* baum = brn::test::Control<QTreeWidget>(seite, CDlgAufbau::IDC_ANORDNUNG);
+        ASSERT_NE(baum, nullptr);
+        QTreeWidgetItem* ziel = nullptr;
+        for (QTreeWidgetItemIterator it(baum); *it && !ziel; ++it)
+            if ((*it)->data(0, Qt::UserRole).toInt() == nCode) ziel = *it;
+        ASSERT_NE(ziel, nullptr);
+        baum->scrollToItem(ziel);
+        QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(ziel).center());
+        Verarbeite();
+        ASSERT_EQ(baum->currentItem(), ziel);
+    }
+
+    // Ctrl+N, then "Überdruck, feucht, im Schacht hinterlüftet", the catalogue's gas condensing
+    // boiler, a PP connecting piece and a PP liner in a shaft of solid brick, 10 m.
+    void BaueLinerImSchacht()
+    {
+        brn::test::Taste(&Rahmen(), Qt::Key_N, Qt::ControlModifier);
+        Verarbeite();
+        ASSERT_NE(Fenster(), nullptr);
+        ASSERT_NE(Fenster()->View()->m_pMaster, nullptr);
+        ASSERT_TRUE(Master().isVisible());
+
+        Klicke(QString::fromUtf8("Aufbau Feuerungsanlage"));
+        ASSERT_NE(Seite<CDlgAufbau>(), nullptr);
+        Waehle(Seite(), CDlgAufbau::IDC_BETRIEBSWEISE, QString::fromUtf8("Überdruck"));
+        Waehle(Seite(), CDlgAufbau::IDC_FEUCHT, "feucht");
+        WaehleAnordnung(kImSchachtHinterlueftet);
+        Klicke(QString::fromUtf8("Abgasanlage senkrecht"));  // the layout is taken over on the way
+        Klicke(QString::fromUtf8("Abgasanlage senkrecht"));
+        ASSERT_EQ(Doc().Aufbau.AnordnungCode.m_sW, kImSchachtHinterlueftet);
+        ASSERT_EQ(Doc().Aufbau.Ueberdruck.m_sW, 1);
+
+        // The chimney: the maker's PP liner, a shaft of solid brick.
+        ASSERT_NE(Seite<CDlgBauart>(), nullptr);
+        Waehle(Seite(), CDlgBauart::IDC_HERSTELLER, "Muster Abgastechnik");
+        Waehle(Seite(), CDlgBauart::IDC_NAME, "Kunststoff PP einwandig");
+        Waehle(Seite(), CDlgBauart::IDC_NAME + 4, "Vollziegel");
+        Tippe(Seite(), CDlgBauart::IDC_DICKE + 4, "0.115");
+        Klicke(QString::fromUtf8("Abgasanlage senkrecht"), QString::fromUtf8("Geometrische Eingaben"));
+        Tippe(Seite(), CDlgGeomet::IDC_L, "10");
+        Tippe(Seite(), CDlgGeomet::IDC_DH_SCHACHT, "0.2");
+        Tippe(Seite(), CDlgGeomet::IDC_DH, "0.08");
+
+        // The heat generator from the catalogue.
+        Klicke(QString::fromUtf8("Feuerstätte"));
+        ASSERT_NE(Seite<CDlgWaerme>(), nullptr);
+        Waehle(Seite(), kIdBrennstoff, QString::fromUtf8("Erdgas H, Gebläsebrenner"));
+        auto fertig = brn::test::BeantworteNaechstenDialog([](QWidget* modal) {
+            auto* dlg = dynamic_cast<CdlgWrzSuche*>(modal);
+            ASSERT_NE(dlg, nullptr);
+            QTest::mouseClick(brn::test::Control<CBitmapButton>(dlg, kIdWrzSuche), Qt::LeftButton);
+            QTreeWidget* liste = dlg->Liste();
+            for (int i = 0; i < liste->topLevelItemCount(); ++i)
+                if (liste->topLevelItem(i)->text(1) == "Kondensa 24 K") liste->setCurrentItem(liste->topLevelItem(i));
+            ASSERT_NE(liste->currentItem(), nullptr);
+            QTest::mouseClick(brn::test::Control<QPushButton>(dlg, kIdUebernehmen), Qt::LeftButton);
+        });
+        QTest::mouseClick(brn::test::Control<QAbstractButton>(Seite(), kIdWrzSuche), Qt::LeftButton);
+        Verarbeite();
+        ASSERT_TRUE(*fertig);
+
+        // The connecting piece: PP, 1 m long, 0.5 m rise.
+        Klicke(QString::fromUtf8("Verbindungsstück"));
+        ASSERT_NE(Seite<CDlgBauart>(), nullptr);
+        Waehle(Seite(), CDlgBauart::IDC_HERSTELLER, "Muster Abgastechnik");
+        Waehle(Seite(), CDlgBauart::IDC_NAME, "Kunststoff PP einwandig");
+        Klicke(QString::fromUtf8("Verbindungsstück"), QString::fromUtf8("Geometrische Eingaben"));
+        Tippe(Seite(), CDlgGeomet::IDC_L, "1");
+        Tippe(Seite(), CDlgGeomet::IDC_H, "0.5");
+
+        // The installation room as proposed.
+        Klicke(QString::fromUtf8("Aufstellraum"));
+        Weiter();
+    }
+
+    // "Berechnung durchführen" from the main window's menu command, with the messages it gives.
+    void Rechne()
+    {
+        m_meldungen.m_entries.clear();
+        Befehl(brn::ID_BERECHNUNG);
+        Verarbeite();
+    }
+    std::string Meldungen() const
+    {
+        std::string s;
+        for (const auto& e : m_meldungen.m_entries) s += e.text + "\n---\n";
+        return s;
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- a liner in a shaft
+
+// The new project calculates: the shaft of a material brings no roughness, and the page does not
+// show the shaft's roughness outside the air-flue arrangement, so nothing the user cannot see may
+// stop the run.
+TEST_F(LinerImSchacht, ANewProjectWithALinerInAMasonryShaftCalculates)
+{
+    BaueLinerImSchacht();
+    if (HasFatalFailure()) return;
+    Rechne();
+    EXPECT_EQ(Meldungen().find("Eingabe fehlerhaft"), std::string::npos) << Meldungen();
+    EXPECT_EQ(Doc().ErgebnisGueltig, 1) << Meldungen();
+    const CSchorn& s = *Doc().SchornListe.front();
+    EXPECT_EQ(s.m_nArt, CRohr::ART_SCHACHT_BELUEFTET);
+    EXPECT_EQ(s.m_nStatus, CISCBase::STATUS_GUELTIG);
+    EXPECT_EQ(s.m_Wdw.m_aSchicht[4].m_cwstrName.m_cs, "Vollziegel");
+    // The liner's own roughness, which the page shows, is the one the flue gas meets.
+    EXPECT_DOUBLE_EQ(s.m_cwdRauhigkeit.m_dW, 0.001);
+}
+
+// ---------------------------------------------------------------- F8
+
+// Two faults of one section on two pages: the length on the geometry page, the roughness on the
+// construction-type page. The refused run shows the first; corrected, F8 goes to the second on the
+// other page; corrected too, the section calculates.
+TEST_F(LinerImSchacht, F8WalksTheFaultyFieldsAcrossTheSectionsPages)
+{
+    const fs::path datei = brn::test::KopiereBeispiel(m_tmp.Path(), "Holzofen-Mauerwerk.bn1");
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
+    ASSERT_NE(pDoc, nullptr);
+    Verarbeite();
+    Befehl(brn::ID_SCHORNSTEIN);
+    Verarbeite();
+    ASSERT_NE(Seite<CDlgBauart>(), nullptr);
+    Tippe(Seite(), CDlgBauart::IDC_RAUH, "0");
+    Klicke(QString::fromUtf8("Abgasanlage senkrecht"), QString::fromUtf8("Geometrische Eingaben"));
+    auto* laenge = brn::test::Control<CParsedEdit>(Seite(), CDlgGeomet::IDC_L);
+    ASSERT_NE(laenge, nullptr);
+    laenge->setFocus();
+    laenge->selectAll();
+    QTest::keyClick(laenge, Qt::Key_Delete);
+    Klicke(QString::fromUtf8("Grunddaten"));  // the section takes both faults over
+
+    Rechne();
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u) << Meldungen();
+    EXPECT_NE(Meldungen().find("Gestreckte Länge"), std::string::npos) << Meldungen();
+    ASSERT_EQ(Master().AktSeite(), 1);
+    laenge = brn::test::Control<CParsedEdit>(Seite(), CDlgGeomet::IDC_L);
+    ASSERT_EQ(Master().focusWidget(), laenge);  // the field the master focuses when it is active
+
+    // F8 on the faulty field says again what is wrong and stays.
+    brn::test::Taste(laenge, Qt::Key_F8);
+    Verarbeite();
+    EXPECT_EQ(Master().focusWidget(), laenge);
+    EXPECT_TRUE(Prompt().contains("F8")) << Prompt().toStdString();
+
+    // Corrected, F8 goes to the roughness on the construction-type page.
+    laenge->selectAll();
+    QTest::keyClicks(laenge, "8");
+    brn::test::Taste(laenge, Qt::Key_F8);
+    Verarbeite();
+    ASSERT_EQ(Master().AktSeite(), 0);
+    ASSERT_NE(Seite<CDlgBauart>(), nullptr);
+    auto* rauh = brn::test::Control<CParsedEdit>(Seite(), CDlgBauart::IDC_RAUH);
+    ASSERT_NE(rauh, nullptr);
+    EXPECT_EQ(Master().focusWidget(), rauh);
+    EXPECT_TRUE(Prompt().contains("Rauhigkeit")) << Prompt().toStdString();
+    EXPECT_EQ(rauh->palette().color(QPalette::Base), QColor(255, 0, 0));
+
+    rauh->selectAll();
+    QTest::keyClicks(rauh, "0.005");
+    brn::test::Taste(rauh, Qt::Key_F8);
+    Verarbeite();
+    Klicke(QString::fromUtf8("Grunddaten"));
+    const CSchorn& s = *pDoc->SchornListe.front();
+    EXPECT_DOUBLE_EQ(s.m_cwdL.m_dW, 8.0);
+    EXPECT_DOUBLE_EQ(s.m_cwdRauhigkeit.m_dW, 0.005);
+    Rechne();
+    EXPECT_EQ(Meldungen().find("Eingabe fehlerhaft"), std::string::npos) << Meldungen();
+    EXPECT_EQ(pDoc->ErgebnisGueltig, 1);
+}
