@@ -1,14 +1,21 @@
 // A planner's first project with a liner in a masonry shaft, built through the pages of the program
-// as main() wires it: it calculates; F8 walks the faulty fields of a section across its pages.
+// as main() wires it: it calculates; F8 walks the faulty fields of a section across its pages; an
+// empty project file is refused by name; no verdict cell is green without a valid result of the
+// current input.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 
@@ -16,6 +23,7 @@
 #include "app/CBrantelApp.h"
 #include "app/CBrantelView.h"
 #include "app/CDokumentFenster.h"
+#include "app/CFunkView.h"
 #include "app/CMainFrame.h"
 #include "app/ProgrammTest.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
@@ -203,6 +211,11 @@ protected:
         for (const auto& e : m_meldungen.m_entries) s += e.text + "\n---\n";
         return s;
     }
+    // The verdict cells of the result pane: class and text of each.
+    static bool IrgendwoGruen(const QString& seite)
+    {
+        return seite.contains("class=\"erfuellt\"") || seite.contains("class=\"OK\"");
+    }
 };
 
 }  // namespace
@@ -211,11 +224,15 @@ protected:
 
 // The new project calculates: the shaft of a material brings no roughness, and the page does not
 // show the shaft's roughness outside the air-flue arrangement, so nothing the user cannot see may
-// stop the run.
+// stop the run. The verdict cells stay neutral until then.
 TEST_F(LinerImSchacht, ANewProjectWithALinerInAMasonryShaftCalculates)
 {
     BaueLinerImSchacht();
     if (HasFatalFailure()) return;
+    // Before any calculation: no verdict, no colour of one.
+    Fenster()->AktualisiereAnsichten();
+    EXPECT_FALSE(IrgendwoGruen(Fenster()->FunkView()->Seite())) << Fenster()->FunkView()->Seite().toStdString();
+
     Rechne();
     EXPECT_EQ(Meldungen().find("Eingabe fehlerhaft"), std::string::npos) << Meldungen();
     EXPECT_EQ(Doc().ErgebnisGueltig, 1) << Meldungen();
@@ -287,4 +304,96 @@ TEST_F(LinerImSchacht, F8WalksTheFaultyFieldsAcrossTheSectionsPages)
     Rechne();
     EXPECT_EQ(Meldungen().find("Eingabe fehlerhaft"), std::string::npos) << Meldungen();
     EXPECT_EQ(pDoc->ErgebnisGueltig, 1);
+}
+
+// ---------------------------------------------------------------- files and verdicts
+
+namespace {
+
+// "Öffnen..." with the program's own file dialog, answered with the file (as the window tests do).
+void OeffneMitDialog(const fs::path& datei)
+{
+    QTimer suche;
+    QObject::connect(&suche, &QTimer::timeout, [datei] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dlg = qobject_cast<QFileDialog*>(modal);
+        if (!dlg || !dlg->isVisible()) return;
+        const QString pfad = QString::fromStdString(datei.string());
+        if (QWidget* f = QApplication::focusWidget(); f && dlg->isAncestorOf(f)) f->clearFocus();
+        dlg->selectFile(pfad);
+        const QStringList wahl = dlg->selectedFiles();
+        if (wahl.size() == 1 && QFileInfo(wahl.front()) == QFileInfo(pfad)) QMetaObject::invokeMethod(dlg, "accept");
+    });
+    suche.start(10);
+    brn::ui::Befehl(brn::ID_FILE_OPEN)->trigger();
+    suche.stop();
+    brn::test::Verarbeite();
+}
+
+}  // namespace
+
+// An empty .bn1 holds no project: it is refused with the damaged-file message that names it, opens
+// no window and does not join the recent files.
+TEST_F(LinerImSchacht, AnEmptyProjectFileIsRefusedByName)
+{
+    const fs::path leer = m_tmp.Path() / "leer.bn1";
+    { std::ofstream{leer}; }
+    ASSERT_EQ(fs::file_size(leer), 0u);
+    m_meldungen.m_entries.clear();
+    OeffneMitDialog(leer);
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u) << Meldungen();
+    EXPECT_EQ(m_meldungen.m_entries[0].text, leer.string() + "\n" + brn::LoadString(10977));
+    EXPECT_EQ(Rahmen().AktivesFenster(), nullptr);
+    EXPECT_TRUE(m_app->m_arrDocs.empty());
+    for (const std::string& d : m_app->m_recentFiles.Dateien()) EXPECT_NE(fs::path(d).filename(), "leer.bn1") << d;
+}
+
+// The verdict cells are green only with a valid result of the input shown: not in a new project,
+// not after a refused check, not in that project saved and opened again.
+TEST_F(LinerImSchacht, NoVerdictCellIsGreenWithoutAValidResult)
+{
+    brn::test::Taste(&Rahmen(), Qt::Key_N, Qt::ControlModifier);
+    Verarbeite();
+    ASSERT_NE(Fenster(), nullptr);
+    Fenster()->AktualisiereAnsichten();
+    EXPECT_FALSE(IrgendwoGruen(Fenster()->FunkView()->Seite())) << Fenster()->FunkView()->Seite().toStdString();
+    QTest::mouseClick(Master().GetDlgItem(brn::IDC_ABBRECHEN), Qt::LeftButton);
+    Verarbeite();
+
+    const fs::path datei = brn::test::KopiereBeispiel(m_tmp.Path(), "Holzofen-Mauerwerk.bn1");
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
+    ASSERT_NE(pDoc, nullptr);
+    CDokumentFenster* f = Rahmen().FensterVon(pDoc);
+    Rechne();
+    ASSERT_EQ(pDoc->ErgebnisGueltig, 1);
+    f->AktualisiereAnsichten();
+    ASSERT_TRUE(IrgendwoGruen(f->FunkView()->Seite()));
+
+    // A length emptied on the page: the check refuses the run.
+    Befehl(brn::ID_SCHORNSTEIN);
+    Verarbeite();
+    Klicke(QString::fromUtf8("Abgasanlage senkrecht"), QString::fromUtf8("Geometrische Eingaben"));
+    auto* laenge = brn::test::Control<CParsedEdit>(Seite(), CDlgGeomet::IDC_L);
+    ASSERT_NE(laenge, nullptr);
+    laenge->setFocus();
+    laenge->selectAll();
+    QTest::keyClick(laenge, Qt::Key_Delete);
+    Rechne();
+    ASSERT_NE(Meldungen().find("Eingabe fehlerhaft"), std::string::npos) << Meldungen();
+    EXPECT_EQ(pDoc->ErgebnisGueltig, 0);
+    f->AktualisiereAnsichten();
+    EXPECT_FALSE(IrgendwoGruen(f->FunkView()->Seite())) << f->FunkView()->Seite().toStdString();
+
+    QTest::mouseClick(Master().GetDlgItem(brn::IDC_ABBRECHEN), Qt::LeftButton);
+    Verarbeite();
+    Befehl(brn::ID_FILE_SAVE);
+    Verarbeite();
+    const fs::path kopie = m_tmp.Path() / "wieder.bn1";
+    fs::copy_file(datei, kopie);
+    CBrantelDoc* pWieder = m_app->OpenDocumentFile(kopie);
+    ASSERT_NE(pWieder, nullptr);
+    CDokumentFenster* g = Rahmen().FensterVon(pWieder);
+    Verarbeite();
+    g->AktualisiereAnsichten();
+    EXPECT_FALSE(IrgendwoGruen(g->FunkView()->Seite())) << g->FunkView()->Seite().toStdString();
 }
