@@ -1,7 +1,7 @@
 // A planner's first project with a liner in a masonry shaft, built through the pages of the program
-// as main() wires it: it calculates; F8 walks the faulty fields of a section across its pages; an
-// empty project file is refused by name; no verdict cell is green without a valid result of the
-// current input.
+// as main() wires it: it calculates; a change of the arrangement afterwards leaves a refusal that
+// names what to enter; F8 walks the faulty fields of a section across its pages; an empty project
+// file is refused by name; no verdict cell is green without a valid result of the current input.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,6 +42,7 @@
 #include "ui/CBitmapButton.h"
 #include "ui/CParsedEdit.h"
 #include "ui/CPromptMessage.h"
+#include "ui/ControlId.h"
 
 namespace fs = std::filesystem;
 
@@ -51,6 +52,7 @@ constexpr int kIdWrzSuche = 1239;    // the search button of the heat-generator 
 constexpr int kIdUebernehmen = 1;    // "Über&nehmen" of the search
 constexpr int kIdBrennstoff = 123;   // the fuel list of the heat-generator page
 constexpr int kImSchachtHinterlueftet = 0x10000120;  // "im Schacht" / "hinterlüftet"
+constexpr int kOhneSchacht = 0x10000000;             // "ohne Schacht (oder Komplettsysteme)"
 
 class LinerImSchacht : public brn::test::ProgrammTest {
 protected:
@@ -242,6 +244,44 @@ TEST_F(LinerImSchacht, ANewProjectWithALinerInAMasonryShaftCalculates)
     EXPECT_EQ(s.m_Wdw.m_aSchicht[4].m_cwstrName.m_cs, "Vollziegel");
     // The liner's own roughness, which the page shows, is the one the flue gas meets.
     EXPECT_DOUBLE_EQ(s.m_cwdRauhigkeit.m_dW, 0.001);
+}
+
+// Switching the calculated project to "ohne Schacht": the section leaves the renovation, the run
+// is refused, and the refusal names the page and the field to enter, with the field focused. Once
+// the pages are confirmed the wall the switch left calculates.
+TEST_F(LinerImSchacht, ASwitchToNoShaftNamesWhatToEnter)
+{
+    BaueLinerImSchacht();
+    if (HasFatalFailure()) return;
+    Rechne();
+    ASSERT_EQ(Doc().ErgebnisGueltig, 1) << Meldungen();
+
+    Befehl(brn::ID_AUFBAU);
+    Verarbeite();
+    ASSERT_NE(Seite<CDlgAufbau>(), nullptr);
+    WaehleAnordnung(kOhneSchacht);
+    Klicke(QString::fromUtf8("Grunddaten"));
+    ASSERT_EQ(Doc().SchornListe.front()->GetArt(), CRohr::ART_OHNE_SCHACHT);
+
+    Rechne();
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u) << Meldungen();
+    const std::string meldung = m_meldungen.m_entries[0].text;
+    EXPECT_NE(meldung.find("Eingabe fehlerhaft"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("Feld „"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("Die Anordnung hat sich geändert"), std::string::npos) << meldung;
+    ASSERT_TRUE(Master().isVisible());
+    ASSERT_NE(Seite<CDlgBauart>(), nullptr);
+    QWidget* fokus = Master().focusWidget();  // the field the master focuses when it is active
+    while (fokus && brn::ui::ControlId(fokus) == 0) fokus = fokus->parentWidget();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_EQ(brn::ui::ControlId(fokus), CDlgBauart::IDC_NAME);
+
+    // Confirmed page by page, the section calculates.
+    QTreeWidgetItem* element = Master().AktElement();
+    for (int i = 0; i < 10 && Master().AktElement() == element; ++i) Weiter();
+    Rechne();
+    EXPECT_EQ(Meldungen().find("Eingabe fehlerhaft"), std::string::npos) << Meldungen();
+    EXPECT_EQ(Doc().SchornListe.front()->m_nStatus, CISCBase::STATUS_GUELTIG);
 }
 
 // ---------------------------------------------------------------- F8
