@@ -139,9 +139,10 @@ void CSKopfFunktionsnachweis::WriteText(std::string& text)
 
 void CSKopfFunktionsnachweis::WriteUebersicht(bool bDruck, bool bTemperatur, std::string& text) const
 {
-    // Without a valid result both read as met, without a text.
+    // Without a valid result of the current input there is no verdict: both cells stay neutral and
+    // empty, never the colour of a proof that was not made.
     const bool bGueltig = m_umgebung.bErgebnisGueltig;
-    const auto klasse = [&](bool b) { return !bGueltig || b ? "erfuellt" : "nichterfuellt"; };
+    const auto klasse = [&](bool b) { return !bGueltig ? "offen" : b ? "erfuellt" : "nichterfuellt"; };
     const auto urteil = [&](bool b) { return bGueltig ? brn::LoadString(b ? IDS_ERFUELLT : IDS_NICHT_ERFUELLT) : std::string(); };
     text = brn::FormatString(IDS_TABELLE_UEBERSICHT, brn::LoadString(IDS_FUNKTIONSNACHWEIS).c_str(),
                              brn::LoadString(IDS_DRUCKBEDINGUNG).c_str(), klasse(bDruck), urteil(bDruck).c_str(),

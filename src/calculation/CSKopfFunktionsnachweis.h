@@ -2,7 +2,7 @@
 // The proof page "Funktionsnachweis" of the chimney head: an HTML fragment with the verdicts of the
 // pressure and the temperature condition and one table per load case (single occupancy) or per
 // operating state (multiple occupancy). The result pane hosts it in a page that carries the CSS
-// classes ("kopfzeile", "erfuellt", "nichterfuellt", "OK", "NOK", "NOKINFO", "std").
+// classes ("kopfzeile", "erfuellt", "nichterfuellt", "offen", "OK", "NOK", "NOKINFO", "std").
 //
 // The page only reads the head's results. The program's decimal separator and the settings it
 // depends on are handed in, so the text does not depend on the process or on the active document.

@@ -15,6 +15,7 @@
 #include "document/CBrantelDoc.h"
 #include "document/EingabeFehlerVon.h"
 #include "elements/heatgen/CLuftVerbund.h"
+#include "elements/sections/CRohr.h"
 #include "kernel/CRechenLauf.h"
 #include "kernel/EingabeFehler.h"
 #include "kernel/Hilfsfunktionen.h"
@@ -45,6 +46,9 @@ constexpr int kBefehlProgrammEnde = 57665;
 constexpr int kMeldungEingabe = 186;
 constexpr int kTextSeite = 19861;  // "Seite „%s“"
 constexpr int kTextFeld = 19862;   // "Feld „%s“"
+constexpr int kRegelNichtGeprueft = 19851;  // "Noch nicht eingegeben oder geprüft."
+constexpr int kRegelBauartBestaetigen = 19863;
+constexpr int kIdBauartErsteSchicht = 1083;  // "Typ/Bezeichnung" of the first layer, construction-type page
 constexpr int kMeldungBrennerMix = 1065;
 constexpr int kMeldungQuerschnitte = 10375;
 constexpr int kMeldungKeineLoesungMF = 10876;
@@ -203,6 +207,13 @@ brn::EingabeFehlerOrt CBrantelDoc::FindeEingabeFehler(CISCBase& objekt, int nBef
     if (!fehler.empty()) {
         ort.nControlId = fehler.front().nControlId;
         ort.strRegel = fehler.front().strRegel;
+    } else if (dynamic_cast<const CRohr*>(&objekt) && objekt.m_nStatus != CISCBase::STATUS_GUELTIG) {
+        // Every value passes, yet the section is not confirmed: never entered, or changed by the
+        // program (another arrangement or operating mode), which cannot know whether the wall it
+        // left is the one built. What the user must give is the construction type.
+        ort.nControlId = kIdBauartErsteSchicht;
+        ort.strRegel = brn::LoadString(objekt.m_nStatus == CISCBase::STATUS_UNGEPRUEFT ? kRegelNichtGeprueft
+                                                                                          : kRegelBauartBestaetigen);
     }
     return ort;
 }

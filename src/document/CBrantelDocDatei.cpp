@@ -449,24 +449,24 @@ bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
         ZeigeFehler(MitDateiName(pfad.string(), brn::LoadString(kIdsOeffnenFehlgeschlagen)));
         return false;
     }
-    if (!inhalt->empty()) {
-        brn::CArchive ar(std::vector<std::uint8_t>(inhalt->begin(), inhalt->end()), pfad.string());
-        try {
-            Serialize(ar);
-        } catch (const CDateiZuNeuException&) {
-            return false;  // its message is shown
-        } catch (const CBelegungsTabelleException& e) {
-            ZeigeFehler(MitDateiName(pfad.string(), brn::LoadString(kIdsOeffnenFehlgeschlagen) + "\n" + e.what()));
-            return false;
-        } catch (const brn::CArchiveException&) {
-            // Cut short, overwritten or another kind of file: the user learns which file and why.
-            brn::ProgramState().m_dateiVollstaendig = false;
-            ZeigeFehler(MitDateiName(pfad.string(), brn::LoadString(kIdsBeschaedigt)));
-            return false;
-        }
-    } else {
-        // An empty file opens as the document stands, without a result.
-        SetModifiedFlag(true);
+    // An empty file holds no project: it is as damaged as one cut short, and opens nothing.
+    if (inhalt->empty()) {
+        ZeigeFehler(MitDateiName(pfad.string(), brn::LoadString(kIdsBeschaedigt)));
+        return false;
+    }
+    brn::CArchive ar(std::vector<std::uint8_t>(inhalt->begin(), inhalt->end()), pfad.string());
+    try {
+        Serialize(ar);
+    } catch (const CDateiZuNeuException&) {
+        return false;  // its message is shown
+    } catch (const CBelegungsTabelleException& e) {
+        ZeigeFehler(MitDateiName(pfad.string(), brn::LoadString(kIdsOeffnenFehlgeschlagen) + "\n" + e.what()));
+        return false;
+    } catch (const brn::CArchiveException&) {
+        // Cut short, overwritten or another kind of file: the user learns which file and why.
+        brn::ProgramState().m_dateiVollstaendig = false;
+        ZeigeFehler(MitDateiName(pfad.string(), brn::LoadString(kIdsBeschaedigt)));
+        return false;
     }
     SetModifiedFlag(false);
     return true;

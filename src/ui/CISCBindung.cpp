@@ -351,11 +351,17 @@ void CISCBindung::ZeigeFeldMeldung(QWidget* pControl)
     OnPrompt(CPromptMessage::ART_FEHLER, &meldung);
 }
 
+QWidget* CISCBindung::GezeigtesFeld(int nId) const
+{
+    QWidget* c = GetDlgItem(nId);
+    return c && c->isVisibleTo(m_pFenster) ? c : nullptr;
+}
+
 bool CISCBindung::CheckWerte()
 {
     if (!m_pWerteObjekt || m_pWerteObjekt->m_nStatus != CISCBase::STATUS_FEHLERHAFT) return true;
     if (ValidateWerte() != 2 || m_listFehler.empty()) return true;
-    QWidget* c = GetDlgItem(m_listFehler.front());
+    QWidget* c = GezeigtesFeld(m_listFehler.front());
     if (!c) return true;
     QCursor::setPos(c->mapToGlobal(c->rect().topRight()));
     c->setFocus();
@@ -378,6 +384,35 @@ void CISCBindung::ZeigeFeldFehler(int nControlId, const std::string& strRegel)
     if (!OnPrompt(CPromptMessage::ART_FEHLER, &strRegel)) ZidSend(m_pFenster, WM_ZID_PROMPT, 1L, strRegel);
 }
 
+bool CISCBindung::SetzeFehlerWegFort(const std::vector<int>& listFehler, int nControlId)
+{
+    const auto it = std::find(listFehler.begin(), listFehler.end(), nControlId);
+    QWidget* feld = GezeigtesFeld(nControlId);
+    if (it == listFehler.end() || !feld) return false;
+    m_listFehler = listFehler;
+    m_nFehlerPos = static_cast<std::size_t>(it - listFehler.begin());
+    AktualisiereFarben();
+    feld->setFocus(Qt::OtherFocusReason);
+    if (EingabeFeld(feld)) ZeigeFeldMeldung(feld);
+    return true;
+}
+
+long CISCBindung::ZumFehlerAmCursor()
+{
+    while (m_nFehlerPos < m_listFehler.size()) {
+        const int nId = m_listFehler[m_nFehlerPos];
+        if (QWidget* feld = GezeigtesFeld(nId)) {
+            if (EingabeFeld(feld)) ZeigeFeldMeldung(feld);
+            feld->setFocus();
+            return 1;
+        }
+        if (ZeigeFehlerAnderswo(nId)) return 1;
+        ++m_nFehlerPos;
+    }
+    Abschliessen();
+    return 1;
+}
+
 long CISCBindung::OnNaechsterFehler(CWerte* pWert)
 {
     if (m_listFehler.empty()) return 0;
@@ -385,7 +420,7 @@ long CISCBindung::OnNaechsterFehler(CWerte* pWert)
         Abschliessen();
         return 1;
     }
-    QWidget* c = GetDlgItem(m_listFehler[m_nFehlerPos]);
+    QWidget* c = GezeigtesFeld(m_listFehler[m_nFehlerPos]);
     if (!EingabeFeld(c)) {
         ++m_nFehlerPos;
     } else {
@@ -394,11 +429,12 @@ long CISCBindung::OnNaechsterFehler(CWerte* pWert)
             ZeigeFeldMeldung(c);
             return 1;
         }
-        // Corrected: take the value, drop every field that now checks clean, start again at the top.
+        // Corrected: take the value, drop every field here that now checks clean, start again at the
+        // top. Fields of other pages stay: their pages check them.
         ZidSendAn(m_pFenster, WM_ZID_WERTGEAENDERT, 0L, pWert);
         std::vector<int> rest;
         for (int nId : m_listFehler) {
-            QWidget* f = GetDlgItem(nId);
+            QWidget* f = GezeigtesFeld(nId);
             if (!(EingabeFeld(f) && FeldMeldung(f).empty())) rest.push_back(nId);
         }
         m_listFehler = rest;
@@ -406,14 +442,7 @@ long CISCBindung::OnNaechsterFehler(CWerte* pWert)
         AktualisiereFarben();
         m_pFenster->update();
     }
-    if (m_nFehlerPos < m_listFehler.size()) {
-        QWidget* naechstes = GetDlgItem(m_listFehler[m_nFehlerPos]);
-        if (EingabeFeld(naechstes)) ZeigeFeldMeldung(naechstes);
-        if (naechstes) naechstes->setFocus();
-        return 1;
-    }
-    Abschliessen();
-    return 1;
+    return ZumFehlerAmCursor();
 }
 
 long CISCBindung::OnZeigeFehler()
@@ -424,7 +453,7 @@ long CISCBindung::OnZeigeFehler()
     else
         brn::Messages().Show(m_strFehler, brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
     if (!m_listFehler.empty()) {
-        if (QWidget* c = GetDlgItem(m_listFehler.front())) c->setFocus();
+        if (QWidget* c = GezeigtesFeld(m_listFehler.front())) c->setFocus();
         m_nFehlerPos = 1;
     }
     return 1;

@@ -49,6 +49,10 @@ public:
     // A fault found elsewhere (the check before a run): the field joins the faulty ones at the
     // front, turns red and gets the focus; the prompt line shows the rule.
     void ZeigeFeldFehler(int nControlId, const std::string& strRegel);
+    // The walk of the faulty fields (F8) comes over from another page of the same object: this one
+    // goes on with that list at nControlId, which gets the focus and its message. False when this
+    // dialog does not show that field.
+    bool SetzeFehlerWegFort(const std::vector<int>& listFehler, int nControlId);
     // 1 all values valid, 2 errors.
     int ValidateWerte();
     void NotifyModifiedEdits();
@@ -88,6 +92,13 @@ protected:
     virtual bool DatenAustausch(bool bSpeichern) { return true; }
     // SaveAndClose of a dialog, SaveAndNext of a page.
     virtual void Abschliessen() = 0;
+    // A faulty field of the object that this dialog does not show: the window hosting it may show
+    // it on another of its pages, which then goes on with the walk (true).
+    virtual bool ZeigeFehlerAnderswo(int nControlId)
+    {
+        (void)nControlId;
+        return false;
+    }
     virtual long OnSchliessen(long nErgebnis);
 
     // Steps of the initialisation shared by dialog and page: caption, prompt line, buttons, colours.
@@ -128,6 +139,12 @@ private:
     // The field's message (its own range check, else the object's text) with the F8 hint, as an error.
     void ZeigeFeldMeldung(QWidget* pControl);
     std::string FeldMeldung(QWidget* pControl);
+    // The control with the id when this dialog shows it; a field a page hides does not count.
+    QWidget* GezeigtesFeld(int nId) const;
+    // Step to the field at the cursor: shown here, it gets the focus (a typed field its message);
+    // shown on another page, the walk goes on there; shown nowhere, the cursor passes it. At the
+    // end of the list the dialog ends as after the last correction.
+    long ZumFehlerAmCursor();
     bool IstBunden(const CWerte* pWert) const;
 
     QPointer<QWidget> m_pSyntaxFehler;

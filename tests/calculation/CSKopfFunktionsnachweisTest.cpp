@@ -185,11 +185,12 @@ TEST_F(Funktionsnachweis, ExhaustAirSystemHasNoSupplyAirRowButTheVariantRow)
     EXPECT_EQ(Seite(), erwartet);
 }
 
-TEST_F(Funktionsnachweis, WithoutValidResultBothReadMetWithoutText)
+// No result, or one of an earlier input: no verdict, not even the colour of one.
+TEST_F(Funktionsnachweis, WithoutValidResultNeitherCellReadsMet)
 {
-    Erfuellt(1).Bedingung[CErgebnis::kDruck] = 0;
+    Erfuellt(1);
     m_u.bErgebnisGueltig = false;
-    EXPECT_EQ(Seite(), Uebersicht("erfuellt", "", "erfuellt", "") + kEnde);
+    EXPECT_EQ(Seite(), Uebersicht("offen", "", "offen", "") + kEnde);
 }
 
 TEST_F(Funktionsnachweis, HeadTakesValidityStatisticsAndSeparatorFromTheProgram)

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "DocumentTestUmgebung.h"
+#include "document/CAufBauE.h"
 #include "document/CBrantelDoc.h"
 #include "document/EingabeFehlerVon.h"
 #include "elements/heatgen/CWaerme.h"
 #include "elements/sections/CSchorn.h"
+#include "kernel/EingabeFehler.h"
 #include "platform/StringTable.h"
 #include "support/BeispielUmgebung.h"
 
@@ -123,6 +125,52 @@ TEST_F(EingabePruefung, TheMessageNamesTheObjectAndTheRule)
         TearDown();
     }
     SetUp();
+}
+
+// A section whose values all pass but that is not confirmed names what the user must give: its
+// construction type, with the reason. The wood stove's masonry chimney renovated with a liner and
+// then switched back to "ohne Schacht" is the masonry chimney again, which the program cannot know
+// to be the one built.
+TEST_F(EingabePruefung, AnUnconfirmedSectionNamesItsConstructionType)
+{
+    CBrantelDoc& doc = *m_doc;
+    ASSERT_EQ(doc.SchornListe.front()->m_nStatus, CISCBase::STATUS_GUELTIG);
+    ASSERT_EQ(doc.SchornListe.front()->GetArt(), CRohr::ART_OHNE_SCHACHT);
+    CAufBauE neu;
+    neu = doc.Aufbau;
+    neu.AnordnungCode.m_sW = 0x10000120;  // "im Schacht", "hinterlüftet"
+    doc.OnAufbauGeaendert(neu, 1, true);
+    CSchorn& s = *doc.SchornListe.front();
+    ASSERT_EQ(s.GetArt(), CRohr::ART_SCHACHT_BELUEFTET);
+    ASSERT_EQ(s.m_nStatus, 3);
+    s.m_cwdDh.m_dW = 0.12;  // the liner the user entered and confirmed
+    s.m_cwdRauhigkeit.m_dW = 0.001;
+    s.m_Wdw.m_aSchicht[0].m_cwdDicke.m_dW = 0.002;
+    s.m_nStatus = CISCBase::STATUS_GUELTIG;
+
+    CAufBauE ohne;
+    ohne = doc.Aufbau;
+    ohne.AnordnungCode.m_sW = 0x10000000;  // "ohne Schacht"
+    doc.OnAufbauGeaendert(ohne, 1, true);
+    CSchorn& t = *doc.SchornListe.front();
+    ASSERT_EQ(t.GetArt(), CRohr::ART_OHNE_SCHACHT);
+    ASSERT_EQ(t.m_nStatus, 3);
+    const auto regeln = EingabeFehlerVon(t);
+    ASSERT_TRUE(regeln.has_value());
+    ASSERT_TRUE(regeln->empty()) << regeln->front().strRegel;
+
+    struct Fall {
+        int nStatus;
+        int nRegel;
+    };
+    for (const Fall f : {Fall{3, 19863}, Fall{CISCBase::STATUS_FEHLERHAFT, 19863}, Fall{CISCBase::STATUS_UNGEPRUEFT, 19851}}) {
+        SCOPED_TRACE(f.nStatus);
+        t.m_nStatus = f.nStatus;
+        const brn::EingabeFehlerOrt ort = doc.FindeEingabeFehler(t, 32785);
+        EXPECT_EQ(ort.nControlId, 1083);  // "Typ/Bezeichnung" of the first layer
+        EXPECT_EQ(ort.strRegel, brn::LoadString(f.nRegel));
+    }
+    EXPECT_FALSE(brn::LoadString(19863).empty());
 }
 
 // Asking for the rules runs the check on a copy: the faulty section keeps its parts' statuses and

@@ -256,6 +256,7 @@ TEST_F(ProjektDatei, FailedOpenLeavesTheOpenDocumentAndTheSettingsAlone)
         {"neuer.bn1", neuer, brn::LoadString(10976)},
         {"halb.bn1", Bytes(gut.begin(), gut.begin() + static_cast<std::ptrdiff_t>(gut.size() / 2)), beschaedigt},
         {"ohneEnde.bn1", Bytes(gut.begin(), gut.end() - 1), beschaedigt},
+        {"leer.bn1", Bytes{}, beschaedigt},  // no project at all, not a new one
         {"nurVersion.bn1", Bytes{0x77, 0, 0, 0}, beschaedigt},
         {"versionNull.bn1", Bytes{0, 0, 0, 0, 1, 0, 0, 0}, beschaedigt},
         {"text.bn1", Bytes(text.begin(), text.end()), beschaedigt},  // its first bytes read as a huge version
@@ -470,18 +471,6 @@ TEST_F(ProjektDatei, SaveThatCannotBeWrittenKeepsTheOldFileAndTheModifiedFlag)
     EXPECT_EQ(a.ExportFaellig, 0);
     EXPECT_EQ(a.GetPathName(), Pfad("Anlage.bn1").string());
     EXPECT_EQ(LiesDatei(Pfad("Anlage.bn1")), alt);
-}
-
-TEST_F(ProjektDatei, EmptyFileOpensAsTheDocumentStandsNotModified)
-{
-    SchreibDatei(Pfad("Leer.bn1"), {});
-    CBrantelDoc b;
-    b.ErgebnisGueltig = 1;
-    ASSERT_TRUE(b.OnOpenDocument(Pfad("Leer.bn1")));
-    EXPECT_FALSE(b.IsModified());
-    EXPECT_EQ(b.ErgebnisGueltig, 0);
-    EXPECT_EQ(b.Mehrfachbelegung, 0);
-    EXPECT_TRUE(Meldungen().empty());
 }
 
 // ---- new document and crash copy ----

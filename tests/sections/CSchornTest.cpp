@@ -382,6 +382,45 @@ TEST_F(SchornCheck, ShaftDimensionsAndInnerPipe)
     EXPECT_EQ(s.m_Wdw.m_aSchicht[4].m_bAktiv, 1);
 }
 
+// The shaft's roughness counts in the ring gap of an air-flue section alone, where the page shows
+// it. Elsewhere a value out of range (a shaft of a material, which brings none) takes the proposal
+// and stops nothing; in the air-flue section it is a fault of its field.
+TEST_F(SchornCheck, ShaftRoughnessIsAFaultOnlyWhereThePageShowsIt)
+{
+    s.m_cwsQFormSchacht.m_sW = 0;
+    s.m_cwdDhSchacht.m_dW = 0.3;
+    s.m_cwdWandSchacht.m_dW = 0.05;
+    s.m_cwdDaemmDicke.m_dW = 0.0;
+    for (SCHICHT& l : s.m_Wdw.m_aSchicht) l.m_cwdDicke.m_dW = 0.01;
+    s.m_Wdw.m_aSchicht[4].m_cwdLambda.m_dW = 1.0;
+    struct Fall {
+        int nArt;
+        double r;
+        bool fehler;
+        double rNachher;
+        short nStatusNachher;
+    };
+    const Fall faelle[] = {
+        {CRohr::ART_SCHACHT, 0.0, false, 0.001, WS_VORSCHLAG},
+        {CRohr::ART_SCHACHT_BELUEFTET, 0.0, false, 0.001, WS_VORSCHLAG},
+        {CRohr::ART_SCHACHT_BELUEFTET, 0.02, false, 0.001, WS_VORSCHLAG},
+        {CRohr::ART_SCHACHT_BELUEFTET, 0.003, false, 0.003, WS_EINGABE},  // a valid value stays
+        {CRohr::ART_LAS, 0.0, true, 0.0, WS_EINGABE},
+        {CRohr::ART_LAS, 0.003, false, 0.003, WS_EINGABE},
+        {CRohr::ART_OHNE_SCHACHT, 0.0, false, 0.0, WS_EINGABE},  // no shaft: not asked
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.nArt << " " << f.r);
+        s.m_nArt = f.nArt;
+        s.m_cwdRauhigkeitSchacht.m_dW = f.r;
+        s.m_cwdRauhigkeitSchacht.m_nStatus = WS_EINGABE;
+        EXPECT_EQ(Pruefe() != 0, f.fehler) << meldung;
+        EXPECT_EQ(ids, f.fehler ? std::vector<int>{1058} : std::vector<int>{});
+        EXPECT_DOUBLE_EQ(s.m_cwdRauhigkeitSchacht.m_dW, f.rNachher);
+        EXPECT_EQ(s.m_cwdRauhigkeitSchacht.m_nStatus, f.nStatusNachher);
+    }
+}
+
 // ---- Edited values ----
 
 struct HoeheFall {

@@ -249,6 +249,26 @@ TEST_F(VerbTest, CheckWerteOvalShaftChecksBothWidths)
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 1051), 0);
 }
 
+// A connecting piece in a shaft of a material: its hidden shaft roughness takes the proposal; in
+// the concentric piece, which shows it, a value of 0 is a fault of its field.
+TEST_F(VerbTest, CheckWerteShaftRoughnessOnlyWhereThePageShowsIt)
+{
+    for (const int nArt : {CRohr::ART_SCHACHT, CRohr::ART_LAS}) {
+        SCOPED_TRACE(nArt);
+        CVerb v;
+        Gueltig(v);
+        v.m_nArt = nArt;
+        v.m_cwsQFormSchacht.m_sW = 0;
+        v.m_cwdDhSchacht.m_dW = 0.3;
+        v.m_cwdRauhigkeitSchacht.m_dW = 0.0;
+        std::vector<int> ids;
+        v.CheckWerte(nullptr, &ids);
+        const bool bLas = nArt == CRohr::ART_LAS;
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 1058), bLas ? 1 : 0);
+        EXPECT_DOUBLE_EQ(v.m_cwdRauhigkeitSchacht.m_dW, bLas ? 0.0 : 0.001);
+    }
+}
+
 TEST_F(VerbTest, CheckWerteSumOfZoneLengthsAboveL)
 {
     CVerb v;

@@ -17,6 +17,7 @@
 #include <QtWidgets/QTabBar>
 
 #include "database/CDatenbank.h"
+#include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/MasterMeldung.h"
 #include "document/CBrantelDoc.h"
 #include "kernel/CISCBase.h"
@@ -340,6 +341,13 @@ void CBrnDialog::MeldeEnde(int nErgebnis, long lParam)
         brn::ui::ZidPostAn(m_pMeldeFenster, brn::ui::ZID_DLG_CLOSE_MESSAGE, static_cast<long>(nErgebnis), lParam);
     else
         done(nErgebnis);
+}
+
+bool CBrnDialog::ZeigeFehlerAnderswo(int nControlId)
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* master = dynamic_cast<CBrnMasterDLG*>(w)) return master->ZeigeFehlerfeld(nControlId, m_listFehler);
+    return false;
 }
 
 long CBrnDialog::OnZidMsg(const ZidNachricht& msg)

@@ -112,6 +112,9 @@ public:
 protected:
     // Ends the page: a close notice to the window that waits for it, else the dialog's own end.
     void MeldeEnde(int nErgebnis, long lParam = 0L);
+    // A faulty field of the element on another of its pages: the master shows that page and the
+    // walk goes on there.
+    bool ZeigeFehlerAnderswo(int nControlId) override;
     void OnInitDialog() override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

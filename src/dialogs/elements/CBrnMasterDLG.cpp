@@ -957,33 +957,14 @@ bool CBrnMasterDLG::ZeigeEingabeFehler(const brn::EingabeFehlerOrt& ort)
     m_bPruefen = 0;
     // The page that shows the field (itself, in a list row or on a sub-page), else the first page
     // whose object is faulty.
-    int nSeite = -1;
     CISCBindung* bindung = nullptr;
-    for (std::size_t i = 0; i < m_arrSeiten.size() && !bindung; ++i)
-        if ((bindung = m_arrSeiten[i]->FeldBindung(ort.nControlId))) nSeite = static_cast<int>(i);
+    int nSeite = SeiteMitFeld(ort.nControlId, &bindung);
     for (std::size_t i = 0; i < m_arrSeiten.size() && nSeite < 0; ++i)
         if (m_arrSeiten[i]->m_pWerteObjekt && m_arrSeiten[i]->m_pWerteObjekt->m_nStatus == CISCBase::STATUS_FEHLERHAFT)
             nSeite = static_cast<int>(i);
     if (nSeite < 0) nSeite = 0;
-    if (nSeite != m_nAktSeite) {
-        m_bKeinFokus = 1;
-        if (QTreeWidgetItem* kind = KindMitDaten(m_hAktElement, nSeite)) {
-            Waehle(kind);
-        } else {
-            m_arrSeiten[static_cast<std::size_t>(m_nAktSeite)]->hide();
-            m_nAktSeite = nSeite;
-            ZeigeSeite(nSeite, false);
-        }
-        m_bKeinFokus = 0;
-    }
+    (void)ZeigeSeiteMit(nSeite, bindung);
     CBrnDialog* seite = m_arrSeiten[static_cast<std::size_t>(m_nAktSeite)];
-    // A field on a sub-page: its tab first.
-    if (auto* unter = dynamic_cast<CBrnDialog*>(bindung); unter && unter != seite && seite->m_tabSeiten)
-        for (int t = 0; t < seite->m_tabSeiten->count(); ++t)
-            if (seite->m_tabSeiten->Seite(t) == unter) {
-                seite->m_tabSeiten->setCurrentIndex(t);
-                seite->OnTabSelChange();
-            }
     raise();
     activateWindow();
     // The page's own faults turn red; the named field gets the focus and the rule.
@@ -1010,6 +991,56 @@ bool CBrnMasterDLG::ZeigeEingabeFehler(const brn::EingabeFehlerOrt& ort)
             Qt::QueuedConnection);
     }
     return true;
+}
+
+int CBrnMasterDLG::SeiteMitFeld(int nControlId, CISCBindung** ppBindung) const
+{
+    for (std::size_t i = 0; i < m_arrSeiten.size(); ++i)
+        if (CISCBindung* b = m_arrSeiten[i]->FeldBindung(nControlId)) {
+            if (ppBindung) *ppBindung = b;
+            return static_cast<int>(i);
+        }
+    return -1;
+}
+
+bool CBrnMasterDLG::ZeigeSeiteMit(int nSeite, CISCBindung* bindung)
+{
+    if (nSeite != m_nAktSeite) {
+        // The page left keeps what was typed there; a field that cannot be read keeps its page.
+        if (!SpeichereSeiten(m_nAktSeite)) return false;
+        // The field decides where the focus goes, not the page's first faulty one.
+        m_bKeinFokus = 1;
+        QTreeWidgetItem* ziel = nSeite == 0 ? m_hAktElement : KindMitDaten(m_hAktElement, nSeite);
+        if (ziel && ziel != m_treeElemente->currentItem()) {
+            Waehle(ziel);
+        } else {
+            m_arrSeiten[static_cast<std::size_t>(m_nAktSeite)]->hide();
+            m_nAktSeite = nSeite;
+            ZeigeSeite(nSeite, false);
+        }
+        m_bKeinFokus = 0;
+    }
+    CBrnDialog* seite = m_arrSeiten[static_cast<std::size_t>(m_nAktSeite)];
+    // A field on a sub-page: its tab first.
+    if (auto* unter = dynamic_cast<CBrnDialog*>(bindung); unter && unter != seite && seite->m_tabSeiten)
+        for (int t = 0; t < seite->m_tabSeiten->count(); ++t)
+            if (seite->m_tabSeiten->Seite(t) == unter) {
+                seite->m_tabSeiten->setCurrentIndex(t);
+                seite->OnTabSelChange();
+            }
+    return true;
+}
+
+bool CBrnMasterDLG::ZeigeFehlerfeld(int nControlId, const std::vector<int>& listFehler)
+{
+    if (!m_hAktElement || m_arrSeiten.empty()) return false;
+    CISCBindung* bindung = nullptr;
+    const int nSeite = SeiteMitFeld(nControlId, &bindung);
+    if (nSeite < 0 || !bindung) return false;
+    if (!ZeigeSeiteMit(nSeite, bindung)) return false;
+    // The fields corrected on the way no longer mark their pages in the tree.
+    AktualisiereSeitenStatus();
+    return bindung->SetzeFehlerWegFort(listFehler, nControlId);
 }
 
 int CBrnMasterDLG::OnDlgCloseCode(long nCode)

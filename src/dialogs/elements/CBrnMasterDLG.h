@@ -12,6 +12,7 @@
 
 class CBrantelDoc;
 class CBrnDialog;
+class CISCBindung;
 class CISCStatic;
 class CNavigate;
 class QLabel;
@@ -37,6 +38,10 @@ public:
     // The check before a run failed: opens the object's page that shows the faulty field, marks and
     // focuses the field and tells the user what, where and why. False when the object has no item.
     bool ZeigeEingabeFehler(const brn::EingabeFehlerOrt& ort);
+    // The walk of the faulty fields (F8) reached a field that another page of the current element
+    // shows: that page comes to the front and goes on with the list there. False when no page
+    // shows the field.
+    bool ZeigeFehlerfeld(int nControlId, const std::vector<int>& listFehler);
     int GetPageCommand() const;
     // The view's reaction to "ZIDDlgCloseMessage" codes -1, -3 and -4 (the view posts the answered
     // command for -3 itself).
@@ -91,6 +96,12 @@ private:
     void DestroyPages();
     // Hides the master; when it held the keyboard, the view takes it.
     void Verstecke();
+    // The page of the current element that shows the field (itself, a list row or a sub-page, given
+    // back in *ppBindung); -1 when none does.
+    int SeiteMitFeld(int nControlId, CISCBindung** ppBindung) const;
+    // Page n comes to the front without the jump to its first faulty field; a sub-page that holds
+    // the binding gets its tab. False when the page shown keeps a field that cannot be read.
+    bool ZeigeSeiteMit(int nSeite, CISCBindung* bindung);
     void SetzeMarke(QTreeWidgetItem* item, int nMarke);
     void AktualisiereItem(QTreeWidgetItem* item, const CMaskenItem& beschreibung);
     void FokusAufErstesFeld(CBrnDialog* seite);

@@ -738,6 +738,17 @@ void CRohr::CheckZonen(bool bMitWarm, std::string& meldung, std::vector<int>* pF
     meldung += summe.CheckWert(pFehlerIds, &fehler);
 }
 
+void CRohr::CheckRauhigkeitSchacht(double dVorschlag, std::string& meldung, std::vector<int>* pFehlerIds, int& fehler)
+{
+    CWDouble& r = m_cwdRauhigkeitSchacht;
+    if (m_nArt != ART_LAS && !r.CheckWert().empty()) {
+        SetVorschlag(&r);
+        if (!r.CheckWert().empty()) r.m_dW = dVorschlag;
+        r.m_nStatus = WS_VORSCHLAG;
+    }
+    meldung += r.CheckWert(pFehlerIds, &fehler);
+}
+
 int CRohr::VerteileZonen()
 {
     const int a = DokWert(DwMitAufstellraum, m_nBelegung).Int();

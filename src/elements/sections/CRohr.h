@@ -115,6 +115,11 @@ public:
     // then their sum as a copy of the open (bMitWarm) or cold zone. The sum is left out when a zone
     // already failed: it would only repeat that fault.
     void CheckZonen(bool bMitWarm, std::string& meldung, std::vector<int>* pFehlerIds, int& fehler);
+    // The shaft's roughness. Only the ring gap of an air-flue section reads it, and only there does
+    // the construction-type page show it. Elsewhere a value out of range (a shaft of a material,
+    // which brings none) takes the shaft type's roughness, else dVorschlag, as a proposal: a
+    // check the user cannot see must not stop the calculation.
+    void CheckRauhigkeitSchacht(double dVorschlag, std::string& meldung, std::vector<int>* pFehlerIds, int& fehler);
 
     // ---- CModul ----
     void GetFallWerte(bool bTemp, double& dWert1, double& dWert2) override;

@@ -478,7 +478,8 @@ int CSchorn::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
         teil(m_Wdw);
         CheckSchacht(meldung, pFehlerIds, fehler);
         meldung += m_cwdLaengeUeberSchacht.CheckWert(pFehlerIds, &fehler);
-        meldung += m_cwdRauhigkeitSchacht.CheckWert(pFehlerIds, &fehler);
+        if (g_grenzen.dR_VOR == -1.0) LeseGrenzen(*this);
+        CheckRauhigkeitSchacht(g_grenzen.dR_VOR, meldung, pFehlerIds, fehler);
         std::string s;
         CheckInnenrohr(&s, pFehlerIds, &fehler);
         meldung += s;

@@ -550,7 +550,8 @@ int CVerb::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
 
     if (m_nArt != ART_OHNE_SCHACHT) {
         abmessungen(m_cwsQFormSchacht.m_sW, m_cwdDhSchacht, m_cwdWeite1Schacht, m_cwdWeite2Schacht);
-        pruefe(m_cwdRauhigkeitSchacht);
+        if (s_grenzen.dRVor == -1.0) LeseGrenzen();
+        CheckRauhigkeitSchacht(s_grenzen.dRVor, meldung, pFehlerIds, fehler);
         std::string m;
         int f = 0;
         CheckInnenrohr(&m, pFehlerIds, &f);

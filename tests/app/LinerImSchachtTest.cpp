@@ -1,0 +1,439 @@
+// A planner's first project with a liner in a masonry shaft, built through the pages of the program
+// as main() wires it: it calculates; a change of the arrangement afterwards leaves a refusal that
+// names what to enter; F8 walks the faulty fields of a section across its pages; an empty project
+// file is refused by name; no verdict cell is green without a valid result of the current input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+#include "app/AppOrdner.h"
+#include "app/CBrantelApp.h"
+#include "app/CBrantelView.h"
+#include "app/CDokumentFenster.h"
+#include "app/CFunkView.h"
+#include "app/CMainFrame.h"
+#include "app/ProgrammTest.h"
+#include "dialogs/elements/CBrnMasterDLG.h"
+#include "dialogs/elements/CDlgAufbau.h"
+#include "dialogs/elements/CDlgBauart.h"
+#include "dialogs/elements/CDlgGeomet.h"
+#include "dialogs/elements/CDlgWaerme.h"
+#include "dialogs/masterdata/CdlgWrzSuche.h"
+#include "document/CBrantelDoc.h"
+#include "elements/sections/CSchorn.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
+#include "support/QtTestHilfen.h"
+#include "ui/CBitmapButton.h"
+#include "ui/CParsedEdit.h"
+#include "ui/CPromptMessage.h"
+#include "ui/ControlId.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kIdWrzSuche = 1239;    // the search button of the heat-generator page and of its dialog
+constexpr int kIdUebernehmen = 1;    // "Über&nehmen" of the search
+constexpr int kIdBrennstoff = 123;   // the fuel list of the heat-generator page
+constexpr int kImSchachtHinterlueftet = 0x10000120;  // "im Schacht" / "hinterlüftet"
+constexpr int kOhneSchacht = 0x10000000;             // "ohne Schacht (oder Komplettsysteme)"
+
+class LinerImSchacht : public brn::test::ProgrammTest {
+protected:
+    CDokumentFenster* Fenster() { return Rahmen().AktivesFenster(); }
+    CBrnMasterDLG& Master() { return *Fenster()->View()->m_pMaster; }
+    CBrnDialog* Seite() { return Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())]; }
+    template <class T>
+    T* Seite()
+    {
+        return dynamic_cast<T*>(Seite());
+    }
+    CBrantelDoc& Doc() { return Fenster()->Dokument(); }
+    QString Prompt() { return Master().m_pPrompt ? Master().m_pPrompt->text() : QString(); }
+
+    // A click on the tree's item of the element (top level) or of its page.
+    void Klicke(const QString& element, const QString& seite = {})
+    {
+        QTreeWidget* baum = Master().Baum();
+        QTreeWidgetItem* ziel = nullptr;
+        for (int i = 0; i < baum->topLevelItemCount() && !ziel; ++i)
+            if (baum->topLevelItem(i)->text(0).startsWith(element)) ziel = baum->topLevelItem(i);
+        ASSERT_NE(ziel, nullptr) << element.toStdString();
+        if (!seite.isEmpty()) {
+            ziel->setExpanded(true);
+            QTreeWidgetItem* kind = nullptr;
+            for (int i = 0; i < ziel->childCount() && !kind; ++i)
+                if (ziel->child(i)->text(0) == seite) kind = ziel->child(i);
+            ASSERT_NE(kind, nullptr) << seite.toStdString();
+            ziel = kind;
+        }
+        baum->scrollToItem(ziel);
+        QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(ziel).center());
+        Verarbeite();
+    }
+    // The entry of a list as the user picks it by keyboard: the list focused, Home, Down to the entry.
+    void Waehle(QWidget* dialog, int nId, const QString& text)
+    {
+        auto* c = brn::test::Control<QComboBox>(dialog, nId);
+        ASSERT_NE(c, nullptr) << nId;
+        const int n = c->findText(text, Qt::MatchStartsWith);
+        ASSERT_GE(n, 0) << nId << " " << text.toStdString();
+        c->setFocus();
+        Verarbeite(5);
+        if (c->currentIndex() != n) {
+            brn::test::Taste(c, Qt::Key_Home);
+            for (int i = 0; i < n; ++i) brn::test::Taste(c, Qt::Key_Down);
+        }
+        Verarbeite();
+        ASSERT_EQ(c->currentIndex(), n) << nId << " " << text.toStdString();
+    }
+    // Types over the field's content and leaves it with Tab, as a user does.
+    void Tippe(QWidget* dialog, int nId, const QString& text)
+    {
+        auto* f = brn::test::Control<CParsedEdit>(dialog, nId);
+        ASSERT_NE(f, nullptr) << nId;
+        ASSERT_TRUE(f->isVisible() && f->isEnabled() && !f->isReadOnly()) << nId;
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, text);
+        brn::test::Taste(f, Qt::Key_Tab);
+        Verarbeite(5);
+    }
+    void Weiter()
+    {
+        QTest::mouseClick(Master().GetDlgItem(brn::IDC_OK), Qt::LeftButton);
+        Verarbeite();
+    }
+    // The arrangement of the layout page, by a click on its item.
+    void WaehleAnordnung(int nCode)
+    {
+        auto* seite = Seite<CDlgAufbau>();
+        ASSERT_NE(seite, nullptr);
+        auto* baum = brn::test::Control<QTreeWidget>(seite, CDlgAufbau::IDC_ANORDNUNG);
+        ASSERT_NE(baum, nullptr);
+        QTreeWidgetItem* ziel = nullptr;
+        for (QTreeWidgetItemIterator it(baum); *it && !ziel; ++it)
+            if ((*it)->data(0, Qt::UserRole).toInt() == nCode) ziel = *it;
+        ASSERT_NE(ziel, nullptr);
+        baum->scrollToItem(ziel);
+        QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(ziel).center());
+        Verarbeite();
+        ASSERT_EQ(baum->currentItem(), ziel);
+    }
+
+    // Ctrl+N, then "Überdruck, feucht, im Schacht hinterlüftet", the catalogue's gas condensing
+    // boiler, a PP connecting piece and a PP liner in a shaft of solid brick, 10 m.
+    void BaueLinerImSchacht()
+    {
+        brn::test::Taste(&Rahmen(), Qt::Key_N, Qt::ControlModifier);
+        Verarbeite();
+        ASSERT_NE(Fenster(), nullptr);
+        ASSERT_NE(Fenster()->View()->m_pMaster, nullptr);
+        ASSERT_TRUE(Master().isVisible());
+
+        Klicke(QString::fromUtf8("Aufbau Feuerungsanlage"));
+        ASSERT_NE(Seite<CDlgAufbau>(), nullptr);
+        Waehle(Seite(), CDlgAufbau::IDC_BETRIEBSWEISE, QString::fromUtf8("Überdruck"));
+        Waehle(Seite(), CDlgAufbau::IDC_FEUCHT, "feucht");
+        WaehleAnordnung(kImSchachtHinterlueftet);
+        Klicke(QString::fromUtf8("Abgasanlage senkrecht"));  // the layout is taken over on the way
+        Klicke(QString::fromUtf8("Abgasanlage senkrecht"));
+        ASSERT_EQ(Doc().Aufbau.AnordnungCode.m_sW, kImSchachtHinterlueftet);
+        ASSERT_EQ(Doc().Aufbau.Ueberdruck.m_sW, 1);
+
+        // The chimney: the maker's PP liner, a shaft of solid brick.
+        ASSERT_NE(Seite<CDlgBauart>(), nullptr);
+        Waehle(Seite(), CDlgBauart::IDC_HERSTELLER, "Muster Abgastechnik");
+        Waehle(Seite(), CDlgBauart::IDC_NAME, "Kunststoff PP einwandig");
+        Waehle(Seite(), CDlgBauart::IDC_NAME + 4, "Vollziegel");
+        Tippe(Seite(), CDlgBauart::IDC_DICKE + 4, "0.115");
+        Klicke(QString::fromUtf8("Abgasanlage senkrecht"), QString::fromUtf8("Geometrische Eingaben"));
+        Tippe(Seite(), CDlgGeomet::IDC_L, "10");
+        Tippe(Seite(), CDlgGeomet::IDC_DH_SCHACHT, "0.2");
+        Tippe(Seite(), CDlgGeomet::IDC_DH, "0.08");
+
+        // The heat generator from the catalogue.
+        Klicke(QString::fromUtf8("Feuerstätte"));
+        ASSERT_NE(Seite<CDlgWaerme>(), nullptr);
+        Waehle(Seite(), kIdBrennstoff, QString::fromUtf8("Erdgas H, Gebläsebrenner"));
+        auto fertig = brn::test::BeantworteNaechstenDialog([](QWidget* modal) {
+            auto* dlg = dynamic_cast<CdlgWrzSuche*>(modal);
+            ASSERT_NE(dlg, nullptr);
+            QTest::mouseClick(brn::test::Control<CBitmapButton>(dlg, kIdWrzSuche), Qt::LeftButton);
+            QTreeWidget* liste = dlg->Liste();
+            for (int i = 0; i < liste->topLevelItemCount(); ++i)
+                if (liste->topLevelItem(i)->text(1) == "Kondensa 24 K") liste->setCurrentItem(liste->topLevelItem(i));
+            ASSERT_NE(liste->currentItem(), nullptr);
+            QTest::mouseClick(brn::test::Control<QPushButton>(dlg, kIdUebernehmen), Qt::LeftButton);
+        });
+        QTest::mouseClick(brn::test::Control<QAbstractButton>(Seite(), kIdWrzSuche), Qt::LeftButton);
+        Verarbeite();
+        ASSERT_TRUE(*fertig);
+
+        // The connecting piece: PP, 1 m long, 0.5 m rise.
+        Klicke(QString::fromUtf8("Verbindungsstück"));
+        ASSERT_NE(Seite<CDlgBauart>(), nullptr);
+        Waehle(Seite(), CDlgBauart::IDC_HERSTELLER, "Muster Abgastechnik");
+        Waehle(Seite(), CDlgBauart::IDC_NAME, "Kunststoff PP einwandig");
+        Klicke(QString::fromUtf8("Verbindungsstück"), QString::fromUtf8("Geometrische Eingaben"));
+        Tippe(Seite(), CDlgGeomet::IDC_L, "1");
+        Tippe(Seite(), CDlgGeomet::IDC_H, "0.5");
+
+        // The installation room as proposed.
+        Klicke(QString::fromUtf8("Aufstellraum"));
+        Weiter();
+    }
+
+    // "Berechnung durchführen" from the main window's menu command, with the messages it gives.
+    void Rechne()
+    {
+        m_meldungen.m_entries.clear();
+        Befehl(brn::ID_BERECHNUNG);
+        Verarbeite();
+    }
+    std::string Meldungen() const
+    {
+        std::string s;
+        for (const auto& e : m_meldungen.m_entries) s += e.text + "\n---\n";
+        return s;
+    }
+    // The verdict cells of the result pane: class and text of each.
+    static bool IrgendwoGruen(const QString& seite)
+    {
+        return seite.contains("class=\"erfuellt\"") || seite.contains("class=\"OK\"");
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- a liner in a shaft
+
+// The new project calculates: the shaft of a material brings no roughness, and the page does not
+// show the shaft's roughness outside the air-flue arrangement, so nothing the user cannot see may
+// stop the run. The verdict cells stay neutral until then.
+TEST_F(LinerImSchacht, ANewProjectWithALinerInAMasonryShaftCalculates)
+{
+    BaueLinerImSchacht();
+    if (HasFatalFailure()) return;
+    // Before any calculation: no verdict, no colour of one.
+    Fenster()->AktualisiereAnsichten();
+    EXPECT_FALSE(IrgendwoGruen(Fenster()->FunkView()->Seite())) << Fenster()->FunkView()->Seite().toStdString();
+
+    Rechne();
+    EXPECT_EQ(Meldungen().find("Eingabe fehlerhaft"), std::string::npos) << Meldungen();
+    EXPECT_EQ(Doc().ErgebnisGueltig, 1) << Meldungen();
+    const CSchorn& s = *Doc().SchornListe.front();
+    EXPECT_EQ(s.m_nArt, CRohr::ART_SCHACHT_BELUEFTET);
+    EXPECT_EQ(s.m_nStatus, CISCBase::STATUS_GUELTIG);
+    EXPECT_EQ(s.m_Wdw.m_aSchicht[4].m_cwstrName.m_cs, "Vollziegel");
+    // The liner's own roughness, which the page shows, is the one the flue gas meets.
+    EXPECT_DOUBLE_EQ(s.m_cwdRauhigkeit.m_dW, 0.001);
+}
+
+// Switching the calculated project to "ohne Schacht": the section leaves the renovation, the run
+// is refused, and the refusal names the page and the field to enter, with the field focused. Once
+// the pages are confirmed the wall the switch left calculates.
+TEST_F(LinerImSchacht, ASwitchToNoShaftNamesWhatToEnter)
+{
+    BaueLinerImSchacht();
+    if (HasFatalFailure()) return;
+    Rechne();
+    ASSERT_EQ(Doc().ErgebnisGueltig, 1) << Meldungen();
+
+    Befehl(brn::ID_AUFBAU);
+    Verarbeite();
+    ASSERT_NE(Seite<CDlgAufbau>(), nullptr);
+    WaehleAnordnung(kOhneSchacht);
+    Klicke(QString::fromUtf8("Grunddaten"));
+    ASSERT_EQ(Doc().SchornListe.front()->GetArt(), CRohr::ART_OHNE_SCHACHT);
+
+    Rechne();
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u) << Meldungen();
+    const std::string meldung = m_meldungen.m_entries[0].text;
+    EXPECT_NE(meldung.find("Eingabe fehlerhaft"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("Feld „"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("Die Anordnung hat sich geändert"), std::string::npos) << meldung;
+    ASSERT_TRUE(Master().isVisible());
+    ASSERT_NE(Seite<CDlgBauart>(), nullptr);
+    QWidget* fokus = Master().focusWidget();  // the field the master focuses when it is active
+    while (fokus && brn::ui::ControlId(fokus) == 0) fokus = fokus->parentWidget();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_EQ(brn::ui::ControlId(fokus), CDlgBauart::IDC_NAME);
+
+    // Confirmed page by page, the section calculates.
+    QTreeWidgetItem* element = Master().AktElement();
+    for (int i = 0; i < 10 && Master().AktElement() == element; ++i) Weiter();
+    Rechne();
+    EXPECT_EQ(Meldungen().find("Eingabe fehlerhaft"), std::string::npos) << Meldungen();
+    EXPECT_EQ(Doc().SchornListe.front()->m_nStatus, CISCBase::STATUS_GUELTIG);
+}
+
+// ---------------------------------------------------------------- F8
+
+// Two faults of one section on two pages: the length on the geometry page, the roughness on the
+// construction-type page. The refused run shows the first; corrected, F8 goes to the second on the
+// other page; corrected too, the section calculates.
+TEST_F(LinerImSchacht, F8WalksTheFaultyFieldsAcrossTheSectionsPages)
+{
+    const fs::path datei = brn::test::KopiereBeispiel(m_tmp.Path(), "Holzofen-Mauerwerk.bn1");
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
+    ASSERT_NE(pDoc, nullptr);
+    Verarbeite();
+    Befehl(brn::ID_SCHORNSTEIN);
+    Verarbeite();
+    ASSERT_NE(Seite<CDlgBauart>(), nullptr);
+    Tippe(Seite(), CDlgBauart::IDC_RAUH, "0");
+    Klicke(QString::fromUtf8("Abgasanlage senkrecht"), QString::fromUtf8("Geometrische Eingaben"));
+    auto* laenge = brn::test::Control<CParsedEdit>(Seite(), CDlgGeomet::IDC_L);
+    ASSERT_NE(laenge, nullptr);
+    laenge->setFocus();
+    laenge->selectAll();
+    QTest::keyClick(laenge, Qt::Key_Delete);
+    Klicke(QString::fromUtf8("Grunddaten"));  // the section takes both faults over
+
+    Rechne();
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u) << Meldungen();
+    EXPECT_NE(Meldungen().find("Gestreckte Länge"), std::string::npos) << Meldungen();
+    ASSERT_EQ(Master().AktSeite(), 1);
+    laenge = brn::test::Control<CParsedEdit>(Seite(), CDlgGeomet::IDC_L);
+    ASSERT_EQ(Master().focusWidget(), laenge);  // the field the master focuses when it is active
+
+    // F8 on the faulty field says again what is wrong and stays.
+    brn::test::Taste(laenge, Qt::Key_F8);
+    Verarbeite();
+    EXPECT_EQ(Master().focusWidget(), laenge);
+    EXPECT_TRUE(Prompt().contains("F8")) << Prompt().toStdString();
+
+    // Corrected, F8 goes to the roughness on the construction-type page.
+    laenge->selectAll();
+    QTest::keyClicks(laenge, "8");
+    brn::test::Taste(laenge, Qt::Key_F8);
+    Verarbeite();
+    ASSERT_EQ(Master().AktSeite(), 0);
+    ASSERT_NE(Seite<CDlgBauart>(), nullptr);
+    auto* rauh = brn::test::Control<CParsedEdit>(Seite(), CDlgBauart::IDC_RAUH);
+    ASSERT_NE(rauh, nullptr);
+    EXPECT_EQ(Master().focusWidget(), rauh);
+    EXPECT_TRUE(Prompt().contains("Rauhigkeit")) << Prompt().toStdString();
+    EXPECT_EQ(rauh->palette().color(QPalette::Base), QColor(255, 0, 0));
+
+    rauh->selectAll();
+    QTest::keyClicks(rauh, "0.005");
+    brn::test::Taste(rauh, Qt::Key_F8);
+    Verarbeite();
+    Klicke(QString::fromUtf8("Grunddaten"));
+    const CSchorn& s = *pDoc->SchornListe.front();
+    EXPECT_DOUBLE_EQ(s.m_cwdL.m_dW, 8.0);
+    EXPECT_DOUBLE_EQ(s.m_cwdRauhigkeit.m_dW, 0.005);
+    Rechne();
+    EXPECT_EQ(Meldungen().find("Eingabe fehlerhaft"), std::string::npos) << Meldungen();
+    EXPECT_EQ(pDoc->ErgebnisGueltig, 1);
+}
+
+// ---------------------------------------------------------------- files and verdicts
+
+namespace {
+
+// "Öffnen..." with the program's own file dialog, answered with the file (as the window tests do).
+void OeffneMitDialog(const fs::path& datei)
+{
+    QTimer suche;
+    QObject::connect(&suche, &QTimer::timeout, [datei] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dlg = qobject_cast<QFileDialog*>(modal);
+        if (!dlg || !dlg->isVisible()) return;
+        const QString pfad = QString::fromStdString(datei.string());
+        if (QWidget* f = QApplication::focusWidget(); f && dlg->isAncestorOf(f)) f->clearFocus();
+        dlg->selectFile(pfad);
+        const QStringList wahl = dlg->selectedFiles();
+        if (wahl.size() == 1 && QFileInfo(wahl.front()) == QFileInfo(pfad)) QMetaObject::invokeMethod(dlg, "accept");
+    });
+    suche.start(10);
+    brn::ui::Befehl(brn::ID_FILE_OPEN)->trigger();
+    suche.stop();
+    brn::test::Verarbeite();
+}
+
+}  // namespace
+
+// An empty .bn1 holds no project: it is refused with the damaged-file message that names it, opens
+// no window and does not join the recent files.
+TEST_F(LinerImSchacht, AnEmptyProjectFileIsRefusedByName)
+{
+    const fs::path leer = m_tmp.Path() / "leer.bn1";
+    { std::ofstream{leer}; }
+    ASSERT_EQ(fs::file_size(leer), 0u);
+    m_meldungen.m_entries.clear();
+    OeffneMitDialog(leer);
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u) << Meldungen();
+    EXPECT_EQ(m_meldungen.m_entries[0].text, leer.string() + "\n" + brn::LoadString(10977));
+    EXPECT_EQ(Rahmen().AktivesFenster(), nullptr);
+    EXPECT_TRUE(m_app->m_arrDocs.empty());
+    for (const std::string& d : m_app->m_recentFiles.Dateien()) EXPECT_NE(fs::path(d).filename(), "leer.bn1") << d;
+}
+
+// The verdict cells are green only with a valid result of the input shown: not in a new project,
+// not after a refused check, not in that project saved and opened again.
+TEST_F(LinerImSchacht, NoVerdictCellIsGreenWithoutAValidResult)
+{
+    brn::test::Taste(&Rahmen(), Qt::Key_N, Qt::ControlModifier);
+    Verarbeite();
+    ASSERT_NE(Fenster(), nullptr);
+    Fenster()->AktualisiereAnsichten();
+    EXPECT_FALSE(IrgendwoGruen(Fenster()->FunkView()->Seite())) << Fenster()->FunkView()->Seite().toStdString();
+    QTest::mouseClick(Master().GetDlgItem(brn::IDC_ABBRECHEN), Qt::LeftButton);
+    Verarbeite();
+
+    const fs::path datei = brn::test::KopiereBeispiel(m_tmp.Path(), "Holzofen-Mauerwerk.bn1");
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
+    ASSERT_NE(pDoc, nullptr);
+    CDokumentFenster* f = Rahmen().FensterVon(pDoc);
+    Rechne();
+    ASSERT_EQ(pDoc->ErgebnisGueltig, 1);
+    f->AktualisiereAnsichten();
+    ASSERT_TRUE(IrgendwoGruen(f->FunkView()->Seite()));
+
+    // A length emptied on the page: the check refuses the run.
+    Befehl(brn::ID_SCHORNSTEIN);
+    Verarbeite();
+    Klicke(QString::fromUtf8("Abgasanlage senkrecht"), QString::fromUtf8("Geometrische Eingaben"));
+    auto* laenge = brn::test::Control<CParsedEdit>(Seite(), CDlgGeomet::IDC_L);
+    ASSERT_NE(laenge, nullptr);
+    laenge->setFocus();
+    laenge->selectAll();
+    QTest::keyClick(laenge, Qt::Key_Delete);
+    Rechne();
+    ASSERT_NE(Meldungen().find("Eingabe fehlerhaft"), std::string::npos) << Meldungen();
+    EXPECT_EQ(pDoc->ErgebnisGueltig, 0);
+    f->AktualisiereAnsichten();
+    EXPECT_FALSE(IrgendwoGruen(f->FunkView()->Seite())) << f->FunkView()->Seite().toStdString();
+
+    QTest::mouseClick(Master().GetDlgItem(brn::IDC_ABBRECHEN), Qt::LeftButton);
+    Verarbeite();
+    Befehl(brn::ID_FILE_SAVE);
+    Verarbeite();
+    const fs::path kopie = m_tmp.Path() / "wieder.bn1";
+    fs::copy_file(datei, kopie);
+    CBrantelDoc* pWieder = m_app->OpenDocumentFile(kopie);
+    ASSERT_NE(pWieder, nullptr);
+    CDokumentFenster* g = Rahmen().FensterVon(pWieder);
+    Verarbeite();
+    g->AktualisiereAnsichten();
+    EXPECT_FALSE(IrgendwoGruen(g->FunkView()->Seite())) << g->FunkView()->Seite().toStdString();
+}
