@@ -294,7 +294,11 @@ long CISCBindung::OnPrompt(int nArt, const std::string* pText)
         m_pPrompt->Show(nArt, pText);
         return 1;
     }
-    if (!m_pStatusBar) return 0;
+    // A page without a prompt line of its own shows hints and messages in the one of its host.
+    if (!m_pStatusBar)
+        return m_pFenster->isWindow() ? 0
+                                      : ZidSend(m_pFenster, WM_ZID_PROMPT, static_cast<long>(nArt),
+                                                pText ? ZidParam(*pText) : ZidParam());
     if (nArt == CPromptMessage::ART_FEHLER && m_pStatusBar->isVisible()) brn::Messages().Beep();
     if (pText) {
         QString text = QString::fromStdString(*pText);

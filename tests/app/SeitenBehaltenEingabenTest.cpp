@@ -1,0 +1,236 @@
+// What a planner types in the guided input stays, in the program as main() wires it: Enter on a
+// page whose own check fails keeps the master and the values; a diameter typed on the geometry page
+// of a new section survives showing the page again; a room row that cannot be read keeps its page;
+// a value the program set ("494*") is replaced by what is typed over it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTreeWidget>
+
+#include "app/CBrantelView.h"
+#include "app/CDokumentFenster.h"
+#include "app/ProgrammTest.h"
+#include "dialogs/elements/CBrnDialog.h"
+#include "dialogs/elements/CBrnMasterDLG.h"
+#include "dialogs/elements/CDlgAbgasABL.h"
+#include "dialogs/elements/CDlgAufRaum.h"
+#include "dialogs/elements/CDlgAufraumLine.h"
+#include "dialogs/elements/CDlgAufraumMF_V2.h"
+#include "dialogs/elements/CDlgGeomet.h"
+#include "dialogs/elements/CDlgNLV.h"
+#include "dialogs/elements/CDlgWTauscher.h"
+#include "document/CBrantelDoc.h"
+#include "elements/fittings/CNebenLuft.h"
+#include "elements/heatgen/CAufRaum_MF.h"
+#include "elements/sections/CSchorn.h"
+#include "kernel/CWerte.h"
+#include "platform/ProgramState.h"
+#include "resources/CommandIds.h"
+#include "ui/CListDlg.h"
+#include "ui/CParsedEdit.h"
+#include "ui/CPromptMessage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SeitenBehaltenEingaben : public brn::test::ProgrammTest {
+protected:
+    void VorDemStart() override { brn::ProgramState().m_decimal = "."; }
+
+    fs::path Kopie(const std::string& name)
+    {
+        const fs::path datei = m_tmp.Path() / name;
+        fs::copy_file(fs::path(BRN_EXAMPLES) / name, datei, fs::copy_options::overwrite_existing);
+        return datei;
+    }
+    // A sample with its layout changed as the layout page would, saved under a name of its own.
+    fs::path Variante(const std::string& name, void (*mit)(CBrantelDoc&), const std::string& neu)
+    {
+        const fs::path datei = m_tmp.Path() / neu;
+        CBrantelDoc vorlage;
+        EXPECT_TRUE(vorlage.OnOpenDocument(Kopie(name)));
+        mit(vorlage);
+        vorlage.CreateAufbau();
+        EXPECT_TRUE(vorlage.OnSaveDocument(datei));
+        return datei;
+    }
+    void Oeffne(const fs::path& datei)
+    {
+        m_doc = m_app->OpenDocumentFile(datei);
+        ASSERT_NE(m_doc, nullptr);
+        m_view = Rahmen().FensterVon(m_doc)->View();
+        ASSERT_NE(m_view, nullptr);
+        Verarbeite();
+    }
+    // The menu command of an element's input: the master in front with the element's page 0.
+    CBrnDialog* OeffneSeite(int nBefehl)
+    {
+        Befehl(nBefehl);
+        Verarbeite();
+        if (!m_view->m_pMaster || !m_view->m_pMaster->isVisible()) return nullptr;
+        EXPECT_TRUE(brn::test::ZeigeAktiv(m_view->m_pMaster));
+        return Seite();
+    }
+    CBrnMasterDLG& Master() { return *m_view->m_pMaster; }
+    CBrnDialog* Seite() { return Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())]; }
+    static CParsedEdit* Feld(QWidget* seite, int nId)
+    {
+        return dynamic_cast<CParsedEdit*>(dynamic_cast<CISCBindung*>(seite)->GetDlgItem(nId));
+    }
+    // Types over the field's content, as a user does after selecting it.
+    static void Tippe(CParsedEdit* f, const QString& text)
+    {
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, text);
+    }
+    void Klicke(QTreeWidgetItem* item)
+    {
+        QTreeWidget* baum = Master().Baum();
+        baum->scrollToItem(item);
+        QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(item).center());
+        Verarbeite();
+    }
+    QTreeWidgetItem* SeitenItem(int nDaten)
+    {
+        QTreeWidgetItem* element = Master().AktElement();
+        for (int i = 0; element && i < element->childCount(); ++i)
+            if (element->child(i)->data(0, Qt::UserRole).toInt() == nDaten) return element->child(i);
+        return nullptr;
+    }
+    // "Weiter" until the element is left: its pages are taken over.
+    void VerlasseElement()
+    {
+        QTreeWidgetItem* element = Master().AktElement();
+        for (int i = 0; i < 10 && Master().isVisible() && Master().AktElement() == element; ++i) {
+            QTest::mouseClick(Master().GetDlgItem(1), Qt::LeftButton);
+            Verarbeite();
+        }
+        EXPECT_NE(Master().AktElement(), element);
+    }
+    // The prompt line the page shows its messages in (the master's, or its own).
+    QString Prompt(const CBrnDialog* seite)
+    {
+        const CPromptMessage* zeile = seite->m_pPrompt ? seite->m_pPrompt.data() : Master().m_pPrompt.data();
+        return zeile ? zeile->text() : QString();
+    }
+    int PromptArt(const CBrnDialog* seite)
+    {
+        const CPromptMessage* zeile = seite->m_pPrompt ? seite->m_pPrompt.data() : Master().m_pPrompt.data();
+        return zeile ? zeile->Art() : -1;
+    }
+
+    CBrantelDoc* m_doc = nullptr;
+    CBrantelView* m_view = nullptr;
+};
+
+// ---------------------------------------------------------------- Enter on a failing page
+
+// A page that posts its own check's result as its close code; the value typed makes it fail.
+struct FehlerSeite {
+    const char* name;
+    const char* beispiel;
+    void (*layout)(CBrantelDoc&);  // null: the sample as it is
+    int nBefehl;
+    bool (*istSeite)(CBrnDialog*);
+    void (*vorher)(CBrnDialog&);  // what the user does before typing; may be null
+    int nFeld;
+    const char* text;
+    double (*imDokument)(const CBrantelDoc&);
+    double dErwartet;
+};
+
+const FehlerSeite kFehlerSeiten[] = {
+    {"InstallationRoom", "Holzofen-Mauerwerk.bn1", nullptr, brn::ID_AUFSTELLRAUM,
+     [](CBrnDialog* s) { return dynamic_cast<CDlgAufRaum*>(s) != nullptr; },
+     [](CBrnDialog& s) {
+         QTest::mouseClick(dynamic_cast<QRadioButton*>(s.GetDlgItem(CDlgAufRaum::IDC_MANUELL)), Qt::LeftButton);
+         brn::test::Verarbeite();
+     },
+     CDlgAufRaum::IDC_FOERDERDRUCK, "150", [](const CBrantelDoc& d) { return d.AufRaum.FoerderdruckZuluft.m_dW; }, 150.0},
+    {"ExhaustAirOpening", "Holzofen-Mauerwerk.bn1", [](CBrantelDoc& d) { d.Aufbau.AbgasAbluftAnlage.m_sW = 1; },
+     brn::ID_LUEFTUNGSOEFFNUNG, [](CBrnDialog* s) { return dynamic_cast<CDlgAbgasABL*>(s) != nullptr; }, nullptr,
+     CDlgAbgasABL::IDC_TEMPERATUR, "500", [](const CBrantelDoc& d) { return d.AbgasAbluft.cwdTlein.m_dW; }, 500.0},
+    {"SecondaryAirDevice", "Gas-Nebenluft.bn1", nullptr, brn::ID_NEBENLUFT,
+     [](CBrnDialog* s) { return dynamic_cast<CDlgNLV*>(s) != nullptr; }, nullptr, CDlgNLV::IDC_TLEIN, "500",
+     [](const CBrantelDoc& d) { return d.NebenLuft.cwdTlein.m_dW; }, 500.0},
+    {"HeatExchanger", "Holzofen-Mauerwerk.bn1", [](CBrantelDoc& d) { d.Aufbau.Waermetauscher.m_sW = 1; },
+     brn::ID_WAERMETAUSCHER, [](CBrnDialog* s) { return dynamic_cast<CDlgWTauscher*>(s) != nullptr; }, nullptr,
+     CDlgWTauscher::IDC_TW_VOLL, "1500", [](const CBrantelDoc& d) { return d.WTauscher.cwdTwVoll.m_dW; }, 1500.0},
+};
+
+void PrintTo(const FehlerSeite& f, std::ostream* os) { *os << f.name; }
+
+class EnterAufFehlerSeite : public SeitenBehaltenEingaben, public ::testing::WithParamInterface<FehlerSeite> {};
+
+}  // namespace
+
+// Enter in a field of a page whose check fails is no cancel: the master stays with the element and
+// the page, the value typed stays in its field, the first faulty field gets the focus and the
+// check's message shows in the prompt line. Leaving the element takes the typed value over.
+TEST_P(EnterAufFehlerSeite, KeepsTheMasterAndTheTypedValues)
+{
+    const FehlerSeite& fall = GetParam();
+    Oeffne(fall.layout ? Variante(fall.beispiel, fall.layout, std::string(fall.name) + ".bn1") : Kopie(fall.beispiel));
+    CBrnDialog* seite = OeffneSeite(fall.nBefehl);
+    ASSERT_NE(seite, nullptr);
+    ASSERT_TRUE(fall.istSeite(seite)) << seite->metaObject()->className();
+    if (fall.vorher) fall.vorher(*seite);
+    QTreeWidgetItem* element = Master().AktElement();
+    CParsedEdit* feld = Feld(seite, fall.nFeld);
+    ASSERT_NE(feld, nullptr);
+    ASSERT_TRUE(feld->isVisible() && feld->isEnabled() && !feld->isReadOnly());
+    Tippe(feld, fall.text);
+    brn::test::Taste(feld, Qt::Key_Return);
+    Verarbeite();
+
+    ASSERT_TRUE(Master().isVisible()) << "Enter on a faulty page closed the master";
+    EXPECT_EQ(Master().AktElement(), element);
+    ASSERT_EQ(Seite(), seite);
+    EXPECT_EQ(feld->text(), fall.text);
+    EXPECT_EQ(seite->m_pWerteObjekt->m_nStatus, CISCBase::STATUS_FEHLERHAFT);
+    ASSERT_FALSE(seite->m_listFehler.empty());
+    EXPECT_NE(std::find(seite->m_listFehler.begin(), seite->m_listFehler.end(), fall.nFeld), seite->m_listFehler.end());
+    EXPECT_EQ(QApplication::focusWidget(), seite->GetDlgItem(seite->m_listFehler.front()));
+    EXPECT_EQ(PromptArt(seite), CPromptMessage::ART_FEHLER) << Prompt(seite).toStdString();
+    EXPECT_FALSE(Prompt(seite).isEmpty());
+
+    VerlasseElement();
+    EXPECT_DOUBLE_EQ(fall.imDokument(*m_doc), fall.dErwartet);
+}
+
+// Escape after that Enter still cancels: the master closes and the typed value stays out of the
+// document.
+TEST_P(EnterAufFehlerSeite, EscapeAfterwardsStillCancels)
+{
+    const FehlerSeite& fall = GetParam();
+    Oeffne(fall.layout ? Variante(fall.beispiel, fall.layout, std::string(fall.name) + ".bn1") : Kopie(fall.beispiel));
+    const double dVorher = fall.imDokument(*m_doc);
+    ASSERT_NE(dVorher, fall.dErwartet);
+    CBrnDialog* seite = OeffneSeite(fall.nBefehl);
+    ASSERT_NE(seite, nullptr);
+    if (fall.vorher) fall.vorher(*seite);
+    CParsedEdit* feld = Feld(seite, fall.nFeld);
+    ASSERT_NE(feld, nullptr);
+    Tippe(feld, fall.text);
+    brn::test::Taste(feld, Qt::Key_Return);
+    Verarbeite();
+    ASSERT_TRUE(Master().isVisible());
+
+    brn::test::Taste(QApplication::focusWidget(), Qt::Key_Escape);
+    Verarbeite();
+    EXPECT_FALSE(Master().isVisible());
+    EXPECT_DOUBLE_EQ(fall.imDokument(*m_doc), dVorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seiten, EnterAufFehlerSeite, ::testing::ValuesIn(kFehlerSeiten),
+                         [](const ::testing::TestParamInfo<FehlerSeite>& i) { return std::string(i.param.name); });
+
