@@ -234,3 +234,61 @@ TEST_P(EnterAufFehlerSeite, EscapeAfterwardsStillCancels)
 INSTANTIATE_TEST_SUITE_P(Seiten, EnterAufFehlerSeite, ::testing::ValuesIn(kFehlerSeiten),
                          [](const ::testing::TestParamInfo<FehlerSeite>& i) { return std::string(i.param.name); });
 
+// ---------------------------------------------------------------- the proposed diameter
+
+namespace {
+
+constexpr int kIdDhw = 120;  // the heat generator's flue-spigot diameter
+
+}  // namespace
+
+// A new project: the heat generator's spigot diameter typed, the connecting piece's geometry page
+// proposes it as the inner diameter. A diameter typed over it stays when another page was looked
+// at and the geometry page is shown again; F3 proposes on request, and the element takes the
+// typed diameter over.
+TEST_F(SeitenBehaltenEingaben, ATypedDiameterSurvivesShowingThePageAgain)
+{
+    Befehl(brn::ID_FILE_NEW);
+    Verarbeite();
+    m_view = Rahmen().AktivesFenster()->View();
+    m_doc = &m_view->GetDocument();
+    CBrnDialog* waerme = OeffneSeite(brn::ID_WAERMEERZEUGER);
+    ASSERT_NE(waerme, nullptr);
+    CParsedEdit* dhw = Feld(waerme, kIdDhw);
+    ASSERT_NE(dhw, nullptr);
+    Tippe(dhw, "0.13");
+    CBrnDialog* seite = OeffneSeite(brn::ID_VERBINDUNG);
+    ASSERT_NE(seite, nullptr);
+    ASSERT_EQ(m_doc->VerbListe.front()->m_nStatus, 0) << "a new connecting piece";
+    QTreeWidgetItem* geometrie = SeitenItem(1);
+    ASSERT_NE(geometrie, nullptr);
+    Klicke(geometrie);
+    auto* geo = dynamic_cast<CDlgGeomet*>(Seite());
+    ASSERT_NE(geo, nullptr);
+    CParsedEdit* dh = Feld(geo, CDlgGeomet::IDC_DH);
+    ASSERT_NE(dh, nullptr);
+    const QString vorschlag = dh->text();
+    ASSERT_EQ(geo->m_Rohr.m_cwdDh.m_dW, 0.13) << vorschlag.toStdString();
+
+    Tippe(dh, "0.25");
+    Klicke(Master().AktElement());  // page 0, the construction type
+    ASSERT_NE(Seite(), geo);
+    Klicke(SeitenItem(1));
+    ASSERT_EQ(Seite(), geo);
+    EXPECT_EQ(dh->text(), "0.25");
+    EXPECT_EQ(geo->m_Rohr.m_cwdDh.m_dW, 0.25);
+    // Another page and back once more.
+    Klicke(SeitenItem(2));
+    Klicke(SeitenItem(1));
+    EXPECT_EQ(dh->text(), "0.25");
+
+    // F3 puts the proposal there on request.
+    dh->setFocus();
+    brn::test::Taste(dh, Qt::Key_F3);
+    Verarbeite();
+    EXPECT_EQ(dh->text(), vorschlag);
+    Tippe(dh, "0.2");
+    VerlasseElement();
+    EXPECT_DOUBLE_EQ(m_doc->VerbListe.front()->m_cwdDh.m_dW, 0.2);
+}
+
