@@ -292,3 +292,52 @@ TEST_F(SeitenBehaltenEingaben, ATypedDiameterSurvivesShowingThePageAgain)
     EXPECT_DOUBLE_EQ(m_doc->VerbListe.front()->m_cwdDh.m_dW, 0.2);
 }
 
+// ---------------------------------------------------------------- a room row that cannot be read
+
+// "1.2.3" in a row of the multiple-occupancy room page cannot be read: "Weiter" and a click on
+// another element keep the page with the focus on that row's field and its message, and take
+// nothing over. Corrected, the rows go over.
+TEST_F(SeitenBehaltenEingaben, ARoomRowThatCannotBeReadKeepsThePage)
+{
+    Oeffne(Kopie("Mehrfach-2-Geschosse.bn3"));
+    CBrnDialog* seite = OeffneSeite(brn::ID_AUFSTELLRAUM);
+    ASSERT_NE(seite, nullptr);
+    auto* raeume = dynamic_cast<CDlgAufraumMF_V2*>(seite);
+    ASSERT_NE(raeume, nullptr) << seite->metaObject()->className();
+    ASSERT_GE(raeume->Liste()->GetCount(), 2);
+    CDlgAufraumLine* zeile = raeume->Zeile(1);
+    CParsedEdit* druck = Feld(zeile, CDlgAufraumLine::IDC_FOERDERDRUCK);
+    ASSERT_NE(druck, nullptr);
+    const auto it = std::find_if(m_doc->AufRaumListe.begin(), m_doc->AufRaumListe.end(), [&](const auto& r) {
+        return r->Belegung == zeile->Satz().Belegung && r->Position == zeile->Satz().Position;
+    });
+    ASSERT_NE(it, m_doc->AufRaumListe.end());
+    CAufRaum_MF& satz = **it;
+    const double dVorher = satz.FoerderdruckZuluft.m_dW;
+    m_doc->SetModifiedFlag(false);
+    Tippe(druck, "1.2.3");
+
+    QTreeWidgetItem* element = Master().AktElement();
+    const std::function<void()> wege[] = {
+        [&] { QTest::mouseClick(Master().GetDlgItem(1), Qt::LeftButton); },
+        [&] { Klicke(Master().Baum()->topLevelItem(0)); },
+    };
+    for (const auto& verlasse : wege) {
+        verlasse();
+        Verarbeite();
+        ASSERT_TRUE(Master().isVisible());
+        ASSERT_EQ(Master().AktElement(), element) << "the element was left";
+        ASSERT_EQ(Seite(), seite);
+        EXPECT_EQ(QApplication::focusWidget(), druck);
+        EXPECT_EQ(druck->text(), "1.2.3");
+        EXPECT_TRUE(Prompt(seite).contains(QString::fromUtf8("„1.2.3“ ist keine Zahl"))) << Prompt(seite).toStdString();
+        EXPECT_EQ(raeume->Liste()->GetCurSel(), 1);
+        EXPECT_EQ(satz.FoerderdruckZuluft.m_dW, dVorher);
+        EXPECT_FALSE(m_doc->IsModified());
+    }
+
+    Tippe(druck, "7.5");
+    VerlasseElement();
+    EXPECT_EQ(satz.FoerderdruckZuluft.m_dW, 7.5);
+}
+
