@@ -13,6 +13,7 @@ inline constexpr int IDS_AUFLOESUNG = 10398;       // the screen is narrower tha
 inline constexpr int IDS_ABSTURZKOPIE = 10968;     // recover the crash copy? (%s the program name)
 inline constexpr int IDS_HILFE_FEHLER = 61703;     // "Die Hilfe konnte nicht aufgerufen werden."
 inline constexpr int IDS_KEINE_ZAHL = 19850;       // a typed number that cannot be read (%s the text)
+inline constexpr int IDS_EINGABE_ABGELEHNT = 19853;  // a range message (%s) with the text refused (%s)
 inline constexpr int IDS_STATUS_OFFEN = 19851;     // tip of the question-mark icon of the element tree
 inline constexpr int IDS_STATUS_GUELTIG = 19852;   // tip of the check-mark icon
 

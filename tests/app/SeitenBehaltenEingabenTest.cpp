@@ -341,3 +341,71 @@ TEST_F(SeitenBehaltenEingaben, ARoomRowThatCannotBeReadKeepsThePage)
     EXPECT_EQ(satz.FoerderdruckZuluft.m_dW, 7.5);
 }
 
+// ---------------------------------------------------------------- a value the program set
+
+// The secondary-air device's inlet temperature is a proposal: its field shows it with the program's
+// mark "*". A click into the field selects it, so what is typed replaces it; a text that still
+// holds the mark inside is refused with a message that shows it, not read as the number before it.
+TEST_F(SeitenBehaltenEingaben, AProgramValueTypedOverBecomesWhatWasTyped)
+{
+    Oeffne(Kopie("Gas-Nebenluft.bn1"));
+    CBrnDialog* seite = OeffneSeite(brn::ID_NEBENLUFT);
+    ASSERT_NE(seite, nullptr);
+    CParsedEdit* feld = Feld(seite, CDlgNLV::IDC_TLEIN);
+    CParsedEdit* feuchte = Feld(seite, CDlgNLV::IDC_FEUCHTE);
+    ASSERT_TRUE(feld && feuchte);
+    ASSERT_TRUE(feld->text().endsWith('*')) << feld->text().toStdString();
+    const QString programmwert = feld->text();
+
+    feuchte->setFocus();
+    QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(feld->width() - 4, feld->height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), feld);
+    EXPECT_EQ(feld->selectedText(), programmwert);
+    QTest::keyClicks(feld, "12");
+    EXPECT_EQ(feld->text(), "12");
+    QTest::mouseClick(feuchte, Qt::LeftButton);
+    Verarbeite();
+    EXPECT_EQ(QApplication::focusWidget(), feuchte);
+    EXPECT_DOUBLE_EQ(dynamic_cast<CDlgNLV*>(seite)->m_NebenLuft.cwdTlein.m_dW, 12.0);
+    VerlasseElement();
+    EXPECT_DOUBLE_EQ(m_doc->NebenLuft.cwdTlein.m_dW, 12.0);
+}
+
+// Typed behind the mark ("15*5", "0*0.1"), the text is no number: leaving the field refuses it with
+// a message that shows it and keeps the focus and the text, also when the field Tab went to tells
+// its own change on the way back; it is never read as the number before the mark.
+TEST_F(SeitenBehaltenEingaben, ATextWithTheMarkInsideIsRefusedAndShown)
+{
+    Oeffne(Kopie("Gas-Nebenluft.bn1"));
+    CBrnDialog* seite = OeffneSeite(brn::ID_NEBENLUFT);
+    ASSERT_NE(seite, nullptr);
+    CNebenLuft& kopie = dynamic_cast<CDlgNLV*>(seite)->m_NebenLuft;
+    CParsedEdit* feld = Feld(seite, CDlgNLV::IDC_TLEIN);
+    CParsedEdit* feuchte = Feld(seite, CDlgNLV::IDC_FEUCHTE);
+    ASSERT_TRUE(feld && feuchte);
+    Tippe(feuchte, "70");
+    feld->setFocus();
+    Verarbeite();
+    ASSERT_DOUBLE_EQ(kopie.cwdRelFeuchte.m_dW, 70.0);
+    const double dVorher = kopie.cwdTlein.m_dW;
+
+    feld->end(false);
+    QTest::keyClicks(feld, "5");
+    const QString text = feld->text();
+    ASSERT_TRUE(text.contains("*5")) << text.toStdString();
+    brn::test::Taste(feld, Qt::Key_Tab);
+    Verarbeite();
+    EXPECT_EQ(QApplication::focusWidget(), feld);
+    EXPECT_EQ(feld->text(), text);
+    EXPECT_TRUE(Prompt(seite).contains(QString::fromUtf8("„") + text + QString::fromUtf8("“ ist keine Zahl")))
+        << Prompt(seite).toStdString();
+    EXPECT_DOUBLE_EQ(kopie.cwdTlein.m_dW, dVorher);
+    EXPECT_DOUBLE_EQ(kopie.cwdRelFeuchte.m_dW, 70.0);
+
+    // A number out of range: the range message says what was typed.
+    Tippe(feld, "500");
+    brn::test::Taste(feld, Qt::Key_Tab);
+    Verarbeite();
+    EXPECT_EQ(QApplication::focusWidget(), feld);
+    EXPECT_TRUE(Prompt(seite).contains(QString::fromUtf8("eingegeben: „500“"))) << Prompt(seite).toStdString();
+}
