@@ -155,11 +155,11 @@ bool CISCBindung::IstBunden(const CWerte* pWert) const
 int CISCBindung::ExchangeWerte(bool bSpeichern)
 {
     if (m_bKeinAustausch) return 1;
+    if (bSpeichern) m_pSyntaxFehler = nullptr;
     const int nErgebnis = DatenAustausch(bSpeichern) ? 1 : 0;
     if (m_listWerte.empty()) return nErgebnis;
 
     if (bSpeichern) {
-        m_pSyntaxFehler = nullptr;
         for (CWerte* w : m_listWerte) {
             QWidget* c = GetDlgItem(w->m_nID);
             if (!c) continue;
@@ -180,6 +180,9 @@ int CISCBindung::ExchangeWerte(bool bSpeichern)
 
     if (m_pWerteObjekt) m_pWerteObjekt->RefreshWerte();
     for (CWerte* w : m_listWerte) {
+        // A text the store refused stays to be corrected: the value behind it did not change.
+        if (QWidget* c = GetDlgItem(w->m_nID); c && c == m_pSyntaxFehler)
+            if (IZidFeld* feld = EingabeFeld(c); feld && feld->IstGeaendert() && !feld->PruefeSyntax()) continue;
         if (QWidget* c = GetDlgItem(w->m_nID)) {
             const QString text = QString::fromStdString(w->GetText());
             auto* f = dynamic_cast<IZidFeld*>(c);
@@ -209,7 +212,8 @@ void CISCBindung::FokusAufSyntaxFehler()
     if (QLineEdit* e = EditVon(c)) e->selectAll();
     // The message in the dialog's prompt line, or in the one of the window that hosts it; an error
     // there sounds the beep. Without a prompt line the beep alone.
-    const std::string text = brn::LoadString(brn::IDS_KEINE_ZAHL);
+    const QLineEdit* e = EditVon(c);
+    const std::string text = brn::FormatString(brn::IDS_KEINE_ZAHL, e ? e->text().toStdString().c_str() : "");
     if (!OnPrompt(CPromptMessage::ART_FEHLER, &text) && !ZidSend(m_pFenster, WM_ZID_PROMPT, 1L, text))
         brn::Messages().Beep();
 }
@@ -294,7 +298,11 @@ long CISCBindung::OnPrompt(int nArt, const std::string* pText)
         m_pPrompt->Show(nArt, pText);
         return 1;
     }
-    if (!m_pStatusBar) return 0;
+    // A page without a prompt line of its own shows hints and messages in the one of its host.
+    if (!m_pStatusBar)
+        return m_pFenster->isWindow() ? 0
+                                      : ZidSend(m_pFenster, WM_ZID_PROMPT, static_cast<long>(nArt),
+                                                pText ? ZidParam(*pText) : ZidParam());
     if (nArt == CPromptMessage::ART_FEHLER && m_pStatusBar->isVisible()) brn::Messages().Beep();
     if (pText) {
         QString text = QString::fromStdString(*pText);

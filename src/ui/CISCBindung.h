@@ -60,6 +60,9 @@ public:
 
     long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
 
+    // After a store that a syntax error stopped: the field that failed (else null).
+    QWidget* SyntaxFehlerFeld() const { return m_pSyntaxFehler; }
+
     // The dialog's own data exchange alone (controls that are no bound values), as a field's F6
     // runs it around the switch.
     bool UpdateData(bool bSpeichern) { return DatenAustausch(bSpeichern); }
@@ -112,8 +115,9 @@ protected:
     // F1 released on a control of the dialog that is no field (fields answer F1 themselves): the
     // dialog's help. True when the event was taken.
     bool FilterTaste(QObject* o, QEvent* e);
-    // After a store that a syntax error stopped: the field that failed (else null).
-    QWidget* SyntaxFehlerFeld() const { return m_pSyntaxFehler; }
+    // A field that cannot be read in a row or sub-page the dialog stores with its own fields stops
+    // the dialog's store as one of its own would.
+    void SetzeSyntaxFehler(QWidget* pFeld) { m_pSyntaxFehler = pFeld; }
     void FokusAufSyntaxFehler();
 
     // Paints the corner bitmap onto the window (from its paint event).

@@ -16,6 +16,7 @@
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
+#include "resources/StringIds.h"
 #include "ui/CISCBindung.h"
 #include "ui/ControlId.h"
 #include "ui/ZidMsg.h"
@@ -25,6 +26,8 @@ using namespace brn::ui;
 namespace {
 
 constexpr int kKlasseMax = 12;
+// The mark behind a value the program set.
+constexpr QChar kProgrammMarke('*');
 
 QChar Trenner()
 {
@@ -174,7 +177,11 @@ bool CParsedEdit::PruefeSyntax() const
 {
     const unsigned short art = m_pWert ? m_pWert->m_nEingabeArt : 0;
     if (art == EA_TEXT) return true;
-    const QString t = text();
+    QString t = text();
+    // The program's marker may stay behind a number; anywhere else it makes the text no number
+    // ("494*520" would be read as 494).
+    if (t.endsWith(kProgrammMarke)) t.chop(1);
+    if (t.contains(kProgrammMarke)) return false;
     if ((art == EA_ZAHL || art == EA_ZAHL_POSITIV) && t.size() > 1 && t.count(Trenner()) > 1) return false;
     if (art == EA_GANZZAHL || art == EA_ZAHL) {
         const qsizetype minus = t.count('-');
@@ -320,8 +327,29 @@ void CParsedEdit::inputMethodEvent(QInputMethodEvent* e)
     if (!e->commitString().isEmpty()) m_bGeaendert = true;
 }
 
+void CParsedEdit::mousePressEvent(QMouseEvent* e)
+{
+    // The click that entered a program value leaves it selected: what is typed replaces it.
+    if (m_bKlickMarkiert && e->button() == Qt::LeftButton) {
+        e->accept();
+        return;
+    }
+    m_bKlickMarkiert = false;
+    QLineEdit::mousePressEvent(e);
+}
+
+void CParsedEdit::mouseMoveEvent(QMouseEvent* e)
+{
+    if (m_bKlickMarkiert) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(e);
+}
+
 void CParsedEdit::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (e->button() == Qt::LeftButton) m_bKlickMarkiert = false;
     QLineEdit::mouseReleaseEvent(e);
     if (e->button() == Qt::RightButton && m_pWert && m_pWert->m_nTasten != 0) ContextMenu(e->pos(), true);
 }
@@ -399,10 +427,16 @@ long CParsedEdit::OnZidMsg(const ZidNachricht& msg)
 
 // ---- Focus ----
 
+bool CParsedEdit::ZeigtProgrammwert() const
+{
+    return m_pWert && m_pWert->m_nStatus != WS_EINGABE && !m_bGeaendert;
+}
+
 void CParsedEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
     if (isReadOnly()) return;
+    m_bKlickMarkiert = e->reason() == Qt::MouseFocusReason && ZeigtProgrammwert();
     if (m_strParentKlasse.isEmpty() && parentWidget()) {
         m_strParentKlasse = qobject_cast<QComboBox*>(parentWidget()) ? QStringLiteral("ComboBox")
                                                                       : QString::fromLatin1(parentWidget()->metaObject()->className());
@@ -433,15 +467,17 @@ bool CParsedEdit::GehoertZumDialog(const QWidget* w) const
     return false;
 }
 
-void CParsedEdit::FokusZurueck()
+void CParsedEdit::FokusZurueck(const std::string& strFehler)
 {
     QPointer<CParsedEdit> selbst(this);
     QMetaObject::invokeMethod(
         this,
-        [selbst] {
+        [selbst, strFehler] {
             if (!selbst || !selbst->isVisible()) return;
             selbst->setFocus();
             selbst->AllesMarkieren();
+            // After the focus came back, whose hint would cover it; without a prompt line the beep alone.
+            if (!strFehler.empty() && !ZidSend(selbst, WM_ZID_PROMPT, 1L, strFehler)) selbst->Beep();
         },
         Qt::QueuedConnection);
 }
@@ -459,8 +495,9 @@ void CParsedEdit::FokusVerloren(QWidget* neu)
     QPointer<CParsedEdit> selbst(this);
     const long nId = ControlId(this);
     if (m_bGeaendert) {
-        if (!CheckSyntax()) {
-            FokusZurueck();
+        if (!PruefeSyntax()) {
+            // The message says what was refused ("494*520", say); it sounds the error beep.
+            FokusZurueck(brn::FormatString(brn::IDS_KEINE_ZAHL, text().toStdString().c_str()));
         } else {
             m_bModifiedLoeschen = 0;
             ZidSend(this, WM_ZID_PROMPT, 0L, brn::LoadString(IDS_F1_HILFE));
@@ -469,10 +506,11 @@ void CParsedEdit::FokusVerloren(QWidget* neu)
                 m_bFehlerAngezeigt = 0;
             } else if (m_bFehlerAngezeigt) {
                 m_bFehlerAngezeigt = 0;  // the second leave accepts what was warned about
-            } else if (const std::string meldung = m_pWert->CheckWert(); !meldung.empty()) {
+            } else if (std::string meldung = m_pWert->CheckWert(); !meldung.empty()) {
                 m_bFehlerAngezeigt = 1;
-                ZidSend(this, WM_ZID_PROMPT, 1L, meldung);
-                FokusZurueck();
+                // The range with what was refused.
+                while (!meldung.empty() && (meldung.back() == '\n' || meldung.back() == '\r')) meldung.pop_back();
+                FokusZurueck(brn::FormatString(brn::IDS_EINGABE_ABGELEHNT, meldung.c_str(), text().toStdString().c_str()));
             }
             if (selbst && m_bAenderungMelden && !m_bFehlerAngezeigt)
                 m_bAenderungMelden = ZidSend(this, WM_ZID_WERTGEAENDERT, nId, m_pWert) != 0 ? 1 : 0;

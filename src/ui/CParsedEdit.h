@@ -55,6 +55,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -71,12 +73,17 @@ private:
     void Einfuegen();
     bool TextAkzeptiert(const QString& t) const;
     void FokusVerloren(QWidget* neu);
-    void FokusZurueck();
+    // The focus back to the field (queued), with an error message for the prompt line when given.
+    void FokusZurueck(const std::string& strFehler = {});
     bool GehoertZumDialog(const QWidget* w) const;
     // The dialog that holds the field (the nearest binding dialog above its own window).
     QWidget* Empfaenger() const;
     void AllesMarkieren();
 
+    // Whether the field still shows a value the program set (marked "*"), not one typed here.
+    bool ZeigtProgrammwert() const;
+
     bool m_bGeaendert = false;  // the field's text is to be stored
+    bool m_bKlickMarkiert = false;  // a click gave the focus to a program value: it stays selected
     QMetaObject::Connection m_fokus;
 };

@@ -107,7 +107,7 @@ TEST_F(FeldTest, TheEditingKeysActOnTheFieldBeforeTheWindowsCommands)
     EXPECT_EQ(h->text(), "12,5");
 }
 
-TEST_F(FeldTest, SyntaxCheckCountsSignsAndTheProgramsSeparator)
+TEST_F(FeldTest, SyntaxCheckCountsSignsTheProgramsSeparatorAndItsMark)
 {
     Dialog();
     CParsedEdit* f = Edit(Objekt::ID_H);
@@ -128,6 +128,11 @@ TEST_F(FeldTest, SyntaxCheckCountsSignsAndTheProgramsSeparator)
         {EA_GANZZAHL, "1-2", false},
         {EA_GANZZAHL_POSITIV, "1-2", true},  // unsigned kinds do not look at signs
         {EA_TEXT, "1,,2--", true},
+        {EA_ZAHL, "494*", true},          // the program's mark behind a number
+        {EA_ZAHL, "494*520", false},      // typed behind the mark: no number, not 494
+        {EA_ZAHL_POSITIV, "0*0,115", false},
+        {EA_GANZZAHL, "*5", false},
+        {EA_TEXT, "a*b", true},
     };
     for (const auto& fall : faelle) {
         m_objekt->m_cwdH.m_nEingabeArt = fall.art;

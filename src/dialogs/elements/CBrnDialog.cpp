@@ -333,7 +333,7 @@ void CBrnDialog::SaveAndClose()
     MeldeEnde(m_nResult);
 }
 
-void CBrnDialog::reject() { MeldeEnde(2); }
+void CBrnDialog::reject() { MeldeEnde(2, CLOSE_SEITE_ABBRUCH); }
 
 void CBrnDialog::MeldeEnde(int nErgebnis, long lParam)
 {

@@ -71,7 +71,7 @@ public:
     // Stores the page; false when a typed field cannot be read (its value and every later one stay
     // unstored). ZeigeSyntaxFehler then puts the focus on that field with its message.
     bool SpeichereWerte();
-    void ZeigeSyntaxFehler();
+    virtual void ZeigeSyntaxFehler();
     // What shows the bound value of that control id on this page: the page itself, or a list row
     // or sub-page inside it; null when none does.
     CISCBindung* FeldBindung(int nControlId) const;

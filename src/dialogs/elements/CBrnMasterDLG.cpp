@@ -672,6 +672,16 @@ void CBrnMasterDLG::OnFokus()
         seite->FocusFirstField();
 }
 
+void CBrnMasterDLG::ZeigePruefFehler()
+{
+    if (m_nAktSeite >= static_cast<int>(m_arrSeiten.size())) return;
+    CBrnDialog* seite = m_arrSeiten[static_cast<std::size_t>(m_nAktSeite)];
+    if (!seite->isVisible()) return;
+    // The first faulty field gets the focus and the check's message in the prompt line.
+    (void)seite->CheckWerte();
+    AktualisiereSeitenStatus();
+}
+
 void CBrnMasterDLG::SaveAndClose()
 {
     QTreeWidgetItem* sel = m_treeElemente->currentItem();
@@ -1107,8 +1117,10 @@ long CBrnMasterDLG::OnZidMsg(const brn::ui::ZidNachricht& msg)
     case brn::ui::WM_ZID_STRGENTER: OnNextElement(); return 1;
     case WM_MASTER_ZETALADEN: return OnZetaLaden(msg.WZahl(), msg.Zahl(msg.l));
     case brn::ui::ZID_DLG_CLOSE_MESSAGE:
-        // Escape on a page cancels the master; the pages' other close notices have no effect here.
-        if (msg.WZahl() == 2) return OnSchliessen(2);
+        // Escape on a page cancels the master. A page that posts its check's result answers 2 when
+        // it is faulty: that keeps every edit and shows the fault. Other notices have no effect.
+        if (msg.WZahl() == 2 && msg.Zahl(msg.l) == CLOSE_SEITE_ABBRUCH) return OnSchliessen(2);
+        if (msg.WZahl() == CISCBase::STATUS_FEHLERHAFT) ZeigePruefFehler();
         return 0;
     default: return CISCDialog::OnZidMsg(msg);
     }

@@ -73,6 +73,9 @@ private:
     void OnSelChanged(QTreeWidgetItem* neu);
     void ZeigeSeite(int nIndex, bool bFokus);
     void OnFokus();
+    // A page reported on Enter that its check failed: its first faulty field gets the focus and
+    // the check's message; nothing is discarded or taken over.
+    void ZeigePruefFehler();
     int FindFirstInvalidPage();
     void OnNextPage(long wParam);
     void OnPrevPage();

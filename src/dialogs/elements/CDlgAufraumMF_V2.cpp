@@ -65,8 +65,25 @@ void CDlgAufraumMF_V2::OnAuswahl(int nIndex)
 int CDlgAufraumMF_V2::ExchangeWerte(bool bSpeichern)
 {
     int n = CBrnDialog::ExchangeWerte(bSpeichern);
-    if (bSpeichern)
-        for (int i = 0; i < m_pListe->GetCount(); ++i)
-            if (CDlgAufraumLine* z = Zeile(i); z && !z->ExchangeWerte(true)) n = 0;
+    if (!bSpeichern) return n;
+    // A row's field that cannot be read stops the page's store as a field of the page would: the
+    // master keeps the page and takes nothing over.
+    m_pFehlerZeile = nullptr;
+    for (int i = 0; i < m_pListe->GetCount(); ++i) {
+        CDlgAufraumLine* z = Zeile(i);
+        if (!z || z->ExchangeWerte(true)) continue;
+        n = 0;
+        if (!m_pFehlerZeile && z->SyntaxFehlerFeld() && !SyntaxFehlerFeld()) {
+            m_pFehlerZeile = z;
+            SetzeSyntaxFehler(z->SyntaxFehlerFeld());
+        }
+    }
     return n;
+}
+
+void CDlgAufraumMF_V2::ZeigeSyntaxFehler()
+{
+    // The row becomes the selected one, so that the keys refer to its record.
+    if (m_pFehlerZeile) m_pListe->SelectRow(m_pFehlerZeile);
+    CBrnDialog::ZeigeSyntaxFehler();
 }

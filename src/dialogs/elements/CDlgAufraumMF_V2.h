@@ -23,6 +23,7 @@ public:
 
     // Stores the rows too: the master stores its pages before it takes them back.
     int ExchangeWerte(bool bSpeichern) override;
+    void ZeigeSyntaxFehler() override;
     void OnAuswahl(int nIndex);
 
     CListDlg* Liste() const { return m_pListe; }
@@ -36,4 +37,5 @@ protected:
 
 private:
     CListDlg* m_pListe;
+    QPointer<CDlgAufraumLine> m_pFehlerZeile;  // the row whose field stopped the last store
 };

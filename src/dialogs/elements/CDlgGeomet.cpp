@@ -346,8 +346,9 @@ void CDlgGeomet::OnSeiteGezeigt()
     CRohr& r = m_Rohr;
     double dSchacht = 0.0;
     r.m_dVorschlagDh = r.FindNaechsteWeite(r.m_dVorschlagDh, &dSchacht);
-    // A new round section starts on the proposal; one without a proposal keeps what it has.
-    if (r.m_nStatus == 0 && r.m_cwsQForm.m_sW == 0 && r.m_dVorschlagDh > 0.0) {
+    // A new round section starts on the proposal; one without a proposal keeps what it has, and a
+    // diameter the user set is never replaced (F3 proposes on request).
+    if (r.m_nStatus == 0 && r.m_cwsQForm.m_sW == 0 && r.m_dVorschlagDh > 0.0 && !m_bDhGesetzt) {
         r.m_cwdDh.m_dW = r.m_dVorschlagDh;
         if (r.IsQuerschnittGekoppelt() && dSchacht > 0.0) {
             r.m_cwsQFormSchacht.m_sW = 0;
@@ -436,6 +437,7 @@ long CDlgGeomet::Auswahl(CWerte* pWert)
                                                                : std::nullopt;
     if (wahl && wahl->bTabelleGeaendert && !wahl->bGewaehlt) CRohr::LoadInnenTab();
     if (!wahl || !wahl->bGewaehlt) return 1;
+    if (bRohr) m_bDhGesetzt = true;
     CWDouble& dh = bSchacht ? r.m_cwdDhSchacht : r.m_cwdDh;
     CWDouble& w1 = bSchacht ? r.m_cwdWeite1Schacht : r.m_cwdWeite1;
     CWDouble& w2 = bSchacht ? r.m_cwdWeite2Schacht : r.m_cwdWeite2;
@@ -472,6 +474,7 @@ long CDlgGeomet::Spin(long nRichtung, CWerte* pWert)
     const bool bSchacht = pWert == &r.m_cwdDhSchacht || pWert == &r.m_cwdWeite1Schacht;
     if (!bRohr && !bSchacht) return 0;
     ExchangeWerte(true);
+    if (bRohr) m_bDhGesetzt = true;
     const int nRichtungZahl = nRichtung == 0 ? 0 : 1;
     if (r.IsQuerschnittGekoppelt()) {
         r.SetQuerschnittAusTabelle(nRichtungZahl);
@@ -485,6 +488,20 @@ long CDlgGeomet::Spin(long nRichtung, CWerte* pWert)
     r.WertGeaendert(pWert);
     ExchangeWerte(false);
     return 1;
+}
+
+int CDlgGeomet::ExchangeWerte(bool bSpeichern)
+{
+    if (bSpeichern)
+        if (const CParsedEdit* e = Edit(IDC_DH); e && e->m_pWert == &m_Rohr.m_cwdDh && e->Geaendert()) m_bDhGesetzt = true;
+    return CBrnDialog::ExchangeWerte(bSpeichern);
+}
+
+void CDlgGeomet::OnVorschlagDone(CWerte* pWert)
+{
+    // F3 put the proposal there: later showings may put it there again.
+    if (pWert == &m_Rohr.m_cwdDh) m_bDhGesetzt = false;
+    CBrnDialog::OnVorschlagDone(pWert);
 }
 
 void CDlgGeomet::FokusAufForm()

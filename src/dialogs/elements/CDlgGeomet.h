@@ -56,6 +56,9 @@ public:
     void OnSchachtEingabe();
 
     long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
+    // Notes a diameter the user typed: the proposal never replaces it.
+    int ExchangeWerte(bool bSpeichern) override;
+    void OnVorschlagDone(CWerte* pWert) override;
 
     CParsedEdit* Edit(int nId) const;
     QComboBox* Liste(int nId) const;
@@ -90,4 +93,5 @@ protected:
     QBoxLayout* m_pLinks = nullptr;  // the left column; the offset page inserts its group after the heights
     bool m_bRaumZone = true;         // zone 4 is shown
     int m_nFormGeladen[2] = {-1, -1};  // the form lists' indexes as last loaded or stored
+    bool m_bDhGesetzt = false;  // the user typed, chose or stepped the inner-pipe diameter on this page
 };

@@ -23,6 +23,9 @@ inline constexpr int WM_COMMAND = 0x0111;
 inline constexpr long CLOSE_UEBERNEHMEN = -1;      // hand back and close
 inline constexpr long CLOSE_WIEDER_OEFFNEN = -3;   // hand back, close and reopen the same kind
 inline constexpr long CLOSE_VERWERFEN = -4;        // close without taking the values
+// lparam of the close notice with which a page cancels (Escape, "Abbruch"). Its code 2 is the same
+// as the result of a page whose check failed, which must keep the master and every edit.
+inline constexpr long CLOSE_SEITE_ABBRUCH = -5;
 // The master's answer to a take-over when a page keeps a field it cannot read: nothing taken over.
 inline constexpr int KEINE_UEBERNAHME = -1;
 
