@@ -124,6 +124,15 @@ int CBrnPrint::OpenJob(fs::path& form, CBrantelDoc& doc)
     const int job = LlJobOpen(AppIni().GetInt("LuL", "Sprache", 0));
     if (job == LL_ERR_BAD_JOB || job == LL_ERR_NO_LANG) return job;
     g_nJob = job;
+    // A job whose variables could not all be defined is closed again: the module must not keep it.
+    struct Offen {
+        int job;
+        bool bFertig = false;
+        ~Offen()
+        {
+            if (!bFertig) SchliesseJob(job);
+        }
+    } offen{job};
 
     LlSetOption(job, 32, 1);
     LlSetNotificationCallback(job, &CBrnPrint::NotifyCallback);
@@ -175,6 +184,7 @@ int CBrnPrint::OpenJob(fs::path& form, CBrantelDoc& doc)
     LlDefineVariableExt(job, "FormArt", std::to_string(nFormular), LL_NUMERIC);
     LlDefineVariable(job, "FktNW", "0");
     Bool(job, "Bemerk", true);
+    offen.bFertig = true;
     return job;
 }
 
@@ -195,6 +205,9 @@ bool CBrnPrint::FormDruckerZuruecksetzen(int nModus, const std::string& strForma
 bool CBrnPrint::Print(int nModus, CBrantelDoc& doc, std::string strFormat, std::string strDatei, std::string strOrdner)
 {
     WarteCursor cursor;
+    // Values that are results show as the printed document's result says, not as the active
+    // window or the last input left the program-wide flag.
+    const ErgebnisGueltigFuer gueltig(doc.ErgebnisGueltig != 0);
     const int nDesigner = AppIni().GetInt("LuL", "Designer", 0);
     const int nDetail = AppIni().GetInt("LuL", "Detail", 0);
     const int nFormular = FormularArt();
@@ -588,11 +601,12 @@ void CBrnPrint::DefineFunktionsVariablen(CBrantelDoc& doc, int job)
 {
     if (!doc.ErgebnisGueltig) return;
     // The head's verdict is the document's: the program-wide copy of the valid flag follows the
-    // active window and input, and the report prints only a document whose result is valid.
-    bool& bGueltig = ProgramState().m_ergebnisGueltig;
-    const bool bAlt = std::exchange(bGueltig, true);
-    const int nOK = doc.SKopf.IsNachweisErfuellt();
-    bGueltig = bAlt;
+    // active window and input; here it is the printed document's for as long as the verdict is read.
+    int nOK = 0;
+    {
+        const ErgebnisGueltigFuer gueltig(true);
+        nOK = doc.SKopf.IsNachweisErfuellt();
+    }
     LlDefineVariableExt(job, "FunktionOK", std::to_string(nOK), LL_BOOLEAN);
     const std::string& trenner = ProgramState().m_decimal;
     const char cTrenner = trenner.empty() ? ',' : trenner[0];

@@ -185,6 +185,9 @@ bool COFTPrint::Print(int nModus, CBrantelDoc& doc, const COberflTemp& oft, std:
                       std::string strDatei, std::string strOrdner)
 {
     WarteCursor cursor;
+    // The project's values show as the printed document's result says, not as the last input on
+    // the check's page left the program-wide flag.
+    const ErgebnisGueltigFuer gueltig(doc.ErgebnisGueltig != 0);
     const int nDesigner = AppIni().GetInt("LuL", "Designer", 0);
     const bool bVorschau = nModus == MODUS_VORSCHAU;
     const bool bExport = nModus == MODUS_EXPORT && !strFormat.empty();

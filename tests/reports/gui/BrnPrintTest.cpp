@@ -10,13 +10,19 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "database/AnwenderDaten.h"
 #include "database/CPlzOrtTab.h"
 #include "elements/fittings/CNebWerte.h"
 #include "elements/fittings/CNebenLuft.h"
+#include "elements/heatgen/CAufRaum.h"
 #include "elements/heatgen/CLVRaum.h"
 #include "elements/heatgen/CLuftVerbund.h"
+#include "elements/heatgen/CWRZKennlinie.h"
+#include "elements/heatgen/CWaerme.h"
+#include "kernel/CDocWertQuelle.h"
+#include "platform/ProgramState.h"
 #include "reports/CBrnPrint.h"
 #include "reports/CDlgFormularKonf.h"
 #include "reports/CLlDialoge.h"
@@ -539,6 +545,43 @@ TEST_F(BrnPrintTest, AFullRoomAirPageGoesOnWithoutTheRoomTree)
     EXPECT_GE(Anzahl("Raumluft"), 2) << "the room-air title on every page";
     EXPECT_EQ(Anzahl("VBLuft"), 1) << "the room tree on the first page only";
     EXPECT_EQ(Anzahl("Raum"), 30) << "kind 4 as its own line in the extra tables";
+}
+
+// The report reads the verdict with the printed document's result flag and gives the program-wide
+// flag back as it found it, also when the verdict cannot be read: the exception leaves the report,
+// the flag is what it was and the job is closed, so the next report prints.
+TEST_F(BrnPrintTest, TheProgramsResultFlagComesBackOnEveryWayOutOfTheReport)
+{
+    auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
+    // The document's values, but the head's question for the kind of occupancy fails.
+    struct Unlesbar : CDocWertQuelle {
+        explicit Unlesbar(CBrantelDoc& d) : doc(d) {}
+        CDocWert GetWert(int nId, int nParam2, const CDocWertArg& arg) override
+        {
+            if (nId == DwMehrfachbelegung) throw std::runtime_error("the verdict cannot be read");
+            return doc.GetWert(nId, nParam2, arg);
+        }
+        CBrantelDoc& doc;
+    } unlesbar(*doc);
+    for (const bool bVorher : {false, true}) {
+        SCOPED_TRACE(bVorher);
+        // Before: as the active window or the last input left it.
+        brn::ProgramState().m_ergebnisGueltig = bVorher;
+        CBrnPrint druck;
+        ASSERT_TRUE(druck.Print(0, *doc, "PDF", "g.pdf", m_ordner->Path().string()));
+        EXPECT_EQ(brn::ProgramState().m_ergebnisGueltig, bVorher);
+        // The verdict is the document's whatever the flag was.
+        EXPECT_NE(PdfText(m_ordner->Path() / "g.pdf").find("erfüllt"), std::string::npos);
+
+        doc->SKopf.SetDokument(&unlesbar);
+        CBrnPrint fehlschlag;
+        EXPECT_THROW(fehlschlag.Print(0, *doc, "PDF", "f.pdf", m_ordner->Path().string()), std::runtime_error);
+        doc->SKopf.SetDokument(doc.get());
+        EXPECT_EQ(brn::ProgramState().m_ergebnisGueltig, bVorher);
+        EXPECT_EQ(CBrnPrint::LaufenderJob(), -1);
+    }
+    CBrnPrint danach;
+    EXPECT_TRUE(danach.Print(0, *doc, "PDF", "d.pdf", m_ordner->Path().string()));
 }
 
 TEST_F(BrnPrintTest, NamedPrinterOnlyWhenItExists)
