@@ -302,7 +302,9 @@ bool CBrnPrint::Print(int nModus, CBrantelDoc& doc, std::string strFormat, std::
         if (LlPrintFieldsEnd(job) == LL_WRN_REPEAT_DATA) LlPrintFieldsEnd(job);
     }
 
-    if (!bMF && doc.AufRaum.Art.m_sW == CAufRaum::ART_LUEFTUNGSVERBUND) PrintRaumLuft(doc, job);
+    // The room-air pages belong to a connection the user entered (kept by the file), in either kind
+    // of system; the installation room's kind does not make one.
+    if (doc.LuftVerbund.m_nStatus != 0) PrintRaumLuft(doc, job);
     if (doc.GetWert(DwSaugerAktiv).Int() != 0) {
         Bool(job, "RaumLuft", false);
         PrintSauger(doc, job);

@@ -547,6 +547,47 @@ TEST_F(BrnPrintTest, AFullRoomAirPageGoesOnWithoutTheRoomTree)
     EXPECT_EQ(Anzahl("Raum"), 30) << "kind 4 as its own line in the extra tables";
 }
 
+// The room-air pages follow the connection the user entered, as the project file keeps it, in both
+// kinds of system; a single-occupancy room of the kind "Lüftungsverbund" alone makes none.
+TEST_F(BrnPrintTest, RoomAirPagesFollowTheEnteredConnectionAsLoaded)
+{
+    struct Fall {
+        const char* datei;
+        int nStatus;  // of the connection in the saved file
+        bool bLueftungsverbund;  // the single-occupancy room's kind
+    };
+    const Fall faelle[] = {
+        {"Holzofen-Mauerwerk.bn1", 0, true},  {"Holzofen-Mauerwerk.bn1", 1, false},
+        {"Holzofen-Mauerwerk.bn1", 0, false}, {"Mehrfach-2-Geschosse.bn3", 1, false},
+        {"Mehrfach-2-Geschosse.bn3", 0, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.datei) + " status " + std::to_string(f.nStatus) +
+                     (f.bLueftungsverbund ? " Lüftungsverbund" : ""));
+        auto doc = Gerechnet(f.datei);
+        if (f.bLueftungsverbund) doc->AufRaum.Art.m_sW = CAufRaum::ART_LUEFTUNGSVERBUND;
+        doc->LuftVerbund.m_nStatus = f.nStatus;
+        const fs::path datei = m_ordner->Path() / (std::string("verbund") + fs::path(f.datei).extension().string());
+        ASSERT_TRUE(doc->OnSaveDocument(datei));
+        CBrantelDoc geladen;
+        ASSERT_TRUE(geladen.OnOpenDocument(datei));
+        geladen.SetView(&m_view);
+        geladen.OnBerechnung();
+        ASSERT_EQ(geladen.ErgebnisGueltig, 1);
+        ASSERT_EQ(geladen.LuftVerbund.m_nStatus, f.nStatus);
+        CBrnPrint druck;
+        ASSERT_TRUE(druck.Print(0, geladen, "PDF", "r.pdf", m_ordner->Path().string()));
+        EXPECT_EQ(Anzahl("Raumluft") > 0, f.nStatus != 0);
+        EXPECT_EQ(Anzahl("VBLuft") > 0, f.nStatus != 0);
+        if (f.nStatus != 0) {
+            // The connection's own rows: its occupancy and installation room.
+            const std::string text = PdfText(m_ordner->Path() / "r.pdf");
+            EXPECT_NE(text.find("Verbrennungsluftversorgung"), std::string::npos) << text;
+            EXPECT_NE(text.find("Belegung 1"), std::string::npos) << text;
+        }
+    }
+}
+
 // The report reads the verdict with the printed document's result flag and gives the program-wide
 // flag back as it found it, also when the verdict cannot be read: the exception leaves the report,
 // the flag is what it was and the job is closed, so the next report prints.
