@@ -123,6 +123,60 @@ TEST_F(BrnPrintTest, SamplesExportToPdfWithProjectNumberVerdictsAndKeyResults)
     }
 }
 
+// A system with a secondary-air device proves its pressure condition with the device shut: the
+// report prints the full-load draught and need of that case, not those of the device's own state,
+// where they are equal by construction. The values are the sample's, worked by hand.
+TEST_F(BrnPrintTest, TheSecondaryAirSystemsPressureLineShowsTheCaseWithTheDeviceShut)
+{
+    const char* kNL = "Gas-Nebenluft.ergebnis.txt";
+    auto doc = Gerechnet("Gas-Nebenluft.bn1");
+    CBrnPrint druck;
+    ASSERT_TRUE(druck.Print(0, *doc, "PDF", "nl.pdf", m_ordner->Path().string()));
+    const std::string text = PdfText(m_ordner->Path() / "nl.pdf");
+    const std::string druckZeile = "Pz = " + Text(Kennwert(kNL, "Lastfall 1", "PZ"), 2) + " Pa \xE2\x89\xA5 Pze = " +
+                                   Text(Kennwert(kNL, "Lastfall 1", "PZe"), 2) + " Pa";
+    EXPECT_NE(text.find(druckZeile), std::string::npos) << druckZeile << "\n" << text;
+    // The temperature condition is that of the device's state, as the verdict takes it.
+    const std::string tempZeile = "Tiob = " + Text(Kennwert(kNL, "Lastfall 9", "Tiob"), 1) + " °C \xE2\x89\xA5 Tg = " +
+                                  Text(Kennwert(kNL, "Lastfall 9", "Tg"), 1) + " °C";
+    EXPECT_NE(text.find(tempZeile), std::string::npos) << tempZeile << "\n" << text;
+}
+
+// The multiple-occupancy listing puts each group of the flue-gas temperature curve under its own
+// heading: y0, y1, y2 "MIT Beharrung", then y0, y1, y2 "OHNE Beharrung". Out of operation the curve
+// is the room air (y0 MIT) against the 15 °C of the pressure condition (y0 OHNE).
+TEST_F(BrnPrintTest, TheTemperatureCurvesValuesStandUnderTheirOwnGroup)
+{
+    auto doc = Gerechnet("Mehrfach-2-Geschosse.bn3");
+    const CWRZKennlinieFaktoren& aus = doc->WaermeListe.front()->Kennlinien.GetZeile(CWRZKennlinie::AUSSER_BETRIEB);
+    ASSERT_NE(aus.m_acwdYMit[0].m_dW, aus.m_acwdYOhne[0].m_dW);
+    EXPECT_DOUBLE_EQ(aus.m_acwdYOhne[0].m_dW, 15.0);
+    CBrnPrint druck;
+    ASSERT_TRUE(druck.Print(0, *doc, "PDF", "mf.pdf", m_ordner->Path().string()));
+    const std::string text = PdfText(m_ordner->Path() / "mf.pdf");
+    const auto woerter = [](const std::string& zeile) {
+        std::vector<std::string> w;
+        std::istringstream s(zeile);
+        for (std::string x; s >> x;) w.push_back(x);
+        return w;
+    };
+    std::istringstream zeilen(text);
+    int nGefunden = 0;
+    for (std::string z; std::getline(zeilen, z);) {
+        if (z.find("Kennlinie Abgastemperatur") == std::string::npos) continue;
+        std::string kopf, ausser;
+        std::getline(zeilen, kopf);
+        std::getline(zeilen, ausser);
+        EXPECT_EQ(woerter(kopf), (std::vector<std::string>{"y0/°C", "y1/°C", "y2", "y0/°C", "y1/°C", "y2"})) << kopf;
+        const std::vector<std::string> w = woerter(ausser);
+        ASSERT_EQ(w.size(), 9u) << ausser;  // "-", "außer", "Betrieb" and six values
+        EXPECT_EQ(w[3], Text(aus.m_acwdYMit[0].m_dW, 1)) << ausser;
+        EXPECT_EQ(w[6], Text(aus.m_acwdYOhne[0].m_dW, 1)) << ausser;
+        ++nGefunden;
+    }
+    EXPECT_EQ(nGefunden, static_cast<int>(doc->WaermeListe.size()));
+}
+
 TEST_F(BrnPrintTest, ListingTableOnlyWithFormularOrMultipleOccupancy)
 {
     struct Fall {
