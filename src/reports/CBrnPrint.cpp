@@ -81,8 +81,6 @@ QImage& GasLogo()
     return bild;
 }
 
-std::string Strich(const std::string& s) { return s.empty() ? "-" : s; }
-
 std::string EinheitName(const CWerte& w) { return w.GetEinheitText(); }
 
 void Bool(int job, const std::string& name, bool b) { LlDefineVariableExt(job, name, b ? "1" : "0", LL_BOOLEAN); }
@@ -145,21 +143,13 @@ int CBrnPrint::OpenJob(fs::path& form, CBrantelDoc& doc)
 
     const bool bHrstSchorn = AppIni().GetInt("LuL", "PrintHrstSchorn", 1) != 0;
     const bool bHrstVerb = AppIni().GetInt("LuL", "PrintHrstVerb", 1) != 0;
-    if (const CRohr* s = ErsterSchorn(doc, false)) {
-        LlDefineVariable(job, "S_Herst_1", Strich(bHrstSchorn ? s->GetHerstellerName() : std::string()));
-        LlDefineVariable(job, "S_Typ_1", Strich(s->m_cwstrBauart.m_cs));
-    } else {
-        LlDefineVariable(job, "S_Herst_1", "-");
-        LlDefineVariable(job, "S_Typ_1", "-");
-    }
-    if (!doc.VerbListe.empty()) {
-        const CRohr& v = *doc.VerbListe.front();
-        LlDefineVariable(job, "V_Herst_1", Strich(bHrstVerb ? v.GetHerstellerName() : std::string()));
-        LlDefineVariable(job, "V_Typ_1", Strich(v.m_cwstrBauart.m_cs));
-    } else {
-        LlDefineVariable(job, "V_Herst_1", "-");
-        LlDefineVariable(job, "V_Typ_1", "-");
-    }
+    // A maker or type that is not known prints nothing: the forms leave out what is empty.
+    const CRohr* s = ErsterSchorn(doc, false);
+    LlDefineVariable(job, "S_Herst_1", s && bHrstSchorn ? s->GetHerstellerName() : std::string());
+    LlDefineVariable(job, "S_Typ_1", s ? s->m_cwstrBauart.m_cs : std::string());
+    const CRohr* v = doc.VerbListe.empty() ? nullptr : doc.VerbListe.front().get();
+    LlDefineVariable(job, "V_Herst_1", v && bHrstVerb ? v->GetHerstellerName() : std::string());
+    LlDefineVariable(job, "V_Typ_1", v ? v->m_cwstrBauart.m_cs : std::string());
     for (const char* n : {"RaumLuft", "RaumLuftSeite1", "Sauger"}) Bool(job, n, false);
     // The function-check page says so when there is no result to prove anything with.
     Bool(job, "ErgebnisGueltig", doc.ErgebnisGueltig != 0);
@@ -422,7 +412,8 @@ std::string CBrnPrint::GetQuerschnittText(const CRohr& r)
 
 std::string CBrnPrint::QuerVerbText(const CBrantelDoc& doc)
 {
-    if (doc.VerbListe.empty()) return "-";
+    // Without a connecting piece there is nothing to print: its line goes.
+    if (doc.VerbListe.empty()) return {};
     const bool bHoseVerb = doc.Aufbau.Hosenstueck.m_sW == 1;
     std::string text;
     for (std::size_t i = 0; i < doc.VerbListe.size(); ++i) {
@@ -583,11 +574,11 @@ void CBrnPrint::DefineVariablen(int job, CBrantelDoc& doc)
     Bool(job, "Aufsatz", a.Aufsatz.m_sW != 0);
     std::string aHerst, aBauart, aQuer;
     if (const CRohr* s = ErsterSchorn(doc, true)) {
-        aHerst = Strich(s->GetHerstellerName());
-        aBauart = Strich(s->m_cwstrBauart.m_cs);
+        aHerst = s->GetHerstellerName();
+        aBauart = s->m_cwstrBauart.m_cs;
         aQuer = GetQuerschnittText(*s);
     }
-    if (AppIni().GetInt("LuL", "PrintHrstSchorn", 1) == 0) aHerst = "-";
+    if (AppIni().GetInt("LuL", "PrintHrstSchorn", 1) == 0) aHerst.clear();
     LlDefineVariable(job, "AufSatzHerst", aHerst);
     LlDefineVariable(job, "AufSatzBauart", aBauart);
     LlDefineVariable(job, "AufSatzQuerS", aQuer);
@@ -666,9 +657,9 @@ void CBrnPrint::DefineWaermeVariablen(CBrantelDoc& doc, int job)
     if (doc.WaermeListe.empty()) return;
     const CWaerme& w = *doc.WaermeListe.front();
     Bool(job, "Teillast_1", w.Teillast.m_sW != 0);
-    LlDefineVariable(job, "Hersteller_1", Strich(w.Hersteller.m_cs));
-    LlDefineVariable(job, "Typ_1", Strich(w.Typ.m_cs));
-    LlDefineVariable(job, "Baujahr_1", Strich(w.Baujahr.m_cs));
+    LlDefineVariable(job, "Hersteller_1", w.Hersteller.m_cs);
+    LlDefineVariable(job, "Typ_1", w.Typ.m_cs);
+    LlDefineVariable(job, "Baujahr_1", w.Baujahr.m_cs);
     LlDefineVariable(job, "Brennstoff_1", w.GetBezeichnung());
     LlDefineVariable(job, "FeuerOeff", w.FeuBr.GetKurzText() + " x " + w.FeuH.GetKurzText());
     LlDefineVariable(job, "Feu_EinH_1", EinheitName(w.FeuH));

@@ -123,6 +123,48 @@ TEST_F(BrnPrintTest, SamplesExportToPdfWithProjectNumberVerdictsAndKeyResults)
     }
 }
 
+// What the report prints of the input: a maker or type that is not known prints nothing (no "-"
+// in its place, no "- -", no dash left after a maker), every line of the listing has its label, the
+// thermal resistance is spelt as the program spells it, and a system under positive pressure lists
+// its installation room.
+TEST_F(BrnPrintTest, TheInputPrintsWhatIsThereWithEveryRowLabelled)
+{
+    for (const char* datei : {"Holzofen-Mauerwerk.bn1", "Gas-Nebenluft.bn1", "Gas-Brennwert-Ueberdruck.bn1"}) {
+        SCOPED_TRACE(datei);
+        auto doc = Gerechnet(datei);
+        CBrnPrint druck;
+        ASSERT_TRUE(druck.Print(0, *doc, "PDF", "e.pdf", m_ordner->Path().string()));
+        const std::string text = PdfText(m_ordner->Path() / "e.pdf");
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.find("- -"), std::string::npos) << text;
+        EXPECT_EQ(text.find("--"), std::string::npos) << text;
+        std::istringstream zeilen(text);
+        for (std::string z; std::getline(zeilen, z);) {
+            while (!z.empty() && z.back() == ' ') z.pop_back();
+            EXPECT_FALSE(z.size() >= 2 && z.substr(z.size() - 2) == " -") << "a dash for what is not there: " << z;
+        }
+        // The rows the listing printed (no extra tables in these samples): each line has its label.
+        std::string gruppe;
+        bool bErste = true;
+        for (const auto& z : druck.m_zeilen) {
+            const std::string g = ZeilenGruppe(z->LineNummer);
+            if (bErste || g != gruppe) {  // a heading
+                bErste = false;
+                gruppe = g;
+                continue;
+            }
+            const bool bWerte = !(z->Wert1 + z->Wert2 + z->Wert3 + z->Wert4 + z->Wert5 + z->Einheit).empty();
+            EXPECT_FALSE(bWerte && z->Bezeichnung.find_first_not_of(' ') == std::string::npos)
+                << z->LineNummer << ": " << z->Wert1 << " " << z->Wert2 << " " << z->Einheit;
+        }
+        EXPECT_NE(text.find("Wärmedurchlasswiderstand"), std::string::npos);
+        EXPECT_EQ(text.find("Wärmedurchlaßwiderstand"), std::string::npos);
+        // The installation room's own rows (the word alone is also in the sections' shares).
+        EXPECT_NE(text.find("AUFSTELLRAUM"), std::string::npos) << text;
+        EXPECT_NE(text.find("notwendiger Förderdruck Zuluft"), std::string::npos) << text;
+    }
+}
+
 // A system with a secondary-air device proves its pressure condition with the device shut: the
 // report prints the full-load draught and need of that case, not those of the device's own state,
 // where they are equal by construction. The values are the sample's, worked by hand.
@@ -469,8 +511,9 @@ TEST_F(BrnPrintTest, CrossSectionTextsOfAllShapesAndBreechesVariants)
             EXPECT_EQ(CBrnPrint::QuerSchornText(*doc), h.schorn) << h.nLage << h.nVariante;
         }
     }
+    // Without a connecting piece there is nothing to print, not even a dash.
     doc->VerbListe.clear();
-    EXPECT_EQ(CBrnPrint::QuerVerbText(*doc), "-");
+    EXPECT_EQ(CBrnPrint::QuerVerbText(*doc), "");
 }
 
 }  // namespace
