@@ -22,7 +22,14 @@ namespace {
 // The working folder for the time of a test, and back afterwards whatever happens.
 class ImOrdner {
 public:
-    explicit ImOrdner(const fs::path& ordner) : m_vorher(fs::current_path()) { fs::current_path(ordner); }
+    explicit ImOrdner(const fs::path& ordner)
+    {
+        // A test before may have left the process in a folder that is gone.
+        std::error_code ec;
+        m_vorher = fs::current_path(ec);
+        if (ec) m_vorher = fs::temp_directory_path();
+        fs::current_path(ordner);
+    }
     ~ImOrdner()
     {
         std::error_code ec;
