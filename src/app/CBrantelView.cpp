@@ -468,6 +468,17 @@ bool CBrantelView::OnUpdateCommand(int nId, QAction* pAction)
     }
 }
 
+bool CBrantelView::BefehlAngeboten(int nId)
+{
+    QAction probe;
+    probe.setEnabled(true);
+    if (m_updateWeiter)
+        m_updateWeiter(nId, &probe);
+    else
+        OnUpdateCommand(nId, &probe);
+    return probe.isEnabled();
+}
+
 void CBrantelView::NichtVerfuegbar(const char* was)
 {
     brn::Messages().Show(brn::FormatString(kNichtVerfuegbar, was), brn::MB_OK, brn::MB_ICONINFORMATION, brn::IDOK);
@@ -644,7 +655,8 @@ void CBrantelView::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Z: nBefehl = brn::ID_RUECKGAENGIG; break;
     default: break;
     }
-    if (nBefehl == 0) return QWidget::keyPressEvent(e);
+    // A key does what its menu entry does: nothing while the menu greys it.
+    if (nBefehl == 0 || !BefehlAngeboten(nBefehl)) return QWidget::keyPressEvent(e);
     // New, open and save take the same queue and reach the frame through m_weiter.
     PostCommand(nBefehl);
     e->accept();

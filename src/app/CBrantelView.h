@@ -226,6 +226,11 @@ public:
     } m_kommandoDruck;
     // Commands the view does not handle (the window's, the frame's, the application's).
     std::function<void(int)> m_weiter;
+    // The menu state of a command as the menus ask it (the window's, the frame's, the application's
+    // rules included). Empty: the view's own rules alone.
+    std::function<void(int nId, QAction* pAction)> m_updateWeiter;
+    // Whether the menu offers the command now; the view's letter keys obey it as the menus do.
+    bool BefehlAngeboten(int nId);
     // The other views of the document (the result pane) on UpdateAllViews.
     std::function<void(int)> m_andereAnsichten;
 

@@ -115,7 +115,7 @@ CDlgVoreinstellung::CDlgVoreinstellung(QWidget* pParent) : CISCDialog(IDD, pPare
     QGroupBox* gas = gruppe("Gaskonstante");
     m_pGaskonstante = Kasten("interpolieren zwischen trocknen und feuchten Bereich der Abgasanlage", gas);
     gas->layout()->addWidget(m_pGaskonstante);
-    QGroupBox* wdw = gruppe("Wärmedurchlaßwiderstand");
+    QGroupBox* wdw = gruppe("Wärmedurchlasswiderstand");
     m_pSchichten = Kasten("über Schichtenaufbau ermitteln (nur bei Abgasanlagen im Schacht o. Hinterlüftung)", wdw);
     wdw->layout()->addWidget(m_pSchichten);
 

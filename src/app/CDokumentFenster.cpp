@@ -48,6 +48,14 @@ CDokumentFenster::CDokumentFenster(CBrantelApp& app, std::unique_ptr<CBrantelDoc
         else
             m_app.OnCommand(nId);
     };
+    // The menus' state of a command: this window's rules, then the frame's and the application's.
+    m_pView->m_updateWeiter = [this](int nId, QAction* pAction) {
+        if (OnUpdateCommand(nId, pAction)) return;
+        if (m_app.m_pMainFrame)
+            m_app.m_pMainFrame->UpdateCommand(nId, pAction);
+        else if (!m_app.OnUpdateCommand(nId, pAction))
+            pAction->setEnabled(false);
+    };
     m_pView->m_kommandoDruck.bAktiv = m_app.m_modus.m_bModusDruck;
     m_pView->m_kommandoDruck.strDatei = m_app.m_modus.m_strDatei;
     m_pView->m_kommandoDruck.strFormat = m_app.m_modus.m_strFormat;

@@ -1,6 +1,7 @@
 #include "app/CRecentFileList.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/ProgramState.h"
 
@@ -32,8 +33,13 @@ void CRecentFileList::WriteList() const
 void CRecentFileList::Add(const std::string& pfad)
 {
     if (pfad.empty()) return;
-    std::erase(m_dateien, pfad);
-    m_dateien.insert(m_dateien.begin(), pfad);
+    // The list outlives the working folder it was started from: a name relative to that folder
+    // could not be opened from the next one.
+    std::error_code ec;
+    std::filesystem::path absolut = std::filesystem::absolute(pfad, ec);
+    const std::string eintrag = ec ? pfad : absolut.lexically_normal().string();
+    std::erase(m_dateien, eintrag);
+    m_dateien.insert(m_dateien.begin(), eintrag);
     if (m_dateien.size() > static_cast<std::size_t>(m_nSize)) m_dateien.resize(static_cast<std::size_t>(m_nSize));
 }
 

@@ -10,7 +10,8 @@ public:
 
     void ReadList();
     void WriteList() const;
-    // Puts the file at the top; an entry of the same file moves up instead of doubling.
+    // Puts the file at the top, by its absolute path; an entry of the same file moves up instead of
+    // doubling.
     void Add(const std::string& pfad);
     void Remove(int nIndex);
 

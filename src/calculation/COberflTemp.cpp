@@ -224,7 +224,11 @@ void COberflTemp::AddAusgabeZeilen(int& nZaehler, CAusgabeZeilen& zeilen) const
             z->Bezeichnung = m_csText1 + " (1)";
         else
             z->Bezeichnung = SchichtName(s.m_cwstrName.m_cs) + (i <= 2 ? " (2)" : " (3)");
-        z->Wert2 = s.m_cwdWdw.GetKurzText();
+        // The values the calculation used, whatever their input state: a conductivity that the
+        // material's table gives at the layer's temperature counts as not entered, and its text
+        // would follow the program-wide result flag instead of this check.
+        if (s.m_bWlzGegeben && s.m_cwdLambda.m_dW > 0.0) z->Wert1 = KurzText(s.m_cwdLambda.m_dW);
+        z->Wert2 = KurzText(s.m_cwdWdw.m_dW);
         z->Wert3 = s.m_cwdDicke.GetKurzText();
     }
 

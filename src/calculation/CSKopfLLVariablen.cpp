@@ -4,6 +4,7 @@
 
 #include "calculation/CErgebnis.h"
 #include "elements/fittings/CSKopf.h"
+#include "kernel/CRechnen.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
@@ -49,13 +50,24 @@ std::vector<LLVariable> GetLLVariablen(CSKopf& kopf, bool bUeberdruck, char cTre
         if (i >= 0 && static_cast<std::size_t>(i) < ergebnisse.size()) pTeil = ergebnisse[static_cast<std::size_t>(i)].get();
     }
 
+    // The pressure condition of a load with a secondary-air device is proven with the device shut:
+    // in its own state the device admits air until the draught equals the need, so that state's
+    // pressures are equal by construction. The calculation only goes on to that state when the
+    // pressure condition holds without it.
+    const auto ohneNebenluft = [&](const CErgebnis& e) -> const CErgebnis& {
+        if (!(e.LastfallCode & BF_NEBENLUFT)) return e;
+        const int i = kopf.FindErgebnis(e.LastfallCode & ~BF_NEBENLUFT);
+        return i >= 0 ? *ergebnisse[static_cast<std::size_t>(i)] : e;
+    };
+
     const double vz = bUeberdruck ? -1.0 : 1.0;
     const auto zahl = [&](const char* name, double x, double n) {
         liste.push_back({name, LLWertText(fnRunden(x, n), cTrenner)});
     };
     const auto werte = [&](const CErgebnis& e, bool bTeil) {
-        zahl(bTeil ? "Pz_tl" : "Pz", vz * e.Pz, kDruckStellen);
-        zahl(bTeil ? "Pze_tl" : "Pze", vz * e.Pze, kDruckStellen);
+        const CErgebnis& druck = ohneNebenluft(e);
+        zahl(bTeil ? "Pz_tl" : "Pz", vz * druck.Pz, kDruckStellen);
+        zahl(bTeil ? "Pze_tl" : "Pze", vz * druck.Pze, kDruckStellen);
         zahl(bTeil ? "Tiob_tl" : "Tiob", e.Tiob, kTempStellen);
         zahl(bTeil ? "Tob_tl" : "Tob", e.Tob, kTempStellen);
         zahl(bTeil ? "Tg_tl" : "Tg", e.Tg, kTempStellen);

@@ -54,7 +54,16 @@ std::string Abschnitt(int n) { return brn::FormatString(IDS_ABSCHNITT, n); }
 
 CRohr* AlsRohr(CISCBase* p) { return dynamic_cast<CRohr*>(p); }
 
+constexpr double kWandDuenn_m = 0.05;          // thinner than any masonry wall
+constexpr double kWandGedaemmt_m2KW = 0.1;      // a pipe's wall that resists heat this much is insulated
+
 }  // namespace
+
+NavWandbild NavWandbildVon(const CRohr& rohr)
+{
+    if (!(rohr.m_cwdWangendicke.m_dW < kWandDuenn_m)) return NavWandbild::Mauerwerk;
+    return rohr.m_cwdWdw.m_dW >= kWandGedaemmt_m2KW ? NavWandbild::RohrGedaemmt : NavWandbild::Rohr;
+}
 
 // ---- Heat generator ----
 
@@ -395,35 +404,59 @@ void CNavSchorn::DrawAbschnitt(CNavZeichnung& z, int nNummer, int rh)
     }
 
     // A band between x1 and x2 over the section's height, slanted like the section.
-    auto band = [&](int x1, int x2, int yu, int yo, std::uint32_t farbe) {
+    auto band = [&](int x1, int x2, int yu, int yo, std::uint32_t farbe, NavPinsel muster) {
         const int vu = bVersatz ? v * (yu - yUnten) / std::max(1, yOben - yUnten) : 0;
         const int vo = bVersatz ? v * (yo - yUnten) / std::max(1, yOben - yUnten) : 0;
-        Band(z, {{x1 + vu, yu}, {x2 + vu, yu}, {x2 + vo, yo}, {x1 + vo, yo}}, farbe, schraffur);
+        Band(z, {{x1 + vu, yu}, {x2 + vu, yu}, {x2 + vo, yo}, {x1 + vo, yo}}, farbe, muster);
     };
 
     if (bDaemmung) {
-        band(x - 8, x, yZug, yOben, daemmFarbe);
-        band(x, x + 58, yZug, yOben, daemmFarbe);
+        band(x - 8, x, yZug, yOben, daemmFarbe, schraffur);
+        band(x, x + 58, yZug, yOben, daemmFarbe, schraffur);
     }
 
     // The walls; the foot's left wall stops below the inlet and goes on above it.
-    auto wand = [&](int x1, int x2, bool bLinks) {
+    auto wand = [&](int x1, int x2, bool bLinks, std::uint32_t farbe, NavPinsel muster) {
         if (bFuss && bLinks) {
-            band(x1, x2, yUnten, std::max(yUnten, yEinUnten), wandFarbe);
-            if (yEinOben < yOben) band(x1, x2, std::max(yUnten, yEinOben), yOben, wandFarbe);
+            band(x1, x2, yUnten, std::max(yUnten, yEinUnten), farbe, muster);
+            if (yEinOben < yOben) band(x1, x2, std::max(yUnten, yEinOben), yOben, farbe, muster);
         } else {
-            band(x1, x2, yUnten, yOben, wandFarbe);
+            band(x1, x2, yUnten, yOben, farbe, muster);
         }
     };
     const bool bMehrwandig = nArt != 0;
+    // A single wall as the section has it: masonry, or a pipe's skin with its insulation.
+    const NavWandbild wandbild = pRohr && !bMehrwandig ? NavWandbildVon(*pRohr) : NavWandbild::Mauerwerk;
+    // A pipe's skin is too thin for a hatch: solid, silver in colour and black on mono paper. The
+    // insulation between two skins has the cross hatch that tells it from masonry.
+    const std::uint32_t hautFarbe = bFarbig ? kSilber : kSchwarz;
+    const NavPinsel haut = Voll(hautFarbe);
+    const NavPinsel daemmung = Schraffur(NavPinsel::Kreuzschraffur, kSchwarz);
+    const int nFussBreite = wandbild == NavWandbild::Mauerwerk ? 31 : wandbild == NavWandbild::Rohr ? 4 : 16;
     if (!bMehrwandig) {
         if (!CAufBauE::IsAnordnung(code, 0x200)) {
-            wand(x - 31, x, true);
-            wand(x + 50, x + 81, false);
+            switch (wandbild) {
+            case NavWandbild::Mauerwerk:
+                wand(x - 31, x, true, wandFarbe, schraffur);
+                wand(x + 50, x + 81, false, wandFarbe, schraffur);
+                break;
+            case NavWandbild::Rohr:
+                wand(x - 4, x, true, hautFarbe, haut);
+                wand(x + 50, x + 54, false, hautFarbe, haut);
+                break;
+            case NavWandbild::RohrGedaemmt:
+                wand(x - 16, x - 13, true, hautFarbe, haut);
+                wand(x - 13, x - 3, true, daemmFarbe, daemmung);
+                wand(x - 3, x, true, hautFarbe, haut);
+                wand(x + 50, x + 53, false, hautFarbe, haut);
+                wand(x + 53, x + 63, false, daemmFarbe, daemmung);
+                wand(x + 63, x + 66, false, hautFarbe, haut);
+                break;
+            }
         }
     } else {
-        wand(x - 31, x - 16, true);
-        wand(x + 66, x + 81, false);
+        wand(x - 31, x - 16, true, wandFarbe, schraffur);
+        wand(x + 66, x + 81, false, wandFarbe, schraffur);
         // The gap between the walls and the inner pipe.
         const std::uint32_t spalt = bFarbig && CAufBauE::IsAnordnung(code, 0x30) ? kBlau : kWeiss;
         const int w = bDaemmung ? 8 : 0;
@@ -433,10 +466,12 @@ void CNavSchorn::DrawAbschnitt(CNavZeichnung& z, int nNummer, int rh)
         z.Polygon({{x + 50 + w, yZug}, {x + 66, yZug}, {x + 66 + vo, yOben}, {x + 50 + w + vo, yOben}});
     }
     if (bFuss) {
+        // The foot as wide as the walls it carries.
+        const int b = bMehrwandig ? 31 : nFussBreite;
         z.m_pinsel = Voll(wandFarbe);
-        z.Rechteck(x - 31, 15, x + 81, 40);
+        z.Rechteck(x - b, 15, x + 50 + b, 40);
         z.m_pinsel = schraffur;
-        z.Rechteck(x - 31, 15, x + 81, 40);
+        z.Rechteck(x - b, 15, x + 50 + b, 40);
     }
 
     // The flue's outline last; the foot has its inlet notch on the left.

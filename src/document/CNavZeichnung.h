@@ -91,6 +91,15 @@ struct NavZeile {
     std::string name, wert, einheit;
 };
 
+class CRohr;
+
+// How the picture draws the wall of a single-walled chimney section: a masonry wall, or the thin
+// wall of a flue pipe, with insulation between its two skins when the wall resists the heat. A wall
+// thinner than any masonry (5 cm) is a pipe's; a pipe with a thermal resistance of 0.1 m² K/W or
+// more is insulated (a stainless steel double-walled system has some 0.4, a bare pipe next to 0).
+enum class NavWandbild { Mauerwerk, Rohr, RohrGedaemmt };
+NavWandbild NavWandbildVon(const CRohr& rohr);
+
 // What the picture reads of the document beside the tree.
 struct NavAnlage {
     int nHosenstueck = 0;      // 0 none, 1 in the connecting pieces, 2 in the chimney

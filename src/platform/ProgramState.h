@@ -64,6 +64,22 @@ CHeadlessMessages& HeadlessMessages();
 CHeadlessProgress& HeadlessProgress();
 CHeadlessView& HeadlessView();
 
+// Sets the program-wide result flag for a scope (a report reads a document that need not be the
+// active one) and gives the flag back on every way out of the scope, an exception included.
+class ErgebnisGueltigFuer {
+public:
+    explicit ErgebnisGueltigFuer(bool bGueltig) : m_bAlt(ProgramState().m_ergebnisGueltig)
+    {
+        ProgramState().m_ergebnisGueltig = bGueltig;
+    }
+    ~ErgebnisGueltigFuer() { ProgramState().m_ergebnisGueltig = m_bAlt; }
+    ErgebnisGueltigFuer(const ErgebnisGueltigFuer&) = delete;
+    ErgebnisGueltigFuer& operator=(const ErgebnisGueltigFuer&) = delete;
+
+private:
+    bool m_bAlt;
+};
+
 // Shorthands.
 inline CProfile& AppIni() { return ProgramState().m_ini; }
 inline IMessageSink& Messages() { return *ProgramState().m_messages; }

@@ -85,8 +85,6 @@ QImage& GasLogo()
     return bild;
 }
 
-std::string Strich(const std::string& s) { return s.empty() ? "-" : s; }
-
 std::string EinheitName(const CWerte& w) { return w.GetEinheitText(); }
 
 void Bool(int job, const std::string& name, bool b) { LlDefineVariableExt(job, name, b ? "1" : "0", LL_BOOLEAN); }
@@ -143,6 +141,15 @@ int CBrnPrint::OpenJob(fs::path& form, CBrantelDoc& doc)
     const int job = LlJobOpen(AppIni().GetInt("LuL", "Sprache", 0));
     if (job == LL_ERR_BAD_JOB || job == LL_ERR_NO_LANG) return job;
     g_nJob = job;
+    // A job whose variables could not all be defined is closed again: the module must not keep it.
+    struct Offen {
+        int job;
+        bool bFertig = false;
+        ~Offen()
+        {
+            if (!bFertig) SchliesseJob(job);
+        }
+    } offen{job};
 
     LlSetOption(job, 32, 1);
     LlSetNotificationCallback(job, &CBrnPrint::NotifyCallback);
@@ -155,21 +162,13 @@ int CBrnPrint::OpenJob(fs::path& form, CBrantelDoc& doc)
 
     const bool bHrstSchorn = AppIni().GetInt("LuL", "PrintHrstSchorn", 1) != 0;
     const bool bHrstVerb = AppIni().GetInt("LuL", "PrintHrstVerb", 1) != 0;
-    if (const CRohr* s = ErsterSchorn(doc, false)) {
-        LlDefineVariable(job, "S_Herst_1", Strich(bHrstSchorn ? s->GetHerstellerName() : std::string()));
-        LlDefineVariable(job, "S_Typ_1", Strich(s->m_cwstrBauart.m_cs));
-    } else {
-        LlDefineVariable(job, "S_Herst_1", "-");
-        LlDefineVariable(job, "S_Typ_1", "-");
-    }
-    if (!doc.VerbListe.empty()) {
-        const CRohr& v = *doc.VerbListe.front();
-        LlDefineVariable(job, "V_Herst_1", Strich(bHrstVerb ? v.GetHerstellerName() : std::string()));
-        LlDefineVariable(job, "V_Typ_1", Strich(v.m_cwstrBauart.m_cs));
-    } else {
-        LlDefineVariable(job, "V_Herst_1", "-");
-        LlDefineVariable(job, "V_Typ_1", "-");
-    }
+    // A maker or type that is not known prints nothing: the forms leave out what is empty.
+    const CRohr* s = ErsterSchorn(doc, false);
+    LlDefineVariable(job, "S_Herst_1", s && bHrstSchorn ? s->GetHerstellerName() : std::string());
+    LlDefineVariable(job, "S_Typ_1", s ? s->m_cwstrBauart.m_cs : std::string());
+    const CRohr* v = doc.VerbListe.empty() ? nullptr : doc.VerbListe.front().get();
+    LlDefineVariable(job, "V_Herst_1", v && bHrstVerb ? v->GetHerstellerName() : std::string());
+    LlDefineVariable(job, "V_Typ_1", v ? v->m_cwstrBauart.m_cs : std::string());
     for (const char* n : {"RaumLuft", "RaumLuftSeite1", "Sauger"}) Bool(job, n, false);
     // The function-check page says so when there is no result to prove anything with.
     Bool(job, "ErgebnisGueltig", doc.ErgebnisGueltig != 0);
@@ -194,6 +193,7 @@ int CBrnPrint::OpenJob(fs::path& form, CBrantelDoc& doc)
     LlDefineVariableExt(job, "FormArt", std::to_string(nFormular), LL_NUMERIC);
     LlDefineVariable(job, "FktNW", "0");
     Bool(job, "Bemerk", true);
+    offen.bFertig = true;
     return job;
 }
 
@@ -214,6 +214,9 @@ bool CBrnPrint::FormDruckerZuruecksetzen(int nModus, const std::string& strForma
 bool CBrnPrint::Print(int nModus, CBrantelDoc& doc, std::string strFormat, std::string strDatei, std::string strOrdner)
 {
     WarteCursor cursor;
+    // Values that are results show as the printed document's result says, not as the active
+    // window or the last input left the program-wide flag.
+    const ErgebnisGueltigFuer gueltig(doc.ErgebnisGueltig != 0);
     const int nDesigner = AppIni().GetInt("LuL", "Designer", 0);
     const int nDetail = AppIni().GetInt("LuL", "Detail", 0);
     const int nFormular = FormularArt();
@@ -320,7 +323,9 @@ bool CBrnPrint::Print(int nModus, CBrantelDoc& doc, std::string strFormat, std::
         if (LlPrintFieldsEnd(job) == LL_WRN_REPEAT_DATA) LlPrintFieldsEnd(job);
     }
 
-    if (!bMF && doc.AufRaum.Art.m_sW == CAufRaum::ART_LUEFTUNGSVERBUND) PrintRaumLuft(doc, job);
+    // The room-air pages belong to a connection the user entered (kept by the file), in either kind
+    // of system; the installation room's kind does not make one.
+    if (doc.LuftVerbund.m_nStatus != 0) PrintRaumLuft(doc, job);
     if (doc.GetWert(DwSaugerAktiv).Int() != 0) {
         Bool(job, "RaumLuft", false);
         PrintSauger(doc, job);
@@ -442,7 +447,8 @@ std::string CBrnPrint::GetQuerschnittText(const CRohr& r)
 
 std::string CBrnPrint::QuerVerbText(const CBrantelDoc& doc)
 {
-    if (doc.VerbListe.empty()) return "-";
+    // Without a connecting piece there is nothing to print: its line goes.
+    if (doc.VerbListe.empty()) return {};
     const bool bHoseVerb = doc.Aufbau.Hosenstueck.m_sW == 1;
     std::string text;
     for (std::size_t i = 0; i < doc.VerbListe.size(); ++i) {
@@ -603,11 +609,11 @@ void CBrnPrint::DefineVariablen(int job, CBrantelDoc& doc)
     Bool(job, "Aufsatz", a.Aufsatz.m_sW != 0);
     std::string aHerst, aBauart, aQuer;
     if (const CRohr* s = ErsterSchorn(doc, true)) {
-        aHerst = Strich(s->GetHerstellerName());
-        aBauart = Strich(s->m_cwstrBauart.m_cs);
+        aHerst = s->GetHerstellerName();
+        aBauart = s->m_cwstrBauart.m_cs;
         aQuer = GetQuerschnittText(*s);
     }
-    if (AppIni().GetInt("LuL", "PrintHrstSchorn", 1) == 0) aHerst = "-";
+    if (AppIni().GetInt("LuL", "PrintHrstSchorn", 1) == 0) aHerst.clear();
     LlDefineVariable(job, "AufSatzHerst", aHerst);
     LlDefineVariable(job, "AufSatzBauart", aBauart);
     LlDefineVariable(job, "AufSatzQuerS", aQuer);
@@ -623,11 +629,12 @@ void CBrnPrint::DefineFunktionsVariablen(CBrantelDoc& doc, int job)
 {
     if (!doc.ErgebnisGueltig) return;
     // The head's verdict is the document's: the program-wide copy of the valid flag follows the
-    // active window and input, and the report prints only a document whose result is valid.
-    bool& bGueltig = ProgramState().m_ergebnisGueltig;
-    const bool bAlt = std::exchange(bGueltig, true);
-    const int nOK = doc.SKopf.IsNachweisErfuellt();
-    bGueltig = bAlt;
+    // active window and input; here it is the printed document's for as long as the verdict is read.
+    int nOK = 0;
+    {
+        const ErgebnisGueltigFuer gueltig(true);
+        nOK = doc.SKopf.IsNachweisErfuellt();
+    }
     LlDefineVariableExt(job, "FunktionOK", std::to_string(nOK), LL_BOOLEAN);
     const std::string& trenner = ProgramState().m_decimal;
     const char cTrenner = trenner.empty() ? ',' : trenner[0];
@@ -685,9 +692,9 @@ void CBrnPrint::DefineWaermeVariablen(CBrantelDoc& doc, int job)
     if (doc.WaermeListe.empty()) return;
     const CWaerme& w = *doc.WaermeListe.front();
     Bool(job, "Teillast_1", w.Teillast.m_sW != 0);
-    LlDefineVariable(job, "Hersteller_1", Strich(w.Hersteller.m_cs));
-    LlDefineVariable(job, "Typ_1", Strich(w.Typ.m_cs));
-    LlDefineVariable(job, "Baujahr_1", Strich(w.Baujahr.m_cs));
+    LlDefineVariable(job, "Hersteller_1", w.Hersteller.m_cs);
+    LlDefineVariable(job, "Typ_1", w.Typ.m_cs);
+    LlDefineVariable(job, "Baujahr_1", w.Baujahr.m_cs);
     LlDefineVariable(job, "Brennstoff_1", w.GetBezeichnung());
     LlDefineVariable(job, "FeuerOeff", w.FeuBr.GetKurzText() + " x " + w.FeuH.GetKurzText());
     LlDefineVariable(job, "Feu_EinH_1", EinheitName(w.FeuH));

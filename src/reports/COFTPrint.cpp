@@ -42,7 +42,14 @@ constexpr int IDS_UNEINGESCHRAENKT = 1047;
 int g_nJob = -1;
 const COberflTemp* g_pPruefung = nullptr;
 
-std::string Strich(const std::string& s) { return s.empty() ? "-" : s; }
+// The texts that are there, one blank between them; nothing when none is.
+std::string Verbunden(std::initializer_list<std::string> teile)
+{
+    std::string text;
+    for (const std::string& t : teile)
+        if (!t.empty()) text += (text.empty() ? "" : " ") + t;
+    return text;
+}
 
 void Bool(int job, const std::string& name, bool b) { LlDefineVariableExt(job, name, b ? "1" : "0", LL_BOOLEAN); }
 
@@ -97,21 +104,13 @@ int COFTPrint::OpenJob(fs::path& form, CBrantelDoc& doc)
 
     DefineVariablen(job, doc);
     // Manufacturer, construction type and certificate of the first chimney section and connecting piece.
-    if (const CRohr* s = ErsterSchorn(doc, false)) {
-        LlDefineVariable(job, "S_Herst_1", Strich(s->GetHerstellerName()));
-        LlDefineVariable(job, "S_Typ_1", Strich(s->m_cwstrBauart.m_cs) + " " + s->GetZertifikatText());
-    } else {
-        LlDefineVariable(job, "S_Herst_1", "-");
-        LlDefineVariable(job, "S_Typ_1", "- ");
-    }
-    if (!doc.VerbListe.empty()) {
-        const CRohr& v = *doc.VerbListe.front();
-        LlDefineVariable(job, "V_Herst_1", Strich(v.GetHerstellerName()));
-        LlDefineVariable(job, "V_Typ_1", Strich(v.m_cwstrBauart.m_cs) + " " + v.GetZertifikatText());
-    } else {
-        LlDefineVariable(job, "V_Herst_1", "-");
-        LlDefineVariable(job, "V_Typ_1", "-");
-    }
+    // What is not known prints nothing: the form leaves out what is empty.
+    const CRohr* s = ErsterSchorn(doc, false);
+    LlDefineVariable(job, "S_Herst_1", s ? s->GetHerstellerName() : std::string());
+    LlDefineVariable(job, "S_Typ_1", s ? Verbunden({s->m_cwstrBauart.m_cs, s->GetZertifikatText()}) : std::string());
+    const CRohr* v = doc.VerbListe.empty() ? nullptr : doc.VerbListe.front().get();
+    LlDefineVariable(job, "V_Herst_1", v ? v->GetHerstellerName() : std::string());
+    LlDefineVariable(job, "V_Typ_1", v ? Verbunden({v->m_cwstrBauart.m_cs, v->GetZertifikatText()}) : std::string());
     for (const char* n : {"RaumLuft", "OberflaechenT", "RaumLuftSeite1", "Sauger"}) Bool(job, n, false);
     LlDefineVariableExtHandle(job, "BmpOFT", QVariant::fromValue(m_bild), LL_DRAWING_HBITMAP);
 
@@ -159,8 +158,8 @@ void COFTPrint::DefineVariablen(int job, CBrantelDoc& doc)
     Bool(job, "Aufsatz", a.Aufsatz.m_sW != 0);
     std::string aHerst, aBauart, aQuer;
     if (const CRohr* s = ErsterSchorn(doc, true)) {
-        aHerst = Strich(s->GetHerstellerName());
-        aBauart = Strich(s->m_cwstrBauart.m_cs);
+        aHerst = s->GetHerstellerName();
+        aBauart = s->m_cwstrBauart.m_cs;
         aQuer = CBrnPrint::GetQuerschnittText(*s);
     }
     LlDefineVariable(job, "AufSatzHerst", aHerst);
@@ -185,6 +184,9 @@ bool COFTPrint::Print(int nModus, CBrantelDoc& doc, const COberflTemp& oft, std:
                       std::string strDatei, std::string strOrdner)
 {
     WarteCursor cursor;
+    // The project's values show as the printed document's result says, not as the last input on
+    // the check's page left the program-wide flag.
+    const ErgebnisGueltigFuer gueltig(doc.ErgebnisGueltig != 0);
     const int nDesigner = AppIni().GetInt("LuL", "Designer", 0);
     const bool bVorschau = nModus == MODUS_VORSCHAU;
     const bool bExport = nModus == MODUS_EXPORT && !strFormat.empty();

@@ -730,3 +730,80 @@ TEST_F(ProgrammBefehle, WithoutAProjectOnlyTheProgramsOwnCommandsAreOffered)
         Pruefe(*Suche(nId), l);
     }
 }
+
+// The view's letter keys obey the menu: while the menu greys an entry its key does nothing, while it
+// offers it the key posts its command. Print and preview before a calculation, the connecting piece
+// and the secondary-air device where the system has none, the installation room of a room-sealed
+// system, undo and redo with nothing to take back.
+TEST_F(ProgrammBefehle, TheViewsLetterKeysDoNothingWhileTheMenuGreysTheirEntries)
+{
+    const struct {
+        Qt::Key taste;
+        int nId;
+    } tasten[] = {
+        {Qt::Key_P, brn::ID_DRUCKEN_EXPORT}, {Qt::Key_U, brn::ID_SEITENANSICHT}, {Qt::Key_I, brn::ID_VERBINDUNG},
+        {Qt::Key_L, brn::ID_NEBENLUFT},      {Qt::Key_M, brn::ID_AUFSTELLRAUM},  {Qt::Key_Z, brn::ID_RUECKGAENGIG},
+        {Qt::Key_Y, brn::ID_WIEDERHERSTELLEN}, {Qt::Key_G, brn::ID_GRUNDDATEN},
+    };
+    const fs::path ungerechnet = Holzofen([](CBrantelDoc& d) { d.ErgebnisGueltig = 0; }, "Ungerechnet.bn1");
+    std::map<int, int> grau, angeboten;
+    for (const char* datei : {"Ungerechnet.bn1", "Holzofen-Mauerwerk.bn1", "Gas-Nebenluft.bn1",
+                              "Luft-Abgas-konzentrisch.bn1", "Mehrfach-2-Geschosse.bn3"}) {
+        SCOPED_TRACE(datei);
+        SchliesseAlles();
+        CBrantelDoc* pDoc = Oeffne(std::string(datei) == "Ungerechnet.bn1" ? ungerechnet : Kopie(datei));
+        ASSERT_NE(pDoc, nullptr);
+        CBrantelView* v = Ansicht();
+        ASSERT_NE(v, nullptr);
+        QApplication::setActiveWindow(&Rahmen());
+        v->setFocus();
+        Verarbeite();
+        ASSERT_EQ(QApplication::focusWidget(), v);
+        const bool bRaum = !pDoc->Aufbau.IsAnordnung(0x30) && !pDoc->Aufbau.IsAnordnung(0x10000);
+        for (const auto& t : tasten) {
+            SCOPED_TRACE(QKeySequence(t.taste).toString().toStdString());
+            QAction* a = brn::ui::Befehl(t.nId);
+            Rahmen().UpdateCommand(t.nId, a);  // as the menu asks before it opens
+            const bool bAngeboten = a->isEnabled();
+            ++(bAngeboten ? angeboten : grau)[t.taste];
+            v->LeereAusstehende();
+            brn::test::Taste(v, t.taste);
+            const std::vector<int> gepostet(v->AusstehendeBefehle().begin(), v->AusstehendeBefehle().end());
+            v->LeereAusstehende();
+            if (!bAngeboten)
+                EXPECT_TRUE(gepostet.empty()) << "the key acts while the menu greys its entry";
+            else if (t.taste != Qt::Key_M || bRaum)
+                EXPECT_EQ(gepostet, std::vector<int>{t.nId});
+        }
+    }
+    // Each key whose entry the samples grey met it greyed at least once (every sample has a
+    // connecting piece, and the basic data are always offered), and each key met its entry offered
+    // (undo and redo have nothing to take back in a freshly opened project).
+    for (const auto& t : tasten) {
+        const std::string name = QKeySequence(t.taste).toString().toStdString();
+        if (t.taste != Qt::Key_I && t.taste != Qt::Key_G) {
+            EXPECT_GT(grau[t.taste], 0) << name;
+        }
+        if (t.taste != Qt::Key_Y && t.taste != Qt::Key_Z) {
+            EXPECT_GT(angeboten[t.taste], 0) << name;
+        }
+    }
+
+    // "P" on the project without a result, all the way: no print dialog, no message, no file.
+    SchliesseAlles();
+    ASSERT_NE(Oeffne(ungerechnet), nullptr);
+    CBrantelView* v = Ansicht();
+    ASSERT_NE(v, nullptr);
+    QAction* drucken = brn::ui::Befehl(brn::ID_DRUCKEN_EXPORT);
+    Rahmen().UpdateCommand(brn::ID_DRUCKEN_EXPORT, drucken);
+    ASSERT_FALSE(drucken->isEnabled());
+    QApplication::setActiveWindow(&Rahmen());
+    v->setFocus();
+    Verarbeite();
+    m_meldungen.m_entries.clear();
+    Lauf l = Fuehre([v] { brn::test::Taste(v, Qt::Key_P); });
+    EXPECT_TRUE(l.modale.isEmpty()) << l.modale.join(",").toStdString();
+    EXPECT_TRUE(l.fenster.isEmpty()) << l.fenster.join(",").toStdString();
+    EXPECT_TRUE(l.meldungen.empty());
+    EXPECT_TRUE(fs::is_empty(m_aus));
+}

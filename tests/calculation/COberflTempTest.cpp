@@ -342,6 +342,35 @@ TEST_F(OberflTempTest, ListingLeavesOutLayersWithoutThickness)
     });
 }
 
+// A layer given by its conductivity lists the conductivity and the resistance it gave, as the
+// calculation used them: a conductivity from the material's table is not entered, and neither its
+// text nor the resistance's may turn into "*" (or 0) because the program-wide result flag is off,
+// as it is once the user has typed a thickness.
+TEST_F(OberflTempTest, ListingShowsTheConductivityAndResistanceTheCalculationUsed)
+{
+    COberflTemp o;
+    o.m_csText1 = "Edelstahl DW";
+    Schicht(o, 0, "Bauart 1", 0.001, 0.0125);
+    SCHICHT& s = o.m_Wdw.m_aSchicht[1];
+    s.m_cwstrName.m_cs = "Mineralwolle";
+    s.m_cwdDicke.m_dW = 0.05;
+    s.m_bWlzGegeben = 1;
+    s.m_cwdLambda.m_dW = 0.04;
+    s.m_cwdLambda.m_nStatus = WS_NICHT_GESETZT;
+    s.m_cwdWdw.m_dW = 1.25;  // 0.05 m / 0.04 W/(m K)
+    s.m_cwdWdw.m_nStatus = WS_NICHT_GESETZT;
+    brn::ProgramState().m_ergebnisGueltig = false;
+    int n = 0;
+    CAusgabeZeilen zeilen;
+    o.AddAusgabeZeilen(n, zeilen);
+    ASSERT_GT(zeilen.size(), 4u);
+    EXPECT_EQ(zeilen[3]->Wert1, "");  // layer 1 by its resistance: no conductivity
+    EXPECT_EQ(zeilen[4]->Bezeichnung, "Mineralwolle (2)");
+    EXPECT_EQ(zeilen[4]->Wert1, "0,04  ");
+    EXPECT_EQ(zeilen[4]->Wert2, "1,25  ");
+    EXPECT_EQ(zeilen[4]->Wert3, "0,05  ");
+}
+
 TEST_F(OberflTempTest, ListingOfASingleLayerAndRoundedCoefficients)
 {
     COberflTemp o;

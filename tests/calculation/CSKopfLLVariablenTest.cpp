@@ -106,17 +106,27 @@ TEST_F(LLVariablen, FullLoadOnlyFillsThePartLoadValuesFromIt)
     EXPECT_EQ(GetLLVariablen(*m_kopf, false, ','), erwartet);
 }
 
+// The secondary-air layout reports the device's case and the latest part load, but the pressure
+// condition with the device shut: in the device's own state draught and need are equal by
+// construction.
 TEST_F(LLVariablen, SecondaryAirLayoutReportsTheSecondaryAirCaseAndTheLatestPartLoad)
 {
     m_aufbau->Nebenluft.m_sW = 1;
     Voll(1);
-    Voll(9).Pz = 7.0;
+    CErgebnis& nl = Voll(9);
+    nl.Pz = 7.0;
+    nl.Pze = 7.0;
+    nl.Tiob = 50.0;
     Teil(2);
-    Teil(10).Pz = 3.0;
+    CErgebnis& nlTeil = Teil(10);
+    nlTeil.Pz = 3.0;
+    nlTeil.Pze = 3.0;
     const auto v = GetLLVariablen(*m_kopf, false, '.');
     ASSERT_EQ(v.size(), 22u);
-    EXPECT_EQ(v[0], (LLVariable{"Pz", "7"}));
-    EXPECT_EQ(v[10], (LLVariable{"Pz_tl", "3"}));
+    EXPECT_EQ(v[0], (LLVariable{"Pz", "12.35"}));
+    EXPECT_EQ(v[1], (LLVariable{"Pze", "10"}));
+    EXPECT_EQ(v[2], (LLVariable{"Tiob", "50"}));
+    EXPECT_EQ(v[10], (LLVariable{"Pz_tl", "5.5"}));
     EXPECT_EQ(v[11], (LLVariable{"Pze_tl", "4.44"}));
 }
 

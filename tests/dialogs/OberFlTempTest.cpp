@@ -3,8 +3,13 @@
 // untouched, the remarks of a print job, and a layer that reaches the file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
+
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -16,6 +21,7 @@
 #include "dialogs/elements/CDlgOberFlTemp.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
+#include "reports/COFTPrint.h"
 #include "resources/ControlIds.h"
 #include "support/QtTestHilfen.h"
 #include "ui/CISCCtrlTab.h"
@@ -289,6 +295,93 @@ TEST_F(OberFlTemp, EinGeaenderterAufbauFuelltDieListeNeu)
     Waehle(abschnitt, 0);
     ASSERT_NE(d.m_OberflTemp.GetBezugsRohr(), nullptr);
     EXPECT_EQ(abschnitt->itemText(0), QStringLiteral("Schornstein (1)"));
+}
+
+}  // namespace
+
+namespace {
+
+// The numbers of a line of text, in order ("." as decimal point).
+std::vector<double> Zahlen(const std::string& zeile)
+{
+    std::vector<double> z;
+    std::istringstream s(zeile);
+    for (std::string w; s >> w;)
+        if (auto d = brn::ParseDouble(w)) z.push_back(*d);
+    return z;
+}
+
+// The check's report prints what the result used. A layer of mineral wool whose thickness the user
+// typed (which turns the program-wide result flag off, and with it the conductivity from the
+// material's table into a bare "*"), then "&Ermitteln": the report's layer lines carry the
+// conductivity and the resistances the calculation took, and the surface temperature worked from
+// the printed lines by EN 13384-1's layer formula is the printed one.
+TEST_F(OberFlTemp, DerBerichtDruecktDieWerteDerBerechnung)
+{
+    namespace fs = std::filesystem;
+    CBrantelDoc& doc = *m_lauf->m_doc;
+    CDlgOberFlTemp& d = Zeige();
+    Waehle(d.Name(0), static_cast<int>(doc.VerbListe.size()));
+    Waehle(d.Name(1), kErstesMaterial);
+    const std::string material = d.Name(1)->itemText(kErstesMaterial).toStdString();
+    Tippe(d.Edit(CDlgOberFlTemp::IDC_DICKE + 1), "0.05");
+    ASSERT_FALSE(brn::ProgramState().m_ergebnisGueltig);
+    Control<QPushButton>(&d, CDlgOberFlTemp::IDC_ERMITTELN)->click();
+    ASSERT_FALSE(Ergebnis().isEmpty());
+
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const fs::path ordner = tmp.path().toStdString();
+    brn::AppIni().WriteString("LuL", "Formular1_OFT",
+                              (fs::path(BRN_FIXTURES) / ".." / ".." / "data" / "forms" / "brn_OFT.LST").string());
+    const bool bGedruckt = brn::reports::DruckeOberflaeche(brn::reports::COFTPrint::MODUS_EXPORT, &d, doc,
+                                                           d.m_OberflTemp, "", "PDF", "oft.pdf", ordner.string());
+    std::string meldungen;
+    if (auto* m = dynamic_cast<brn::CHeadlessMessages*>(&brn::Messages()))
+        for (const auto& e : m->m_entries) meldungen += e.text + "\n";
+    ASSERT_TRUE(bGedruckt) << meldungen;
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString((ordner / "oft.pdf").string()), "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const std::string text = p.readAllStandardOutput().toStdString();
+
+    // Layer lines: name (n), then conductivity (when the layer has one), resistance and thickness.
+    double r1 = -1, r23 = 0, r45 = 0, te = 0, tu = 0, ai = 0, aa = 0, ts = 0;
+    bool bWolle = false;
+    std::istringstream zeilen(text);
+    for (std::string z; std::getline(zeilen, z);) {
+        // A layer's values follow its mark "(n)"; a name may hold digits of its own.
+        const auto zahl = Zahlen(z.substr(z.find(')') == std::string::npos ? 0 : z.find(')') + 1));
+        const auto ganz = Zahlen(z);
+        const auto letzte = [&] { return ganz.empty() ? 0.0 : ganz.front(); };
+        if (z.find("(1)") != std::string::npos && zahl.size() >= 2) r1 = zahl[zahl.size() - 2];
+        if (z.find(material + " (2)") != std::string::npos) {
+            bWolle = true;
+            ASSERT_EQ(zahl.size(), 3u) << z;  // λ, R, d
+            EXPECT_DOUBLE_EQ(zahl[2], 0.05) << z;
+            EXPECT_GT(zahl[0], 0.0) << z;
+            // R = d / λ within the printed digits.
+            EXPECT_NEAR(zahl[1], zahl[2] / zahl[0], 0.01 * zahl[1] + 0.001) << z;
+            r23 += zahl[1];
+        } else if (z.find(" (2)") != std::string::npos && zahl.size() >= 2) {
+            r23 += zahl[zahl.size() - 2];
+        } else if (z.find(" (3)") != std::string::npos && zahl.size() >= 2) {
+            r45 += zahl[zahl.size() - 2];
+        }
+        if (z.find("Eintritsstemperatur") != std::string::npos) te = letzte();
+        if (z.find("Umgebungslufttemperatur") != std::string::npos) tu = letzte();
+        if (z.find("Wärmeübergangskoeffizient, innen") != std::string::npos) ai = letzte();
+        if (z.find("Wärmeübergangskoeffizient, außen") != std::string::npos) aa = letzte();
+        if (z.find("Oberfächentemperatur (4)") != std::string::npos) ts = letzte();
+    }
+    ASSERT_TRUE(bWolle) << text;
+    ASSERT_GE(r1, 0.0) << text;
+    ASSERT_GT(ai, 0.0);
+    ASSERT_GT(aa, 0.0);
+    const double erwartet = tu + (te - tu) * (r45 + 1.0 / aa) / (1.0 / ai + r1 + r23 + r45 + 1.0 / aa);
+    // The printed inputs are rounded (temperatures to 1 K, coefficients to 0.1): within a kelvin.
+    EXPECT_NEAR(ts, erwartet, 1.0) << text;
+    EXPECT_DOUBLE_EQ(ts, d.m_OberflTemp.m_dTs);
 }
 
 }  // namespace

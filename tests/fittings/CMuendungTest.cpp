@@ -289,6 +289,14 @@ TEST_F(MuendungTest, ListingRowsFollowPositionAndObstacles)
     EXPECT_EQ(zeilen[2]->Einheit, "Pa");
     EXPECT_EQ(zeilen[3]->Wert1, "Inland-Region (>20km von Küste)");
 
+    // Without a design the zeta row still says what its values are.
+    m.csGestaltung.m_cs.clear();
+    zeilen.clear();
+    m.ListEingabe(zeilen, nZeile);
+    ASSERT_EQ(zeilen.size(), 4u);
+    EXPECT_EQ(zeilen[1]->Bezeichnung, "Austritt / Eintritt");
+    EXPECT_EQ(zeilen[1]->Einheit, "Zeta");
+
     Setze(m, kWindFaelle[4]);
     m.cwsHindernisse.m_sW = 1;
     zeilen.clear();

@@ -284,14 +284,17 @@ TEST_F(AufRaumListe, BoilerRoom)
     EXPECT_EQ(m_zeilen[2]->Einheit, "Pa");
 }
 
-TEST_F(AufRaumListe, PositivePressureSystemListsNoBoilerRoom)
+TEST_F(AufRaumListe, PositivePressureSystemListsItsBoilerRoomToo)
 {
+    // Its supply-air pressure is part of the proof as in a system under negative pressure.
     m_aufbau->Ueberdruck.m_sW = 1;
     m_raum.ListEingabe(m_nZaehler, 0, m_zeilen);
-    EXPECT_TRUE(m_zeilen.empty());
-    EXPECT_EQ(m_nZaehler, 2);
+    ASSERT_EQ(Labels(), (std::vector<std::string>{"Aufstellraum", "AUFSTELLRAUM", "notwendiger Förderdruck Zuluft"}));
+    EXPECT_EQ(m_zeilen[1]->Wert1, "Heizraum");
+    EXPECT_EQ(m_nZaehler, 3);
 
-    // A combustion-air line is listed even then, with its own rows.
+    // A combustion-air line with its own rows.
+    m_zeilen.clear();
     m_raum.Art.m_sW = CAufRaum::ART_VERBRENNUNGSLUFTLEITUNG;
     m_raum.ListEingabe(m_nZaehler, 0, m_zeilen);
     ASSERT_GT(m_zeilen.size(), 3u);

@@ -190,10 +190,10 @@ TEST_F(WaermeListenTest, DatenTabelleOfMultipleOccupancyListsKindCurvesAndRoom)
         "03.2.1|1|Abgasstutzen - Form|rund|||||",
         "03.2.1|0|- Durchmesser|0,13  |||||m",
         "03.2.1|1|Kennlinie Abgastemperatur|MIT Beharrung - OHNE Beharrung|||||",
-        "03.2.1|0||y1/°C  |y2    |y0/°C  |y1/°C  |y2    |y0/°C",
-        // y0 MIT sits in the unit column.
-        "03.2.1|0|- außer Betrieb|0     |0     |15     |0     |0     |15     ",
-        "03.2.1|0|- in Betrieb, Volllast|160     |0,8   |0     |160     |0,8   |0     ",
+        // y0, y1, y2 MIT, then y0, y1, y2 OHNE, the last in the unit column that listings print last.
+        "03.2.1|0||y0/°C|y1/°C  |y2    |y0/°C  |y1/°C  |y2    ",
+        "03.2.1|0|- außer Betrieb|15     |0     |0     |15     |0     |0     ",
+        "03.2.1|0|- in Betrieb, Volllast|0     |160     |0,8   |0     |160     |0,8   ",
         "03.2.1|0|Kennlinie Förderdruck|b0    |b1    |b2    |b3    |b4    |",
         "03.2.1|0|- außer Betrieb|0     |0     |0     |0     |0     |Pa",
         "03.2.1|0|- in Betrieb, Volllast|0     |0     |10     |0     |0     |Pa",

@@ -528,7 +528,7 @@ TEST_F(WdwTest, CheckWerteLooksAtActiveLayersOnly)
     EXPECT_NE(w.CheckWerte(&text, &ids), 0);
     EXPECT_EQ(ids, (std::vector<int>{1088, 1095}));
     EXPECT_NE(text.find("Wangendicke"), std::string::npos);
-    EXPECT_NE(text.find("Wärmedurchlaßwiderstand"), std::string::npos);
+    EXPECT_NE(text.find("Wärmedurchlasswiderstand"), std::string::npos);
     EXPECT_EQ(w.m_nStatus, CISCBase::STATUS_FEHLERHAFT);
     w.m_aSchicht[0].m_cwdDicke.m_dW = 0.1;
     w.m_aSchicht[2].m_cwdWdw.m_dW = 0.5;

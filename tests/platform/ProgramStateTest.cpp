@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/ProgramState.h"
 
 namespace {
@@ -18,6 +20,35 @@ TEST(ProgramState, ResetGivesStartValuesAndEmptyHeadlessSinks)
     EXPECT_EQ(&brn::Messages(), &brn::HeadlessMessages());
     EXPECT_EQ(brn::ProgramState().m_progress, &brn::HeadlessProgress());
     EXPECT_EQ(brn::ProgramState().m_view, &brn::HeadlessView());
+}
+
+// The result flag set for a scope comes back on every way out: the end of the scope, an exception
+// thrown through it, and nested scopes in their order.
+TEST(ProgramState, ResultFlagOfAScopeComesBackAlsoThroughAnException)
+{
+    for (const bool bVorher : {false, true}) {
+        SCOPED_TRACE(bVorher);
+        brn::ResetProgramState();
+        brn::ProgramState().m_ergebnisGueltig = bVorher;
+        {
+            const brn::ErgebnisGueltigFuer aussen(!bVorher);
+            EXPECT_EQ(brn::ProgramState().m_ergebnisGueltig, !bVorher);
+            {
+                const brn::ErgebnisGueltigFuer innen(bVorher);
+                EXPECT_EQ(brn::ProgramState().m_ergebnisGueltig, bVorher);
+            }
+            EXPECT_EQ(brn::ProgramState().m_ergebnisGueltig, !bVorher);
+        }
+        EXPECT_EQ(brn::ProgramState().m_ergebnisGueltig, bVorher);
+        EXPECT_THROW(
+            {
+                const brn::ErgebnisGueltigFuer gueltig(!bVorher);
+                throw std::runtime_error("the verdict could not be read");
+            },
+            std::runtime_error);
+        EXPECT_EQ(brn::ProgramState().m_ergebnisGueltig, bVorher);
+    }
+    brn::ResetProgramState();
 }
 
 struct AnswerCase { int buttons; int defaultAnswer; int answer; };

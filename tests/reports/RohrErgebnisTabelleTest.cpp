@@ -62,7 +62,7 @@ TEST_F(Spur, MainRowsTakeThePressureRecordOrWithoutFlowTheTemperatureRecord)
                                      "05.1.1 0 Rohrreibunsgzahl, rauh: 210.0000 | 1110.0000",
                                      "05.1.1 0 Rohrreibunsgzahl, glatt: 209.0000 | 1109.0000",
                                      "05.1.1 0 aüßerer Wärmeübergangskoeffizient: 7.5000 | 7.5000 [W/(m²K)]",
-                                     "05.1.1 0 Wärmedurchlaßwiderstand: 0.1400 | 0.1400 [m²K/W]",
+                                     "05.1.1 0 Wärmedurchlasswiderstand: 0.1400 | 0.1400 [m²K/W]",
                                      "05.1.1 0 Wärmedurchgangskoeffizient: 213.0000 | 1113.0000 [W/(m²K)]",
                                      "05.1.1 0 Abkühlzahl: 214.0000 | 1114.0000",
                                      "05.1.1 0 mittlere Dichte: 202.0000 | 1102.0000 [kg/m³]",

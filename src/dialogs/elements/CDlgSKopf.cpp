@@ -54,7 +54,7 @@ CDlgSKopf::CDlgSKopf(CSKopf& kopie, QWidget* pParent)
         m_pArt->addButton(b, n++);
         links->addWidget(b);
     }
-    auto* schichten = new QCheckBox(t("Wärmedurchlaßwiderstand über &Schichtenaufbau ermitteln"), this);
+    auto* schichten = new QCheckBox(t("Wärmedurchlasswiderstand über &Schichtenaufbau ermitteln"), this);
     SetControlId(schichten, IDC_SCHICHTEN);
     links->addWidget(schichten);
 
@@ -69,7 +69,7 @@ CDlgSKopf::CDlgSKopf(CSKopf& kopie, QWidget* pParent)
         if (nId) SetControlId(l, nId);
         return l;
     };
-    g->addWidget(label(0, t("W&ärmedurchlaßwiderstand")), 0, 0);
+    g->addWidget(label(0, t("W&ärmedurchlasswiderstand")), 0, 0);
     g->addWidget(edit(IDC_WDW), 0, 1);
     g->addWidget(label(0, t("&Dicke Dämmschicht")), 1, 0);
     g->addWidget(edit(IDC_DICKE), 1, 1);

@@ -74,6 +74,8 @@ constexpr int IDS_UMGEBUNG = 10922;
 constexpr int IDS_ABSTAND_HINDERNIS = 10923;
 constexpr int IDS_WINKEL_HORIZONTAL = 10924;
 constexpr int IDS_HOEHENWINKEL = 10925;
+// The label of the zeta row of an outlet without a design: outlet and inlet value, as the page names them.
+constexpr const char* kZetaOhneGestaltung = "Austritt / Eintritt";
 
 constexpr double kPi = 3.141592654;  // the value the angles have always been converted with
 
@@ -288,8 +290,9 @@ void CMuendung::ListEingabe(CAusgabeZeilen& zeilen, int& nZeile) const
     };
 
     zeile(kZeileInfo, brn::LoadString(IDS_MUENDUNG));
-    CAusgabeZeile* z = zeile(CAusgabeZeile::ZEILE_WERTE, csGestaltung.m_cs, cwdZetaAustritt.GetKurzText(),
-                             brn::LoadString(IDS_ZETA));
+    // The design names the row of the two zeta values; an outlet without one still says what they are.
+    const std::string gestaltung = csGestaltung.m_cs.empty() ? kZetaOhneGestaltung : csGestaltung.m_cs;
+    CAusgabeZeile* z = zeile(CAusgabeZeile::ZEILE_WERTE, gestaltung, cwdZetaAustritt.GetKurzText(), brn::LoadString(IDS_ZETA));
     z->Wert2 = cwdZetaEintritt.GetKurzText();
     zeile(CAusgabeZeile::ZEILE_WERTE, brn::LoadString(IDS_WINDDRUCK), cwdWinddruck.GetKurzText(), "Pa");
     zeile(kZeileInfo, brn::LoadString(IDS_REGION_ZEILE), Auswahltext(IDS_REGION, cwsRegion.m_sW));

@@ -227,10 +227,9 @@ bool CAufRaum::TakeMaskenWerte(const CAufRaum& kopie, const CZeta* pZetaSeite, C
 
 void CAufRaum::ListEingabe(int& nZaehler, int, CAusgabeZeilen& zeilen) const
 {
+    // A positive-pressure system lists its room too: its supply-air pressure is part of the proof.
     CDocWertQuelle* pDok = m_pDokument;
-    const CAufBauE* pAufbau = pDok ? pDok->GetWert(DwAufbau).Zeiger<CAufBauE>() : nullptr;
     const bool bLeitung = Art.m_sW == ART_VERBRENNUNGSLUFTLEITUNG;
-    if (pAufbau && pAufbau->Ueberdruck.m_sW != 0 && !bLeitung) return;
 
     const int n = ++nZaehler;
     const bool bRaumluftunabhaengig = pDok && pDok->GetWert(DwRaumluftunabhaengig).Int() != 0;

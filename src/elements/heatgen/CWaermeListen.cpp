@@ -226,17 +226,18 @@ void CWaerme::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
             }
         };
         info(IDS_KENNLINIE_TW, brn::LoadString(IDS_BEHARRUNG));
+        // Listings print the five values and then the unit column: y0, y1, y2 MIT in the first three
+        // columns and y0, y1, y2 OHNE in the last three, each group under its own heading.
         CAusgabeZeile* kopf = zeile(CAusgabeZeile::ZEILE_WERTE, 0);
-        kopf->Einheit = brn::LoadString(IDS_TW_SPALTE_ERSTE);
-        for (int i = 1; i <= 5; ++i) kopf->Wert(i) = brn::LoadString(IDS_TW_SPALTE_ERSTE + i);
+        for (int i = 1; i <= 5; ++i) kopf->Wert(i) = brn::LoadString(IDS_TW_SPALTE_ERSTE + i - 1);
+        kopf->Einheit = brn::LoadString(IDS_TW_SPALTE_ERSTE + 5);
         kurvenZeilen([](CAusgabeZeile& z, const CWRZKennlinieFaktoren& f) {
-            // y0 MIT in the unit column, then y1, y2 MIT and y0, y1, y2 OHNE.
-            z.Einheit = f.m_acwdYMit[0].GetKurzText();
-            z.Wert1 = f.m_acwdYMit[1].GetKurzText();
-            z.Wert2 = f.m_acwdYMit[2].GetKurzText();
-            z.Wert3 = f.m_acwdYOhne[0].GetKurzText();
-            z.Wert4 = f.m_acwdYOhne[1].GetKurzText();
-            z.Wert5 = f.m_acwdYOhne[2].GetKurzText();
+            z.Wert1 = f.m_acwdYMit[0].GetKurzText();
+            z.Wert2 = f.m_acwdYMit[1].GetKurzText();
+            z.Wert3 = f.m_acwdYMit[2].GetKurzText();
+            z.Wert4 = f.m_acwdYOhne[0].GetKurzText();
+            z.Wert5 = f.m_acwdYOhne[1].GetKurzText();
+            z.Einheit = f.m_acwdYOhne[2].GetKurzText();
         });
         CAusgabeZeile* kopfPw = zeile(CAusgabeZeile::ZEILE_WERTE, IDS_KENNLINIE_PW);
         for (int i = 1; i <= 5; ++i) kopfPw->Wert(i) = brn::LoadString(IDS_PW_SPALTE_ERSTE + i - 1);

@@ -12,14 +12,20 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "database/AnwenderDaten.h"
 #include "database/CPlzOrtTab.h"
 #include "platform/Folders.h"
 #include "elements/fittings/CNebWerte.h"
 #include "elements/fittings/CNebenLuft.h"
+#include "elements/heatgen/CAufRaum.h"
 #include "elements/heatgen/CLVRaum.h"
 #include "elements/heatgen/CLuftVerbund.h"
+#include "elements/heatgen/CWRZKennlinie.h"
+#include "elements/heatgen/CWaerme.h"
+#include "kernel/CDocWertQuelle.h"
+#include "platform/ProgramState.h"
 #include "reports/CBrnPrint.h"
 #include "reports/CDlgFormularKonf.h"
 #include "reports/CLlDialoge.h"
@@ -119,6 +125,102 @@ TEST_F(BrnPrintTest, SamplesExportToPdfWithProjectNumberVerdictsAndKeyResults)
         EXPECT_EQ(CBrnPrint::LaufenderJob(), -1);
         fs::remove(ziel / "bericht.pdf");
     }
+}
+
+// What the report prints of the input: a maker or type that is not known prints nothing (no "-"
+// in its place, no "- -", no dash left after a maker), every line of the listing has its label, the
+// thermal resistance is spelt as the program spells it, and a system under positive pressure lists
+// its installation room.
+TEST_F(BrnPrintTest, TheInputPrintsWhatIsThereWithEveryRowLabelled)
+{
+    for (const char* datei : {"Holzofen-Mauerwerk.bn1", "Gas-Nebenluft.bn1", "Gas-Brennwert-Ueberdruck.bn1"}) {
+        SCOPED_TRACE(datei);
+        auto doc = Gerechnet(datei);
+        CBrnPrint druck;
+        ASSERT_TRUE(druck.Print(0, *doc, "PDF", "e.pdf", m_ordner->Path().string()));
+        const std::string text = PdfText(m_ordner->Path() / "e.pdf");
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.find("- -"), std::string::npos) << text;
+        EXPECT_EQ(text.find("--"), std::string::npos) << text;
+        std::istringstream zeilen(text);
+        for (std::string z; std::getline(zeilen, z);) {
+            while (!z.empty() && z.back() == ' ') z.pop_back();
+            EXPECT_FALSE(z.size() >= 2 && z.substr(z.size() - 2) == " -") << "a dash for what is not there: " << z;
+        }
+        // The rows the listing printed (no extra tables in these samples): each line has its label.
+        std::string gruppe;
+        bool bErste = true;
+        for (const auto& z : druck.m_zeilen) {
+            const std::string g = ZeilenGruppe(z->LineNummer);
+            if (bErste || g != gruppe) {  // a heading
+                bErste = false;
+                gruppe = g;
+                continue;
+            }
+            const bool bWerte = !(z->Wert1 + z->Wert2 + z->Wert3 + z->Wert4 + z->Wert5 + z->Einheit).empty();
+            EXPECT_FALSE(bWerte && z->Bezeichnung.find_first_not_of(' ') == std::string::npos)
+                << z->LineNummer << ": " << z->Wert1 << " " << z->Wert2 << " " << z->Einheit;
+        }
+        EXPECT_NE(text.find("Wärmedurchlasswiderstand"), std::string::npos);
+        EXPECT_EQ(text.find("Wärmedurchlaßwiderstand"), std::string::npos);
+        // The installation room's own rows (the word alone is also in the sections' shares).
+        EXPECT_NE(text.find("AUFSTELLRAUM"), std::string::npos) << text;
+        EXPECT_NE(text.find("notwendiger Förderdruck Zuluft"), std::string::npos) << text;
+    }
+}
+
+// A system with a secondary-air device proves its pressure condition with the device shut: the
+// report prints the full-load draught and need of that case, not those of the device's own state,
+// where they are equal by construction. The values are the sample's, worked by hand.
+TEST_F(BrnPrintTest, TheSecondaryAirSystemsPressureLineShowsTheCaseWithTheDeviceShut)
+{
+    const char* kNL = "Gas-Nebenluft.ergebnis.txt";
+    auto doc = Gerechnet("Gas-Nebenluft.bn1");
+    CBrnPrint druck;
+    ASSERT_TRUE(druck.Print(0, *doc, "PDF", "nl.pdf", m_ordner->Path().string()));
+    const std::string text = PdfText(m_ordner->Path() / "nl.pdf");
+    const std::string druckZeile = "Pz = " + Text(Kennwert(kNL, "Lastfall 1", "PZ"), 2) + " Pa \xE2\x89\xA5 Pze = " +
+                                   Text(Kennwert(kNL, "Lastfall 1", "PZe"), 2) + " Pa";
+    EXPECT_NE(text.find(druckZeile), std::string::npos) << druckZeile << "\n" << text;
+    // The temperature condition is that of the device's state, as the verdict takes it.
+    const std::string tempZeile = "Tiob = " + Text(Kennwert(kNL, "Lastfall 9", "Tiob"), 1) + " °C \xE2\x89\xA5 Tg = " +
+                                  Text(Kennwert(kNL, "Lastfall 9", "Tg"), 1) + " °C";
+    EXPECT_NE(text.find(tempZeile), std::string::npos) << tempZeile << "\n" << text;
+}
+
+// The multiple-occupancy listing puts each group of the flue-gas temperature curve under its own
+// heading: y0, y1, y2 "MIT Beharrung", then y0, y1, y2 "OHNE Beharrung". Out of operation the curve
+// is the room air (y0 MIT) against the 15 °C of the pressure condition (y0 OHNE).
+TEST_F(BrnPrintTest, TheTemperatureCurvesValuesStandUnderTheirOwnGroup)
+{
+    auto doc = Gerechnet("Mehrfach-2-Geschosse.bn3");
+    const CWRZKennlinieFaktoren& aus = doc->WaermeListe.front()->Kennlinien.GetZeile(CWRZKennlinie::AUSSER_BETRIEB);
+    ASSERT_NE(aus.m_acwdYMit[0].m_dW, aus.m_acwdYOhne[0].m_dW);
+    EXPECT_DOUBLE_EQ(aus.m_acwdYOhne[0].m_dW, 15.0);
+    CBrnPrint druck;
+    ASSERT_TRUE(druck.Print(0, *doc, "PDF", "mf.pdf", m_ordner->Path().string()));
+    const std::string text = PdfText(m_ordner->Path() / "mf.pdf");
+    const auto woerter = [](const std::string& zeile) {
+        std::vector<std::string> w;
+        std::istringstream s(zeile);
+        for (std::string x; s >> x;) w.push_back(x);
+        return w;
+    };
+    std::istringstream zeilen(text);
+    int nGefunden = 0;
+    for (std::string z; std::getline(zeilen, z);) {
+        if (z.find("Kennlinie Abgastemperatur") == std::string::npos) continue;
+        std::string kopf, ausser;
+        std::getline(zeilen, kopf);
+        std::getline(zeilen, ausser);
+        EXPECT_EQ(woerter(kopf), (std::vector<std::string>{"y0/°C", "y1/°C", "y2", "y0/°C", "y1/°C", "y2"})) << kopf;
+        const std::vector<std::string> w = woerter(ausser);
+        ASSERT_EQ(w.size(), 9u) << ausser;  // "-", "außer", "Betrieb" and six values
+        EXPECT_EQ(w[3], Text(aus.m_acwdYMit[0].m_dW, 1)) << ausser;
+        EXPECT_EQ(w[6], Text(aus.m_acwdYOhne[0].m_dW, 1)) << ausser;
+        ++nGefunden;
+    }
+    EXPECT_EQ(nGefunden, static_cast<int>(doc->WaermeListe.size()));
 }
 
 TEST_F(BrnPrintTest, ListingTableOnlyWithFormularOrMultipleOccupancy)
@@ -413,8 +515,9 @@ TEST_F(BrnPrintTest, CrossSectionTextsOfAllShapesAndBreechesVariants)
             EXPECT_EQ(CBrnPrint::QuerSchornText(*doc), h.schorn) << h.nLage << h.nVariante;
         }
     }
+    // Without a connecting piece there is nothing to print, not even a dash.
     doc->VerbListe.clear();
-    EXPECT_EQ(CBrnPrint::QuerVerbText(*doc), "-");
+    EXPECT_EQ(CBrnPrint::QuerVerbText(*doc), "");
 }
 
 }  // namespace
@@ -543,6 +646,84 @@ TEST_F(BrnPrintTest, AFullRoomAirPageGoesOnWithoutTheRoomTree)
     EXPECT_GE(Anzahl("Raumluft"), 2) << "the room-air title on every page";
     EXPECT_EQ(Anzahl("VBLuft"), 1) << "the room tree on the first page only";
     EXPECT_EQ(Anzahl("Raum"), 30) << "kind 4 as its own line in the extra tables";
+}
+
+// The room-air pages follow the connection the user entered, as the project file keeps it, in both
+// kinds of system; a single-occupancy room of the kind "Lüftungsverbund" alone makes none.
+TEST_F(BrnPrintTest, RoomAirPagesFollowTheEnteredConnectionAsLoaded)
+{
+    struct Fall {
+        const char* datei;
+        int nStatus;  // of the connection in the saved file
+        bool bLueftungsverbund;  // the single-occupancy room's kind
+    };
+    const Fall faelle[] = {
+        {"Holzofen-Mauerwerk.bn1", 0, true},  {"Holzofen-Mauerwerk.bn1", 1, false},
+        {"Holzofen-Mauerwerk.bn1", 0, false}, {"Mehrfach-2-Geschosse.bn3", 1, false},
+        {"Mehrfach-2-Geschosse.bn3", 0, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.datei) + " status " + std::to_string(f.nStatus) +
+                     (f.bLueftungsverbund ? " Lüftungsverbund" : ""));
+        auto doc = Gerechnet(f.datei);
+        if (f.bLueftungsverbund) doc->AufRaum.Art.m_sW = CAufRaum::ART_LUEFTUNGSVERBUND;
+        doc->LuftVerbund.m_nStatus = f.nStatus;
+        const fs::path datei = m_ordner->Path() / (std::string("verbund") + fs::path(f.datei).extension().string());
+        ASSERT_TRUE(doc->OnSaveDocument(datei));
+        CBrantelDoc geladen;
+        ASSERT_TRUE(geladen.OnOpenDocument(datei));
+        geladen.SetView(&m_view);
+        geladen.OnBerechnung();
+        ASSERT_EQ(geladen.ErgebnisGueltig, 1);
+        ASSERT_EQ(geladen.LuftVerbund.m_nStatus, f.nStatus);
+        CBrnPrint druck;
+        ASSERT_TRUE(druck.Print(0, geladen, "PDF", "r.pdf", m_ordner->Path().string()));
+        EXPECT_EQ(Anzahl("Raumluft") > 0, f.nStatus != 0);
+        EXPECT_EQ(Anzahl("VBLuft") > 0, f.nStatus != 0);
+        if (f.nStatus != 0) {
+            // The connection's own rows: its occupancy and installation room.
+            const std::string text = PdfText(m_ordner->Path() / "r.pdf");
+            EXPECT_NE(text.find("Verbrennungsluftversorgung"), std::string::npos) << text;
+            EXPECT_NE(text.find("Belegung 1"), std::string::npos) << text;
+        }
+    }
+}
+
+// The report reads the verdict with the printed document's result flag and gives the program-wide
+// flag back as it found it, also when the verdict cannot be read: the exception leaves the report,
+// the flag is what it was and the job is closed, so the next report prints.
+TEST_F(BrnPrintTest, TheProgramsResultFlagComesBackOnEveryWayOutOfTheReport)
+{
+    auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
+    // The document's values, but the head's question for the kind of occupancy fails.
+    struct Unlesbar : CDocWertQuelle {
+        explicit Unlesbar(CBrantelDoc& d) : doc(d) {}
+        CDocWert GetWert(int nId, int nParam2, const CDocWertArg& arg) override
+        {
+            if (nId == DwMehrfachbelegung) throw std::runtime_error("the verdict cannot be read");
+            return doc.GetWert(nId, nParam2, arg);
+        }
+        CBrantelDoc& doc;
+    } unlesbar(*doc);
+    for (const bool bVorher : {false, true}) {
+        SCOPED_TRACE(bVorher);
+        // Before: as the active window or the last input left it.
+        brn::ProgramState().m_ergebnisGueltig = bVorher;
+        CBrnPrint druck;
+        ASSERT_TRUE(druck.Print(0, *doc, "PDF", "g.pdf", m_ordner->Path().string()));
+        EXPECT_EQ(brn::ProgramState().m_ergebnisGueltig, bVorher);
+        // The verdict is the document's whatever the flag was.
+        EXPECT_NE(PdfText(m_ordner->Path() / "g.pdf").find("erfüllt"), std::string::npos);
+
+        doc->SKopf.SetDokument(&unlesbar);
+        CBrnPrint fehlschlag;
+        EXPECT_THROW(fehlschlag.Print(0, *doc, "PDF", "f.pdf", m_ordner->Path().string()), std::runtime_error);
+        doc->SKopf.SetDokument(doc.get());
+        EXPECT_EQ(brn::ProgramState().m_ergebnisGueltig, bVorher);
+        EXPECT_EQ(CBrnPrint::LaufenderJob(), -1);
+    }
+    CBrnPrint danach;
+    EXPECT_TRUE(danach.Print(0, *doc, "PDF", "d.pdf", m_ordner->Path().string()));
 }
 
 TEST_F(BrnPrintTest, NamedPrinterOnlyWhenItExists)

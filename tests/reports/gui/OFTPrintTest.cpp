@@ -150,17 +150,20 @@ TEST_F(OFTPrintTest, VariablesOfTheSections)
         while (!r.empty() && r.back() == ' ') r.pop_back();
         return r;
     };
-    const std::string schorn = gedruckt(s.GetHerstellerName().empty() ? "-" : s.GetHerstellerName());
-    const std::string typ = gedruckt("- " + s.GetZertifikatText());
+    // What is not known prints nothing, no "-" in its place.
+    const auto verbunden = [](const std::string& a, const std::string& b) {
+        return a.empty() ? b : b.empty() ? a : a + " " + b;
+    };
+    const std::string schorn = gedruckt(s.GetHerstellerName());
+    const std::string typ = gedruckt(s.GetZertifikatText());
     std::string verb;
     if (!doc->VerbListe.empty()) {
         const CRohr& v = *doc->VerbListe.front();
-        verb = gedruckt(v.GetHerstellerName().empty() ? "-" : v.GetHerstellerName()) + "|" +
-               gedruckt((v.m_cwstrBauart.m_cs.empty() ? "-" : v.m_cwstrBauart.m_cs) + " " + v.GetZertifikatText()) +
+        verb = gedruckt(v.GetHerstellerName()) + "|" + gedruckt(verbunden(v.m_cwstrBauart.m_cs, v.GetZertifikatText())) +
                "|" + gedruckt(CBrnPrint::QuerVerbText(*doc));
     }
     const bool bSaugerVorher = doc->Sauger.bDeaktiviert == 0;
-    for (const Fall& f : {Fall{true, false, verb}, Fall{false, false, "-|-|-"}, Fall{false, true, "-|-|-"}}) {
+    for (const Fall& f : {Fall{true, false, verb}, Fall{false, false, "||"}, Fall{false, true, "||"}}) {
         SCOPED_TRACE(std::to_string(f.bVerb) + std::to_string(f.bSauger));
         if (!f.bVerb) doc->VerbListe.clear();
         if (f.bVerb && doc->VerbListe.empty()) continue;

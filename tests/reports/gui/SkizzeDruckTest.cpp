@@ -2,11 +2,16 @@
 // and no label runs over another, as the drawing itself reports where it put its texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
 #include "app/navigator/NavSkizze.h"
 #include "document/CNavigate.h"
+#include "document/CNavZeichnung.h"
+#include "elements/fittings/CSKopf.h"
 #include "reports/CBrnPrint.h"
 #include "reports/CLlFormular.h"
 #include "ReportUmgebung.h"
@@ -110,6 +115,63 @@ TEST_F(SkizzeDruckTest, MultipleOccupancyLabelsFitAndDoNotOverlapOnPaper)
         }
         // The sketch draws in tenths of a millimetre: half a printer dot of slack.
         PruefeTexte(texte, 0.5 * 254.0 / kDpi);
+    }
+}
+
+// The printed schematic draws the chimney's wall as the section has it: the masonry wall of the wood
+// stove, the stainless steel double wall of the secondary-air sample with its insulation between
+// the skins, the thin plastic pipe of the condensing boiler. In colour the walls are told apart by
+// their fills: masonry red 31 units wide, a pipe's skin silver, the insulation green.
+TEST_F(SkizzeDruckTest, TheChimneysWallIsDrawnAsTheSectionHasIt)
+{
+    constexpr std::uint32_t kRot = NavRgb(255, 0, 0), kSilber = NavRgb(192, 192, 192), kGruen = NavRgb(0, 192, 0);
+    struct Fall {
+        const char* datei;
+        NavWandbild bild;
+        // Wall bands of each kind at least (the foot's left wall may come in two): masonry, a pipe's
+        // skin, insulation; a kind the wall does not have must not be drawn at all.
+        int nMauer, nHaut, nDaemmung;
+    };
+    const Fall faelle[] = {
+        {"Holzofen-Mauerwerk.bn1", NavWandbild::Mauerwerk, 2, 0, 0},
+        {"Gas-Nebenluft.bn1", NavWandbild::RohrGedaemmt, 0, 4, 2},
+        {"Gas-Brennwert-Ueberdruck.bn1", NavWandbild::Rohr, 0, 2, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        auto doc = Gerechnet(f.datei);
+        ASSERT_TRUE(doc->Navigator);
+        ASSERT_EQ(doc->SchornListe.size(), 1u);
+        EXPECT_EQ(NavWandbildVon(*doc->SchornListe.front()), f.bild);
+        doc->Navigator->m_bFarbe = 1;
+        CNavZeichnung z(doc.get(), NavAnlage::Aus(*doc));
+        ASSERT_TRUE(z.Druck(*doc->Navigator, std::max(0, doc->SKopf.FindHauptErgebnis())));
+        // The bands of the section's walls above its foot, by colour and width.
+        int nMauer = 0, nHaut = 0, nDaemmung = 0;
+        for (const NavForm& form : z.m_formen) {
+            if (form.art != NavForm::Polygon || form.pinsel.art != NavPinsel::Voll || form.punkte.size() != 4) continue;
+            int xMin = form.punkte[0].x, xMax = xMin, yMin = form.punkte[0].y, yMax = yMin;
+            for (const NavPunkt& pt : form.punkte) {
+                xMin = std::min(xMin, pt.x);
+                xMax = std::max(xMax, pt.x);
+                yMin = std::min(yMin, pt.y);
+                yMax = std::max(yMax, pt.y);
+            }
+            if (yMax - yMin < 200) continue;  // not a wall of the section's height
+            const int b = xMax - xMin;
+            nMauer += form.pinsel.farbe == kRot && b == 31;
+            nHaut += form.pinsel.farbe == kSilber && b <= 4;
+            nDaemmung += form.pinsel.farbe == kGruen && b == 10;
+        }
+        const auto pruefe = [](int nIst, int nSoll, const char* was) {
+            if (nSoll == 0)
+                EXPECT_EQ(nIst, 0) << was;
+            else
+                EXPECT_GE(nIst, nSoll) << was;
+        };
+        pruefe(nMauer, f.nMauer, "masonry");
+        pruefe(nHaut, f.nHaut, "a pipe's skin");
+        pruefe(nDaemmung, f.nDaemmung, "insulation");
     }
 }
 
