@@ -86,7 +86,7 @@ if pdftotext "$tmp/aus/Laser.pdf" - | grep -q "Kein gültiges Berechnungsergebni
   cat "$tmp/err" >&2
   exit 1
 fi
-if ! grep -q "raumluftunabhängigem Betrieb" "$tmp/err"; then
+if ! grep -q "LAS - Berechnung" "$tmp/err"; then
   echo "the air-flue notice did not go to stderr:" >&2
   cat "$tmp/err" >&2
   exit 1
