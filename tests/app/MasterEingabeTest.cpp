@@ -15,6 +15,8 @@
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -31,12 +33,14 @@
 #include "app/ToolkitHaken.h"
 #include "dialogs/elements/CBrnDialog.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
+#include "dialogs/elements/CDlgProjekt.h"
 #include "dialogs/elements/CDlgWaerme.h"
 #include "dialogs/elements/CDlgWrzKennlinien.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "platform/ProgramState.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
 #include "ui/Befehle.h"
@@ -397,4 +401,82 @@ TEST_F(MasterEingabe, EscapeOnTheCharacteristicCurvesPageCancelsTheMaster)
     EXPECT_EQ(Master().AktElement(), nullptr);
     EXPECT_EQ(w.KennlinieFrei.m_sW, nFreiVorher);
     EXPECT_TRUE(w.Kennlinien.IsEqual(kurvenVorher));
+}
+
+// Enter in a page field stores the page and nothing else: the master stays on the page, and a value
+// that follows the one typed (the effective height follows the stretched length while it was not
+// typed) shows at once, not only once the field loses the focus.
+TEST_F(MasterEingabe, EnterTakesTheFieldOverAndTheDerivedHeightFollowsAtOnce)
+{
+    CBrnDialog* seite = ZeigeGeometrie();
+    ASSERT_NE(seite, nullptr);
+    CParsedEdit* laenge = Feld(seite, kIdLaenge);
+    CParsedEdit* hoehe = Feld(seite, kIdHoehe);
+    ASSERT_NE(laenge, nullptr);
+    ASSERT_NE(hoehe, nullptr);
+    const QString kopf = Master().Kopfzeile();
+    Tippe(laenge, "7.25");
+    brn::test::Taste(laenge, Qt::Key_Return);
+    Verarbeite();
+    EXPECT_TRUE(Master().isVisible());
+    EXPECT_EQ(Master().Kopfzeile(), kopf);
+    EXPECT_EQ(QApplication::focusWidget(), laenge);
+    EXPECT_TRUE(laenge->text().startsWith("7.25")) << laenge->text().toStdString();
+    // The height follows as the program's value, which the field marks.
+    EXPECT_TRUE(hoehe->text().startsWith(laenge->text())) << hoehe->text().toStdString();
+}
+
+// Ctrl+S in a field of the heat-generator page saves as from the main window, with what the page
+// holds: the value typed last is in the document and in its file.
+TEST_F(MasterEingabe, CtrlSFromAHeatGeneratorFieldSavesThePagesValues)
+{
+    brn::AppIni().WriteInt("WRZ", "Haftung", 1);  // the makers' data notice, accepted once
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_W);
+    Verarbeite();
+    ASSERT_TRUE(Master().isVisible());
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&Master()));
+    CBrnDialog* seite = Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())];
+    ASSERT_NE(dynamic_cast<CDlgWaerme*>(seite), nullptr);
+    CParsedEdit* qn = Feld(seite, 1035);  // "&Nennwärmeleistung" (Qn)
+    ASSERT_NE(qn, nullptr);
+    ASSERT_TRUE(qn->isVisible() && !qn->isReadOnly());
+    const fs::path datei = m_doc->GetPathName();
+    const auto zeitVorher = fs::last_write_time(datei);
+    Tippe(qn, "7.7");
+    m_meldungen.m_entries.clear();
+    // Taking the pages over closes them while the key is down: the release goes nowhere then.
+    QPointer<CParsedEdit> feld(qn);
+    QTest::keyPress(qn, Qt::Key_S, Qt::ControlModifier);
+    if (feld) QTest::keyRelease(feld, Qt::Key_S, Qt::ControlModifier);
+    Verarbeite();
+    EXPECT_DOUBLE_EQ(m_doc->WaermeListe[0]->Qn.m_dW, 7.7);
+    EXPECT_FALSE(m_doc->IsModified());
+    EXPECT_NE(fs::last_write_time(datei), zeitVorher);
+    EXPECT_TRUE(m_meldungen.m_entries.empty());
+}
+
+// Escape in a combo box with typed text takes the text back and keeps the master; the next Escape,
+// with nothing left to take back, cancels it.
+TEST_F(MasterEingabe, EscapeInAComboBoxFirstTakesBackWhatWasTyped)
+{
+    brn::ui::Befehl(brn::ID_PROJEKTDATEN)->trigger();
+    Verarbeite();
+    ASSERT_TRUE(Master().isVisible());
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&Master()));
+    auto* seite = dynamic_cast<CDlgProjekt*>(Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())]);
+    ASSERT_NE(seite, nullptr);
+    QComboBox* bearbeiter = seite->Bearbeiter();
+    ASSERT_NE(bearbeiter, nullptr);
+    const QString vorher = bearbeiter->currentText();
+    bearbeiter->lineEdit()->setFocus();
+    bearbeiter->lineEdit()->selectAll();
+    QTest::keyClicks(bearbeiter->lineEdit(), "Xyz");
+    brn::test::Taste(QApplication::focusWidget(), Qt::Key_Escape);
+    Verarbeite();
+    ASSERT_TRUE(Master().isVisible());
+    EXPECT_EQ(bearbeiter->currentText(), vorher);
+    brn::test::Taste(QApplication::focusWidget(), Qt::Key_Escape);
+    Verarbeite();
+    EXPECT_FALSE(Master().isVisible());
 }
