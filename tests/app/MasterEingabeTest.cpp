@@ -456,6 +456,38 @@ TEST_F(MasterEingabe, CtrlSFromAHeatGeneratorFieldSavesThePagesValues)
     EXPECT_TRUE(m_meldungen.m_entries.empty());
 }
 
+// An editor typed on the project page and left with "Weiter" joins the editor list: the next time
+// the page opens, "Bearbeiter" offers the name.
+TEST_F(MasterEingabe, AnEditorEnteredOnTheProjectPageJoinsTheEditorList)
+{
+    const auto zeigeProjekt = [this]() -> CDlgProjekt* {
+        brn::ui::Befehl(brn::ID_PROJEKTDATEN)->trigger();
+        Verarbeite();
+        if (!Master().isVisible() || Master().AktSeite() < 0) return nullptr;
+        return dynamic_cast<CDlgProjekt*>(Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())]);
+    };
+    CDlgProjekt* seite = zeigeProjekt();
+    ASSERT_NE(seite, nullptr);
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&Master()));
+    QComboBox* bearbeiter = seite->Bearbeiter();
+    ASSERT_NE(bearbeiter, nullptr);
+    ASSERT_NE(bearbeiter->lineEdit(), nullptr);
+    EXPECT_EQ(bearbeiter->findText("Albers"), -1);
+    bearbeiter->lineEdit()->setFocus();
+    bearbeiter->lineEdit()->selectAll();
+    QTest::keyClicks(bearbeiter->lineEdit(), "Albers");
+    QTest::mouseClick(brn::test::Control<QPushButton>(&Master(), brn::IDC_OK), Qt::LeftButton);
+    Verarbeite();
+    EXPECT_EQ(m_doc->Projekt.Bearbeiter.m_cs, "Albers");
+    EXPECT_EQ(brn::AppIni().GetString("Bearbeiter", "0", ""), "Albers");
+
+    Master().reject();
+    Verarbeite();
+    seite = zeigeProjekt();
+    ASSERT_NE(seite, nullptr);
+    EXPECT_NE(seite->Bearbeiter()->findText("Albers"), -1);
+}
+
 // Escape in a combo box with typed text takes the text back and keeps the master; the next Escape,
 // with nothing left to take back, cancels it.
 TEST_F(MasterEingabe, EscapeInAComboBoxFirstTakesBackWhatWasTyped)
