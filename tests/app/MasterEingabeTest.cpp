@@ -16,6 +16,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QPushButton>
@@ -155,7 +156,7 @@ TEST_F(MasterEingabe, ARefusedRunOpensTheFaultyFieldAndNamesIt)
     ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
     EXPECT_EQ(m_meldungen.m_entries[0].text,
               "Eingabe fehlerhaft oder unvollständig.\n" + strElement +
-                  ", Seite „Geometrische Eingaben“, Feld „Gestreckte Länge (L)“:\ngestreckte Länge: 0.0 <= Lv <= 200.0 m");
+                  ", Seite „Geometrische Eingaben“, Feld „Gestreckte Länge (L)“:\ngestreckte Länge: 0.0 <= L <= 200.0 m");
     EXPECT_EQ(m_doc->ErgebnisGueltig, 0);
 
     // The page with the field, the field red and focused, the rule in the prompt line.
@@ -172,7 +173,7 @@ TEST_F(MasterEingabe, ARefusedRunOpensTheFaultyFieldAndNamesIt)
     EXPECT_TRUE(Prompt().contains(QString::fromUtf8("gestreckte Länge")));
 
     // The element's item and its geometry item say why; its other pages are not faulty.
-    const QString regel = QString::fromUtf8("gestreckte Länge: 0.0 <= Lv <= 200.0 m");
+    const QString regel = QString::fromUtf8("gestreckte Länge: 0.0 <= L <= 200.0 m");
     EXPECT_TRUE(Master().AktElement()->toolTip(0).contains(regel));
     EXPECT_TRUE(Master().Baum()->currentItem()->toolTip(0).contains(regel));
     QTreeWidgetItem* zeta = Master().AktElement()->child(1);
@@ -511,4 +512,19 @@ TEST_F(MasterEingabe, EscapeInAComboBoxFirstTakesBackWhatWasTyped)
     brn::test::Taste(QApplication::focusWidget(), Qt::Key_Escape);
     Verarbeite();
     EXPECT_FALSE(Master().isVisible());
+}
+
+// A label the page renames after the cross-section's form ("&Durchmesser") shows no "&": without a
+// field to jump to, the mnemonic's sign would be read as text.
+TEST_F(MasterEingabe, TheGeometryPageShowsNoLiteralAmpersand)
+{
+    CBrnDialog* seite = ZeigeGeometrie();
+    ASSERT_NE(seite, nullptr);
+    int nLabels = 0;
+    for (QLabel* l : seite->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->buddy() || l->textFormat() == Qt::RichText) continue;
+        ++nLabels;
+        EXPECT_FALSE(QString(l->text()).remove(QStringLiteral("&&")).contains('&')) << l->text().toStdString();
+    }
+    EXPECT_GT(nLabels, 0);
 }
