@@ -242,17 +242,6 @@ void CParsedEdit::keyPressEvent(QKeyEvent* e)
         }
         return;
     }
-    // Enter takes the typed value over as leaving the field does, so what follows from it shows at
-    // once; then the key goes on to the page. A refused value keeps the key and the field.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ControlModifier) &&
-        !isReadOnly() && m_bGeaendert && m_pWert && m_pWert->m_nID != 0 && ControlId(this) == m_pWert->m_nID) {
-        QPointer<CParsedEdit> selbst(this);
-        if (!NimmUeber()) {
-            e->accept();
-            return;
-        }
-        if (!selbst) return;
-    }
     if (const int vk = NavTaste(e->key()); vk != 0 && m_bNavTasteMelden)
         m_bNavTasteMelden = ZidSend(this, WM_ZID_NAVTASTE, static_cast<long>(vk), m_pWert) != 0 ? 1 : 0;
 

@@ -404,29 +404,6 @@ TEST_F(MasterEingabe, EscapeOnTheCharacteristicCurvesPageCancelsTheMaster)
     EXPECT_TRUE(w.Kennlinien.IsEqual(kurvenVorher));
 }
 
-// Enter in a page field stores the page and nothing else: the master stays on the page, and a value
-// that follows the one typed (the effective height follows the stretched length while it was not
-// typed) shows at once, not only once the field loses the focus.
-TEST_F(MasterEingabe, EnterTakesTheFieldOverAndTheDerivedHeightFollowsAtOnce)
-{
-    CBrnDialog* seite = ZeigeGeometrie();
-    ASSERT_NE(seite, nullptr);
-    CParsedEdit* laenge = Feld(seite, kIdLaenge);
-    CParsedEdit* hoehe = Feld(seite, kIdHoehe);
-    ASSERT_NE(laenge, nullptr);
-    ASSERT_NE(hoehe, nullptr);
-    const QString kopf = Master().Kopfzeile();
-    Tippe(laenge, "7.25");
-    brn::test::Taste(laenge, Qt::Key_Return);
-    Verarbeite();
-    EXPECT_TRUE(Master().isVisible());
-    EXPECT_EQ(Master().Kopfzeile(), kopf);
-    EXPECT_EQ(QApplication::focusWidget(), laenge);
-    EXPECT_TRUE(laenge->text().startsWith("7.25")) << laenge->text().toStdString();
-    // The height follows as the program's value, which the field marks.
-    EXPECT_TRUE(hoehe->text().startsWith(laenge->text())) << hoehe->text().toStdString();
-}
-
 // Ctrl+S in a field of the heat-generator page saves as from the main window, with what the page
 // holds: the value typed last is in the document and in its file.
 TEST_F(MasterEingabe, CtrlSFromAHeatGeneratorFieldSavesThePagesValues)
