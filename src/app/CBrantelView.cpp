@@ -349,6 +349,11 @@ bool CBrantelView::OnCommand(int nId)
 {
     CBrantelDoc& d = m_doc;
     const bool bMF = d.Mehrfachbelegung != 0;
+    // Saving and printing take over what the open pages hold first, as the calculation does; a page
+    // that keeps a field it cannot read stays open with it, and nothing is saved or printed.
+    if ((nId == brn::ID_FILE_SAVE || nId == brn::ID_FILE_SAVE_AS || nId == brn::ID_DRUCKEN_EXPORT) &&
+        !CloseElementDialogs(1))
+        return true;
     switch (nId) {
     // ---- elements
     case brn::ID_AUFBAU: ZeigeElement(&d.Aufbau); return true;

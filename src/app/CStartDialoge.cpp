@@ -8,6 +8,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGroupBox>
@@ -132,6 +133,7 @@ CDlgEroeffnen::CDlgEroeffnen(QWidget* parent) : QWidget(parent, Qt::SplashScreen
     setAutoFillBackground(true);
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     m_nTimer = startTimer(1000);
+    qApp->installEventFilter(this);
 }
 
 void CDlgEroeffnen::OnTimer()
@@ -149,8 +151,18 @@ void CDlgEroeffnen::timerEvent(QTimerEvent* e)
 
 void CDlgEroeffnen::closeEvent(QCloseEvent* e)
 {
+    qApp->removeEventFilter(this);
     QWidget::closeEvent(e);
     Gehe();
+}
+
+bool CDlgEroeffnen::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::Show && o != this && o->isWidgetType()) {
+        const auto* w = static_cast<QWidget*>(o);
+        if (w->isWindow() && w->isModal() && isVisible()) close();
+    }
+    return false;
 }
 
 // A dialog opened while the start window was the active one has it as its parent and may live on

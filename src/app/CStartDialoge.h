@@ -21,7 +21,9 @@ QString LinkZiel(const QString& text);
 
 }  // namespace brn::start
 
-// The modeless start window: counts ten ticks of a second, then closes; a click closes it at once.
+// The modeless start window: counts ten ticks of a second, then closes; a click closes it at once,
+// and so does a dialog that must be answered: the window would cover it and, blocked by its
+// modality, could not even be clicked away.
 class CDlgEroeffnen : public QWidget {
 public:
     static constexpr int IDD = 143;
@@ -35,6 +37,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void timerEvent(QTimerEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void Gehe();

@@ -2,6 +2,9 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabBar>
 
 CISCDialog::CISCDialog(int nTemplateId, QWidget* pParent, CISCBase* pWerteObjekt, int nPromptModus)
@@ -48,6 +51,18 @@ void CISCDialog::accept() { OnOKTaste(QGuiApplication::keyboardModifiers()); }
 
 void CISCDialog::keyPressEvent(QKeyEvent* e)
 {
+    // Escape in a combo box first takes back what was typed into it (an open list has closed with
+    // the key already); only a box with nothing to take back lets it cancel the dialog.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        QComboBox* box = nullptr;
+        for (QWidget* w = QApplication::focusWidget(); w && w != this && !box; w = w->parentWidget())
+            box = qobject_cast<QComboBox*>(w);
+        if (box && box->lineEdit() && box->lineEdit()->isUndoAvailable()) {
+            while (box->lineEdit()->isUndoAvailable()) box->lineEdit()->undo();
+            e->accept();
+            return;
+        }
+    }
     if (!EnterTaste(e)) QDialog::keyPressEvent(e);
 }
 

@@ -494,30 +494,36 @@ void CParsedEdit::FokusVerloren(QWidget* neu)
     }
     QPointer<CParsedEdit> selbst(this);
     const long nId = ControlId(this);
-    if (m_bGeaendert) {
-        if (!PruefeSyntax()) {
-            // The message says what was refused ("494*520", say); it sounds the error beep.
-            FokusZurueck(brn::FormatString(brn::IDS_KEINE_ZAHL, text().toStdString().c_str()));
-        } else {
-            m_bModifiedLoeschen = 0;
-            ZidSend(this, WM_ZID_PROMPT, 0L, brn::LoadString(IDS_F1_HILFE));
-            m_pWert->SetText(text().toStdString());
-            if (m_pWert->m_dMin == m_pWert->m_dMax && !m_pWert->m_bCheckMinMax) {
-                m_bFehlerAngezeigt = 0;
-            } else if (m_bFehlerAngezeigt) {
-                m_bFehlerAngezeigt = 0;  // the second leave accepts what was warned about
-            } else if (std::string meldung = m_pWert->CheckWert(); !meldung.empty()) {
-                m_bFehlerAngezeigt = 1;
-                // The range with what was refused.
-                while (!meldung.empty() && (meldung.back() == '\n' || meldung.back() == '\r')) meldung.pop_back();
-                FokusZurueck(brn::FormatString(brn::IDS_EINGABE_ABGELEHNT, meldung.c_str(), text().toStdString().c_str()));
-            }
-            if (selbst && m_bAenderungMelden && !m_bFehlerAngezeigt)
-                m_bAenderungMelden = ZidSend(this, WM_ZID_WERTGEAENDERT, nId, m_pWert) != 0 ? 1 : 0;
-        }
-    }
+    if (m_bGeaendert) NimmUeber();
     if (selbst && m_bVerlassenMelden && !m_bFehlerAngezeigt)
         m_bVerlassenMelden = ZidSend(this, WM_ZID_FELDVERLASSEN, nId, QPointer<QWidget>(neu)) != 0 ? 1 : 0;
+}
+
+bool CParsedEdit::NimmUeber()
+{
+    QPointer<CParsedEdit> selbst(this);
+    const long nId = ControlId(this);
+    if (!PruefeSyntax()) {
+        // The message says what was refused ("494*520", say); it sounds the error beep.
+        FokusZurueck(brn::FormatString(brn::IDS_KEINE_ZAHL, text().toStdString().c_str()));
+        return false;
+    }
+    m_bModifiedLoeschen = 0;
+    ZidSend(this, WM_ZID_PROMPT, 0L, brn::LoadString(IDS_F1_HILFE));
+    m_pWert->SetText(text().toStdString());
+    if (m_pWert->m_dMin == m_pWert->m_dMax && !m_pWert->m_bCheckMinMax) {
+        m_bFehlerAngezeigt = 0;
+    } else if (m_bFehlerAngezeigt) {
+        m_bFehlerAngezeigt = 0;  // the second leave accepts what was warned about
+    } else if (std::string meldung = m_pWert->CheckWert(); !meldung.empty()) {
+        m_bFehlerAngezeigt = 1;
+        // The range with what was refused.
+        while (!meldung.empty() && (meldung.back() == '\n' || meldung.back() == '\r')) meldung.pop_back();
+        FokusZurueck(brn::FormatString(brn::IDS_EINGABE_ABGELEHNT, meldung.c_str(), text().toStdString().c_str()));
+    }
+    if (selbst && m_bAenderungMelden && !m_bFehlerAngezeigt)
+        m_bAenderungMelden = ZidSend(this, WM_ZID_WERTGEAENDERT, nId, m_pWert) != 0 ? 1 : 0;
+    return selbst && !m_bFehlerAngezeigt;
 }
 
 // ---- Spin ----

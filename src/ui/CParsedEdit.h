@@ -73,6 +73,9 @@ private:
     void Einfuegen();
     bool TextAkzeptiert(const QString& t) const;
     void FokusVerloren(QWidget* neu);
+    // Checks the typed text and hands it to the value, which the page hears of; false when it was
+    // refused (the field keeps the focus and says why).
+    bool NimmUeber();
     // The focus back to the field (queued), with an error message for the prompt line when given.
     void FokusZurueck(const std::string& strFehler = {});
     bool GehoertZumDialog(const QWidget* w) const;

@@ -15,6 +15,9 @@
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -31,12 +34,14 @@
 #include "app/ToolkitHaken.h"
 #include "dialogs/elements/CBrnDialog.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
+#include "dialogs/elements/CDlgProjekt.h"
 #include "dialogs/elements/CDlgWaerme.h"
 #include "dialogs/elements/CDlgWrzKennlinien.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "platform/ProgramState.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
 #include "ui/Befehle.h"
@@ -151,7 +156,7 @@ TEST_F(MasterEingabe, ARefusedRunOpensTheFaultyFieldAndNamesIt)
     ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
     EXPECT_EQ(m_meldungen.m_entries[0].text,
               "Eingabe fehlerhaft oder unvollständig.\n" + strElement +
-                  ", Seite „Geometrische Eingaben“, Feld „Gestreckte Länge (L)“:\ngestreckte Länge: 0.0 <= Lv <= 200.0 m");
+                  ", Seite „Geometrische Eingaben“, Feld „Gestreckte Länge (L)“:\ngestreckte Länge: 0.0 <= L <= 200.0 m");
     EXPECT_EQ(m_doc->ErgebnisGueltig, 0);
 
     // The page with the field, the field red and focused, the rule in the prompt line.
@@ -168,7 +173,7 @@ TEST_F(MasterEingabe, ARefusedRunOpensTheFaultyFieldAndNamesIt)
     EXPECT_TRUE(Prompt().contains(QString::fromUtf8("gestreckte Länge")));
 
     // The element's item and its geometry item say why; its other pages are not faulty.
-    const QString regel = QString::fromUtf8("gestreckte Länge: 0.0 <= Lv <= 200.0 m");
+    const QString regel = QString::fromUtf8("gestreckte Länge: 0.0 <= L <= 200.0 m");
     EXPECT_TRUE(Master().AktElement()->toolTip(0).contains(regel));
     EXPECT_TRUE(Master().Baum()->currentItem()->toolTip(0).contains(regel));
     QTreeWidgetItem* zeta = Master().AktElement()->child(1);
@@ -397,4 +402,106 @@ TEST_F(MasterEingabe, EscapeOnTheCharacteristicCurvesPageCancelsTheMaster)
     EXPECT_EQ(Master().AktElement(), nullptr);
     EXPECT_EQ(w.KennlinieFrei.m_sW, nFreiVorher);
     EXPECT_TRUE(w.Kennlinien.IsEqual(kurvenVorher));
+}
+
+// Ctrl+S in a field of the heat-generator page saves as from the main window, with what the page
+// holds: the value typed last is in the document and in its file.
+TEST_F(MasterEingabe, CtrlSFromAHeatGeneratorFieldSavesThePagesValues)
+{
+    brn::AppIni().WriteInt("WRZ", "Haftung", 1);  // the makers' data notice, accepted once
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_W);
+    Verarbeite();
+    ASSERT_TRUE(Master().isVisible());
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&Master()));
+    CBrnDialog* seite = Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())];
+    ASSERT_NE(dynamic_cast<CDlgWaerme*>(seite), nullptr);
+    CParsedEdit* qn = Feld(seite, 1035);  // "&Nennwärmeleistung" (Qn)
+    ASSERT_NE(qn, nullptr);
+    ASSERT_TRUE(qn->isVisible() && !qn->isReadOnly());
+    const fs::path datei = m_doc->GetPathName();
+    const auto zeitVorher = fs::last_write_time(datei);
+    Tippe(qn, "7.7");
+    m_meldungen.m_entries.clear();
+    // Taking the pages over closes them while the key is down: the release goes nowhere then.
+    QPointer<CParsedEdit> feld(qn);
+    QTest::keyPress(qn, Qt::Key_S, Qt::ControlModifier);
+    if (feld) QTest::keyRelease(feld, Qt::Key_S, Qt::ControlModifier);
+    Verarbeite();
+    EXPECT_DOUBLE_EQ(m_doc->WaermeListe[0]->Qn.m_dW, 7.7);
+    EXPECT_FALSE(m_doc->IsModified());
+    EXPECT_NE(fs::last_write_time(datei), zeitVorher);
+    EXPECT_TRUE(m_meldungen.m_entries.empty());
+}
+
+// An editor typed on the project page and left with "Weiter" joins the editor list: the next time
+// the page opens, "Bearbeiter" offers the name.
+TEST_F(MasterEingabe, AnEditorEnteredOnTheProjectPageJoinsTheEditorList)
+{
+    const auto zeigeProjekt = [this]() -> CDlgProjekt* {
+        brn::ui::Befehl(brn::ID_PROJEKTDATEN)->trigger();
+        Verarbeite();
+        if (!Master().isVisible() || Master().AktSeite() < 0) return nullptr;
+        return dynamic_cast<CDlgProjekt*>(Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())]);
+    };
+    CDlgProjekt* seite = zeigeProjekt();
+    ASSERT_NE(seite, nullptr);
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&Master()));
+    QComboBox* bearbeiter = seite->Bearbeiter();
+    ASSERT_NE(bearbeiter, nullptr);
+    ASSERT_NE(bearbeiter->lineEdit(), nullptr);
+    EXPECT_EQ(bearbeiter->findText("Albers"), -1);
+    bearbeiter->lineEdit()->setFocus();
+    bearbeiter->lineEdit()->selectAll();
+    QTest::keyClicks(bearbeiter->lineEdit(), "Albers");
+    QTest::mouseClick(brn::test::Control<QPushButton>(&Master(), brn::IDC_OK), Qt::LeftButton);
+    Verarbeite();
+    EXPECT_EQ(m_doc->Projekt.Bearbeiter.m_cs, "Albers");
+    EXPECT_EQ(brn::AppIni().GetString("Bearbeiter", "0", ""), "Albers");
+
+    Master().reject();
+    Verarbeite();
+    seite = zeigeProjekt();
+    ASSERT_NE(seite, nullptr);
+    EXPECT_NE(seite->Bearbeiter()->findText("Albers"), -1);
+}
+
+// Escape in a combo box with typed text takes the text back and keeps the master; the next Escape,
+// with nothing left to take back, cancels it.
+TEST_F(MasterEingabe, EscapeInAComboBoxFirstTakesBackWhatWasTyped)
+{
+    brn::ui::Befehl(brn::ID_PROJEKTDATEN)->trigger();
+    Verarbeite();
+    ASSERT_TRUE(Master().isVisible());
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&Master()));
+    auto* seite = dynamic_cast<CDlgProjekt*>(Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())]);
+    ASSERT_NE(seite, nullptr);
+    QComboBox* bearbeiter = seite->Bearbeiter();
+    ASSERT_NE(bearbeiter, nullptr);
+    const QString vorher = bearbeiter->currentText();
+    bearbeiter->lineEdit()->setFocus();
+    bearbeiter->lineEdit()->selectAll();
+    QTest::keyClicks(bearbeiter->lineEdit(), "Xyz");
+    brn::test::Taste(QApplication::focusWidget(), Qt::Key_Escape);
+    Verarbeite();
+    ASSERT_TRUE(Master().isVisible());
+    EXPECT_EQ(bearbeiter->currentText(), vorher);
+    brn::test::Taste(QApplication::focusWidget(), Qt::Key_Escape);
+    Verarbeite();
+    EXPECT_FALSE(Master().isVisible());
+}
+
+// A label the page renames after the cross-section's form ("&Durchmesser") shows no "&": without a
+// field to jump to, the mnemonic's sign would be read as text.
+TEST_F(MasterEingabe, TheGeometryPageShowsNoLiteralAmpersand)
+{
+    CBrnDialog* seite = ZeigeGeometrie();
+    ASSERT_NE(seite, nullptr);
+    int nLabels = 0;
+    for (QLabel* l : seite->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->buddy() || l->textFormat() == Qt::RichText) continue;
+        ++nLabels;
+        EXPECT_FALSE(QString(l->text()).remove(QStringLiteral("&&")).contains('&')) << l->text().toStdString();
+    }
+    EXPECT_GT(nLabels, 0);
 }

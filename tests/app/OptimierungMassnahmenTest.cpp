@@ -306,6 +306,17 @@ TEST_F(OptimierungMassnahmen, WoodStoveMeasuresActOrSayWhy)
         brn::test::Control<QPlainTextEdit>(info, CDlgInfo::IDC_TEXT)->toPlainText().toStdString();
     EXPECT_NE(text.find("Lösungsvorschläge"), std::string::npos) << text;
 
+    // "&Lösung" without a chosen measure says so and leaves the catalogue open for the choice.
+    bool bBleibtOffen = false;
+    Massnahmen(v, [&bBleibtOffen](CDlgMassnahmeE* dlg) {
+        Klick(brn::test::Control(dlg, CDlgMassnahmeE::IDC_LOESUNG));
+        Verarbeite();
+        bBleibtOffen = dlg->isVisible();
+    });
+    EXPECT_TRUE(bBleibtOffen);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{brn::LoadString(10961)});
+    m_meldungen.m_entries.clear();
+
     // Another construction type: the chimney's wall is entered by its resistance, not taken from
     // the catalogue, so there is none to put in its place.
     const std::string vorher = m_doc->EingabeAbbild();
@@ -359,14 +370,18 @@ TEST_F(OptimierungMassnahmen, MultipleOccupancyMeasuresActOrSayWhy)
     ASSERT_TRUE(m_doc->OptiM);
     const std::string vorher = m_doc->EingabeAbbild();
     m_meldungen.m_entries.clear();
-    auto erledigt = brn::test::BeantworteNaechstenDialog([](QWidget* modal) {
+    bool bBleibtOffen = false;
+    auto erledigt = brn::test::BeantworteNaechstenDialog([&bBleibtOffen](QWidget* modal) {
         auto* sheet = dynamic_cast<CShtMassnahme_MF*>(modal);
         ASSERT_NE(sheet, nullptr);
         Klick(brn::test::Control(sheet, 1));  // "&Lösung"
+        Verarbeite();
+        bBleibtOffen = sheet->isVisible();  // the user may choose now
         if (sheet->isVisible()) sheet->reject();
     });
     Befehl(brn::ID_MASSNAHMEN);
     EXPECT_TRUE(*erledigt);
+    EXPECT_TRUE(bBleibtOffen);
     EXPECT_EQ(Meldungen(), std::vector<std::string>{brn::LoadString(10961)});
     EXPECT_EQ(m_doc->EingabeAbbild(), vorher);
     EXPECT_EQ(m_doc->ErgebnisGueltig, 1);

@@ -17,6 +17,7 @@
 #include "app/AppOrdner.h"
 #include "app/CBrantelApp.h"
 #include "app/CDlgVoreinstellung.h"
+#include "app/CMainFrame.h"
 #include "app/CStartDialoge.h"
 #include "platform/Folders.h"
 #include "platform/ProgramState.h"
@@ -244,4 +245,71 @@ TEST(StartDialogHilfe, F1OpensTheStartDialogsHelpPage)
     for (const std::string& url : urls) EXPECT_TRUE(url.ends_with("/help/brnt54dj.htm")) << url;
     EXPECT_TRUE(meldungen.m_entries.empty());
     brn::test::RaeumeAppAuf(app);
+}
+
+namespace {
+
+// The program as main() wires it, with its start window and without the start dialog.
+class StartFenster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        brn::test::RichteAppOrdnerEin(m_tmp.Path());
+        m_app = brn::test::ProgrammWieMain(m_meldungen);
+        m_app->m_dialoge.eroeffnen = nullptr;
+        m_app->m_dialoge.serverStarten = nullptr;
+        m_app->m_dialoge.serverStoppen = nullptr;
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<CDlgEroeffnen*>(w)) delete w;
+        brn::test::RaeumeAppAuf(m_app);
+    }
+    static CDlgEroeffnen* Offen()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<CDlgEroeffnen*>(w); f && f->isVisible()) return f;
+        return nullptr;
+    }
+    brn::test::TempFolder m_tmp;
+    brn::CHeadlessMessages m_meldungen;
+    std::unique_ptr<CBrantelApp> m_app;
+};
+
+}  // namespace
+
+TEST_F(StartFenster, ALeftClickClosesItAtOnce)
+{
+    ASSERT_TRUE(m_app->InitInstance());
+    QPointer<CDlgEroeffnen> fenster = Offen();
+    ASSERT_FALSE(fenster.isNull());
+    EXPECT_GT(fenster->Countdown(), 0);
+    QTest::mouseClick(fenster, Qt::RightButton, {}, QPoint(20, 20));
+    Aufraeumen();
+    ASSERT_FALSE(fenster.isNull());
+    QTest::mouseClick(fenster, Qt::LeftButton, {}, QPoint(20, 20));
+    Aufraeumen();
+    EXPECT_TRUE(fenster.isNull());
+}
+
+// The first start asks for the user's data while the start window still counts: the window makes
+// way for the dialog instead of covering it, and the program goes on once it is answered.
+TEST_F(StartFenster, ADialogToAnswerOpenedDuringItsTenSecondsIsNotCovered)
+{
+    brn::AppIni().WriteInt("Global", "1stemal", 1);
+    bool bStartFensterOffen = true, bDialogSichtbar = false;
+    QString dialog;
+    auto beantwortet = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
+        dialog = QString::fromLatin1(modal->metaObject()->className());
+        bDialogSichtbar = modal->isVisible();
+        bStartFensterOffen = Offen() != nullptr;
+        if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+    });
+    ASSERT_TRUE(m_app->InitInstance());
+    EXPECT_TRUE(*beantwortet);
+    EXPECT_EQ(dialog, "CDlgAnwender");
+    EXPECT_TRUE(bDialogSichtbar);
+    EXPECT_FALSE(bStartFensterOffen);
+    EXPECT_TRUE(m_app->Rahmen().isVisible());
 }

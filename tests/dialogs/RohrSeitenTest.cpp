@@ -296,7 +296,7 @@ TEST_F(RohrSeite, OvalFuerSystemOhneOvaleZeilenFragtUndNimmtQuadratisch)
     EXPECT_EQ(Meldungen(), std::vector<int>{10258});
     EXPECT_EQ(m_schorn->m_cwsQForm.m_sW, 1);
     EXPECT_EQ(form->currentIndex(), 1);
-    EXPECT_EQ(Text(s, CDlgGeomet::IDC_LBL_DH), "lichte We&ite");
+    EXPECT_EQ(Text(s, CDlgGeomet::IDC_LBL_DH), "lichte Weite");
     EXPECT_EQ(brn::test::Control<CParsedEdit>(&s, CDlgGeomet::IDC_DH)->m_pWert, &m_schorn->m_cwdWeite1);
     EXPECT_FALSE(Sichtbar(s, CDlgGeomet::IDC_WEITE2));
 }
@@ -309,8 +309,8 @@ TEST_F(RohrSeite, RechteckZeigtZweiWeiten)
     form->setCurrentIndex(2);
     emit form->activated(2);
     EXPECT_EQ(m_schorn->m_cwsQForm.m_sW, 2);
-    EXPECT_EQ(Text(s, CDlgGeomet::IDC_LBL_DH), "lichte Weite &1");
-    EXPECT_EQ(Text(s, CDlgGeomet::IDC_LBL_WEITE2), "lichte Weite &2");
+    EXPECT_EQ(Text(s, CDlgGeomet::IDC_LBL_DH), "lichte Weite 1");
+    EXPECT_EQ(Text(s, CDlgGeomet::IDC_LBL_WEITE2), "lichte Weite 2");
     EXPECT_TRUE(Sichtbar(s, CDlgGeomet::IDC_WEITE2));
 }
 

@@ -89,7 +89,7 @@ TEST_F(EingabePruefung, TheMessageNamesTheObjectAndTheRule)
         const char* regel;
     };
     const Fall faelle[] = {
-        {"chimney length missing", 32785, kIdLaenge, "gestreckte Länge: 0.0 <= Lv <= 200.0 m"},
+        {"chimney length missing", 32785, kIdLaenge, "gestreckte Länge: 0.0 <= L <= 200.0 m"},
         {"heat generator without flue-gas mass flow", 32771, kIdMassenstrom, nullptr},
     };
     for (const Fall& f : faelle) {
@@ -261,7 +261,7 @@ TEST(EingabeFehlerMeldung, NamesWhatIsKnown)
 {
     brn::EingabeFehlerOrt ort;
     ort.strElement = "Abgasanlage senkrecht (1)";
-    ort.strRegel = "gestreckte Länge: 0.0 <= Lv <= 200.0 m";
+    ort.strRegel = "gestreckte Länge: 0.0 <= L <= 200.0 m";
     const std::string k = "Eingabe fehlerhaft oder unvollständig.";
     EXPECT_EQ(CBrantelDoc::EingabeFehlerMeldung(ort, "Geometrie", "Gestreckte Länge (L)"),
               k + "\nAbgasanlage senkrecht (1), Seite „Geometrie“, Feld „Gestreckte Länge (L)“:\n" + ort.strRegel);

@@ -7,10 +7,14 @@
 
 #include "calculation/COpti_M.h"
 #include "calculation/gui/MassnahmenGruppe.h"
+#include "platform/Interfaces.h"
+#include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "ui/ControlId.h"
 
 namespace {
+
+constexpr int kMeldungNichtsGewaehlt = 10961;  // offered, none chosen
 
 std::vector<brn::massnahmen::Zeile> Zeilen(bool bDruck)
 {
@@ -67,4 +71,18 @@ void CDlgMassnahmeE::OnInitDialog()
 CISCBitmapButton* CDlgMassnahmeE::Knopf(int n) const
 {
     return n >= 0 && n < COpti_E::kAnzahl ? m_gruppen[static_cast<std::size_t>(n)].Button(0) : nullptr;
+}
+
+void CDlgMassnahmeE::SaveAndClose()
+{
+    bool bAngeboten = false, bGewaehlt = false;
+    for (int i = 0; i < COpti_E::kAnzahl; ++i) {
+        bAngeboten = bAngeboten || m_opti.Flag(i) == COpti::kAngeboten;
+        bGewaehlt = bGewaehlt || m_opti.IsGewaehlt(i);
+    }
+    if (bAngeboten && !bGewaehlt) {
+        brn::Messages().Show(brn::LoadString(kMeldungNichtsGewaehlt), brn::MB_OK, brn::MB_ICONINFORMATION, brn::IDOK);
+        return;
+    }
+    CBrnDialog::SaveAndClose();
 }

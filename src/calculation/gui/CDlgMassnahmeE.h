@@ -25,6 +25,10 @@ public:
     // The toggle of flag n (COpti_E order); null before the dialog was shown.
     CISCBitmapButton* Knopf(int n) const;
 
+    // "&Lösung" (the button or Enter) with measures offered and none chosen says so and keeps the
+    // choice open.
+    void SaveAndClose() override;
+
 protected:
     void OnInitDialog() override;
 

@@ -7,10 +7,16 @@
 #include "calculation/gui/CPgeMsn_P.h"
 #include "calculation/gui/CPgeMsn_T.h"
 #include "calculation/gui/CPgeMsn_W.h"
+#include "platform/Interfaces.h"
+#include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
 #include "ui/ControlId.h"
+
+namespace {
+constexpr int kMeldungNichtsGewaehlt = 10961;  // offered, none chosen
+}  // namespace
 
 CShtMassnahme_MF::CShtMassnahme_MF(int nTitelId, QWidget* pParent, int nErsteSeite)
     : CISCPropSheet(nTitelId, pParent, nErsteSeite),
@@ -77,6 +83,27 @@ void CShtMassnahme_MF::accept()
 {
     // The flags of the heat generator selected last are still in page P's working copies.
     m_pSeiteP->OnOK();
+    // "&Lösung" with measures offered and none chosen says so and keeps the choice open; a command
+    // of a page (layout, base data, ...) leaves as it is.
+    if (GeheZuBefehl() == 0) {
+        bool bAngeboten = false, bGewaehlt = false;
+        const auto sieh = [&](int nFlag) {
+            bAngeboten = bAngeboten || nFlag == COpti::kAngeboten;
+            bGewaehlt = bGewaehlt || nFlag == COpti::kGewaehlt;
+        };
+        for (int i = 0; i < COpti_M::kAllgemein; ++i) sieh(m_opti.Allgemein(i));
+        for (int m = 0; m < COpti_M::kMatrizen; ++m) {
+            const MassnahmenMatrix& z = m_opti.Zellen(m);
+            for (int r = 0; r < z.Zeilen(); ++r)
+                for (int c = 0; c < z.Spalten(); ++c) sieh(z.At(r, c));
+        }
+        for (int i = 0; i < COpti_M::kTemperatur; ++i) sieh(m_opti.Temperatur(i));
+        for (int i = 0; i < COpti_M::kGeschwindigkeit; ++i) sieh(m_opti.Geschwindigkeit(i));
+        if (bAngeboten && !bGewaehlt) {
+            brn::Messages().Show(brn::LoadString(kMeldungNichtsGewaehlt), brn::MB_OK, brn::MB_ICONINFORMATION, brn::IDOK);
+            return;
+        }
+    }
     CISCPropSheet::accept();
 }
 

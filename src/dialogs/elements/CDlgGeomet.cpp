@@ -172,7 +172,12 @@ void CDlgGeomet::Zeige(int nId, bool bAn)
 
 void CDlgGeomet::Beschrifte(int nId, int nString)
 {
-    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(nId))) l->setText(QString::fromStdString(brn::LoadString(nString)));
+    auto* l = qobject_cast<QLabel*>(GetDlgItem(nId));
+    if (!l) return;
+    QString text = QString::fromStdString(brn::LoadString(nString));
+    // Without a field to jump to, the label would show the mnemonic's "&" as it is.
+    if (!l->buddy()) text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace(QChar(1), '&');
+    l->setText(text);
 }
 
 void CDlgGeomet::OnInitDialog()

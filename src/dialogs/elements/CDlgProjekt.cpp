@@ -87,9 +87,17 @@ void CDlgProjekt::OnInitDialog()
     ExchangeWerte(false);
 }
 
-void CDlgProjekt::OnOK()
+void CDlgProjekt::OnOK() { ExchangeWerte(true); }
+
+int CDlgProjekt::ExchangeWerte(bool bSpeichern)
 {
-    ExchangeWerte(true);
+    const int n = CBrnDialog::ExchangeWerte(bSpeichern);
+    if (bSpeichern && n != 0) NimmBearbeiterAuf();
+    return n;
+}
+
+void CDlgProjekt::NimmBearbeiterAuf()
+{
     QComboBox* c = Bearbeiter();
     std::vector<std::string> liste;
     if (c)

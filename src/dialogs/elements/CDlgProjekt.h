@@ -28,9 +28,16 @@ public:
     CProjekt& m_Projekt;  // the working copy
     QComboBox* Bearbeiter() const;
 
+    // Storing the page, however it comes (the master's "Weiter", a tree click, the take-over before a
+    // calculation or a save), also keeps the editor typed in the list.
+    int ExchangeWerte(bool bSpeichern) override;
+
 protected:
     void OnInitDialog() override;
     long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
+
+private:
+    void NimmBearbeiterAuf();
 };
 
 class CDlgProjektV2 : public CDlgProjekt {

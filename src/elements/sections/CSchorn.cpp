@@ -41,6 +41,9 @@ constexpr int IDS_AUFSATZ = 1072;
 constexpr int IDS_UEBERSTROEM_TEXT = 10946;
 constexpr int IDS_SCHORNSTEINAUFSATZ = 10196;
 constexpr int IDS_SCHORNSTEIN = 10197;
+// The ranges of length and height name the section's own symbols (the connecting piece's are Lv, Hv).
+constexpr int IDS_BEREICH_L = 64113;
+constexpr int IDS_BEREICH_H = 64114;
 constexpr int IDS_ABGASLEITUNG_SENKRECHT = 10198;
 constexpr int IDS_ABSCHNITT = 10199;
 constexpr int IDS_UEBERDRUCK_VOR_HOSE = 247;
@@ -187,8 +190,8 @@ void CSchorn::InitWerte()
 
     // Control, help, prompt, keys, input kind, display unit, base unit, unit label, status, range
     // text, min, max, check flag.
-    m_cwdL.Init(IDC_L, 0, 58, 12, EA_ZAHL_POSITIV, g.nEinheitL, EH_M, 1192, WS_EINGABE, 59, g.dLmin, g.dLmax);
-    m_cwdH.Init(IDC_H, 0, 1081, 13, EA_ZAHL, g.nEinheitL, EH_M, 1191, WS_VORSCHLAG, 60, g.dHmin, g.dHmax);
+    m_cwdL.Init(IDC_L, 0, 58, 12, EA_ZAHL_POSITIV, g.nEinheitL, EH_M, 1192, WS_EINGABE, IDS_BEREICH_L, g.dLmin, g.dLmax);
+    m_cwdH.Init(IDC_H, 0, 1081, 13, EA_ZAHL, g.nEinheitL, EH_M, 1191, WS_VORSCHLAG, IDS_BEREICH_H, g.dHmin, g.dHmax);
     m_cwsQForm.Init(IDC_QFORM, 0, 57, 10, EA_ZAHL, 0, 0, 0, WS_EINGABE, 0, 0.0, 0.0);
     m_cwdDh.Init(IDC_DH, 0, 275, 45, EA_ZAHL, g.nEinheitDh, EH_M, 1189, WS_EINGABE, 63, g.dDhmin, g.dDhmax);
     m_cwdWeite2.Init(IDC_WEITE2, 0, 62, 12, EA_ZAHL, g.nEinheitDh, EH_M, 1190, WS_EINGABE, 64, g.dDhmin, g.dDhmax);
