@@ -1,5 +1,6 @@
 #include "kernel/CWDouble.h"
 
+#include "kernel/BereichsMeldung.h"
 #include "kernel/CMEinheitListe.h"
 #include "kernel/EingabeFehler.h"
 #include "platform/Archive.h"
@@ -114,7 +115,7 @@ std::string CWDouble::CheckWert(std::vector<int>* liste, int* fehler)
     }
     // With min above max only min is meant; max is passed too so a text with two places stays defined.
     std::string meldung = brn::FormatString(m_nBereichID, dMin, dMax);
-    meldung += " " + GetEinheitText();
+    meldung = BereichMitEinheit(meldung, GetEinheitText(), EinheitListe().GetEinheitName(m_nBasisEinheit));
     MeldeEingabeFehler(m_nID, meldung);
     if (liste) liste->push_back(m_nID);
     meldung += "\r\n";

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "kernel/BereichsMeldung.h"
+#include "kernel/CMEinheitListe.h"
 #include "kernel/CWDouble.h"
 #include "kernel/EingabeFehler.h"
 #include "platform/Archive.h"
@@ -54,7 +56,7 @@ std::string CWShort::CheckWert(std::vector<int>* liste, int* fehler)
     if (!(wert - std::trunc(m_dMin / f) < 0.0 || wert - std::trunc(m_dMax * f) > 0.0) || m_nBereichID == 0) return {};
 
     std::string meldung = brn::FormatString(m_nBereichID, m_dMin, m_dMax);
-    meldung += " " + GetEinheitText();
+    meldung = BereichMitEinheit(meldung, GetEinheitText(), EinheitListe().GetEinheitName(m_nBasisEinheit));
     MeldeEingabeFehler(m_nID, meldung);
     if (liste) {
         liste->push_back(m_nID);

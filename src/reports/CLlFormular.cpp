@@ -134,19 +134,15 @@ CLlFormular CLlFormular::AusText(const std::string& ganz)
     }
 
     CLlFormular f;
-    bool bLayout = false;
+    // A hand-edited form may repeat its "Layout" header: each key counts from the first such section
+    // that holds it, the margins dialog writes its keys wherever they stand in them.
+    Schluessel layout;
     for (const auto& [kopf, w] : abschnitte) {
         const std::size_t blank = kopf.find(' ');
         const std::string art = Klein(kopf.substr(0, blank));
         const std::string name = blank == std::string::npos ? std::string() : Trim(kopf.substr(blank + 1));
         if (art == "layout") {
-            // The first section holds the page; the margins dialog reads and writes it alone.
-            if (bLayout) continue;
-            bLayout = true;
-            f.m_nXOffset = Zahl(Wert(w, "xoffset"), 0);
-            f.m_nYOffset = Zahl(Wert(w, "yoffset"), 0);
-            f.m_nBreite = std::clamp(Zahl(Wert(w, "breite"), 210000), 10000L, 2000000L);
-            f.m_nHoehe = std::clamp(Zahl(Wert(w, "hoehe"), 297000), 10000L, 2000000L);
+            layout.insert(w.begin(), w.end());
         } else if (art == "seite") {
             LlSeitenLayout s{name, Wert(w, "bedingung"), std::nullopt};
             if (w.count("tabelle")) s.tabelle = Rechteck(Wert(w, "tabelle"));
@@ -180,6 +176,10 @@ CLlFormular CLlFormular::AusText(const std::string& ganz)
             else f.m_zeilen.push_back(std::move(z));
         }
     }
+    f.m_nXOffset = Zahl(Wert(layout, "xoffset"), 0);
+    f.m_nYOffset = Zahl(Wert(layout, "yoffset"), 0);
+    f.m_nBreite = std::clamp(Zahl(Wert(layout, "breite"), 210000), 10000L, 2000000L);
+    f.m_nHoehe = std::clamp(Zahl(Wert(layout, "hoehe"), 297000), 10000L, 2000000L);
     return f;
 }
 

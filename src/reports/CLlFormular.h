@@ -3,8 +3,9 @@
 // up to its first NUL byte. Lengths are in 1/10000 cm (micrometres), measured from the page's corner
 // shifted by the margins "xOffset" and "yOffset" of section "Layout".
 //
-//   [Layout]            xOffset, yOffset, Breite, Hoehe (page size; A4 when missing); only the
-//                       first such section counts, for the print and the margins dialog alike
+//   [Layout]            xOffset, yOffset, Breite, Hoehe (page size; A4 when missing); a repeated
+//                       section adds the keys the ones before it lack, for the print and the
+//                       margins dialog alike
 //   [Seite <name>]      a page layout: Bedingung, Tabelle=x,y,w,h (the table's area); the first
 //                       whose condition holds is used for a new page
 //   [Objekt <name>]     Art=Text|Bild|Zeichnung|Linie, Seiten=<page names, ","; "*" all>,

@@ -41,11 +41,12 @@ bool SchreibeRaender(const fs::path& form, const FormularRaender& raender)
     const auto alt = ReadWholeFile(form);
     if (!alt || !WriteFileAtomic(RaenderSicherung(form), *alt)) return false;
 
-    // The lines of the first "Layout" section before the first NUL byte, taken as the print takes them.
+    // The lines of the "Layout" sections before the first NUL byte, taken as the print takes them:
+    // a key the print reads from a repeated section gets the new margin there as well.
     const std::string_view gelesen = FormularBytes(*alt);
     std::string neu;
     neu.reserve(alt->size() + 32);
-    enum { davor, darin, danach } lage = davor;
+    bool bLayout = false;
     std::size_t i = 0;
     while (i < gelesen.size()) {
         std::size_t e = gelesen.find('\n', i);
@@ -56,9 +57,8 @@ bool SchreibeRaender(const fs::path& form, const FormularRaender& raender)
         const std::string_view text = zeile.substr(0, inhalt);
         const FormularZeile art = LeseFormularZeile(text);
         if (art.art == FormularZeile::abschnitt) {
-            if (lage == darin) lage = danach;
-            else if (lage == davor && art.name == "layout") lage = darin;
-        } else if (lage == darin && art.art == FormularZeile::schluessel) {
+            bLayout = art.name == "layout";
+        } else if (bLayout && art.art == FormularZeile::schluessel) {
             const std::string& key = art.name;
             if (key == "xoffset" || key == "yoffset") {
                 char buf[48];

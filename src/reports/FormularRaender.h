@@ -15,8 +15,8 @@ struct FormularRaender {
 FormularRaender LeseRaender(const std::filesystem::path& form);
 
 // Rewrites the margins: first a backup beside the form (its name without the last letter, an older
-// backup overwritten), then only the "xOffset" and "yOffset" lines of section "Layout" are replaced,
-// each keeping its line end; every other byte stays. The form is replaced safely (temporary file,
+// backup overwritten), then only the "xOffset" and "yOffset" lines of the "Layout" sections are
+// replaced, each keeping its line end; every other byte stays, and a missing key is not added. The form is replaced safely (temporary file,
 // then rename). False when the backup or the form cannot be written; the form then is unchanged.
 bool SchreibeRaender(const std::filesystem::path& form, const FormularRaender& raender);
 

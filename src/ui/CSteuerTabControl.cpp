@@ -24,6 +24,18 @@ void VerfolgeFokus()
     });
 }
 
+// The first field Tab reaches on the page, also one inside a group box; never the trap.
+QWidget* ErstesFeld(const QWidget* trap)
+{
+    QWidget* seite = trap->parentWidget();
+    if (!seite) return nullptr;
+    for (QWidget* w = seite->nextInFocusChain(); w && w != seite; w = w->nextInFocusChain())
+        if (w != trap && seite->isAncestorOf(w) && w->isVisibleTo(seite) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return nullptr;
+}
+
 }  // namespace
 
 CSteuerTabControl::CSteuerTabControl(QWidget* pSeite, unsigned char nModus) : QLineEdit(pSeite), m_nModus(nModus)
@@ -39,16 +51,18 @@ QList<QWidget*> CSteuerTabControl::TabStops() const
     QList<QWidget*> stops;
     QWidget* seite = parentWidget();
     if (!seite) return stops;
-    for (QWidget* w : seite->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != this && w->isVisibleTo(seite) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) stops.push_back(w);
+    // In tab order: a typed field stands where its placeholder stood, which the child order forgets.
+    for (QWidget* w = seite->nextInFocusChain(); w && w != seite; w = w->nextInFocusChain())
+        if (w != this && w->parentWidget() == seite && w->isVisibleTo(seite) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && !stops.contains(w))
+            stops.push_back(w);
     return stops;
 }
 
 void CSteuerTabControl::showEvent(QShowEvent* e)
 {
     QLineEdit::showEvent(e);
-    const QList<QWidget*> stops = TabStops();
-    QWidget* erster = stops.isEmpty() ? nullptr : stops.front();
+    QWidget* erster = ErstesFeld(this);
     if (erster == m_pErster) return;
     if (m_pErster) m_pErster->removeEventFilter(this);
     m_pErster = erster;
@@ -75,7 +89,7 @@ void CSteuerTabControl::focusInEvent(QFocusEvent* e)
     QWidget* seite = parentWidget();
     if (!seite) return;
     const QList<QWidget*> stops = TabStops();
-    QWidget* erster = stops.isEmpty() ? nullptr : stops.front();
+    QWidget* erster = ErstesFeld(this);
     // The focus change to the trap is reported after this event: the last one reported came before.
     QWidget* vorher = g_jetzt == this ? g_vorher.data() : g_jetzt.data();
     const bool bErstesKind = !seite->children().isEmpty() && seite->children().front() == this;
@@ -110,7 +124,7 @@ void CSteuerTabControl::focusInEvent(QFocusEvent* e)
         brn::ui::ZidPost(seite, bZurueck ? brn::ui::WM_ZID_SEITEZURUECK : brn::ui::WM_ZID_SEITEVOR, 0L, selbst);
         return;
     }
-    const bool bVomErsten = herkunft == erster;
+    const bool bVomErsten = vorher == erster || herkunft == erster;
     if (m_nModus == 1) {
         brn::ui::ZidPost(seite, bVomErsten ? brn::ui::WM_ZID_SEITEZURUECK : brn::ui::WM_ZID_SEITEVOR, 0L, selbst);
         return;

@@ -18,7 +18,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    // The page's visible, enabled tab stops other than the trap, in child order.
+    // The page's visible, enabled tab stops other than the trap, in tab order.
     QList<QWidget*> TabStops() const;
     QPointer<QWidget> m_pErster;  // watched for Shift+Tab
 };

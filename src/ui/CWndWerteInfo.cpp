@@ -1,5 +1,6 @@
 #include "ui/CWndWerteInfo.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QtGui/QPainter>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int MAX_ZEILEN = 1000;  // a listing that never ends stops here
+constexpr int kRandRechts = 15;   // a unit ends clear of the body's rounded corner
 
 void OhneBlanksHinten(std::string& s)
 {
@@ -83,12 +85,23 @@ void CWndWerteInfo::ShowWerte(CISCBase* pWerte, int nBreite, int nLayoutBreite, 
     const int y1 = client.height() - rectKnoten.top * client.height() / bh;
     const int y2 = client.height() - rectKnoten.bottom * client.height() / bh;
     const QRect knoten(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
-    const Lage l = Platziere(knoten, nBreite, static_cast<int>(m_arrNamen.size()), m_nZeilenHoehe);
+    // The columns stay where the given width puts them; a unit wider than the room after its place
+    // ("W/(m²K)") widens the body, so it is shown whole on either side of the node.
+    m_nSpaltenBreite = std::max(1, nBreite);
+    int nKoerper = nBreite;
+    const QFontMetrics fm(m_font);
+    for (std::size_t i = 0; i < m_arrEinheiten.size(); ++i)
+        if (!m_arrWerte[i].empty() && !m_arrEinheiten[i].empty())
+            nKoerper = std::max(nKoerper, Spalte(182) + fm.horizontalAdvance(QString::fromStdString(m_arrEinheiten[i])) +
+                                              kRandRechts);
+    const Lage l = Platziere(knoten, nKoerper, static_cast<int>(m_arrNamen.size()), m_nZeilenHoehe);
     m_rect = l.rect;
     m_nSeite = l.nSeite;
     m_nVerschiebung = l.nVerschiebung;
     setGeometry(m_rect);
 }
+
+int CWndWerteInfo::Spalte(int nEinheiten) const { return nEinheiten * m_nSpaltenBreite / m_nLayoutBreite; }
 
 QStringList CWndWerteInfo::KopfUmbruch(const QString& text, const QFontMetrics& fm, int nBreite, bool* pLinks)
 {
@@ -128,7 +141,7 @@ void CWndWerteInfo::paintEvent(QPaintEvent*)
     p.setPen(Qt::black);
     const QFontMetrics fm(m_font);
     const int bw = koerper.width();
-    auto x = [&](int nEinheiten) { return nEinheiten * bw / m_nLayoutBreite; };
+    auto x = [&](int nEinheiten) { return Spalte(nEinheiten); };
     const int h = m_nZeilenHoehe;
     int y = 0;
     for (std::size_t i = 0; i < m_arrNamen.size(); ++i, y += h) {
@@ -138,8 +151,7 @@ void CWndWerteInfo::paintEvent(QPaintEvent*)
             p.drawText(QRect(x(85), y, fm.horizontalAdvance('=') + 2, h), Qt::AlignLeft | Qt::AlignVCenter, "=");
             p.drawText(QRect(x(90), y, x(180) - x(90), h), Qt::AlignRight | Qt::AlignVCenter,
                        QString::fromStdString(m_arrWerte[i]));
-            // The unit is written from its place on, as far as the window reaches: a long one
-            // ("W/(m²K)") runs past the body rather than being cut at its edge.
+            // The body was made wide enough for the unit.
             p.drawText(QRect(x(182), y, bw - x(182), h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                        QString::fromStdString(m_arrEinheiten[i]));
             continue;

@@ -43,9 +43,13 @@ public:
     CISCBase* m_pWerte = nullptr;
     int m_nListSel = 0;
     int m_nLayoutBreite = 200;
+    int m_nSpaltenBreite = 200;  // the width the columns are laid out on; the body may be wider
     int m_nArt = 0;
     int m_nSeite = 0;
     int m_nVerschiebung = 0;
+
+    // A place in layout units as pixels from the body's left edge.
+    int Spalte(int nEinheiten) const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

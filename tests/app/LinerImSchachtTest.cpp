@@ -32,6 +32,9 @@
 #include "dialogs/elements/CDlgGeomet.h"
 #include "dialogs/elements/CDlgWaerme.h"
 #include "dialogs/masterdata/CdlgWrzSuche.h"
+#include "database/CDatenbank.h"
+#include "database/CVarianteTab.h"
+#include "document/CAufBauE.h"
 #include "document/CBrantelDoc.h"
 #include "elements/sections/CSchorn.h"
 #include "platform/ProgramState.h"
@@ -282,6 +285,42 @@ TEST_F(LinerImSchacht, ASwitchToNoShaftNamesWhatToEnter)
     Rechne();
     EXPECT_EQ(Meldungen().find("Eingabe fehlerhaft"), std::string::npos) << Meldungen();
     EXPECT_EQ(Doc().SchornListe.front()->m_nStatus, CISCBase::STATUS_GUELTIG);
+}
+
+// ---------------------------------------------------------------- the layout's chimney system
+
+// A layout variant that names a chimney system: the new chimney section proposes that system, its
+// maker chosen, though the settings name neither.
+TEST_F(LinerImSchacht, TheLayoutsChimneySystemIsTheNewSectionsConstructionType)
+{
+    CVarianteTab* tab = Datenbank().m_pVARIANTE.get();
+    ASSERT_TRUE(tab && tab->IsOpen());
+    const CAufBauE muster;
+    ASSERT_EQ(tab->GetData()->AppendBlank(), 0);
+    tab->m_VARIANTE.SetStr("Edelstahlsystem");
+    tab->m_BART.SetInt(100);  // "Edelstahl doppelwandig 25 mm" of "Muster Abgastechnik"
+    tab->m_CONFIG.SetText(muster.GetVarianteSchluessel());
+    tab->GetData()->Flush();
+
+    brn::test::Taste(&Rahmen(), Qt::Key_N, Qt::ControlModifier);
+    Verarbeite();
+    ASSERT_NE(Fenster(), nullptr);
+    ASSERT_TRUE(Master().isVisible());
+    Klicke(QString::fromUtf8("Aufbau Feuerungsanlage"));
+    ASSERT_NE(Seite<CDlgAufbau>(), nullptr);
+    Waehle(Seite(), CDlgAufbau::IDC_VARIANTE, "Edelstahlsystem");
+    Klicke(QString::fromUtf8("Abgasanlage senkrecht"));  // the layout is taken over on the way
+    Klicke(QString::fromUtf8("Abgasanlage senkrecht"));
+    EXPECT_EQ(Doc().Aufbau.VarianteNr, 100);
+    auto* bauart = Seite<CDlgBauart>();
+    ASSERT_NE(bauart, nullptr);
+    EXPECT_EQ(brn::test::Control<QComboBox>(bauart, CDlgBauart::IDC_HERSTELLER)->currentText(), "Muster Abgastechnik");
+    EXPECT_EQ(brn::test::Control<QComboBox>(bauart, CDlgBauart::IDC_NAME)->currentText(),
+              "Edelstahl doppelwandig 25 mm");
+
+    // Taken over, the section carries the system.
+    Klicke(QString::fromUtf8("Feuerstätte"));
+    EXPECT_EQ(Doc().SchornListe.front()->GetHerstellerSys(), 100);
 }
 
 // ---------------------------------------------------------------- F8

@@ -505,3 +505,62 @@ TEST_F(MasterEingabe, TheGeometryPageShowsNoLiteralAmpersand)
     }
     EXPECT_GT(nLabels, 0);
 }
+
+namespace {
+
+// The page the master shows, and the field of the page that holds the focus (null when elsewhere).
+CBrnDialog* AktSeite(CBrnMasterDLG& m) { return m.Seiten()[static_cast<std::size_t>(m.AktSeite())]; }
+bool IstKnopf(const QWidget* w) { return qobject_cast<const QAbstractButton*>(w) != nullptr; }
+// The page's first (or last) stop as Tab walks the window, the focus trap left out.
+QWidget* Stop(CBrnDialog* seite, bool bLetzter)
+{
+    QWidget* treffer = nullptr;
+    for (QWidget* w = seite->nextInFocusChain(); w && w != seite; w = w->nextInFocusChain()) {
+        if (!seite->isAncestorOf(w) || w == seite->m_editTabEnde || !(w->focusPolicy() & Qt::TabFocus) ||
+            !w->isVisibleTo(seite) || !w->isEnabled())
+            continue;
+        if (!bLetzter) return w;
+        treffer = w;
+    }
+    return treffer;
+}
+
+}  // namespace
+
+// After opening a section and after Tab off a page's last field the focus is in the page's first
+// field, never on a button made before it ("Dämmschalen" info on a section's page); Shift+Tab off
+// the first field goes back to the last field of the page before.
+TEST_F(MasterEingabe, TheFocusGoesToThePagesFirstFieldInTabOrder)
+{
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_T);
+    Verarbeite();
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&Master()));
+    Verarbeite();
+    CBrnDialog* erste = AktSeite(Master());
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_TRUE(erste->isAncestorOf(fokus));
+    EXPECT_FALSE(IstKnopf(fokus)) << fokus->metaObject()->className();
+    EXPECT_EQ(fokus, Stop(erste, false));
+
+    // Tab through the page: the next page opens on its first field.
+    const int nSeite = Master().AktSeite();
+    for (int i = 0; i < 60 && Master().AktSeite() == nSeite; ++i) {
+        brn::test::Taste(QApplication::focusWidget(), Qt::Key_Tab);
+        Verarbeite();
+    }
+    ASSERT_EQ(Master().AktSeite(), nSeite + 1);
+    CBrnDialog* zweite = AktSeite(Master());
+    fokus = QApplication::focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_TRUE(zweite->isAncestorOf(fokus));
+    EXPECT_FALSE(IstKnopf(fokus)) << fokus->metaObject()->className();
+    EXPECT_EQ(fokus, Stop(zweite, false));
+
+    // Shift+Tab off that first field: the page before, on its last field.
+    brn::test::Taste(fokus, Qt::Key_Backtab, Qt::ShiftModifier);
+    Verarbeite();
+    ASSERT_EQ(Master().AktSeite(), nSeite);
+    EXPECT_EQ(QApplication::focusWidget(), Stop(erste, true));
+}

@@ -78,10 +78,11 @@ protected:
 
 }  // namespace
 
-// A project that needs no fan: its fresh fan is proposed the draught reserve as a negative draught
-// requirement, which the page cannot take. The base-data button keeps the page and puts the focus
-// on that field with its range; typed within the range, the button takes the fan over and the base
-// data open. Each further button of the bar takes the reopened fan over and opens its input.
+// A project that needs no fan: its fresh fan asks no draught of it, a proposal within the range. A
+// requirement typed out of its range keeps the page on the base-data button, with the focus on
+// that field and its range, the unit printed once; typed within the range, the button takes the
+// fan over and the base data open. Each further button of the bar takes the reopened fan over and
+// opens its input; the secondary-air button is greyed on a project without secondary air.
 TEST_F(SaugerAnsicht, TheElementBarTakesTheFanOverAndOpensTheChosenInput)
 {
     Oeffne("Holzofen-Mauerwerk.bn1");
@@ -89,14 +90,25 @@ TEST_F(SaugerAnsicht, TheElementBarTakesTheFanOverAndOpensTheChosenInput)
     Verarbeite();
     ASSERT_EQ(m_pDoc->ErgebnisGueltig, 1);
     ASSERT_EQ(m_pDoc->Sauger.bDeaktiviert, 1);
+    ASSERT_EQ(m_pDoc->Aufbau.Nebenluft.m_sW, 0);
 
     CDlgSauger* dlg = OeffneSauger();
     ASSERT_NE(dlg, nullptr);
     ASSERT_EQ(dlg->m_grpElemente.Anzahl(), 7);
     auto* bedarf = dynamic_cast<QLineEdit*>(dlg->GetDlgItem(dlg->m_Sauger.cwdZugbedarf.m_nID));
     ASSERT_NE(bedarf, nullptr);
-    ASSERT_LT(dlg->m_Sauger.cwdZugbedarf.m_dW, 0.0) << "the sample has a draught reserve";
+    EXPECT_GT(dlg->m_Sauger.dDruckReserve, 1.0) << "the sample has a draught reserve";
+    EXPECT_EQ(dlg->m_Sauger.cwdZugbedarf.m_dW, 0.0);
+    EXPECT_EQ(dlg->m_Sauger.cwdZugbedarf.m_nStatus, WS_VORSCHLAG);
+    EXPECT_FALSE(dlg->m_grpElemente.Button(6)->isEnabled());
+    QTest::mouseClick(dlg->m_grpElemente.Button(6), Qt::LeftButton);
+    Verarbeite();
+    ASSERT_NE(m_pView->m_pDlgElement, nullptr) << "the greyed button closes nothing";
+    EXPECT_EQ(m_pView->m_pDlgElement->Fenster(), dlg);
 
+    bedarf->setFocus();
+    bedarf->selectAll();
+    QTest::keyClicks(bedarf, "1200");
     QTest::mouseClick(dlg->m_grpElemente.Button(0), Qt::LeftButton);
     Verarbeite();
     ASSERT_NE(m_pView->m_pDlgElement, nullptr) << "a fan out of range is not taken";
@@ -105,6 +117,8 @@ TEST_F(SaugerAnsicht, TheElementBarTakesTheFanOverAndOpensTheChosenInput)
     ASSERT_NE(dlg->m_pPrompt, nullptr);
     EXPECT_EQ(dlg->m_pPrompt->Art(), CPromptMessage::ART_FEHLER);
     EXPECT_TRUE(dlg->m_pPrompt->text().contains("Zugbedarf")) << dlg->m_pPrompt->text().toStdString();
+    EXPECT_TRUE(dlg->m_pPrompt->text().contains("1000.0 Pa")) << dlg->m_pPrompt->text().toStdString();
+    EXPECT_FALSE(dlg->m_pPrompt->text().contains("Pa Pa")) << dlg->m_pPrompt->text().toStdString();
     EXPECT_EQ(MasterElement(), "");
     EXPECT_EQ(m_pDoc->Sauger.bDeaktiviert, 1);
     // "&Weiter" refuses it the same way.
@@ -115,6 +129,10 @@ TEST_F(SaugerAnsicht, TheElementBarTakesTheFanOverAndOpensTheChosenInput)
     ASSERT_NE(m_pView->m_pDlgElement, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), bedarf);
     EXPECT_EQ(dlg->m_pPrompt->Art(), CPromptMessage::ART_FEHLER);
+    // No catalogue fan reaches 1200 Pa: the type check says so, and nothing else is said.
+    for (const auto& e : m_meldungen.m_entries)
+        EXPECT_NE(e.text.find("Rauchsauger kann nicht eingesetzt werden"), std::string::npos) << e.text;
+    m_meldungen.m_entries.clear();
 
     bedarf->selectAll();
     QTest::keyClicks(bedarf, "20");

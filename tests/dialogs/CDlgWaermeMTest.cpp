@@ -29,6 +29,7 @@
 #include "platform/ProgramState.h"
 #include "support/BeispielUmgebung.h"
 #include "support/QtTestHilfen.h"
+#include "support/TempFolder.h"
 #include "dialogs/elements/MasterMeldung.h"
 #include "ui/ControlId.h"
 #include "ui/ZidMsg.h"
@@ -294,7 +295,9 @@ TEST(DlgWaermeMMaster, NennleistungBisZurBerechnungUndDatei)
 // the cache does not know gives index 0, a number that does not parse changes nothing.
 TEST_F(DlgWaermeM, ZugprogrammAntwort)
 {
-    const auto datei = std::filesystem::temp_directory_path() / "r1b_zid_transfer.ini";
+    // A folder of its own: runs side by side must not read each other's answer.
+    brn::test::TempFolder ordner;
+    const auto datei = ordner.Path() / "r1b_zid_transfer.ini";
     auto schreibe = [&](const std::string& text) {
         std::FILE* f = std::fopen(datei.string().c_str(), "wb");
         ASSERT_NE(f, nullptr);
@@ -326,7 +329,6 @@ TEST_F(DlgWaermeM, ZugprogrammAntwort)
     EXPECT_EQ(m_w->QForm.m_sW, 0);
     for (const CWDouble* wert : {&m_w->Dhw, &m_w->Qn, &m_w->Tw, &m_w->Pw, &m_w->Pwu, &m_w->Eta, &m_w->M})
         EXPECT_EQ(wert->m_dW, 0.0);
-    std::filesystem::remove(datei);
 }
 
 

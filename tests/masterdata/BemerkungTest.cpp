@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -314,6 +315,27 @@ TEST_F(Bemerkungen, GleicherCodeFragtNeinBleibtOffen)
     EXPECT_TRUE(frage.isVisible());
     EXPECT_TRUE(edit->hasFocus());
     EXPECT_EQ(Tab().GetData()->RecCount(), 1);
+}
+
+// The edit's lower-case style holds for pasted text as for typed letters; the cursor stays behind
+// what was pasted.
+TEST_F(Bemerkungen, EingefuegteGrossbuchstabenWerdenKlein)
+{
+    CDlgMatchCode frage;
+    ASSERT_TRUE(brn::test::ZeigeAktiv(&frage));
+    auto* edit = dynamic_cast<QLineEdit*>(Control(&frage, CDlgMatchCode::IDC_MATCHCODE));
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, "Ab");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("SOCKEL Ü"));
+    brn::test::Taste(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QString::fromUtf8("absockel ü"));
+    edit->setCursorPosition(2);
+    QGuiApplication::clipboard()->setText("XY");
+    brn::test::Taste(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(edit, "Z");
+    EXPECT_EQ(edit->text(), QString::fromUtf8("abxyzsockel ü"));
+    Control<QPushButton>(&frage, 1)->click();
+    EXPECT_EQ(frage.m_strMatchCode, "abxyzsockel ü");
 }
 
 TEST_F(Bemerkungen, CodesWerdenGenauVerglichen)

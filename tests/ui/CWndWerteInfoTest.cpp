@@ -126,31 +126,46 @@ TEST_F(PopupTest, ALongHeadingBreaksAtItsLastBlank)
     EXPECT_TRUE(bLinks);
 }
 
-// A unit wider than the room the body leaves after its place runs on past the body's edge.
-TEST_F(PopupTest, ALongUnitIsWrittenWholePastTheBody)
+// A unit wider than the room the body leaves after its place widens the body: written whole inside
+// it, above a wide node as left of a tall one; the columns stay where they were.
+TEST_F(PopupTest, ALongUnitIsShownWholeOnEitherSide)
 {
     const std::string einheit = "W/(m²K)";
     CFakeListe liste({{1, "U", "0,12", einheit}, {2, "a", "1", ""}, {3, "b", "2", ""}, {4, "c", "3", ""},
                       {5, "d", "4", ""}});
-    // A tall node: the bubble left of it, the pointer's room on its right.
-    m_info->ShowWerte(&liste, 200, 222, 0, NavRect{500, 300, 600, 700}, NK_SCHORN, 1250, 1250);
-    ASSERT_EQ(m_info->m_nSeite, 1);
     const QFontMetrics fm(m_info->m_font);
     const int nAb = 182 * 200 / 222;
     const int nEnde = nAb + fm.horizontalAdvance(QString::fromStdString(einheit));
-    ASSERT_GT(nEnde, 200 + 6);
-    ASSERT_LE(nEnde, m_info->width());
-    m_info->show();
-    const QImage bild = m_info->grab().toImage();
-    // Text pixels in the first row beyond the body's edge (the pointer sits lower, in the middle).
-    ASSERT_GT(m_info->height() / 2 - 10, m_info->m_nZeilenHoehe);
-    int nText = 0;
-    for (int x = 203; x < nEnde && x < bild.width(); ++x)
-        for (int y = 0; y < m_info->m_nZeilenHoehe; ++y) {
-            const QRgb px = bild.pixel(x, y);
-            nText += qAlpha(px) > 128 && qGray(px) < 128;
+    ASSERT_GT(nEnde, 200 + 6) << "the unit would pass the given width";
+    const struct {
+        const char* lage;
+        NavRect knoten;
+        int nSeite;
+    } faelle[] = {{"above a wide node", NavRect{500, 500, 700, 600}, 0}, {"left of a tall node", NavRect{500, 300, 600, 700}, 1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.lage);
+        m_info->ShowWerte(&liste, 200, 222, 0, f.knoten, NK_SCHORN, 1250, 1250);
+        ASSERT_EQ(m_info->m_nSeite, f.nSeite);
+        const int nKoerper = m_info->width() - (f.nSeite == 1 ? CWndWerteInfo::ZEIGER : 0);
+        EXPECT_GE(nKoerper, nEnde + 2);
+        EXPECT_EQ(m_info->Spalte(182), nAb);
+        // Above the node the widened bubble stays centred on it (x 500..700).
+        if (f.nSeite == 0) {
+            EXPECT_NEAR(m_info->geometry().center().x(), 600, 1);
         }
-    EXPECT_GT(nText, 0);
+        m_info->show();
+        const QImage bild = m_info->grab().toImage();
+        // Text pixels of the unit's last character, in the first row, inside the body.
+        const int nLetztes = fm.horizontalAdvance(QStringLiteral(")"));
+        int nText = 0;
+        for (int x = nEnde - nLetztes; x < nEnde && x < bild.width(); ++x)
+            for (int y = 0; y < m_info->m_nZeilenHoehe; ++y) {
+                const QRgb px = bild.pixel(x, y);
+                nText += qAlpha(px) > 128 && qGray(px) < 128;
+            }
+        EXPECT_GT(nText, 0);
+        m_info->hide();
+    }
 }
 
 TEST_F(PopupTest, NoRowsGiveTheFrameOnly)

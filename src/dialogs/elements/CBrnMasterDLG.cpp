@@ -164,12 +164,16 @@ QTreeWidgetItem* TopItem(QTreeWidgetItem* item)
     return item;
 }
 
-// The first tab stop of the page that is visible and enabled, not the focus trap.
+// The first (or last) tab stop of the page that is visible and enabled, not the focus trap. The tab
+// order decides, not the order the widgets were made in: typed fields take their placeholders' place
+// in the tab order, so a button made before them would win otherwise. The chain is a ring through
+// the window and holds every field of the page.
 QWidget* ErsterTabStop(CBrnDialog* seite, bool bLetzter)
 {
     QWidget* treffer = nullptr;
-    for (QWidget* w : seite->findChildren<QWidget*>()) {
-        if (w == seite->m_editTabEnde || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(seite) || !w->isEnabled())
+    for (QWidget* w = seite->nextInFocusChain(); w && w != seite; w = w->nextInFocusChain()) {
+        if (!seite->isAncestorOf(w) || w == seite->m_editTabEnde || !(w->focusPolicy() & Qt::TabFocus) ||
+            !w->isVisibleTo(seite) || !w->isEnabled())
             continue;
         if (!bLetzter) return w;
         treffer = w;

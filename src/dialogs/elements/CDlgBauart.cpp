@@ -1,5 +1,7 @@
 #include "dialogs/elements/CDlgBauart.h"
 
+#include <algorithm>
+
 #include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
@@ -587,17 +589,43 @@ void CDlgBauart::Kopplung()
     }
 }
 
+int CDlgBauart::SystemDesAufbaus()
+{
+    CRohr& r = m_Rohr;
+    CBauartTab* b = Datenbank().m_pBAUART.get();
+    CMyComboBox* c = Liste(IDC_NAME);
+    if (r.m_bVerb || r.m_bAufsatz || !r.m_pAufbau || r.m_pAufbau->VarianteNr <= 0 || !b || !b->GetData() || !c)
+        return -1;
+    if (b->GetBezeichnung(r.m_pAufbau->VarianteNr).empty()) return -1;
+    const long nSatz = b->GetData()->RecNo();
+    const long nHnr = b->m_HERSTELLER.GetLong();
+    // A system the section may not take leaves the maker as it is.
+    const std::vector<ListenZeile> liste = BauartTypListe(r, nHnr, false);
+    if (std::none_of(liste.begin(), liste.end(), [nSatz](const ListenZeile& z) { return z.data == nSatz; })) return -1;
+    // The system's maker first: the list offers the systems of the maker chosen.
+    if (CMyComboBox* h = Liste(IDC_HERSTELLER); h && nHnr != m_Rohr.m_nHersteller) {
+        const int n = h->findData(static_cast<qlonglong>(nHnr));
+        if (n < 0) return -1;
+        h->SetCurSel(n);
+        m_strHersteller.m_cs = h->currentText().toStdString();
+        OnHersteller();
+    }
+    return c->findData(static_cast<qlonglong>(nSatz));
+}
+
 void CDlgBauart::DefaultBauart()
 {
     CRohr& r = m_Rohr;
-    const std::string name = r.GetDefBauArt(BauartNutzung(r), false);
     if (r.m_nStatus != 0 || !Schicht(0).m_cwstrName.m_cs.empty()) {
         LambdaAnzeige(0);
         Kopplung();
         return;
     }
-    if (CMyComboBox* c = Liste(IDC_NAME); c && !name.empty()) {
-        const int n = SucheGenau(c, name);
+    if (CMyComboBox* c = Liste(IDC_NAME)) {
+        // The chimney system the layout names, else the default the user set with F2.
+        int n = SystemDesAufbaus();
+        const std::string name = r.GetDefBauArt(BauartNutzung(r), false);
+        if (n < 0 && !name.empty()) n = SucheGenau(c, name);
         if (n >= 0) {
             c->SetCurSel(n);
             Schichtbehandlung(0);

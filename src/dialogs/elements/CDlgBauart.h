@@ -71,6 +71,9 @@ private:
     void LambdaAnzeige(int r);
     void Kopplung();
     void DefaultBauart();
+    // The row-1 entry of the chimney system the layout names (its maker chosen first); -1 when the
+    // section is no chimney section, the layout names none or the list does not offer it.
+    int SystemDesAufbaus();
     void Wandstaerke();
     // The entry of the list that equals the text exactly, -1 none.
     int SucheGenau(CMyComboBox* c, const std::string& text) const;

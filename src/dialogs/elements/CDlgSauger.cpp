@@ -75,6 +75,8 @@ CDlgSauger::CDlgSauger(const CSauger& sauger, bool bHosenstueck, CBrantelDoc* pD
 {
     m_pWerteObjekt = &m_Sauger;
     m_nHilfeId = IDH_SAUGER;
+    // The secondary-air button opens what the view's command opens: nothing without the device.
+    m_bNLV = pDoc && pDoc->Aufbau.Nebenluft.m_sW != 0 && pDoc->Mehrfachbelegung == 0;
     setWindowTitle(QStringLiteral("Rauchsauger"));
     for (int id : {IDC_GRUPPE_AUSLEGUNG, IDC_GRUPPE_PRODUKT, IDC_GRUPPE_SAUGER}) AddHighlightId(id);
 

@@ -212,8 +212,10 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     grid->addWidget(label(0, "Volllast"), 0, 1);
     auto* teil = new QCheckBox(QString::fromUtf8("Tei&llast"), this);
     SetControlId(teil, IDC_TEILLAST);
+    teil->setToolTip(QString::fromUtf8("Ausgewählt, Berechnung mit Teillast."));
     auto* ew = new QCheckBox("Einstellwert", this);
     SetControlId(ew, IDC_EINSTELLWERT);
+    ew->setToolTip(QString::fromUtf8("Ausgewählt, Kessel auf Leistung X kW eingestellt."));
     grid->addWidget(teil, 0, 2);
     grid->addWidget(ew, 0, 3);
     auto* calcM = Knopf(this, IDC_CALCM, "m", "");

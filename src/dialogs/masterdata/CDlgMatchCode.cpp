@@ -1,6 +1,7 @@
 #include "dialogs/masterdata/CDlgMatchCode.h"
 
-#include <QtGui/QKeyEvent>
+#include <algorithm>
+
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -22,21 +23,18 @@ namespace {
 
 constexpr int IDS_UEBERSCHREIBEN = 10915;
 
-// The edit's lower-case style: typed letters arrive in lower case.
+// The edit's lower-case style: letters arrive in lower case, typed or pasted.
 class CKleinschrift : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override
+    explicit CKleinschrift(QWidget* pParent) : QLineEdit(pParent)
     {
-        const QString t = e->text();
-        if (!t.isEmpty() && t != t.toLower()) {
-            QKeyEvent klein(e->type(), e->key(), e->modifiers(), t.toLower(), e->isAutoRepeat(), e->count());
-            QLineEdit::keyPressEvent(&klein);
-            return;
-        }
-        QLineEdit::keyPressEvent(e);
+        connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+            const QString klein = text.toLower();
+            if (klein == text) return;
+            const int nPos = cursorPosition();
+            setText(klein);
+            setCursorPosition(std::min(nPos, static_cast<int>(klein.size())));
+        });
     }
 };
 

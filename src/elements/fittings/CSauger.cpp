@@ -264,7 +264,8 @@ bool CSauger::fnBetriebspunkt()
         const double P = bMehrfach ? dDruckReserve - cwdZugverlust.m_dW
                                    : dDruckReserve
                                          - zetaGesamt * en13384::Staudruck(dDichteBetrieb, dGeschwBetrieb) * dSE;
-        cwdZugbedarf.m_dW = fnRunden(-P, 100.0);
+        // A reserve above the losses needs no draught from the fan: the proposal stays in its range.
+        cwdZugbedarf.m_dW = std::max(0.0, fnRunden(-P, 100.0));
     }
     return true;
 }

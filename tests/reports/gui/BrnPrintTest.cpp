@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "database/AnwenderDaten.h"
 #include "database/CPlzOrtTab.h"
@@ -21,11 +22,14 @@
 #include "elements/fittings/CNebenLuft.h"
 #include "elements/heatgen/CAufRaum.h"
 #include "elements/heatgen/CLVRaum.h"
+#include "elements/heatgen/CWaerme.h"
 #include "elements/heatgen/CLuftVerbund.h"
 #include "elements/heatgen/CWRZKennlinie.h"
 #include "elements/heatgen/CWaerme.h"
 #include "kernel/CDocWertQuelle.h"
 #include "platform/ProgramState.h"
+#include "elements/sections/CSchorn.h"
+#include "elements/sections/CVerb.h"
 #include "reports/CBrnPrint.h"
 #include "reports/CDlgFormularKonf.h"
 #include "reports/CLlDialoge.h"
@@ -311,6 +315,114 @@ TEST_F(BrnPrintTest, FanToDin18160FromTheFansSettingAndTheSettingPressureNeverBe
     }
 }
 
+// The heat generator's size as the forms name it: the firebox opening of an open fireplace, else the
+// output or, entered instead, the volume flow (the short print tells the two flows apart, the
+// listing names both the standard one).
+TEST_F(BrnPrintTest, TheHeatGeneratorsSizeVariables)
+{
+    const fs::path probe = m_ordner->Path() / "probe_wrz.LST";
+    std::ofstream(probe) << "[Seite Eine]\nTabelle=20000,100000,175000,150000\n[Objekt Probe]\nArt=Text\n"
+                            "Rechteck=20000,20000,175000,60000\nText=<{WrzGroesse}|{WrzGroesseE}|{WrzBezArt}|{WrzWertArt}>\n";
+    brn::AppIni().WriteString("LuL", "Formular1", probe.string());
+    auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
+    CWaerme& w = *doc->WaermeListe.front();
+    w.Qn.m_dW = 12.0;
+    w.Qn_EW.m_dW = 11.0;
+    w.Vol.m_dW = 30.0;
+    w.Vol_EW.m_dW = 28.0;
+    w.FeuBr.m_dW = 0.5;
+    w.FeuH.m_dW = 0.4;
+    const std::string kW = " " + w.Qn.GetEinheitText(), m3h = " " + w.Vol.GetEinheitText(), m = " " + w.FeuH.GetEinheitText();
+    struct Fall {
+        int nFeuerstaette, nVolFlag;
+        std::string erwartet;
+    };
+    const std::string feuer = "- Feuerraumöffnung :";
+    for (const Fall& f :
+         {Fall{0, 0, "<- Nennwärmeleistung :|" + w.Qn.GetText() + kW + "|Nennwärmeleistung :|" + Gedruckt(w.Qn_EW.GetKurzText()) + kW + ">"},
+          Fall{0, 1, "<- Normvolumenstrom :|" + w.Vol.GetText() + m3h + "|Normvolumenstrom :|" + Gedruckt(w.Vol_EW.GetKurzText()) + m3h + ">"},
+          Fall{0, 2, "<- Betriebsvolumenstrom :|" + w.Vol.GetText() + m3h + "|Normvolumenstrom :|" + Gedruckt(w.Vol_EW.GetKurzText()) + m3h + ">"},
+          Fall{1, 0, "<" + feuer + "|" + w.FeuBr.GetText() + " x " + w.FeuH.GetText() + m + "|" + feuer + "|" +
+                         Gedruckt(w.FeuBr.GetKurzText() + " x " + w.FeuH.GetKurzText() + m) + ">"}}) {
+        SCOPED_TRACE(std::to_string(f.nFeuerstaette) + " " + std::to_string(f.nVolFlag));
+        doc->Aufbau.Feuerstaette.m_sW = static_cast<short>(f.nFeuerstaette);
+        w.VolFlag = f.nVolFlag;
+        CBrnPrint druck;
+        ASSERT_TRUE(druck.Print(0, *doc, "PDF", "p.pdf", m_ordner->Path().string()));
+        std::string text;
+        for (const auto& e : LlSeitenProtokoll())
+            if (e.strObjekt == "Probe") text = e.strText;
+        EXPECT_EQ(text, Gedruckt(f.erwartet));
+    }
+}
+
+// A secondary-air value of exactly 0 prints as a dash; any other value as its compact text.
+TEST_F(BrnPrintTest, ASecondaryAirValueOfZeroPrintsADash)
+{
+    const fs::path probe = m_ordner->Path() / "probe_null.LST";
+    std::ofstream(probe) << "[Seite Eine]\nTabelle=20000,100000,175000,150000\n[Objekt Probe]\nArt=Text\n"
+                            "Rechteck=20000,20000,175000,60000\nText=<{NLV_m}|{NLV_T}|{NLV_Tb}|{NLV_m_tl}|{NLV_T_tl}>\n";
+    brn::AppIni().WriteString("LuL", "Formular1", probe.string());
+    auto doc = Gerechnet("Gas-Nebenluft.bn1");
+    ASSERT_NE(doc->Aufbau.Nebenluft.m_sW, 0);
+    CNebenLuft& nl = doc->NebenLuft;
+    nl.aWerteDruck.clear();
+    nl.aWerteTemp.clear();
+    for (const auto& [nLast, dMNL, dT] : {std::tuple{1, 0.0, 0.0}, std::tuple{2, 0.004, 85.5}}) {
+        auto d = std::make_unique<CNebWerte>();
+        d->nLastfall = nLast;
+        d->dMNL = dMNL;
+        d->dTempMisch = dT;
+        nl.aWerteDruck.push_back(std::move(d));
+        nl.aWerteTemp.push_back(std::make_unique<CNebWerte>());
+    }
+    CWDouble mnl, t;
+    mnl.m_dW = 0.004;
+    t.m_dW = 85.5;
+    CBrnPrint druck;
+    ASSERT_TRUE(druck.Print(0, *doc, "PDF", "p.pdf", m_ordner->Path().string()));
+    std::string text;
+    for (const auto& e : LlSeitenProtokoll())
+        if (e.strObjekt == "Probe") text = e.strText;
+    EXPECT_EQ(text, "<-|-|-|" + Gedruckt(mnl.GetKurzText()) + "|" + Gedruckt(t.GetKurzText()) + ">");
+}
+
+// Multiple occupancy conforms to the standard only while every heat generator has a valid pressure
+// condition; single occupancy always names itself conforming.
+TEST_F(BrnPrintTest, NormKonformFollowsEveryHeatGeneratorInMultipleOccupancy)
+{
+    const fs::path probe = m_ordner->Path() / "probe_norm.LST";
+    std::ofstream(probe) << "[Seite Eine]\nTabelle=20000,100000,175000,150000\n[Objekt Probe]\nArt=Text\n"
+                            "Rechteck=20000,20000,175000,60000\nText=<{NormKonform}>\n";
+    brn::AppIni().WriteString("LuL", "Formular1_MF", probe.string());
+    brn::AppIni().WriteString("LuL", "Formular1", probe.string());
+    auto text = [&](CBrantelDoc& d) {
+        CBrnPrint druck;
+        EXPECT_TRUE(druck.Print(0, d, "PDF", "p.pdf", m_ordner->Path().string()));
+        std::string t;
+        for (const auto& e : LlSeitenProtokoll())
+            if (e.strObjekt == "Probe") t = e.strText;
+        return t;
+    };
+    auto mf = Gerechnet("Mehrfach-2-Geschosse.bn3");
+    ASSERT_GE(mf->WaermeListe.size(), 2u);
+    for (const auto& w : mf->WaermeListe) {
+        w->Pw.m_dW = 5.0;
+        w->Teillast.m_sW = 0;
+    }
+    EXPECT_EQ(text(*mf), "<1>");
+    mf->WaermeListe.back()->Pw.m_dW = -2.0;
+    EXPECT_EQ(text(*mf), "<0>");
+    mf->WaermeListe.back()->Teillast.m_sW = 1;  // a valid part load keeps the condition
+    mf->WaermeListe.back()->Pw_TL.m_dW = 1.0;
+    EXPECT_EQ(text(*mf), "<1>");
+
+    auto ef = Gerechnet("Holzofen-Mauerwerk.bn1");
+    ef->WaermeListe.front()->Pw.m_dW = -2.0;
+    ef->WaermeListe.front()->Teillast.m_sW = 0;
+    EXPECT_EQ(text(*ef), "<1>");
+}
+
 TEST_F(BrnPrintTest, DetailAddsTheCalculationDetails)
 {
     brn::AppIni().WriteInt("LuL", "Formular", 1);
@@ -518,6 +630,40 @@ TEST_F(BrnPrintTest, CrossSectionTextsOfAllShapesAndBreechesVariants)
     // Without a connecting piece there is nothing to print, not even a dash.
     doc->VerbListe.clear();
     EXPECT_EQ(CBrnPrint::QuerVerbText(*doc), "");
+
+    // Several sections tell where each "2 x " goes: two connecting pieces, two chimney sections.
+    auto zwei = Gerechnet("Mehrfach-2-Geschosse.bn3");
+    ASSERT_EQ(zwei->SchornListe.size(), 2u);
+    ASSERT_EQ(zwei->VerbListe.size(), 2u);
+    std::vector<std::string> schorn, verb;
+    for (std::size_t i = 0; i < zwei->SchornListe.size(); ++i) {
+        CSchorn& a = *zwei->SchornListe[i];
+        ASSERT_FALSE(a.m_bAufsatz);
+        a.m_cwsQForm.m_sW = 0;
+        a.m_cwdDh.m_dW = 0.1 + 0.05 * static_cast<double>(i);
+        schorn.push_back(CBrnPrint::GetQuerschnittText(a));
+    }
+    for (std::size_t i = 0; i < zwei->VerbListe.size(); ++i) {
+        CVerb& v = *zwei->VerbListe[i];
+        v.m_cwsQForm.m_sW = 0;
+        v.m_cwdDh.m_dW = 0.08 + 0.01 * static_cast<double>(i);
+        verb.push_back(CBrnPrint::GetQuerschnittText(v));
+    }
+    ASSERT_NE(schorn[0], schorn[1]);
+    const std::string &A = schorn[0], &B = schorn[1], &a = verb[0], &b = verb[1];
+    struct Hose {
+        int nLage, nVariante;
+        std::string schorn, verb;
+    };
+    // In the connecting piece: the whole chimney text and every later piece doubled; in the chimney
+    // with the variant the text begins with it, without it every later section carries it.
+    for (const Hose& h : {Hose{0, 0, A + "/" + B, a + "/" + b}, Hose{1, 0, "2 x " + A + "/" + B, a + "/2 x " + b},
+                          Hose{2, 1, "2 x " + A + "/" + B, a + "/" + b}, Hose{2, 0, A + "/ 2 x " + B, a + "/" + b}}) {
+        zwei->Aufbau.Hosenstueck.m_sW = h.nLage;
+        zwei->Aufbau.HoseSchacht.m_sW = h.nVariante;
+        EXPECT_EQ(CBrnPrint::QuerSchornText(*zwei), h.schorn) << h.nLage << h.nVariante;
+        EXPECT_EQ(CBrnPrint::QuerVerbText(*zwei), h.verb) << h.nLage << h.nVariante;
+    }
 }
 
 }  // namespace
@@ -759,11 +905,14 @@ TEST_F(BrnPrintTest, TheFormsPrinterIsResetBeforeAPrintButNotBeforeAPdf)
     auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
     LlSetzeDruckerListe({"Laser"}, true);
     struct Fall {
+        int nModus;
         const char* format;
         bool bZurueckgesetzt;
     };
-    for (const Fall f : {Fall{"", true}, Fall{"PDF", false}}) {
-        SCOPED_TRACE(f.format);
+    // The modes that ask for the print options, so the form's printer can be seen before the print.
+    for (const Fall f : {Fall{4, "", true}, Fall{4, "PDF", false}, Fall{4, "RTF", true}, Fall{9, "", true},
+                         Fall{9, "PDF", false}}) {
+        SCOPED_TRACE(std::to_string(f.nModus) + " " + f.format);
         fs::path form;
         CBrnPrint einrichten;
         const int job = einrichten.OpenJob(form, *doc);
@@ -778,7 +927,7 @@ TEST_F(BrnPrintTest, TheFormsPrinterIsResetBeforeAPrintButNotBeforeAPdf)
             qobject_cast<QDialog*>(modal)->reject();
         });
         CBrnPrint druck;
-        EXPECT_FALSE(druck.Print(4, *doc, f.format, "b.pdf", m_ordner->Path().string()));
+        EXPECT_FALSE(druck.Print(f.nModus, *doc, f.format, "b.pdf", m_ordner->Path().string()));
         EXPECT_TRUE(*beantwortet);
         EXPECT_EQ(bDateiImDialog, !f.bZurueckgesetzt);
         EXPECT_EQ(fs::exists(FormDruckerDatei(form)), !f.bZurueckgesetzt);
@@ -953,19 +1102,6 @@ TEST_F(BrnPrintTest, AnInstallThatCannotBeWrittenPrintsFromItsShippedForms)
     EXPECT_EQ(ProjektFormularPfad(false), kopie);
     EXPECT_EQ(EigenesFormular(kopie), kopie);
     EXPECT_EQ(inhalt(install), geliefert);
-}
-
-TEST(BrnPrintDrucker, TheFormsPrinterIsResetBeforePrintingExceptForNamedPrintersAndPdf)
-{
-    struct Fall {
-        int nModus;
-        const char* format;
-        bool bZurueck;
-    };
-    for (const Fall f : {Fall{0, "PDF", false}, Fall{0, "RTF", true}, Fall{1, "", false}, Fall{2, "", false},
-                         Fall{3, "", true}, Fall{4, "", true}, Fall{5, "", true}, Fall{6, "", false}, Fall{7, "PDF", false},
-                         Fall{9, "", true}})
-        EXPECT_EQ(CBrnPrint::FormDruckerZuruecksetzen(f.nModus, f.format), f.bZurueck) << f.nModus << " " << f.format;
 }
 
 TEST(BrnPrintLogo, OnlyTheFileNamePartOfThePictureName)

@@ -165,31 +165,60 @@ TEST_F(DruckDialogeTest, MarginsAreWrittenIntoTheirLinesOnly)
     EXPECT_EQ(brn::test::Control<CParsedEdit>(&wieder, CDlgFormularRand::IDC_LINKS)->text(), "1,25");
 }
 
-TEST_F(DruckDialogeTest, PrintAndMarginsDialogTakeTheFirstLayoutSectionUpToANul)
+TEST_F(DruckDialogeTest, PrintAndMarginsDialogReadWhatTheDialogWroteUpToANul)
 {
-    // Two "Layout" sections: the first holds the page for the print and the dialog alike.
+    // Two "Layout" sections: each key counts from the first that holds it, for the print and the
+    // dialog alike; the dialog writes the keys wherever they stand.
     const std::string zwei = "[Layout]\r\nxOffset=1000\r\nBreite=200000\r\n[Seite A]\r\n[Layout]\r\n"
                              "xOffset=5000\r\nyOffset=7000\r\nBreite=100000\r\n";
     const fs::path form = m_ordner.Write("zwei.LST", zwei);
     const std::optional<CLlFormular> f = CLlFormular::Lade(form);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->m_nXOffset, 1000);
-    EXPECT_EQ(f->m_nYOffset, 0);
+    EXPECT_EQ(f->m_nYOffset, 7000);
     EXPECT_EQ(f->m_nBreite, 200000);
     {
         CDlgFormularRand dlg;
         dlg.m_strFormular = form;
         ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
         EXPECT_EQ(brn::test::Control<CParsedEdit>(&dlg, CDlgFormularRand::IDC_LINKS)->text(), "0,1");
-        EXPECT_EQ(brn::test::Control<CParsedEdit>(&dlg, CDlgFormularRand::IDC_OBEN)->text(), "0");
+        EXPECT_EQ(brn::test::Control<CParsedEdit>(&dlg, CDlgFormularRand::IDC_OBEN)->text(), "0,7");
         Tippe(&dlg, CDlgFormularRand::IDC_LINKS, "1,5");
         Klick(&dlg, 1);
         EXPECT_EQ(dlg.result(), brn::IDOK);
     }
     std::string erwartet = zwei;
-    erwartet.replace(0, 22, "[Layout]\r\n xOffset=15000");
+    erwartet.replace(erwartet.find("xOffset=1000"), 12, " xOffset=15000");
+    erwartet.replace(erwartet.find("xOffset=5000"), 12, " xOffset=15000");
+    erwartet.replace(erwartet.find("yOffset=7000"), 12, " yOffset=7000");
     EXPECT_EQ(brn::ReadWholeFile(form), erwartet);
     EXPECT_EQ(CLlFormular::Lade(form)->m_nXOffset, 15000);
+    EXPECT_EQ(CLlFormular::Lade(form)->m_nYOffset, 7000);
+
+    // A hand-edited form: a "Layout" header, stray lines, a second header with the margins. What the
+    // dialog writes, the dialog and the print read back.
+    const fs::path handForm = m_ordner.Path() / "ZweiLayout.LST";
+    fs::copy_file(fs::path(BRN_FIXTURES) / "reports" / "ZweiLayout.LST", handForm);
+    {
+        CDlgFormularRand dlg;
+        dlg.m_strFormular = handForm;
+        ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
+        Tippe(&dlg, CDlgFormularRand::IDC_LINKS, "1,5");
+        Tippe(&dlg, CDlgFormularRand::IDC_OBEN, "1,75");
+        Klick(&dlg, 1);
+        EXPECT_EQ(dlg.result(), brn::IDOK);
+    }
+    EXPECT_EQ(CLlFormular::Lade(handForm)->m_nXOffset, 15000);
+    EXPECT_EQ(CLlFormular::Lade(handForm)->m_nYOffset, 17500);
+    EXPECT_DOUBLE_EQ(LeseRaender(handForm).dLinks, 1.5);
+    EXPECT_DOUBLE_EQ(LeseRaender(handForm).dOben, 1.75);
+    {
+        CDlgFormularRand wieder;
+        wieder.m_strFormular = handForm;
+        ASSERT_TRUE(brn::test::ZeigeAktiv(&wieder));
+        EXPECT_EQ(brn::test::Control<CParsedEdit>(&wieder, CDlgFormularRand::IDC_LINKS)->text(), "1,5");
+        EXPECT_EQ(brn::test::Control<CParsedEdit>(&wieder, CDlgFormularRand::IDC_OBEN)->text(), "1,75");
+    }
 
     // A NUL byte ends the form: what follows it is neither read nor written.
     const std::string mitNull = std::string("[Layout]\nxOffset=2000\n") + '\0' + "yOffset=3000\n";
