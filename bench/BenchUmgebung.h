@@ -1,6 +1,8 @@
 #pragma once
-// The program state a benchmark runs in: a temporary folder with a copy of the default catalogue
-// tables, opened as a windowless run opens them.
+// The program state a benchmark runs in: a temporary program folder laid out as the build installs
+// the program (the default catalogue tables in "data" beside it, the shipped settings as its INI
+// file), opened as a windowless run opens it.
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -20,28 +22,40 @@ namespace bench {
 
 namespace fs = std::filesystem;
 
-// A clean program state over a copy of the default catalogue tables, as a windowless run has it.
+// A clean program state over an installed copy of the program's data, as a windowless run has it.
 class Umgebung {
 public:
-    // nWaermeDBZeilen > 0: a heat-generator table of that many rows is made before the tables open.
+    // nWaermeDBZeilen > 0: a heat-generator table of that many rows takes the place of the shipped
+    // one before the tables open.
     explicit Umgebung(int nWaermeDBZeilen = 0)
     {
         brn::ResetProgramState();
-        brn::ProgramState().m_ini.SetPath(m_ordner.Path() / "Brantel5_6.INI");
-        brn::ProgramState().m_writableFolder = m_ordner.Path();
-        brn::ProgramState().m_installFolder = m_ordner.Path();
-        const fs::path db = m_ordner.Path() / "db";
-        fs::create_directories(db);
-        for (const auto& e : fs::directory_iterator(BRN_DATA_BUILD))
-            if (e.is_regular_file()) fs::copy_file(e.path(), db / e.path().filename());
-        if (nWaermeDBZeilen > 0) GrosseWaermeDB(db / CWaermeDBTab::kName, nWaermeDBZeilen);
-        brn::AppIni().WriteString("Datenbank", "Pfad", db.string());
+        const fs::path programm = m_ordner.Path();
+        brn::ProgramState().m_writableFolder = programm;
+        brn::ProgramState().m_installFolder = programm;
+        brn::ProgramState().m_userFolder = programm / "benutzer";  // the crash copy
+        // The program finds its tables in "data" beside it when no INI setting names a folder.
+        const fs::path daten = programm / "data";
+        fs::create_directories(daten);
+        for (const auto& e : fs::directory_iterator(BRN_DATA_BUILD)) {
+            if (!e.is_regular_file()) continue;
+            if (nWaermeDBZeilen > 0 && IstWaermeDB(e.path())) continue;
+            fs::copy_file(e.path(), daten / e.path().filename());
+        }
+        if (nWaermeDBZeilen > 0) GrosseWaermeDB(daten / CWaermeDBTab::kName, nWaermeDBZeilen);
+        const fs::path ini = programm / "brantel5_6.INI";
+        if (const fs::path vorgabe = fs::path(BRN_DATA_BUILD) / "Brantel5_6.INI"; fs::exists(vorgabe))
+            fs::copy_file(vorgabe, ini);
+        brn::ProgramState().m_ini.SetPath(ini);
         brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);
-        ResetDatenbank();
-        Datenbank().OpenTabellen();
-        Datenbank().m_pBRST->LoadBrennstoffe(0);
         brn::ProgramState().m_messages = &m_meldungen;
         brn::ProgramState().m_view = &m_view;
+        ResetDatenbank();
+        Datenbank().OpenTabellen();
+        // A table the installation lacks would leave every run measuring a failure.
+        if (!m_meldungen.m_entries.empty())
+            throw std::runtime_error("the tables did not open: " + m_meldungen.m_entries.front().text);
+        Datenbank().m_pBRST->LoadBrennstoffe(0);
     }
     ~Umgebung()
     {
@@ -71,6 +85,14 @@ public:
     brn::CHeadlessMessages m_meldungen;
 
 private:
+    // The shipped heat-generator table: its table and memo files.
+    static bool IstWaermeDB(const fs::path& datei)
+    {
+        std::string stamm = datei.stem().string();
+        for (char& c : stamm) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return stamm == CWaermeDBTab::kName;
+    }
+
     // 400 manufacturers of 50 types each, every type once; only the columns a lookup reads. Made
     // without tags (the program builds them when it opens the table), so the appends stay cheap.
     static void GrosseWaermeDB(const fs::path& datei, int nZeilen)

@@ -39,6 +39,7 @@
 #include "kernel/CWDouble.h"
 #include "kernel/CWString.h"
 #include "platform/Archive.h"
+#include "platform/Folders.h"
 #include "platform/Interfaces.h"
 
 namespace brn {
@@ -673,6 +674,9 @@ private:
     // EingabeAbbild of the state the reference copy holds: a run whose input is the same adds no
     // undo entry. Empty: not known.
     std::string m_strEingabeReferenz;
+    // The crash copy as this document last wrote it, and the state of the file that write left.
+    std::string m_strRechenKopie;
+    std::optional<brn::DateiStand> m_rechenKopieStand;
     std::string m_strPathName;
     bool m_bPfadVorschlag = false;  // m_strPathName is only proposed (SetVorschlagPfad)
     brn::IViewBridge* m_pView = nullptr;

@@ -161,9 +161,10 @@ std::string CBrantelDoc::EingabeAbbild()
 {
     const RechenstandBeiseite beiseite(*this);
     brn::CArchive ar(std::string{}, DATEI_VERSION);
+    // Room for an image of the reference's size, so that the store seldom grows.
+    ar.Reserviere(m_strEingabeReferenz.size() + m_strEingabeReferenz.size() / 8);
     SpeichereTeile(ar, 0, 0, true);
-    const std::vector<std::uint8_t>& bytes = ar.Bytes();
-    return std::string(bytes.begin(), bytes.end());
+    return std::string(ar.Gespeichert());
 }
 
 void CBrantelDoc::SchreibeRechenKopie()

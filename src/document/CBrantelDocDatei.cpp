@@ -552,12 +552,22 @@ bool CBrantelDoc::SaveTempCalc()
     // The copy is no save of the project: it must not make the next path change write an export.
     const int nExportVorher = ExportFaellig;
     brn::CArchive ar(std::string(kTempCalcName), DATEI_VERSION);
+    ar.Reserviere(m_strRechenKopie.size() + m_strRechenKopie.size() / 8);
     Serialize(ar);
     ExportFaellig = nExportVorher;
-    const std::vector<std::uint8_t>& bytes = ar.Bytes();
+    const std::string_view bytes = ar.Gespeichert();
     try {
-        return brn::WriteFileReplace(TempCalcPfad(),
-                                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        const fs::path pfad = TempCalcPfad();
+        // A run after a run of the same input: the copy this document wrote last is still the file,
+        // byte for byte, so writing it again would change nothing.
+        if (m_rechenKopieStand && bytes == m_strRechenKopie && brn::DateiStandVon(pfad) == m_rechenKopieStand)
+            return true;
+        m_rechenKopieStand.reset();
+        brn::DateiStand stand;
+        if (!brn::WriteFileReplace(pfad, bytes, nullptr, &stand)) return false;
+        m_strRechenKopie.assign(bytes);
+        m_rechenKopieStand = stand;
+        return true;
     } catch (const fs::filesystem_error&) {
         return false;  // no private folder to be had: no copy rather than one others can read
     }

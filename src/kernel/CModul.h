@@ -113,6 +113,9 @@ public:
     virtual void DeleteLetzterFall();
     virtual void DeleteFall(int nFall);
     virtual double GetAnschlussFlaeche();
+    // The flue length the gas flows through this element, as the entrance effect of the Nusselt
+    // number counts it: a section's, 0 for every other element.
+    virtual double GetStroemungsLaenge() const { return 0.0; }
     // Pressure balance of the EN 13384-2 pressure pass; null when the element contributes nothing.
     virtual AbgasZustand* Druckbilanz(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall,
                                       int nArg);

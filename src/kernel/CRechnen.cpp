@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <new>
+#include <typeinfo>
+#include <vector>
 
 #include "kernel/CCalcExeption.h"
 #include "kernel/CGrunddaten.h"
@@ -48,6 +52,37 @@ CRechnen& CRechnen::operator=(const CRechnen& other)
         CopyFrom(other);
     }
     return *this;
+}
+
+void KopiereRechnenListe(std::vector<std::unique_ptr<CRechnen>>& ziel,
+                         const std::vector<std::unique_ptr<CRechnen>>& quelle)
+{
+    if (&ziel == &quelle) return;
+    if (ziel.size() > quelle.size()) ziel.resize(quelle.size());
+    ziel.reserve(quelle.size());
+    for (std::size_t i = 0; i < quelle.size(); ++i) {
+        const CRechnen& q = *quelle[i];
+        if (i >= ziel.size()) {
+            ziel.push_back(std::make_unique<CRechnen>(q));
+            continue;
+        }
+        std::unique_ptr<CRechnen>& p = ziel[i];
+        if (!p || typeid(*p) != typeid(CRechnen)) {
+            p = std::make_unique<CRechnen>(q);
+            continue;
+        }
+        // The record is rebuilt as a copy in its own storage, which make_unique took from
+        // operator new at CRechnen's size.
+        CRechnen* const platz = p.release();
+        std::destroy_at(platz);
+        try {
+            p.reset(std::construct_at(platz, q));
+        } catch (...) {
+            ::operator delete(platz);
+            ziel.resize(i);  // no empty place left behind
+            throw;
+        }
+    }
 }
 
 void CRechnen::CopyFrom(const CRechnen& o)

@@ -4,7 +4,9 @@
 // of the heat generator in multiple occupancy. Elements keep two arrays of these records, one for
 // the temperature condition and one for the pressure condition.
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "kernel/CCalcCode.h"
 #include "kernel/CStoff.h"
@@ -137,3 +139,9 @@ private:
     void Kondensationsschritte(double L, double Tu, double mRun, double m, double Te, double rWand, double alphaA,
                                double dh, double dha, double U, double A, double SH);
 };
+
+// ziel becomes a list of copies of quelle's records, each as CRechnen(*quelle[i]) makes it. The
+// records ziel already holds lend their storage to the copies: a copy of a document copies its
+// records by the thousand, and fresh allocations for each cost more than the copying itself.
+void KopiereRechnenListe(std::vector<std::unique_ptr<CRechnen>>& ziel,
+                         const std::vector<std::unique_ptr<CRechnen>>& quelle);

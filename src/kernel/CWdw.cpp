@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "kernel/CMEinheitListe.h"
 #include "kernel/Hilfsfunktionen.h"
@@ -167,14 +171,96 @@ Kennwert MitDicken(const MatKennwertZeile* t, double s, double x, bool& bGefunde
     return Zwischen(g[unten].Wert(s), tu, g[oben].Wert(s), to, x);
 }
 
-// λ that carries the layer's temperature drop: its own, or the one of its resistance.
-double LambdaWirksam(const SCHICHT& s, double dLn, double y, double D)
+// λ that carries a layer's temperature drop: its own λ, or the one of its resistance r.
+double LambdaWirksam(bool bWlzGegeben, double dLambda, double r, double dLn, double y, double D)
 {
-    if (s.m_bWlzGegeben) return s.m_cwdLambda.m_dW > 0.0 ? s.m_cwdLambda.m_dW : kLambdaOhneWiderstand;
-    const double r = s.m_cwdWdw.m_dW;
+    if (bWlzGegeben) return dLambda > 0.0 ? dLambda : kLambdaOhneWiderstand;
     if (r == 0.0) return kLambdaOhneWiderstand;
     const double l = dLn * y * D / 2.0 / r;
     return std::isfinite(l) && l != 0.0 ? l : kLambdaOhneWiderstand;
+}
+
+// λ and resistance of a layer with catalogue rows at temperature x into dLambda and dWdw; what the
+// rows cannot give stays as it is.
+void Kennwerte(const SCHICHT& s, double x, double& dLambda, double& dWdw)
+{
+    if (!s.m_bTabelle) return;
+    const double d = s.m_cwdDicke.m_dW;
+    if (s.m_bLuft) {
+        const double a = std::min(d, kLuftspaltMax);
+        dWdw = fnRunden((4.36 - 0.0351 * x + 8.2e-5 * x * x) * a + (0.1165 - 0.000488 * x + 6.5e-7 * x * x) -
+                            a * a * (58.0 - 0.46 * x + 0.0011 * x * x),
+                        1000.0);
+        dLambda = 0.0;
+        return;
+    }
+    bool bGefunden = false;
+    const Kennwert w = s.m_aTabelle[0].dSDicke == 0.0 ? OhneDicken(s.m_aTabelle, x, bGefunden)
+                                                      : MitDicken(s.m_aTabelle, d, x, bGefunden);
+    // A table without usable entries leaves the values as they are.
+    if (!bGefunden) return;
+    dLambda = w.bInterpoliert ? fnRunden(w.dLambda, 1000.0) : w.dLambda;
+    dWdw = w.bInterpoliert ? fnRunden(w.dWdw, 1000.0) : w.dWdw;
+}
+
+struct Durchgang {
+    double dWdw = 0.0;    // the wall's resistance referred to dh, m² K/W
+    double dDicke = 0.0;  // the thickness of the layers that have one, m
+};
+
+// One pass over the working layers from the inside out: each layer's λ and resistance at its
+// temperature (iterated while the values depend on it), its outer temperature into tSchichten
+// while there is room.
+Durchgang RechneSchichten(std::span<CWdw::RechenSchicht> schichten, double dh, double dInnen, int form, double t1,
+                          double k, double t2, double tInnen, double faktor, std::span<CWDouble> tSchichten)
+{
+    const double y = (form == QUERSCHNITT_RECHTECK || form == QUERSCHNITT_OVAL) ? 1.1 : 1.0;
+    Durchgang ergebnis;
+    double D = dInnen > 0.0 ? dInnen : dh;
+    double T = tInnen;
+    double Tm = tInnen;
+    std::size_t nT = 0;
+
+    for (CWdw::RechenSchicht& r : schichten) {
+        const SCHICHT& s = *r.pSchicht;
+        const double d = s.m_cwdDicke.m_dW;
+        // A layer without thickness (or with a negative one from a damaged file) is skipped.
+        if (!(d > 0.0)) continue;
+        ergebnis.dDicke += d;
+        const double dLn = std::log((D + 2.0 * d) / D);
+
+        if (t1 != 0.0) {
+            double Tout = T;
+            double Tneu = Tm;
+            // until Tm repeats at one decimal, at most 51 evaluations
+            for (int n = 1;; ++n) {
+                if (s.m_bTemperatur) Kennwerte(s, s.m_bLuft ? T : Tm, r.dLambda, r.dWdw);
+                const double lambdaL = LambdaWirksam(s.m_bWlzGegeben != 0, r.dLambda, r.dWdw, dLn, y, D);
+                Tout = T - y * faktor * dh * k / 2.0 / lambdaL * dLn * (t1 - t2);
+                Tneu = (T + Tout) / 2.0;
+                if (fnRunden(Tneu - Tm, 10.0) == 0.0 || n >= kMaxTemperaturSchritte) break;
+                Tm = Tneu;
+            }
+            if (nT < tSchichten.size()) tSchichten[nT++].m_dW = Tout;
+            Tm = Tneu;
+            T = Tout;
+        }
+
+        const double lambda = r.dLambda;
+        if (s.m_bWlzGegeben && lambda > 0.0) {
+            ergebnis.dWdw += fnRunden(y / 2.0 / lambda * dh * dLn, 10000.0);
+            r.dWdw = dLn * y / 2.0 / lambda * D;
+        } else if (s.m_bWlzGegeben) {
+            // λ 0 (no catalogue value, or a layer thinner than its table): the layer adds nothing.
+            r.dWdw = 0.0;
+        } else {
+            const double widerstand = r.dWdw;
+            ergebnis.dWdw += fnRunden(widerstand / D * dh, 1000.0);
+            r.dLambda = widerstand == 0.0 ? 0.0 : dLn * y / 2.0 / widerstand * D;
+        }
+        D += 2.0 * d;
+    }
+    return ergebnis;
 }
 
 std::string BauartName(std::string name)
@@ -447,26 +533,7 @@ void CWdw::LadeBauartSchichten(const BauartZeile& b)
 
 // ---- Values at temperature ----
 
-void CWdw::KennwerteBeiTemperatur(SCHICHT& s, double x)
-{
-    if (!s.m_bTabelle) return;
-    const double d = s.m_cwdDicke.m_dW;
-    if (s.m_bLuft) {
-        const double a = std::min(d, kLuftspaltMax);
-        s.m_cwdWdw.m_dW = fnRunden((4.36 - 0.0351 * x + 8.2e-5 * x * x) * a + (0.1165 - 0.000488 * x + 6.5e-7 * x * x) -
-                                       a * a * (58.0 - 0.46 * x + 0.0011 * x * x),
-                                   1000.0);
-        s.m_cwdLambda.m_dW = 0.0;
-        return;
-    }
-    bool bGefunden = false;
-    const Kennwert w = s.m_aTabelle[0].dSDicke == 0.0 ? OhneDicken(s.m_aTabelle, x, bGefunden)
-                                                      : MitDicken(s.m_aTabelle, d, x, bGefunden);
-    // A table without usable entries leaves the values as they are.
-    if (!bGefunden) return;
-    s.m_cwdLambda.m_dW = w.bInterpoliert ? fnRunden(w.dLambda, 1000.0) : w.dLambda;
-    s.m_cwdWdw.m_dW = w.bInterpoliert ? fnRunden(w.dWdw, 1000.0) : w.dWdw;
-}
+void CWdw::KennwerteBeiTemperatur(SCHICHT& s, double x) { Kennwerte(s, x, s.m_cwdLambda.m_dW, s.m_cwdWdw.m_dW); }
 
 // ---- Thermal resistance ----
 
@@ -496,10 +563,10 @@ double CWdw::SummeDicken() const
     return d;
 }
 
-void CWdw::ExpandiereBauart(SCHICHT& schicht, double dh)
+std::optional<double> CWdw::ExpandiereBauart(int nSysNr, double dh, std::vector<std::unique_ptr<SCHICHT>>& ziel)
 {
     BauartZeile b;
-    if (!Katalog().FindBauartNr(schicht.m_nSysNr, b)) return;
+    if (!Katalog().FindBauartNr(nSysNr, b)) return std::nullopt;
     double dicke[ANZ_SCHICHTEN];
     for (int c = 0; c < ANZ_SCHICHTEN; ++c) {
         dicke[c] = b.aW[c];
@@ -517,10 +584,9 @@ void CWdw::ExpandiereBauart(SCHICHT& schicht, double dh)
                 }
             }
         }
-        m_aArbeitsSchichten.push_back(std::move(neu));
+        ziel.push_back(std::move(neu));
     }
-    schicht.m_cwdDicke.m_dW = dicke[0] + dicke[1] + dicke[2] + dicke[3] + dicke[4];
-    schicht.m_cwdDicke.m_nStatus = WS_VORSCHLAG;
+    return dicke[0] + dicke[1] + dicke[2] + dicke[3] + dicke[4];
 }
 
 int CWdw::CalcWaermedurchlass(double dh, double dInnen, int form, double t1, double k, double t2, double tInnen,
@@ -528,7 +594,8 @@ int CWdw::CalcWaermedurchlass(double dh, double dInnen, int form, double t1, dou
 {
     m_cwdDickeGesamt.m_dW = SummeDicken();
     const bool bTempAbh = IstTemperaturAbhaengig();
-    m_aArbeitsSchichten.clear();
+    m_aRechenSchichten.clear();
+    m_aBauartSchichten.clear();
 
     for (int i = 0; i < ANZ_SCHICHTEN; ++i) {
         SCHICHT& s = m_aSchicht[i];
@@ -537,12 +604,18 @@ int CWdw::CalcWaermedurchlass(double dh, double dInnen, int form, double t1, dou
             break;
         }
         if (s.m_bGesamtBauart) {
-            ExpandiereBauart(s, dh);
+            const std::size_t nVorher = m_aBauartSchichten.size();
+            if (const std::optional<double> dicke = ExpandiereBauart(s.m_nSysNr, dh, m_aBauartSchichten)) {
+                s.m_cwdDicke.m_dW = *dicke;
+                s.m_cwdDicke.m_nStatus = WS_VORSCHLAG;
+            }
+            for (std::size_t j = nVorher; j < m_aBauartSchichten.size(); ++j) {
+                const SCHICHT& b = *m_aBauartSchichten[j];
+                m_aRechenSchichten.push_back({&b, -1, b.m_cwdLambda.m_dW, b.m_cwdWdw.m_dW});
+            }
             continue;
         }
-        auto kopie = std::make_unique<SCHICHT>(s);
-        kopie->m_nQuelle = i;
-        m_aArbeitsSchichten.push_back(std::move(kopie));
+        m_aRechenSchichten.push_back({&s, i, s.m_cwdLambda.m_dW, s.m_cwdWdw.m_dW});
     }
 
     if (dh == 0.0) m_cwdDickeGesamt.m_nStatus = WS_VORSCHLAG;
@@ -550,63 +623,54 @@ int CWdw::CalcWaermedurchlass(double dh, double dInnen, int form, double t1, dou
     // Without a flue diameter there is nothing to refer the wall to (a negative one is no diameter).
     if (!(dh > 0.0) || (bTempAbh && t1 == 0.0)) return bTempAbh ? 1 : 0;
 
-    const double y = (form == QUERSCHNITT_RECHTECK || form == QUERSCHNITT_OVAL) ? 1.1 : 1.0;
-    double dWdw = 0.0;
-    double dDicke = 0.0;
-    double D = dInnen > 0.0 ? dInnen : dh;
-    double T = tInnen;
-    double Tm = tInnen;
-    std::size_t nT = 0;
+    const Durchgang d = RechneSchichten(m_aRechenSchichten, dh, dInnen, form, t1, k, t2, tInnen, faktor, tSchichten);
+    m_cwdWdwGesamt.m_dW = d.dWdw;
+    m_cwdDickeGesamt.m_dW = d.dDicke;
 
-    for (auto& p : m_aArbeitsSchichten) {
-        SCHICHT& s = *p;
-        const double d = s.m_cwdDicke.m_dW;
-        // A layer without thickness (or with a negative one from a damaged file) is skipped.
-        if (!(d > 0.0)) continue;
-        dDicke += d;
-        const double dLn = std::log((D + 2.0 * d) / D);
-
-        if (t1 != 0.0) {
-            double Tout = T;
-            double Tneu = Tm;
-            // until Tm repeats at one decimal, at most 51 evaluations
-            for (int n = 1;; ++n) {
-                if (s.m_bTemperatur) KennwerteBeiTemperatur(s, s.m_bLuft ? T : Tm);
-                const double lambdaL = LambdaWirksam(s, dLn, y, D);
-                Tout = T - y * faktor * dh * k / 2.0 / lambdaL * dLn * (t1 - t2);
-                Tneu = (T + Tout) / 2.0;
-                if (fnRunden(Tneu - Tm, 10.0) == 0.0 || n >= kMaxTemperaturSchritte) break;
-                Tm = Tneu;
-            }
-            if (nT < tSchichten.size()) tSchichten[nT++].m_dW = Tout;
-            Tm = Tneu;
-            T = Tout;
-        }
-
-        const double lambda = s.m_cwdLambda.m_dW;
-        if (s.m_bWlzGegeben && lambda > 0.0) {
-            dWdw += fnRunden(y / 2.0 / lambda * dh * dLn, 10000.0);
-            s.m_cwdWdw.m_dW = dLn * y / 2.0 / lambda * D;
-        } else if (s.m_bWlzGegeben) {
-            // λ 0 (no catalogue value, or a layer thinner than its table): the layer adds nothing.
-            s.m_cwdWdw.m_dW = 0.0;
-        } else {
-            const double r = s.m_cwdWdw.m_dW;
-            dWdw += fnRunden(r / D * dh, 1000.0);
-            s.m_cwdLambda.m_dW = r == 0.0 ? 0.0 : dLn * y / 2.0 / r * D;
-        }
-        D += 2.0 * d;
-    }
-    m_cwdWdwGesamt.m_dW = dWdw;
-    m_cwdDickeGesamt.m_dW = dDicke;
-
-    for (const auto& p : m_aArbeitsSchichten) {
-        if (p->m_nQuelle < 0 || p->m_nQuelle >= ANZ_SCHICHTEN) continue;
-        SCHICHT& ziel = m_aSchicht[p->m_nQuelle];
-        ziel.m_cwdLambda.m_dW = p->m_cwdLambda.m_dW;
-        ziel.m_cwdWdw.m_dW = p->m_cwdWdw.m_dW;
+    for (const RechenSchicht& r : m_aRechenSchichten) {
+        if (r.nQuelle < 0 || r.nQuelle >= ANZ_SCHICHTEN) continue;
+        SCHICHT& ziel = m_aSchicht[r.nQuelle];
+        ziel.m_cwdLambda.m_dW = r.dLambda;
+        ziel.m_cwdWdw.m_dW = r.dWdw;
     }
     return 1;
+}
+
+void CWdw::SchichtTemperaturen(double dh, double dInnen, int form, double t1, double k, double t2, double tInnen,
+                               double faktor, int art, std::span<CWDouble> tSchichten) const
+{
+    if (!(dh > 0.0) || (IstTemperaturAbhaengig() && t1 == 0.0)) return;
+    // The layers as CalcWaermedurchlass would take them; a construction type's catalogue layers
+    // live here for the pass.
+    RechenSchicht liste[ANZ_SCHICHTEN * ANZ_SCHICHTEN];
+    std::size_t n = 0;
+    std::vector<std::unique_ptr<SCHICHT>> bauart;
+    for (int i = 0; i < ANZ_SCHICHTEN; ++i) {
+        const SCHICHT& s = m_aSchicht[i];
+        if ((art == 2 || art == 3) && i > 2 && s.m_bLuft) break;
+        if (s.m_bGesamtBauart) {
+            const std::size_t nVorher = bauart.size();
+            (void)ExpandiereBauart(s.m_nSysNr, dh, bauart);
+            for (std::size_t j = nVorher; j < bauart.size(); ++j)
+                liste[n++] = {bauart[j].get(), -1, bauart[j]->m_cwdLambda.m_dW, bauart[j]->m_cwdWdw.m_dW};
+            continue;
+        }
+        liste[n++] = {&s, i, s.m_cwdLambda.m_dW, s.m_cwdWdw.m_dW};
+    }
+    (void)RechneSchichten(std::span<RechenSchicht>(liste, n), dh, dInnen, form, t1, k, t2, tInnen, faktor, tSchichten);
+}
+
+std::vector<SCHICHT> CWdw::ArbeitsSchichten() const
+{
+    std::vector<SCHICHT> liste;
+    liste.reserve(m_aRechenSchichten.size());
+    for (const RechenSchicht& r : m_aRechenSchichten) {
+        SCHICHT& s = liste.emplace_back(*r.pSchicht);
+        s.m_nQuelle = r.nQuelle;
+        s.m_cwdLambda.m_dW = r.dLambda;
+        s.m_cwdWdw.m_dW = r.dWdw;
+    }
+    return liste;
 }
 
 int CWdw::CalcWdwMitTemperaturen(double dh, double t1, double t2, int art, double alphaInnen, double alphaAussen)

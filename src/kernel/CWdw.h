@@ -5,6 +5,7 @@
 // per layer y · Dh/(2 λ) · ln((Dh + 2 s)/Dh), with λ taken at the layer's temperature where the
 // material's values depend on it; and the plane-wall resistance for the surface-temperature check.
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -73,6 +74,15 @@ public:
     // whether the wall depends on temperature.
     int CalcWaermedurchlass(double dh, double dInnen, int form, double t1, double k, double t2, double tInnen,
                             double faktor, int art, std::span<CWDouble> tSchichten = {});
+    // The layer temperatures CalcWaermedurchlass would put into tSchichten at these values, the wall
+    // left as it is (its layers, totals and working layers): the temperatures at a section's inlet
+    // and outlet, which must not change the wall the section calculates with.
+    void SchichtTemperaturen(double dh, double dInnen, int form, double t1, double k, double t2, double tInnen,
+                             double faktor, int art, std::span<CWDouble> tSchichten) const;
+    // The layers of the last CalcWaermedurchlass as it calculated them: the wall's layers in their
+    // order (m_nQuelle their index), a whole construction type's catalogue layers in its place
+    // (m_nQuelle -1), each with the λ and resistance of its last pass.
+    std::vector<SCHICHT> ArbeitsSchichten() const;
     // Plane-wall resistance with the layers' values at their temperatures, for the surface check.
     int CalcWdwMitTemperaturen(double dh, double t1, double t2, int art, double alphaInnen, double alphaAussen);
     // Some layer's λ has status 3: its values depend on temperature.
@@ -97,18 +107,33 @@ public:
     static void ResetIniWerte();
 
     SCHICHT m_aSchicht[ANZ_SCHICHTEN];                       // layer 0 is the innermost
-    std::vector<std::unique_ptr<SCHICHT>> m_aArbeitsSchichten;  // the layers of the last calculation
     CWDouble m_cwdWdwGesamt;                                 // thermal resistance of the wall, m² K/W
     CWDouble m_cwdDickeGesamt;                               // sum of the layer thicknesses, m
     int m_nSystemSchichten = 0;                              // the construction type's layer set was loaded
+
+    // A layer as a calculation pass sees it: what the pass changes (λ and resistance at the layer's
+    // temperature) beside the layer it reads everything else from. A pass copies no layer.
+    struct RechenSchicht {
+        const SCHICHT* pSchicht;
+        int nQuelle;  // index of the wall's layer; -1 a construction type's catalogue layer
+        double dLambda;
+        double dWdw;
+    };
 
 private:
     void InitWerte();
     int LadeBauart(int nSchicht, const BauartZeile& bauart, double* pRauhigkeit, double* pRauhigkeitSenkrecht,
                    double* pRauhigkeitSchacht, bool bSystemSchichten);
-    // The catalogue layers of a whole-construction layer appended to the working layers.
-    void ExpandiereBauart(SCHICHT& schicht, double dh);
+    // The catalogue layers of construction type nSysNr appended to ziel, the air gap of its fourth
+    // column fitted to the system's outer size at dh. Answers the construction's thickness; none
+    // when the type is not in the catalogue.
+    static std::optional<double> ExpandiereBauart(int nSysNr, double dh, std::vector<std::unique_ptr<SCHICHT>>& ziel);
     double SummeDicken() const;
     // The layer without values, keeping its active flag, with the type's number or name.
     void LeereSchicht(int nSchicht, int nSysNr, const std::string& strName);
+
+    // The working layers of the last CalcWaermedurchlass: into m_aSchicht or m_aBauartSchichten,
+    // kept between calls so that a pass allocates nothing.
+    std::vector<RechenSchicht> m_aRechenSchichten;
+    std::vector<std::unique_ptr<SCHICHT>> m_aBauartSchichten;
 };

@@ -14,7 +14,6 @@ namespace {
 // More entries than this are a typing error in the INI file, not a wish for history.
 constexpr int kUndoSizeMax = 100;
 
-int g_nUndoSize = -1;       // -1: not read yet
 int g_nHistoriePos = -1;    // shared position of GetHistorieText
 
 int LeseUndoSize()
@@ -27,19 +26,12 @@ int LeseUndoSize()
 
 }  // namespace
 
-void CWerte::ResetUndoSize() { g_nUndoSize = -1; }
+void CWerte::ResetUndoSize() { s_nUndoSize = -1; }
 
 int CWerte::GetUndoSize()
 {
-    if (g_nUndoSize < 0) g_nUndoSize = LeseUndoSize();
-    return g_nUndoSize;
-}
-
-CWerte::CWerte() : m_aUndo(static_cast<std::size_t>(GetUndoSize())) {}
-
-CWerte::CWerte(const CWerte& other) : m_aUndo(static_cast<std::size_t>(GetUndoSize()))
-{
-    Copy(other);
+    if (s_nUndoSize < 0) s_nUndoSize = LeseUndoSize();
+    return s_nUndoSize;
 }
 
 CWerte& CWerte::operator=(const CWerte& other)
@@ -48,25 +40,6 @@ CWerte& CWerte::operator=(const CWerte& other)
     return *this;
 }
 
-void CWerte::Copy(const CWerte& other)
-{
-    m_nID = other.m_nID;
-    m_nHelpID = other.m_nHelpID;
-    m_nPromptID = other.m_nPromptID;
-    m_nTasten = other.m_nTasten;
-    m_nEingabeArt = other.m_nEingabeArt;
-    m_nStatus = other.m_nStatus;
-    m_nEinheitID = other.m_nEinheitID;
-    m_nEinheit = other.m_nEinheit;
-    m_nBasisEinheit = other.m_nBasisEinheit;
-    m_nBereichID = other.m_nBereichID;
-    m_dMin = other.m_dMin;
-    m_dMax = other.m_dMax;
-    m_bCheckMinMax = other.m_bCheckMinMax;
-    m_bEnabled = other.m_bEnabled;
-    m_nUndoPos = other.m_nUndoPos;
-    for (std::size_t k = 0; k < m_aUndo.size() && k < other.m_aUndo.size(); ++k) m_aUndo[k].Copy(other.m_aUndo[k]);
-}
 
 void CWerte::Init(unsigned short nID, unsigned short nHelpID, unsigned short nPromptID, unsigned short nTasten,
                   unsigned short nEingabeArt, unsigned short nEinheit, unsigned short nBasisEinheit,

@@ -42,8 +42,9 @@ enum WerteStatus : short {
 
 class CWerte {
 public:
-    CWerte();
-    CWerte(const CWerte& other);
+    // Inline: a calculation builds its records' values by the hundred thousand.
+    CWerte() : m_aUndo(UndoPlaetze()) {}
+    CWerte(const CWerte& other) : m_aUndo(UndoPlaetze()) { Copy(other); }
     CWerte& operator=(const CWerte& other);
     virtual ~CWerte() = default;
 
@@ -96,12 +97,37 @@ public:
     std::vector<CUndoBuffer> m_aUndo;   // UndoSize entries, newest at the end
     int m_nUndoPos = -1;                // entry the next undo returns, -1 none
 
+private:
+    static std::size_t UndoPlaetze() { return static_cast<std::size_t>(s_nUndoSize >= 0 ? s_nUndoSize : GetUndoSize()); }
+    static inline int s_nUndoSize = -1;  // UndoSize; -1: not read yet
+
 protected:
     // The program's decimal separator (first character of the setting).
     static char Dezimaltrenner();
     static bool PruefungAus(const CWerte& w);
     static double Erweiterung();
 };
+
+// Inline: records copy their values by the ten thousand.
+inline void CWerte::Copy(const CWerte& other)
+{
+    m_nID = other.m_nID;
+    m_nHelpID = other.m_nHelpID;
+    m_nPromptID = other.m_nPromptID;
+    m_nTasten = other.m_nTasten;
+    m_nEingabeArt = other.m_nEingabeArt;
+    m_nStatus = other.m_nStatus;
+    m_nEinheitID = other.m_nEinheitID;
+    m_nEinheit = other.m_nEinheit;
+    m_nBasisEinheit = other.m_nBasisEinheit;
+    m_nBereichID = other.m_nBereichID;
+    m_dMin = other.m_dMin;
+    m_dMax = other.m_dMax;
+    m_bCheckMinMax = other.m_bCheckMinMax;
+    m_bEnabled = other.m_bEnabled;
+    m_nUndoPos = other.m_nUndoPos;
+    for (std::size_t k = 0; k < m_aUndo.size() && k < other.m_aUndo.size(); ++k) m_aUndo[k].Copy(other.m_aUndo[k]);
+}
 
 // Checks every value of the list; appends the messages of the faulty ones to *pstrFehler and their
 // control ids to *pFehlerIds, and answers how many were faulty.

@@ -332,8 +332,11 @@ double CZeta::CalcZetaHose(double dWinkel)
 
 void CZeta::CalcZeta(int nZeile)
 {
-    if (!IstZeile(nZeile)) return;
-    ZetaEintrag& z = m_aZeta[nZeile];
+    if (IstZeile(nZeile)) BerechneZeile(m_aZeta[nZeile]);
+}
+
+void CZeta::BerechneZeile(ZetaEintrag& z)
+{
     if (z.nTyp != ZT_LEER && z.cwsAnz.m_sW == 0) z.cwsAnz.m_sW = 1;
     const int n = z.cwsAnz.m_sW;
     const double wkl = z.cwdWkl.m_dW;
@@ -350,7 +353,7 @@ void CZeta::CalcZeta(int nZeile)
         zeta = CalcZetaWinkel2(z.nTyp, wkl, n);
         break;
     case ZT_ABZWEIG:
-        zeta = CalcZetaAbzweig(-1, 1.0, 1.0, 1.0, 1.0, 90.0);
+        zeta = ZetaAbzweig(1.0, 1.0, 1.0, 1.0, 90.0);
         break;
     case ZT_HOSE:
         z.cwsAnz.m_sW = 1;
@@ -372,7 +375,7 @@ void CZeta::CalcZeta(int nZeile)
 
 // ---- Junction ----
 
-double CZeta::CalcZetaAbzweig(int nZeile, double a1, double a2, double q1, double q2, double dWinkel)
+double CZeta::ZetaAbzweig(double a1, double a2, double q1, double q2, double dWinkel)
 {
     double zeta = 0.0;
     if (a1 != 0.0 && a2 != 0.0 && q1 != 0.0 && q2 != 0.0) {
@@ -383,6 +386,12 @@ double CZeta::CalcZetaAbzweig(int nZeile, double a1, double a2, double q1, doubl
                0.92 * (1.0 - f) * (1.0 - f);
         if (!std::isfinite(zeta)) zeta = 0.0;
     }
+    return zeta;
+}
+
+double CZeta::CalcZetaAbzweig(int nZeile, double a1, double a2, double q1, double q2, double dWinkel)
+{
+    const double zeta = ZetaAbzweig(a1, a2, q1, q2, dWinkel);
     if (IstZeile(nZeile)) {
         m_aZeta[nZeile].cwdZeta.m_dW = Runden2(zeta);
         m_aZeta[nZeile].cwsAnz.m_sW = 1;

@@ -68,10 +68,14 @@ public:
                            bool bMehrfachbelegung);
     // The zeta of one row from its kind, angle and count.
     void CalcZeta(int nZeile);
+    // The same for a row outside a list: its zeta from its kind, angle and count.
+    static void BerechneZeile(ZetaEintrag& z);
 
     // Junction branch and passage. nZeile >= 0: rounded to 0.01, stored in the row, count 1.
     // Abzweig answers the unrounded value, Durchgang the stored one; nZeile < 0 only computes.
     double CalcZetaAbzweig(int nZeile, double a1, double a2, double q1, double q2, double dWinkel);
+    // The junction branch's zeta alone, unrounded.
+    static double ZetaAbzweig(double a1, double a2, double q1, double q2, double dWinkel);
     double CalcZetaDurchgang(int nZeile, double a1, double a2, double q1, double q2, double dWinkel);
 
     // Transitions into rows 5 (widening) and 6 (narrowing); answer the rounded zeta, or 0 where

@@ -24,13 +24,6 @@ void Setze(double* out, double value)
 
 }  // namespace
 
-double fnRunden(double x, double n)
-{
-    // The integer step of old overflowed beyond 2^31; std::round rounds halves away from zero at
-    // every magnitude. Adding 0.0 keeps a result of zero positive, as the integer step did.
-    return std::round(x * n) / n + 0.0;
-}
-
 double fnVorzeichen(double x)
 {
     if (x < 0.0) return -1.0;

@@ -2,13 +2,29 @@
 // Common helpers of every subsystem: rounding and sign, the Kelvin shift, text to number, compact
 // number texts, the program and database folders, quote masking for tag attributes, the geometry of
 // the four cross-section shapes and the clean-up of arrays of owned objects.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // x rounded to steps of 1/n (n = 10: one decimal); halves away from zero, exact at any magnitude.
-double fnRunden(double x, double n);
+// Inline, and rounding without the library call: a calculation rounds hundreds of thousands of times.
+inline double fnRunden(double x, double n)
+{
+    const double y = x * n;
+    double r = y;  // from 2^52 on every double is whole; NaN and the infinities stay as they are
+    if (std::fabs(y) < 4503599627370496.0) {
+        r = static_cast<double>(static_cast<long long>(y));  // towards zero, exact below 2^52
+        const double rest = y - r;                            // exact as well
+        if (rest >= 0.5)
+            r += 1.0;
+        else if (rest <= -0.5)
+            r -= 1.0;
+    }
+    // Adding 0.0 keeps a result of zero positive, as the integer step of old did.
+    return r / n + 0.0;
+}
 // -1.0, 1.0, or 0.0 for zero (and NaN).
 double fnVorzeichen(double x);
 // Celsius to kelvin.

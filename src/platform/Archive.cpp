@@ -1,5 +1,6 @@
 #include "platform/Archive.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -93,8 +94,38 @@ void CArchive::ThrowNotLoading()
 void CArchive::Write(const void* data, std::size_t size)
 {
     if (!IsStoring()) ThrowNotStoring();
-    const auto* p = static_cast<const std::uint8_t*>(data);
-    m_bytes.insert(m_bytes.end(), p, p + size);
+    if (size > 0) std::memcpy(Platz(size), data, size);
+}
+
+void CArchive::Reserviere(std::size_t n)
+{
+    if (n <= m_nKapazitaet) return;
+    constexpr std::size_t kMindestens = 4096;
+    const std::size_t neu = std::max({n, 2 * m_nKapazitaet, kMindestens});
+    // Not value-initialised: every byte below m_nEnde is written before it is read.
+    std::unique_ptr<std::uint8_t[]> puffer(new std::uint8_t[neu]);
+    if (m_nEnde > 0) std::memcpy(puffer.get(), m_puffer.get(), m_nEnde);
+    m_puffer = std::move(puffer);
+    m_nKapazitaet = neu;
+}
+
+const std::vector<std::uint8_t>& CArchive::Bytes() const
+{
+    if (IsStoring() && m_nKopiert != m_nEnde) {
+        m_bytes.assign(m_puffer.get(), m_puffer.get() + m_nEnde);
+        m_nKopiert = m_nEnde;
+    }
+    return m_bytes;
+}
+
+std::vector<std::uint8_t> CArchive::TakeBytes()
+{
+    if (!IsStoring()) return std::move(m_bytes);
+    std::vector<std::uint8_t> bytes(m_puffer.get(), m_puffer.get() + m_nEnde);
+    m_puffer.reset();
+    m_nKapazitaet = m_nEnde = m_nKopiert = 0;
+    m_bytes.clear();
+    return bytes;
 }
 
 void CArchive::Read(void* data, std::size_t size)

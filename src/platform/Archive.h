@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,9 +42,16 @@ public:
     // Whether the file name ends in ".SPD"; some parts compare case-sensitively, others not.
     bool IsSpdFile(bool ignoreCase) const;
 
-    const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+    const std::vector<std::uint8_t>& Bytes() const;
     // The stored bytes handed over; the archive is left empty.
-    std::vector<std::uint8_t> TakeBytes() { return std::move(m_bytes); }
+    std::vector<std::uint8_t> TakeBytes();
+    // The bytes stored so far, without a copy; valid until the next store.
+    std::string_view Gespeichert() const
+    {
+        return {reinterpret_cast<const char*>(m_puffer.get()), m_nEnde};
+    }
+    // Room for n bytes in all before the store has to grow: for a caller that knows the size.
+    void Reserviere(std::size_t n);
     std::size_t Position() const { return m_pos; }
     bool AtEnd() const { return m_pos >= m_bytes.size(); }
 
@@ -118,11 +126,17 @@ private:
     CArchive& Lege(U v)
     {
         if (!IsStoring()) ThrowNotStoring();
-        const std::size_t n = m_bytes.size();
-        m_bytes.resize(n + sizeof(U));
-        std::uint8_t* p = m_bytes.data() + n;
+        std::uint8_t* p = Platz(sizeof(U));
         for (std::size_t k = 0; k < sizeof(U); ++k) p[k] = static_cast<std::uint8_t>(v >> (8 * k));
         return *this;
+    }
+    // Room for n more bytes at the end of the stored ones.
+    std::uint8_t* Platz(std::size_t n)
+    {
+        if (m_nKapazitaet - m_nEnde < n) Reserviere(m_nEnde + n);
+        std::uint8_t* p = m_puffer.get() + m_nEnde;
+        m_nEnde += n;
+        return p;
     }
     // The next number, read little-endian; endOfFile when fewer bytes are left.
     template <typename U>
@@ -141,7 +155,14 @@ private:
     Mode m_mode;
     std::string m_fileName;
     int m_version = 0;
-    std::vector<std::uint8_t> m_bytes;
+    // Loading: the bytes read. Storing: a copy of the stored bytes, made by Bytes() when asked.
+    mutable std::vector<std::uint8_t> m_bytes;
+    // Storing: the first m_nEnde bytes of the buffer are stored. A project stores its numbers by
+    // the hundred thousand; each goes into room that is there, without growing a vector.
+    std::unique_ptr<std::uint8_t[]> m_puffer;
+    std::size_t m_nKapazitaet = 0;
+    std::size_t m_nEnde = 0;
+    mutable std::size_t m_nKopiert = 0;  // the stored bytes m_bytes holds
     std::size_t m_pos = 0;
 };
 

@@ -180,7 +180,14 @@ fs::path UserFolder(std::string_view name)
 
 namespace {
 
-bool WriteFile(const fs::path& file, std::string_view bytes, std::string* error, bool bSync)
+DateiStand StandAus(const struct stat& st)
+{
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+            static_cast<long long>(st.st_size),
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+bool WriteFile(const fs::path& file, std::string_view bytes, std::string* error, bool bSync, DateiStand* pStand)
 {
     auto fail = [&](const std::string& text) {
         if (error) *error = text;
@@ -216,6 +223,9 @@ bool WriteFile(const fs::path& file, std::string_view bytes, std::string* error,
     const mode_t mode = ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
     if (::fchmod(fd, mode) != 0) return failAndRemove(ErrnoText("Cannot set the permissions of", temp));
     if (bSync && ::fsync(fd) != 0) return failAndRemove(ErrnoText("Cannot write", temp));
+    // The file as written: the rename below moves it, inode and times included, to the target.
+    struct stat geschrieben {};
+    if (pStand && ::fstat(fd, &geschrieben) != 0) return failAndRemove(ErrnoText("Cannot write", temp));
     if (::close(fd) != 0) {
         ::unlink(temp.c_str());
         return fail(ErrnoText("Cannot write", temp));
@@ -225,6 +235,7 @@ bool WriteFile(const fs::path& file, std::string_view bytes, std::string* error,
         ::unlink(temp.c_str());
         return fail(text);
     }
+    if (pStand) *pStand = StandAus(geschrieben);
     if (!bSync) return true;
     if (const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY); dfd >= 0) {
         ::fsync(dfd);
@@ -237,12 +248,19 @@ bool WriteFile(const fs::path& file, std::string_view bytes, std::string* error,
 
 bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* error)
 {
-    return WriteFile(file, bytes, error, true);
+    return WriteFile(file, bytes, error, true, nullptr);
 }
 
-bool WriteFileReplace(const fs::path& file, std::string_view bytes, std::string* error)
+bool WriteFileReplace(const fs::path& file, std::string_view bytes, std::string* error, DateiStand* pStand)
 {
-    return WriteFile(file, bytes, error, false);
+    return WriteFile(file, bytes, error, false, pStand);
+}
+
+std::optional<DateiStand> DateiStandVon(const fs::path& file)
+{
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+    return StandAus(st);
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& file, std::size_t maxBytes)

@@ -32,13 +32,27 @@ std::filesystem::path InstallFile(std::string_view name);
 // link, belongs to someone else or is writable by others (nothing is written there then).
 std::filesystem::path UserFolder(std::string_view name);
 
+// What tells one state of a file from another: a rewrite gives a new file (and inode) or a new
+// modification time.
+struct DateiStand {
+    unsigned long long nGeraet = 0;
+    unsigned long long nInode = 0;
+    long long nGroesse = 0;
+    long long nGeaendert = 0;  // ns since the epoch
+    bool operator==(const DateiStand&) const = default;
+};
+// The state of the file; nullopt when there is none.
+std::optional<DateiStand> DateiStandVon(const std::filesystem::path& file);
+
 // Writes the bytes to a temporary file in the same folder, then renames it over the target. A
 // replaced file keeps its permissions. On failure the target is untouched and *error says why.
 // Waits for the disk (file and folder) before it answers, so the file also outlives a machine crash.
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
 // The same without waiting for the disk: the file outlives a crash of the program, not of the
 // machine. For copies that guard a run, written often, where the wait would cost more than they save.
-bool WriteFileReplace(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
+// pStand receives the state of the file written.
+bool WriteFileReplace(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr,
+                      DateiStand* pStand = nullptr);
 // The whole file, nullopt when it cannot be read or is larger than maxBytes.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes = 64u << 20);
 // A file of that name in the folder, found without regard to case; nullopt when there is none.

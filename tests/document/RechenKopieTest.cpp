@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "DocumentTestUmgebung.h"
 #include "document/CBrantelDoc.h"
 #include "elements/fittings/CSKopf.h"
 #include "elements/sections/CSchorn.h"
 #include "elements/sections/CVerb.h"
+#include "platform/Folders.h"
 #include "support/BeispielUmgebung.h"
 
 namespace {
@@ -45,6 +48,34 @@ TEST_F(RechenKopie, HoldsTheInputWithoutTheLastRunsRecordsAndResults)
         EXPECT_TRUE(kopie.SKopf.aErgebnisse.empty());
         EXPECT_EQ(kopie.SKopf.pErgebnisMF, nullptr);
     }
+}
+
+// A run of the same input finds its crash copy as it wrote it and leaves it; a copy someone removed
+// or changed in between is written again, whole.
+TEST_F(RechenKopie, IsWrittenAgainWhenTheFileNoLongerHoldsIt)
+{
+    brn::CHeadlessMessages meldungen;
+    brn::ProgramState().m_messages = &meldungen;
+    brn::test::CBeispielUmgebung umgebung;
+    brn::ProgramState().m_userFolder = m_ordner / "benutzer";
+    auto doc = umgebung.Oeffne("Holzofen-Mauerwerk.bn1");
+    doc->OnBerechnung();
+    ASSERT_EQ(doc->ErgebnisGueltig, 1);
+    const fs::path pfad = CBrantelDoc::TempCalcPfad();
+    const std::optional<std::string> soll = brn::ReadWholeFile(pfad);
+    ASSERT_TRUE(soll.has_value());
+
+    doc->OnBerechnung();
+    EXPECT_EQ(brn::ReadWholeFile(pfad), soll);
+
+    fs::remove(pfad);
+    doc->OnBerechnung();
+    EXPECT_EQ(brn::ReadWholeFile(pfad), soll);
+
+    // Another writer's file of the same size in its place.
+    ASSERT_TRUE(brn::WriteFileReplace(pfad, std::string(soll->size(), 'x')));
+    doc->OnBerechnung();
+    EXPECT_EQ(brn::ReadWholeFile(pfad), soll);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "KernelTestUmgebung.h"
 #include "kernel/CCalcExeption.h"
@@ -274,6 +276,43 @@ TEST_F(RechnenTest, CopyLeavesTheRingGapExtrasAndTheCounterAlone)
     EXPECT_EQ(b.m_cwdRsTm.m_nStatus, CWDouble().m_nStatus);
     EXPECT_EQ(b.m_csVariante, " (TL)");
     EXPECT_EQ(b.m_dGross, 5.0);
+}
+
+// A list copy gives each record as its copy constructor does, whatever the records the target held
+// before: none of their values (the counter, the extras the copy leaves alone) shows through, and
+// the target takes the source's length.
+TEST_F(RechnenTest, ListCopyGivesFreshCopiesOverTheRecordsTheTargetHeld)
+{
+    const auto satz = [this](double tm, int nZaehler, double zusatz6) {
+        auto r = std::make_unique<CRechnen>(m_gd.get());
+        r->m_cwdTm.m_dW = tm;
+        r->m_nZaehler = nZaehler;
+        r->m_cwdZusatz6.m_dW = zusatz6;
+        r->m_csVariante = "T" + std::to_string(tm);
+        return r;
+    };
+    std::vector<std::unique_ptr<CRechnen>> quelle;
+    for (int i = 0; i < 3; ++i) quelle.push_back(satz(100.0 + i, 4, 7.0));
+
+    for (const std::size_t nVorher : {std::size_t{0}, std::size_t{2}, std::size_t{3}, std::size_t{5}}) {
+        SCOPED_TRACE(nVorher);
+        std::vector<std::unique_ptr<CRechnen>> ziel;
+        for (std::size_t i = 0; i < nVorher; ++i) ziel.push_back(satz(50.0, 9, 3.0));
+        KopiereRechnenListe(ziel, quelle);
+        ASSERT_EQ(ziel.size(), quelle.size());
+        for (std::size_t i = 0; i < ziel.size(); ++i) {
+            const CRechnen frisch(*quelle[i]);
+            EXPECT_EQ(ziel[i]->m_cwdTm.m_dW, 100.0 + static_cast<double>(i));
+            EXPECT_EQ(ziel[i]->m_csVariante, frisch.m_csVariante);
+            EXPECT_EQ(ziel[i]->m_nZaehler, frisch.m_nZaehler);
+            EXPECT_EQ(ziel[i]->m_cwdZusatz6.m_dW, frisch.m_cwdZusatz6.m_dW);
+            EXPECT_EQ(ziel[i]->m_pGrunddaten, frisch.m_pGrunddaten);
+        }
+    }
+    std::vector<std::unique_ptr<CRechnen>> ziel;
+    ziel.push_back(satz(50.0, 9, 3.0));
+    KopiereRechnenListe(ziel, {});
+    EXPECT_TRUE(ziel.empty());
 }
 
 }  // namespace

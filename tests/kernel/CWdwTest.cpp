@@ -105,7 +105,7 @@ TEST_F(WdwTest, RoundMultiLayerWall)
     EXPECT_NEAR(w.m_cwdDickeGesamt.m_dW, 0.032, 1e-12);
     // each layer's own resistance referred to its inner diameter: ln(0.212/0.152) · 0.5/0.04 · 0.152
     EXPECT_NEAR(w.m_aSchicht[1].m_cwdWdw.m_dW, 0.3327053 * 12.5 * 0.152, 1e-6);
-    EXPECT_EQ(w.m_aArbeitsSchichten.size(), 5u);
+    EXPECT_EQ(w.ArbeitsSchichten().size(), 5u);
 }
 
 TEST_F(WdwTest, RectangularMultiLayerWallWithALayerGivenByResistance)
@@ -209,6 +209,49 @@ TEST_F(WdwTest, OuterTemperaturesStopWhereTheCallersArrayEnds)
     ASSERT_EQ(w.CalcWaermedurchlass(0.2, 0.0, QUERSCHNITT_RUND, 200.0, 1.0, 0.0, 200.0, 1.0, 0, t), 1);
     EXPECT_LT(t[0].m_dW, 200.0);
     EXPECT_LT(t[1].m_dW, t[0].m_dW);
+}
+
+// The temperatures at a section's inlet and outlet are those of a calculation on a copy of the
+// wall, while the wall keeps the values of its own last calculation.
+TEST_F(WdwTest, LayerTemperaturesAloneAreThoseOfACopyAndLeaveTheWall)
+{
+    BauartZeile b = Bauart(4, "Edelstahl doppelwandig", 100, {2, 4, 0, 1, 0}, {0.001, 0.03, 0.0, 0.01, 0.0});
+    b.bWdwCalc = b.bHatWdwCalc = true;
+    m_kat.bauart = {b};
+    m_kat.querschnitte = {{100, 0.15, 0.30}};
+
+    CWdw geschichtet;
+    ASSERT_EQ(geschichtet.SetSchichtWert(0, 11, 0.05), 0);  // λ from its rows at temperature
+    SchichtR(geschichtet, 1, 0.02, 0.3);
+    Schicht(geschichtet, 2, 0.1, 0.8);
+    CWdw bauart;
+    ASSERT_EQ(bauart.SetBauart(0, 4, nullptr, nullptr, nullptr, false), 0);
+    Schicht(bauart, 1, 0.1, 0.8);
+
+    for (CWdw* w : {&geschichtet, &bauart}) {
+        SCOPED_TRACE(w == &bauart ? "construction type" : "layers");
+        std::array<CWDouble, 5> tWand;
+        ASSERT_EQ(w->CalcWaermedurchlass(0.15, 0.15, QUERSCHNITT_RUND, 180.0, 2.0, 10.0, 170.0, 1.0, 0, tWand), 1);
+        const CWdw vorher = *w;
+        const double dWdw = w->m_cwdWdwGesamt.m_dW, dDicke = w->m_cwdDickeGesamt.m_dW;
+        const std::size_t nArbeit = w->ArbeitsSchichten().size();
+
+        // another gas temperature than the wall's own calculation
+        CWdw kopie = *w;
+        std::array<CWDouble, 5> tKopie, t;
+        kopie.CalcWaermedurchlass(0.15, 0.15, QUERSCHNITT_RUND, 90.0, 2.5, 10.0, 80.0, 1.0, 0, tKopie);
+        w->SchichtTemperaturen(0.15, 0.15, QUERSCHNITT_RUND, 90.0, 2.5, 10.0, 80.0, 1.0, 0, t);
+        for (std::size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i].m_dW, tKopie[i].m_dW) << i;
+        EXPECT_LT(t[1].m_dW, t[0].m_dW);
+        EXPECT_NE(t[0].m_dW, tWand[0].m_dW);
+
+        EXPECT_TRUE(w->IsEqual(vorher));
+        for (int i = 0; i < CWdw::ANZ_SCHICHTEN; ++i)
+            EXPECT_EQ(w->m_aSchicht[i].m_cwdDicke.m_nStatus, vorher.m_aSchicht[i].m_cwdDicke.m_nStatus) << i;
+        EXPECT_EQ(w->m_cwdWdwGesamt.m_dW, dWdw);
+        EXPECT_EQ(w->m_cwdDickeGesamt.m_dW, dDicke);
+        EXPECT_EQ(w->ArbeitsSchichten().size(), nArbeit);
+    }
 }
 
 // ---- values at temperature ----
@@ -414,10 +457,11 @@ TEST_F(WdwTest, WholeConstructionExpandsWithTheGapToTheOuterSize)
     ASSERT_EQ(w.CalcWaermedurchlass(0.15, 0.0, QUERSCHNITT_RUND, 0.0, 0.0, 0.0, 0.0, 1.0, 0), 1);
     // gap = (0.30 − (0.15 + 2 · (0.001 + 0.03 + 0)))/2 = 0.044
     // three catalogue layers in place of layer 0, then the copies of the (empty) layers 1 to 4
-    ASSERT_EQ(w.m_aArbeitsSchichten.size(), 7u);
-    EXPECT_EQ(w.m_aArbeitsSchichten[2]->m_bLuft, 1);
-    EXPECT_EQ(w.m_aArbeitsSchichten[2]->m_nQuelle, -1);
-    EXPECT_NEAR(w.m_aArbeitsSchichten[2]->m_cwdDicke.m_dW, 0.044, 1e-12);
+    const std::vector<SCHICHT> arbeit = w.ArbeitsSchichten();
+    ASSERT_EQ(arbeit.size(), 7u);
+    EXPECT_EQ(arbeit[2].m_bLuft, 1);
+    EXPECT_EQ(arbeit[2].m_nQuelle, -1);
+    EXPECT_NEAR(arbeit[2].m_cwdDicke.m_dW, 0.044, 1e-12);
     EXPECT_NEAR(w.m_aSchicht[0].m_cwdDicke.m_dW, 0.075, 1e-12);
     EXPECT_EQ(w.m_aSchicht[0].m_cwdDicke.m_nStatus, WS_VORSCHLAG);
     // steel 0.0001; wool 0.5/0.05 · 0.15 · ln(0.212/0.152) = 0.4990580 → 0.4991;

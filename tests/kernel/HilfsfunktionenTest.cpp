@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include "kernel/CAusgabeZeile.h"
 #include "kernel/Hilfsfunktionen.h"
@@ -30,6 +35,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, Runden, ::testing::Values(
     RundenCase{-4294967296.5, 1, -4294967297.0},                  // −2^32 − 0.5
     RundenCase{12345678901.2346, 1000, 12345678901.235},          // x·n = 12345678901234.6 → …235
     RundenCase{4503599627370497.0, 1, 4503599627370497.0}));      // 2^52 + 1: already whole, kept exactly
+
+// The rounding is the library's std::round to the bit (sign of zero, halves, the largest whole
+// numbers, NaN and the infinities included), over steps of every size the program uses.
+TEST(Hilfsfunktionen, RundenIsTheLibrarysRoundingToTheBit)
+{
+    const auto bits = [](double d) { return std::bit_cast<std::uint64_t>(d); };
+    const auto bibliothek = [](double x, double n) { return std::round(x * n) / n + 0.0; };
+    std::vector<double> werte = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 0.49999999999999994, -0.49999999999999994,
+                                 4503599627370495.5, -4503599627370495.5, 4503599627370496.0, 9007199254740993.0,
+                                 1e300, -1e300, 5e-324, std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity()};
+    std::mt19937_64 zufall(87);
+    for (int i = 0; i < 20000; ++i) {
+        // Values of every magnitude, and halves of the steps.
+        const double m = std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(zufall),
+                                    std::uniform_int_distribution<int>(-20, 60)(zufall));
+        werte.push_back(m);
+        werte.push_back(std::round(m) + 0.5);
+    }
+    for (const double n : {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0})
+        for (const double x : werte)
+            ASSERT_EQ(bits(fnRunden(x, n)), bits(bibliothek(x, n))) << x << " / " << n;
+    EXPECT_TRUE(std::isnan(fnRunden(std::numeric_limits<double>::quiet_NaN(), 10.0)));
+}
 
 struct ZahlCase { double x; int width; int maxDecimals; const char* text; };
 class ZahlFormat : public ::testing::TestWithParam<ZahlCase> {};

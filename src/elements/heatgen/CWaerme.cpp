@@ -308,10 +308,8 @@ void CWaerme::Copy(const CWaerme& o)
     UebergabeText2 = o.UebergabeText2;
     InDatenbank = o.InDatenbank;
     FlaecheVerb = o.FlaecheVerb;
-    DruckRechnen.clear();
-    TempRechnen.clear();
-    for (const auto& r : o.DruckRechnen) DruckRechnen.push_back(std::make_unique<CRechnen>(*r));
-    for (const auto& r : o.TempRechnen) TempRechnen.push_back(std::make_unique<CRechnen>(*r));
+    KopiereRechnenListe(DruckRechnen, o.DruckRechnen);
+    KopiereRechnenListe(TempRechnen, o.TempRechnen);
 }
 
 bool CWaerme::IsEqual(const CWaerme& o) const

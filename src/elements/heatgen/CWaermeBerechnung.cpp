@@ -575,14 +575,13 @@ AbgasZustand* CWaerme::DruckbilanzFall(CRechenLauf& lauf, const AbgasZustand* pI
     if (z.nArt == 2) {
         r.m_cwdP3.m_dW = 0.0;
         r.m_cwdP4.m_dW = 0.0;
-        CZeta liste;
         double zeta = 0.0;
         if (z.zeta.nTyp == ZT_ABZWEIG) {
-            zeta = liste.CalcZetaAbzweig(-1, z.dA2, z.dA3, r.m_dMassenstrom, z.dM3, z.dGamma);
+            zeta = CZeta::ZetaAbzweig(z.dA2, z.dA3, r.m_dMassenstrom, z.dM3, z.dGamma);
         } else {
-            liste.m_aZeta[0] = z.zeta;
-            if (z.zeta.nTyp != ZT_LEER) liste.CalcZeta(0);
-            zeta = liste.m_aZeta[0].cwdZeta.m_dW;
+            ZetaEintrag zeile = z.zeta;
+            if (zeile.nTyp != ZT_LEER) CZeta::BerechneZeile(zeile);
+            zeta = zeile.cwdZeta.m_dW;
         }
         r.m_cwdZusatz3.m_dW = zeta;
         r.m_cwdP3.m_dW = fnEndlich(z.dRho * zeta * 0.5 * z.dWm * z.dWm, "Abzweigverlust");

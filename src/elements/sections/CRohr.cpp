@@ -55,13 +55,6 @@ std::size_t Index(const CRechnenListe& a, int n)
     return static_cast<std::size_t>(n);
 }
 
-void KopiereListe(CRechnenListe& ziel, const CRechnenListe& quelle)
-{
-    ziel.clear();
-    ziel.reserve(quelle.size());
-    for (const auto& r : quelle) ziel.push_back(std::make_unique<CRechnen>(*r));
-}
-
 }  // namespace
 
 // ---- Construction ----
@@ -194,8 +187,8 @@ void CRohr::Kopiere(const CRohr& o, int nMaske)
         for (int i = 0; i < 5; ++i) m_nVersatz[i] = o.m_nVersatz[i];
         m_bSchachtManuell = o.m_bSchachtManuell;
         m_nFall = o.m_nFall;
-        KopiereListe(m_aRechnenTemp, o.m_aRechnenTemp);
-        KopiereListe(m_aRechnenDruck, o.m_aRechnenDruck);
+        KopiereRechnenListe(m_aRechnenTemp, o.m_aRechnenTemp);
+        KopiereRechnenListe(m_aRechnenDruck, o.m_aRechnenDruck);
         m_Kennzeichnung = o.m_Kennzeichnung;
     }
 

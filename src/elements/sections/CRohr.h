@@ -306,6 +306,7 @@ public:
     // generator to this section's end (in multiple occupancy a chimney section's path starts at
     // the lowest floor's heat generator).
     double NusseltLaenge() const;
+    double GetStroemungsLaenge() const override { return m_cwdL.m_dW + m_cwdLaengeUeberSchacht.m_dW; }
     // Ambient temperature at the outlet for T_iob: the outlet's temperature for the top chimney
     // section and for sections (partly) outdoors, else dTu (single occupancy) or 20 °C.
     double UmgebungsTempAustritt(double dTu, bool bMF, bool bFeucht, double dHtot);

@@ -341,8 +341,7 @@ bool CRohr::fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bo
     rec.m_cwdTiwE.m_dW = Te - k / alphaI * (Te - dTu);
     const bool bSchichten = m_cwsWandArt.m_sW == WANDART_SCHICHTEN && m_nWdwOk == 1;
     if (bSchichten) {
-        CWdw kopie = m_Wdw;
-        kopie.CalcWaermedurchlass(d, d, m_cwsQForm.m_sW, Te, k, dTu, rec.m_cwdTiwE.m_dW, S, m_nArt,
+        m_Wdw.SchichtTemperaturen(d, d, m_cwsQForm.m_sW, Te, k, dTu, rec.m_cwdTiwE.m_dW, S, m_nArt,
                                   rec.m_acwdTSchichtE);
     } else {
         rec.m_acwdTSchichtE[0].m_dW = rec.m_cwdTiwE.m_dW - R * k * (Te - dTu);
@@ -352,8 +351,7 @@ bool CRohr::fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bo
     rec.CalcWaermestroeme(m);
     rec.m_cwdTiwA.m_dW = To - k / alphaI * (To - dTu);
     if (bSchichten) {
-        CWdw kopie = m_Wdw;
-        kopie.CalcWaermedurchlass(d, d, m_cwsQForm.m_sW, To, k, dTu, rec.m_cwdTiwA.m_dW, S, m_nArt,
+        m_Wdw.SchichtTemperaturen(d, d, m_cwsQForm.m_sW, To, k, dTu, rec.m_cwdTiwA.m_dW, S, m_nArt,
                                   rec.m_acwdTSchichtA);
     } else {
         rec.m_acwdTSchichtA[0].m_dW = rec.m_cwdTiwA.m_dW - R * k * (To - dTu);
@@ -371,7 +369,7 @@ double CRohr::NusseltLaenge() const
     // left the heat generator, not to this section or to a run of sections of one class.
     double L = 0.0;
     for (const CModul* e = this; e && !e->IstKlasse(ModulKlasse::Waerme); e = e->GetStromauf())
-        if (const auto* r = dynamic_cast<const CRohr*>(e)) L += r->m_cwdL.m_dW + r->m_cwdLaengeUeberSchacht.m_dW;
+        L += e->GetStroemungsLaenge();
     return L;
 }
 
