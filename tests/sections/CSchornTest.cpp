@@ -323,7 +323,7 @@ TEST_F(SchornCheck, HeightNotAboveLength)
     EXPECT_NE(Pruefe(), 0);
     EXPECT_EQ(ids, std::vector<int>{1037});
     EXPECT_EQ(s.m_cwdH.m_dMax, 10.0);
-    EXPECT_NE(meldung.find(brn::FormatString(60, 0.0, 10.0)), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find(brn::FormatString(64114, 0.0, 10.0)), std::string::npos) << meldung;
     s.m_cwdL.m_dW = 0.0;  // below Lmin 0.01
     s.m_cwdH.m_dW = 0.0;
     EXPECT_NE(Pruefe(), 0);
