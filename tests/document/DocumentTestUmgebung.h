@@ -3,6 +3,7 @@
 // temporary folder, headless message sink and views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -18,8 +19,10 @@ protected:
     {
         brn::ResetProgramState();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_ordner = std::filesystem::temp_directory_path() /
-                   ("brn_document_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+        // A parameterised test's names hold "/": one folder, not a tree whose top is left behind.
+        std::string name = std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        m_ordner = std::filesystem::temp_directory_path() / ("brn_document_" + name);
         std::filesystem::remove_all(m_ordner);
         std::filesystem::create_directories(m_ordner);
         brn::ProgramState().m_ini.SetPath(m_ordner / "Brantel5_6.INI");
