@@ -59,6 +59,8 @@ TEST_F(RechenKopie, IsWrittenAgainWhenTheFileNoLongerHoldsIt)
     brn::test::CBeispielUmgebung umgebung;
     brn::ProgramState().m_userFolder = m_ordner / "benutzer";
     auto doc = umgebung.Oeffne("Holzofen-Mauerwerk.bn1");
+    // The first run may complete derived input (values the handlers keep in step): its copy is older.
+    doc->OnBerechnung();
     doc->OnBerechnung();
     ASSERT_EQ(doc->ErgebnisGueltig, 1);
     const fs::path pfad = CBrantelDoc::TempCalcPfad();
