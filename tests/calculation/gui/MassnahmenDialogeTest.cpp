@@ -117,8 +117,11 @@ MassnahmenAntwort Zeige(CBrantelDoc& doc, std::function<void(QWidget*)> antwort)
         EXPECT_TRUE(QTest::qWaitForWindowExposed(modal));
         antwort(modal);
         // A failed step leaves the dialog open: close it, or the test would wait for ever.
-        if (::testing::Test::HasFatalFailure())
+        QCoreApplication::processEvents();
+        if (::testing::Test::HasFatalFailure() || modal->isVisible()) {
+            EXPECT_FALSE(modal->isVisible()) << "the answer left the catalogue open";
             if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+        }
     });
     MassnahmenAntwort a = ZeigeMassnahmen(doc, nullptr);
     EXPECT_TRUE(*erledigt);
@@ -210,12 +213,13 @@ TEST_F(Massnahmen, SingleOccupancySolutionAppliesAChangedChoiceOnly)
         int nKnopf;               // 1 "&Lösung", 2 "Abbruch"
         std::vector<int> befehle;
         short nFeucht;            // wet operation afterwards
+        bool bBleibtOffen;        // "&Lösung" with nothing chosen keeps the catalogue for the choice
     };
     const Fall faelle[] = {
-        {"wet operation", {COpti_E::SCHORNFUA_}, 1, {kBerechnung}, 1},
-        {"with the optimisation", {COpti_E::SCHORNFUA_, COpti_E::OPTIM_}, 1, {kOptimieren}, 1},
-        {"clicked back", {COpti_E::SCHORNFUA_, COpti_E::SCHORNFUA_}, 1, {}, 0},
-        {"cancelled", {COpti_E::SCHORNFUA_}, 2, {}, 0},
+        {"wet operation", {COpti_E::SCHORNFUA_}, 1, {kBerechnung}, 1, false},
+        {"with the optimisation", {COpti_E::SCHORNFUA_, COpti_E::OPTIM_}, 1, {kOptimieren}, 1, false},
+        {"clicked back", {COpti_E::SCHORNFUA_, COpti_E::SCHORNFUA_}, 1, {}, 0, true},
+        {"cancelled", {COpti_E::SCHORNFUA_}, 2, {}, 0, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -226,6 +230,9 @@ TEST_F(Massnahmen, SingleOccupancySolutionAppliesAChangedChoiceOnly)
             ASSERT_TRUE(dlg);
             for (int n : f.klicks) Klick(dlg->Knopf(n));
             Klick(brn::test::Control(dlg, f.nKnopf));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dlg->isVisible(), f.bBleibtOffen);
+            if (dlg->isVisible()) Klick(brn::test::Control(dlg, 2));  // "Abbruch"
         });
         EXPECT_EQ(a.folge.befehle, f.befehle);
         EXPECT_EQ(a.bUebernommen, !f.befehle.empty());
