@@ -1,0 +1,163 @@
+// The frame as a planner meets it, through the main window main() builds: German in Qt's own file
+// dialog, the about box from the user data, the program's icon, a title that names the saved
+// project and marks unsaved changes, a sketch bar that forgets a closed project, the secondary-air
+// button and key, the help without a browser, a read-only field that says why.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeView>
+
+#include "app/CBrantelView.h"
+#include "app/CDokumentFenster.h"
+#include "app/CStandardToolBar.h"
+#include "app/CStartDialoge.h"
+#include "app/CdlgSkizzeBar.h"
+#include "app/ProgrammTest.h"
+#include "database/AnwenderDaten.h"
+#include "dialogs/elements/CBrnDialog.h"
+#include "dialogs/elements/CBrnMasterDLG.h"
+#include "dialogs/elements/CDlgGrunddaten.h"
+#include "dialogs/elements/CDlgNLV.h"
+#include "document/CBrantelDoc.h"
+#include "platform/Folders.h"
+#include "platform/StringTable.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "ui/CParsedEdit.h"
+#include "ui/CPromptMessage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RahmenUndSprache : public brn::test::ProgrammTest {
+protected:
+    fs::path Kopie(const std::string& name) { return brn::test::KopiereBeispiel(m_tmp.Path(), name); }
+    CDokumentFenster* Oeffne(const std::string& name)
+    {
+        m_app->OpenDocumentFile(Kopie(name));
+        Verarbeite();
+        return Rahmen().AktivesFenster();
+    }
+    // The title as the window system shows it: "[*]" is "*" while the window is modified.
+    static QString Gezeigt(const QWidget* w)
+    {
+        QString t = w->windowTitle();
+        return t.replace("[*]", w->isWindowModified() ? "*" : "");
+    }
+    // Runs the command while a modal dialog is answered by antwort, as soon as it is up.
+    static void MitDialog(int nBefehl, const std::function<bool(QWidget*)>& antwort)
+    {
+        QTimer suche;
+        QObject::connect(&suche, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && antwort(modal))
+                suche.stop();
+        });
+        suche.start(20);
+        Befehl(nBefehl);
+        suche.stop();
+        Verarbeite();
+    }
+    CBrnMasterDLG* Master()
+    {
+        CDokumentFenster* f = Rahmen().AktivesFenster();
+        return f ? f->View()->m_pMaster : nullptr;
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- German and the program's name
+
+// The open dialog lists a project with its date and size in German, as the rest of the dialog
+// speaks, whatever language the system has; its type is a German word, not "unknown".
+TEST_F(RahmenUndSprache, TheFileDialogListsDatesSizesAndTypesInGerman)
+{
+    const fs::path datei = Kopie("Gas-Nebenluft.bn1");
+    brn::AppIni().WriteString("Global", "DatPfad", m_tmp.Path().string());
+    QString groesse, typ, datum;
+    MitDialog(brn::ID_FILE_OPEN, [&](QWidget* modal) {
+        auto* dlg = qobject_cast<QFileDialog*>(modal);
+        if (!dlg) return false;
+        auto* liste = dlg->findChild<QTreeView*>("treeView");
+        if (!liste || !liste->model()) return false;
+        const QAbstractItemModel* m = liste->model();
+        for (int r = 0; r < m->rowCount(liste->rootIndex()); ++r) {
+            if (m->index(r, 0, liste->rootIndex()).data().toString() != "Gas-Nebenluft.bn1") continue;
+            groesse = m->index(r, 1, liste->rootIndex()).data().toString();
+            typ = m->index(r, 2, liste->rootIndex()).data().toString();
+            datum = m->index(r, 3, liste->rootIndex()).data().toString();
+            dlg->reject();
+            return true;
+        }
+        return false;  // the folder is still being read
+    });
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const QFileInfo info(QString::fromStdString(datei.string()));
+    EXPECT_EQ(datum, deutsch.toString(info.lastModified(), QLocale::ShortFormat));
+    EXPECT_EQ(groesse, deutsch.formattedDataSize(info.size()));
+    EXPECT_FALSE(typ.isEmpty());
+    EXPECT_NE(typ, "unknown");
+}
+
+// "Hilfe" names the program, not an internal code; the about box shows the user data's company and
+// links to its web address only where the user data give one.
+TEST_F(RahmenUndSprache, TheAboutEntryAndBoxNameTheProgramAndTheOperator)
+{
+    EXPECT_EQ(brn::ui::Befehl(brn::ID_APP_ABOUT)->text(), QString::fromUtf8("Inf&o über Brantel..."));
+
+    Anwender() = {};
+    bool bLink = true;
+    MitDialog(brn::ID_APP_ABOUT, [&](QWidget* modal) {
+        auto* about = dynamic_cast<CAboutDlg*>(modal);
+        if (!about) return false;
+        bLink = about->HomePage()->isVisible();
+        about->accept();
+        return true;
+    });
+    EXPECT_FALSE(bLink);
+
+    Anwender().strName1 = "Schornsteinbau Muster GmbH";
+    Anwender().strWWW = "www.muster-schornstein.de";
+    QString link;
+    MitDialog(brn::ID_APP_ABOUT, [&](QWidget* modal) {
+        auto* about = dynamic_cast<CAboutDlg*>(modal);
+        if (!about) return false;
+        bLink = about->HomePage()->isVisible();
+        link = about->HomePage()->text();
+        about->accept();
+        return true;
+    });
+    EXPECT_TRUE(bLink);
+    EXPECT_EQ(link, "www.muster-schornstein.de");
+}
+
+// A document window carries the program's emblem, not the toolkit's logo.
+TEST_F(RahmenUndSprache, TheDocumentWindowCarriesTheProgramsIcon)
+{
+    Befehl(brn::ID_FILE_NEW);
+    Verarbeite();
+    QMdiSubWindow* w = Rahmen().MdiArea()->activeSubWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->windowIcon().isNull());
+    EXPECT_FALSE(w->windowIcon().pixmap(16, 16).isNull());
+    EXPECT_EQ(w->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
