@@ -161,3 +161,65 @@ TEST_F(RahmenUndSprache, TheDocumentWindowCarriesTheProgramsIcon)
     EXPECT_FALSE(w->windowIcon().pixmap(16, 16).isNull());
     EXPECT_EQ(w->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
+
+// ---------------------------------------------------------------- the frame
+
+// The title names the project as "&Fenster" does: "Unbenannt" before the first save, the file's
+// name after it. A change marks it with "*" at once, a save takes the mark away, in the window's
+// title and the main window's alike.
+TEST_F(RahmenUndSprache, TheTitleNamesTheSavedProjectAndMarksUnsavedChanges)
+{
+    Befehl(brn::ID_FILE_NEW);
+    Verarbeite();
+    CDokumentFenster* f = Rahmen().AktivesFenster();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(Gezeigt(&Rahmen()).contains("Unbenannt")) << Gezeigt(&Rahmen()).toStdString();
+
+    const fs::path ziel = m_tmp.Path() / "Neubau.bn1";
+    MitDialog(brn::ID_FILE_SAVE, [&](QWidget* modal) {
+        auto* dlg = qobject_cast<QFileDialog*>(modal);
+        if (!dlg) return false;
+        if (QWidget* fokus = QApplication::focusWidget(); fokus && dlg->isAncestorOf(fokus)) fokus->clearFocus();
+        dlg->selectFile(QString::fromStdString(ziel.string()));
+        QMetaObject::invokeMethod(dlg, "accept");
+        return true;
+    });
+    ASSERT_TRUE(fs::exists(ziel));
+    EXPECT_EQ(Gezeigt(&Rahmen()), "Brantel - [Neubau.bn1]");
+    EXPECT_EQ(Gezeigt(Rahmen().MdiArea()->activeSubWindow()), "Neubau.bn1");
+
+    f->Dokument().SetModifiedFlag(true);  // as every input change does
+    Verarbeite(2);                         // not the half-second round of the toolbar
+    EXPECT_EQ(Gezeigt(&Rahmen()), "Brantel - [Neubau.bn1*]");
+    EXPECT_EQ(Gezeigt(Rahmen().MdiArea()->activeSubWindow()), "Neubau.bn1*");
+
+    // A restored window shows its name in its own title bar; the main window names it too.
+    Rahmen().MdiArea()->activeSubWindow()->showNormal();
+    Verarbeite();
+    EXPECT_EQ(Gezeigt(&Rahmen()), "Brantel - Neubau.bn1*");
+
+    f->View()->setFocus();
+    brn::test::Taste(f->View(), Qt::Key_S, Qt::ControlModifier);
+    Verarbeite();
+    EXPECT_FALSE(f->Dokument().IsModified());
+    EXPECT_EQ(Gezeigt(&Rahmen()), "Brantel - Neubau.bn1");
+    EXPECT_EQ(Gezeigt(Rahmen().MdiArea()->activeSubWindow()), "Neubau.bn1");
+}
+
+// Closing the last project empties the sketch bar: no description or load case of a project that
+// is gone stays beside the toolbar.
+TEST_F(RahmenUndSprache, TheSketchBarForgetsTheClosedProject)
+{
+    ASSERT_NE(Oeffne("Gas-Nebenluft.bn1"), nullptr);
+    CdlgSkizzeBar* bar = Rahmen().SkizzeBar();
+    ASSERT_FALSE(bar->Info()->text().isEmpty());
+    Befehl(brn::ID_FILE_CLOSE);
+    Verarbeite();
+    ASSERT_EQ(Rahmen().AktivesFenster(), nullptr);
+    EXPECT_TRUE(bar->Info()->text().isEmpty()) << bar->Info()->text().toStdString();
+    EXPECT_EQ(bar->Liste()->count(), 0);
+    EXPECT_EQ(Gezeigt(&Rahmen()), "Brantel");
+}
+
+// On a system with the secondary-air device the toolbar's "Nebenluft" and Ctrl+L open its element,
+// as the menu entry does, also after "&Bearbeiten" was opened on a project without the device.
