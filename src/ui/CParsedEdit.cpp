@@ -28,6 +28,8 @@ namespace {
 constexpr int kKlasseMax = 12;
 // The mark behind a value the program set.
 constexpr QChar kProgrammMarke('*');
+// What a read-only field says when a key is typed into it, unless its tooltip says why.
+constexpr const char* kNurLesen = "Dieser Wert ist vorgegeben und kann hier nicht geändert werden.";
 
 QChar Trenner()
 {
@@ -251,8 +253,11 @@ void CParsedEdit::keyPressEvent(QKeyEvent* e)
         return;
     }
     const QChar c = GetipptesZeichen(e);
-    // A read-only field takes no character: it beeps, and nothing goes anywhere else.
+    // A read-only field takes no character: it beeps and says why in the prompt line, and nothing
+    // goes anywhere else.
     if (isReadOnly() && !c.isNull()) {
+        const QString grund = toolTip().isEmpty() ? QString::fromUtf8(kNurLesen) : toolTip();
+        ZidSend(this, WM_ZID_PROMPT, 0L, grund.toStdString());
         Beep();
         e->accept();
         return;

@@ -223,3 +223,66 @@ TEST_F(RahmenUndSprache, TheSketchBarForgetsTheClosedProject)
 
 // On a system with the secondary-air device the toolbar's "Nebenluft" and Ctrl+L open its element,
 // as the menu entry does, also after "&Bearbeiten" was opened on a project without the device.
+TEST_F(RahmenUndSprache, TheSecondaryAirButtonAndCtrlLOpenTheDevice)
+{
+    Befehl(brn::ID_FILE_NEW);
+    Verarbeite();
+    QMenu* bearbeiten = Rahmen().Menu("&Bearbeiten");
+    ASSERT_NE(bearbeiten, nullptr);
+    emit bearbeiten->aboutToShow();
+    ASSERT_FALSE(brn::ui::Befehl(brn::ID_NEBENLUFT)->isEnabled());  // the new project has none
+
+    CDokumentFenster* f = Oeffne("Gas-Nebenluft.bn1");
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->Dokument().Aufbau.Nebenluft.m_sW, 0);
+    const auto seiteNebenluft = [&] {
+        CBrnMasterDLG* m = Master();
+        if (!m || !m->isVisible() || m->AktSeite() < 0) return false;
+        return dynamic_cast<CDlgNLV*>(m->Seiten()[static_cast<std::size_t>(m->AktSeite())]) != nullptr;
+    };
+    // The buttons follow the commands' state every half second.
+    QTest::qWait(700);
+    QToolButton* knopf = Rahmen().ToolBar()->Knopf(Rahmen().ToolBar()->FindCommand(brn::ID_NEBENLUFT));
+    ASSERT_NE(knopf, nullptr);
+    ASSERT_TRUE(knopf->isEnabled());
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    Verarbeite();
+    EXPECT_TRUE(seiteNebenluft());
+    if (Master()) Master()->reject();
+    Verarbeite();
+    ASSERT_FALSE(seiteNebenluft());
+
+    ASSERT_TRUE(brn::test::ZeigeAktiv(Rahmen()));
+    f->View()->setFocus();
+    brn::test::Taste(f->View(), Qt::Key_L, Qt::ControlModifier);
+    Verarbeite();
+    EXPECT_TRUE(seiteNebenluft());
+}
+
+
+// The base-data page's outdoor temperature is the standard's: the field looks read-only, and a key
+// typed into it says why in the prompt line instead of only beeping.
+TEST_F(RahmenUndSprache, TheFixedOutdoorTemperatureLooksReadOnlyAndSaysWhy)
+{
+    CDokumentFenster* f = Oeffne("Gas-Nebenluft.bn1");
+    ASSERT_NE(f, nullptr);
+    Befehl(brn::ID_GRUNDDATEN);
+    Verarbeite();
+    CBrnMasterDLG* m = Master();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(brn::test::ZeigeAktiv(m));
+    auto* seite = dynamic_cast<CDlgGrunddaten*>(m->Seiten()[static_cast<std::size_t>(m->AktSeite())]);
+    ASSERT_NE(seite, nullptr);
+    auto* feld = dynamic_cast<CParsedEdit*>(seite->GetDlgItem(1072));  // "&Außenlufttemperatur"
+    ASSERT_NE(feld, nullptr);
+    ASSERT_TRUE(feld->isReadOnly());
+    EXPECT_EQ(feld->palette().color(QPalette::Base), feld->palette().color(QPalette::Window));
+    const double dVorher = f->Dokument().Aufbau.Grunddaten.m_cwdTl.m_dW;
+    QTest::mouseClick(feld, Qt::LeftButton);
+    brn::test::Taste(feld, Qt::Key_5);
+    Verarbeite();
+    // The prompt line of the page, which its fields speak to.
+    const QString prompt = seite->m_pPrompt ? seite->m_pPrompt->text() : QString();
+    EXPECT_TRUE(prompt.contains("DIN EN 13384-1")) << prompt.toStdString();
+    EXPECT_DOUBLE_EQ(f->Dokument().Aufbau.Grunddaten.m_cwdTl.m_dW, dVorher);
+}
