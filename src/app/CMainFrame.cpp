@@ -214,6 +214,18 @@ void CMainFrame::VorKurzbefehl(QObject* pEmpfaenger, const QKeySequence& taste)
     }
 }
 
+void CMainFrame::keyPressEvent(QKeyEvent* e)
+{
+    // F1 where no field or dialog of the window has taken it: the help of what is in front;
+    // Shift+F1 the context help, as the toolbar's "Hilfe".
+    if (e->key() == Qt::Key_F1 && !e->isAutoRepeat() && (e->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        OnCommand(e->modifiers() & Qt::ShiftModifier ? brn::ID_CONTEXT_HELP : brn::ID_HELP);
+        e->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
 void CMainFrame::AktualisiereZuletzt(QMenu* pMenu)
 {
     for (int id = brn::ID_FILE_MRU_FILE1 + 1; id <= brn::ID_FILE_MRU_LAST; ++id)

@@ -259,6 +259,80 @@ TEST_F(RahmenUndSprache, TheSecondaryAirButtonAndCtrlLOpenTheDevice)
     EXPECT_TRUE(seiteNebenluft());
 }
 
+// ---------------------------------------------------------------- help and read-only fields
+
+namespace {
+
+// The desktop's page opener, standing in for a machine's "xdg-open": it notes the page and answers
+// with the exit code given (3: no program found for the page).
+void LegeXdgOpenAn(const fs::path& ordner, int nCode, const fs::path& notiz)
+{
+    fs::create_directories(ordner);
+    const fs::path skript = ordner / "xdg-open";
+    std::ofstream(skript) << "#!/bin/sh\necho \"$1\" >> '" << notiz.string() << "'\nexit " << nCode << "\n";
+    fs::permissions(skript, fs::perms::owner_all);
+}
+
+class HilfeOhneBrowser : public RahmenUndSprache {
+protected:
+    void VorDemStart() override
+    {
+        const fs::path hilfe = brn::InstallFolder() / "help";
+        fs::create_directories(hilfe);
+        std::ofstream(hilfe / "index.htm") << "<html></html>";
+        m_pfadVorher = qgetenv("PATH");
+        qputenv("PATH", QByteArray::fromStdString((m_tmp.Path() / "bin").string()) + ":" + m_pfadVorher);
+    }
+    void TearDown() override
+    {
+        qputenv("PATH", m_pfadVorher);
+        RahmenUndSprache::TearDown();
+    }
+    // F1 in the main window, then the time the opener needs to answer: until the message came, or
+    // (none expected) until the opener has run and a little longer.
+    void DrueckeF1(bool bMeldungErwartet)
+    {
+        CDokumentFenster* f = Rahmen().AktivesFenster();
+        QWidget* ziel = f ? static_cast<QWidget*>(f->View()) : &Rahmen();
+        ziel->setFocus();
+        brn::test::Taste(ziel, Qt::Key_F1);
+        for (int i = 0; i < 500; ++i) {
+            if (bMeldungErwartet ? !m_meldungen.m_entries.empty() : fs::exists(m_notiz)) break;
+            QTest::qWait(10);
+        }
+        if (!bMeldungErwartet) QTest::qWait(500);
+    }
+    fs::path m_notiz = m_tmp.Path() / "geoeffnet.txt";
+    QByteArray m_pfadVorher;
+};
+
+}  // namespace
+
+// F1 in the main window opens the help through the desktop's opener. Where no program takes the
+// page (the opener answers with a failure), a message says that the help cannot be shown.
+TEST_F(HilfeOhneBrowser, F1SaysSoWhenNoProgramShowsTheHelp)
+{
+    LegeXdgOpenAn(m_tmp.Path() / "bin", 3, m_notiz);
+    ASSERT_NE(Oeffne("Gas-Nebenluft.bn1"), nullptr);
+    m_meldungen.m_entries.clear();
+    DrueckeF1(true);
+    ASSERT_TRUE(fs::exists(m_notiz)) << "F1 asked nobody to show the help";
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    EXPECT_EQ(m_meldungen.m_entries[0].text, brn::LoadString(brn::IDS_HILFE_FEHLER));
+}
+
+TEST_F(HilfeOhneBrowser, F1ShowsTheHelpPageQuietlyWhereAProgramTakesIt)
+{
+    LegeXdgOpenAn(m_tmp.Path() / "bin", 0, m_notiz);
+    m_meldungen.m_entries.clear();
+    DrueckeF1(false);
+    ASSERT_TRUE(fs::exists(m_notiz));
+    std::ifstream notiz(m_notiz);
+    std::string url;
+    std::getline(notiz, url);
+    EXPECT_TRUE(url.ends_with("/help/index.htm")) << url;
+    EXPECT_TRUE(m_meldungen.m_entries.empty());
+}
 
 // The base-data page's outdoor temperature is the standard's: the field looks read-only, and a key
 // typed into it says why in the prompt line instead of only beeping.
