@@ -8,6 +8,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
 #include <QtGui/QDesktopServices>
@@ -50,6 +52,35 @@ constexpr int IDR_DOKUMENT = 129;  // the document window's resource
 constexpr const char* kStartseite = "index.htm";
 
 std::string ProgrammName() { return brn::LoadString(brn::IDS_PROGRAMMNAME); }
+
+void MeldeHilfeFehler()
+{
+    brn::Messages().Show(brn::LoadString(brn::IDS_HILFE_FEHLER), brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
+}
+
+// Opens a help page in the desktop's browser. Qt only tells whether it could start a launcher, and
+// "xdg-open" starts on a desktop without any browser as well: it is run here, and when it answers
+// that no program took the page, the user is told so instead of seeing nothing happen.
+bool OeffneImBrowser(const QUrl& url)
+{
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty()) return QDesktopServices::openUrl(url);
+    auto* lauf = new QProcess(QCoreApplication::instance());
+    lauf->setStandardOutputFile(QProcess::nullDevice());
+    lauf->setStandardErrorFile(QProcess::nullDevice());
+    // It may run as long as the browser it started does.
+    QObject::connect(lauf, &QProcess::finished, lauf, [lauf](int nCode, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || nCode != 0) MeldeHilfeFehler();
+        lauf->deleteLater();
+    });
+    QObject::connect(lauf, &QProcess::errorOccurred, lauf, [lauf](QProcess::ProcessError fehler) {
+        if (fehler != QProcess::FailedToStart) return;
+        MeldeHilfeFehler();
+        lauf->deleteLater();
+    });
+    lauf->start(xdgOpen, {url.toString()});
+    return true;
+}
 
 // The views of a document being read before its window exists: it has no pages, so what it asks of
 // pages reaches none (those open in other windows are not its own); its commands and updates go
@@ -470,9 +501,15 @@ bool CBrantelApp::OnCommand(int nId)
         return true;
     case brn::ID_VOREINSTELLUNGEN: OnVoreinstellungen(); return true;
     case brn::ID_ANGEBOT: OnAngebotErstellen(); return true;
+    case brn::ID_HELP:
+        // F1 in the main window: the help of the document window in front, else the start page.
+        if (m_pMainFrame && m_pMainFrame->AktivesFenster()) {
+            WinHelp(HID_BASE_RESOURCE + IDR_DOKUMENT);
+            return true;
+        }
+        [[fallthrough]];
     case brn::ID_HELP_INDEX:
     case brn::ID_HELP_USING:
-    case brn::ID_HELP:
     case brn::ID_DEFAULT_HELP: WinHelp(0); return true;
     case brn::ID_CONTEXT_HELP: WinHelp(HID_BASE_COMMAND + brn::ID_CONTEXT_HELP); return true;
     default: return false;
@@ -615,10 +652,8 @@ bool CBrantelApp::ZeigeHilfeDatei(const fs::path& datei)
     bool bGezeigt = false;
     if (fs::is_regular_file(datei, ec)) {
         const QUrl url = QUrl::fromLocalFile(QString::fromStdString(datei.string()));
-        bGezeigt = m_dialoge.urlOeffnen ? m_dialoge.urlOeffnen(url.toString().toStdString())
-                                        : QDesktopServices::openUrl(url);
+        bGezeigt = m_dialoge.urlOeffnen ? m_dialoge.urlOeffnen(url.toString().toStdString()) : OeffneImBrowser(url);
     }
-    if (!bGezeigt)
-        brn::Messages().Show(brn::LoadString(brn::IDS_HILFE_FEHLER), brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
+    if (!bGezeigt) MeldeHilfeFehler();
     return bGezeigt;
 }

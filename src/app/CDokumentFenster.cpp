@@ -39,7 +39,10 @@ CDokumentFenster::CDokumentFenster(CBrantelApp& app, std::unique_ptr<CBrantelDoc
     layout->addWidget(m_pSplitter);
     // The schematic is the active pane.
     setFocusProxy(m_pView);
-    m_pView->m_andereAnsichten = [this](int) { m_pFunk->OnUpdate(); };
+    m_pView->m_andereAnsichten = [this](int) {
+        m_pFunk->OnUpdate();
+        AktualisiereGeaendert();
+    };
     // What the view does not handle goes to this window, then to the frame and the application.
     m_pView->m_weiter = [this](int nId) {
         if (FensterBefehl(nId)) return;
@@ -88,7 +91,17 @@ QString CDokumentFenster::Titel() const
 
 void CDokumentFenster::AktualisiereTitel()
 {
-    setWindowTitle(Titel());
+    // "[*]": the window system shows "*" there while the document has unsaved changes.
+    setWindowTitle(Titel() + "[*]");
+    setWindowModified(m_pDoc->IsModified());
+    if (m_app.m_pMainFrame) m_app.m_pMainFrame->AktualisiereTitel();
+}
+
+void CDokumentFenster::AktualisiereGeaendert()
+{
+    // Before the first title (the views' first update) there is no mark to set.
+    if (isWindowModified() == m_pDoc->IsModified() || !windowTitle().contains("[*]")) return;
+    setWindowModified(m_pDoc->IsModified());
     if (m_app.m_pMainFrame) m_app.m_pMainFrame->AktualisiereTitel();
 }
 

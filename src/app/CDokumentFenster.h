@@ -21,7 +21,10 @@ public:
     CBrantelDoc& Dokument() { return *m_pDoc; }
     // The title: the file name of the project, or "Unbenannt" before its first save.
     QString Titel() const;
+    // The window's title is the project's, marked while it has unsaved changes; the frame's follows.
     void AktualisiereTitel();
+    // Only the mark of unsaved changes, when it no longer matches the document.
+    void AktualisiereGeaendert();
     // Both panes follow the document (result page, schematic).
     void AktualisiereAnsichten();
 

@@ -68,6 +68,12 @@ CMainFrame::CMainFrame(CBrantelApp& app) : m_app(app)
     connect(m_pMdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         auto* fenster = w ? dynamic_cast<CDokumentFenster*>(w->widget()) : nullptr;
         if (fenster) m_app.m_pAktDoc = &fenster->Dokument();
+        // No window left: the sketch bar forgets the closed project's description and load cases.
+        if (m_pMdi->subWindowList().isEmpty() && m_pSkizzeBar) {
+            m_pSkizzeBar->ResetContent();
+            m_pSkizzeBar->EnableControls(false);
+            m_pSkizzeBar->SetInfoText(QString());
+        }
         AktualisiereTitel();
     });
     BaueMenue();
@@ -155,6 +161,9 @@ void CMainFrame::BaueLeisten()
     auto* takt = new QTimer(this);
     connect(takt, &QTimer::timeout, this, [this] {
         m_pToolBar->AktualisiereKnoepfe([this](int nId, QAction* pProbe) { UpdateCommand(nId, pProbe); });
+        // The mark of unsaved changes follows the documents, whatever changed them.
+        for (QMdiSubWindow* w : m_pMdi->subWindowList())
+            if (auto* f = dynamic_cast<CDokumentFenster*>(w->widget())) f->AktualisiereGeaendert();
     });
     takt->start(500);
 }
@@ -203,6 +212,18 @@ void CMainFrame::VorKurzbefehl(QObject* pEmpfaenger, const QKeySequence& taste)
                                      brn::MB_ICONINFORMATION, brn::IDOK);
             });
     }
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* e)
+{
+    // F1 where no field or dialog of the window has taken it: the help of what is in front;
+    // Shift+F1 the context help, as the toolbar's "Hilfe".
+    if (e->key() == Qt::Key_F1 && !e->isAutoRepeat() && (e->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        OnCommand(e->modifiers() & Qt::ShiftModifier ? brn::ID_CONTEXT_HELP : brn::ID_HELP);
+        e->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 void CMainFrame::AktualisiereZuletzt(QMenu* pMenu)
@@ -277,6 +298,7 @@ CDokumentFenster* CMainFrame::NeuesFenster(std::unique_ptr<CBrantelDoc> pDoc)
     w->setWidget(fenster);
     w->setAttribute(Qt::WA_DeleteOnClose);
     m_pMdi->addSubWindow(w);
+    connect(w, &QMdiSubWindow::windowStateChanged, this, [this] { AktualisiereTitel(); });
     w->SetSplitter(fenster->Splitter());
     w->ActivateFrame();
     m_pMdi->setActiveSubWindow(w);
@@ -292,8 +314,14 @@ CDokumentFenster* CMainFrame::NeuesFenster(std::unique_ptr<CBrantelDoc> pDoc)
 void CMainFrame::AktualisiereTitel()
 {
     QString titel = QString::fromStdString(brn::LoadString(brn::IDS_PROGRAMMNAME));
-    if (CDokumentFenster* f = AktivesFenster()) titel += " - " + f->Titel();
+    CDokumentFenster* f = AktivesFenster();
+    QMdiSubWindow* w = f ? qobject_cast<QMdiSubWindow*>(f->parentWidget()) : nullptr;
+    // The MDI area adds a maximised window's name and mark itself ("Brantel - [name*]"); a restored
+    // one's stand here, with the mark of unsaved changes.
+    const bool bNameHier = f && !(w && w->isMaximized());
+    if (bNameHier) titel += " - " + f->windowTitle();
     setWindowTitle(titel);
+    if (bNameHier) setWindowModified(f->isWindowModified());
 }
 
 void CMainFrame::OnCommand(int nId)
@@ -305,7 +333,10 @@ void CMainFrame::OnCommand(int nId)
     }
     if (CDokumentFenster* f = AktivesFenster(); f && f->OnCommand(nId)) {
         // The window may have closed itself.
-        if (AktivesFenster() == f) f->AktualisiereAnsichten();
+        if (AktivesFenster() == f) {
+            f->AktualisiereAnsichten();
+            f->AktualisiereGeaendert();
+        }
         return;
     }
     if (OnFrameCommand(nId)) return;

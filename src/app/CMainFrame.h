@@ -52,6 +52,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* e) override;
     // A command's key finds the command's state of the moment, as its menu would show it.
     bool eventFilter(QObject* pObjekt, QEvent* pEvent) override;
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
+#include <QtGui/QCursor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyle>
@@ -43,6 +45,16 @@ QIcon Bild(int nId)
     case brn::ID_ANGEBOT: return s->standardIcon(QStyle::SP_FileDialogNewFolder);
     default: return {};
     }
+}
+
+void NachDemBefehl(QToolButton* pKnopf)
+{
+    // A command that opened a dialog (the calculation's, the optimisation's) kept the mouse's leaving
+    // from the button: it would stay drawn raised, as if pressed, until the mouse came back.
+    if (!pKnopf) return;
+    pKnopf->setDown(false);
+    if (!pKnopf->rect().contains(pKnopf->mapFromGlobal(QCursor::pos()))) pKnopf->setAttribute(Qt::WA_UnderMouse, false);
+    pKnopf->update();
 }
 
 }  // namespace
@@ -130,7 +142,14 @@ void CStandardToolBar::CreateEx(int nBildschirmBreite)
         knopf->setMinimumWidth(std::max(std::min(nBreite, 50), nTextBreite));
         knopf->setMaximumWidth(std::max(nBreite, nTextBreite));
         knopf->setProperty("befehl", nId);
-        connect(knopf, &QToolButton::clicked, befehl, &QAction::trigger);
+        connect(knopf, &QToolButton::clicked, this,
+                [this, nId, befehl = QPointer<QAction>(befehl), knopf = QPointer<QToolButton>(knopf)] {
+                    // The shared action may still carry the state a menu gave it for another
+                    // project: the button's command takes the state of the moment, as a key does.
+                    if (befehl && m_fnUpdate) m_fnUpdate(nId, befehl);
+                    if (befehl) befehl->trigger();
+                    NachDemBefehl(knopf);
+                });
         knopf->setToolTip(befehl->text().remove('&'));
         addWidget(knopf);
         m_knoepfe.push_back(knopf);
@@ -139,6 +158,7 @@ void CStandardToolBar::CreateEx(int nBildschirmBreite)
 
 void CStandardToolBar::AktualisiereKnoepfe(const std::function<void(int, QAction*)>& update)
 {
+    m_fnUpdate = update;
     if (!m_pProbe) m_pProbe = new QAction(this);
     for (int i = 0; i < m_knoepfe.size(); ++i) {
         if (!m_knoepfe[i]) continue;

@@ -33,7 +33,8 @@ public:
     QToolButton* Knopf(int nSlot) const;
 
     // Asks the command update for each button's state on a probe action; the shared actions (and
-    // commands posted through them) stay untouched.
+    // commands posted through them) stay untouched until a button is pressed, which first gives its
+    // action the state of the moment by the same update.
     void AktualisiereKnoepfe(const std::function<void(int nId, QAction* pProbe)>& update);
 
     // Button width for the client width of a full-screen window: width / buttons + buttons - slots.
@@ -47,4 +48,5 @@ private:
     int m_nSlots = 0;
     QList<QToolButton*> m_knoepfe;
     QAction* m_pProbe = nullptr;
+    std::function<void(int nId, QAction* pAction)> m_fnUpdate;
 };

@@ -20,6 +20,7 @@
 
 #include "app/CBrantelApp.h"
 #include "app/CRecentFileList.h"
+#include "database/AnwenderDaten.h"
 #include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
@@ -38,11 +39,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int IDS_WEITERE_PROJEKTE = 10417;
-// The operator's texts: address block, notice line, link.
-constexpr int IDS_ANSCHRIFT[] = {29901, 29902, 29903};
+// The operator's notice line.
 constexpr int IDS_HINWEIS = 29904;
-constexpr int IDS_LINK = 29905;
 constexpr int kAnzeigeLaenge = 30;
+// The operator's block: its first line, and the step from line to line.
+constexpr int kBlockOben = 206, kZeilenAbstand = 14;
 
 QString Text(int nId) { return QString::fromStdString(brn::LoadString(nId)); }
 
@@ -71,12 +72,30 @@ namespace brn::start {
 
 QString VersionsZeile(const QString& version, int nDbVersion, const char* pszDatum)
 {
-    // pszDatum as "Mmm dd yyyy".
+    // pszDatum as "Mmm dd yyyy", the month in the compiler's English.
+    static const char* const kEnglisch[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static const char* const kDeutsch[] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
+                                           "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
     const QString datum = QString::fromLatin1(pszDatum).simplified();
     const QStringList teile = datum.split(' ');
-    const QString monat = teile.value(0), tag = teile.value(1), jahr = teile.value(2);
+    QString monat = teile.value(0);
+    const QString tag = teile.value(1), jahr = teile.value(2);
+    for (int i = 0; i < 12; ++i)
+        if (monat == QLatin1String(kEnglisch[i])) monat = QString::fromUtf8(kDeutsch[i]);
     return QString("( V. %1 / %2  vom %3. %4 %5 )").arg(version).arg(nDbVersion).arg(tag, monat, jahr);
 }
+
+QStringList BetreiberZeilen(const CAnwenderDaten& anwender)
+{
+    QStringList zeilen;
+    for (const std::string* s : {&anwender.strName1, &anwender.strName2, &anwender.strName3, &anwender.strStrasse,
+                                 &anwender.strPLZOrt})
+        if (const QString t = QString::fromStdString(*s).trimmed(); !t.isEmpty()) zeilen << t;
+    return zeilen;
+}
+
+QString BetreiberLink(const CAnwenderDaten& anwender) { return QString::fromStdString(anwender.strWWW).trimmed(); }
 
 void MaleBild(QPainter& p, int nVersionLinks)
 {
@@ -106,10 +125,11 @@ void MaleBild(QPainter& p, int nVersionLinks)
     zeile(85, 150, QString::fromUtf8("Programm zur Bestimmung von Schornsteinquerschnitten nach"));
     zeile(140, 164, QString::fromUtf8("EN13384 Teil 1 und EN 13384 Teil 2"));
     zeile(55, 178, QString::fromUtf8("(Version unter Berücksichtigung der Vorgaben nach DIN EN 13384-1-2015-06)"));
-    int y = 206;
-    for (int nId : IDS_ANSCHRIFT) {
-        zeile(170, y, Text(nId));
-        y += 14;
+    // The operator of this installation, as the user data name it.
+    int y = kBlockOben;
+    for (const QString& t : BetreiberZeilen(Anwender())) {
+        zeile(170, y, t);
+        y += kZeilenAbstand;
     }
     zeile(nVersionLinks, 318, Text(IDS_HINWEIS));
     zeile(nVersionLinks, 332, VersionsZeile(BRN_PROGRAMM_VERSION, DbVersion(), __DATE__));
@@ -321,8 +341,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(pal);
     setAutoFillBackground(true);
-    m_pHomePage = new CHomePage(Text(IDS_LINK), this);
-    m_pHomePage->move(170, 206 + 14 * 3 + 14);
+    // The operator's web address below the block; none configured, no link.
+    const QString link = brn::start::BetreiberLink(Anwender());
+    m_pHomePage = new CHomePage(link, this);
+    m_pHomePage->move(170, kBlockOben + kZeilenAbstand * static_cast<int>(brn::start::BetreiberZeilen(Anwender()).size()));
+    m_pHomePage->setVisible(!link.isEmpty());
     auto* weiter = new QPushButton(QString::fromUtf8("&Weiter"), this);
     brn::ui::SetControlId(weiter, brn::IDC_OK);
     weiter->adjustSize();

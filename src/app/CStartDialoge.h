@@ -4,6 +4,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 
+struct CAnwenderDaten;
 class CRecentFileList;
 class QButtonGroup;
 class QListWidget;
@@ -12,8 +13,13 @@ class QRadioButton;
 
 namespace brn::start {
 
-// "( V. 6.41 / 12  vom 5. Dec 2026 )" from the build date as the compiler gives it ("Dec  5 2026").
+// "( V. 6.41 / 12  vom 5. Dez 2026 )" from the build date as the compiler gives it ("Dec  5 2026"),
+// the month's name in German.
 QString VersionsZeile(const QString& version, int nDbVersion, const char* pszDatum);
+// The operator's block of the picture: the user data's names, street and place, those that are set.
+QStringList BetreiberZeilen(const CAnwenderDaten& anwender);
+// The operator's link: the user data's web address; empty when none is set.
+QString BetreiberLink(const CAnwenderDaten& anwender);
 // The picture shared by the start window and the about box; nVersionLinks: left of the version line.
 void MaleBild(QPainter& p, int nVersionLinks);
 // The link target: "http://" in front unless the text begins with it.

@@ -225,12 +225,13 @@ void CBrantelDoc::UndoRedoSchritt(bool bUndo)
 
 void CBrantelDoc::SetModifiedFlag(bool bModified)
 {
+    // Set first: the views updated below show the mark of unsaved changes.
+    m_bModified = bModified;
     if (bModified) {
         brn::ProgramState().m_ergebnisGueltig = false;
         ErgebnisGueltig = 0;
         UpdateAllViews(0);
     }
-    m_bModified = bModified;
 }
 
 brn::IViewBridge* CBrantelDoc::View() const

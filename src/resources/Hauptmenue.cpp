@@ -72,7 +72,7 @@ constexpr MenuZeile kHauptmenue[] = {
     {1, ID_HELP_INDEX, "&Index"},
     {1, ID_HELP_USING, "&Hilfe verwenden"},
     {1, 0, ""},
-    {1, ID_APP_ABOUT, "Inf&o über vel13384..."},
+    {1, ID_APP_ABOUT, "Inf&o über Brantel..."},
 };
 
 }  // namespace

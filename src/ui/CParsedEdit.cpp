@@ -28,6 +28,8 @@ namespace {
 constexpr int kKlasseMax = 12;
 // The mark behind a value the program set.
 constexpr QChar kProgrammMarke('*');
+// What a read-only field says when a key is typed into it, unless its tooltip says why.
+constexpr const char* kNurLesen = "Dieser Wert ist vorgegeben und kann hier nicht geändert werden.";
 
 QChar Trenner()
 {
@@ -242,6 +244,23 @@ void CParsedEdit::keyPressEvent(QKeyEvent* e)
         }
         return;
     }
+    // Enter takes a changed value over at once when it is readable and in its range, so what follows
+    // from it (a derived height) shows before the page is stored. Any other value is left to the
+    // page's check, which Enter runs next: it keeps the page and names the field in the prompt line.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ControlModifier) &&
+        !isReadOnly() && m_bGeaendert && m_pWert && m_pWert->m_nID != 0 && ControlId(this) == m_pWert->m_nID &&
+        PruefeSyntax()) {
+        m_pWert->SetText(text().toStdString());
+        const bool bOhneBereich = m_pWert->m_dMin == m_pWert->m_dMax && !m_pWert->m_bCheckMinMax;
+        if (bOhneBereich || m_pWert->CheckWert().empty()) {
+            QPointer<CParsedEdit> selbst(this);
+            m_bFehlerAngezeigt = 0;
+            m_bModifiedLoeschen = 0;
+            const long nId = ControlId(this);
+            if (m_bAenderungMelden) m_bAenderungMelden = ZidSend(this, WM_ZID_WERTGEAENDERT, nId, m_pWert) != 0 ? 1 : 0;
+            if (!selbst) return;
+        }
+    }
     if (const int vk = NavTaste(e->key()); vk != 0 && m_bNavTasteMelden)
         m_bNavTasteMelden = ZidSend(this, WM_ZID_NAVTASTE, static_cast<long>(vk), m_pWert) != 0 ? 1 : 0;
 
@@ -251,8 +270,11 @@ void CParsedEdit::keyPressEvent(QKeyEvent* e)
         return;
     }
     const QChar c = GetipptesZeichen(e);
-    // A read-only field takes no character: it beeps, and nothing goes anywhere else.
+    // A read-only field takes no character: it beeps and says why in the prompt line, and nothing
+    // goes anywhere else.
     if (isReadOnly() && !c.isNull()) {
+        const QString grund = toolTip().isEmpty() ? QString::fromUtf8(kNurLesen) : toolTip();
+        ZidSend(this, WM_ZID_PROMPT, 0L, grund.toStdString());
         Beep();
         e->accept();
         return;

@@ -1,13 +1,60 @@
 #include "ui/DesktopStil.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QIdentityProxyModel>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QTranslator>
+#include <QtGui/QFileSystemModel>
 #include <QtGui/QFont>
+#include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QStyleFactory>
 
 namespace brn::ui {
+
+namespace {
+
+// Qt's file list writes sizes and dates in the system's locale, which on a machine without German
+// settings reads "14 Dec 2026"; the program's list writes them in its own German.
+class DeutscheDateiListe : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole && (index.column() == kGroesse || index.column() == kGeaendert))
+            if (const auto* quelle = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+                const QFileInfo info = quelle->fileInfo(mapToSource(index));
+                const QLocale deutsch;
+                if (index.column() == kGeaendert) return deutsch.toString(info.lastModified(), QLocale::ShortFormat);
+                if (!info.isDir()) return deutsch.formattedDataSize(info.size());
+            }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int kGroesse = 1, kGeaendert = 3;
+};
+
+// Every file dialog of the program gets the German list before it first shows, also the ones that
+// Qt's static functions build.
+class DateiDialogeDeutsch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            if (auto* dlg = qobject_cast<QFileDialog*>(o); dlg && !dlg->proxyModel())
+                dlg->setProxyModel(new DeutscheDateiListe(dlg));
+        return false;
+    }
+};
+
+}  // namespace
 
 void SetDesktopStil(QApplication& app)
 {
@@ -16,8 +63,16 @@ void SetDesktopStil(QApplication& app)
     QFont font("Liberation Sans", 9);
     font.setStyleHint(QFont::SansSerif);
     app.setFont(font);
+    // Dates, sizes and file types in Qt's own widgets are German whatever the system's language.
+    // The decimal separator of the value fields stays the system's (the program state's).
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    app.installEventFilter(new DateiDialogeDeutsch(&app));
     LadeQtUebersetzung(app);
+    // The program's emblem in every window's title bar, the document windows' too.
+    QApplication::setWindowIcon(ProgrammSymbol());
 }
+
+QIcon ProgrammSymbol() { return QIcon(QStringLiteral(":/icons/128.svg")); }
 
 bool LadeQtUebersetzung(QApplication& app)
 {

@@ -109,7 +109,9 @@ TEST_F(App, StartDialogChoicesOpenTheLastProjectANewSystemOrNothing)
     EXPECT_EQ(a.m_pAktDoc, a.m_arrDocs[0]);
     EXPECT_FALSE(brn::ProgramState().m_letztesProjektLaden);
     EXPECT_EQ(AnzahlFenster(), 1);
-    EXPECT_TRUE(a.Rahmen().windowTitle().startsWith("Brantel - Gas-Brennwert-Ueberdruck.bn1"));
+    // The maximised window's name, as the MDI area adds it to the program's.
+    EXPECT_TRUE(a.Rahmen().windowTitle().startsWith("Brantel - [Gas-Brennwert-Ueberdruck.bn1"))
+        << a.Rahmen().windowTitle().toStdString();
     a.ExitInstance();
     EXPECT_EQ(nServer, 0);
 

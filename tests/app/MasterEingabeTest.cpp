@@ -404,6 +404,33 @@ TEST_F(MasterEingabe, EscapeOnTheCharacteristicCurvesPageCancelsTheMaster)
     EXPECT_TRUE(w.Kennlinien.IsEqual(kurvenVorher));
 }
 
+// Enter in a page field takes the value typed over at once: the master stays on the page with the
+// focus in the field, and the effective height, which follows the stretched length while it was not
+// typed, shows the new length before the field is left. (A value the page refuses keeps the page,
+// see EnterAufFehlerSeite.)
+TEST_F(MasterEingabe, EnterTakesTheFieldOverAndTheDerivedHeightFollowsAtOnce)
+{
+    CBrnDialog* seite = ZeigeGeometrie();
+    ASSERT_NE(seite, nullptr);
+    CParsedEdit* laenge = Feld(seite, kIdLaenge);
+    CParsedEdit* hoehe = Feld(seite, kIdHoehe);
+    ASSERT_NE(laenge, nullptr);
+    ASSERT_NE(hoehe, nullptr);
+    const QString kopf = Master().Kopfzeile();
+    const QString hoeheVorher = hoehe->text();
+    Tippe(laenge, "7.25");
+    Verarbeite();
+    ASSERT_EQ(hoehe->text(), hoeheVorher);  // typing alone changes nothing else
+    brn::test::Taste(laenge, Qt::Key_Return);
+    Verarbeite();
+    EXPECT_TRUE(Master().isVisible());
+    EXPECT_EQ(Master().Kopfzeile(), kopf);
+    EXPECT_EQ(QApplication::focusWidget(), laenge);
+    EXPECT_TRUE(laenge->text().startsWith("7.25")) << laenge->text().toStdString();
+    // The height follows as the program's value, which the field marks.
+    EXPECT_TRUE(hoehe->text().startsWith(laenge->text())) << hoehe->text().toStdString();
+}
+
 // Ctrl+S in a field of the heat-generator page saves as from the main window, with what the page
 // holds: the value typed last is in the document and in its file.
 TEST_F(MasterEingabe, CtrlSFromAHeatGeneratorFieldSavesThePagesValues)

@@ -19,6 +19,7 @@
 #include "app/CDlgVoreinstellung.h"
 #include "app/CMainFrame.h"
 #include "app/CStartDialoge.h"
+#include "database/AnwenderDaten.h"
 #include "platform/Folders.h"
 #include "platform/ProgramState.h"
 #include "support/QtTestHilfen.h"
@@ -127,10 +128,33 @@ TEST(StartBild, LinkGetsThePrefixOnlyWhenItLacksIt)
     EXPECT_EQ(brn::start::LinkZiel("http://www.example.org"), "http://www.example.org");
 }
 
-TEST(StartBild, VersionLineCarriesProgramDatabaseAndBuildDate)
+// The build date as the compiler writes it, with the month's name in German where it differs.
+TEST(StartBild, VersionLineCarriesProgramDatabaseAndBuildDateInGerman)
 {
-    EXPECT_EQ(brn::start::VersionsZeile("6.41", 12, "Dec  5 2026"), "( V. 6.41 / 12  vom 5. Dec 2026 )");
-    EXPECT_EQ(brn::start::VersionsZeile("6.41", 3, "Mar 21 2025"), "( V. 6.41 / 3  vom 21. Mar 2025 )");
+    EXPECT_EQ(brn::start::VersionsZeile("6.41", 12, "Dec  5 2026"), "( V. 6.41 / 12  vom 5. Dez 2026 )");
+    EXPECT_EQ(brn::start::VersionsZeile("6.41", 3, "Mar 21 2025"), QString::fromUtf8("( V. 6.41 / 3  vom 21. Mär 2025 )"));
+    EXPECT_EQ(brn::start::VersionsZeile("6.41", 3, "May  1 2025"), "( V. 6.41 / 3  vom 1. Mai 2025 )");
+    EXPECT_EQ(brn::start::VersionsZeile("6.41", 3, "Oct 31 2025"), "( V. 6.41 / 3  vom 31. Okt 2025 )");
+    EXPECT_EQ(brn::start::VersionsZeile("6.41", 3, "Jun 30 2025"), "( V. 6.41 / 3  vom 30. Jun 2025 )");
+}
+
+// The operator's block names the user data's company as far as it is filled, and the link is its
+// web address: no user data, no block and no link.
+TEST(StartBild, TheOperatorsBlockAndLinkComeFromTheUserData)
+{
+    CAnwenderDaten leer;
+    EXPECT_TRUE(brn::start::BetreiberZeilen(leer).isEmpty());
+    EXPECT_TRUE(brn::start::BetreiberLink(leer).isEmpty());
+
+    CAnwenderDaten a;
+    a.strName1 = "Schornsteinbau Muster GmbH";
+    a.strName3 = " ";
+    a.strStrasse = "Hauptstr. 1";
+    a.strPLZOrt = "12345 Musterstadt";
+    a.strWWW = "www.muster-schornstein.de";
+    EXPECT_EQ(brn::start::BetreiberZeilen(a),
+              (QStringList{"Schornsteinbau Muster GmbH", "Hauptstr. 1", "12345 Musterstadt"}));
+    EXPECT_EQ(brn::start::BetreiberLink(a), "www.muster-schornstein.de");
 }
 
 TEST_F(StartDialoge, PresetsOpenRestrictiveWithLimitsCondensationAndGasConstantOff)

@@ -27,6 +27,7 @@ namespace {
 constexpr int IDH_GRUNDDATEN = 117;
 constexpr int IDC_BILD = 1641;
 constexpr int IDB_GRUNDDATEN = 40;  // picture of the picture table
+constexpr const char* kFestNachNorm = "Festgelegt nach DIN EN 13384-1 – nicht änderbar.";
 
 std::optional<CDlgGrunddaten::COrt> LeseOrtAusTabelle(long nSatz)
 {
@@ -148,9 +149,13 @@ void CDlgGrunddaten::OnInitDialog()
         for (int id : {1074, 1075, 1088}) Zeige(id, false);
     }
     FillComboFromStrings(IDC_FALL, 10849, 10851);
+    // The German edition takes these values from the standard; the field says so where one types.
     if (brn::AppIni().GetString("Global", "SprachKZ", "").empty())
         for (int id : {1072, 1074, 1069, 1077, 1092, 1078, 1079, 1090, 1080, 1085})
-            if (auto* e = dynamic_cast<CParsedEdit*>(GetDlgItem(id))) e->SetReadOnly(true);
+            if (auto* e = dynamic_cast<CParsedEdit*>(GetDlgItem(id))) {
+                e->SetReadOnly(true);
+                e->setToolTip(QString::fromUtf8(kFestNachNorm));
+            }
     const int nRing = m_pDoc ? m_pDoc->Aufbau.GetRingspaltArt() : 0;
     m_nFall = nRing >= 0 && nRing < CGrunddaten::kSaetze ? nRing : 0;
     ExchangeWerte(false);
