@@ -397,10 +397,13 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     // reference copy's adds no undo entry.
     const bool bReferenzSchritt = Referenz && !AutoOptimierung;
     const std::string eingabe = bReferenzSchritt ? EingabeAbbild() : std::string();
+    // The input the last run began and ended with: check and run leave it as it is again, and the
+    // crash copy that run wrote holds it still.
+    const bool bWieZuletzt = bReferenzSchritt && m_bReferenzStabil && eingabe == m_strEingabeReferenz;
     // The crash copy follows the check, which clears the last run's result lists; the records and
     // results are set aside while it is written, so it holds the input alone.
     const bool bEingabenOk = CheckEingaben(folge) != 0;
-    SchreibeRechenKopie();
+    if (!bWieZuletzt || !RechenKopieSteht()) SchreibeRechenKopie();
     if (!bEingabenOk && !ps.m_anfrageDebug) {
         // The edit that made the input faulty can be taken back: the last calculated state goes
         // onto the undo stack, as a run would put it there, and the faulty input is what the next
@@ -411,6 +414,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
             UndoRedo.Push(std::move(Referenz));
             Referenz = std::move(neu);
             m_strEingabeReferenz = EingabeAbbild();
+            m_bReferenzStabil = false;
         }
         return folge;
     }
@@ -482,7 +486,10 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
             UndoRedo.Push(std::move(Referenz));
             Referenz = std::move(neu);
         }
-        m_strEingabeReferenz = EingabeAbbild();
+        if (!bWieZuletzt) {
+            m_strEingabeReferenz = EingabeAbbild();
+            m_bReferenzStabil = bReferenzSchritt && m_strEingabeReferenz == eingabe;
+        }
     }
 
     UpdateAllViews(1);

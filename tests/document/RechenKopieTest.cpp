@@ -59,6 +59,8 @@ TEST_F(RechenKopie, IsWrittenAgainWhenTheFileNoLongerHoldsIt)
     brn::test::CBeispielUmgebung umgebung;
     brn::ProgramState().m_userFolder = m_ordner / "benutzer";
     auto doc = umgebung.Oeffne("Holzofen-Mauerwerk.bn1");
+    // The first run may complete derived input (values the handlers keep in step): its copy is older.
+    doc->OnBerechnung();
     doc->OnBerechnung();
     ASSERT_EQ(doc->ErgebnisGueltig, 1);
     const fs::path pfad = CBrantelDoc::TempCalcPfad();
@@ -76,6 +78,13 @@ TEST_F(RechenKopie, IsWrittenAgainWhenTheFileNoLongerHoldsIt)
     ASSERT_TRUE(brn::WriteFileReplace(pfad, std::string(soll->size(), 'x')));
     doc->OnBerechnung();
     EXPECT_EQ(brn::ReadWholeFile(pfad), soll);
+
+    // The project's data lie outside the input the run compares: a change of them alone is written.
+    doc->Projekt.Bearbeiter.m_cs = "Albers";
+    doc->OnBerechnung();
+    const std::optional<std::string> mitBearbeiter = brn::ReadWholeFile(pfad);
+    ASSERT_TRUE(mitBearbeiter.has_value());
+    EXPECT_NE(mitBearbeiter->find("Albers"), std::string::npos);
 }
 
 }  // namespace
