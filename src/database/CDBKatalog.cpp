@@ -46,12 +46,19 @@ std::vector<MatKennwertZeile> CDBKatalog::GetMatKennwerte(int nMatNr)
     std::vector<MatKennwertZeile> zeilen;
     CMatKennwTab* k = m_tab.pMatKennw;
     if (!Offen(k) || !k->GetRelation()) return zeilen;
+    const long nSaetze = k->GetData()->RecCount();
+    if (nSaetze != m_nMatKennwSaetze) {
+        m_matKennwerte.clear();
+        m_nMatKennwSaetze = nSaetze;
+    }
+    if (const auto it = m_matKennwerte.find(nMatNr); it != m_matKennwerte.end()) return it->second;
     // The rows of the material in the order "STR(TEMP)+STR(SDICKE)".
     k->SetQuery([k, nMatNr](const brn::CXBaseTable&) { return k->m_MATNR.GetDouble() == nMatNr; },
                 brn::CXBaseKey::Str("TEMP") + brn::CXBaseKey::Str("SDICKE"));
     brn::CXBaseRelation& r = *k->GetRelation();
     for (int rc = r.Top(); rc == 0; rc = r.Skip(1))
         zeilen.push_back({k->m_SDICKE.GetDouble(), k->m_WDW.GetDouble(), k->m_WLZ.GetDouble(), k->m_TEMP.GetDouble()});
+    m_matKennwerte.emplace(nMatNr, zeilen);
     return zeilen;
 }
 

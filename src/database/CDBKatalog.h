@@ -1,7 +1,11 @@
 #pragma once
 // The catalogue rows of the kernel (kernel/IKatalog.h) read from the record classes of SONST,
 // MATERIAL, MATKENNW, BAUART and QUERSCHN. A table that is not given, or not open, finds nothing.
-// Lookups move the table's current record and leave its working tag selected.
+// Lookups move the table's current record and leave its working tag selected (a material's rows asked
+// for again come from memory).
+#include <map>
+#include <vector>
+
 #include "database/CBauartTab.h"
 #include "database/CMatKennwTab.h"
 #include "database/CMaterialTab.h"
@@ -21,6 +25,10 @@ public:
 
     explicit CDBKatalog(const Tabellen& tabellen) : m_tab(tabellen) {}
 
+    // The rows of a material are read from MATKENNW once and then answered from memory: every
+    // check of a run asks for them again (the air layer of each air-flue section), and the program
+    // never writes the table. A table that gains or loses rows is read again.
+
     std::vector<ZetaKatalogZeile> GetZetaEintraege() override;
     int GetMaterial(int nMatNr, MaterialZeile& zeile) override;
     std::vector<MatKennwertZeile> GetMatKennwerte(int nMatNr) override;
@@ -34,4 +42,6 @@ private:
     void LeseBauart(BauartZeile& zeile) const;
 
     Tabellen m_tab;
+    std::map<int, std::vector<MatKennwertZeile>> m_matKennwerte;
+    long m_nMatKennwSaetze = -1;  // MATKENNW's record count when m_matKennwerte was filled
 };

@@ -529,6 +529,9 @@ public:
     static std::vector<std::filesystem::path> VerwaisteTempCalcs();
     // Writes the crash copy (at the start of a calculation); false when it cannot be written.
     bool SaveTempCalc();
+    // The file still holds the copy this document wrote last, and what the copy holds beyond the
+    // input image (project data, remark, flags) is unchanged since: an unchanged input needs none.
+    bool RechenKopieSteht();
     // The crash copy the recovery question chose (another run's), for the next File New with the
     // recovery flag; empty: this run's own.
     static std::filesystem::path& TempCalcQuelle();
@@ -674,9 +677,13 @@ private:
     // EingabeAbbild of the state the reference copy holds: a run whose input is the same adds no
     // undo entry. Empty: not known.
     std::string m_strEingabeReferenz;
+    // The last run began with that input too, so it changed none: the same input again ends the same.
+    bool m_bReferenzStabil = false;
     // The crash copy as this document last wrote it, and the state of the file that write left.
     std::string m_strRechenKopie;
     std::optional<brn::DateiStand> m_rechenKopieStand;
+    std::string m_strRechenKopieZusatz;  // RechenKopieZusatz() when it was written
+    std::string RechenKopieZusatz();
     std::string m_strPathName;
     bool m_bPfadVorschlag = false;  // m_strPathName is only proposed (SetVorschlagPfad)
     brn::IViewBridge* m_pView = nullptr;

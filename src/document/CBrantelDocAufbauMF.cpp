@@ -36,12 +36,31 @@ void SetzeVorschlag(CWDouble& w, double dWert)
 }
 
 template <class T>
-const T* FindeAlt(const std::vector<std::unique_ptr<T>>& alte, int nBelegung, int nPosition)
+T* FindeAlt(const std::vector<std::unique_ptr<T>>& alte, int nBelegung, int nPosition)
 {
     for (const auto& e : alte)
         if (e->m_nBelegung == nBelegung && e->m_nPosition == nPosition)
             return e.get();
     return nullptr;
+}
+
+// Takes an old element over by kopiere(). In a copy of a document (bWeitergeben) the copy replaces
+// every element's case records with the source's right after the build: the old element hands its
+// records on as they are, to be rebuilt in their storage, instead of having them copied.
+template <class F>
+void Uebernimm(CRechnenListe& altA, CRechnenListe& altB, CRechnenListe& neuA, CRechnenListe& neuB, bool bWeitergeben,
+               F kopiere)
+{
+    if (!bWeitergeben) {
+        kopiere();
+        return;
+    }
+    CRechnenListe a, b;
+    a.swap(altA);
+    b.swap(altB);
+    kopiere();
+    neuA.swap(a);
+    neuB.swap(b);
 }
 
 }  // namespace
@@ -74,7 +93,8 @@ void CBrantelDoc::UebernehmeSchorn(CSchorn& neu, const CSchornListe& alte)
         if (a->m_nBelegung != neu.m_nBelegung)
             continue;
         const int nGruppe = neu.m_nGruppe;
-        neu = *a;
+        Uebernimm(a->m_aRechnenTemp, a->m_aRechnenDruck, neu.m_aRechnenTemp, neu.m_aRechnenDruck, KopieAktiv != 0,
+                  [&] { neu = *a; });
         neu.m_nGruppe = nGruppe;
         return;
     }
@@ -82,9 +102,10 @@ void CBrantelDoc::UebernehmeSchorn(CSchorn& neu, const CSchornListe& alte)
 
 void CBrantelDoc::UebernehmeVerb(CVerb& neu, const std::vector<std::unique_ptr<CVerb>>& alte)
 {
-    if (const CVerb* a = FindeAlt(alte, neu.m_nBelegung, neu.m_nPosition)) {
+    if (CVerb* a = FindeAlt(alte, neu.m_nBelegung, neu.m_nPosition)) {
         const int nGruppe = neu.m_nGruppe;
-        neu = *a;
+        Uebernimm(a->m_aRechnenTemp, a->m_aRechnenDruck, neu.m_aRechnenTemp, neu.m_aRechnenDruck, KopieAktiv != 0,
+                  [&] { neu = *a; });
         neu.m_nGruppe = nGruppe;
         neu.m_bEintritt = 0;
     }
@@ -92,9 +113,10 @@ void CBrantelDoc::UebernehmeVerb(CVerb& neu, const std::vector<std::unique_ptr<C
 
 void CBrantelDoc::UebernehmeWaerme(CWaerme& neu, const CWaermeListe& alte)
 {
-    if (const CWaerme* a = FindeAlt(alte, neu.m_nBelegung, neu.m_nPosition)) {
+    if (CWaerme* a = FindeAlt(alte, neu.m_nBelegung, neu.m_nPosition)) {
         const int nGruppe = neu.m_nGruppe;
-        neu.Copy(*a);
+        Uebernimm(a->TempRechnen, a->DruckRechnen, neu.TempRechnen, neu.DruckRechnen, KopieAktiv != 0,
+                  [&] { neu.Copy(*a); });
         neu.m_nGruppe = nGruppe;
     }
 }

@@ -67,15 +67,17 @@ constexpr double kRLuft_JkgK = 288.0;   // gas constant of the air for the combu
 constexpr double kSekundenProStunde = 3600.0;
 
 
-// The last run's case records of the sections and the head's results, set aside while the crash
-// copy is written: the copy holds the input (a fraction of the size in multiple occupancy), the
-// document keeps everything as it was.
+// The last run's case records of the sections and the heat generators and the head's results, set
+// aside while the crash copy or the input image is written: both hold the input (a fraction of the
+// size in multiple occupancy), the document keeps everything as it was.
 class RechenstandBeiseite {
 public:
     explicit RechenstandBeiseite(CBrantelDoc& doc) : m_doc(doc)
     {
+        m_saetze.reserve(doc.SchornListe.size() + doc.VerbListe.size() + doc.WaermeListe.size());
         for (auto& s : doc.SchornListe) Beiseite(*s);
         for (auto& v : doc.VerbListe) Beiseite(*v);
+        for (auto& w : doc.WaermeListe) Beiseite(*w);
         m_ergebnisse.swap(doc.SKopf.aErgebnisse);
         std::swap(m_nLetzterFall, doc.SKopf.nLetzterFall);
         m_ergebnisMF.swap(doc.SKopf.pErgebnisMF);
@@ -83,8 +85,9 @@ public:
     ~RechenstandBeiseite()
     {
         std::size_t i = 0;
-        for (auto& s : m_doc.SchornListe) Zurueck(*s, m_rohre[i++]);
-        for (auto& v : m_doc.VerbListe) Zurueck(*v, m_rohre[i++]);
+        for (auto& s : m_doc.SchornListe) Zurueck(*s, m_saetze[i++]);
+        for (auto& v : m_doc.VerbListe) Zurueck(*v, m_saetze[i++]);
+        for (auto& w : m_doc.WaermeListe) Zurueck(*w, m_saetze[i++]);
         m_ergebnisse.swap(m_doc.SKopf.aErgebnisse);
         std::swap(m_nLetzterFall, m_doc.SKopf.nLetzterFall);
         m_ergebnisMF.swap(m_doc.SKopf.pErgebnisMF);
@@ -93,26 +96,39 @@ public:
     RechenstandBeiseite& operator=(const RechenstandBeiseite&) = delete;
 
 private:
-    struct Rohr {
+    struct Saetze {
         CRechnenListe temp, druck;
         short nFall = -1;
     };
     void Beiseite(CRohr& r)
     {
-        Rohr& b = m_rohre.emplace_back();
+        Saetze& b = m_saetze.emplace_back();
         b.temp.swap(r.m_aRechnenTemp);
         b.druck.swap(r.m_aRechnenDruck);
         std::swap(b.nFall, r.m_nFall);
     }
-    static void Zurueck(CRohr& r, Rohr& b)
+    static void Zurueck(CRohr& r, Saetze& b)
     {
         b.temp.swap(r.m_aRechnenTemp);
         b.druck.swap(r.m_aRechnenDruck);
         std::swap(b.nFall, r.m_nFall);
     }
+    void Beiseite(CWaerme& w)
+    {
+        Saetze& b = m_saetze.emplace_back();
+        b.temp.swap(w.TempRechnen);
+        b.druck.swap(w.DruckRechnen);
+        std::swap(b.nFall, w.AktFall);
+    }
+    static void Zurueck(CWaerme& w, Saetze& b)
+    {
+        b.temp.swap(w.TempRechnen);
+        b.druck.swap(w.DruckRechnen);
+        std::swap(b.nFall, w.AktFall);
+    }
 
     CBrantelDoc& m_doc;
-    std::vector<Rohr> m_rohre;
+    std::vector<Saetze> m_saetze;
     std::vector<std::unique_ptr<CErgebnis>> m_ergebnisse;
     int m_nLetzterFall = -1;
     std::unique_ptr<CErgebnis_MF> m_ergebnisMF;
@@ -381,10 +397,13 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     // reference copy's adds no undo entry.
     const bool bReferenzSchritt = Referenz && !AutoOptimierung;
     const std::string eingabe = bReferenzSchritt ? EingabeAbbild() : std::string();
+    // The input the last run began and ended with: check and run leave it as it is again, and the
+    // crash copy that run wrote holds it still.
+    const bool bWieZuletzt = bReferenzSchritt && m_bReferenzStabil && eingabe == m_strEingabeReferenz;
     // The crash copy follows the check, which clears the last run's result lists; the records and
     // results are set aside while it is written, so it holds the input alone.
     const bool bEingabenOk = CheckEingaben(folge) != 0;
-    SchreibeRechenKopie();
+    if (!bWieZuletzt || !RechenKopieSteht()) SchreibeRechenKopie();
     if (!bEingabenOk && !ps.m_anfrageDebug) {
         // The edit that made the input faulty can be taken back: the last calculated state goes
         // onto the undo stack, as a run would put it there, and the faulty input is what the next
@@ -395,6 +414,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
             UndoRedo.Push(std::move(Referenz));
             Referenz = std::move(neu);
             m_strEingabeReferenz = EingabeAbbild();
+            m_bReferenzStabil = false;
         }
         return folge;
     }
@@ -466,7 +486,10 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
             UndoRedo.Push(std::move(Referenz));
             Referenz = std::move(neu);
         }
-        m_strEingabeReferenz = EingabeAbbild();
+        if (!bWieZuletzt) {
+            m_strEingabeReferenz = EingabeAbbild();
+            m_bReferenzStabil = bReferenzSchritt && m_strEingabeReferenz == eingabe;
+        }
     }
 
     UpdateAllViews(1);

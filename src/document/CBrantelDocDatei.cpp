@@ -195,6 +195,7 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
     // older version is calculated again with the current one.
     Referenz->CopyFrom(*this);
     m_strEingabeReferenz = EingabeAbbild();
+    m_bReferenzStabil = false;
     if (info.nVersion < DATEI_VERSION && info.nErgebnisGueltig != 0) {
         MarkiereFehlerhafte(WaermeListe);
         MarkiereFehlerhafte(VerbListe);
@@ -332,6 +333,7 @@ void CBrantelDoc::SpeichereTeile(brn::CArchive& ar, int nRestriktiv, int nGrenze
     brn::SerializeInt(ar, Gaskonstante);
     FolgeBelegungstabelle();
     Aufbau.Serialize(ar);
+    // What bAlles adds here and at the end, RechenKopieZusatz repeats: keep the two together.
     if (bAlles) {
         brn::SerializeInt(ar, ErgebnisGueltig);
         Projekt.Serialize(ar);
@@ -560,16 +562,47 @@ bool CBrantelDoc::SaveTempCalc()
         const fs::path pfad = TempCalcPfad();
         // A run after a run of the same input: the copy this document wrote last is still the file,
         // byte for byte, so writing it again would change nothing.
-        if (m_rechenKopieStand && bytes == m_strRechenKopie && brn::DateiStandVon(pfad) == m_rechenKopieStand)
+        if (m_rechenKopieStand && bytes == m_strRechenKopie && brn::DateiStandVon(pfad) == m_rechenKopieStand) {
+            m_strRechenKopieZusatz = RechenKopieZusatz();
             return true;
+        }
         m_rechenKopieStand.reset();
         brn::DateiStand stand;
         if (!brn::WriteFileReplace(pfad, bytes, nullptr, &stand)) return false;
         m_strRechenKopie.assign(bytes);
         m_rechenKopieStand = stand;
+        m_strRechenKopieZusatz = RechenKopieZusatz();
         return true;
     } catch (const fs::filesystem_error&) {
         return false;  // no private folder to be had: no copy rather than one others can read
+    }
+}
+
+// The parts of SpeichereTeile that the input image leaves out, with the flags the file's save adds.
+std::string CBrantelDoc::RechenKopieZusatz()
+{
+    brn::CProgramState& ps = brn::ProgramState();
+    int nRestriktiv = ps.m_restriktiv ? 1 : 0;
+    int nGrenzen = ps.m_eingabeGrenzen;
+    brn::CArchive ar(std::string{}, DATEI_VERSION);
+    brn::SerializeInt(ar, nRestriktiv);
+    brn::SerializeInt(ar, nGrenzen);
+    brn::SerializeInt(ar, ErgebnisGueltig);
+    Projekt.Serialize(ar);
+    Bemerkung.Serialize(ar);
+    brn::SerializeInt(ar, OrtWert);
+    brn::SerializeInt(ar, StartIndex);
+    brn::SerializeInt(ar, Schalter);
+    return std::string(ar.Gespeichert());
+}
+
+bool CBrantelDoc::RechenKopieSteht()
+{
+    try {
+        return m_rechenKopieStand && brn::DateiStandVon(TempCalcPfad()) == m_rechenKopieStand &&
+               RechenKopieZusatz() == m_strRechenKopieZusatz;
+    } catch (const std::exception&) {
+        return false;
     }
 }
 

@@ -78,6 +78,13 @@ TEST_F(RechenKopie, IsWrittenAgainWhenTheFileNoLongerHoldsIt)
     ASSERT_TRUE(brn::WriteFileReplace(pfad, std::string(soll->size(), 'x')));
     doc->OnBerechnung();
     EXPECT_EQ(brn::ReadWholeFile(pfad), soll);
+
+    // The project's data lie outside the input the run compares: a change of them alone is written.
+    doc->Projekt.Bearbeiter.m_cs = "Albers";
+    doc->OnBerechnung();
+    const std::optional<std::string> mitBearbeiter = brn::ReadWholeFile(pfad);
+    ASSERT_TRUE(mitBearbeiter.has_value());
+    EXPECT_NE(mitBearbeiter->find("Albers"), std::string::npos);
 }
 
 }  // namespace

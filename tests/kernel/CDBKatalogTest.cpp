@@ -111,6 +111,23 @@ TEST_F(DBKatalogTest, AddWiderstandFromTheSonstTable)
     EXPECT_EQ(m_sonst.GetData()->SelectedTag(), m_sonst.m_tagPRIMARY);
 }
 
+// The rows a material was asked for are remembered; a row the table gains since is not hidden.
+TEST_F(DBKatalogTest, MaterialValuesAskedAgainSeeARowAddedSince)
+{
+    Kennwert(4, 0.0, 0.040, 50.0, 0.0);
+    ASSERT_EQ(m_kat.GetMatKennwerte(4).size(), 1u);
+    EXPECT_EQ(m_kat.GetMatKennwerte(4).size(), 1u);
+    EXPECT_TRUE(m_kat.GetMatKennwerte(7).empty());
+
+    Kennwert(4, 0.0, 0.035, 20.0, 0.0);
+    Kennwert(7, 0.0, 0.5, 20.0, 0.0);
+    const std::vector<MatKennwertZeile> zeilen = m_kat.GetMatKennwerte(4);
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[0].dWlz, 0.035);
+    EXPECT_EQ(zeilen[1].dWlz, 0.040);
+    EXPECT_EQ(m_kat.GetMatKennwerte(7).size(), 1u);
+}
+
 TEST_F(DBKatalogTest, MaterialValuesInTemperatureOrder)
 {
     Material(4, "Mineralwolle", false);
