@@ -131,7 +131,17 @@ int CCustComboBox::Vergleiche(const std::string& a, const std::string& b)
 int CCustComboBox::AddString(const std::string& text)
 {
     m_aTexte.push_back(std::make_unique<CItemBuffer>(text));
-    addItem(QString::fromStdString(text));
+    const QString t = QString::fromStdString(text);
+    addItem(t);
+    // The box counts the whole item text, not the picture drawn before the part shown: it is made
+    // wide enough for both, so no layout cuts the entry.
+    const int nBild = t.indexOf('|', 1) >= 1 ? kOffsetIcon : (t.indexOf('@', 1) >= 1 ? kOffsetBitmap : 0);
+    const int nNoetig = nBild + fontMetrics().horizontalAdvance(AnzeigeTeil(t)) + 2;
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.rect = QRect(0, 0, 400, 24);
+    const int nRand = 400 - style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width();
+    if (minimumWidth() < nNoetig + nRand) setMinimumWidth(nNoetig + nRand);
     return count() - 1;
 }
 

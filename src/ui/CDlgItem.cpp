@@ -15,6 +15,7 @@
 #include "ui/CISCBindung.h"
 #include "ui/CParsedEdit.h"
 #include "ui/ControlId.h"
+#include "ui/ErsetzeControl.h"
 #include "ui/ZidMsg.h"
 #include "ui/ZidUmgebung.h"
 
@@ -61,6 +62,7 @@ QWidget* UnterklassiereControl(QWidget* dialog, int nId, QWidget* neu)
     neu->setEnabled(alt->isEnabled());
     neu->setFocusPolicy(alt->focusPolicy());
     neu->setToolTip(alt->toolTip());
+    UebernimmGroessenRegeln(alt, neu);
     if (parent && parent->layout()) {
         // A widget inside a nested layout: replaceWidget searches the nested layouts too.
         delete parent->layout()->replaceWidget(alt, neu, Qt::FindChildrenRecursively);

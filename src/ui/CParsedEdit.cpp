@@ -1,5 +1,6 @@
 #include "ui/CParsedEdit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QStyle>
 
 #include "kernel/CWerte.h"
 #include "platform/ProgramState.h"
@@ -103,11 +105,30 @@ const QWidget* DialogVon(const QWidget* w)
     return w->window();
 }
 
+// A squeezed layout must not cut a value ("0,18*" read as "18*"): the field is never narrower
+// than a few digits or the value the program put in. Typing scrolls, as in any edit.
+void PasseBreiteAn(QLineEdit& e)
+{
+    const QFontMetrics fm(e.font());
+    const int nText = std::max(fm.horizontalAdvance(e.text()), fm.horizontalAdvance(QStringLiteral("0000000")));
+    // The frame, the edit's own margin of 2 px on either side and the cursor.
+    const int nRahmen = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &e) : 0;
+    const QMargins m = e.textMargins() + e.contentsMargins();
+    const int nBreite = nText + 2 * nRahmen + m.left() + m.right() + 5;
+    if (e.minimumWidth() >= nBreite) return;
+    e.setMinimumWidth(nBreite);
+    if (e.maximumWidth() < nBreite) e.setMaximumWidth(nBreite);
+}
+
 }  // namespace
 
 CParsedEdit::CParsedEdit(QWidget* parent) : QLineEdit(parent)
 {
     m_pEigenesFenster = this;
+    PasseBreiteAn(*this);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!hasFocus()) PasseBreiteAn(*this);
+    });
     // The focus-out event does not name the new focus window; the application's signal does.
     m_fokus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
         if (alt == this && neu != this) FokusVerloren(neu);
@@ -115,6 +136,7 @@ CParsedEdit::CParsedEdit(QWidget* parent) : QLineEdit(parent)
 }
 
 CParsedEdit::~CParsedEdit() { disconnect(m_fokus); }
+
 
 bool CParsedEdit::BindWert(CWerte* pWert, QWidget* pDialog)
 {

@@ -18,6 +18,13 @@ QLayout* HaltendesLayout(QLayout* l, QWidget* w)
     return nullptr;
 }
 
+void UebernimmGroessenRegeln(const QWidget* alt, QWidget* neu)
+{
+    neu->setMinimumSize(neu->minimumSize().expandedTo(alt->minimumSize()));
+    neu->setMaximumSize(neu->maximumSize().boundedTo(alt->maximumSize()).expandedTo(neu->minimumSize()));
+    if (neu->metaObject()->inherits(alt->metaObject())) neu->setSizePolicy(alt->sizePolicy());
+}
+
 QWidget* ErsetzeControl(QWidget* pDialog, int nId, QWidget* neu)
 {
     QWidget* alt = FindControl(pDialog, nId);
@@ -31,6 +38,7 @@ QWidget* ErsetzeControl(QWidget* pDialog, int nId, QWidget* neu)
     neu->setFocusPolicy(alt->focusPolicy());
     neu->setEnabled(alt->isEnabled());
     neu->setToolTip(alt->toolTip());
+    UebernimmGroessenRegeln(alt, neu);
     if (auto* b = qobject_cast<QAbstractButton*>(alt)) {
         if (auto* nb = qobject_cast<QAbstractButton*>(neu)) nb->setText(b->text());
     } else if (auto* t = qobject_cast<QLabel*>(alt)) {
@@ -44,6 +52,9 @@ QWidget* ErsetzeControl(QWidget* pDialog, int nId, QWidget* neu)
         neu->setGeometry(alt->geometry());
     }
     QWidget::setTabOrder(alt, neu);
+    // A label's mnemonic leads to the new widget; a label without its buddy would show its "&".
+    for (QLabel* l : eltern ? eltern->findChildren<QLabel*>() : QList<QLabel*>())
+        if (l->buddy() == alt) l->setBuddy(neu);
     neu->setVisible(!alt->isHidden());
     delete alt;
     return neu;

@@ -3,7 +3,6 @@
 // shot failed.
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -13,9 +12,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
-#include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
-#include "support/BeispielUmgebung.h"
+#include "support/BeispielKontext.h"
 #include "ui/CISCPropSheet.h"
 #include "ui/DesktopStil.h"
 #include "ui/ShotRegistry.h"
@@ -24,22 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Opens the samples from copies, with the default catalogues and the headless sinks.
-class CBeispielKontext : public brn::ui::CShotKontext {
-public:
-    ~CBeispielKontext() override { m_dokumente.clear(); }
-    CBrantelDoc& Dokument(const std::string& name) override
-    {
-        auto& doc = m_dokumente[name];
-        if (!doc) doc = m_umgebung.Oeffne(name);
-        return *doc;
-    }
-
-private:
-    brn::test::CBeispielUmgebung m_umgebung;
-    std::map<std::string, std::unique_ptr<CBrantelDoc>> m_dokumente;
-};
 
 // Lets layouts and queued calls settle.
 void Beruhige()
@@ -82,7 +64,7 @@ int main(int argc, char** argv)
         if (!gewaehlt.empty() && !gewaehlt.count(shot.name)) continue;
         brn::ResetProgramState();
         try {
-            CBeispielKontext kontext;
+            brn::test::CBeispielKontext kontext;
             std::unique_ptr<QWidget> w = shot.factory(kontext);
             if (!w) throw std::runtime_error("no widget");
             w->show();

@@ -144,6 +144,12 @@ const bool kPanel = RegisterShot("toolkit_schematic_panel", [](brn::ui::CShotKon
     CBrantelDoc& doc = ctx.Dokument();
     auto dlg = std::make_unique<brn::test::CTestDialog>(NeuesObjekt(), PROMPT_FENSTER);
     dlg->resize(720, 420);
+    // The panel's place right of the fields, as a page's template keeps it free.
+    if (QLayout* l = dlg->layout()) {
+        QMargins m = l->contentsMargins();
+        m.setRight(m.right() + 220);
+        l->setContentsMargins(m);
+    }
     auto* platz = new QLabel(dlg.get());
     brn::ui::SetControlId(platz, 2000);
     platz->setGeometry(500, 10, 200, 300);

@@ -28,6 +28,7 @@
 #include "resources/ControlIds.h"
 #include "ui/CISCCtrlTab.h"
 #include "ui/CISCStatic.h"
+#include "ui/CPromptMessage.h"
 #include "ui/CSteuerTabControl.h"
 #include "ui/ControlId.h"
 #include "ui/Kurzwahl.h"
@@ -174,6 +175,14 @@ void CBrnDialog::ScaleToScreen()
 void CBrnDialog::OnInitDialog()
 {
     m_bInitialisiert = true;
+    // A page hosted in another window (the master, a page with sub-pages) shows its hints in the
+    // host's prompt line: a line of its own would be a second one beneath the host's.
+    if (m_nPromptModus == PROMPT_FENSTER && !m_pPrompt && !isWindow())
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+            if (auto* host = dynamic_cast<CISCBindung*>(w); host && host->m_pPrompt) {
+                m_pPrompt = host->m_pPrompt;
+                break;
+            }
     CISCDialog::OnInitDialog();
     // The schematic of a dialog the view opens itself, where its template has the place for it.
     if (m_pNavigator && !m_pNaviBild && GetDlgItem(IDC_NAVIBILD) &&

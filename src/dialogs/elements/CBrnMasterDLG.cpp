@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -332,14 +333,23 @@ void PasseInBildschirm(QWidget& master, const QRect& frei)
         // Never less than a page's layout needs (squeezed, its rows overlap); a page whose fields
         // reach past the size it asks for gets room for them too.
         QWidget* flaeche = rollen->widget();
-        QSize inhalt(0, 0);
+        // A page that has just filled its lists has its layouts still to settle.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QSize inhalt(0, 0), wunsch(0, 0), fest(0, 0);
         for (QWidget* seite : flaeche->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (seite->isVisible()) {
                 const QRect r = seite->childrenRect();
-                inhalt = inhalt.expandedTo(QSize(r.right() + 1, r.bottom() + 1)).expandedTo(seite->minimumSizeHint());
+                const QSize kinder(r.right() + 1, r.bottom() + 1);
+                // Only a page without a layout needs a fixed least size: a laid-out page's minimum
+                // reaches the area through its layout, also when it grows later.
+                if (!seite->layout()) fest = fest.expandedTo(kinder);
+                inhalt = inhalt.expandedTo(kinder).expandedTo(seite->minimumSizeHint());
+                wunsch = wunsch.expandedTo(seite->sizeHint());
             }
-        flaeche->setMinimumSize(inhalt);
-        QSize bedarf = flaeche->minimumSizeHint().expandedTo(inhalt);
+        flaeche->setMinimumSize(fest);
+        // The area asks for the size the page prefers: at its bare minimum every field of a page
+        // is as narrow as it can be. Below that it shrinks towards the minimum, then scrolls.
+        QSize bedarf = flaeche->minimumSizeHint().expandedTo(inhalt).expandedTo(wunsch);
         // A scroll bar takes room from the other direction: a page that scrolls down is given
         // the bar's width too, so it does not have to scroll sideways as well.
         const QSize platz = frei.size() - rest;

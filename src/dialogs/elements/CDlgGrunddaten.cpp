@@ -133,14 +133,7 @@ std::array<CWDouble*, 7> CDlgGrunddaten::Umgebung(int nFall) const
 
 void CDlgGrunddaten::OnInitDialog()
 {
-    CBrnDialog::OnInitDialog();
-    // A hosted page shares the prompt line of the window that hosts it.
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* host = dynamic_cast<CISCBindung*>(w); host && host->m_pPrompt) {
-            if (m_pPrompt) m_pPrompt->deleteLater();
-            m_pPrompt = host->m_pPrompt;
-            break;
-        }
+    CBrnDialog::OnInitDialog();  // a hosted page shares its host's prompt line
     if (m_pDoc && m_pDoc->Aufbau.IsMehrfachbelegung()) {
         // Field 1072 carries the pressure condition, 1074 the temperature condition.
         SetzeText(1088, 1076);

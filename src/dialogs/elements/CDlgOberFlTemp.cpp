@@ -165,9 +165,9 @@ CDlgOberFlTemp::CDlgOberFlTemp(CBrantelDoc& doc, const COberflTemp& oberfl, QWid
         }
     }
     g->setColumnStretch(1, 1);
-    auto* ergebnis = gruppe("4  Oberflächentenperatur");
+    auto* ergebnis = gruppe("4  Oberflächentemperatur");
     auto* e = new QHBoxLayout(ergebnis);
-    e->addWidget(label(t("Oberflächentenperatur")));
+    e->addWidget(label(t("Oberflächentemperatur")));
     auto* wert = new QLineEdit(this);
     SetControlId(wert, IDC_ERGEBNIS);
     wert->setReadOnly(true);

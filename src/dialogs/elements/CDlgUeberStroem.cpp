@@ -29,29 +29,31 @@ CDlgUeberStroem::CDlgUeberStroem(CUeberStroem& oeffnung, QWidget* pParent)
     m_nHilfeId = IDH_UEBERSTROEM;
     auto* haupt = new QVBoxLayout(this);
     auto* g = new QGridLayout;
-    auto label = [this](int nId, const char* text) {
+    // A label with a mnemonic leads to its field (without a buddy it would show its "&").
+    auto label = [this](int nId, const char* text, QWidget* feld = nullptr) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
         if (nId) SetControlId(l, nId);
+        if (feld) l->setBuddy(feld);
         return l;
     };
     auto* form = new QComboBox(this);
     SetControlId(form, IDC_FORM);
     form->addItems({"rund", "quadratisch", "rechteckig"});
-    g->addWidget(label(0, "&Querschnittsform"), 0, 0);
+    g->addWidget(label(0, "&Querschnittsform", form), 0, 0);
     g->addWidget(form, 0, 1);
     auto* w1 = new QLineEdit(this);
     SetControlId(w1, IDC_WEITE1);
-    g->addWidget(label(IDC_LBL_WEITE1, "&Durchmesser"), 1, 0);
+    g->addWidget(label(IDC_LBL_WEITE1, "&Durchmesser", w1), 1, 0);
     g->addWidget(w1, 1, 1);
     g->addWidget(label(IDC_EINHEIT1, ""), 1, 2);
     auto* w2 = new QLineEdit(this);
     SetControlId(w2, IDC_WEITE2);
-    g->addWidget(label(IDC_LBL_WEITE2, "lichte Weite &2"), 2, 0);
+    g->addWidget(label(IDC_LBL_WEITE2, "lichte Weite &2", w2), 2, 0);
     g->addWidget(w2, 2, 1);
     g->addWidget(label(IDC_EINHEIT2, ""), 2, 2);
     auto* zeta = new QLineEdit(this);
     SetControlId(zeta, IDC_ZETA);
-    g->addWidget(label(0, "&Zeta-Wert"), 3, 0);
+    g->addWidget(label(0, "&Zeta-Wert", zeta), 3, 0);
     g->addWidget(zeta, 3, 1);
     g->setColumnStretch(1, 1);
     g->setColumnMinimumWidth(2, 40);

@@ -28,6 +28,8 @@ PInitGruppe::PInitGruppe(CAufBauE& kopie, CBrantelDoc* pDoc) : CAufbauAssistent(
     auto* label = new QLabel(QString::fromUtf8("&Gruppierung"), this);
     m_pAuswahl = new QComboBox(this);
     brn::ui::SetControlId(m_pAuswahl, IDC_AUSWAHL);
+    // Its entries come after the first show: the box follows them.
+    m_pAuswahl->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     label->setBuddy(m_pAuswahl);
     zeile->addWidget(label);
     zeile->addWidget(m_pAuswahl);

@@ -40,6 +40,9 @@ CDlgAnwender::CDlgAnwender(QWidget* pParent) : CISCDialog(IDD, pParent, nullptr,
         "Straße und Ort maßgebend."), this);
     SetControlId(hinweis, IDC_HINWEIS);
     hinweis->setWordWrap(true);
+    // A wrapped text gives the window no minimum height of its own (the fields would be squeezed):
+    // its height at the fields' width is its least.
+    hinweis->setMinimumHeight(hinweis->heightForWidth(320));
     haupt->addWidget(hinweis);
     auto* g = new QGridLayout;
     const std::pair<int, const char*> felder[] = {

@@ -107,7 +107,7 @@ const bool kSuche = brn::ui::RegisterShot("dialog_487_wrzsuche", [](brn::ui::CSh
     ctx.Dokument();
     CBrantelDoc neu;
     neu.OnNewDocument();
-    // The dialog and its panel side by side, as the panel stands beside the list.
+    // The dialog and its panel side by side.
     auto box = std::make_unique<QWidget>();
     auto* dlg = new CdlgWrzSuche(box.get());
     dlg->setWindowFlags(Qt::Widget);
@@ -124,7 +124,8 @@ const bool kSuche = brn::ui::RegisterShot("dialog_487_wrzsuche", [](brn::ui::CSh
     CDlgWrzInfo* info = dlg->Info();
     info->setParent(box.get(), Qt::Widget);
     info->adjustSize();
-    const QPoint ecke = liste->mapTo(dlg, QPoint(liste->width(), 0)) + dlg->pos();
+    // Level with the list's top, beside the dialog: the panel is a window of its own, on top of nothing.
+    const QPoint ecke(dlg->x() + dlg->width(), liste->mapTo(dlg, QPoint(0, 0)).y() + dlg->y());
     info->move(ecke);
     info->show();
     box->resize(std::max(dlg->width(), ecke.x() + info->width()), dlg->height());

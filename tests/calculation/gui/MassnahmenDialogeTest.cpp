@@ -191,7 +191,7 @@ TEST_F(Massnahmen, MultipleOccupancyPagesShowTheirFlagsAndTheSelectedHeatGenerat
     for (int i = 0; i < COpti_M::kMatrizen; ++i) knoepfe.push_back(sheet.SeiteP()->KnopfMatrix(i));
     PruefeKnoepfe(knoepfe, zellen);
     EXPECT_EQ(qobject_cast<QLabel*>(brn::test::Control(sheet.SeiteP(), CPgeMsn_P::IDC_WAERME))->text(),
-              QString::fromUtf8("feuerstättenpezifische Maßnahmen (1.1)"));
+              QString::fromUtf8("feuerstättenspezifische Maßnahmen (1.1)"));
 
     ASSERT_TRUE(sheet.SetActivePage(1));
     knoepfe.clear();
@@ -274,7 +274,7 @@ TEST_F(Massnahmen, PagePPicksAHeatGeneratorAndOnlyTheSolutionAppliesItsFlags)
             Klick(p->KnopfMatrix(COpti_M::VERBISO_));  // chosen for 1.1
             QTest::mouseClick(p->Bild(), Qt::LeftButton, Qt::NoModifier, Mitte(doc->Aufbau, 2, 1));
             EXPECT_EQ(qobject_cast<QLabel*>(brn::test::Control(p, CPgeMsn_P::IDC_WAERME))->text(),
-                      QString::fromUtf8("feuerstättenpezifische Maßnahmen (2.1)"));
+                      QString::fromUtf8("feuerstättenspezifische Maßnahmen (2.1)"));
             EXPECT_EQ(sheet->m_opti.Zelle(COpti_M::VERBISO_, 1, 1), COpti::kGewaehlt);
             EXPECT_FALSE(p->KnopfMatrix(COpti_M::VERBISO_)->isEnabled());
             ASSERT_TRUE(p->KnopfMatrix(COpti_M::VHOEH_)->isEnabled());
