@@ -194,7 +194,8 @@ TEST(BrnAlternate, LeisteMitStandardschalternUndGrunddatenKnopfSchliesstMit40001
     ASSERT_EQ(dlg.m_grpNummern.Anzahl(), 6);
     EXPECT_EQ(dlg.m_grpElemente.Button(0)->width(), 84);
     EXPECT_EQ(dlg.m_grpElemente.Button(0)->property("brn_bild").toString(), "M_GRUND_B_N");
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(dlg.m_grpElemente.Button(i)->isEnabled(), i != 5) << i;
+    // Button 6, the secondary-air device, is greyed: the sample has none.
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(dlg.m_grpElemente.Button(i)->isEnabled(), i != 5 && i != 6) << i;
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(dlg.m_grpNummern.Button(i)->isEnabled()) << i;
     QTest::mouseClick(dlg.m_grpElemente.Button(0), Qt::LeftButton);
     CMasterLauf::Verarbeite();

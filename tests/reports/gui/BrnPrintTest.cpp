@@ -651,14 +651,14 @@ TEST_F(BrnPrintTest, CrossSectionTextsOfAllShapesAndBreechesVariants)
     }
     ASSERT_NE(schorn[0], schorn[1]);
     const std::string &A = schorn[0], &B = schorn[1], &a = verb[0], &b = verb[1];
-    struct Hose {
+    struct HoseZwei {
         int nLage, nVariante;
         std::string schorn, verb;
     };
     // In the connecting piece: the whole chimney text and every later piece doubled; in the chimney
     // with the variant the text begins with it, without it every later section carries it.
-    for (const Hose& h : {Hose{0, 0, A + "/" + B, a + "/" + b}, Hose{1, 0, "2 x " + A + "/" + B, a + "/2 x " + b},
-                          Hose{2, 1, "2 x " + A + "/" + B, a + "/" + b}, Hose{2, 0, A + "/ 2 x " + B, a + "/" + b}}) {
+    for (const HoseZwei& h : {HoseZwei{0, 0, A + "/" + B, a + "/" + b}, HoseZwei{1, 0, "2 x " + A + "/" + B, a + "/2 x " + b},
+                          HoseZwei{2, 1, "2 x " + A + "/" + B, a + "/" + b}, HoseZwei{2, 0, A + "/ 2 x " + B, a + "/" + b}}) {
         zwei->Aufbau.Hosenstueck.m_sW = h.nLage;
         zwei->Aufbau.HoseSchacht.m_sW = h.nVariante;
         EXPECT_EQ(CBrnPrint::QuerSchornText(*zwei), h.schorn) << h.nLage << h.nVariante;
