@@ -1,10 +1,9 @@
 #include "app/DesktopDialoge.h"
 
-#include <QtWidgets/QApplication>
-
 #include "app/CBrantelApp.h"
 #include "app/CBrantelView.h"
 #include "app/CDlgVoreinstellung.h"
+#include "app/CMainFrame.h"
 #include "app/CStartDialoge.h"
 #include "database/AnwenderDaten.h"
 #include "dialogs/elements/CDlgGrunddaten.h"
@@ -42,6 +41,18 @@ bool VoreinstellungenDialog(CVoreinstellungWerte& w)
     return true;
 }
 
+namespace {
+
+// The main window, parent of the dialogs that menu commands open on the stack: it outlives them,
+// where the window active at the time (the start screen closes itself after some seconds) may not.
+QWidget* Hauptfenster()
+{
+    CBrantelApp* app = CBrantelApp::Get();
+    return app ? static_cast<QWidget*>(&app->Rahmen()) : nullptr;
+}
+
+}  // namespace
+
 void SetzeDesktopDialoge(CAppDialoge& dialoge)
 {
     dialoge.startFenster = [] { (new CDlgEroeffnen)->show(); };
@@ -61,20 +72,21 @@ void SetzeDesktopDialoge(CAppDialoge& dialoge)
                 return v->OnShellDrucken(cmd.m_nShellCommand == CCmdLineInfo::FilePrintTo ? cmd.m_strPrinterName : std::string());
         return ENDE_FEHLER;
     };
-    dialoge.druckerEinrichtung = [] { brn::reports::DruckerEinrichten(QApplication::activeWindow()); };
+    // Dialogs on the stack: the main window or the page that opens them is their parent.
+    dialoge.druckerEinrichtung = [] { brn::reports::DruckerEinrichten(Hauptfenster()); };
     // Master data: the place table, the user data (the application's set in, on OK back) and the
     // base-data page's place search with the altitude warning.
     dialoge.orte = [] {
-        CDlgOrte dlg(QApplication::activeWindow());
+        CDlgOrte dlg(Hauptfenster());
         dlg.exec();
     };
     dialoge.anwender = [] {
-        CDlgAnwender dlg(QApplication::activeWindow());
+        CDlgAnwender dlg(Hauptfenster());
         dlg.SetDaten(Anwender());
         if (dlg.exec() == brn::IDOK) Anwender() = dlg.Daten();
     };
-    CDlgGrunddaten::s_fnOrtSuche = [] {
-        CDlgOrteSearch dlg(QApplication::activeWindow());
+    CDlgGrunddaten::s_fnOrtSuche = [](QWidget* pSeite) {
+        CDlgOrteSearch dlg(pSeite);
         dlg.m_bHoeheWarnung = true;
         return dlg.exec() == brn::IDOK ? dlg.m_lSatzNr : 0L;
     };

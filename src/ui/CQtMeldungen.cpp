@@ -1,5 +1,6 @@
 #include "ui/CQtMeldungen.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 
 #include "platform/StringTable.h"
@@ -59,8 +60,12 @@ std::unique_ptr<QMessageBox> CQtMeldungen::Box(const std::string& text, int butt
 int CQtMeldungen::Show(const std::string& text, int buttons, int icon, int defaultAnswer)
 {
     const auto knoepfe = Knoepfe(buttons);
-    const std::unique_ptr<QMessageBox> box = Box(text, buttons, icon, defaultAnswer, QApplication::activeWindow());
+    // Over the window that is active, which may close while the box is open and take the box with it:
+    // then the box must not be deleted a second time.
+    std::unique_ptr<QMessageBox> eigen = Box(text, buttons, icon, defaultAnswer, QApplication::activeWindow());
+    const QPointer<QMessageBox> box(eigen.get());
     const int gewaehlt = box->exec();
+    if (!box) (void)eigen.release();
     for (const auto& [knopf, antwort] : knoepfe)
         if (gewaehlt == knopf) return antwort;
     // Closed without a button (only possible where Escape has no button): the default answer.

@@ -92,7 +92,7 @@ inline void RaeumeAppAuf(std::unique_ptr<CBrantelApp>& app)
     CDlgWaerme::s_fnWrzSuche = nullptr;
     CDlgWaerme::s_fnHaftung = nullptr;
     CDlgWaerme::s_fnHrstInfo = nullptr;
-    CDlgGrunddaten::s_fnOrtSuche = [] { return 0L; };
+    CDlgGrunddaten::s_fnOrtSuche = [](QWidget*) { return 0L; };
     CDlgOberFlTemp::s_fnDrucken = nullptr;
     CDlgOberFlTemp::s_fnFormular = nullptr;
     CDlgOberFlTemp::s_fnBemerkung = nullptr;

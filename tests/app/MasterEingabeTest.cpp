@@ -18,6 +18,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -32,6 +33,7 @@
 #include "app/CStartDialoge.h"
 #include "app/DesktopDialoge.h"
 #include "app/ToolkitHaken.h"
+#include "calculation/gui/CZeigFehler.h"
 #include "dialogs/elements/CBrnDialog.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/CDlgProjekt.h"
@@ -179,6 +181,51 @@ TEST_F(MasterEingabe, ARefusedRunOpensTheFaultyFieldAndNamesIt)
     QTreeWidgetItem* zeta = Master().AktElement()->child(1);
     ASSERT_NE(zeta, nullptr);
     EXPECT_FALSE(zeta->toolTip(0).contains(regel)) << zeta->text(0).toStdString();
+}
+
+// Two values out of range on the geometry page, and the section left with them: it is taken over
+// faulty. Back on the section, the master leads to that page, lists both faults in "Eingabefehler"
+// at once and then puts the focus on the first of them, its rule in the prompt line.
+TEST_F(MasterEingabe, APageLeftWithSeveralFaultsListsThemAllAndFocusesTheFirst)
+{
+    CBrnDialog* seite = ZeigeGeometrie();
+    ASSERT_NE(seite, nullptr);
+    QTreeWidgetItem* element = Master().AktElement();
+    const QString strElement = element->text(0);
+    Tippe(Feld(seite, kIdLaenge), "500");
+    Tippe(Feld(seite, kIdDurchmesser), "50");
+    Klicke(Master().Baum()->topLevelItem(0));
+    ASSERT_NE(Master().AktElement(), element);
+    const CSchorn& s = *m_doc->SchornListe[static_cast<std::size_t>(m_doc->AktSchorn)];
+    ASSERT_EQ(s.m_nStatus, CISCBase::STATUS_FEHLERHAFT);
+
+    QString titel, text;
+    auto beantwortet = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
+        auto* d = qobject_cast<CZeigFehler*>(modal);
+        ASSERT_NE(d, nullptr) << modal->metaObject()->className();
+        titel = d->windowTitle();
+        text = brn::test::Control<QPlainTextEdit>(d, CZeigFehler::IDC_TEXT)->toPlainText();
+        QTest::mouseClick(brn::test::Control<QPushButton>(d, brn::IDC_OK), Qt::LeftButton);  // "&Weiter"
+    });
+    QTreeWidgetItem* wieder = nullptr;
+    for (int i = 0; i < Master().Baum()->topLevelItemCount(); ++i)
+        if (Master().Baum()->topLevelItem(i)->text(0) == strElement) wieder = Master().Baum()->topLevelItem(i);
+    ASSERT_NE(wieder, nullptr);
+    Klicke(wieder);
+    Verarbeite();
+    ASSERT_TRUE(*beantwortet);
+    EXPECT_EQ(titel, "Eingabefehler");
+    // One line a fault: the value's name, then its range.
+    const QStringList zeilen = text.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 2) << text.toStdString();
+    EXPECT_TRUE(zeilen[0].startsWith(QString::fromUtf8("gestreckte Länge:")) && zeilen[0].endsWith("0.0 <= L <= 200.0 m"))
+        << text.toStdString();
+    EXPECT_TRUE(zeilen[1].startsWith("Durchmesser:") && zeilen[1].endsWith("Wert von 0.050 bis 2.000 m")) << text.toStdString();
+
+    ASSERT_EQ(Master().AktSeite(), 1);
+    seite = Master().Seiten()[1];
+    EXPECT_EQ(QApplication::focusWidget(), Feld(seite, kIdLaenge));
+    EXPECT_TRUE(Prompt().contains(QString::fromUtf8("gestreckte Länge")));
 }
 
 namespace {

@@ -35,7 +35,7 @@ protected:
     void TearDown() override
     {
         m_seite.reset();
-        CDlgGrunddaten::s_fnOrtSuche = [] { return 0L; };
+        CDlgGrunddaten::s_fnOrtSuche = [](QWidget*) { return 0L; };
     }
     QString Text(int nId) const { return dynamic_cast<QLabel*>(m_seite->GetDlgItem(nId))->text(); }
     bool Sichtbar(int nId) const { return !m_seite->GetDlgItem(nId)->isHidden(); }
@@ -99,7 +99,7 @@ TEST_F(Grunddaten, OrtsauswahlSetztDieHoeheAlsVorschlag)
     };
     const auto lesen = CDlgGrunddaten::s_fnOrtLesen;
     for (const auto& f : faelle) {
-        CDlgGrunddaten::s_fnOrtSuche = [&] { return f.nSatz; };
+        CDlgGrunddaten::s_fnOrtSuche = [&](QWidget*) { return f.nSatz; };
         CDlgGrunddaten::s_fnOrtLesen = [&](long) { return CDlgGrunddaten::COrt{f.dGeoH, {}}; };
         EXPECT_EQ(m_seite->OnZidMsg({brn::ui::WM_ZID_AUSWAHL, 0L, &m_kopie->m_cwdGeoHoehe}), 1);
         EXPECT_EQ(m_kopie->m_cwdGeoHoehe.m_dW, f.erwartet) << f.nSatz;

@@ -320,8 +320,11 @@ TEST_F(RohrSeite, AuswahlUebernimmtDenDurchmesser)
     m_schorn->m_cwsQForm.m_sW = 0;
     m_schorn->m_cwdDh.m_dW = 0.2;
     int nAufrufe = 0;
-    CDlgGeomet::s_fnInnenAuswahl = [&](int nForm, int bSchacht, int) -> std::optional<CDlgGeomet::CInnenAuswahl> {
+    QWidget* pFrager = nullptr;
+    CDlgGeomet::s_fnInnenAuswahl = [&](QWidget* pSeite, int nForm, int bSchacht,
+                                       int) -> std::optional<CDlgGeomet::CInnenAuswahl> {
         ++nAufrufe;
+        pFrager = pSeite;
         EXPECT_EQ(nForm, 0);
         EXPECT_EQ(bSchacht, 0);
         if (nAufrufe == 1) return std::nullopt;
@@ -332,7 +335,8 @@ TEST_F(RohrSeite, AuswahlUebernimmtDenDurchmesser)
     EXPECT_DOUBLE_EQ(m_schorn->m_cwdDh.m_dW, 0.2);
     EXPECT_EQ(ZidSendAn(&s, brn::ui::WM_ZID_AUSWAHL, 0L, &m_schorn->m_cwdDh), 1);
     EXPECT_DOUBLE_EQ(m_schorn->m_cwdDh.m_dW, 0.18);
-    CDlgGeomet::s_fnInnenAuswahl = [](int, int, int) { return std::optional<CDlgGeomet::CInnenAuswahl>(); };
+    EXPECT_EQ(pFrager, &s);  // the selection opens over the page
+    CDlgGeomet::s_fnInnenAuswahl = [](QWidget*, int, int, int) { return std::optional<CDlgGeomet::CInnenAuswahl>(); };
 }
 
 // ---- Offset ----

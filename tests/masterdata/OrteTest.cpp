@@ -207,20 +207,23 @@ TEST_F(OrtDialoge, HakenOeffnenOrtstabelleUndOrtsucheDerGrunddaten)
     hooks.orte();
     EXPECT_TRUE(*erledigt);
 
-    // The base-data page's F4 on the altitude: the search with the altitude warning.
-    erledigt = BeantworteNaechstenDialog([](QWidget* modal) {
+    // The base-data page's F4 on the altitude: the search with the altitude warning, over the page
+    // that asked (which outlives it).
+    QWidget seite;
+    erledigt = BeantworteNaechstenDialog([&seite](QWidget* modal) {
         auto* suche = dynamic_cast<CDlgOrteSearch*>(modal);
         ASSERT_NE(suche, nullptr);
+        EXPECT_EQ(suche->parentWidget(), &seite);
         EXPECT_TRUE(suche->m_bHoeheWarnung);
         QTest::keyClicks(Control(suche, CDlgOrteSearch::IDC_SUCHTEXT), "k");
         suche->Liste()->setCurrentRow(0);
         Control<QPushButton>(suche, 1)->click();
     });
-    EXPECT_EQ(CDlgGrunddaten::s_fnOrtSuche(), m_nKoeln);
+    EXPECT_EQ(CDlgGrunddaten::s_fnOrtSuche(&seite), m_nKoeln);
     EXPECT_TRUE(*erledigt);
     erledigt = BeantworteNaechstenDialog(brn::IDCANCEL);
-    EXPECT_EQ(CDlgGrunddaten::s_fnOrtSuche(), 0);
-    CDlgGrunddaten::s_fnOrtSuche = [] { return 0L; };
+    EXPECT_EQ(CDlgGrunddaten::s_fnOrtSuche(&seite), 0);
+    CDlgGrunddaten::s_fnOrtSuche = [](QWidget*) { return 0L; };
 }
 
 // ---- the place search ----

@@ -202,7 +202,11 @@ void CDlgBStatusMF::Platziere()
 bool CDlgBStatusMF::Poll()
 {
     if (!m_uhr.isValid() || m_uhr.elapsed() >= kIntervallMs) {
+        // The view may close, and with it this window, in one of the events let through: the run
+        // then ends as cancelled, and nothing of the window is touched again.
+        const QPointer<CDlgBStatusMF> selbst(this);
         QCoreApplication::processEvents();
+        if (!selbst) return false;
         m_uhr.start();
     }
     return !m_bAbbruch;
@@ -219,8 +223,9 @@ void CDlgBStatusMF::SetStatus(const std::string& text, bool bQuerschnitt)
     // Once stopping, the window keeps treating the run as the optimisation it stops.
     if (!m_bStopp) m_bQuerschnitt = bQuerschnitt;
     SetText(text);
+    const QPointer<CDlgBStatusMF> selbst(this);
     QCoreApplication::processEvents();
-    m_uhr.start();
+    if (selbst) m_uhr.start();
 }
 
 void CDlgBStatusMF::SetzeBalken() { m_pBalken->setValue(std::clamp(m_nPos, 0, m_nMax)); }

@@ -680,10 +680,14 @@ void CBrnMasterDLG::OnFokus()
     }
     if (m_nAktSeite >= static_cast<int>(m_arrSeiten.size())) return;
     CBrnDialog* seite = m_arrSeiten[m_nAktSeite];
-    if (seite->CheckWerte())
+    if (seite->CheckWerte()) {
         FokusAufErstesFeld(seite);
-    else
-        seite->FocusFirstField();
+        return;
+    }
+    // A page left with faults: the check has put the focus on the first with its message. Several
+    // are listed all at once; then the first has the focus again, and the keys come back here.
+    if (seite->m_listFehler.size() > 1 && brn::ui::ZidSendAn(seite, brn::ui::WM_ZID_ZEIGEFEHLER) && isVisible())
+        activateWindow();
 }
 
 void CBrnMasterDLG::ZeigePruefFehler()

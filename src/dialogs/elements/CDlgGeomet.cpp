@@ -44,8 +44,8 @@ bool SprachKz() { return !brn::AppIni().GetString("Global", "SprachKZ", "").empt
 
 }  // namespace
 
-std::function<std::optional<CDlgGeomet::CInnenAuswahl>(int, int, int)> CDlgGeomet::s_fnInnenAuswahl =
-    [](int, int, int) { return std::optional<CInnenAuswahl>(); };
+std::function<std::optional<CDlgGeomet::CInnenAuswahl>(QWidget*, int, int, int)> CDlgGeomet::s_fnInnenAuswahl =
+    [](QWidget*, int, int, int) { return std::optional<CInnenAuswahl>(); };
 
 CDlgGeomet::CDlgGeomet(CRohr& kopie, int nVorlage)
     : CBrnDialog(nVorlage, nullptr, &kopie, PROMPT_KEINE), m_Rohr(kopie)
@@ -438,7 +438,7 @@ long CDlgGeomet::Auswahl(CWerte* pWert)
     const int nForm = bSchacht ? r.m_cwsQFormSchacht.m_sW : r.m_cwsQForm.m_sW;
     int nSystem = -1;
     if (bSchacht ? r.m_bAuswahlSchacht : r.m_bAuswahlRohr) nSystem = bSchacht ? r.GetHerstellerSysSchacht() : r.GetHerstellerSys();
-    const std::optional<CInnenAuswahl> wahl = s_fnInnenAuswahl ? s_fnInnenAuswahl(nForm, bSchacht ? 1 : 0, nSystem)
+    const std::optional<CInnenAuswahl> wahl = s_fnInnenAuswahl ? s_fnInnenAuswahl(this, nForm, bSchacht ? 1 : 0, nSystem)
                                                                : std::nullopt;
     if (wahl && wahl->bTabelleGeaendert && !wahl->bGewaehlt) CRohr::LoadInnenTab();
     if (!wahl || !wahl->bGewaehlt) return 1;

@@ -44,9 +44,11 @@ public:
         bool bTabelleGeaendert = false;
         bool bGewaehlt = true;
     };
-    // The dimension selection (form, shaft flag, system number or -1); none when cancelled. Comes
-    // with the master-data dialogs; until then, and in tests, whatever is set here answers.
-    static std::function<std::optional<CInnenAuswahl>(int nForm, int bSchacht, int nSystem)> s_fnInnenAuswahl;
+    // The dimension selection over the page (form, shaft flag, system number or -1); none when
+    // cancelled. Comes with the master-data dialogs; until then, and in tests, whatever is set here
+    // answers.
+    static std::function<std::optional<CInnenAuswahl>(QWidget* pSeite, int nForm, int bSchacht, int nSystem)>
+        s_fnInnenAuswahl;
 
     explicit CDlgGeomet(CRohr& kopie, int nVorlage = IDD);
 

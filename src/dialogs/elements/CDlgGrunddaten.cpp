@@ -42,7 +42,7 @@ std::optional<CDlgGrunddaten::COrt> LeseOrtAusTabelle(long nSatz)
 
 }  // namespace
 
-std::function<long()> CDlgGrunddaten::s_fnOrtSuche = [] { return 0L; };
+std::function<long(QWidget*)> CDlgGrunddaten::s_fnOrtSuche = [](QWidget*) { return 0L; };
 std::function<std::optional<CDlgGrunddaten::COrt>(long)> CDlgGrunddaten::s_fnOrtLesen = LeseOrtAusTabelle;
 
 CDlgGrunddaten::CDlgGrunddaten(CGrunddaten* pKopie, CBrantelDoc* pDoc, bool bNebenZeileAus)
@@ -216,7 +216,7 @@ void CDlgGrunddaten::SetFallTexte()
 
 long CDlgGrunddaten::OnOrtAuswahl()
 {
-    const long nSatz = s_fnOrtSuche ? s_fnOrtSuche() : 0;
+    const long nSatz = s_fnOrtSuche ? s_fnOrtSuche(this) : 0;
     if (nSatz <= 0) return 1;
     const std::optional<COrt> ort = s_fnOrtLesen ? s_fnOrtLesen(nSatz) : std::nullopt;
     if (!ort || ort->dGeoH == CPlzOrtTab::kKeineHoehe) return 1;

@@ -25,7 +25,7 @@ public:
         std::optional<long> nId;
     };
     // The place search in choice mode: the chosen PLZORT record number, 0 or less for none.
-    static std::function<long()> s_fnOrtSuche;
+    static std::function<long(QWidget* pSeite)> s_fnOrtSuche;
     // Reads a PLZORT record (tests replace it); the default reads the program's table.
     static std::function<std::optional<COrt>(long)> s_fnOrtLesen;
 

@@ -1,8 +1,7 @@
 #include "dialogs/masterdata/StammdatenAuswahl.h"
 
-#include <QtWidgets/QApplication>
-
 #include "app/CBrantelApp.h"
+#include "app/CMainFrame.h"
 #include "dialogs/elements/CDlgGeomet.h"
 #include "dialogs/elements/CDlgVLuftLeitung.h"
 #include "dialogs/masterdata/CDlgInnenAus.h"
@@ -11,6 +10,18 @@
 #include "platform/Interfaces.h"
 
 namespace brn::stamm {
+
+namespace {
+
+// The main window, parent of the dialogs that menu commands open on the stack: it outlives them,
+// where the window active at the time (the start screen closes itself after some seconds) may not.
+QWidget* Hauptfenster()
+{
+    CBrantelApp* app = CBrantelApp::Get();
+    return app ? static_cast<QWidget*>(&app->Rahmen()) : nullptr;
+}
+
+}  // namespace
 
 InnenWahl InnenmassAuswahl(QWidget* pParent, int nForm, int bSchacht, int nSysNr)
 {
@@ -41,9 +52,11 @@ void SchornsteinDatenbank(QWidget* pParent)
 
 void SetzeStammdatenAuswahl(CAppDialoge& dialoge)
 {
-    dialoge.schornsteinDB = [] { SchornsteinDatenbank(QApplication::activeWindow()); };
-    CDlgGeomet::s_fnInnenAuswahl = [](int nForm, int bSchacht, int nSystem) -> std::optional<CDlgGeomet::CInnenAuswahl> {
-        const InnenWahl w = InnenmassAuswahl(QApplication::activeWindow(), nForm, bSchacht, nSystem);
+    // On the stack: the main window or the page that opens them is their parent.
+    dialoge.schornsteinDB = [] { SchornsteinDatenbank(Hauptfenster()); };
+    CDlgGeomet::s_fnInnenAuswahl = [](QWidget* pSeite, int nForm, int bSchacht,
+                                      int nSystem) -> std::optional<CDlgGeomet::CInnenAuswahl> {
+        const InnenWahl w = InnenmassAuswahl(pSeite, nForm, bSchacht, nSystem);
         if (!w.bGewaehlt && !w.bDateiGeschrieben) return std::nullopt;
         return CDlgGeomet::CInnenAuswahl{w.d1, w.d2, w.bDateiGeschrieben, w.bGewaehlt};
     };

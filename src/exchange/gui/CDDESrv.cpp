@@ -329,7 +329,10 @@ std::optional<Nachricht> DdeClientTransaktion(const std::string& strService, con
         return std::nullopt;
     }
     const std::string praefix = Gross(strService) + ".";
-    const std::string eigen = "." + std::to_string(::getpid());
+    // Built by appending: GCC 12 sees a write past the buffer in "." + std::string&& (inserting at
+    // the front) that cannot happen, and warns in the optimised build.
+    std::string eigen(".");
+    eigen += std::to_string(::getpid());
     std::vector<fs::path> kandidaten;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(ordner, ec)) {

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
@@ -165,6 +167,29 @@ TEST_F(StatusFenster, ViewClosedDuringTheRunCancelsIt)
     EXPECT_TRUE(bGeschlossen);
     EXPECT_EQ(m_doc->ErgebnisGueltig, 0);
     EXPECT_EQ(m_doc->StatusDialog, nullptr);
+}
+
+// The view closes, and takes the window with it, in an event that the window itself lets through
+// (a poll, or a new state): the run is told to end, and nothing of the window is touched after.
+TEST_F(StatusFenster, AViewClosedInsideTheWindowsOwnCallEndsTheRun)
+{
+    const std::function<bool(CDlgBStatusMF&)> aufrufe[] = {
+        [](CDlgBStatusMF& f) { return f.Poll(); },
+        [](CDlgBStatusMF& f) {
+            f.SetStatus("Druckbedingung", false);
+            return true;
+        },
+    };
+    for (const auto& aufruf : aufrufe) {
+        auto* view = new QWidget;
+        view->show();
+        QPointer<CDlgBStatusMF> fenster(new CDlgBStatusMF(view, CDlgBStatusMF::IDD_STATUS));
+        fenster->show();
+        QMetaObject::invokeMethod(qApp, [view] { delete view; }, Qt::QueuedConnection);
+        const bool bWeiter = aufruf(*fenster);
+        EXPECT_TRUE(fenster.isNull());
+        if (&aufruf == &aufrufe[0]) EXPECT_FALSE(bWeiter);
+    }
 }
 
 // The window as the run drives it: what label 1397 shows at every status, and the bar.
