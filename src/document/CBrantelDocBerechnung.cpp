@@ -100,32 +100,17 @@ private:
         CRechnenListe temp, druck;
         short nFall = -1;
     };
-    void Beiseite(CRohr& r)
+    // Setting aside and putting back are the same exchange.
+    static void Tausche(Saetze& b, CRechnenListe& temp, CRechnenListe& druck, short& nFall)
     {
-        Saetze& b = m_saetze.emplace_back();
-        b.temp.swap(r.m_aRechnenTemp);
-        b.druck.swap(r.m_aRechnenDruck);
-        std::swap(b.nFall, r.m_nFall);
+        b.temp.swap(temp);
+        b.druck.swap(druck);
+        std::swap(b.nFall, nFall);
     }
-    static void Zurueck(CRohr& r, Saetze& b)
-    {
-        b.temp.swap(r.m_aRechnenTemp);
-        b.druck.swap(r.m_aRechnenDruck);
-        std::swap(b.nFall, r.m_nFall);
-    }
-    void Beiseite(CWaerme& w)
-    {
-        Saetze& b = m_saetze.emplace_back();
-        b.temp.swap(w.TempRechnen);
-        b.druck.swap(w.DruckRechnen);
-        std::swap(b.nFall, w.AktFall);
-    }
-    static void Zurueck(CWaerme& w, Saetze& b)
-    {
-        b.temp.swap(w.TempRechnen);
-        b.druck.swap(w.DruckRechnen);
-        std::swap(b.nFall, w.AktFall);
-    }
+    void Beiseite(CRohr& r) { Zurueck(r, m_saetze.emplace_back()); }
+    static void Zurueck(CRohr& r, Saetze& b) { Tausche(b, r.m_aRechnenTemp, r.m_aRechnenDruck, r.m_nFall); }
+    void Beiseite(CWaerme& w) { Zurueck(w, m_saetze.emplace_back()); }
+    static void Zurueck(CWaerme& w, Saetze& b) { Tausche(b, w.TempRechnen, w.DruckRechnen, w.AktFall); }
 
     CBrantelDoc& m_doc;
     std::vector<Saetze> m_saetze;
