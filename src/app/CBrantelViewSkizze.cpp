@@ -82,7 +82,7 @@ CBrantelView::Treffer CBrantelView::HitTest(const QPoint& pt) const
         const NavPunkt b = nav->ViewToLogicalMF(width(), height(), p);
         t.pMarke = nav->HitTestPosM(b.x, b.y, kAufruferAnsicht);
     } else {
-        const NavPunkt b = CNavigate::ViewToLogical(width(), height(), p);
+        const NavPunkt b = CNavigate::ViewToLogical(width(), height(), nav->m_ausschnitt, p);
         t.pKnoten = nav->HitTest(b.x, b.y);
     }
     return t;
@@ -102,7 +102,7 @@ void CBrantelView::OnMouseMove(const QPoint& pt)
     const bool bMF = m_doc.Mehrfachbelegung != 0;
     const NavPunkt p{pt.x(), pt.y()};
     const NavPunkt b = !nav ? NavPunkt{} : bMF ? nav->ViewToLogicalMF(width(), height(), p)
-                                               : CNavigate::ViewToLogical(width(), height(), p);
+                                               : CNavigate::ViewToLogical(width(), height(), nav->m_ausschnitt, p);
     if (nav && m_rectHover.Enthaelt(b.x, b.y)) {
         m_bUeberKnoten = true;
         return;

@@ -120,7 +120,13 @@ int Logisch(int d, int nOrigin, int nWindowExt, int nViewportExt)
 NavPunkt CNavigate::ViewToLogical(int nBreite, int nHoehe, NavPunkt pt)
 {
     constexpr int E = CNavZeichnung::kBild;
-    return {Logisch(pt.x, 0, E, nBreite), Logisch(pt.y, nHoehe, E, -nHoehe)};
+    return ViewToLogical(nBreite, nHoehe, NavRect{0, 0, E, E}, pt);
+}
+
+NavPunkt CNavigate::ViewToLogical(int nBreite, int nHoehe, const NavRect& a, NavPunkt pt)
+{
+    return {a.left + Logisch(pt.x, 0, a.right - a.left, nBreite),
+            a.top + Logisch(pt.y, nHoehe, a.bottom - a.top, -nHoehe)};
 }
 
 NavPunkt CNavigate::ViewToLogicalMF(int nBreite, int nHoehe, int nBelegungen, NavPunkt pt)

@@ -109,6 +109,9 @@ public:
 
     // Client pixels of a window of that size to the 1250 x 1250 picture, y pointing up.
     static NavPunkt ViewToLogical(int nBreite, int nHoehe, NavPunkt pt);
+    // The same onto the part of the picture that the window shows (left, bottom, right, top in
+    // picture units, y pointing up): the drawing widens it to the shapes' whole reach.
+    static NavPunkt ViewToLogical(int nBreite, int nHoehe, const NavRect& ausschnitt, NavPunkt pt);
     // The same for the multiple-occupancy picture, y pointing down; it spans 250 per occupancy row
     // when the layout has more than five rows.
     static NavPunkt ViewToLogicalMF(int nBreite, int nHoehe, int nBelegungen, NavPunkt pt);
@@ -140,6 +143,7 @@ public:
     int m_bFarbe = 0;                    // colour on paper (INI "LuL"/"Farbe"), read at construction
     std::unique_ptr<CNavBild> m_pMetafile;  // root only: the last report picture
     int m_nLetzteAuswahl = 0;            // root only: selection code of the last window drawing (pop-up)
+    NavRect m_ausschnitt{0, 0, 1250, 1250};  // root only: the part of the picture the last screen drawing showed
     std::unique_ptr<CNavigate> m_pNext;  // next sibling
     std::unique_ptr<CNavigate> m_pKind;  // first child
 

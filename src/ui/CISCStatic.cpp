@@ -66,7 +66,9 @@ QPoint CISCStatic::ZuBild(const QPoint& p) const
     const QRect c = contentsRect();
     const int w = std::max(1, c.width()), h = std::max(1, c.height());
     const NavPunkt pt{p.x() - c.left(), p.y() - c.top()};
-    const NavPunkt b = Mehrfach() ? m_pSchema->ViewToLogicalMF(w, h, pt) : CNavigate::ViewToLogical(w, h, pt);
+    const NavPunkt b = Mehrfach()   ? m_pSchema->ViewToLogicalMF(w, h, pt)
+                       : m_pSchema ? CNavigate::ViewToLogical(w, h, m_pSchema->m_ausschnitt, pt)
+                                   : CNavigate::ViewToLogical(w, h, pt);
     return {b.x, b.y};
 }
 

@@ -168,9 +168,66 @@ TEST_F(NavSkizze, ClickInTheViewFindsTheNodeThroughTheInverseMapping)
     }
     // the node drawings set the hit rectangles; here the head's stands in for them
     doc.Navigator->m_rect = {500, 500, 600, 700};
-    // (550, 600) in the picture is pixel (550 · 0.4, 400 − 600 · 0.32) = (220, 208)
-    const NavPunkt q = CNavigate::ViewToLogical(500, 400, {220, 208});
+    // The window shows the drawing's reach, which the roof widens beyond the 1250 square.
+    const NavRect a = doc.Navigator->m_ausschnitt;
+    EXPECT_LE(a.left, 0);
+    EXPECT_LE(a.top, 0);
+    EXPECT_GT(a.right, 1250);
+    // (550, 600) in the picture lies (550 - left) / width across and (600 - bottom) / height up
+    const int x = (550 - a.left) * 500 / (a.right - a.left);
+    const int y = 400 - (600 - a.top) * 400 / (a.bottom - a.top);
+    const NavPunkt q = CNavigate::ViewToLogical(500, 400, a, {x, y});
+    EXPECT_NEAR(q.x, 550, 3);
+    EXPECT_NEAR(q.y, 600, 3);
     EXPECT_EQ(doc.Navigator->HitTest(q.x, q.y), doc.Navigator.get());
+    // without a drawing the square alone: (550, 600) is pixel (550 · 0.4, 400 − 600 · 0.32)
+    EXPECT_EQ(CNavigate::ViewToLogical(500, 400, {220, 208}), (NavPunkt{550, 600}));
+}
+
+TEST_F(NavSkizze, OccupancyLabelsFitTheirBoxesInATallWindow)
+{
+    // Twelve rows make the picture 3000 units wide; a window taller than wide sets the font by
+    // its height, larger than the boxes' width allows.
+    CBrantelDoc& doc = Beispiel("Mehrfach-12-Geschosse.bn3");
+    ASSERT_TRUE(doc.Navigator);
+    for (const QSize fenster : {QSize(1200, 800), QSize(700, 1000)}) {
+        QImage bild = Weiss(fenster.width(), fenster.height());
+        std::vector<brn::nav::GemalterText> texte;
+        {
+            QPainter p(&bild);
+            ASSERT_TRUE(brn::nav::DrawMF(p, bild.size(), *doc.Navigator, &doc, 200, false, &texte));
+        }
+        int nWerte = 0;
+        for (const auto& t : texte) {
+            if (t.feld.isEmpty()) continue;
+            if (t.inhalt.rfind("Dhw", 0) == 0) ++nWerte;
+            EXPECT_LE(t.text.width(), t.feld.width() + 0.5) << t.inhalt << " at " << fenster.width() << "x" << fenster.height();
+        }
+        EXPECT_GE(nWerte, 12);
+    }
+}
+
+TEST_F(NavSkizze, ScreenPictureStaysInsideTheWindow)
+{
+    for (const char* name : {"Holzofen-Mauerwerk.bn1", "Gas-Brennwert-Ueberdruck.bn1", "Luft-Abgas-konzentrisch.bn1"}) {
+        CBrantelDoc& doc = Beispiel(name);
+        ASSERT_TRUE(doc.Navigator) << name;
+        QImage bild = Weiss(700, 600);
+        const QRect fenster(100, 100, 500, 400);
+        {
+            QPainter p(&bild);
+            p.translate(fenster.topLeft());
+            ASSERT_TRUE(brn::nav::Draw(p, fenster.size(), *doc.Navigator, &doc, 0, false)) << name;
+        }
+        EXPECT_GT(Dunkle(bild, fenster), 1000) << name;
+        // anti-aliasing may touch the pixel next to the edge
+        const QRect erlaubt = fenster.adjusted(-1, -1, 1, 1);
+        int nAussen = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (!erlaubt.contains(x, y) && bild.pixelColor(x, y) != QColor(Qt::white)) ++nAussen;
+        EXPECT_EQ(nAussen, 0) << name;
+    }
 }
 
 TEST_F(NavSkizze, SelectedNodeIsInvertedOnScreenNotOnPaper)

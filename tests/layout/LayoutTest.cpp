@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <cstdio>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -319,12 +317,6 @@ std::vector<std::string> ShotNamen()
     return namen;
 }
 
-// Known to fail, each for a reason outside its layout; a window here that passes fails the test,
-// so the list only ever shrinks.
-// - schornsteindatenbank: the sample's classification "T400 P1 W V2 L50050 G50" is not taken apart
-//   into its eight parts, so the first part's list shows all of it in a field made for "T400".
-const std::set<std::string> kBekannteFehler = {"schornsteindatenbank"};
-
 class Fenster : public ::testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite() { SetzeToolkitHaken(); }
@@ -354,11 +346,6 @@ TEST_P(Fenster, ZeigtSeinenInhaltGanz)
         befunde = b.Liste();
     }
     befunde.removeDuplicates();
-    if (kBekannteFehler.count(GetParam())) {
-        EXPECT_FALSE(befunde.isEmpty()) << GetParam() << " fits now: take it off the list of known faults";
-        std::printf("known fault of %s:\n  %s\n", GetParam().c_str(), befunde.join(QStringLiteral("\n  ")).toStdString().c_str());
-        return;
-    }
     EXPECT_TRUE(befunde.isEmpty()) << GetParam() << " (" << w->width() << "x" << w->height() << "):\n  "
                                    << befunde.join(QStringLiteral("\n  ")).toStdString();
 }

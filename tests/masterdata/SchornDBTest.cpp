@@ -52,6 +52,10 @@ TEST(Klassifizierung, WithoutTemperatureKeepsTheTypedTextAndSpreadsItsParts)
     // Empty parts are skipped, a later part of a kind replaces an earlier one, the rest is c8.
     EXPECT_FALSE(stamm::ZerlegeKlassifizierung("P1--W2-N2-G100-R40-V2-L50", c));
     EXPECT_EQ(c, (stamm::KlassiTeile{"-", "N2", "W", "2", "G", "100", "R40", "L50"}));
+    // Written with blanks it is a free text: taken apart it would lose "V2" and gain "-----".
+    EXPECT_FALSE(stamm::ZerlegeKlassifizierung("T400 P1 W V2 L50050 G50", c));
+    EXPECT_EQ(c, (stamm::KlassiTeile{"-", "", "", "", "", "", "", ""}));
+    EXPECT_FALSE(stamm::BildeKlassifizierung(c));
 }
 
 struct RCodeFall {
@@ -522,6 +526,7 @@ TEST_F(SchornDB, ClassificationPartsComposeOnSaveAndATypedTextStaysAsTyped)
     Hersteller(501, "Zeta Kamine", 2);
     System(3, 501, "Klassifiziert", -1, "T200-N1-D3-G50-R22-");
     System(4, 501, "Frei", -1, "");
+    System(5, 501, "Mit Leerzeichen", -1, "T400 P1 W V2 L50050 G50");
     CDlgSchornDB& d = Oeffne();
     EXPECT_EQ(Combo(CDlgSchornDB::IDC_C1)->currentText(), "T200");
     EXPECT_FALSE(d.GetDlgItem(CDlgSchornDB::IDC_KLASSI)->isEnabled());
@@ -552,6 +557,16 @@ TEST_F(SchornDB, ClassificationPartsComposeOnSaveAndATypedTextStaysAsTyped)
     EXPECT_EQ(Combo(CDlgSchornDB::IDC_C1 + 4)->currentText(), "O");
     EXPECT_EQ(Combo(CDlgSchornDB::IDC_C1 + 5)->currentText(), "00");
     EXPECT_EQ(Combo(CDlgSchornDB::IDC_C1 + 7)->currentText(), "V2");
+
+    // A designation written with blanks shows as typed, free to edit, and saves unchanged.
+    Klick(CDlgSchornDB::IDC_VOR);
+    EXPECT_EQ(Text(CDlgSchornDB::IDC_BEZEICHNUNG), "Mit Leerzeichen");
+    EXPECT_EQ(Text(CDlgSchornDB::IDC_KLASSI), "T400 P1 W V2 L50050 G50");
+    EXPECT_TRUE(d.GetDlgItem(CDlgSchornDB::IDC_KLASSI)->isEnabled());
+    EXPECT_EQ(Combo(CDlgSchornDB::IDC_C1)->currentText(), "-");
+    Klick(CDlgSchornDB::IDC_SPEICHERN);
+    ASSERT_TRUE(Suche(5));
+    EXPECT_EQ(m_bauart->m_KLASSI.GetStr(), "T400 P1 W V2 L50050 G50");
 }
 
 TEST_F(SchornDB, ResistanceCodeAndValueFollowEachOther)

@@ -10,8 +10,6 @@ namespace brn::nav {
 
 namespace {
 
-constexpr int kBildGroesse = 1250;  // side of the single-occupancy picture
-
 CWndWerteInfo& Info(QWidget* pFenster, CPopupHalter& halter)
 {
     if (!halter.pInfo) {
@@ -39,8 +37,12 @@ void ShowPopup(QWidget* pFenster, CPopupHalter& halter, CNavigate& knoten, CNavi
     const int nArtEff = nArt == -1 ? knoten.m_nArt : nArt;
     CISCBase* pElement = nArtEff == NK_SAUGER ? (pDoc ? &pDoc->Sauger : nullptr) : knoten.m_pElement;
     info.hide();
-    info.ShowWerte(pElement, POPUP_BREITE, POPUP_LAYOUT_BREITE, Lastfall(root.m_nLetzteAuswahl), knoten.m_rect, nArtEff,
-                   kBildGroesse, kBildGroesse);
+    // The window shows the picture's whole reach: the node's place counts from its lower left corner.
+    const NavRect& a = root.m_ausschnitt;
+    const NavRect r{knoten.m_rect.left - a.left, knoten.m_rect.top - a.top, knoten.m_rect.right - a.left,
+                    knoten.m_rect.bottom - a.top};
+    info.ShowWerte(pElement, POPUP_BREITE, POPUP_LAYOUT_BREITE, Lastfall(root.m_nLetzteAuswahl), r, nArtEff,
+                   a.right - a.left, a.bottom - a.top);
 }
 
 void ShowPopupMF(QWidget* pFenster, CPopupHalter& halter, CISCBase* pElement, int nArt, const NavRect& rectMarke,

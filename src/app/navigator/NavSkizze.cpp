@@ -205,11 +205,22 @@ void Male(QPainter& p, const std::vector<NavForm>& formen, QPointF ursprung, dou
                 if (f.ausrichtung == NavForm::Mitte) a = Qt::AlignHCenter;
                 if (f.ausrichtung == NavForm::Rechts) a = Qt::AlignRight;
                 const int flags = a | Qt::AlignTop | (f.bUmbruch ? Qt::TextWordWrap : Qt::TextSingleLine);
+                // A window's font rounds to whole pixels and follows the height while the cell
+                // follows the width: a line wider than its cell is set smaller, down to half, and
+                // cut with "…" beyond that, as on paper, rather than clipped mid-letter.
+                QString zeile = text;
+                if (bBildschirm && !f.bUmbruch) {
+                    const int nMin = std::max(1, font.pixelSize() / 2);
+                    while (font.pixelSize() > nMin && QFontMetricsF(font, p.device()).horizontalAdvance(text) > r.width())
+                        font.setPixelSize(font.pixelSize() - 1);
+                    p.setFont(font);
+                    zeile = QFontMetricsF(font, p.device()).elidedText(text, Qt::ElideRight, r.width());
+                }
                 p.save();
                 p.setClipRect(r, Qt::IntersectClip);
-                p.drawText(r, flags, text);
+                p.drawText(r, flags, zeile);
                 p.restore();
-                if (pTexte) pTexte->push_back({fm.boundingRect(r, flags, text), r, f.text});
+                if (pTexte) pTexte->push_back({QFontMetricsF(font, p.device()).boundingRect(r, flags, zeile), r, f.text});
             }
             break;
         }
@@ -231,35 +242,6 @@ void Male(QPainter& p, const std::vector<NavForm>& formen, QPointF ursprung, dou
 }
 
 }  // namespace
-
-void MaleFormen(QPainter& p, const std::vector<NavForm>& formen, const QRectF& ziel, bool bBildschirm)
-{
-    // y points up in the picture: its origin is the target's lower left corner.
-    const double sx = ziel.width() / CNavZeichnung::kBild;
-    const double sy = ziel.height() / CNavZeichnung::kBild;
-    Male(p, formen, ziel.bottomLeft(), sx, -sy, bBildschirm);
-}
-
-namespace {
-
-CNavZeichnung Zeichnung(CBrantelDoc* pDoc, const NavSchrift& schrift)
-{
-    CNavZeichnung z(pDoc, pDoc ? NavAnlage::Aus(*pDoc) : NavAnlage{}, ZeilenAbstand(schrift));
-    z.m_fnTextBreite = TextBreite;
-    return z;
-}
-
-}  // namespace
-
-bool Draw(QPainter& p, const QSize& client, CNavigate& first, CBrantelDoc* pDoc, int nAuswahl, bool bPanel,
-          int bErgebnis)
-{
-    CNavZeichnung z = Zeichnung(pDoc, NavSchrift{"Arial", -25, 0, 400, false});
-    z.m_bErgebnis = bErgebnis;
-    if (!z.Ansicht(first, nAuswahl, bPanel)) return false;
-    MaleFormen(p, z.m_formen, QRectF(0, 0, client.width(), client.height()), true);
-    return true;
-}
 
 namespace {
 
@@ -297,6 +279,44 @@ QRectF Ausdehnung(const std::vector<NavForm>& formen)
 }
 
 }  // namespace
+
+void MaleFormen(QPainter& p, const std::vector<NavForm>& formen, const QRectF& ziel, bool bBildschirm)
+{
+    // y points up in the picture: its origin is the target's lower left corner.
+    const double sx = ziel.width() / CNavZeichnung::kBild;
+    const double sy = ziel.height() / CNavZeichnung::kBild;
+    Male(p, formen, ziel.bottomLeft(), sx, -sy, bBildschirm);
+}
+
+namespace {
+
+CNavZeichnung Zeichnung(CBrantelDoc* pDoc, const NavSchrift& schrift)
+{
+    CNavZeichnung z(pDoc, pDoc ? NavAnlage::Aus(*pDoc) : NavAnlage{}, ZeilenAbstand(schrift));
+    z.m_fnTextBreite = TextBreite;
+    return z;
+}
+
+}  // namespace
+
+bool Draw(QPainter& p, const QSize& client, CNavigate& first, CBrantelDoc* pDoc, int nAuswahl, bool bPanel,
+          int bErgebnis)
+{
+    CNavZeichnung z = Zeichnung(pDoc, NavSchrift{"Arial", -25, 0, 400, false});
+    z.m_bErgebnis = bErgebnis;
+    if (!z.Ansicht(first, nAuswahl, bPanel)) return false;
+    // The roof and thick pens reach past the picture square: the window shows the whole reach,
+    // and remembers it so that pointer positions map back the same way.
+    const QRectF a = Ausdehnung(z.m_formen);
+    first.m_ausschnitt = NavRect{static_cast<int>(std::floor(a.left())), static_cast<int>(std::floor(a.top())),
+                                 static_cast<int>(std::ceil(a.right())), static_cast<int>(std::ceil(a.bottom()))};
+    const NavRect& g = first.m_ausschnitt;
+    const double sx = client.width() / static_cast<double>(g.right - g.left);
+    const double sy = client.height() / static_cast<double>(g.bottom - g.top);
+    Male(p, z.m_formen, QPointF(-g.left * sx, client.height() + g.top * sy), sx, -sy, true);
+    return true;
+}
+
 
 namespace {
 
@@ -353,7 +373,8 @@ const QPicture* CreateSkizzeMetafile(CNavigate& root, CBrantelDoc* pDoc, const Q
     return pBild;
 }
 
-bool DrawMF(QPainter& p, const QSize& client, CNavigate& root, CBrantelDoc* pDoc, int nVerschiebung, bool bPanel)
+bool DrawMF(QPainter& p, const QSize& client, CNavigate& root, CBrantelDoc* pDoc, int nVerschiebung, bool bPanel,
+            std::vector<GemalterText>* pTexte)
 {
     const NavSchrift schrift{"Arial", -25, 0, 400, false};
     CNavZeichnungMF z(pDoc, pDoc ? NavAnlageMF::Aus(*pDoc) : NavAnlageMF{}, ZeilenAbstand(schrift));
@@ -361,7 +382,7 @@ bool DrawMF(QPainter& p, const QSize& client, CNavigate& root, CBrantelDoc* pDoc
     if (!z.Ansicht(root, nVerschiebung, bPanel)) return false;
     // y points down here; the picture spans E units each way.
     Male(p, z.m_z.m_formen, QPointF(0, 0), static_cast<double>(client.width()) / z.m_nE,
-         static_cast<double>(client.height()) / z.m_nE, true);
+         static_cast<double>(client.height()) / z.m_nE, true, pTexte);
     return true;
 }
 

@@ -40,7 +40,8 @@ struct GemalterText {
 void MaleFormen(QPainter& p, const std::vector<NavForm>& formen, const QRectF& ziel, bool bBildschirm);
 
 // The view's or the panel's picture over the whole client area; the panel shows the watermark.
-// False when the system has no chimney rows (nothing drawn). Sets the nodes' hit rectangles.
+// False when the system has no chimney rows (nothing drawn). Sets the nodes' hit rectangles, and
+// the root's m_ausschnitt to the shapes' reach that the area shows (the roof passes the square).
 bool Draw(QPainter& p, const QSize& client, CNavigate& first, CBrantelDoc* pDoc, int nAuswahl, bool bPanel,
           int bErgebnis = 0);
 // The picture of a report page in the target rectangle, with lanes, info and result boxes. Texts
@@ -55,7 +56,8 @@ const QPicture* CreateSkizzeMetafile(CNavigate& root, CBrantelDoc* pDoc, const Q
 // The multiple-occupancy picture over the whole client area: nVerschiebung 200 for the view, -1
 // for the panel, which also shows the watermark and the selected marker. Rebuilds the root's markers.
 // False for a single-occupancy tree.
-bool DrawMF(QPainter& p, const QSize& client, CNavigate& root, CBrantelDoc* pDoc, int nVerschiebung, bool bPanel);
+bool DrawMF(QPainter& p, const QSize& client, CNavigate& root, CBrantelDoc* pDoc, int nVerschiebung, bool bPanel,
+            std::vector<GemalterText>* pTexte = nullptr);
 // The report picture of a multiple-occupancy system ("Belegungsskizze") in the rectangle, given in
 // the painter's units with y growing downwards.
 void PrintSkizzeMF(QPainter& p, const QRect& ziel, CBrantelDoc& doc, std::vector<GemalterText>* pTexte = nullptr);

@@ -54,6 +54,7 @@ BRN_ANSICHT(GasBrennwert, "Gas-Brennwert-Ueberdruck.bn1")
 BRN_ANSICHT(LuftAbgas, "Luft-Abgas-konzentrisch.bn1")
 BRN_ANSICHT(Mehrfach2, "Mehrfach-2-Geschosse.bn3")
 BRN_ANSICHT(Mehrfach5, "Mehrfach-5-Geschosse.bn3")
+BRN_ANSICHT(Mehrfach12, "Mehrfach-12-Geschosse.bn3")
 #undef BRN_ANSICHT
 
 // The panel of the guided dialog with heat generator 1.1 selected.

@@ -25,6 +25,12 @@ std::optional<std::string> BildeKlassifizierung(const KlassiTeile& c)
 bool ZerlegeKlassifizierung(std::string_view text, KlassiTeile& c)
 {
     for (std::string& t : c) t.clear();
+    // A designation written with blanks ("T400 P1 W V2 L50050 G50") is not in the dash form: it
+    // stays a free text, so that saving leaves it as it is instead of composing it anew.
+    if (text.find(' ') != std::string_view::npos) {
+        c[0] = "-";
+        return false;
+    }
     bool bT = false;
     std::size_t start = 0;
     while (start <= text.size()) {
