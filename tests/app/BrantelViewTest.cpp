@@ -30,6 +30,7 @@
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
 #include "support/BeispielUmgebung.h"
+#include "support/SkizzenPixel.h"
 #include "support/TempFolder.h"
 #include "ui/CParsedEdit.h"
 #include "ui/CWndWerteInfo.h"
@@ -134,8 +135,7 @@ protected:
     // The client pixel at the middle of a node's rectangle (picture y up).
     static QPoint Mitte(const CBrantelView& v, const NavRect& r)
     {
-        const double x = (r.left + r.right) / 2.0, y = (r.top + r.bottom) / 2.0;
-        return QPoint(static_cast<int>(x * v.width() / 1250.0), static_cast<int>(v.height() - y * v.height() / 1250.0));
+        return brn::test::SkizzenMitte(*const_cast<CBrantelView&>(v).GetDocument().Navigator, v.size(), r);
     }
     static const CNavigate* Knoten(CBrantelDoc& doc, int nArt, int nNummer)
     {

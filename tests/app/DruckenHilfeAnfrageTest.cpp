@@ -43,6 +43,7 @@
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "support/QtTestHilfen.h"
+#include "support/SkizzenPixel.h"
 #include "support/TempFolder.h"
 #include "ui/Befehle.h"
 #include "ui/ControlId.h"
@@ -382,9 +383,7 @@ TEST_F(DruckenHilfeAnfrage, InternalValuesAreNotEmptyWithTheShippedTemplate)
     for (const CNavigate* k : alle)
         if (k->m_nArt == NK_SCHORN && k->m_rect.right > k->m_rect.left) schorn = k;
     ASSERT_NE(schorn, nullptr);
-    const double x = (schorn->m_rect.left + schorn->m_rect.right) / 2.0;
-    const double y = (schorn->m_rect.top + schorn->m_rect.bottom) / 2.0;
-    const QPoint p(static_cast<int>(x * v->width() / 1250.0), static_cast<int>(v->height() - y * v->height() / 1250.0));
+    const QPoint p = brn::test::SkizzenMitte(*d.Navigator, v->size(), schorn->m_rect);
 
     QString text;
     auto beantwortet = brn::test::BeantworteNaechstenDialog([&](QWidget* w) {

@@ -22,6 +22,7 @@
 #include "document/CBrantelDoc.h"
 #include "document/CNavZeichnung.h"
 #include "platform/ProgramState.h"
+#include "support/SkizzenPixel.h"
 #include "support/TempFolder.h"
 #include "ui/CISCStatic.h"
 #include "ui/ZidUmgebung.h"
@@ -173,10 +174,8 @@ TEST_F(NavSkizze, ClickInTheViewFindsTheNodeThroughTheInverseMapping)
     EXPECT_LE(a.left, 0);
     EXPECT_LE(a.top, 0);
     EXPECT_GT(a.right, 1250);
-    // (550, 600) in the picture lies (550 - left) / width across and (600 - bottom) / height up
-    const int x = (550 - a.left) * 500 / (a.right - a.left);
-    const int y = 400 - (600 - a.top) * 400 / (a.bottom - a.top);
-    const NavPunkt q = CNavigate::ViewToLogical(500, 400, a, {x, y});
+    const QPoint pixel = brn::test::SkizzenPixel(*doc.Navigator, QSize(500, 400), 550, 600);
+    const NavPunkt q = CNavigate::ViewToLogical(500, 400, a, {pixel.x(), pixel.y()});
     EXPECT_NEAR(q.x, 550, 3);
     EXPECT_NEAR(q.y, 600, 3);
     EXPECT_EQ(doc.Navigator->HitTest(q.x, q.y), doc.Navigator.get());
@@ -254,7 +253,7 @@ TEST_F(NavSkizze, SelectedNodeIsInvertedOnScreenNotOnPaper)
     // the middle of the heat generator's hit rectangle, set by its drawing
     const NavRect& r = pWrz->m_rect;
     ASSERT_LT(r.left, r.right);
-    const QPoint mitte(((r.left + r.right) / 2) * 500 / 1250, 400 - ((r.top + r.bottom) / 2) * 400 / 1250);
+    const QPoint mitte = brn::test::SkizzenMitte(*doc.Navigator, QSize(500, 400), r);
     EXPECT_NE(ansichtMarke.pixelColor(mitte), ansicht.pixelColor(mitte));
     EXPECT_EQ(druckMarke.pixelColor(mitte), druck.pixelColor(mitte));
 }
