@@ -1,5 +1,7 @@
 #include "ui/DesktopStil.h"
 
+#include <algorithm>
+
 #include <QtCore/QDateTime>
 #include <QtCore/QIdentityProxyModel>
 #include <QtCore/QLibraryInfo>
@@ -10,7 +12,12 @@
 #include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QTreeView>
 
 namespace brn::ui {
 
@@ -48,9 +55,31 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Show)
-            if (auto* dlg = qobject_cast<QFileDialog*>(o); dlg && !dlg->proxyModel())
+            if (auto* dlg = qobject_cast<QFileDialog*>(o); dlg && !dlg->proxyModel()) {
                 dlg->setProxyModel(new DeutscheDateiListe(dlg));
+                SpaltenNachInhalt(*dlg);
+            }
         return false;
+    }
+
+private:
+    // Size, type and date columns as wide as their texts, and the places list as wide as its
+    // names: Qt's defaults cut "Verzeichnis" and "Computer".
+    static void SpaltenNachInhalt(QFileDialog& dlg)
+    {
+        if (auto* liste = dlg.findChild<QTreeView*>(QStringLiteral("treeView")))
+            for (int spalte = 1; spalte < 4; ++spalte)
+                liste->header()->setSectionResizeMode(spalte, QHeaderView::ResizeToContents);
+        auto* orte = dlg.findChild<QListView*>(QStringLiteral("sidebar"));
+        auto* teiler = dlg.findChild<QSplitter*>(QStringLiteral("splitter"));
+        if (!orte || !teiler || teiler->count() != 2) return;
+        const int noetig = orte->sizeHintForColumn(0) + 2 * orte->frameWidth() + orte->verticalScrollBar()->sizeHint().width();
+        QList<int> teile = teiler->sizes();
+        if (teile.size() == 2 && teile[0] < noetig) {
+            teile[1] = std::max(0, teile[1] - (noetig - teile[0]));
+            teile[0] = noetig;
+            teiler->setSizes(teile);
+        }
     }
 };
 
