@@ -3,7 +3,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QMenu>
 
@@ -15,7 +14,6 @@
 #include "ui/CISCBindung.h"
 #include "ui/CParsedEdit.h"
 #include "ui/ControlId.h"
-#include "ui/ErsetzeControl.h"
 #include "ui/ZidMsg.h"
 #include "ui/ZidUmgebung.h"
 
@@ -47,37 +45,6 @@ CISCBindung* BindungVon(QWidget* w)
 }
 
 }  // namespace
-
-namespace brn::ui {
-
-QWidget* UnterklassiereControl(QWidget* dialog, int nId, QWidget* neu)
-{
-    QWidget* alt = FindControl(dialog, nId);
-    if (!alt) return nullptr;
-    if (alt == neu) return neu;
-    QWidget* parent = alt->parentWidget();
-    neu->setParent(parent);
-    SetControlId(neu, nId);
-    neu->setGeometry(alt->geometry());
-    neu->setEnabled(alt->isEnabled());
-    neu->setFocusPolicy(alt->focusPolicy());
-    neu->setToolTip(alt->toolTip());
-    UebernimmGroessenRegeln(alt, neu);
-    if (parent && parent->layout()) {
-        // A widget inside a nested layout: replaceWidget searches the nested layouts too.
-        delete parent->layout()->replaceWidget(alt, neu, Qt::FindChildrenRecursively);
-    }
-    for (QLabel* l : parent ? parent->findChildren<QLabel*>() : QList<QLabel*>())
-        if (l->buddy() == alt) l->setBuddy(neu);
-    // Keep the place in the tab order: right behind the old control, which leaves the chain with it.
-    // (Qt ignores a tab order whose first widget takes no focus, as labels and group boxes do.)
-    QWidget::setTabOrder(alt, neu);
-    neu->setVisible(!alt->isHidden());
-    delete alt;
-    return neu;
-}
-
-}  // namespace brn::ui
 
 void SendeBefehl(QWidget* pEigenes, int nBefehl)
 {

@@ -27,11 +27,6 @@ inline constexpr int IDS_F1_HILFE = 40;          // "F1 = Hilfe"
 inline constexpr int IDS_PROGRAMMWERT = 90;      // "(Wert wird vom Programm gesetzt)"
 inline constexpr int IDS_KEIN_UMSCHALTEN = 269;  // F6 with the toggle lock
 
-// Puts the widget in place of the dialog's control with that id, as subclassing did: the same
-// parent, place in the layout, geometry, tab order, label buddy, enabled and shown state; the old
-// control is deleted. Answers the control now in place (the widget itself when it already had the
-// id), null when the dialog has no control with that id.
-QWidget* UnterklassiereControl(QWidget* dialog, int nId, QWidget* neu);
 }  // namespace brn::ui
 
 class CDlgItem {

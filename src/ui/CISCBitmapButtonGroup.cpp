@@ -35,7 +35,7 @@ CISCBitmapButton* CISCBitmapButtonGroup::Anhaengen(CISCBitmapButton* b, int bTog
 
 CISCBitmapButton* CISCBitmapButtonGroup::AttachButton(QWidget* pDialog, int nId, int bToggle, int* pAuswahl)
 {
-    auto* neu = static_cast<CISCBitmapButton*>(brn::ui::ErsetzeControl(pDialog, nId, new CISCBitmapButton));
+    auto* neu = brn::ui::ErsetzeDurchNeu<CISCBitmapButton>(pDialog, nId);
     if (!neu) return nullptr;
     Anhaengen(neu, bToggle);
     if (!m_pAuswahl) m_pAuswahl = pAuswahl;

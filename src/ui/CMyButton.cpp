@@ -7,6 +7,7 @@
 #include "kernel/CWerte.h"
 #include "resources/CommandIds.h"
 #include "ui/ControlId.h"
+#include "ui/ErsetzeControl.h"
 #include "ui/ZidMsg.h"
 
 using namespace brn::ui;
@@ -30,7 +31,7 @@ bool CMyButton::BindWert(int nId, CWerte* pWert, QWidget* pDialog)
         setIcon(alt->icon());
         setCheckable(alt->isCheckable());
     }
-    if (!UnterklassiereControl(pDialog, nId, this)) return false;
+    if (!ErsetzeControl(pDialog, nId, this)) return false;
     m_pWert = pWert;
     m_pEigenesFenster = this;
     return true;

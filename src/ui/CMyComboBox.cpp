@@ -16,6 +16,7 @@
 #include "ui/CComboEdit.h"
 #include "ui/CParsedEdit.h"
 #include "ui/ControlId.h"
+#include "ui/ErsetzeControl.h"
 
 using namespace brn::ui;
 
@@ -102,7 +103,7 @@ bool CMyComboBox::BindWert(CWerte* pWert, QWidget* pDialog, int nModus, bool bMi
         for (int i = 0; i < alt->count(); ++i) addItem(alt->itemText(i), alt->itemData(i));
         setCurrentIndex(alt->currentIndex());
     }
-    if (!UnterklassiereControl(pDialog, pWert->m_nID, this)) return false;
+    if (!ErsetzeControl(pDialog, pWert->m_nID, this)) return false;
     m_pWert = pWert;
     m_pEigenesFenster = this;
     if (m_nItemHoehe != -1)
@@ -154,7 +155,7 @@ bool CMyComboBox::BindWert(CWerte* pWert, QWidget* pDialog, int nModus, bool bMi
         }
     } else if (nModus != MODUS_NUR_LISTE) {
         auto* verknuepft = new CComboEdit(this, pWert);
-        if (!UnterklassiereControl(pDialog, nModus, verknuepft)) {
+        if (!ErsetzeControl(pDialog, nModus, verknuepft)) {
             delete verknuepft;
             return true;
         }

@@ -21,6 +21,7 @@
 #include "resources/StringIds.h"
 #include "ui/CISCBindung.h"
 #include "ui/ControlId.h"
+#include "ui/ErsetzeControl.h"
 #include "ui/ZidMsg.h"
 
 using namespace brn::ui;
@@ -140,7 +141,7 @@ CParsedEdit::~CParsedEdit() { disconnect(m_fokus); }
 
 bool CParsedEdit::BindWert(CWerte* pWert, QWidget* pDialog)
 {
-    if (!pWert || !UnterklassiereControl(pDialog, pWert->m_nID, this)) return false;
+    if (!pWert || !ErsetzeControl(pDialog, pWert->m_nID, this)) return false;
     m_pWert = pWert;
     m_bGeaendert = false;
     m_pEigenesFenster = this;

@@ -8,7 +8,7 @@ CTextControl::CTextControl(QWidget* pParent) : QLabel(pParent) {}
 
 CTextControl* CTextControl::SubclassDlgItem(int nId, QWidget* pParent, QColor text, QColor grund)
 {
-    auto* t = static_cast<CTextControl*>(brn::ui::ErsetzeControl(pParent, nId, new CTextControl));
+    auto* t = brn::ui::ErsetzeDurchNeu<CTextControl>(pParent, nId);
     if (!t) return nullptr;
     t->m_crText = text;
     t->m_crGrund = grund;

@@ -23,7 +23,7 @@ CTibButton::CTibButton(QWidget* pParent) : QPushButton(pParent) {}
 
 CTibButton* CTibButton::SubclassDlgItem(int nId, int nHinweisId, QWidget* pParent)
 {
-    auto* b = static_cast<CTibButton*>(brn::ui::ErsetzeControl(pParent, nId, new CTibButton));
+    auto* b = brn::ui::ErsetzeDurchNeu<CTibButton>(pParent, nId);
     if (b) b->m_nHinweisId = nHinweisId;
     return b;
 }

@@ -28,10 +28,8 @@ void UebernimmGroessenRegeln(const QWidget* alt, QWidget* neu)
 QWidget* ErsetzeControl(QWidget* pDialog, int nId, QWidget* neu)
 {
     QWidget* alt = FindControl(pDialog, nId);
-    if (!alt) {
-        delete neu;
-        return nullptr;
-    }
+    if (!alt) return nullptr;
+    if (alt == neu) return neu;
     QWidget* eltern = alt->parentWidget();
     neu->setParent(eltern);
     SetControlId(neu, nId);
@@ -46,11 +44,10 @@ QWidget* ErsetzeControl(QWidget* pDialog, int nId, QWidget* neu)
     }
     // Keep the place in the child order, so the label after the control stays after it.
     neu->stackUnder(alt);
-    if (QLayout* l = HaltendesLayout(eltern ? eltern->layout() : nullptr, alt)) {
-        delete l->replaceWidget(alt, neu);
-    } else {
-        neu->setGeometry(alt->geometry());
-    }
+    neu->setGeometry(alt->geometry());
+    if (QLayout* l = HaltendesLayout(eltern ? eltern->layout() : nullptr, alt)) delete l->replaceWidget(alt, neu);
+    // Right behind the old control in the tab order, which leaves the chain with it. (Qt ignores a
+    // tab order whose first widget takes no focus, as labels and group boxes do.)
     QWidget::setTabOrder(alt, neu);
     // A label's mnemonic leads to the new widget; a label without its buddy would show its "&".
     for (QLabel* l : eltern ? eltern->findChildren<QLabel*>() : QList<QLabel*>())

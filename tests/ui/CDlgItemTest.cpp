@@ -10,6 +10,7 @@
 #include "FeldTest.h"
 #include "resources/CommandIds.h"
 #include "ui/ControlId.h"
+#include "ui/ErsetzeControl.h"
 
 using namespace brn::ui;
 using brn::test::Taste;
@@ -210,7 +211,7 @@ TEST(Unterklassieren, TheTypedFieldKeepsThePlaceholdersPlaceInTheTabOrder)
     SetControlId(danach, 104);
     haupt->addWidget(danach);
     // The first and the second field typed, in the order a page binds them: the second first.
-    for (int nId : {102, 101}) ASSERT_NE(UnterklassiereControl(&dlg, nId, new QLineEdit), nullptr);
+    for (int nId : {102, 101}) ASSERT_NE(ErsetzeControl(&dlg, nId, new QLineEdit), nullptr);
 
     ASSERT_TRUE(brn::test::ZeigeAktiv(&dlg));
     FindControl(&dlg, 101)->setFocus();

@@ -81,7 +81,7 @@ void CPgeMsn_P::OnInitDialog()
         }
         m_bInitialisiert = true;
     }
-    m_pBild = static_cast<CMehrStatic*>(brn::ui::ErsetzeControl(this, IDC_BILDPLATZ, new CMehrStatic));
+    m_pBild = brn::ui::ErsetzeDurchNeu<CMehrStatic>(this, IDC_BILDPLATZ);
     if (m_pBild) {
         brn::ui::SetControlId(m_pBild, IDC_BILD);
         // The picture is reached by Tab too: the arrow keys pick the heat generator.
