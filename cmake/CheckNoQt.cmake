@@ -2,7 +2,7 @@
 file(GLOB_RECURSE files ${ROOT}/src/*.h ${ROOT}/src/*.hpp ${ROOT}/src/*.cpp)
 set(bad "")
 foreach(f ${files})
-  if(f MATCHES "/gui/" OR f MATCHES "/src/(ui|app|dialogs|reports)/")
+  if(f MATCHES "/src/(ui|app|dialogs|reports)/")
     continue()
   endif()
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]*|Qt[A-Za-z]*/)")

@@ -6,12 +6,12 @@
 #include <QtCore/QSignalBlocker>
 
 #include "app/CBrantelView.h"
-#include "calculation/gui/CDlgInfo.h"
-#include "calculation/gui/CDlgOptiQuerschnitt.h"
-#include "calculation/gui/CDlgQTab.h"
-#include "calculation/gui/CLBQtabStd.h"
-#include "calculation/gui/MassnahmenKatalog.h"
-#include "calculation/gui/RechenDialoge.h"
+#include "dialogs/calculation/CDlgInfo.h"
+#include "dialogs/calculation/CDlgOptiQuerschnitt.h"
+#include "dialogs/calculation/CDlgQTab.h"
+#include "dialogs/calculation/CLBQtabStd.h"
+#include "dialogs/calculation/MassnahmenKatalog.h"
+#include "dialogs/calculation/RechenDialoge.h"
 #include "dialogs/elements/CDlgOberFlTemp.h"
 #include "dialogs/elements/CDlgSauger.h"
 #include "dialogs/masterdata/CDlgSonstBearb.h"

@@ -114,7 +114,7 @@ public:
     void OnUpdateAngebot(QWidget* pMenu);
     void OnVoreinstellungen();
     void OnAnwender();
-    // ---- quotation and outside programs (exchange/gui/CBrantelAppAngebot.cpp) ----
+    // ---- quotation and outside programs (app/exchange/CBrantelAppAngebot.cpp) ----
     // Command 40017: the craft-business program (Yes) or the older quotation program (No).
     void OnAngebotErstellen();
     void StartKelvaro();

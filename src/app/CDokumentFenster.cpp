@@ -13,7 +13,7 @@
 #include "app/NachRechnung.h"
 #include "app/CBrantelView.h"
 #include "document/CBrantelDoc.h"
-#include "exchange/gui/EmailSenden.h"
+#include "app/exchange/EmailSenden.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "resources/CommandIds.h"

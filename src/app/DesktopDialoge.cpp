@@ -15,7 +15,7 @@
 #include "dialogs/masterdata/StammdatenAuswahl.h"
 #include "dialogs/masterdata/WrzDialoge.h"
 #include "document/CBrantelDoc.h"
-#include "exchange/gui/CBrantelDDE.h"
+#include "app/exchange/CBrantelDDE.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "reports/CDlgFormularKonf.h"

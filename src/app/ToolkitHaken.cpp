@@ -3,7 +3,7 @@
 #include <QtGui/QPainter>
 
 #include "app/navigator/NavSkizze.h"
-#include "calculation/gui/RechenDialoge.h"
+#include "dialogs/calculation/RechenDialoge.h"
 #include "document/CBrantelDoc.h"
 #include "document/CNavigate.h"
 #include "kernel/CModul.h"

@@ -13,7 +13,7 @@
 #include "app/ToolkitHaken.h"
 #include "document/CBrantelDoc.h"
 #include "exchange/CBefehlszeile.h"
-#include "exchange/gui/AutomatikLauf.h"
+#include "app/exchange/AutomatikLauf.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "reports/LlReport.h"

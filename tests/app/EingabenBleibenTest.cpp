@@ -28,7 +28,7 @@
 #include "elements/fittings/CAbluftVentil.h"
 #include "elements/heatgen/CWaerme.h"
 #include "elements/sections/CSchorn.h"
-#include "exchange/gui/FakeProgramm.h"
+#include "app/exchange/FakeProgramm.h"
 #include "resources/CommandIds.h"
 #include "support/QtTestHilfen.h"
 #include "ui/CMyComboBox.h"

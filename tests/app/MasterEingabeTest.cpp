@@ -33,7 +33,7 @@
 #include "app/CStartDialoge.h"
 #include "app/DesktopDialoge.h"
 #include "app/ToolkitHaken.h"
-#include "calculation/gui/CZeigFehler.h"
+#include "dialogs/calculation/CZeigFehler.h"
 #include "dialogs/elements/CBrnDialog.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/CDlgProjekt.h"

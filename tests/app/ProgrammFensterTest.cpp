@@ -38,7 +38,7 @@
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/CDlgWaerme.h"
 #include "document/CBrantelDoc.h"
-#include "exchange/gui/AutomatikLauf.h"
+#include "app/exchange/AutomatikLauf.h"
 #include "platform/ProgramState.h"
 #include "reports/LlReport.h"
 #include "resources/CommandIds.h"

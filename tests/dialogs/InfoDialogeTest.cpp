@@ -9,7 +9,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
-#include "calculation/gui/RechenDialoge.h"
+#include "dialogs/calculation/RechenDialoge.h"
 #include "dialogs/elements/DlgInfoMuendung.h"
 #include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"

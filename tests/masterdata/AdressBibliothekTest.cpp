@@ -5,7 +5,7 @@
 
 #include <QtCore/QCoreApplication>
 
-#include "exchange/gui/AdressBibliotheken.h"
+#include "app/exchange/AdressBibliotheken.h"
 #include "platform/Profile.h"
 #include "support/TempFolder.h"
 

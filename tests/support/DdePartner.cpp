@@ -14,8 +14,8 @@
 #include <QtCore/QSocketNotifier>
 #include <unistd.h>
 
-#include "exchange/gui/CBrantelDDE.h"
-#include "exchange/gui/CDDESrv.h"
+#include "app/exchange/CBrantelDDE.h"
+#include "app/exchange/CDDESrv.h"
 #include "platform/ProgramState.h"
 
 namespace {

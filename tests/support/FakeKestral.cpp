@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "exchange/gui/KestralSchnittstelle.h"
+#include "app/exchange/KestralSchnittstelle.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "dialogs/masterdata/CDlgAdrV2.h"
 #include "dialogs/masterdata/CDlgOrteSearch.h"
 #include "dialogs/masterdata/StammdatenHilfen.h"
-#include "exchange/gui/AdressBibliotheken.h"
+#include "app/exchange/AdressBibliotheken.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"

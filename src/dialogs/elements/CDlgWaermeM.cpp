@@ -30,7 +30,7 @@
 #include "ui/ControlId.h"
 #include "ui/ZidMsg.h"
 #include "dialogs/elements/MasterMeldung.h"
-#include "exchange/gui/CDlgZugprogramm.h"
+#include "app/exchange/CDlgZugprogramm.h"
 
 using brn::ui::SetControlId;
 

@@ -22,7 +22,7 @@
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "exchange/FeuerstaettenText.h"
-#include "exchange/gui/MailProgramm.h"
+#include "app/exchange/MailProgramm.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Folders.h"
 #include "platform/Profile.h"

@@ -1,0 +1,157 @@
+#include "app/exchange/AutomatikLauf.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/CBrantelApp.h"
+#include "app/CBrantelView.h"
+#include "document/CBrantelDoc.h"
+#include "exchange/CAnfrage.h"
+#include "exchange/CAustauschDatei.h"
+#include "exchange/CAutomatik.h"
+#include "exchange/CPortal.h"
+#include "exchange/CWebProjekt.h"
+#include "app/exchange/KestralBibliothek.h"
+#include "database/CDatenbank.h"
+#include "kernel/Hilfsfunktionen.h"
+#include "platform/Folders.h"
+#include "platform/ProgramState.h"
+#include "reports/CBrnPrint.h"
+
+namespace {
+
+void Stderr(const std::string& text)
+{
+    std::fprintf(stderr, "brantel: %s\n", text.c_str());
+}
+
+// The web project: import, calculation, write-back and quotation program; false (reason on
+// stderr) when any step failed.
+bool KestralLauf(CBrantelDoc& doc, const std::string& id)
+{
+    if (id.empty()) {
+        Stderr("the automatic start names no web project (PROJEKTID)");
+        return false;
+    }
+    if (!IstSichereProjektId(id)) {
+        Stderr("the project id \"" + id + "\" is not valid");
+        return false;
+    }
+    const std::filesystem::path ordner = brn::InstallFolder();
+    CKestralBibliothek bib;
+    std::string fehler;
+    if (!bib.Lade(ordner, &fehler)) {
+        Stderr("the web-project library cannot be loaded: " + fehler);
+        return false;
+    }
+    const std::optional<std::string> text = bib.GetProjektDaten(id);
+    if (!text) {
+        Stderr("the web-project library has no project \"" + id + "\"");
+        return false;
+    }
+    const WebBibliothek aufrufe = bib.Aufrufe();
+    if (!ImportWebProjekt(doc, *text, Datenbank().m_pWAERMEDB.get(), &fehler)) {
+        if (fehler.find("Finde DB nicht") == std::string::npos) WriteMeldungenWeb(aufrufe, id, fehler);
+        Stderr(fehler);
+        return false;
+    }
+    if (!doc.OnBerechnung().Enthaelt(kBefehlBerechnungFertig)) {
+        Stderr("the input check stopped the calculation");
+        return false;
+    }
+    // The hand-over file goes where the program may write, even when the install folder is read-only.
+    if (!OnBerechnungFertigWeb(doc, id, aufrufe, ordner, brn::WritableProgramFolder(), StarteUndWarte, &fehler)) {
+        Stderr(fehler);
+        return false;
+    }
+    return true;
+}
+
+// The print mode: the project of the data folder (".bn1" first, then ".bn3") exported into DATEI
+// when it holds a valid result. The DATEI file is removed first, so an old export never passes for
+// a new one. The exit status: ENDE_ERFOLG when the export was written, ENDE_OHNE_ERGEBNIS for a
+// project without a valid result, else ENDE_FEHLER.
+int DruckLauf(CBrantelApp& app, CBrantelDoc& doc, const CStartModus& m)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::remove(m.m_strDatei, ec);
+    // PROJEKT names a project of the data folder, never a path elsewhere.
+    const fs::path name(m.m_strProjekt);
+    if (m.m_strProjekt.empty() || name.filename() != name || name == "." || name == "..") {
+        Stderr("the project name \"" + m.m_strProjekt + "\" is not valid");
+        return ENDE_FEHLER;
+    }
+    // The data folder, or the program folder when none is set: never the working folder.
+    fs::path ordner = brn::AppIni().GetString("Global", "DatPfad", "");
+    if (ordner.empty()) ordner = fnProgPfad();
+    fs::path pfad = ordner / (m.m_strProjekt + ".bn1");
+    if (!fs::is_regular_file(pfad, ec)) pfad = ordner / (m.m_strProjekt + ".bn3");
+    if (!fs::is_regular_file(pfad, ec) || !doc.OnOpenDocument(pfad)) {
+        Stderr("the project \"" + m.m_strProjekt + "\" cannot be opened in \"" + ordner.string() + "\"");
+        return ENDE_FEHLER;
+    }
+    // As after any open: the report's title is the project's file name.
+    doc.SetPathName(pfad.string());
+    if (app.m_dialoge.nachDemOeffnen) app.m_dialoge.nachDemOeffnen(doc);
+    if (!doc.ErgebnisGueltig) {
+        Stderr("the project \"" + m.m_strProjekt + "\" holds no valid result");
+        return ENDE_OHNE_ERGEBNIS;
+    }
+    const fs::path ziel(m.m_strDatei);
+    brn::reports::CBrnPrint druck;
+    if (!druck.Print(0, doc, m.m_strFormat, ziel.filename().string(), ziel.parent_path().string())) {
+        Stderr("\"" + m.m_strDatei + "\" was not written");
+        return ENDE_FEHLER;
+    }
+    return ENDE_ERFOLG;
+}
+
+}  // namespace
+
+bool AutomatikLauf(CBrantelApp& app, CBrantelDoc& doc)
+{
+    const CStartModus& m = app.m_modus;
+    if (m.m_bModusSovrena) {
+        const AutomatikErgebnis e = FuehreAnfrageAus(doc, m, [&app] { return app.StartAngebot(); });
+        if (!e.meldung.empty()) Stderr(e.meldung);
+        if (!e.bFensterBleibt || m.Versteckt()) {
+            app.m_nEndeNachStart = e.nStatus;
+        } else if (e.anfrage) {
+            // The window stays (DEBUG): each later calculation in it answers the request again.
+            CBrantelView::Fabriken().berechnungFertig = [anfrage = e.anfrage, in = m.m_strIn,
+                                                         out = m.m_strOut](CBrantelView& v) {
+                std::string meldung;
+                const auto angebot = [] { return CBrantelApp::Get() && CBrantelApp::Get()->StartAngebot(); };
+                WriteAntwort(v.GetDocument(), *anfrage, in, out, angebot, &meldung);
+                if (!meldung.empty()) Stderr(meldung);
+            };
+        }
+        return true;
+    }
+    if (m.WebProjekt()) {
+        app.m_nEndeNachStart = KestralLauf(doc, m.m_strProjekt) ? 0 : 1;
+        return true;
+    }
+    if (m.m_bModusDruck && m.Versteckt()) {
+        app.m_nEndeNachStart = DruckLauf(app, doc, m);
+        return true;
+    }
+    if (m.Versteckt()) {
+        Stderr("this automatic mode is not available without a window");
+        return false;
+    }
+    if (m.m_bModusBerechnung) {
+        std::string fehler;
+        if (!ImportDatei(doc, m.m_strDatei, &fehler)) {
+            Stderr(fehler);
+            return false;
+        }
+        return true;  // the posted calculation runs in the window
+    }
+    if (m.m_bModusMervik) {
+        ImportPortal(doc, m.m_strDatenPfad);
+        return true;
+    }
+    return true;  // PRINT: the print job opens and prints the project
+}
