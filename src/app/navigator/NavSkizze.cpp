@@ -278,17 +278,14 @@ QRectF Ausdehnung(const std::vector<NavForm>& formen)
     return QRectF(QPointF(l, u), QPointF(r, o));
 }
 
-}  // namespace
-
-void MaleFormen(QPainter& p, const std::vector<NavForm>& formen, const QRectF& ziel, bool bBildschirm)
+// The part a of the picture (y pointing up) fills the target: a's lower left corner at the target's.
+void MaleAusschnitt(QPainter& p, const std::vector<NavForm>& formen, const QRectF& ziel, const QRectF& a,
+                    bool bBildschirm, std::vector<GemalterText>* pTexte = nullptr)
 {
-    // y points up in the picture: its origin is the target's lower left corner.
-    const double sx = ziel.width() / CNavZeichnung::kBild;
-    const double sy = ziel.height() / CNavZeichnung::kBild;
-    Male(p, formen, ziel.bottomLeft(), sx, -sy, bBildschirm);
+    const double sx = ziel.width() / a.width();
+    const double sy = ziel.height() / a.height();
+    Male(p, formen, QPointF(ziel.left() - a.left() * sx, ziel.bottom() + a.top() * sy), sx, -sy, bBildschirm, pTexte);
 }
-
-namespace {
 
 CNavZeichnung Zeichnung(CBrantelDoc* pDoc, const NavSchrift& schrift)
 {
@@ -308,15 +305,13 @@ bool Draw(QPainter& p, const QSize& client, CNavigate& first, CBrantelDoc* pDoc,
     // The roof and thick pens reach past the picture square: the window shows the whole reach,
     // and remembers it so that pointer positions map back the same way.
     const QRectF a = Ausdehnung(z.m_formen);
-    first.m_ausschnitt = NavRect{static_cast<int>(std::floor(a.left())), static_cast<int>(std::floor(a.top())),
-                                 static_cast<int>(std::ceil(a.right())), static_cast<int>(std::ceil(a.bottom()))};
-    const NavRect& g = first.m_ausschnitt;
-    const double sx = client.width() / static_cast<double>(g.right - g.left);
-    const double sy = client.height() / static_cast<double>(g.bottom - g.top);
-    Male(p, z.m_formen, QPointF(-g.left * sx, client.height() + g.top * sy), sx, -sy, true);
+    NavRect& g = first.m_ausschnitt;
+    g = NavRect{static_cast<int>(std::floor(a.left())), static_cast<int>(std::floor(a.top())),
+                static_cast<int>(std::ceil(a.right())), static_cast<int>(std::ceil(a.bottom()))};
+    MaleAusschnitt(p, z.m_formen, QRectF(QPointF(0, 0), QSizeF(client)),
+                   QRectF(QPointF(g.left, g.top), QPointF(g.right, g.bottom)), true);
     return true;
 }
-
 
 namespace {
 
@@ -350,13 +345,11 @@ bool PrintSkizze(QPainter& p, const QRectF& ziel, CNavigate& first, CBrantelDoc*
     if (!entwurf.Druck(first, nAuswahl)) return false;
     // A report gives the picture its rectangle: the whole reach goes in, not only the square.
     const QRectF a = Ausdehnung(entwurf.m_formen);
-    const double sx = ziel.width() / a.width();
-    const double sy = ziel.height() / a.height();
     CNavZeichnung z = Zeichnung(pDoc, schrift);
-    MitGeraeteMetrik(z, p, sx, sy);
+    MitGeraeteMetrik(z, p, ziel.width() / a.width(), ziel.height() / a.height());
     z.m_nZeilenAbstand = z.ZeilenHoehe(schrift);
     if (!z.Druck(first, nAuswahl)) return false;
-    Male(p, z.m_formen, QPointF(ziel.left() - a.left() * sx, ziel.bottom() + a.top() * sy), sx, -sy, false, pTexte);
+    MaleAusschnitt(p, z.m_formen, ziel, a, false, pTexte);
     return true;
 }
 

@@ -35,10 +35,6 @@ struct GemalterText {
     std::string inhalt;
 };
 
-// Paints the shapes into the target rectangle (the painter's units): picture (0, 0) at its lower
-// left, (1250, 1250) at its upper right. Inversions only on screen.
-void MaleFormen(QPainter& p, const std::vector<NavForm>& formen, const QRectF& ziel, bool bBildschirm);
-
 // The view's or the panel's picture over the whole client area; the panel shows the watermark.
 // False when the system has no chimney rows (nothing drawn). Sets the nodes' hit rectangles, and
 // the root's m_ausschnitt to the shapes' reach that the area shows (the roof passes the square).
