@@ -31,18 +31,24 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role == Qt::DisplayRole && (index.column() == kGroesse || index.column() == kGeaendert))
+        if (role == Qt::DisplayRole && index.column() >= kGroesse && index.column() <= kGeaendert)
             if (const auto* quelle = qobject_cast<const QFileSystemModel*>(sourceModel())) {
                 const QFileInfo info = quelle->fileInfo(mapToSource(index));
                 const QLocale deutsch;
                 if (index.column() == kGeaendert) return deutsch.toString(info.lastModified(), QLocale::ShortFormat);
-                if (!info.isDir()) return deutsch.formattedDataSize(info.size());
+                // The system knows no type for the program's own projects and would say "unbekannt".
+                if (index.column() == kTyp) {
+                    const QString endung = info.suffix().toLower();
+                    if (info.isFile() && (endung == "bn1" || endung == "bn3")) return QStringLiteral("Brantel-Projekt");
+                } else if (!info.isDir()) {
+                    return deutsch.formattedDataSize(info.size());
+                }
             }
         return QIdentityProxyModel::data(index, role);
     }
 
 private:
-    static constexpr int kGroesse = 1, kGeaendert = 3;
+    static constexpr int kGroesse = 1, kTyp = 2, kGeaendert = 3;
 };
 
 // Every file dialog of the program gets the German list before it first shows, also the ones that

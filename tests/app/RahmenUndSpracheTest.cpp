@@ -88,7 +88,7 @@ protected:
 // ---------------------------------------------------------------- German and the program's name
 
 // The open dialog lists a project with its date and size in German, as the rest of the dialog
-// speaks, whatever language the system has; its type is a German word, not "unknown".
+// speaks, whatever language the system has; its type names the program's project, not "unknown".
 TEST_F(RahmenUndSprache, TheFileDialogListsDatesSizesAndTypesInGerman)
 {
     const fs::path datei = Kopie("Gas-Nebenluft.bn1");
@@ -116,6 +116,7 @@ TEST_F(RahmenUndSprache, TheFileDialogListsDatesSizesAndTypesInGerman)
     EXPECT_EQ(groesse, deutsch.formattedDataSize(info.size()));
     EXPECT_FALSE(typ.isEmpty());
     EXPECT_NE(typ, "unknown");
+    EXPECT_EQ(typ, "Brantel-Projekt");
 }
 
 // "Hilfe" names the program, not an internal code; the about box shows the user data's company and
