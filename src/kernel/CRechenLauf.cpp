@@ -1,5 +1,6 @@
 #include "kernel/CRechenLauf.h"
 
+#include <atomic>
 #include <exception>
 
 #include "kernel/AbgasZustand.h"
@@ -7,7 +8,12 @@
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 
-CRechenLauf::CRechenLauf() = default;
+CRechenLauf::CRechenLauf()
+{
+    static std::atomic<std::uint64_t> s_nLaeufe{0};
+    m_nNummer = ++s_nLaeufe;
+}
+
 CRechenLauf::~CRechenLauf() = default;
 CRechenLauf::CRechenLauf(CRechenLauf&&) noexcept = default;
 CRechenLauf& CRechenLauf::operator=(CRechenLauf&&) noexcept = default;

@@ -3,6 +3,7 @@
 // number that the drivers set before each pass, the progress window that the EN 13384-2 walks poll,
 // the calculation trace and the shared state of the EN 13384-2 pressure pass. The driver owns it for
 // the length of its run.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -31,6 +32,10 @@ public:
 
     // INI "WRZ"/"PwuModus": as the run read it at its start, else from the file.
     int PwuModus() const;
+
+    // Tells runs apart: what an element works out once per run (geometry that no pass changes)
+    // is kept with the number of the run it belongs to. Never 0.
+    std::uint64_t Nummer() const { return m_nNummer; }
 
     int m_nLastfallCode = 0;        // LastfallCode: 1 full load, 2 part load, 8 secondary air, ...
     int m_nSchritt = -1;            // step number (case index); -1 starts a run
@@ -65,6 +70,7 @@ private:
         bool m_bHaelt = false;
     };
 
+    std::uint64_t m_nNummer = 0;
     std::optional<int> m_nPwuModus;
     IniHalter m_iniHalter;
     bool m_bAbbruch = false;

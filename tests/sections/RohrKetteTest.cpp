@@ -171,6 +171,23 @@ protected:
 
 }  // namespace
 
+// What a run keeps of the flue path (its length for the Nusselt number) does not outlive the run: a
+// length changed between two runs counts in the next one.
+TEST_F(RohrKetteTest, ANewRunTakesAChangedLengthIntoTheNusseltLength)
+{
+    const auto alphaI = [this](double dVerbLaenge) {
+        m_verb.m_cwdL.m_dW = m_verb.m_cwdH.m_dW = dVerbLaenge;
+        m_lauf = CRechenLauf();
+        Lauf(-1);
+        return m_schorn1.m_aRechnenTemp[0]->m_cwdAlphaI.m_dW;
+    };
+    const double lang = alphaI(5.0);
+    const double kurz = alphaI(1.0);
+    EXPECT_NEAR(kurz, 6.21259, 0.005);  // the hand calculation below, L_tot 4 m
+    EXPECT_GT(std::fabs(kurz - lang), 0.05);
+    EXPECT_DOUBLE_EQ(alphaI(5.0), lang);
+}
+
 // Hand calculation (R = (1 + 0.0032 · 9) · 288 = 296.2944, p_L = 97000 Pa, ρ_L = 1.168855 kg/m³,
 // α_a 8; every section iterated to its fixed point of T_m with ρ, w, η, λ, c_p, Re, Pr, ψ by
 // Colebrook, Nu with (1 + (D_h / L_tot)^0.67), α_i = Nu λ / D_h, k = 1 / (1/α_i + S_H (1/Λ + D_h /

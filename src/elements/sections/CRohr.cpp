@@ -139,6 +139,8 @@ CRechnen* CRohr::Satz(bool bTemp, int nFall) const
 void CRohr::Kopiere(const CRohr& o, int nMaske)
 {
     if (this == &o) return;
+    // The copy may change the path or the lengths it was worked out from.
+    m_nNusseltLauf = 0;
 
     if (nMaske & KOPIERE_REST) {
         CopyModul(o);

@@ -299,7 +299,12 @@ public:
     // ---- Calculation ----
     // Mean-temperature iteration of one case and condition (bTemp: temperature condition); false
     // when the ring gap refused or failed.
-    bool fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bool bTemp);
+    bool fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bool bTemp)
+    {
+        return fnRechnen(rec, dTu, dSH, z, bTemp, NusseltLaenge());
+    }
+    // The same with the Nusselt length known (NusseltLaenge).
+    bool fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bool bTemp, double dNusseltLaenge);
     // Iterates the wall resistance for a mean flue-gas temperature.
     void fnRechnenWandTemp(double dTm, bool bWandHalten, CRechnen& rec);
     // The length the Nusselt number refers the entrance effect to: the flue path from the heat
@@ -439,6 +444,10 @@ public:
     CBauartListe m_aBauartDaemmung;    // third list (insulation)
     CWDouble m_cwdANachfolger;         // cross-section area handed from downstream (SetWertA)
     int m_nWdwOk = 1;                  // the wall object's last answer in this calculation
+    // NusseltLaenge of the run numbered m_nNusseltLauf (0: none). The walk to the heat generator
+    // costs more than the rest of a pass in a tall multiple occupancy, and no pass changes it.
+    std::uint64_t m_nNusseltLauf = 0;
+    double m_dNusseltLaenge = 0.0;
     int m_nRingspaltSegmente = 0;      // segments of the last ring-gap calculation
 
 protected:

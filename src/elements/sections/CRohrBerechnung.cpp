@@ -8,6 +8,7 @@
 #include "kernel/CCalcCode.h"
 #include "kernel/CCalcExeption.h"
 #include "kernel/CGrunddaten.h"
+#include "kernel/CRechenLauf.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "kernel/RechenFehler.h"
 
@@ -137,11 +138,16 @@ AbgasZustand* CRohr::Berechnung(CRechenLauf& lauf, const AbgasZustand* pIn, int 
     m_cwdSummeZeta.m_dW = zeta;
 
     const double SH = gd ? gd->m_cwdSH.m_dW : 1.0;
+    if (m_nNusseltLauf != lauf.Nummer()) {
+        m_dNusseltLaenge = NusseltLaenge();
+        m_nNusseltLauf = lauf.Nummer();
+    }
+    const double lN = m_dNusseltLaenge;
     if (!bMF) {
-        W.bLAS_ok_T &= static_cast<std::uint8_t>(fnRechnen(*recT, m_cwdTu.m_dW, 1.0, W, true));
+        W.bLAS_ok_T &= static_cast<std::uint8_t>(fnRechnen(*recT, m_cwdTu.m_dW, 1.0, W, true, lN));
         W.OB.dR = recT->m_cwdR.m_dW;
         W.sKond = recT->m_nZustand;
-        W.bLAS_ok_P &= static_cast<std::uint8_t>(fnRechnen(*recD, W.dAussenLuftTemp, SH, W, false));
+        W.bLAS_ok_P &= static_cast<std::uint8_t>(fnRechnen(*recD, W.dAussenLuftTemp, SH, W, false, lN));
         if (CRechnen* r0 = Satz(true, 0)) m_cwdWdw.m_dW = RWand(*r0).m_dW;
         W.dRho_a = recD->m_cwdRhoA.m_dW;
         for (CRechnen* r : {recT, recD}) {
@@ -149,11 +155,11 @@ AbgasZustand* CRohr::Berechnung(CRechenLauf& lauf, const AbgasZustand* pIn, int 
             r->m_dMassenstromVerbrennLuft = W.dAbgasMassenstrom_VerbrennLuft;
         }
     } else if (!W.bTempBed) {
-        W.bLAS_ok_P = static_cast<std::uint8_t>(fnRechnen(*recD, W.dAussenLuftTemp, SH, W, false));
+        W.bLAS_ok_P = static_cast<std::uint8_t>(fnRechnen(*recD, W.dAussenLuftTemp, SH, W, false, lN));
         recD->m_dMassenstrom = W.dM;
         recD->m_dMassenstromVerbrennLuft = W.dAbgasMassenstrom_VerbrennLuft;
     } else {
-        W.bLAS_ok_T = static_cast<std::uint8_t>(fnRechnen(*recT, m_cwdTu.m_dW, 1.0, W, true));
+        W.bLAS_ok_T = static_cast<std::uint8_t>(fnRechnen(*recT, m_cwdTu.m_dW, 1.0, W, true, lN));
         recT->m_dMassenstrom = W.dM;
         recT->m_dMassenstromVerbrennLuft = W.dAbgasMassenstrom_VerbrennLuft;
         if (gd) W.dTempUmgebung = gd->GetMuendungsTemp(m_nArt, bFeucht, DokWert(DwSchornHoehe).Double());
@@ -191,7 +197,8 @@ AbgasZustand* CRohr::Berechnung(CRechenLauf& lauf, const AbgasZustand* pIn, int 
     return &m_Austritt;
 }
 
-bool CRohr::fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bool bTemp)
+bool CRohr::fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bool bTemp,
+                      double dNusseltLaenge)
 {
     const ZustandBlock& b = Block(z, bTemp);
     const bool bMF = DokWert(DwMehrfachbelegung).Int() != 0;
@@ -232,7 +239,7 @@ bool CRohr::fnRechnen(CRechnen& rec, double dTu, double dSH, AbgasZustand& z, bo
     }
 
     const double m = z.dM + z.dmNL;
-    const double lGesamt = NusseltLaenge();
+    const double lGesamt = dNusseltLaenge;
     double S = dSH;
     // Layers without a value describe no wall: the resistance the section holds stays, it is never
     // replaced by the 0 such layers would sum to.
