@@ -1,5 +1,6 @@
 #include "kernel/CWerte.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/CISCBase.h"
@@ -79,36 +80,63 @@ void CWerte::Serialize(brn::CArchive& ar)
 
 std::string CWerte::GetEinheitText() const { return EinheitListe().GetEinheitName(m_nEinheit); }
 
+std::vector<CUndoBuffer>& CWerte::Slots()
+{
+    if (!m_pUndo) m_pUndo = std::make_unique<std::vector<CUndoBuffer>>(m_nUndoPlaetze);
+    return *m_pUndo;
+}
+
+const std::string& CWerte::UndoText(std::size_t k) const
+{
+    static const std::string leer;
+    return m_pUndo && k < m_pUndo->size() ? (*m_pUndo)[k].m_csText : leer;
+}
+
+// Slot by slot as far as both have slots; slots never made count as empty.
+void CWerte::CopyUndo(const CWerte& other)
+{
+    const std::size_t n = std::min<std::size_t>(m_nUndoPlaetze, other.m_nUndoPlaetze);
+    if (n == 0) return;
+    if (!other.m_pUndo) {
+        if (m_pUndo)
+            for (std::size_t k = 0; k < n; ++k) (*m_pUndo)[k].m_csText.clear();
+        return;
+    }
+    std::vector<CUndoBuffer>& z = Slots();
+    for (std::size_t k = 0; k < n; ++k) z[k].Copy((*other.m_pUndo)[k]);
+}
+
 void CWerte::PushUndo(const std::string& text)
 {
-    const int n = static_cast<int>(m_aUndo.size());
-    if (n <= 0 || text == m_aUndo.back().m_csText) return;
-    for (int k = 0; k + 1 < n; ++k) m_aUndo[k] = m_aUndo[k + 1];
-    m_aUndo.back().m_csText = text;
+    const int n = m_nUndoPlaetze;
+    if (n <= 0 || text == UndoText(static_cast<std::size_t>(n - 1))) return;
+    std::vector<CUndoBuffer>& z = Slots();
+    for (int k = 0; k + 1 < n; ++k) z[k] = z[k + 1];
+    z.back().m_csText = text;
     m_nUndoPos = n - 1;
 }
 
-bool CWerte::HasUndo() const { return !m_aUndo.empty() && m_nUndoPos >= 0; }
+bool CWerte::HasUndo() const { return m_nUndoPlaetze > 0 && m_nUndoPos >= 0; }
 
 bool CWerte::GetUndoText(std::string& out)
 {
-    if (m_nUndoPos < 0 || m_nUndoPos >= static_cast<int>(m_aUndo.size())) {
+    if (m_nUndoPos < 0 || m_nUndoPos >= static_cast<int>(m_nUndoPlaetze)) {
         brn::Messages().Beep();
         return false;
     }
-    out = m_aUndo[static_cast<std::size_t>(m_nUndoPos)].m_csText;
+    out = UndoText(static_cast<std::size_t>(m_nUndoPos));
     --m_nUndoPos;
     return true;
 }
 
 bool CWerte::GetHistorieText(std::string& out, bool vonVorn) const
 {
-    if (vonVorn) g_nHistoriePos = static_cast<int>(m_aUndo.size()) - 1;
-    if (g_nHistoriePos < 0 || g_nHistoriePos >= static_cast<int>(m_aUndo.size())) {
+    if (vonVorn) g_nHistoriePos = static_cast<int>(m_nUndoPlaetze) - 1;
+    if (g_nHistoriePos < 0 || g_nHistoriePos >= static_cast<int>(m_nUndoPlaetze)) {
         out.clear();
         return false;
     }
-    out = m_aUndo[static_cast<std::size_t>(g_nHistoriePos)].m_csText;
+    out = UndoText(static_cast<std::size_t>(g_nHistoriePos));
     --g_nHistoriePos;
     return true;
 }

@@ -2,7 +2,9 @@
 // The value object of every input and result field: the value in its base unit together with what a
 // dialog field needs to show, edit and check it (control, help and prompt ids, function keys, input
 // kind, status, display and base unit, limits with their range text) and a short history for undo.
+#include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,8 +45,8 @@ enum WerteStatus : short {
 class CWerte {
 public:
     // Inline: a calculation builds its records' values by the hundred thousand.
-    CWerte() : m_aUndo(UndoPlaetze()) {}
-    CWerte(const CWerte& other) : m_aUndo(UndoPlaetze()) { Copy(other); }
+    CWerte() : m_nUndoPlaetze(UndoPlaetze()) {}
+    CWerte(const CWerte& other) : m_nUndoPlaetze(UndoPlaetze()) { Copy(other); }
     CWerte& operator=(const CWerte& other);
     virtual ~CWerte() = default;
 
@@ -67,7 +69,10 @@ public:
     // The name of the display unit.
     std::string GetEinheitText() const;
 
-    // Per-value history.
+    // Per-value history: UndoSize slots as set when the value was made, 0 none.
+    std::size_t UndoGroesse() const { return m_nUndoPlaetze; }
+    // The text of slot k (0 the oldest, UndoGroesse() - 1 the newest); empty while never filled.
+    const std::string& UndoText(std::size_t k) const;
     void PushUndo(const std::string& text);
     bool HasUndo() const;
     bool GetUndoText(std::string& out);
@@ -94,11 +99,18 @@ public:
     double m_dMax = 0.0;
     int m_bUndo = 0;                    // armed: the next SetText first saves the old text
     int m_bCheckMinMax = 0;             // 0: min equal to max means no limits
-    std::vector<CUndoBuffer> m_aUndo;   // UndoSize entries, newest at the end
     int m_nUndoPos = -1;                // entry the next undo returns, -1 none
 
 private:
-    static std::size_t UndoPlaetze() { return static_cast<std::size_t>(s_nUndoSize >= 0 ? s_nUndoSize : GetUndoSize()); }
+    // The slots, made on the first entry: the values of the calculation records never take one,
+    // and they are built by the hundred thousand.
+    std::vector<CUndoBuffer>& Slots();
+    void CopyUndo(const CWerte& other);
+
+    std::unique_ptr<std::vector<CUndoBuffer>> m_pUndo;
+    std::uint8_t m_nUndoPlaetze;        // UndoSize, at most 100
+
+    static std::uint8_t UndoPlaetze() { return static_cast<std::uint8_t>(s_nUndoSize >= 0 ? s_nUndoSize : GetUndoSize()); }
     static inline int s_nUndoSize = -1;  // UndoSize; -1: not read yet
 
 protected:
@@ -126,7 +138,7 @@ inline void CWerte::Copy(const CWerte& other)
     m_bCheckMinMax = other.m_bCheckMinMax;
     m_bEnabled = other.m_bEnabled;
     m_nUndoPos = other.m_nUndoPos;
-    for (std::size_t k = 0; k < m_aUndo.size() && k < other.m_aUndo.size(); ++k) m_aUndo[k].Copy(other.m_aUndo[k]);
+    if (m_pUndo || other.m_pUndo) CopyUndo(other);
 }
 
 // Checks every value of the list; appends the messages of the faulty ones to *pstrFehler and their

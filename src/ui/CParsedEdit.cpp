@@ -248,10 +248,10 @@ void CParsedEdit::keyPressEvent(QKeyEvent* e)
     // Alt+Backspace walks back through the value's history.
     if (e->key() == Qt::Key_Backspace && (e->modifiers() & Qt::AltModifier)) {
         std::string alt;
-        if (m_pWert && !m_pWert->m_aUndo.empty() && m_pWert->GetUndoText(alt)) {
+        if (m_pWert && m_pWert->UndoGroesse() > 0 && m_pWert->GetUndoText(alt)) {
             setText(QString::fromStdString(alt));
             m_bGeaendert = true;
-        } else if (!m_pWert || m_pWert->m_aUndo.empty()) {
+        } else if (!m_pWert || m_pWert->UndoGroesse() == 0) {
             QLineEdit::keyPressEvent(e);
         }
         return;

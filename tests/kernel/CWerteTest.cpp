@@ -317,11 +317,11 @@ TEST_F(Werte, HistoryAtUndoSize3KeepsTheLastThree)
 {
     UndoSize("3");
     CWString w;
-    ASSERT_EQ(w.m_aUndo.size(), 3u);
+    ASSERT_EQ(w.UndoGroesse(), 3u);
     for (const char* t : {"A", "B", "C", "D"}) w.PushUndo(t);
-    EXPECT_EQ(w.m_aUndo[0].m_csText, "B");
-    EXPECT_EQ(w.m_aUndo[1].m_csText, "C");
-    EXPECT_EQ(w.m_aUndo[2].m_csText, "D");
+    EXPECT_EQ(w.UndoText(0), "B");
+    EXPECT_EQ(w.UndoText(1), "C");
+    EXPECT_EQ(w.UndoText(2), "D");
     EXPECT_TRUE(w.HasUndo());
 
     std::string t;
@@ -343,8 +343,8 @@ TEST_F(Werte, SameTextTwiceIsStoredOnce)
     CWString w;
     w.PushUndo("A");
     w.PushUndo("A");
-    EXPECT_EQ(w.m_aUndo[1].m_csText, "");
-    EXPECT_EQ(w.m_aUndo[2].m_csText, "A");
+    EXPECT_EQ(w.UndoText(1), "");
+    EXPECT_EQ(w.UndoText(2), "A");
 }
 
 TEST_F(Werte, NeverFilledEntriesGiveEmptyTexts)
@@ -363,7 +363,7 @@ TEST_F(Werte, ArmedSetTextSavesTheOldText)
 {
     UndoSize("2.9");  // read as a number, truncated: 2
     CWDouble w = Zahl(EH_KW, EH_KW, 1.5);
-    ASSERT_EQ(w.m_aUndo.size(), 2u);
+    ASSERT_EQ(w.UndoGroesse(), 2u);
     w.SetText("2");   // not armed: no history
     EXPECT_FALSE(w.HasUndo());
     w.m_bUndo = 1;
@@ -377,7 +377,7 @@ TEST_F(Werte, ArmedSetTextSavesTheOldText)
 TEST_F(Werte, WithoutUndoSizeThereIsNoHistory)
 {
     CWString w;  // no INI entry: 0
-    EXPECT_TRUE(w.m_aUndo.empty());
+    EXPECT_EQ(w.UndoGroesse(), 0u);
     w.PushUndo("A");
     EXPECT_FALSE(w.HasUndo());
     std::string t;
@@ -389,7 +389,7 @@ TEST_F(Werte, AbsurdUndoSizeIsBounded)
 {
     UndoSize("1e12");
     CWString w;
-    EXPECT_LE(w.m_aUndo.size(), 100u);
+    EXPECT_LE(w.UndoGroesse(), 100u);
 }
 
 // Copy -------------------------------------------------------------------------------------------
@@ -415,10 +415,21 @@ TEST_F(Werte, CopyTakesDescriptorValueAndHistoryButNotTheArmedFlag)
     EXPECT_EQ(b.m_dW, 250.0);
     EXPECT_EQ(b.m_bUndo, 0);
     EXPECT_EQ(b.m_nUndoPos, 1);
-    EXPECT_EQ(b.m_aUndo[1].m_csText, "x");
+    EXPECT_EQ(b.UndoText(1), "x");
     const CWDouble c(a);
     EXPECT_EQ(c.m_bUndo, 0);
     EXPECT_EQ(c.m_dW, 250.0);
+}
+
+TEST_F(Werte, CopyOfAValueWithoutHistoryEmptiesTheHistory)
+{
+    UndoSize("2");
+    const CWString a;
+    CWString b;
+    b.PushUndo("x");
+    b.Copy(a);
+    EXPECT_EQ(b.UndoText(1), "");
+    EXPECT_FALSE(b.HasUndo());
 }
 
 // GetKurzText ------------------------------------------------------------------------------------
