@@ -399,6 +399,7 @@ void CRohr::fnRechnenWandTemp(double dTm, bool bWandHalten, CRechnen& rec)
     const double d = m_cwdDh.m_dW;
     const double m = rec.m_dMassenstrom;
     const bool bMF = DokWert(DwMehrfachbelegung).Int() != 0;
+    const double lNusselt = NusseltLaenge();
     rec.m_cwdTm.m_dW = dTm;
     m_nWdwOk = m_Wdw.BeschreibtWand() ? 1 : 0;
     for (int n = 1;; ++n) {
@@ -411,7 +412,7 @@ void CRohr::fnRechnenWandTemp(double dTm, bool bWandHalten, CRechnen& rec)
         rec.CalcLambda(dTm);
         rec.CalcPrandtl();
         rec.CalcPsiRauhGlatt(d, m_cwdRauhigkeit.m_dW);
-        rec.CalcNusselt(d, NusseltLaenge());
+        rec.CalcNusselt(d, lNusselt);
         rec.CalcAlphaI(d, bMF);
         rec.CalcWaermedurchgang(m_cwdWdw.m_dW, m_cwdAlphaA.m_dW, d, m_cwdDha.m_dW, 1.0);
         const double Tw =

@@ -152,6 +152,8 @@ bool CRohr::RingspaltDurchlauf(CRechnen& rec, double dl, double dTu, double dTe,
     const bool bFeucht = m_pAufbau && m_pAufbau->Feucht.m_sW != 0;
     const bool bMF = DokWert(DwMehrfachbelegung).Int() != 0;
     const double Htot = DokWert(DwSchornHoehe).Double();
+    // The walk to the heat generator, once and not in every pass: no pass changes it.
+    const double lNusselt = NusseltLaenge();
     if (bSegment) {
         rec.m_cwdRsTm.m_dW = dToB;
         if (!bDetail) rec.m_cwdTm.m_dW = dTe - 0.2;
@@ -182,7 +184,7 @@ bool CRohr::RingspaltDurchlauf(CRechnen& rec, double dl, double dTu, double dTe,
         rec.CalcLambda(Tm);
         rec.CalcPrandtl();
         rec.CalcPsiRauhGlatt(d, m_cwdRauhigkeit.m_dW);
-        rec.CalcNusselt(d, NusseltLaenge());
+        rec.CalcNusselt(d, lNusselt);
         rec.CalcAlphaI(d, bMF && bKorrektur);
         const double alphaI = rec.m_cwdAlphaI.m_dW;
         const double Tw = Tm - rec.m_cwdK.m_dW / (rec.m_dAlphaK + alphaI) * (Tm - dTu);
