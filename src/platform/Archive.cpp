@@ -138,7 +138,10 @@ void CArchive::Read(void* data, std::size_t size)
 
 CArchive& CArchive::operator<<(const std::string& utf8)
 {
-    const std::string bytes = Utf8ToCp1252(utf8);
+    // Plain ASCII is the same in both encodings; most of a project's texts go in unconverted.
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const std::string umgesetzt = ascii ? std::string() : Utf8ToCp1252(utf8);
+    const std::string& bytes = ascii ? utf8 : umgesetzt;
     const std::size_t n = bytes.size();
     if (n > 0xFFFFFFFEu) throw CArchiveException(CArchiveException::generic, "Text too long for the archive");
     if (n < 0xFF) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "database/BrennstoffTabelle.h"
 #include "document/CAufBauE.h"
@@ -266,6 +267,18 @@ namespace {
 // The whole value object (descriptor, status, value) of the same dynamic type.
 void KopiereWert(CWerte& ziel, const CWerte& quelle)
 {
+    // The usual case, both of one value class, without a search of the class tree.
+    const std::type_info& typ = typeid(ziel);
+    if (typ == typeid(quelle)) {
+        if (typ == typeid(CWDouble)) {
+            static_cast<CWDouble&>(ziel) = static_cast<const CWDouble&>(quelle);
+            return;
+        }
+        if (typ == typeid(CWShort)) {
+            static_cast<CWShort&>(ziel) = static_cast<const CWShort&>(quelle);
+            return;
+        }
+    }
     if (auto* d = dynamic_cast<CWDouble*>(&ziel))
         *d = dynamic_cast<const CWDouble&>(quelle);
     else if (auto* s = dynamic_cast<CWShort*>(&ziel))
