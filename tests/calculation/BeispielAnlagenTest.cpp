@@ -27,6 +27,7 @@
 #include "calculation/DiagrammKurven.h"
 #include "database/CDatenbank.h"
 #include "database/CSaugerTab.h"
+#include "kernel/CGrunddaten.h"
 #include "EinzelbelegungUmgebung.h"
 #include "platform/Codepage.h"
 #include "platform/Numbers.h"
@@ -1183,6 +1184,34 @@ TEST_F(BeispielAnlagen, UndoStepsOnlyBetweenDifferentInput)
         Rechne(doc);
         EXPECT_FALSE(doc.CanUndo());
         EXPECT_TRUE(doc.CanRedo());
+    }
+}
+
+// Undoing a change of the height brings back the air pressure and density of the restored height:
+// the listing printed after the undo shows them beside the restored results.
+TEST_F(BeispielAnlagen, UndoBringsBackTheAirStateOfTheRestoredHeight)
+{
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Holzofen-Mauerwerk.bn1");
+    CGrunddaten& gd = doc.Aufbau.Grunddaten;
+    std::vector<double> vorher;
+    for (int c = 0; c < CGrunddaten::kFaelle; ++c) {
+        vorher.push_back(gd.m_acwdLuftdruck[c].m_dW);
+        vorher.push_back(gd.m_acwdDichte[c].m_dW);
+    }
+
+    gd.m_cwdGeoHoehe.m_dW += 175.0;
+    doc.SetModifiedFlag(true);
+    doc.OnBerechnung();
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    ASSERT_LT(gd.m_acwdDichte[0].m_dW, vorher[1]);  // thinner air up there
+
+    doc.OnEditUndo();
+    const CGrunddaten& zurueck = doc.Aufbau.Grunddaten;
+    for (int c = 0; c < CGrunddaten::kFaelle; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(zurueck.m_acwdLuftdruck[c].m_dW, vorher[2 * c]);
+        EXPECT_EQ(zurueck.m_acwdDichte[c].m_dW, vorher[2 * c + 1]);
     }
 }
 
