@@ -321,12 +321,15 @@ void CGrunddaten::Copy(const CGrunddaten& o)
 {
     if (this == &o) return;
     m_nStatus = o.m_nStatus;
-    // The air state goes with the height and temperatures it belongs to: an undo step restores the
-    // inputs, and the listing printed after it shows this pressure and density.
+    // The air state goes with the height and temperatures it belongs to: after an undo step the
+    // listing and, until the next run, the pages show the restored height's pressure and density.
     for (int c = 0; c < kFaelle; ++c) {
         m_acwdLuftdruck[c].Copy(o.m_acwdLuftdruck[c]);
         m_acwdDichte[c].Copy(o.m_acwdDichte[c]);
     }
+    m_dTlAktuell = o.m_dTlAktuell;
+    m_dDichteAktuell = o.m_dDichteAktuell;
+    m_dLuftdruckAktuell = o.m_dLuftdruckAktuell;
     for (auto [ziel, quelle] : {std::pair{&m_cwdTl, &o.m_cwdTl}, {&m_cwdTlNeb, &o.m_cwdTlNeb},
                                 {&m_cwdTl3, &o.m_cwdTl3}, {&m_cwdSE, &o.m_cwdSE}, {&m_cwdSH, &o.m_cwdSH},
                                 {&m_cwdRL, &o.m_cwdRL}, {&m_cwdGeoHoehe, &o.m_cwdGeoHoehe},

@@ -1187,9 +1187,10 @@ TEST_F(BeispielAnlagen, UndoStepsOnlyBetweenDifferentInput)
     }
 }
 
-// Undoing a change of the height brings back the air pressure and density of the restored height:
-// the listing printed after the undo shows them beside the restored results.
-TEST_F(BeispielAnlagen, UndoBringsBackTheAirStateOfTheRestoredHeight)
+// Undoing a change of the height brings back the air pressure and density of the restored height,
+// and the chimney head's records whole: the listing and the file after the undo show them beside
+// the restored results.
+TEST_F(BeispielAnlagen, UndoBringsBackTheStateSavedBeforeTheChange)
 {
     CBrantelDoc doc;
     OeffneUndRechne(doc, "Holzofen-Mauerwerk.bn1");
@@ -1199,6 +1200,12 @@ TEST_F(BeispielAnlagen, UndoBringsBackTheAirStateOfTheRestoredHeight)
         vorher.push_back(gd.m_acwdLuftdruck[c].m_dW);
         vorher.push_back(gd.m_acwdDichte[c].m_dW);
     }
+    const double dDruckVorher = gd.m_dLuftdruckAktuell, dDichteVorher = gd.m_dDichteAktuell;
+    ASSERT_FALSE(doc.SKopf.aErgebnisse.empty());
+    const CErgebnis& erstes = *doc.SKopf.aErgebnisse.front();
+    ASSERT_FALSE(erstes.Text.empty());
+    const std::string strTextVorher = erstes.Text;
+    const int nRundenVorher = erstes.Statistik.Runden;
 
     gd.m_cwdGeoHoehe.m_dW += 175.0;
     doc.SetModifiedFlag(true);
@@ -1213,6 +1220,13 @@ TEST_F(BeispielAnlagen, UndoBringsBackTheAirStateOfTheRestoredHeight)
         EXPECT_EQ(zurueck.m_acwdLuftdruck[c].m_dW, vorher[2 * c]);
         EXPECT_EQ(zurueck.m_acwdDichte[c].m_dW, vorher[2 * c + 1]);
     }
+    // The state the pages and the air connection read between runs.
+    EXPECT_EQ(zurueck.m_dLuftdruckAktuell, dDruckVorher);
+    EXPECT_EQ(zurueck.m_dDichteAktuell, dDichteVorher);
+    // The chimney head's record keeps its caption and iteration figures as saved before the change.
+    ASSERT_FALSE(doc.SKopf.aErgebnisse.empty());
+    EXPECT_EQ(doc.SKopf.aErgebnisse.front()->Text, strTextVorher);
+    EXPECT_EQ(doc.SKopf.aErgebnisse.front()->Statistik.Runden, nRundenVorher);
 }
 
 // A valve whose type was never chosen has no diameter: the run ends with the message that no
