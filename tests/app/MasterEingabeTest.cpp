@@ -638,3 +638,23 @@ TEST_F(MasterEingabe, TheFocusGoesToThePagesFirstFieldInTabOrder)
     ASSERT_EQ(Master().AktSeite(), nSeite);
     EXPECT_EQ(QApplication::focusWidget(), Stop(erste, true));
 }
+
+// The master opened from the main window shows its hints in one prompt line: the first page is
+// made before the master shows, and still takes the master's line instead of one of its own.
+TEST_F(MasterEingabe, TheMasterOpenedFromTheMainWindowHasOnePromptLine)
+{
+    const auto zeilen = [this] {
+        int n = 0;
+        for (const QWidget* w : Master().findChildren<QWidget*>())
+            n += dynamic_cast<const CPromptMessage*>(w) && w->isVisible() ? 1 : 0;
+        return n;
+    };
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_G);
+    Verarbeite();
+    ASSERT_TRUE(Master().isVisible());
+    EXPECT_EQ(zeilen(), 1);
+    // A page made while the master shows, the section's geometry page.
+    ASSERT_NE(ZeigeGeometrie(), nullptr);
+    EXPECT_EQ(zeilen(), 1);
+}

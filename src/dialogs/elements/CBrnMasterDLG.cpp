@@ -855,8 +855,10 @@ void CBrnMasterDLG::ShowElement(CISCBase* pObjekt)
     QTreeWidgetItem* item = FindElementItem(pObjekt);
     if (!item) return;
     m_pZeigeElement = pObjekt;
-    Waehle(item);
+    // Shown before the page is made: the master's prompt line then exists, and the page shows its
+    // hints there instead of in a second line of its own.
     show();
+    Waehle(item);
 }
 
 void CBrnMasterDLG::OnGeheZu(long nArt, long lParam)
