@@ -18,6 +18,7 @@
 #include "elements/heatgen/CAufRaum_MF.h"
 #include "platform/ProgramState.h"
 #include "support/QtTestHilfen.h"
+#include "support/TempFolder.h"
 #include "ui/CListDlg.h"
 #include "ui/CParsedEdit.h"
 
@@ -271,7 +272,11 @@ TEST(AufRaumEndeZuEnde, ManuelleVorgabeBisZurBerechnungUndDatei)
     direkt->OnBerechnung();
     EXPECT_EQ(nachher, beispiel::Kennwerte(*direkt));
 
-    const auto datei = std::filesystem::path(doc.GetPathName()).parent_path() / "raum.bn1";
+    // Into a folder of its own: a document opened in a test has no path of its own.
+
+    const brn::test::TempFolder ablage;
+
+    const auto datei = ablage / "raum.bn1";
     ASSERT_TRUE(doc.OnSaveDocument(datei));
     auto wieder = std::make_unique<CBrantelDoc>();
     ASSERT_TRUE(wieder->OnOpenDocument(datei));

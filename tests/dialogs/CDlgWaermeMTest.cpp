@@ -275,7 +275,9 @@ TEST(DlgWaermeMMaster, NennleistungBisZurBerechnungUndDatei)
     EXPECT_EQ(nachher, beispiel::Kennwerte(*direkt));
 
     // Saved and reopened, the page shows the value.
-    const auto datei = std::filesystem::path(doc.GetPathName()).parent_path() / "geaendert.bn3";
+    // Into a folder of its own: a document opened in a test has no path of its own.
+    const brn::test::TempFolder ablage;
+    const auto datei = ablage / "geaendert.bn3";
     ASSERT_TRUE(doc.OnSaveDocument(datei));
     CBrantelDoc wieder;
     ASSERT_TRUE(wieder.OnOpenDocument(datei));

@@ -29,6 +29,7 @@
 #include "ui/CMyComboBox.h"
 #include "ui/CParsedEdit.h"
 #include "ui/ZidMsg.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -392,7 +393,9 @@ TEST(DlgWaermeMaster, AbgastemperaturBisZurBerechnungUndDatei)
     EXPECT_EQ(nachher, beispiel::Kennwerte(*direkt));
 
     // Saved and reopened, the page shows the value.
-    const auto datei = std::filesystem::path(doc.GetPathName()).parent_path() / "geaendert.bn1";
+    // Into a folder of its own: a document opened in a test has no path of its own.
+    const brn::test::TempFolder ablage;
+    const auto datei = ablage / "geaendert.bn1";
     ASSERT_TRUE(doc.OnSaveDocument(datei));
     CBrantelDoc wieder;
     ASSERT_TRUE(wieder.OnOpenDocument(datei));

@@ -27,6 +27,7 @@
 #include "platform/StringTable.h"
 #include "support/BeispielUmgebung.h"
 #include "support/QtTestHilfen.h"
+#include "support/TempFolder.h"
 #include "ui/CMyComboBox.h"
 #include "ui/CParsedEdit.h"
 #include "ui/CWndDiagKennlinie_NLV.h"
@@ -266,7 +267,11 @@ TEST(NebenluftMaster, GruppeBisZurBerechnungUndDatei)
     direkt->OnBerechnung();
     EXPECT_EQ(nachher, beispiel::Kennwerte(*direkt));
 
-    const auto datei = std::filesystem::path(doc.GetPathName()).parent_path() / "nebenluft.bn1";
+    // Into a folder of its own: a document opened in a test has no path of its own.
+
+    const brn::test::TempFolder ablage;
+
+    const auto datei = ablage / "nebenluft.bn1";
     ASSERT_TRUE(doc.OnSaveDocument(datei));
     CBrantelDoc wieder;
     ASSERT_TRUE(wieder.OnOpenDocument(datei));

@@ -350,6 +350,7 @@ TEST(KopfSeitenMaster, AufsatzNimmtDieZusaetzlicheWaermedaemmungAusDemBaum)
 #include "../calculation/BeispielAnlagen.h"
 #include "dialogs/elements/CDlgZeta.h"
 #include "elements/sections/CVerb.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -438,7 +439,9 @@ TEST(WiderstaendeEndeZuEnde, AnzahlUndDachneigungBisZurBerechnungUndDatei)
     EXPECT_EQ(nachher, beispiel::Kennwerte(*direkt));
 
     // Saved and reopened, the pages show the values.
-    const auto datei = std::filesystem::path(doc.GetPathName()).parent_path() / "geaendert.bn1";
+    // Into a folder of its own: a document opened in a test has no path of its own.
+    const brn::test::TempFolder ablage;
+    const auto datei = ablage / "geaendert.bn1";
     ASSERT_TRUE(doc.OnSaveDocument(datei));
     brn::test::CMasterLauf::Verarbeite();
     auto wieder = std::make_unique<CBrantelDoc>();

@@ -24,6 +24,7 @@
 #include "reports/COFTPrint.h"
 #include "resources/ControlIds.h"
 #include "support/QtTestHilfen.h"
+#include "support/TempFolder.h"
 #include "ui/CISCCtrlTab.h"
 #include "ui/CMyComboBox.h"
 #include "ui/CParsedEdit.h"
@@ -259,7 +260,11 @@ TEST_F(OberFlTemp, SchichtBisZurDatei)
     doc.UebernehmeOberflTemp(d.m_OberflTemp, 1, true);
     EXPECT_EQ(doc.OberflTemp.m_Wdw.m_aSchicht[1].m_cwstrName.m_cs, material);
 
-    const auto datei = std::filesystem::path(doc.GetPathName()).parent_path() / "oberflaeche.bn1";
+    // Into a folder of its own: a document opened in a test has no path of its own.
+
+    const brn::test::TempFolder ablage;
+
+    const auto datei = ablage / "oberflaeche.bn1";
     ASSERT_TRUE(doc.OnSaveDocument(datei));
     auto wieder = std::make_unique<CBrantelDoc>();
     ASSERT_TRUE(wieder->OnOpenDocument(datei));

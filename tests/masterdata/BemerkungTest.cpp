@@ -24,6 +24,7 @@
 #include "ui/RtfDokument.h"
 #include "support/QtTestHilfen.h"
 #include "support/RtfTestLauf.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -481,7 +482,11 @@ TEST_F(ProjektBemerkung, FormatierteBemerkungUeberstehtSpeichernUndOeffnen)
     v.OnCommand(brn::ID_BEMERKUNGEN);
     ASSERT_TRUE(*erledigt);
 
-    const auto datei = std::filesystem::path(d.GetPathName()).parent_path() / "mit-bemerkung.bn1";
+    // Into a folder of its own: a document opened in a test has no path of its own.
+
+    const brn::test::TempFolder ablage;
+
+    const auto datei = ablage / "mit-bemerkung.bn1";
     ASSERT_TRUE(d.OnSaveDocument(datei));
     CBrantelDoc wieder;
     ASSERT_TRUE(wieder.OnOpenDocument(datei));

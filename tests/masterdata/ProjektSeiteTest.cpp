@@ -21,6 +21,7 @@
 #include "masterdata/StammdatenUmgebung.h"
 #include "platform/Profile.h"
 #include "support/QtTestHilfen.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -405,7 +406,11 @@ TEST(ProjektSeiteMaster, EmpfaengerAusDemAdressbuchUeberstehtSpeichern)
     EXPECT_EQ(doc.Projekt.EName1.m_cs, "Ofenbau Prüfer");
     EXPECT_TRUE(doc.IsModified());
 
-    const auto datei = fs::path(doc.GetPathName()).parent_path() / "mit-empfaenger.bn1";
+    // Into a folder of its own: a document opened in a test has no path of its own.
+
+    const brn::test::TempFolder ablage;
+
+    const auto datei = ablage / "mit-empfaenger.bn1";
     ASSERT_TRUE(doc.OnSaveDocument(datei));
     CBrantelDoc wieder;
     ASSERT_TRUE(wieder.OnOpenDocument(datei));
