@@ -482,11 +482,8 @@ void CBrantelView::ShowQuerschnitt(int i)
     const auto& satz = doc.ErgebnisListe[static_cast<std::size_t>(i)];
     auto& kopf = doc.SKopf.aErgebnisse;
     kopf.clear();
-    for (const auto& e : satz) {
-        auto neu = std::make_unique<CErgebnis>();
-        if (e) *neu = *e;
-        kopf.push_back(std::move(neu));
-    }
+    // The picked candidate's records whole: its verdicts and captions are what the proof shows.
+    for (const auto& e : satz) kopf.push_back(e ? e->Kopie() : std::make_unique<CErgebnis>());
     if (!satz.empty() && satz.front()) {
         const CErgebnis::Querschnitt& q = satz.front()->Kandidat;
         KopiereQuerschnitt(q.QForm, q.Durchmesser, q.SeiteA, q.SeiteB);

@@ -70,6 +70,16 @@ CErgebnis& CErgebnis::operator=(const CErgebnis& other)
     return *this;
 }
 
+std::unique_ptr<CErgebnis> CErgebnis::Kopie() const
+{
+    auto kopie = std::make_unique<CErgebnis>();
+    *kopie = *this;
+    kopie->Fkt = Fkt;
+    kopie->Text = Text;
+    kopie->Statistik = Statistik;
+    return kopie;
+}
+
 void CErgebnis::Serialize(brn::CArchive& ar)
 {
     const int v = ar.GetFileVersion();

@@ -5,6 +5,7 @@
 // them in its part of the project file.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "calculation/CErgebnisStat.h"
@@ -45,6 +46,10 @@ public:
     // The values, the code, the flags and the candidate cross-section; not the verdict texts, the
     // caption or the statistics.
     CErgebnis& operator=(const CErgebnis& other);
+    // A new record equal to this one in everything: values, verdict texts, caption and statistics.
+    // Whatever keeps a record for later (an undo step, an optimisation's candidate, the candidate
+    // picked from the table) copies it by this, so that the verdicts and the caption go with it.
+    std::unique_ptr<CErgebnis> Kopie() const;
 
     // The record's part of the chimney head's data, with the gates of the archive's file version.
     void Serialize(brn::CArchive& ar);

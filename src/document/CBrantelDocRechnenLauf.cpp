@@ -144,11 +144,11 @@ void CBrantelDoc::BerechnungEF(Folgebefehle& folge)
             CSchorn& ref = *SchornListe[static_cast<std::size_t>(c)];
             const Querschnitt vorher = QuerschnittVon(ref);
 
-            // Archive the candidate's results with its cross-section.
+            // Archive the candidate's results whole (verdicts and captions are shown when the
+            // candidate is picked from the table) with its cross-section.
             std::vector<std::unique_ptr<CErgebnis>> satz;
             for (const auto& e : SKopf.aErgebnisse) {
-                auto kopie = std::make_unique<CErgebnis>();
-                *kopie = *e;
+                auto kopie = e->Kopie();
                 kopie->Kandidat.QForm = static_cast<std::int16_t>(ref.m_cwsQForm.m_sW);
                 kopie->Kandidat.Durchmesser = ref.m_cwdDh.m_dW;
                 kopie->Kandidat.SeiteA = ref.m_cwdWeite1.m_dW;

@@ -153,18 +153,8 @@ void CSKopf::Copy(const CSKopf& q)
     nLetzterFall = q.nLetzterFall;
 
     aErgebnisse.clear();
-    for (const auto& e : q.aErgebnisse) {
-        auto kopie = std::make_unique<CErgebnis>();
-        if (e) {
-            *kopie = *e;
-            // A new record has nothing of its own to keep: the copy is whole, so an undo step
-            // brings back the case's caption, verdicts and iteration figures with its values.
-            kopie->Fkt = e->Fkt;
-            kopie->Text = e->Text;
-            kopie->Statistik = e->Statistik;
-        }
-        aErgebnisse.push_back(std::move(kopie));
-    }
+    // Whole records: an undo step brings back each case's caption, verdicts and iteration figures.
+    for (const auto& e : q.aErgebnisse) aErgebnisse.push_back(e ? e->Kopie() : std::make_unique<CErgebnis>());
     if (q.pErgebnisMF) {
         if (pErgebnisMF)
             *pErgebnisMF = *q.pErgebnisMF;
