@@ -9,6 +9,58 @@
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 
+namespace {
+
+// The element copies leave out what a page's working copy or a take-over must not carry along:
+// the values the last run derived. A copy of the whole document (an undo step, a snapshot) takes
+// them too, so that the restored state shows, prints and saves until the next run what it showed
+// before; otherwise they read 0 or their defaults.
+
+// A mixing device's calculated values: admitted air, its water vapour, the junction's zeta and the
+// required draught at its entry.
+void KopiereMischung(CNebenLuft& ziel, const CNebenLuft& quelle)
+{
+    ziel.cwdMNL = quelle.cwdMNL;
+    ziel.cwdH2OLuft = quelle.cwdH2OLuft;
+    ziel.cwdZetaNL = quelle.cwdZetaNL;
+    ziel.dPzeEintritt = quelle.dPzeEintritt;
+}
+
+// The heat generator's operating mass flow and its draught diverter (group and coefficients from
+// the outlet's area, records), the diverter linked to this document as before.
+void KopiereRechenstand(CWaerme& ziel, const CWaerme& quelle)
+{
+    ziel.BetriebsMassenstrom = quelle.BetriebsMassenstrom;
+    CNebenLuft& s = ziel.StroemSicherung;
+    CRohr* const pAbschnitt = s.pAbschnitt;
+    CAufBauE* const pAufbau = s.pAufbau;
+    CAufRaum* const pAufRaum = s.pAufRaum;
+    s.Copy(quelle.StroemSicherung);
+    KopiereMischung(s, quelle.StroemSicherung);
+    s.pAbschnitt = pAbschnitt;
+    s.pAufbau = pAufbau;
+    s.pAufRaum = pAufRaum;
+}
+
+// The section's area handed on from downstream and its exhaust-air valves' records.
+void KopiereRechenstand(CRohr& ziel, const CRohr& quelle)
+{
+    ziel.m_cwdANachfolger = quelle.m_cwdANachfolger;
+    CAbluftVentil& v = ziel.m_AbluftVentil;
+    const CAbluftVentil& q = quelle.m_AbluftVentil;
+    const auto kopiere = [](CNebWerteListe& z, const CNebWerteListe& a) {
+        z.clear();
+        for (const auto& w : a) z.push_back(w ? std::make_unique<CNebWerte>(*w) : std::make_unique<CNebWerte>());
+    };
+    kopiere(v.aVentil1Druck, q.aVentil1Druck);
+    kopiere(v.aVentil1Temp, q.aVentil1Temp);
+    kopiere(v.aVentil2Druck, q.aVentil2Druck);
+    kopiere(v.aVentil2Temp, q.aVentil2Temp);
+    v.nLetzterFall = q.nLetzterFall;
+}
+
+}  // namespace
+
 CBrantelDoc::CBrantelDoc()
 {
     Aufbau.SetDokument(this);
@@ -76,11 +128,13 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     // layout and its document stay this document's.
     for (std::size_t i = 0; i < WaermeListe.size() && i < q.WaermeListe.size(); ++i) {
         WaermeListe[i]->Copy(*q.WaermeListe[i]);
+        KopiereRechenstand(*WaermeListe[i], *q.WaermeListe[i]);
         WaermeListe[i]->SetAufbau(&Aufbau);
         WaermeListe[i]->SetDokument(this);
     }
     for (std::size_t i = 0; i < VerbListe.size() && i < q.VerbListe.size(); ++i) {
         *VerbListe[i] = *q.VerbListe[i];
+        KopiereRechenstand(*VerbListe[i], *q.VerbListe[i]);
         VerbListe[i]->SetDokument(this);
         VerbListe[i]->m_pAufbau = &Aufbau;
         if (VerbListe[i]->m_pVerbLuft) VerbListe[i]->m_pVerbLuft->SetAufbau(&Aufbau);
@@ -88,6 +142,7 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     for (std::size_t i = 0; i < SchornListe.size() && i < q.SchornListe.size(); ++i) {
         CSchorn& s = *SchornListe[i];
         s = *q.SchornListe[i];
+        KopiereRechenstand(s, *q.SchornListe[i]);
         s.m_pAufbau = &Aufbau;
         s.SetDokument(this);
         if (s.m_pVerbLuft) s.m_pVerbLuft->SetAufbau(&Aufbau);
@@ -101,7 +156,9 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     CRohr* const nebAbschnitt = NebenLuft.pAbschnitt;
     CRohr* const ablAbschnitt = AbgasAbluft.pAbschnitt;
     NebenLuft.Copy(q.NebenLuft);
+    KopiereMischung(NebenLuft, q.NebenLuft);
     AbgasAbluft.Copy(q.AbgasAbluft);
+    KopiereMischung(AbgasAbluft, q.AbgasAbluft);
     SKopf.Copy(q.SKopf);
     HosenSt.Copy(q.HosenSt);
     BindeGeraete();
