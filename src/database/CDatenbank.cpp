@@ -54,7 +54,10 @@ CDatenbank::~CDatenbank()
 
 // ---------------------------------------------------------------- folders
 
-fs::path CDatenbank::TabellenDatei(std::string_view name)
+namespace {
+
+// Where the settings put a table, whether or not the program can write there.
+fs::path KonfigurierteDatei(std::string_view name)
 {
     const std::string n(name);
     auto ordner = [&](const char* part) { return fs::path(fnDBPfad(part)) / n; };
@@ -69,6 +72,52 @@ fs::path CDatenbank::TabellenDatei(std::string_view name)
     return ordner(nullptr);
 }
 
+// The tables the user fills, as opposed to the catalogues shipped with the program.
+bool IstNutzerTabelle(std::string_view name)
+{
+    return name == CAdresseTab::kName || name == CBemerkungTab::kName || name == CVarianteTab::kName ||
+           name == CAnwenderTab::kName;
+}
+
+fs::path OrdnerVon(const fs::path& datei) { return datei.has_parent_path() ? datei.parent_path() : fs::path("."); }
+
+}  // namespace
+
+fs::path CDatenbank::TabellenDatei(std::string_view name)
+{
+    const fs::path datei = KonfigurierteDatei(name);
+    if (!IstNutzerTabelle(name) || brn::OrdnerBeschreibbar(OrdnerVon(datei))) return datei;
+    // A packaged install: the user's own tables go where the user's settings and forms are.
+    const fs::path eigener = brn::WritableProgramFolder();
+    if (!brn::OrdnerBeschreibbar(eigener)) return datei;
+    return eigener / datei.filename();
+}
+
+void CDatenbank::UebernimmNutzerTabelle(std::string_view name)
+{
+    const fs::path ziel = TabellenDatei(name);
+    const fs::path quelle = KonfigurierteDatei(name);
+    if (ziel == quelle) return;
+    const std::string basis = ziel.filename().string();
+    const fs::path zielOrdner = OrdnerVon(ziel), quellOrdner = OrdnerVon(quelle);
+    if (brn::FindFileNoCase(zielOrdner, basis + ".DBF") || !brn::FindFileNoCase(quellOrdner, basis + ".DBF")) return;
+    // The memo file first, so that the copied table never stands without its memos; a copy that
+    // fails leaves nothing behind, and the table is then created empty.
+    std::vector<fs::path> kopiert;
+    for (const char* ext : {".DBT", ".DBF"}) {
+        const auto q = brn::FindFileNoCase(quellOrdner, basis + ext);
+        if (!q) continue;
+        const auto bytes = brn::ReadWholeFile(*q, std::size_t{1} << 30);
+        const fs::path z = zielOrdner / q->filename();
+        if (!bytes || !brn::WriteFileAtomic(z, *bytes)) {
+            std::error_code ec;
+            for (const fs::path& k : kopiert) fs::remove(k, ec);
+            return;
+        }
+        kopiert.push_back(z);
+    }
+}
+
 // ---------------------------------------------------------------- start-up
 
 template <class T>
@@ -78,8 +127,13 @@ std::unique_ptr<T> CDatenbank::Oeffne(std::string_view name)
     auto rec = std::make_unique<T>(datei);
     if (!rec->IsOpen()) {
         // In place of the kit's own report; the record stays, its lookups answer "not found".
-        brn::Messages().Show(brn::FormatString(IDS_DB_OEFFNEN_FEHLER, datei.string().c_str(), rec->GetErrorText().c_str()),
-                             brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
+        const fs::path ordner = OrdnerVon(datei);
+        const bool bGesperrt = !brn::FindFileNoCase(ordner, datei.filename().string() + ".DBF") &&
+                               !brn::OrdnerBeschreibbar(ordner);
+        const std::string text = bGesperrt
+            ? brn::FormatString(IDS_DB_ORDNER_GESPERRT, std::string(name).c_str(), ordner.string().c_str())
+            : brn::FormatString(IDS_DB_OEFFNEN_FEHLER, datei.string().c_str(), rec->GetErrorText().c_str());
+        brn::Messages().Show(text, brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
     }
     return rec;
 }
@@ -166,6 +220,8 @@ void CDatenbank::OpenTabellen()
     brn::CProfile& ini = brn::AppIni();
     m_nPratzKunde = ini.GetInt("Global", "PratzKunde", 0);
 
+    for (const char* name : {CAdresseTab::kName, CBemerkungTab::kName, CVarianteTab::kName, CAnwenderTab::kName})
+        UebernimmNutzerTabelle(name);
     if (!m_nPratzKunde && !Aktualisiere(CAdresseTab::kName, CAdresseTab::FieldDefs(), &CAdresseTab::TagDefs())) return;
     if (!Aktualisiere(CBauartTab::kName, CBauartTab::FieldDefs(), &CBauartTab::TagDefs())) return;
     if (!Aktualisiere(CBemerkungTab::kName, CBemerkungTab::FieldDefs(), nullptr)) return;

@@ -57,7 +57,9 @@ public:
     // KEY_V order) from the heat-generator table; nothing when either table is not open.
     void AktualisiereHersteller();
 
-    // The file of a catalogue table (its folder from INI "Datenbank" and "Global"), without extension.
+    // The file of a table, without extension: its folder from INI "Datenbank" and "Global"; the
+    // tables the user fills (addresses, remarks, variants, company data) lie in the writable program
+    // folder instead when the program cannot write into that folder.
     static std::filesystem::path TabellenDatei(std::string_view name);
 
     // A catalogue table that the start-up found missing or empty.
@@ -110,6 +112,9 @@ private:
     std::unique_ptr<T> OeffneKatalog(std::string_view name);
     std::vector<FehlenderKatalog> m_fehlend;
     std::unique_ptr<CWaermeDBTab> OeffneWaermeDB();
+    // A user table that lives in the writable program folder starts there as a copy of the one in
+    // its configured folder (shipped, or left by an earlier install); without one it is created empty.
+    void UebernimmNutzerTabelle(std::string_view name);
     // Structure upgrade of one table; false when it was refused (table in use).
     bool Aktualisiere(std::string_view name, const std::vector<brn::XBaseFieldDef>& fields,
                       const std::vector<brn::XBaseTagDef>* tags);

@@ -1,5 +1,9 @@
 #include "database/CPlzOrtTab.h"
 
+#include <cmath>
+
+#include "platform/Numbers.h"
+
 namespace {
 using Key = brn::CXBaseKey;
 }  // namespace
@@ -87,4 +91,11 @@ void CPlzOrtTab::GetBildLieferant(long id, std::string* jpg, std::string* liefer
     if (m_pData->SeekDouble(static_cast<double>(id)) != brn::XB_OK) return;
     if (jpg) *jpg = m_JPG.GetStr();
     if (liefer) *liefer = m_LIEFER.GetStr();
+}
+
+std::optional<long> CPlzOrtTab::HoeheAusText(std::string_view text)
+{
+    const std::optional<double> h = brn::ParseDouble(text);
+    if (!h || *h != std::floor(*h) || *h < -9999.0 || *h > 99999.0) return std::nullopt;
+    return static_cast<long>(*h);
 }

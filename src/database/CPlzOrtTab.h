@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/AuswahlListe.h"
@@ -42,6 +43,9 @@ public:
 
     // Answer of GetGeoHoehe for a place that is not in the table.
     static constexpr double kKeineHoehe = -99.0;
+    // An altitude as typed, m: a whole number that fits GEOH (5 places, -9999 to 99999; "350.0"
+    // counts as 350), blanks around it allowed; nullopt for anything else, empty text included.
+    static std::optional<long> HoeheAusText(std::string_view text);
 
     CCharCol m_PLZ;
     CCharCol m_ORT;

@@ -12,3 +12,4 @@ inline constexpr int IDS_DB_KATALOGE_FEHLEN = 19510;    // start: the missing or
 inline constexpr int IDS_DB_KATALOG_BERECHNUNG = 19511; // calculation: the catalogues it lacks (%s: their lines)
 inline constexpr int IDS_DB_KATALOG_FEHLT = 19512;      // line: name, content, file of a missing catalogue
 inline constexpr int IDS_DB_KATALOG_LEER = 19513;       // line: name, content, file of an empty catalogue
+inline constexpr int IDS_DB_ORDNER_GESPERRT = 19521;    // a table cannot be created: its folder cannot be written

@@ -137,7 +137,7 @@ fs::path WritableProgramFolder()
     const CProgramState& state = ProgramState();
     if (!state.m_writableFolder.empty()) return state.m_writableFolder;
     const fs::path install = InstallFolder();
-    if (::access(install.c_str(), W_OK | X_OK) == 0) return install;
+    if (OrdnerBeschreibbar(install)) return install;
 
     const fs::path config = ConfigHome();
     if (config.empty()) return install;
@@ -151,6 +151,12 @@ fs::path WritableProgramFolder()
         SeedFromInstallFolder(folder);
     }
     return folder;
+}
+
+bool OrdnerBeschreibbar(const fs::path& folder)
+{
+    // access() also answers EROFS for a read-only mount, which the permission bits do not show.
+    return ::access((folder.empty() ? fs::path(".") : folder).c_str(), W_OK | X_OK) == 0;
 }
 
 fs::path InstallFile(std::string_view name)

@@ -22,6 +22,9 @@ std::filesystem::path DatenOrdner();
 // The install folder when it is writable, else $XDG_CONFIG_HOME/brantel (seeded from the install
 // folder's INI files on first use).
 std::filesystem::path WritableProgramFolder();
+// True when the program may create and replace files in the folder: it exists, and neither its
+// permissions nor a read-only file system forbid writing.
+bool OrdnerBeschreibbar(const std::filesystem::path& folder);
 // A file delivered with the program (a notice, a program beside this one): in the install folder,
 // found without regard to case; the path it would have there when it is missing. The writable
 // program folder holds what the program and the user write, not what ships.

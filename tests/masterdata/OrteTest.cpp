@@ -88,14 +88,14 @@ TEST_F(OrtDialoge, AktuallSpeichertMitGrenzenUndHoeheAlsZahl)
 {
     CDlgOrte dlg;
     dlg.show();
-    // The edits cut at the field widths; text that is no number stores 0.
+    // The edits cut at the field widths; the altitude is stored as the number typed.
     auto* plz = Control<QLineEdit>(&dlg, CDlgOrte::IDC_PLZ);
     plz->setText("12345678901234");
     EXPECT_EQ(plz->text(), "1234567890");
-    Control<QLineEdit>(&dlg, CDlgOrte::IDC_HOEHE)->setText("abc");
+    Control<QLineEdit>(&dlg, CDlgOrte::IDC_HOEHE)->setText("-12");
     Klick(&dlg, 1057);
     EXPECT_EQ(Orte().m_PLZ.GetStr(), "1234567890");
-    EXPECT_EQ(Orte().m_GEOH.GetLong(), 0);
+    EXPECT_EQ(Orte().m_GEOH.GetLong(), -12);
     EXPECT_TRUE(Orte().m_HAND.GetBool());
 }
 

@@ -227,10 +227,11 @@ void CDlgAdr::OnSpeichern()
         }
     }
     if (!SchreibeDatensatz()) {
-        brn::Messages().Show(brn::LoadString(IDS_ADR_NICHT_AKTUALISIERT) + "\n" + d.ErrorText(), brn::MB_OK,
-                             brn::MB_ICONWARNING, brn::IDOK);
+        MeldeSchreibfehler(d, "Die Adresse");
         return;
     }
+    constexpr int IDS_ADR_GESPEICHERT = 39526;
+    ZeigeGespeichert(*this, IDS_ADR_GESPEICHERT);
     if (QWidget* b = GetDlgItem(IDC_NEU)) b->setEnabled(true);
 }
 

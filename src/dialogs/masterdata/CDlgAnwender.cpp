@@ -146,7 +146,11 @@ void CDlgAnwender::OnHinzufuegen()
 {
     ExchangeWerte(true);
     CAnwenderTab* t = Datenbank().m_pBRNANWENDER.get();
-    if (!t || !t->GetData() || t->GetData()->AppendBlank() != 0) return;
+    if (!t || !t->GetData() || t->GetData()->AppendBlank() != 0) {
+        // Without a word the user would take the data for stored.
+        Meldung(IDS_ANWENDER_FEHLER, brn::MB_ICONWARNING);
+        return;
+    }
     t->m_NAME1.SetStr(m_strName1);
     t->m_NAME2.SetStr(m_strName2);
     t->m_NAME3.SetStr(m_strName3);

@@ -9,6 +9,7 @@
 
 #include "database/CDatenbank.h"
 #include "database/CHerstellerTab.h"
+#include "dialogs/masterdata/StammdatenHilfen.h"
 #include "platform/Interfaces.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
@@ -102,15 +103,22 @@ void CDlgHrstInfo::showEvent(QShowEvent* e)
 
 void CDlgHrstInfo::accept()
 {
+    constexpr int IDS_HERSTELLER_FEHLT = 39525;
     m_strBemerkung = m_pBemerkung->toPlainText().toStdString();
     CHerstellerTab* t = Tabelle();
-    if (t && t->GetData()->Go(m_nSatz) == brn::XB_OK) {
-        t->m_INFO.SetText(m_strBemerkung);
-        if (t->GetData()->Flush() != 0) {
-            // The remark stays in the window, so nothing typed is lost.
-            brn::Messages().Show(t->GetData()->ErrorText(), brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
-            return;
-        }
+    // The remark stays in the window whenever it cannot be stored, so nothing typed is lost.
+    if (!t || t->GetData()->Go(m_nSatz) != brn::XB_OK) {
+        const CHerstellerTab* tab = m_pTabelle ? m_pTabelle : Datenbank().m_pHERSTELL.get();
+        const std::string datei = tab && tab->GetData() ? tab->GetData()->DbfPath().string()
+                                                        : CDatenbank::TabellenDatei(CHerstellerTab::kName).string();
+        brn::Messages().Show(brn::FormatString(IDS_HERSTELLER_FEHLT, datei.c_str()), brn::MB_OK, brn::MB_ICONERROR,
+                             brn::IDOK);
+        return;
+    }
+    t->m_INFO.SetText(m_strBemerkung);
+    if (t->GetData()->Flush() != 0) {
+        brn::dlg::MeldeSchreibfehler(*t->GetData(), "Die Bemerkung");
+        return;
     }
     QDialog::accept();
 }

@@ -1,5 +1,7 @@
 #include "dialogs/masterdata/CDlgOrte.h"
 
+#include <optional>
+
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -14,6 +16,8 @@
 #include "dialogs/masterdata/StammdatenHilfen.h"
 #include "platform/Interfaces.h"
 #include "platform/Numbers.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
 #include "ui/ControlId.h"
@@ -141,29 +145,56 @@ void CDlgOrte::ZeigeDatensatz()
     ExchangeWerte(false);
 }
 
-void CDlgOrte::SpeichereDatensatz()
+namespace {
+
+constexpr int IDS_HOEHE_UNLESBAR = 39524, IDS_ORT_GESPEICHERT = 39527;
+
+}  // namespace
+
+std::optional<long> CDlgOrte::LeseHoehe()
+{
+    ExchangeWerte(true);
+    const std::optional<long> nHoehe = CPlzOrtTab::HoeheAusText(m_strHoehe);
+    if (!nHoehe) {
+        // Stored as 0 it would become the site's altitude without a word.
+        brn::Messages().Show(brn::FormatString(IDS_HOEHE_UNLESBAR, m_strHoehe.c_str()), brn::MB_OK,
+                             brn::MB_ICONWARNING, brn::IDOK);
+        if (QWidget* e = GetDlgItem(IDC_HOEHE)) e->setFocus();
+    }
+    return nHoehe;
+}
+
+bool CDlgOrte::SpeichereDatensatz()
 {
     CPlzOrtTab* t = OffeneOrte();
-    if (!t) return;
-    ExchangeWerte(true);
+    if (!t) return false;
+    const std::optional<long> nHoehe = LeseHoehe();
+    if (!nHoehe) return false;
     t->m_PLZ.SetStr(m_strPLZ);
     t->m_ORT.SetStr(m_strOrt);
-    t->m_GEOH.SetInt(brn::Atoi(m_strHoehe));
+    t->m_GEOH.SetInt(*nHoehe);
     t->m_LAND.SetStr(m_strLand);
     t->m_HAND.SetBool(true);
-    t->GetData()->Flush();
+    if (t->GetData()->Flush() != 0) {
+        MeldeSchreibfehler(*t->GetData(), "Der Ort");
+        return false;
+    }
+    ZeigeGespeichert(*this, IDS_ORT_GESPEICHERT);
+    return true;
 }
 
 void CDlgOrte::OnNeu()
 {
     CPlzOrtTab* t = OffeneOrte();
+    // An altitude that cannot be read appends nothing.
+    if (t && !LeseHoehe()) return;
     if (!t || t->GetData()->AppendBlank() != 0) {
         Meldung(IDS_ADR_NICHT_AKTUALISIERT, brn::MB_ICONWARNING);
         return;
     }
-    // The shown place goes into the new record, which the user then changes and stores.
-    SpeichereDatensatz();
-    ZeigeDatensatz();
+    // The shown place goes into the new record, which the user then changes and stores. A failed
+    // write keeps the form as typed.
+    if (SpeichereDatensatz()) ZeigeDatensatz();
 }
 
 void CDlgOrte::OnAktuell() { SpeichereDatensatz(); }

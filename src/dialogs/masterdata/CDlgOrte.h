@@ -1,6 +1,7 @@
 #pragma once
 // The place table (template 1541): browses and edits post code, place, region and geodetic altitude
 // of table PLZORT and hands the shown post code, place and region back to its opener.
+#include <optional>
 #include <string>
 
 #include "ui/CISCDialog.h"
@@ -21,8 +22,9 @@ public:
 
     // The current record into the form.
     void ZeigeDatensatz();
-    // The form into the current record (HAND set), then flushed.
-    void SpeichereDatensatz();
+    // The form into the current record (HAND set), then flushed. False, after a message, when the
+    // altitude cannot be read (nothing is stored then) or the table cannot be written.
+    bool SpeichereDatensatz();
 
     void OnNeu();
     void OnAktuell();
@@ -39,5 +41,8 @@ protected:
     bool DatenAustausch(bool bSpeichern) override;
 
 private:
+    // The typed altitude, m; nullopt after the message that names the text.
+    std::optional<long> LeseHoehe();
+
     QLabel* m_pHinweis;
 };

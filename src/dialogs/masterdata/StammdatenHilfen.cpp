@@ -11,12 +11,14 @@
 
 #include "database/CDatenbank.h"
 #include "database/CPlzOrtTab.h"
+#include "platform/Folders.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "platform/xbase/CXBaseTable.h"
 #include "ui/CISCBindung.h"
 #include "ui/CISCFont.h"
+#include "ui/CPromptMessage.h"
 #include "ui/ControlId.h"
 
 namespace brn::dlg {
@@ -89,6 +91,22 @@ void BlaettereZurueck(brn::CXBaseTable& t)
 void Meldung(int nStringId, int nIcon)
 {
     brn::Messages().Show(brn::LoadString(nStringId), brn::MB_OK, nIcon, brn::IDOK);
+}
+
+void MeldeSchreibfehler(const brn::CXBaseTable& t, const char* was)
+{
+    constexpr int IDS_ORDNER_GESPERRT = 39522, IDS_TABELLE_GESPERRT = 39523;
+    const std::filesystem::path ordner = t.DbfPath().has_parent_path() ? t.DbfPath().parent_path() : ".";
+    const std::string text = brn::OrdnerBeschreibbar(ordner)
+        ? brn::FormatString(IDS_TABELLE_GESPERRT, was, t.DbfPath().string().c_str())
+        : brn::FormatString(IDS_ORDNER_GESPERRT, was, ordner.string().c_str());
+    brn::Messages().Show(text, brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
+}
+
+void ZeigeGespeichert(CISCBindung& dlg, int nStringId)
+{
+    const std::string text = brn::LoadString(nStringId);
+    if (dlg.m_pPrompt) dlg.m_pPrompt->Show(CPromptMessage::ART_HINWEIS, &text);
 }
 
 QFont FesteSchrift(const QFont& dialogSchrift)

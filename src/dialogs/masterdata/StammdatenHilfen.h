@@ -50,6 +50,13 @@ void BlaettereZurueck(brn::CXBaseTable& t);
 // Shows the string id in a message box (answer OK).
 void Meldung(int nStringId, int nIcon);
 
+// A table write that failed: says what was not stored (was, e.g. "Der Ort") and why, naming the
+// folder that cannot be written, else the table's file.
+void MeldeSchreibfehler(const brn::CXBaseTable& t, const char* was);
+// A confirmation in the dialog's own prompt line, so that a store that worked is seen without a
+// box to click away.
+void ZeigeGespeichert(CISCBindung& dlg, int nStringId);
+
 // The dialog font with the face "Courier New" (its packaged stand-in) at normal weight.
 QFont FesteSchrift(const QFont& dialogSchrift);
 // The record number behind the last tab or blank of a pick-list line; 0 when none.
