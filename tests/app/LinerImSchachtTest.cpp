@@ -140,6 +140,17 @@ protected:
         ASSERT_EQ(baum->currentItem(), ziel);
     }
 
+    // The arrangement chosen on the layout page, taken over on the way to the base data.
+    void StelleAnordnung(int nCode)
+    {
+        Befehl(brn::ID_AUFBAU);
+        Verarbeite();
+        ASSERT_NE(Seite<CDlgAufbau>(), nullptr);
+        WaehleAnordnung(nCode);
+        Klicke(QString::fromUtf8("Grunddaten"));
+        ASSERT_EQ(Doc().Aufbau.AnordnungCode.m_sW, nCode);
+    }
+
     // Ctrl+N, then "Überdruck, feucht, im Schacht hinterlüftet", the catalogue's gas condensing
     // boiler, a PP connecting piece and a PP liner in a shaft of solid brick, 10 m.
     void BaueLinerImSchacht()
@@ -345,17 +356,8 @@ TEST_F(LinerImSchacht, TheArrangementSwitchKeepsTheLinerAsTheFlue)
     ASSERT_EQ(liner.strSchicht.rfind("Kunststoff PP einwandig", 0), 0u) << liner.strSchicht;
     ASSERT_FALSE(liner.strKlassi.empty());
 
-    auto anordnung = [&](int nCode) {
-        Befehl(brn::ID_AUFBAU);
-        Verarbeite();
-        ASSERT_NE(Seite<CDlgAufbau>(), nullptr);
-        WaehleAnordnung(nCode);
-        Klicke(QString::fromUtf8("Grunddaten"));  // the layout is taken over on the way
-        ASSERT_EQ(Doc().Aufbau.AnordnungCode.m_sW, nCode);
-    };
-
     // Out of the shaft: the liner is the flue; the shaft's wall is no layer of it.
-    anordnung(kOhneSchacht);
+    StelleAnordnung(kOhneSchacht);
     if (HasFatalFailure()) return;
     {
         const CSchorn& s = *Doc().SchornListe.front();
@@ -367,7 +369,7 @@ TEST_F(LinerImSchacht, TheArrangementSwitchKeepsTheLinerAsTheFlue)
     }
 
     // Back into the shaft: still the liner; the shaft starts empty and the run asks for it.
-    anordnung(kImSchachtHinterlueftet);
+    StelleAnordnung(kImSchachtHinterlueftet);
     if (HasFatalFailure()) return;
     {
         const CSchorn& s = *Doc().SchornListe.front();
@@ -404,6 +406,38 @@ TEST_F(LinerImSchacht, TheArrangementSwitchKeepsTheLinerAsTheFlue)
     ASSERT_NE(rec, nullptr);
     ASSERT_GT(rec->m_dMassenstrom, 0.0);
     EXPECT_NEAR(rec->m_cwdW.m_dW, rec->m_dMassenstrom / (rec->m_cwdRho.m_dW * kAreaLiner), 1e-6);
+}
+
+// The condensing-boiler sample (a PP flue of 0.08 m without a shaft) put into a shaft and taken
+// out again before anything else is entered: the flue is the sample's, and once the section's
+// pages are confirmed the chimney's mean velocity is the one worked by hand for the sample,
+// w_m = 1.5939 m/s (Gas-Brennwert-Ueberdruck.rechnung.md).
+TEST_F(LinerImSchacht, ASampleSwitchedIntoAShaftAndBackCalculatesAsWorkedByHand)
+{
+    const fs::path datei = brn::test::KopiereBeispiel(m_tmp.Path(), "Gas-Brennwert-Ueberdruck.bn1");
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
+    ASSERT_NE(pDoc, nullptr);
+    Verarbeite();
+    ASSERT_EQ(pDoc->Aufbau.AnordnungCode.m_sW, kOhneSchacht);
+    const Flue flue = FlueVon(*pDoc->SchornListe.front());
+    ASSERT_DOUBLE_EQ(flue.dDh, 0.08);
+
+    StelleAnordnung(kImSchachtHinterlueftet);
+    if (HasFatalFailure()) return;
+    ErwarteFlue(*pDoc->SchornListe.front(), flue, "im Schacht");
+    StelleAnordnung(kOhneSchacht);
+    if (HasFatalFailure()) return;
+    ErwarteFlue(*pDoc->SchornListe.front(), flue, "wieder ohne Schacht");
+
+    Befehl(brn::ID_SCHORNSTEIN);
+    Verarbeite();
+    QTreeWidgetItem* element = Master().AktElement();
+    for (int i = 0; i < 10 && Master().AktElement() == element; ++i) Weiter();
+    Rechne();
+    ASSERT_EQ(pDoc->ErgebnisGueltig, 1) << Meldungen();
+    const CRechnen* rec = pDoc->SchornListe.front()->GetRechnenSatz(false, 0);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_NEAR(rec->m_cwdW.m_dW, 1.5939, 0.0001);
 }
 
 // ---------------------------------------------------------------- the layout's chimney system
