@@ -264,6 +264,17 @@ public:
     // Renovation: nRichtung 1 turns the sections from nErster on into the shaft of a new liner,
     // 0 turns them back.
     void SetSchornSanierung(int nRichtung, int nErster);
+    // Each chimney section's kind before a layout change; after the rebuild each section that went
+    // into a shaft or out of one keeps its flue and starts with an empty shaft
+    // (CRohr::WechsleAnordnung). The rebuild of multiple occupancy makes new sections from the old
+    // ones by number, that of single occupancy keeps the objects.
+    struct SchornArtVorher {
+        const CSchorn* pSchorn;
+        int nNummer;
+        int nArt;
+    };
+    std::vector<SchornArtVorher> MerkeSchornArten() const;
+    void WechsleSchornAnordnung(const std::vector<SchornArtVorher>& vorher, bool bNachNummer);
 
     // ---- Chimney sections (CBrantelDocSchorn.cpp) ----
     // The section becomes the current one; its index, the array size when it is not in the array.

@@ -64,11 +64,9 @@ void CBrantelDoc::OnAufbauGeaendert(CAufBauE& neu, int nArt, bool bLeise)
         if (neu.Zuluft.m_sW != alt.Zuluft.m_sW)
             AufbauAktion = neu.Zuluft.m_sW != 0 ? 2 : 1;
 
-        const int nSchachtAlt = alt.GetSchachtArt(), nSchachtNeu = neu.GetSchachtArt();
-        if (nSchachtAlt != 0 && nSchachtNeu == 0)
-            SetSchornSanierung(0, 0);
-        else if (nSchachtAlt == 0 && nSchachtNeu != 0)
-            SetSchornSanierung(1, neu.IsAnordnung(0x200) ? 1 : 0);
+        // A switch into a shaft or out of one keeps the flue entered: not the renovation, which
+        // would make the shaft the flue.
+        const std::vector<SchornArtVorher> arten = MerkeSchornArten();
 
         const bool bLasAlt = alt.IsAnordnung(0x10000), bLasNeu = neu.IsAnordnung(0x10000);
         if (bLasAlt && !bLasNeu) {
@@ -145,6 +143,7 @@ void CBrantelDoc::OnAufbauGeaendert(CAufBauE& neu, int nArt, bool bLeise)
         Aufbau = neu;
         SetModifiedFlag();
         CreateAufbau();
+        WechsleSchornAnordnung(arten, false);
     }
     Aufbau.SetGrunddatenVorgaben();
     if (!bLeise) {

@@ -563,11 +563,9 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
                 v->m_nStatus = CISCBase::STATUS_FEHLERHAFT;
     }
 
-    const int nSchachtAlt = A.GetSchachtArt(), nSchachtNeu = neu.GetSchachtArt();
-    if (nSchachtAlt != 0 && nSchachtNeu == 0)
-        SetSchornSanierung(0, 0);
-    else if (nSchachtAlt == 0 && nSchachtNeu != 0)
-        SetSchornSanierung(1, 0);
+    // A switch into a shaft or out of one keeps the flue entered: not the renovation, which
+    // would make the shaft the flue.
+    const std::vector<SchornArtVorher> arten = MerkeSchornArten();
 
     const bool bLasAlt = A.IsAnordnung(0x10000), bLasNeu = neu.IsAnordnung(0x10000);
     if (bLasAlt != bLasNeu) {
@@ -595,7 +593,25 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
     A = neu;
     SetModifiedFlag(true);
     CreateAufbauMF();
+    WechsleSchornAnordnung(arten, true);
     A.SetGrunddatenVorgaben();
+}
+
+std::vector<CBrantelDoc::SchornArtVorher> CBrantelDoc::MerkeSchornArten() const
+{
+    std::vector<SchornArtVorher> arten;
+    for (const auto& s : SchornListe) arten.push_back({s.get(), s->m_nBelegung, s->m_nArt});
+    return arten;
+}
+
+void CBrantelDoc::WechsleSchornAnordnung(const std::vector<SchornArtVorher>& vorher, bool bNachNummer)
+{
+    for (auto& s : SchornListe)
+        for (const SchornArtVorher& v : vorher)
+            if (bNachNummer ? v.nNummer == s->m_nBelegung : v.pSchorn == s.get()) {
+                s->WechsleAnordnung(v.nArt);
+                break;
+            }
 }
 
 void CBrantelDoc::SetSchornSanierung(int nRichtung, int nErster)
@@ -647,19 +663,7 @@ void CBrantelDoc::SetSchornSanierung(int nRichtung, int nErster)
             s.m_bAuswahlRohr = 1;
             s.m_nAuswahlRohr = -1;
         } else {
-            s.m_Wdw.m_aSchicht[4] = SCHICHT();
-            s.m_Wdw.m_aSchicht[3] = SCHICHT();
-            s.m_cwstrBauartSchacht.m_cs.clear();
-            s.m_cwsQFormSchacht.m_sW = 0;
-            for (CWDouble* w : {&s.m_cwdDhSchacht, &s.m_cwdASchacht, &s.m_cwdUSchacht, &s.m_cwdWeite1Schacht,
-                                &s.m_cwdWeite2Schacht, &s.m_cwdRauhigkeitSchacht, &s.m_cwdWandSchacht,
-                                &s.m_cwdWdwSchacht, &s.m_cwdSummeZetaSchacht})
-                w->m_dW = 0.0;
-            s.m_cwsWandArtSchacht.m_sW = 0;
-            s.m_bAuswahlSchacht = 1;
-            s.m_nAuswahlSchacht = -1;
-            s.m_nAuswahlDaemmung = -1;
-            s.m_bSchachtManuell = 0;
+            s.LeereSchacht();
         }
         s.m_nStatus = 3;
     }

@@ -140,6 +140,17 @@ protected:
         ASSERT_EQ(baum->currentItem(), ziel);
     }
 
+    // The arrangement chosen on the layout page, taken over on the way to the base data.
+    void StelleAnordnung(int nCode)
+    {
+        Befehl(brn::ID_AUFBAU);
+        Verarbeite();
+        ASSERT_NE(Seite<CDlgAufbau>(), nullptr);
+        WaehleAnordnung(nCode);
+        Klicke(QString::fromUtf8("Grunddaten"));
+        ASSERT_EQ(Doc().Aufbau.AnordnungCode.m_sW, nCode);
+    }
+
     // Ctrl+N, then "Überdruck, feucht, im Schacht hinterlüftet", the catalogue's gas condensing
     // boiler, a PP connecting piece and a PP liner in a shaft of solid brick, 10 m.
     void BaueLinerImSchacht()
@@ -249,9 +260,9 @@ TEST_F(LinerImSchacht, ANewProjectWithALinerInAMasonryShaftCalculates)
     EXPECT_DOUBLE_EQ(s.m_cwdRauhigkeit.m_dW, 0.001);
 }
 
-// Switching the calculated project to "ohne Schacht": the section leaves the renovation, the run
-// is refused, and the refusal names the page and the field to enter, with the field focused. Once
-// the pages are confirmed the wall the switch left calculates.
+// Switching the calculated project to "ohne Schacht": the run is refused, and the refusal names
+// the page and the field to enter, with the field focused. Once the pages are confirmed the flue
+// the planner entered calculates: the liner's 0.08 m, not the shaft that went.
 TEST_F(LinerImSchacht, ASwitchToNoShaftNamesWhatToEnter)
 {
     BaueLinerImSchacht();
@@ -284,7 +295,149 @@ TEST_F(LinerImSchacht, ASwitchToNoShaftNamesWhatToEnter)
     for (int i = 0; i < 10 && Master().AktElement() == element; ++i) Weiter();
     Rechne();
     EXPECT_EQ(Meldungen().find("Eingabe fehlerhaft"), std::string::npos) << Meldungen();
-    EXPECT_EQ(Doc().SchornListe.front()->m_nStatus, CISCBase::STATUS_GUELTIG);
+    const CSchorn& s = *Doc().SchornListe.front();
+    EXPECT_EQ(s.m_nStatus, CISCBase::STATUS_GUELTIG);
+    ASSERT_EQ(Doc().ErgebnisGueltig, 1) << Meldungen();
+    EXPECT_DOUBLE_EQ(s.m_cwdDh.m_dW, 0.08);
+    // w = ṁ / (ρ A) with A = π·0.08²/4 = 0.0050265 m²
+    const CRechnen* rec = s.GetRechnenSatz(false, 0);
+    ASSERT_NE(rec, nullptr);
+    ASSERT_GT(rec->m_dMassenstrom, 0.0);
+    EXPECT_NEAR(rec->m_cwdW.m_dW, rec->m_dMassenstrom / (rec->m_cwdRho.m_dW * (3.14159265358979 * 0.08 * 0.08 / 4.0)),
+                1e-6);
+}
+
+// ---------------------------------------------------------------- the arrangement keeps the flue
+
+namespace {
+
+// What the planner entered as the flue: the liner's size, its first layer and the designations.
+struct Flue {
+    double dDh, dA;
+    short nForm;
+    std::string strSchicht, strKlassi;
+    double dDicke;
+};
+Flue FlueVon(const CSchorn& s)
+{
+    const SCHICHT& l = s.m_Wdw.m_aSchicht[0];
+    return {s.m_cwdDh.m_dW, s.m_cwdA.m_dW, s.m_cwsQForm.m_sW, l.m_cwstrName.m_cs, s.m_cwstrKlassifizierung.m_cs,
+            l.m_cwdDicke.m_dW};
+}
+void ErwarteFlue(const CSchorn& s, const Flue& f, const char* wann)
+{
+    SCOPED_TRACE(wann);
+    const Flue ist = FlueVon(s);
+    EXPECT_DOUBLE_EQ(ist.dDh, f.dDh);
+    EXPECT_NEAR(ist.dA, f.dA, 1e-9);
+    EXPECT_EQ(ist.nForm, f.nForm);
+    EXPECT_EQ(ist.strSchicht, f.strSchicht);
+    EXPECT_EQ(ist.strKlassi, f.strKlassi);
+    EXPECT_DOUBLE_EQ(ist.dDicke, f.dDicke);
+}
+
+}  // namespace
+
+// The calculated liner of 0.08 m in its shaft of 0.2 m, switched to "ohne Schacht" and back: the
+// flue stays the liner (size, first layer, designations) both ways, the shaft that went is not
+// made the flue, and the shaft that comes back is entered anew. Calculated then, the flue gas
+// flows through the liner's area, not the shaft's.
+TEST_F(LinerImSchacht, TheArrangementSwitchKeepsTheLinerAsTheFlue)
+{
+    constexpr double kPi = 3.14159265358979;
+    constexpr double kAreaLiner = kPi * 0.08 * 0.08 / 4.0;  // π d²/4 = 0.0050265 m²
+    BaueLinerImSchacht();
+    if (HasFatalFailure()) return;
+    Rechne();
+    ASSERT_EQ(Doc().ErgebnisGueltig, 1) << Meldungen();
+    const Flue liner = FlueVon(*Doc().SchornListe.front());
+    ASSERT_DOUBLE_EQ(liner.dDh, 0.08);
+    ASSERT_NEAR(liner.dA, kAreaLiner, 1e-9);
+    ASSERT_EQ(liner.strSchicht.rfind("Kunststoff PP einwandig", 0), 0u) << liner.strSchicht;
+    ASSERT_FALSE(liner.strKlassi.empty());
+
+    // Out of the shaft: the liner is the flue; the shaft's wall is no layer of it.
+    StelleAnordnung(kOhneSchacht);
+    if (HasFatalFailure()) return;
+    {
+        const CSchorn& s = *Doc().SchornListe.front();
+        ASSERT_EQ(s.m_nArt, CRohr::ART_OHNE_SCHACHT);
+        ErwarteFlue(s, liner, "ohne Schacht");
+        EXPECT_TRUE(s.m_Wdw.m_aSchicht[4].m_cwstrName.m_cs.empty()) << s.m_Wdw.m_aSchicht[4].m_cwstrName.m_cs;
+        EXPECT_DOUBLE_EQ(s.m_Wdw.m_aSchicht[4].m_cwdDicke.m_dW, 0.0);
+        EXPECT_NE(s.m_nStatus, CISCBase::STATUS_GUELTIG);  // to be confirmed before a run
+    }
+
+    // Back into the shaft: still the liner; the shaft starts empty and the run asks for it.
+    StelleAnordnung(kImSchachtHinterlueftet);
+    if (HasFatalFailure()) return;
+    {
+        const CSchorn& s = *Doc().SchornListe.front();
+        ASSERT_EQ(s.m_nArt, CRohr::ART_SCHACHT_BELUEFTET);
+        ErwarteFlue(s, liner, "wieder im Schacht");
+        EXPECT_DOUBLE_EQ(s.m_cwdDhSchacht.m_dW, 0.0);
+        EXPECT_TRUE(s.m_Wdw.m_aSchicht[4].m_cwstrName.m_cs.empty());
+    }
+    Rechne();
+    EXPECT_NE(Meldungen().find("Eingabe fehlerhaft"), std::string::npos) << Meldungen();
+    EXPECT_EQ(Doc().ErgebnisGueltig, 0);
+    QTest::mouseClick(Master().GetDlgItem(brn::IDC_ABBRECHEN), Qt::LeftButton);
+    Verarbeite();
+
+    // The planner enters the shaft again and confirms the section's pages.
+    Befehl(brn::ID_SCHORNSTEIN);
+    Verarbeite();
+    ASSERT_NE(Seite<CDlgBauart>(), nullptr);
+    Waehle(Seite(), CDlgBauart::IDC_NAME + 4, "Vollziegel");
+    Tippe(Seite(), CDlgBauart::IDC_DICKE + 4, "0.115");
+    Klicke(QString::fromUtf8("Abgasanlage senkrecht"), QString::fromUtf8("Geometrische Eingaben"));
+    Tippe(Seite(), CDlgGeomet::IDC_DH_SCHACHT, "0.2");
+    QTreeWidgetItem* element = Master().AktElement();
+    for (int i = 0; i < 10 && Master().AktElement() == element; ++i) Weiter();
+    Klicke(QString::fromUtf8("Grunddaten"));
+    const CSchorn& s = *Doc().SchornListe.front();
+    ErwarteFlue(s, liner, "Schacht neu eingegeben");
+    EXPECT_DOUBLE_EQ(s.m_cwdDhSchacht.m_dW, 0.2);
+
+    Rechne();
+    ASSERT_EQ(Doc().ErgebnisGueltig, 1) << Meldungen();
+    // w = ṁ / (ρ A) with the liner's area: the run's mass flow and density over π·0.08²/4.
+    const CRechnen* rec = s.GetRechnenSatz(false, 0);
+    ASSERT_NE(rec, nullptr);
+    ASSERT_GT(rec->m_dMassenstrom, 0.0);
+    EXPECT_NEAR(rec->m_cwdW.m_dW, rec->m_dMassenstrom / (rec->m_cwdRho.m_dW * kAreaLiner), 1e-6);
+}
+
+// The condensing-boiler sample (a PP flue of 0.08 m without a shaft) put into a shaft and taken
+// out again before anything else is entered: the flue is the sample's, and once the section's
+// pages are confirmed the chimney's mean velocity is the one worked by hand for the sample,
+// w_m = 1.5939 m/s (Gas-Brennwert-Ueberdruck.rechnung.md).
+TEST_F(LinerImSchacht, ASampleSwitchedIntoAShaftAndBackCalculatesAsWorkedByHand)
+{
+    const fs::path datei = brn::test::KopiereBeispiel(m_tmp.Path(), "Gas-Brennwert-Ueberdruck.bn1");
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
+    ASSERT_NE(pDoc, nullptr);
+    Verarbeite();
+    ASSERT_EQ(pDoc->Aufbau.AnordnungCode.m_sW, kOhneSchacht);
+    const Flue flue = FlueVon(*pDoc->SchornListe.front());
+    ASSERT_DOUBLE_EQ(flue.dDh, 0.08);
+
+    StelleAnordnung(kImSchachtHinterlueftet);
+    if (HasFatalFailure()) return;
+    ErwarteFlue(*pDoc->SchornListe.front(), flue, "im Schacht");
+    StelleAnordnung(kOhneSchacht);
+    if (HasFatalFailure()) return;
+    ErwarteFlue(*pDoc->SchornListe.front(), flue, "wieder ohne Schacht");
+
+    Befehl(brn::ID_SCHORNSTEIN);
+    Verarbeite();
+    QTreeWidgetItem* element = Master().AktElement();
+    for (int i = 0; i < 10 && Master().AktElement() == element; ++i) Weiter();
+    Rechne();
+    ASSERT_EQ(pDoc->ErgebnisGueltig, 1) << Meldungen();
+    const CRechnen* rec = pDoc->SchornListe.front()->GetRechnenSatz(false, 0);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_NEAR(rec->m_cwdW.m_dW, 1.5939, 0.0001);
 }
 
 // ---------------------------------------------------------------- the layout's chimney system

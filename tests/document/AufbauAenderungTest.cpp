@@ -162,3 +162,78 @@ TEST(AufbauPruefung, SecondaryAirPlaceWithoutItsSectionIsRefused)
     }
     brn::ResetProgramState();
 }
+
+namespace {
+
+// A flue of 0.15 m with a second layer, and an outer fourth/fifth row as given.
+void GibFlue(CSchorn& s, const char* aussen)
+{
+    s.m_nStatus = 1;
+    s.m_cwdDh.m_dW = 0.15;
+    s.m_cwstrBauart.m_cs = "Edelstahl";
+    s.m_Wdw.m_aSchicht[0].m_cwstrName.m_cs = "Edelstahl";
+    s.m_Wdw.m_aSchicht[0].m_cwdDicke.m_dW = 0.001;
+    s.m_Wdw.m_aSchicht[1].m_cwstrName.m_cs = "Mineralwolle";
+    s.m_Wdw.m_aSchicht[1].m_cwdDicke.m_dW = 0.03;
+    s.m_Wdw.m_aSchicht[4].m_cwstrName.m_cs = aussen;
+    s.m_Wdw.m_aSchicht[4].m_cwdDicke.m_dW = 0.115;
+    s.m_cwdDhSchacht.m_dW = *aussen ? 0.25 : 0.0;
+}
+
+void ErwarteFlue(const CSchorn& s)
+{
+    EXPECT_EQ(s.m_cwdDh.m_dW, 0.15);
+    EXPECT_EQ(s.m_cwstrBauart.m_cs, "Edelstahl");
+    EXPECT_EQ(s.m_Wdw.m_aSchicht[0].m_cwstrName.m_cs, "Edelstahl");
+    EXPECT_EQ(s.m_Wdw.m_aSchicht[1].m_cwstrName.m_cs, "Mineralwolle");
+    EXPECT_EQ(s.m_Wdw.m_aSchicht[1].m_cwdDicke.m_dW, 0.03);
+}
+
+}  // namespace
+
+// Partly into a shaft: the lower section stays without one and keeps its whole wall; the upper one
+// keeps its flue, and its shaft is to be entered (its outer row was no shaft).
+TEST_F(AufbauAenderung, PartlyIntoAShaftKeepsEachFlueAndGivesOnlyTheUpperSectionAShaft)
+{
+    GibFlue(*doc.SchornListe[0], "Verkleidung");
+    GibFlue(*doc.SchornListe[1], "Verkleidung");
+    neu.AnordnungCode.m_sW = 0x10000210;  // partly in the shaft, not ventilated
+    doc.OnAufbauGeaendert(neu, 1, true);
+
+    const CSchorn& unten = *doc.SchornListe[0];
+    EXPECT_EQ(unten.m_nArt, CRohr::ART_OHNE_SCHACHT);
+    ErwarteFlue(unten);
+    EXPECT_EQ(unten.m_Wdw.m_aSchicht[4].m_cwstrName.m_cs, "Verkleidung");
+    EXPECT_EQ(unten.m_nStatus, 1);
+
+    const CSchorn& oben = *doc.SchornListe[1];
+    EXPECT_EQ(oben.m_nArt, CRohr::ART_SCHACHT);
+    ErwarteFlue(oben);
+    EXPECT_EQ(oben.m_Wdw.m_aSchicht[4].m_cwstrName.m_cs, "");
+    EXPECT_EQ(oben.m_nStatus, 3);
+}
+
+// Out of a shaft that is not rear-ventilated: every section's flue stays, and its wall, which
+// counted the shaft, is now the flue's own rows.
+TEST_F(AufbauAenderung, OutOfTheShaftKeepsTheFluesAndTheirLayers)
+{
+    doc.Aufbau.AnordnungCode.m_sW = 0x10000110;
+    doc.CreateAufbau();
+    neu = doc.Aufbau;
+    for (auto& s : doc.SchornListe) {
+        GibFlue(*s, "Mauerwerk");
+        s->m_cwsWandArt.m_sW = CRohr::WANDART_SCHICHTEN;
+        s->m_cwdWangendicke.m_dW = 0.146;  // 0.001 + 0.03 + 0.115 with the shaft's row
+    }
+    neu.AnordnungCode.m_sW = 0x10000000;
+    doc.OnAufbauGeaendert(neu, 1, true);
+    for (auto& p : doc.SchornListe) {
+        const CSchorn& s = *p;
+        EXPECT_EQ(s.m_nArt, CRohr::ART_OHNE_SCHACHT);
+        ErwarteFlue(s);
+        EXPECT_EQ(s.m_Wdw.m_aSchicht[4].m_cwstrName.m_cs, "");
+        EXPECT_EQ(s.m_cwdDhSchacht.m_dW, 0.0);
+        EXPECT_DOUBLE_EQ(s.m_cwdWangendicke.m_dW, 0.031);  // 0.001 + 0.03: the pipe's rows alone
+        EXPECT_EQ(s.m_nStatus, 3);
+    }
+}

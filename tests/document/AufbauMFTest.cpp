@@ -520,7 +520,9 @@ TEST_F(AufbauMFAenderung, PositivePressureAndConcentricPieceMarkElements)
     EXPECT_EQ(Verb(2, 1)->m_nArt, CRohr::ART_LAS);
 }
 
-TEST_F(AufbauMFAenderung, ShaftComesAndGoesWithTheArrangement)
+// The arrangement puts the flue into a shaft and takes it out again: the flue stays the one
+// entered (size, construction type, first layer), the shaft comes empty and goes whole.
+TEST_F(AufbauMFAenderung, ShaftComesAndGoesWithTheArrangementAroundTheSameFlue)
 {
     Layout({1});
     auto neu = Gebaut();
@@ -529,29 +531,41 @@ TEST_F(AufbauMFAenderung, ShaftComesAndGoesWithTheArrangement)
     s.m_cwdDh.m_dW = 0.18;
     s.m_cwsQForm.m_sW = 0;
     s.m_cwstrBauart.m_cs = "Edelstahl";
-    const unsigned short nIdDh = s.m_cwdDh.m_nID, nIdDhSchacht = s.m_cwdDhSchacht.m_nID;
+    s.m_Wdw.m_aSchicht[0].m_cwstrName.m_cs = "Edelstahl";
+    s.m_Wdw.m_aSchicht[0].m_cwdDicke.m_dW = 0.001;
+    s.m_Wdw.m_aSchicht[4].m_cwstrName.m_cs = "Verkleidung";  // an outer layer of the single wall
+    s.m_Wdw.m_aSchicht[4].m_cwdDicke.m_dW = 0.05;
 
     neu->AnordnungCode.m_sW = 0x10000110;  // in a shaft
     doc->OnAufbauGeaendertMF(*neu, 1);
     CSchorn& t = *Schorn(1);
-    EXPECT_EQ(t.m_cwdDhSchacht.m_dW, 0.18);
-    EXPECT_EQ(t.m_cwstrBauartSchacht.m_cs, "Edelstahl");
-    EXPECT_EQ(t.m_cwdDh.m_dW, 0.0);
-    EXPECT_EQ(t.m_cwstrBauart.m_cs, "");
-    EXPECT_EQ(t.m_cwdRauhigkeit.m_nStatus, WS_VORSCHLAG);
-    EXPECT_EQ(t.m_nStatus, 3);
     EXPECT_EQ(t.m_nArt, CRohr::ART_SCHACHT);
-    // each field keeps its own control
-    EXPECT_EQ(t.m_cwdDh.m_nID, nIdDh);
-    EXPECT_EQ(t.m_cwdDhSchacht.m_nID, nIdDhSchacht);
+    EXPECT_EQ(t.m_cwdDh.m_dW, 0.18);
+    EXPECT_EQ(t.m_cwstrBauart.m_cs, "Edelstahl");
+    EXPECT_EQ(t.m_Wdw.m_aSchicht[0].m_cwstrName.m_cs, "Edelstahl");
+    EXPECT_EQ(t.m_Wdw.m_aSchicht[0].m_cwdDicke.m_dW, 0.001);
+    // the shaft is entered, not made of the single wall's outer layer
+    EXPECT_EQ(t.m_cwdDhSchacht.m_dW, 0.0);
+    EXPECT_EQ(t.m_cwstrBauartSchacht.m_cs, "");
+    EXPECT_EQ(t.m_Wdw.m_aSchicht[4].m_cwstrName.m_cs, "");
+    EXPECT_EQ(t.m_Wdw.m_aSchicht[4].m_cwdDicke.m_dW, 0.0);
+    EXPECT_EQ(t.m_nStatus, 3);
 
-    // back out of the shaft
+    // back out of the shaft, which had been entered
     t.m_nStatus = 1;
+    t.m_cwdDhSchacht.m_dW = 0.25;
+    t.m_cwstrBauartSchacht.m_cs = "Mauerwerk";
+    t.m_Wdw.m_aSchicht[4].m_cwstrName.m_cs = "Mauerwerk";
+    t.m_Wdw.m_aSchicht[4].m_cwdDicke.m_dW = 0.115;
     *neu = doc->Aufbau;
     neu->AnordnungCode.m_sW = 0x10000000;
     doc->OnAufbauGeaendertMF(*neu, 1);
-    EXPECT_EQ(Schorn(1)->m_cwdDh.m_dW, 0.18);
-    EXPECT_EQ(Schorn(1)->m_cwstrBauart.m_cs, "Edelstahl");
-    EXPECT_EQ(Schorn(1)->m_cwdDhSchacht.m_dW, 0.0);
-    EXPECT_EQ(Schorn(1)->m_nStatus, 3);
+    CSchorn& u = *Schorn(1);
+    EXPECT_EQ(u.m_nArt, CRohr::ART_OHNE_SCHACHT);
+    EXPECT_EQ(u.m_cwdDh.m_dW, 0.18);
+    EXPECT_EQ(u.m_cwstrBauart.m_cs, "Edelstahl");
+    EXPECT_EQ(u.m_Wdw.m_aSchicht[0].m_cwstrName.m_cs, "Edelstahl");
+    EXPECT_EQ(u.m_cwdDhSchacht.m_dW, 0.0);
+    EXPECT_EQ(u.m_Wdw.m_aSchicht[4].m_cwstrName.m_cs, "");  // no shaft wall around a flue without one
+    EXPECT_EQ(u.m_nStatus, 3);
 }

@@ -269,6 +269,14 @@ public:
     // would go on with a resistance nobody set. Appends the texts and sets fehler.
     void CheckWandAufbau(std::string& meldung, std::vector<int>* pFehlerIds, int& fehler);
     void SetLuftschicht();
+    // The arrangement put the section into a shaft or took it out (its kind went from or to
+    // ART_OHNE_SCHACHT; nArtVorher is the kind before). The flue stays what the user entered: form,
+    // size, roughness and the layers of the pipe (rows 1 to 3) with their designations. The outer
+    // rows (air and shaft, or the single wall's outer layers) and the shaft's data belong to the
+    // shaft that came or went: they are emptied, so that a new shaft is entered, not guessed.
+    void WechsleAnordnung(int nArtVorher);
+    // Empties the shaft: its wall rows (air and shaft), dimensions, wall and selections.
+    void LeereSchacht();
     bool SetWandNichtHinterlueftet();
     void CreateVerbLuft(CAufBauE* pAufbau);
     // Sets the combustion-air line to the ring gap and answers it (kind 3; null without a line).

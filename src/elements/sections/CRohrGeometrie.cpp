@@ -136,6 +136,36 @@ void CRohr::SetLuftschicht()
     m_Wdw.SetMaterial(3, luft);
 }
 
+void CRohr::LeereSchacht()
+{
+    m_Wdw.m_aSchicht[3] = SCHICHT();
+    m_Wdw.m_aSchicht[4] = SCHICHT();
+    m_cwstrBauartSchacht.m_cs.clear();
+    m_cwsQFormSchacht.m_sW = 0;
+    for (CWDouble* w : {&m_cwdDhSchacht, &m_cwdDhaSchacht, &m_cwdASchacht, &m_cwdUSchacht, &m_cwdUaSchacht,
+                        &m_cwdWeite1Schacht, &m_cwdWeite2Schacht, &m_cwdRauhigkeitSchacht, &m_cwdWandSchacht,
+                        &m_cwdWdwSchacht, &m_cwdSummeZetaSchacht})
+        w->m_dW = 0.0;
+    m_cwsWandArtSchacht.m_sW = 0;
+    m_bAuswahlSchacht = 1;
+    m_nAuswahlSchacht = -1;
+    m_nAuswahlDaemmung = -1;
+    m_bSchachtManuell = 0;
+}
+
+void CRohr::WechsleAnordnung(int nArtVorher)
+{
+    const bool bVorherSchacht = nArtVorher != ART_OHNE_SCHACHT, bJetztSchacht = m_nArt != ART_OHNE_SCHACHT;
+    if (bVorherSchacht == bJetztSchacht) return;
+    LeereSchacht();
+    // Without the outer rows the wall is the pipe's: the same thickness whatever the kind adds up.
+    if (m_cwsWandArt.m_sW == WANDART_SCHICHTEN) {
+        WandstaerkeAusSchichten();
+        BerechneQuerschnitt();
+    }
+    if (m_nStatus != STATUS_UNGEPRUEFT) m_nStatus = 3;
+}
+
 void CRohr::WandstaerkeAusSchichten()
 {
     const int nSchichten = m_nArt == ART_OHNE_SCHACHT || m_nArt == ART_SCHACHT ? CWdw::ANZ_SCHICHTEN : 3;
