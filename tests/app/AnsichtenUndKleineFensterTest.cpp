@@ -1,0 +1,105 @@
+// The views and the small windows of the program as main() wires it, driven through its main
+// window: the schematic's picture box and value pop-up, the dialogs of the menus and their parent,
+// the commands' state, the result information after an undo, the heat-generator page's tips, the
+// keys on the master's pages, the address book and the cross-section table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include <QtCore/QPointer>
+#include <QtGui/QAction>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSplitter>
+
+#include "app/CBrantelView.h"
+#include "app/CDokumentFenster.h"
+#include "app/CdlgSkizzeBar.h"
+#include "app/ProgrammTest.h"
+#include "dialogs/calculation/CDlgQTab.h"
+#include "dialogs/calculation/CLBQtabStd.h"
+#include "dialogs/elements/CBrnMasterDLG.h"
+#include "dialogs/elements/CDlgProjekt.h"
+#include "dialogs/elements/CDlgWaerme.h"
+#include "database/CAdresseTab.h"
+#include "database/CDatenbank.h"
+#include "document/CBrantelDoc.h"
+#include "elements/heatgen/CWaerme.h"
+#include "elements/sections/InnenTab.h"
+#include "platform/Interfaces.h"
+#include "platform/Numbers.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+#include "resources/CommandIds.h"
+#include "support/QtTestHilfen.h"
+#include "support/SkizzenPixel.h"
+#include "ui/Befehle.h"
+#include "ui/CWndWerteInfo.h"
+
+namespace {
+
+class AnsichtenUndFenster : public brn::test::ProgrammTest {
+protected:
+    CBrantelDoc& Oeffne(const std::string& name)
+    {
+        CBrantelDoc* pDoc = m_app->OpenDocumentFile(brn::test::KopiereBeispiel(m_tmp.Path(), name));
+        EXPECT_NE(pDoc, nullptr);
+        Verarbeite();
+        return *pDoc;
+    }
+    CBrantelView& View(CBrantelDoc& doc) { return *Rahmen().FensterVon(&doc)->View(); }
+    // The page of that kind the view's master shows once the command has opened it.
+    template <class Seite>
+    Seite* OeffneSeite(CBrantelView& v, int nBefehl)
+    {
+        Befehl(nBefehl);
+        Verarbeite();
+        if (!v.m_pMaster) return nullptr;
+        for (CBrnDialog* s : v.m_pMaster->Seiten())
+            if (auto* p = dynamic_cast<Seite*>(s); p && p->isVisible()) return p;
+        return nullptr;
+    }
+    std::vector<std::string> Meldungen() const
+    {
+        std::vector<std::string> m;
+        for (const auto& e : m_meldungen.m_entries) m.push_back(e.text);
+        return m;
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- dialogs of the menus
+
+// "&Allgemeine Voreinstellungen..." and "F&ormular..." open as dialogs of the main window: they
+// stay in front of it and centred on it, and go with it.
+TEST_F(AnsichtenUndFenster, PresetsAndFormDialogsOpenOnTheMainWindow)
+{
+    Oeffne("Holzofen-Mauerwerk.bn1");
+    for (int nBefehl : {brn::ID_VOREINSTELLUNGEN, brn::ID_FORMULAR}) {
+        QPointer<QWidget> eltern;
+        bool bDialog = false;
+        auto erledigt = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
+            bDialog = true;
+            eltern = modal->parentWidget();
+            if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+        });
+        Befehl(nBefehl);
+        Verarbeite();
+        EXPECT_TRUE(*erledigt) << nBefehl;
+        EXPECT_TRUE(bDialog) << nBefehl;
+        EXPECT_EQ(eltern.data(), static_cast<QWidget*>(&Rahmen())) << nBefehl;
+    }
+}
