@@ -103,3 +103,44 @@ TEST_F(AnsichtenUndFenster, PresetsAndFormDialogsOpenOnTheMainWindow)
         EXPECT_EQ(eltern.data(), static_cast<QWidget*>(&Rahmen())) << nBefehl;
     }
 }
+
+// ---------------------------------------------------------------- keys
+
+// Strg+W is "&Wärmeerzeuger...": from the schematic, and from the master while it shows another
+// page (the project page, the base data), it brings the heat generator's page.
+TEST_F(AnsichtenUndFenster, CtrlWOpensTheHeatGeneratorFromTheViewAndFromEveryPage)
+{
+    CBrantelDoc& doc = Oeffne("Holzofen-Mauerwerk.bn1");
+    CBrantelView& v = View(doc);
+    auto zeigtWaerme = [&] {
+        if (!v.m_pMaster || !v.m_pMaster->isVisible()) return false;
+        for (CBrnDialog* s : v.m_pMaster->Seiten())
+            if (dynamic_cast<CDlgWaerme*>(s) && s->isVisible()) return true;
+        return false;
+    };
+    // Press and release go to the focus widget of the moment: the page that has the key goes with it.
+    auto strgW = [] {
+        QPointer<QWidget> fokus = QApplication::focusWidget();
+        ASSERT_FALSE(fokus.isNull());
+        QTest::keyPress(fokus, Qt::Key_W, Qt::ControlModifier);
+        if (!fokus) fokus = QApplication::focusWidget();
+        if (fokus) QTest::keyRelease(fokus, Qt::Key_W, Qt::ControlModifier);
+    };
+    v.setFocus();
+    Verarbeite();
+    ASSERT_EQ(QApplication::focusWidget(), &v);
+    strgW();
+    Verarbeite();
+    EXPECT_TRUE(zeigtWaerme()) << "from the schematic";
+    for (int nBefehl : {brn::ID_PROJEKTDATEN, brn::ID_GRUNDDATEN}) {
+        Befehl(nBefehl);
+        Verarbeite();
+        ASSERT_FALSE(zeigtWaerme()) << nBefehl;
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        ASSERT_TRUE(v.m_pMaster->isAncestorOf(fokus) || fokus == v.m_pMaster) << nBefehl;
+        strgW();
+        Verarbeite();
+        EXPECT_TRUE(zeigtWaerme()) << "from the page of " << nBefehl;
+    }
+}
