@@ -144,3 +144,40 @@ TEST_F(AnsichtenUndFenster, CtrlWOpensTheHeatGeneratorFromTheViewAndFromEveryPag
         EXPECT_TRUE(zeigtWaerme()) << "from the page of " << nBefehl;
     }
 }
+
+// ---------------------------------------------------------------- heat-generator page
+
+class AnsichtenOhneTipps : public AnsichtenUndFenster {
+protected:
+    void VorDemStart() override { brn::AppIni().WriteInt("Global", "ToolTip", 0); }
+};
+
+// INI "Global"/"ToolTip" 0 switches the tips off on the heat-generator page too: its database
+// buttons, its check boxes and the swap button of multiple occupancy show none.
+TEST_F(AnsichtenOhneTipps, HeatGeneratorPageShowsNoTips)
+{
+    for (const char* name : {"Holzofen-Mauerwerk.bn1", "Mehrfach-2-Geschosse.bn3"}) {
+        CBrantelDoc& doc = Oeffne(name);
+        CDlgWaerme* seite = OeffneSeite<CDlgWaerme>(View(doc), brn::ID_WAERMEERZEUGER);
+        ASSERT_NE(seite, nullptr) << name;
+        int nGeprueft = 0;
+        for (int nId : {1238, 1239, 1757, 1645, 128, 1324, 1240})
+            if (QWidget* c = seite->GetDlgItem(nId)) {
+                ++nGeprueft;
+                EXPECT_TRUE(c->toolTip().isEmpty()) << name << " control " << nId << ": " << c->toolTip().toStdString();
+            }
+        EXPECT_GE(nGeprueft, 6) << name;
+    }
+}
+
+// With the default the page has its tips.
+TEST_F(AnsichtenUndFenster, HeatGeneratorPageHasItsTipsByDefault)
+{
+    CBrantelDoc& doc = Oeffne("Holzofen-Mauerwerk.bn1");
+    CDlgWaerme* seite = OeffneSeite<CDlgWaerme>(View(doc), brn::ID_WAERMEERZEUGER);
+    ASSERT_NE(seite, nullptr);
+    ASSERT_NE(seite->GetDlgItem(1239), nullptr);
+    EXPECT_EQ(seite->GetDlgItem(1239)->toolTip().toStdString(), "Feuerstätte suchen.");
+    ASSERT_NE(seite->GetDlgItem(128), nullptr);
+    EXPECT_EQ(seite->GetDlgItem(128)->toolTip().toStdString(), "Ausgewählt, Berechnung mit Teillast.");
+}
