@@ -181,3 +181,74 @@ TEST_F(AnsichtenUndFenster, HeatGeneratorPageHasItsTipsByDefault)
     ASSERT_NE(seite->GetDlgItem(128), nullptr);
     EXPECT_EQ(seite->GetDlgItem(128)->toolTip().toStdString(), "Ausgewählt, Berechnung mit Teillast.");
 }
+
+// ---------------------------------------------------------------- undo and the result information
+
+namespace {
+
+// Types the text into the field of the page as the user does, leaving it with Tab.
+void Tippe(QWidget* feld, const char* text)
+{
+    feld->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(feld)) e->selectAll();
+    QTest::keyClicks(feld, text);
+    QTest::keyClick(feld, Qt::Key_Tab);
+}
+
+constexpr int kIdAbgastemperatur = 112;  // flue-gas temperature at full load, heat-generator page
+constexpr int kIdFoerderdruck = 113;     // draught at full load, heat-generator page
+
+}  // namespace
+
+// With "I&nfo Automatik" on, an undo or redo that brings back a valid result shows that result's
+// information, as a calculation does; switched off, the closed information stays closed.
+TEST_F(AnsichtenUndFenster, UndoAndRedoOfAValidResultShowItsInformationWhileInfoAutomaticIsOn)
+{
+    CBrantelDoc& doc = Oeffne("Holzofen-Mauerwerk.bn1");
+    CBrantelView& v = View(doc);
+    ASSERT_EQ(v.m_bInfoAuto, 1);
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    // 60 °C instead of 300 °C: the chimney fails, and the information says why.
+    CDlgWaerme* seite = OeffneSeite<CDlgWaerme>(v, brn::ID_WAERMEERZEUGER);
+    ASSERT_NE(seite, nullptr);
+    Tippe(seite->GetDlgItem(kIdAbgastemperatur), "60");
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    ASSERT_EQ(doc.WaermeListe.front()->Tw.m_dW, 60.0);
+    ASSERT_NE(v.m_pDlgInfo, nullptr);
+    const std::string info60 = doc.GetErgebnisInfo();
+    ASSERT_FALSE(info60.empty());
+
+    auto schliesse = [&] {
+        ASSERT_NE(v.m_pDlgInfo, nullptr);
+        QTest::mouseClick(brn::test::Control<QPushButton>(v.m_pDlgInfo->Fenster(), 1), Qt::LeftButton);
+        Verarbeite();
+        ASSERT_EQ(v.m_pDlgInfo, nullptr);
+    };
+    schliesse();
+    Befehl(brn::ID_RUECKGAENGIG);
+    Verarbeite();
+    ASSERT_EQ(doc.WaermeListe.front()->Tw.m_dW, 300.0);
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    EXPECT_EQ(v.m_pDlgInfo != nullptr, !doc.GetErgebnisInfo().empty()) << "the information of 300 °C, if it has one";
+    if (v.m_pDlgInfo) schliesse();
+    Befehl(brn::ID_WIEDERHERSTELLEN);
+    Verarbeite();
+    ASSERT_EQ(doc.WaermeListe.front()->Tw.m_dW, 60.0);
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    ASSERT_NE(v.m_pDlgInfo, nullptr) << "the redo brings back the failing result: its information opens";
+    EXPECT_TRUE(v.m_pDlgInfo->Fenster()->isVisible());
+
+    // Switched off: the user's closing stands.
+    Befehl(brn::ID_INFO_AUTOMATIK);
+    ASSERT_EQ(v.m_bInfoAuto, 0);
+    schliesse();
+    Befehl(brn::ID_RUECKGAENGIG);
+    Verarbeite();
+    Befehl(brn::ID_WIEDERHERSTELLEN);
+    Verarbeite();
+    ASSERT_EQ(doc.WaermeListe.front()->Tw.m_dW, 60.0);
+    EXPECT_EQ(v.m_pDlgInfo, nullptr);
+}
