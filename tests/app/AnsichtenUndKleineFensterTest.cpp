@@ -252,3 +252,46 @@ TEST_F(AnsichtenUndFenster, UndoAndRedoOfAValidResultShowItsInformationWhileInfo
     ASSERT_EQ(doc.WaermeListe.front()->Tw.m_dW, 60.0);
     EXPECT_EQ(v.m_pDlgInfo, nullptr);
 }
+
+// ---------------------------------------------------------------- address book
+
+// "&Neu" in the address book of the project page appends a blank record, which has no match code
+// and sorts before every address that has one. "&<" from it goes back to the address shown before
+// "&Neu" instead of saying "Erster Datensatz gelesen." over an empty form.
+TEST_F(AnsichtenUndFenster, BackFromANewBlankAddressShowsTheAddressBefore)
+{
+    CBrantelDoc& doc = Oeffne("Holzofen-Mauerwerk.bn1");
+    auto* seite = OeffneSeite<CDlgProjektV2>(View(doc), brn::ID_PROJEKTDATEN);
+    ASSERT_NE(seite, nullptr);
+    // The address book was made by this first start and stays in record order until the next;
+    // every later start browses it by match code, as here.
+    ASSERT_TRUE(Datenbank().m_pADRESSE && Datenbank().m_pADRESSE->GetData());
+    Datenbank().m_pADRESSE->GetData()->SelectTag("PRIMARY");
+    QString nachNeu, nachZurueck;
+    auto erledigt = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
+        auto klick = [&](int nId) {
+            auto* b = brn::test::Control<QPushButton>(modal, nId);
+            ASSERT_NE(b, nullptr) << nId;
+            QTest::mouseClick(b, Qt::LeftButton);
+        };
+        auto feld = [&](int nId) { return brn::test::Control<QLineEdit>(modal, nId); };
+        ASSERT_NE(feld(1042), nullptr);
+        for (const auto& [match, name] : {std::pair{"baum", "Baumann Heizung"}, std::pair{"kunz", "Kunz Bau"}}) {
+            klick(1052);  // "&Neu"
+            Tippe(feld(1061), match);
+            Tippe(feld(1042), name);
+            klick(1057);  // "S&peichern"
+        }
+        klick(1052);
+        nachNeu = feld(1042)->text();
+        klick(1054);  // "&<"
+        nachZurueck = feld(1042)->text();
+        if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+    });
+    QTest::mouseClick(brn::test::Control<QPushButton>(seite, CDlgProjektV2::IDC_DATENBANK), Qt::LeftButton);
+    Verarbeite();
+    ASSERT_TRUE(*erledigt);
+    EXPECT_EQ(nachNeu.toStdString(), "");
+    EXPECT_EQ(nachZurueck.toStdString(), "Kunz Bau");
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+}
