@@ -295,3 +295,68 @@ TEST_F(AnsichtenUndFenster, BackFromANewBlankAddressShowsTheAddressBefore)
     EXPECT_EQ(nachZurueck.toStdString(), "Kunz Bau");
     EXPECT_EQ(Meldungen(), std::vector<std::string>{});
 }
+
+// ---------------------------------------------------------------- cross-section table
+
+namespace {
+
+class AnsichtenMitInnenTab : public AnsichtenUndFenster {
+protected:
+    // Installed as the build leaves it: the table of inner dimensions beside the program.
+    void VorDemStart() override
+    {
+        const std::filesystem::path tab = std::filesystem::path(BRN_DATA_BUILD).parent_path() / "INNENTAB.INI";
+        ASSERT_TRUE(std::filesystem::exists(tab));
+        std::filesystem::copy_file(tab, brn::ProgramState().m_installFolder / "INNENTAB.INI");
+        InnenTab().Leeren();
+    }
+    void TearDown() override
+    {
+        AnsichtenUndFenster::TearDown();
+        InnenTab().Leeren();
+    }
+};
+
+}  // namespace
+
+// "&Querschnitt optimieren" shows the view's cross-section table: it names the cross-section the
+// optimisation started from, a click on a row and the arrow keys show that candidate in the
+// system, and "Schließen" keeps the chosen one and calculates it.
+TEST_F(AnsichtenMitInnenTab, CrossSectionTableShowsTheRowChosenByMouseAndKeys)
+{
+    CBrantelDoc& doc = Oeffne("Holzofen-Mauerwerk.bn1");
+    CBrantelView& v = View(doc);
+    const double dVorher = doc.SchornListe.front()->m_cwdDh.m_dW;
+    Befehl(brn::ID_QUERSCHNITT_OPTIMIEREN);
+    Verarbeite();
+    ASSERT_NE(v.m_pDlgQTab, nullptr);
+    auto* tab = dynamic_cast<CDlgQTab*>(v.m_pDlgQTab->Fenster());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isVisible());
+    auto* alt = brn::test::Control<QLabel>(tab, CDlgQTab::IDC_ALTER_QUERSCHNITT);
+    ASSERT_NE(alt, nullptr);
+    EXPECT_EQ(alt->text().toStdString(), brn::Format("Alter Querschnitt : rund %.3f m", dVorher));
+    CLBQtabStd* liste = tab->Liste();
+    ASSERT_EQ(liste->count(), static_cast<int>(doc.ErgebnisListe.size()));
+    ASSERT_GE(liste->count(), 3);
+    auto kandidat = [&](int i) { return doc.ErgebnisListe[static_cast<std::size_t>(i)].front()->Kandidat.Durchmesser; };
+
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(1)).center());
+    Verarbeite();
+    EXPECT_EQ(liste->currentRow(), 1);
+    EXPECT_DOUBLE_EQ(doc.SchornListe.front()->m_cwdDh.m_dW, kandidat(1));
+    liste->setFocus();
+    brn::test::Taste(liste, Qt::Key_Down);
+    Verarbeite();
+    EXPECT_EQ(liste->currentRow(), 2);
+    EXPECT_DOUBLE_EQ(doc.SchornListe.front()->m_cwdDh.m_dW, kandidat(2));
+
+    const double dGewaehlt = kandidat(2);
+    QTest::mouseClick(brn::test::Control<QPushButton>(tab, 1), Qt::LeftButton);  // "Schließen"
+    Verarbeite();
+    EXPECT_EQ(v.m_pDlgQTab, nullptr);
+    EXPECT_DOUBLE_EQ(doc.SchornListe.front()->m_cwdDh.m_dW, dGewaehlt);
+    EXPECT_EQ(doc.AutoOptimierung, 0);
+    EXPECT_EQ(doc.ErgebnisGueltig, 1) << "the chosen cross-section is calculated";
+    EXPECT_TRUE(doc.IsModified());
+}
