@@ -360,3 +360,69 @@ TEST_F(AnsichtenMitInnenTab, CrossSectionTableShowsTheRowChosenByMouseAndKeys)
     EXPECT_EQ(doc.ErgebnisGueltig, 1) << "the chosen cross-section is calculated";
     EXPECT_TRUE(doc.IsModified());
 }
+
+// ---------------------------------------------------------------- value pop-up
+
+// The pop-up is a child of the view and would be cut at its edge: over a node near the view's
+// right (or left) edge it moves into the view, its pointer still on the node. Every node and
+// marker of the calculated samples is hovered; among them are pieces whose centred bubble would
+// stick out of the view.
+TEST_F(AnsichtenUndFenster, ValuePopupOverANodeAtTheEdgeStaysInsideTheView)
+{
+    int nAmRand = 0;
+    for (const char* name : {"Holzofen-Mauerwerk.bn1", "Mehrfach-5-Geschosse.bn3", "Mehrfach-12-Geschosse.bn3"}) {
+        CBrantelDoc& doc = Oeffne(name);
+        CBrantelView& v = View(doc);
+        Befehl(brn::ID_BERECHNUNG);
+        Verarbeite();
+        // The planner widens the result pane: the schematic keeps 330 pixels.
+        QSplitter* teiler = Rahmen().FensterVon(&doc)->Splitter();
+        teiler->setSizes({teiler->width() - 330, 330});
+        Verarbeite();
+        ASSERT_LE(v.width(), 340);
+        v.repaint();  // the drawing sets the hit rectangles
+        // The window points of the middles of every node, or every marker of multiple occupancy.
+        std::vector<std::pair<QPoint, CISCBase*>> punkte;
+        if (doc.Mehrfachbelegung) {
+            const int nGroesse = CNavigate::BildGroesseMF(static_cast<int>(doc.Aufbau.AnzFst.size()));
+            const int nVerschiebung = doc.Navigator->m_bBreit ? 0 : 200;
+            for (const CNavPosM& m : doc.Navigator->m_aMarken) {
+                const double x = (m.m_rect.left + m.m_rect.right) / 2.0 + nVerschiebung;
+                const double y = (m.m_rect.top + m.m_rect.bottom) / 2.0;
+                punkte.emplace_back(QPoint(static_cast<int>(x * v.width() / nGroesse), static_cast<int>(y * v.height() / nGroesse)),
+                                    doc.FindElement(m.m_nArt, m.m_nBelegung, m.m_nPosition));
+            }
+        } else {
+            std::vector<const CNavigate*> knoten;
+            doc.Navigator->Sammle(knoten);
+            for (const CNavigate* k : knoten)
+                if (k->m_rect.right > k->m_rect.left)
+                    punkte.emplace_back(brn::test::SkizzenMitte(*doc.Navigator, v.size(), k->m_rect), k->m_pElement);
+        }
+        for (const auto& [p, pElement] : punkte) {
+            if (!pElement || !v.rect().contains(p)) continue;
+            v.OnMouseMove(QPoint(-1, -1));
+            v.OnMouseMove(p);
+            CWndWerteInfo* info = v.m_werteInfo.pInfo;
+            if (!info || info->m_pWerte != pElement || info->m_nSeite != 0) continue;
+            const QRect g = info->geometry();
+            // A bubble centred over the node would stick out here.
+            if (p.x() - g.width() / 2 < 0 || p.x() + g.width() / 2 > v.width()) ++nAmRand;
+            EXPECT_GE(g.left(), 0) << name << " at " << p.x() << "," << p.y();
+            EXPECT_LE(g.right(), v.width() - 1) << name << " at " << p.x() << "," << p.y();
+            // The pointer's tip, painted in the bubble's last rows, stands over the node's middle
+            // as far as the body's rounded corners let it.
+            const QImage bild = info->grab().toImage();
+            int nSumme = 0, nAnzahl = 0;
+            for (int x = 0; x < bild.width(); ++x)
+                if (qAlpha(bild.pixel(x, bild.height() - 3)) > 0) {
+                    nSumme += x;
+                    ++nAnzahl;
+                }
+            ASSERT_GT(nAnzahl, 0) << name;
+            EXPECT_NEAR(g.left() + nSumme / nAnzahl, std::clamp(p.x(), g.left() + 25, g.right() - 25), 3)
+                << name << " at " << p.x();
+        }
+    }
+    EXPECT_GT(nAmRand, 0) << "no piece near an edge was hovered";
+}
