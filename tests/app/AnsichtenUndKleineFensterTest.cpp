@@ -426,3 +426,47 @@ TEST_F(AnsichtenUndFenster, ValuePopupOverANodeAtTheEdgeStaysInsideTheView)
     }
     EXPECT_GT(nAmRand, 0) << "no piece near an edge was hovered";
 }
+
+// ---------------------------------------------------------------- multiple occupancy
+
+// The picture box of the sketch bar lists the pictures of a multiple-occupancy system: the
+// operating state with every heat generator at full load, and at part load where that was
+// calculated. The head keeps no load-case records there, so the box stayed empty. Choosing a
+// picture makes the value pop-up list that state's run.
+TEST_F(AnsichtenUndFenster, MultipleOccupancyPictureBoxListsItsPictures)
+{
+    for (const char* name : {"Mehrfach-5-Geschosse.bn3", "Mehrfach-2-Geschosse.bn3"}) {
+        CBrantelDoc& doc = Oeffne(name);
+        CBrantelView& v = View(doc);
+        QComboBox* box = Rahmen().SkizzeBar()->Liste();
+        for (bool bGerechnet : {false, true}) {
+            if (bGerechnet) {
+                Befehl(brn::ID_BERECHNUNG);
+                Verarbeite();
+            }
+            ASSERT_EQ(doc.ErgebnisGueltig, 1) << name;
+            std::vector<std::string> erwartet;
+            if (doc.SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST] >= 0) erwartet.push_back(brn::LoadString(239));
+            if (doc.SKopf.nSpalte[CSKopf::SP_ALLE_TEILLAST] >= 0) erwartet.push_back(brn::LoadString(240));
+            ASSERT_FALSE(erwartet.empty()) << name;
+            std::vector<std::string> liste;
+            for (int i = 0; i < box->count(); ++i) liste.push_back(box->itemText(i).toStdString());
+            EXPECT_EQ(liste, erwartet) << name << (bGerechnet ? " calculated" : " opened");
+            EXPECT_TRUE(box->isEnabled()) << name;
+            EXPECT_EQ(box->currentIndex(), 0) << name;
+        }
+        // The pop-up of a heat generator lists the run of the picture shown.
+        const CNavPosM* marke = nullptr;
+        for (const CNavPosM& m : doc.Navigator->m_aMarken)
+            if (m.m_nArt == NK_WRZ) marke = &m;
+        ASSERT_NE(marke, nullptr);
+        const int nGroesse = CNavigate::BildGroesseMF(static_cast<int>(doc.Aufbau.AnzFst.size()));
+        const int nVerschiebung = doc.Navigator->m_bBreit ? 0 : 200;
+        const QPoint p(static_cast<int>(((marke->m_rect.left + marke->m_rect.right) / 2.0 + nVerschiebung) * v.width() / nGroesse),
+                       static_cast<int>((marke->m_rect.top + marke->m_rect.bottom) / 2.0 * v.height() / nGroesse));
+        v.OnMouseMove(QPoint(-1, -1));
+        v.OnMouseMove(p);
+        ASSERT_NE(v.m_werteInfo.pInfo, nullptr);
+        EXPECT_EQ(v.m_werteInfo.pInfo->m_nListSel, doc.SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST]) << name;
+    }
+}
