@@ -470,3 +470,27 @@ TEST_F(AnsichtenUndFenster, MultipleOccupancyPictureBoxListsItsPictures)
         EXPECT_EQ(v.m_werteInfo.pInfo->m_nListSel, doc.SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST]) << name;
     }
 }
+
+// ---------------------------------------------------------------- the schematic's labels
+
+// The schematic labels a heat generator with the draught the calculation takes: the same text
+// before a calculation and after it, for the same input.
+TEST_F(AnsichtenUndFenster, SchematicDraughtReadsTheSameBeforeAndAfterACalculation)
+{
+    CBrantelDoc& doc = Oeffne("Mehrfach-2-Geschosse.bn3");
+    CBrantelView& v = View(doc);
+    CDlgWaerme* seite = OeffneSeite<CDlgWaerme>(v, brn::ID_WAERMEERZEUGER);
+    ASSERT_NE(seite, nullptr);
+    ASSERT_NE(seite->GetDlgItem(kIdFoerderdruck), nullptr);
+    Tippe(seite->GetDlgItem(kIdFoerderdruck), "12");
+    Befehl(brn::ID_GRUNDDATEN);  // leaving the page takes its values over
+    Verarbeite();
+    const CWaerme& w = *doc.WaermeListe[static_cast<std::size_t>(doc.AktWaerme)];
+    ASSERT_DOUBLE_EQ(w.Pw.m_dW, 12.0);
+    auto text = [&] { return doc.GetWert(DwTextPw, w.m_nBelegung, w.m_nPosition).Text(); };
+    const std::string vorher = text();
+    EXPECT_EQ(vorher, "Pw=12.0 Pa");
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    EXPECT_EQ(text(), vorher);
+}
