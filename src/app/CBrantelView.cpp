@@ -429,7 +429,8 @@ bool CBrantelView::OnCommand(int nId)
 bool CBrantelView::OnUpdateCommand(int nId, QAction* pAction)
 {
     const CBrantelDoc& d = m_doc;
-    const bool bGueltig = brn::ProgramState().m_ergebnisGueltig;
+    // This view's document, whichever window is the active one.
+    const bool bGueltig = d.ErgebnisGueltig != 0;
     const bool bEF = d.Mehrfachbelegung == 0;
     switch (nId) {
     case brn::ID_DRUCKEN_EXPORT:

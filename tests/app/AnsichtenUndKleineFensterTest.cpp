@@ -494,3 +494,35 @@ TEST_F(AnsichtenUndFenster, SchematicDraughtReadsTheSameBeforeAndAfterACalculati
     Verarbeite();
     EXPECT_EQ(text(), vorher);
 }
+
+// ---------------------------------------------------------------- the commands' state
+
+// Each document window's commands follow its own document: with a calculated project and one
+// without a valid result open, the letter keys of each view offer printing by their own result,
+// whichever window is in front.
+TEST_F(AnsichtenUndFenster, EachWindowsCommandsFollowItsOwnDocument)
+{
+    CBrantelDoc& a = Oeffne("Holzofen-Mauerwerk.bn1");
+    CBrantelDoc& b = Oeffne("Gas-Nebenluft.bn1");
+    b.SetModifiedFlag(true);  // B's result no longer stands
+    Verarbeite();
+    ASSERT_EQ(a.ErgebnisGueltig, 1);
+    ASSERT_EQ(b.ErgebnisGueltig, 0);
+    ASSERT_EQ(&Rahmen().AktivesFenster()->Dokument(), &b);
+    EXPECT_TRUE(View(a).BefehlAngeboten(brn::ID_DRUCKEN_EXPORT)) << "A has its valid result";
+    EXPECT_FALSE(View(b).BefehlAngeboten(brn::ID_DRUCKEN_EXPORT));
+    QAction probe;
+    ASSERT_TRUE(Rahmen().FensterVon(&a)->OnUpdateCommand(brn::ID_SEITENANSICHT, &probe));
+    EXPECT_TRUE(probe.isEnabled());
+    ASSERT_TRUE(Rahmen().FensterVon(&b)->OnUpdateCommand(brn::ID_SEITENANSICHT, &probe));
+    EXPECT_FALSE(probe.isEnabled());
+
+    // With A in front, the other way round.
+    Rahmen().MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(Rahmen().FensterVon(&a)->parentWidget()));
+    Verarbeite();
+    ASSERT_EQ(&Rahmen().AktivesFenster()->Dokument(), &a);
+    EXPECT_TRUE(View(a).BefehlAngeboten(brn::ID_DRUCKEN_EXPORT));
+    EXPECT_FALSE(View(b).BefehlAngeboten(brn::ID_DRUCKEN_EXPORT)) << "B has no valid result";
+    Rahmen().UpdateCommand(brn::ID_DRUCKEN_EXPORT, &probe);
+    EXPECT_TRUE(probe.isEnabled());
+}
