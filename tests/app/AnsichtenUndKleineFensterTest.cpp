@@ -197,6 +197,7 @@ void Tippe(QWidget* feld, const char* text)
 
 constexpr int kIdAbgastemperatur = 112;  // flue-gas temperature at full load, heat-generator page
 constexpr int kIdFoerderdruck = 113;     // draught at full load, heat-generator page
+constexpr int kIdNennleistung = 1035;    // nominal output at full load, heat-generator page
 
 }  // namespace
 
@@ -482,6 +483,9 @@ TEST_F(AnsichtenUndFenster, SchematicDraughtReadsTheSameBeforeAndAfterACalculati
     CDlgWaerme* seite = OeffneSeite<CDlgWaerme>(v, brn::ID_WAERMEERZEUGER);
     ASSERT_NE(seite, nullptr);
     ASSERT_NE(seite->GetDlgItem(kIdFoerderdruck), nullptr);
+    // A larger boiler: 30 kW instead of 20 kW, and 12 Pa of draught.
+    ASSERT_NE(seite->GetDlgItem(kIdNennleistung), nullptr);
+    Tippe(seite->GetDlgItem(kIdNennleistung), "30");
     Tippe(seite->GetDlgItem(kIdFoerderdruck), "12");
     Befehl(brn::ID_GRUNDDATEN);  // leaving the page takes its values over
     Verarbeite();
@@ -489,6 +493,8 @@ TEST_F(AnsichtenUndFenster, SchematicDraughtReadsTheSameBeforeAndAfterACalculati
     ASSERT_DOUBLE_EQ(w.Pw.m_dW, 12.0);
     auto text = [&] { return doc.GetWert(DwTextPw, w.m_nBelegung, w.m_nPosition).Text(); };
     const std::string vorher = text();
+    // Not the setting-value figure the edit interpolated with the 20 kW of the last calculation,
+    // 20 / 30 · 12 = 8 Pa, which the next calculation replaces by 12 Pa.
     EXPECT_EQ(vorher, "Pw=12.0 Pa");
     Befehl(brn::ID_BERECHNUNG);
     Verarbeite();
