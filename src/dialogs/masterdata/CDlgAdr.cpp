@@ -271,7 +271,7 @@ void CDlgAdr::OnZurueck()
     }
     // A blank record (from "&Neu") has no match code and sorts before the addresses that have one:
     // the table's order puts nothing before it. "<" goes back to the address shown before "&Neu",
-    // else to the first address that holds text; only a table of blank records is read to its end.
+    // else to the first address that holds text; a table without one says it is at its beginning.
     if (nVorNeu > 0 && nVorNeu <= d.RecCount() && d.Go(nVorNeu) == 0 && !d.Deleted() && !SatzLeer(d)) {
         LeseDatensatz();
         return;
