@@ -59,9 +59,6 @@ constexpr int kExportOhneErgebnis = 29961;
 // The master's template.
 constexpr int kFlagMaster = 1;
 
-// The update hint of a finished calculation.
-constexpr int kHintBerechnung = 1;
-
 std::vector<CBrantelView*>& Ansichten()
 {
     static std::vector<CBrantelView*> a;
@@ -322,9 +319,10 @@ void CBrantelView::OnUpdate(int nHint)
         else
             FillQTab(nHint);
     }
-    // "I&nfo Automatik" opens the information after a calculation; other updates (an undo, a
-    // take-over) only renew an open one, and close it when the result no longer stands.
-    if (m_pDlgInfo || (nHint == kHintBerechnung && m_bInfoAuto && brn::ProgramState().m_ergebnisGueltig))
+    // "I&nfo Automatik" shows the information of every valid result the update brings, a
+    // calculation's or the one an undo or redo restores; an open panel is renewed, and closed when
+    // the result no longer stands.
+    if (m_pDlgInfo || (m_bInfoAuto && brn::ProgramState().m_ergebnisGueltig))
         OnInfo();
     else if (!m_pDlgQTab)
         NimmFokus();
@@ -431,7 +429,8 @@ bool CBrantelView::OnCommand(int nId)
 bool CBrantelView::OnUpdateCommand(int nId, QAction* pAction)
 {
     const CBrantelDoc& d = m_doc;
-    const bool bGueltig = brn::ProgramState().m_ergebnisGueltig;
+    // This view's document, whichever window is the active one.
+    const bool bGueltig = d.ErgebnisGueltig != 0;
     const bool bEF = d.Mehrfachbelegung == 0;
     switch (nId) {
     case brn::ID_DRUCKEN_EXPORT:

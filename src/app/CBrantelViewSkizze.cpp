@@ -3,6 +3,8 @@
 // table of an optimisation.
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -44,6 +46,30 @@ constexpr int kTeillast = 2;
 constexpr int kNebenluft = 8;
 
 bool IstKopfNeu(const CNavigate& k) { return dynamic_cast<const CNavKopfNeu*>(&k) != nullptr; }
+
+// The pictures of multiple occupancy. The head keeps no load-case records there: the operating
+// states with every heat generator at full load and, where calculated, at part load stand for
+// them. Each with its text in the bar and its run, whose values the pop-up lists.
+std::vector<std::pair<int, int>> BilderMF(const CBrantelDoc& d)
+{
+    std::vector<std::pair<int, int>> bilder;
+    if (!d.SKopf.pErgebnisMF) return bilder;
+    const std::pair<int, int> zustaende[] = {{CSKopf::SP_ALLE_VOLLLAST, kSkizzeVolllast},
+                                             {CSKopf::SP_ALLE_TEILLAST, kSkizzeTeillast}};
+    for (const auto& [nSpalte, nText] : zustaende) {
+        const int nLauf = d.SKopf.nSpalte[static_cast<std::size_t>(nSpalte)];
+        if (nLauf >= 0) bilder.emplace_back(nText, nLauf);
+    }
+    return bilder;
+}
+
+// The run of the picture the bar shows in multiple occupancy; 0 without one.
+int AuswahlMF(const CBrantelDoc& d)
+{
+    const auto bilder = BilderMF(d);
+    const std::size_t n = static_cast<std::size_t>(std::max(d.AktErgebnis, 0));
+    return n < bilder.size() ? bilder[n].second : 0;
+}
 
 }  // namespace
 
@@ -119,7 +145,7 @@ void CBrantelView::OnMouseMove(const QPoint& pt)
                                             brn::FormatString(kBelegungPosition, m->m_nBelegung, m->m_nPosition));
             CISCBase* pElement = m_doc.FindElement(m->m_nArt, m->m_nBelegung, m->m_nPosition);
             brn::nav::ShowPopupMF(this, m_werteInfo, pElement, m->m_nArt, m->m_rect, nVerschiebung,
-                                  static_cast<int>(m_doc.Aufbau.AnzFst.size()), nav->m_nLetzteAuswahl);
+                                  static_cast<int>(m_doc.Aufbau.AnzFst.size()), AuswahlMF(m_doc));
             bTreffer = true;
         }
     } else if (nav) {
@@ -289,7 +315,12 @@ void CBrantelView::UpdateSkizzeBar()
     CdlgSkizzeBar* bar = SkizzeBar();
     if (!bar) return;
     bar->ResetContent();
-    if (bGueltig) {
+    if (bGueltig && m_doc.Mehrfachbelegung) {
+        for (const auto& bild : BilderMF(m_doc)) bar->AddString(bild.first);
+        if (m_doc.AktErgebnis < 0 || m_doc.AktErgebnis >= bar->Liste()->count()) m_doc.AktErgebnis = 0;
+        bar->EnableControls(true);
+        bar->SetCurSel(m_doc.AktErgebnis);
+    } else if (bGueltig) {
         const bool bNLV = m_doc.Aufbau.Nebenluft.m_sW != 0;
         int nMerke = -1;
         for (const auto& e : m_doc.SKopf.aErgebnisse) {

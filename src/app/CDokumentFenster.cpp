@@ -55,7 +55,7 @@ CDokumentFenster::CDokumentFenster(CBrantelApp& app, std::unique_ptr<CBrantelDoc
     m_pView->m_updateWeiter = [this](int nId, QAction* pAction) {
         if (OnUpdateCommand(nId, pAction)) return;
         if (m_app.m_pMainFrame)
-            m_app.m_pMainFrame->UpdateCommand(nId, pAction);
+            m_app.m_pMainFrame->UpdateCommand(nId, pAction, nullptr);
         else if (!m_app.OnUpdateCommand(nId, pAction))
             pAction->setEnabled(false);
     };

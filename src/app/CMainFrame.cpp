@@ -331,9 +331,13 @@ void CMainFrame::OnCommand(int nId)
         NachRechnung(this, [this, nId] { OnCommand(nId); });
         return;
     }
-    if (CDokumentFenster* f = AktivesFenster(); f && f->OnCommand(nId)) {
+    // The window the keyboard is in, as UpdateCommand answered for it.
+    QWidget* fokus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    CDokumentFenster* pFenster = FensterDes(fokus);
+    if (!pFenster) pFenster = AktivesFenster();
+    if (QPointer<CDokumentFenster> f = pFenster; f && f->OnCommand(nId)) {
         // The window may have closed itself.
-        if (AktivesFenster() == f) {
+        if (f && f->parentWidget() && !f->parentWidget()->isHidden()) {
             f->AktualisiereAnsichten();
             f->AktualisiereGeaendert();
         }
@@ -343,14 +347,29 @@ void CMainFrame::OnCommand(int nId)
     m_app.OnCommand(nId);
 }
 
+CDokumentFenster* CMainFrame::FensterDes(const QObject* pObjekt)
+{
+    // Pages and panels are windows of their own, but children of their view.
+    for (const QObject* o = pObjekt; o; o = o->parent())
+        if (auto* f = dynamic_cast<const CDokumentFenster*>(o)) return const_cast<CDokumentFenster*>(f);
+    return nullptr;
+}
+
 void CMainFrame::UpdateCommand(int nId, QAction* pAction)
+{
+    QWidget* fokus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    CDokumentFenster* f = FensterDes(fokus);
+    UpdateCommand(nId, pAction, f ? f : AktivesFenster());
+}
+
+void CMainFrame::UpdateCommand(int nId, QAction* pAction, CDokumentFenster* pFenster)
 {
     // During a calculation only the end of the program is offered (it waits for the run).
     if (CBrantelDoc::LaufendeRechnung()) {
         pAction->setEnabled(nId == brn::ID_APP_EXIT);
         return;
     }
-    if (CDokumentFenster* f = AktivesFenster(); f && f->OnUpdateCommand(nId, pAction)) return;
+    if (pFenster && pFenster->OnUpdateCommand(nId, pAction)) return;
     if (OnFrameUpdate(nId, pAction)) return;
     if (m_app.OnUpdateCommand(nId, pAction)) return;
     pAction->setEnabled(false);  // nobody handles it

@@ -43,7 +43,13 @@ public:
     CDokumentFenster* NeuesFenster(std::unique_ptr<CBrantelDoc> pDoc);
 
     void OnCommand(int nId);
+    // A command's state for the document window it acts on: the one the keyboard is in (a view,
+    // its master or one of its panels), else the active one.
     void UpdateCommand(int nId, QAction* pAction);
+    // The same for that document window's commands: its rules, then the frame's and the application's.
+    void UpdateCommand(int nId, QAction* pAction, CDokumentFenster* pFenster);
+    // The document window the widget belongs to (its pages and panels included); null for none.
+    static CDokumentFenster* FensterDes(const QObject* pObjekt);
     // Runs the update rules of every item of the menu, as before it opens.
     void AktualisiereMenu(QMenu* pMenu);
     // The menu of the bar whose title is that text (with its '&').

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QtGui/QAction>
+#include <QtGui/QKeySequence>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QSplitter>
 
 #include "app/CDokumentFenster.h"
@@ -15,6 +18,14 @@ CSplitterFrame::CSplitterFrame(QWidget* parent) : QMdiSubWindow(parent)
         if (bAktiv == alt.testFlag(Qt::WindowActive)) return;
         if (auto* f = dynamic_cast<CDokumentFenster*>(widget())) f->Aktiviert(bAktiv);
     });
+    // The system menu's "Close" carries the platform's close keys, Strg+W among them, which is
+    // "&Wärmeerzeuger..."'s: a key with two owners is dropped as ambiguous, so Strg+W did nothing.
+    // The window keeps its other close keys and "&Schließen" of "&Datei".
+    if (QMenu* menu = systemMenu())
+        for (QAction* a : menu->actions()) {
+            QList<QKeySequence> tasten = a->shortcuts();
+            if (tasten.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W)) > 0) a->setShortcuts(tasten);
+        }
 }
 
 CSplitterFrame::Spalten CSplitterFrame::SpaltenBreiten(int nClientBreite)

@@ -22,11 +22,23 @@
 #include "reports/COFTPrint.h"
 #include "reports/DruckerEinrichtung.h"
 
+namespace {
+
+// The main window, parent of the dialogs that menu commands open on the stack: it outlives them,
+// where the window active at the time (the start screen closes itself after some seconds) may not.
+QWidget* Hauptfenster()
+{
+    CBrantelApp* app = CBrantelApp::Get();
+    return app ? static_cast<QWidget*>(&app->Rahmen()) : nullptr;
+}
+
+}  // namespace
+
 bool VoreinstellungenDialog(CVoreinstellungWerte& w)
 {
     // The document's own settings are what the dialog shows; without a document, the settings
     // file's. The file is written by OK alone.
-    CDlgVoreinstellung dlg;
+    CDlgVoreinstellung dlg(Hauptfenster());
     if (w.bDokument) {
         dlg.m_nKondensat = w.nKondensation;
         dlg.m_nGaskonstante = w.nGaskonstante;
@@ -41,17 +53,6 @@ bool VoreinstellungenDialog(CVoreinstellungWerte& w)
     return true;
 }
 
-namespace {
-
-// The main window, parent of the dialogs that menu commands open on the stack: it outlives them,
-// where the window active at the time (the start screen closes itself after some seconds) may not.
-QWidget* Hauptfenster()
-{
-    CBrantelApp* app = CBrantelApp::Get();
-    return app ? static_cast<QWidget*>(&app->Rahmen()) : nullptr;
-}
-
-}  // namespace
 
 void SetzeDesktopDialoge(CAppDialoge& dialoge)
 {
@@ -92,7 +93,7 @@ void SetzeDesktopDialoge(CAppDialoge& dialoge)
     };
     // The report options and the margins of the active system's form.
     dialoge.formular = [] {
-        brn::reports::CDlgFormularKonf dlg(nullptr);
+        brn::reports::CDlgFormularKonf dlg(Hauptfenster());
         if (CBrantelApp* app = CBrantelApp::Get()) dlg.m_bMehrfach = app->GetDocWert(DwMehrfachbelegung).Int() != 0;
         dlg.exec();
     };

@@ -63,10 +63,15 @@ std::vector<std::string> ZeilenDerBemerkung(std::string_view text)
 // The text answers of a heat generator.
 std::string WaermeText(const CWaerme& w, int nId)
 {
+    // The full load as the calculation takes it, from the input alone: the setting value's figures
+    // are left by the last calculation (nothing before the first), so the same input would read
+    // differently before and after one.
+    const bool bEw = w.Einstellwert.m_sW != 0;
+    const auto voll = [&](const CWDouble& vl, const CWDouble& tl) { return bEw ? w.Interpolate(tl.m_dW, vl.m_dW) : vl.m_dW; };
     switch (nId) {
-    case DwTextQn: return brn::FormatString(10064, w.Qn_EW.m_dW);
-    case DwTextTw: return brn::FormatString(10065, w.Tw_EW.m_dW != 0.0 ? w.Tw_EW.m_dW : w.Tw.m_dW);
-    case DwTextPw: return brn::FormatString(10066, w.Pw_EW.m_dW);
+    case DwTextQn: return brn::FormatString(10064, bEw ? w.Qn_EW.m_dW : w.Qn.m_dW);
+    case DwTextTw: return brn::FormatString(10065, voll(w.Tw, w.Tw_TL));
+    case DwTextPw: return brn::FormatString(10066, voll(w.Pw, w.Pw_TL));
     case DwTextDhw: return brn::FormatString(10184, w.Dhw.m_dW);
     case DwTextBrennstoff: {
         const std::string name = brn::LoadString(w.GetBrennstoffZeile().RESID);

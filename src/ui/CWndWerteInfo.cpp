@@ -30,7 +30,8 @@ CWndWerteInfo::CWndWerteInfo(QWidget* pParent) : QWidget(pParent)
     m_nZeilenHoehe = QFontMetrics(m_font).height();
 }
 
-CWndWerteInfo::Lage CWndWerteInfo::Platziere(const QRect& knoten, int nBreite, int nZeilen, int nZeilenHoehe)
+CWndWerteInfo::Lage CWndWerteInfo::Platziere(const QRect& knoten, int nBreite, int nZeilen, int nZeilenHoehe,
+                                              QSize flaeche)
 {
     Lage l;
     const int nHoehe = (nZeilen + 1) * nZeilenHoehe;
@@ -46,6 +47,15 @@ CWndWerteInfo::Lage CWndWerteInfo::Platziere(const QRect& knoten, int nBreite, i
     if (l.rect.top() < 0) {
         l.nVerschiebung = -l.rect.top();
         l.rect.moveTop(0);
+    }
+    // A child is cut at its parent's edge: a bubble above a node near the left or right edge
+    // moves in, as far as the parent is wide.
+    if (l.nSeite == 0 && flaeche.isValid()) {
+        int links = l.rect.left();
+        if (l.rect.right() >= flaeche.width()) links = flaeche.width() - l.rect.width();
+        links = std::max(links, 0);
+        l.nVerschiebungX = links - l.rect.left();
+        l.rect.moveLeft(links);
     }
     return l;
 }
@@ -94,10 +104,12 @@ void CWndWerteInfo::ShowWerte(CISCBase* pWerte, int nBreite, int nLayoutBreite, 
         if (!m_arrWerte[i].empty() && !m_arrEinheiten[i].empty())
             nKoerper = std::max(nKoerper, Spalte(182) + fm.horizontalAdvance(QString::fromStdString(m_arrEinheiten[i])) +
                                               kRandRechts);
-    const Lage l = Platziere(knoten, nKoerper, static_cast<int>(m_arrNamen.size()), m_nZeilenHoehe);
+    const Lage l = Platziere(knoten, nKoerper, static_cast<int>(m_arrNamen.size()), m_nZeilenHoehe,
+                             parentWidget() ? parentWidget()->size() : QSize());
     m_rect = l.rect;
     m_nSeite = l.nSeite;
     m_nVerschiebung = l.nVerschiebung;
+    m_nVerschiebungX = l.nVerschiebungX;
     setGeometry(m_rect);
 }
 
@@ -123,7 +135,8 @@ void CWndWerteInfo::paintEvent(QPaintEvent*)
     const QRect koerper = m_nSeite == 0 ? rect().adjusted(0, 0, 0, -ZEIGER) : rect().adjusted(0, 0, -ZEIGER, 0);
     QPolygon zeiger;
     if (m_nSeite == 0) {
-        const int mx = width() / 2;
+        // Under the node's middle, also when the bubble moved sideways; clear of the rounded corners.
+        const int mx = std::clamp(width() / 2 - m_nVerschiebungX, 25, std::max(25, width() - 25));
         zeiger << QPoint(mx - 10, koerper.bottom() - 1) << QPoint(mx + 10, koerper.bottom() - 1) << QPoint(mx, height());
     } else {
         const int my = height() / 2 - m_nVerschiebung / 2;

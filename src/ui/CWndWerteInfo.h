@@ -25,13 +25,16 @@ public:
                    int nArt, int nBildBreite, int nBildHoehe);
 
     // The bubble's place for a node rectangle in the parent's pixels: above a wide node (side 0),
-    // left of a tall one (side 1); moved down into the parent, the shift remembered.
+    // left of a tall one (side 1); moved down into the parent, the shift remembered. With the
+    // parent's size, a bubble above a node moves sideways into the parent as well, its pointer
+    // staying on the node.
     struct Lage {
         QRect rect;
         int nSeite = 0;
         int nVerschiebung = 0;
+        int nVerschiebungX = 0;  // pixels the bubble moved right (negative: left)
     };
-    static Lage Platziere(const QRect& knoten, int nBreite, int nZeilen, int nZeilenHoehe);
+    static Lage Platziere(const QRect& knoten, int nBreite, int nZeilen, int nZeilenHoehe, QSize flaeche = {});
     // A heading on the body's width: whole and centred; too wide, broken at its last blank into two
     // centred lines; too wide without a blank after its first character, whole and left-aligned.
     static QStringList KopfUmbruch(const QString& text, const QFontMetrics& fm, int nBreite, bool* pLinks);
@@ -47,6 +50,7 @@ public:
     int m_nArt = 0;
     int m_nSeite = 0;
     int m_nVerschiebung = 0;
+    int m_nVerschiebungX = 0;
 
     // A place in layout units as pixels from the body's left edge.
     int Spalte(int nEinheiten) const;

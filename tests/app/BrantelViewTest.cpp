@@ -212,6 +212,7 @@ TEST_F(BrantelView, LetterKeysPostTheirCommandsAndFunctionKeysNone)
     v.setFocus();
     for (const Fall& f : faelle) {
         brn::ProgramState().m_ergebnisGueltig = f.bGueltig;
+        d.ErgebnisGueltig = f.bGueltig ? 1 : 0;  // the menus ask the view's own document
         QTest::keyPress(&v, f.taste, f.mod);
         QTest::keyRelease(&v, f.taste, f.mod);
         EXPECT_EQ(Ausstehend(v), f.erwartet) << QKeySequence(f.taste | f.mod).toString().toStdString();

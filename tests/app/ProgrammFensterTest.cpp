@@ -1,7 +1,7 @@
 // The program as main() wires it, driven through its main window: an opened project comes to the
 // front, a document window or the program closed during a calculation waits for the run instead of
-// taking it away, and an undo neither reopens the result information nor follows a calculation of
-// unchanged input.
+// taking it away, and an undo neither reopens the result information the user closed (with "I&nfo
+// Automatik" off) nor follows a calculation of unchanged input.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -233,8 +233,8 @@ constexpr int kIdAbgastemperatur = 112;  // flue-gas temperature at full load, h
 }  // namespace
 
 // Calculating the opened project as it is offers no undo. After a change and a calculation the
-// undo is offered; the result information the user has closed does not come back with the undo,
-// and one left open shows the restored state's information.
+// undo is offered; with "I&nfo Automatik" off, the result information the user has closed does
+// not come back with the undo.
 TEST_F(ProgrammFenster, UndoFollowsChangedInputAndLeavesTheClosedInformationClosed)
 {
     CBrantelDoc* pDoc = m_app->OpenDocumentFile(Kopie("Holzofen-Mauerwerk.bn1"));
@@ -261,7 +261,10 @@ TEST_F(ProgrammFenster, UndoFollowsChangedInputAndLeavesTheClosedInformationClos
     Rahmen().UpdateCommand(brn::ID_RUECKGAENGIG, undo);
     ASSERT_TRUE(undo->isEnabled());
 
-    // The user closes the information; the undo brings back the 300 °C, not the panel.
+    // With "I&nfo Automatik" off the user closes the information; the undo brings back the 300 °C,
+    // not the panel.
+    Befehl(brn::ID_INFO_AUTOMATIK);
+    ASSERT_EQ(v.m_bInfoAuto, 0);
     auto* schliessen = brn::test::Control<QPushButton>(v.m_pDlgInfo->Fenster(), 1);
     ASSERT_NE(schliessen, nullptr);
     QTest::mouseClick(schliessen, Qt::LeftButton);

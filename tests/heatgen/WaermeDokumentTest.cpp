@@ -60,19 +60,33 @@ TEST_F(WaermeImDokument, FuelQueriesLookAtEveryHeatGenerator)
 TEST_F(WaermeImDokument, QueriesByOccupancyAndPositionFindCompleteHeatGeneratorsOnly)
 {
     CWaerme& w = Neu(2, 3, B_OEL);
-    w.Qn_EW.m_dW = 24.04;
+    w.Qn.m_dW = 24.04;
     w.Tw.m_dW = 180.0;
-    w.Pw_EW.m_dW = 12.5;
+    w.Pw.m_dW = 12.5;
     w.Dhw.m_dW = 0.13;
     w.Hersteller.m_cs = "Hersteller";
     w.Typ.m_cs = "Typ 1";
     const CDocWertArg pos = 3;
     EXPECT_EQ(Frage(DwBrennstoffKlasse, 2, pos).Int(), 1);  // group 3
+    // The full load as entered; what a calculation left in the setting-value figures does not count.
+    w.Qn_EW.m_dW = 0.0;
+    w.Tw_EW.m_dW = 90.0;
+    w.Pw_EW.m_dW = -120.0;
     EXPECT_EQ(Frage(DwTextQn, 2, pos).Text(), "Qn=24.0 kW");
-    EXPECT_EQ(Frage(DwTextTw, 2, pos).Text(), "Tw=180.0 °C");  // Tw_EW 0: the full-load Tw
-    w.Tw_EW.m_dW = 150.0;
-    EXPECT_EQ(Frage(DwTextTw, 2, pos).Text(), "Tw=150.0 °C");
+    EXPECT_EQ(Frage(DwTextTw, 2, pos).Text(), "Tw=180.0 °C");
     EXPECT_EQ(Frage(DwTextPw, 2, pos).Text(), "Pw=12.5 Pa");
+    // With a setting value of 18 kW between part load 12 kW and full load 24 kW: halfway,
+    // Tw = 120 + 0.5 (180 - 120) = 150 °C, Pw = 2.5 + 0.5 (12.5 - 2.5) = 7.5 Pa.
+    w.Qn.m_dW = 24.0;
+    w.Qn_TL.m_dW = 12.0;
+    w.Qn_EW.m_dW = 18.0;
+    w.Tw_TL.m_dW = 120.0;
+    w.Pw_TL.m_dW = 2.5;
+    w.Einstellwert.m_sW = 1;
+    EXPECT_EQ(Frage(DwTextQn, 2, pos).Text(), "Qn=18.0 kW");
+    EXPECT_EQ(Frage(DwTextTw, 2, pos).Text(), "Tw=150.0 °C");
+    EXPECT_EQ(Frage(DwTextPw, 2, pos).Text(), "Pw=7.5 Pa");
+    w.Einstellwert.m_sW = 0;
     EXPECT_EQ(Frage(DwTextDhw, 2, pos).Text(), "Dhw=0.130 m");
     EXPECT_EQ(Frage(DwTextHersteller, 2, pos).Text(), "Hersteller");
     EXPECT_EQ(Frage(DwTextTyp, 2, pos).Text(), "Typ 1");

@@ -5,8 +5,6 @@
 #include "dialogs/calculation/CDlgDruckVerH.h"
 #include "dialogs/calculation/CDlgInternaRTF.h"
 #include "dialogs/calculation/CDlgLegende.h"
-#include "dialogs/calculation/CDlgQTab.h"
-#include "dialogs/calculation/CLBQtabStd.h"
 #include "dialogs/calculation/CZeigFehler.h"
 #include "dialogs/elements/DlgInfoMuendung.h"
 #include "document/CBrantelDoc.h"
@@ -16,20 +14,6 @@ namespace brn::rechnen {
 
 namespace {
 constexpr int kBefehlBerechnung = 40005;
-}
-
-CDlgQTab* ZeigeQTab(QWidget* pAnsicht, const CBrantelDoc& doc, const std::vector<std::string>& zeilen,
-                    const std::string& legende)
-{
-    auto* dlg = new CDlgQTab(pAnsicht);
-    dlg->m_nForm = doc.OptiStartForm;
-    dlg->m_dD = doc.OptiStartD;
-    dlg->m_dA = doc.OptiStartA;
-    dlg->m_dB = doc.OptiStartB;
-    if (!legende.empty()) dlg->SetLegende(legende);
-    for (const std::string& z : zeilen) dlg->Liste()->AddZeile(z);
-    dlg->show();
-    return dlg;
 }
 
 void ZeigeLegende(QWidget* pParent, const std::string& text)

@@ -2,19 +2,12 @@
 // What the view and the program call to open the calculation's dialogs, and the document hooks
 // that the desktop fills with them.
 #include <string>
-#include <vector>
 
 class CBrantelDoc;
-class CDlgQTab;
 class QWidget;
 
 namespace brn::rechnen {
 
-// The cross-section table as a modeless panel of the view (which receives its messages), with the
-// start cross-section of the document's optimisation, the rows and, when given, the legend of the
-// row marks; shown. The view deletes it when the panel reports its end.
-CDlgQTab* ZeigeQTab(QWidget* pAnsicht, const CBrantelDoc& doc, const std::vector<std::string>& zeilen,
-                    const std::string& legende = {});
 // The legend of the proof, modal.
 void ZeigeLegende(QWidget* pParent, const std::string& text);
 // The list of faulty inputs, modal.

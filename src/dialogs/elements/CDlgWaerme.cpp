@@ -493,6 +493,11 @@ void CDlgWaerme::OnInitDialog()
         b->setVisible(w.InDatenbank != 0);
     }
     Zeige(IDC_CALCM, brn::AppIni().GetInt("WRZ", "CalcM", 0) != 0);
+    // The page's own tips obey the switch of the navigation buttons' tips.
+    if (brn::AppIni().GetInt("Global", "ToolTip", 1) == 0)
+        for (int id : std::initializer_list<int>{IDC_WRZSAVE, IDC_WRZSEARCH, IDC_ANFRAGE, IDC_WRZINFO, IDC_TEILLAST,
+                                                 IDC_EINSTELLWERT})
+            if (QWidget* c = GetDlgItem(id)) c->setToolTip({});
     if (auto* typ = dynamic_cast<CComboWrzTyp*>(GetDlgItem(IDC_TYP))) typ->InitWrzInfo();
     if (brn::AppIni().GetInt("WRZ", "Haftung", 0) == 2)
         for (int id : std::initializer_list<int>{IDC_WRZINFO, IDC_WRZSAVE, IDC_WRZSEARCH, IDC_ANFRAGE}) Zeige(id, false);

@@ -143,7 +143,8 @@ void CDlgWaermeM::OnInitDialog()
     m_bNurAnzeigen = false;
     if (QWidget* b = GetDlgItem(IDC_TAUSCH)) {
         if (auto* bb = dynamic_cast<CBitmapButton*>(b)) bb->AutoLoad("WRZTAUSCH_");
-        b->setToolTip(QString::fromStdString(brn::LoadString(IDS_TAUSCH_TIPP)));
+        if (brn::AppIni().GetInt("Global", "ToolTip", 1) != 0)
+            b->setToolTip(QString::fromStdString(brn::LoadString(IDS_TAUSCH_TIPP)));
         b->show();
     }
     m_bKeinAustausch = 0;

@@ -1,5 +1,8 @@
 #include "dialogs/masterdata/CDlgAdr.h"
 
+#include <string_view>
+#include <utility>
+
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -201,10 +204,12 @@ bool CDlgAdr::FormularLeer()
 void CDlgAdr::OnNeu()
 {
     CAdresseTab* t = Tabelle();
+    const long nVorher = t && !t->GetData()->Eof() && t->GetData()->RecCount() > 0 ? t->GetData()->RecNo() : 0;
     if (!t || t->GetData()->AppendBlank() != 0) {
         Meldung(IDS_ADR_NICHT_AKTUALISIERT, brn::MB_ICONWARNING);
         return;
     }
+    m_nVorNeu = nVorher;
     LeseDatensatz();
     if (QWidget* b = GetDlgItem(IDC_NEU)) b->setEnabled(false);
 }
@@ -256,10 +261,38 @@ void CDlgAdr::OnVor()
 
 void CDlgAdr::OnZurueck()
 {
-    if (CAdresseTab* t = Tabelle()) {
-        BlaettereZurueck(*t->GetData());
+    CAdresseTab* t = Tabelle();
+    if (!t) return;
+    brn::CXBaseTable& d = *t->GetData();
+    const long nVorNeu = std::exchange(m_nVorNeu, 0);
+    if (!SatzLeer(d)) {
+        BlaettereZurueck(d);
         LeseDatensatz();
+        return;
     }
+    // A blank record (from "&Neu") has no match code and sorts before the addresses that have one:
+    // the table's order puts nothing before it. "<" goes back to the address shown before "&Neu",
+    // else to the first address that holds text; a table without one says it is at its beginning.
+    if (nVorNeu > 0 && nVorNeu <= d.RecCount() && d.Go(nVorNeu) == 0 && !d.Deleted() && !SatzLeer(d)) {
+        LeseDatensatz();
+        return;
+    }
+    const long nLeer = d.RecNo();
+    d.Top();
+    while (!d.Eof() && SatzLeer(d)) d.Skip(1);
+    if (d.Eof()) {
+        d.Go(nLeer);
+        Meldung(IDS_ERSTER_SATZ, brn::MB_ICONINFORMATION);
+    }
+    LeseDatensatz();
+}
+
+bool CDlgAdr::SatzLeer(const brn::CXBaseTable& d)
+{
+    if (d.Eof() || d.RecCount() == 0) return false;
+    const std::string_view satz = d.RecordBytes();
+    // The first byte is the deletion mark; the memo references of a blank record are blank too.
+    return satz.size() <= 1 || satz.find_first_not_of(' ', 1) == std::string_view::npos;
 }
 
 void CDlgAdr::OnSuche()

@@ -9,6 +9,9 @@
 #include "ui/CISCDialog.h"
 
 class CAdresseTab;
+namespace brn {
+class CXBaseTable;
+}
 
 class CDlgAdr : public CISCDialog {
     Q_OBJECT
@@ -58,6 +61,12 @@ protected:
     static void Richte(CWString& w, int nId, int nHilfe, int nPrompt, unsigned short nTasten);
     // Widths of the bound edits (the edit that takes a control's place keeps none of its size rules).
     void SetzeBreiten(std::initializer_list<std::pair<int, int>> breiten);
+
+private:
+    // Whether the current record holds nothing (a record "&Neu" appended and nobody filled).
+    static bool SatzLeer(const brn::CXBaseTable& d);
+    // The record shown before "&Neu" appended a blank one; 0 when none.
+    long m_nVorNeu = 0;
 
 private:
     void BaueErsteForm();

@@ -127,43 +127,6 @@ TEST_F(RechenDialoge, CrossSectionTableWithoutParentEndsAsADialog)
     EXPECT_EQ(esc.m_bAbgebrochen, 1);
 }
 
-TEST_F(RechenDialoge, CrossSectionTablePostsCloseAndSelectionToItsView)
-{
-    CEmpfaenger ansicht;
-    ansicht.resize(600, 400);
-    ansicht.show();
-    CBrantelDoc doc;
-    doc.OptiStartForm = 0;
-    doc.OptiStartD = 0.18;
-    CDlgQTab* dlg = brn::rechnen::ZeigeQTab(&ansicht, doc, {"0.160\t+P +T", "0.180\t-P +T", "0.200\t+P +T"});
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
-    EXPECT_EQ(Control<QLabel>(dlg, CDlgQTab::IDC_ALTER_QUERSCHNITT)->text(), "Alter Querschnitt : rund 0.180 m");
-    EXPECT_EQ(dlg->Liste()->count(), 3);
-
-    // A click on row 1, then one row down by keyboard: each selection goes queued to the view.
-    CLBQtabStd* liste = dlg->Liste();
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(1)).center());
-    EXPECT_TRUE(ansicht.msgs.empty());  // queued, not sent
-    Warte();
-    liste->setFocus();
-    brn::test::Taste(liste, Qt::Key_Down);
-    Warte();
-    using Msg = std::pair<int, long>;
-    EXPECT_EQ(ansicht.msgs, (std::vector<Msg>{{0x413, 1}, {0x413, 2}}));
-
-    // Closing and cancelling both report template 200; the panel stays until the view ends it.
-    ansicht.msgs.clear();
-    Knopf(dlg, 1)->click();
-    Warte();
-    EXPECT_EQ(dlg->m_bAbgebrochen, 0);
-    Knopf(dlg, 2)->click();
-    Warte();
-    EXPECT_EQ(dlg->m_bAbgebrochen, 1);
-    EXPECT_TRUE(dlg->isVisible());
-    EXPECT_EQ(ansicht.msgs, (std::vector<Msg>{{0x412, 200}, {0x412, 200}}));
-    delete dlg;
-}
-
 TEST_F(RechenDialoge, AMinusAnywhereMakesTheRowRed)
 {
     CDlgQTab dlg;
