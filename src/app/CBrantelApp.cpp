@@ -443,9 +443,8 @@ std::optional<fs::path> CBrantelApp::SpeichernDialog(const std::string& vorschla
                                                       QString::fromStdString(filter), nullptr,
                                                       QFileDialog::DontConfirmOverwrite);
     if (wahl.isEmpty()) return std::nullopt;
-    fs::path pfad = wahl.toStdString();
-    if (!pfad.has_extension()) pfad += ext;
-    return pfad;
+    // The document gives a name without its kind's extension that extension.
+    return fs::path(wahl.toStdString());
 }
 
 std::pair<std::string, std::string> CBrantelApp::GetDocString(int nFilter)

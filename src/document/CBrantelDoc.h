@@ -516,8 +516,9 @@ public:
     // Commands "S&peichern" (under the document's own file; the dialog when it has none yet, or
     // when the file's extension is not its kind's) and "Speichern &unter..." (always the dialog).
     // The dialog offers this document's own kind and proposes its name with the kind's extension
-    // (".bn1", ".bn3"); a chosen file that exists and is not the document's own is replaced only
-    // after a Yes, a No shows the dialog again. The process's current folder is the same
+    // (".bn1", ".bn3"); a chosen name that does not end in it (without regard to case) gets it
+    // appended. A chosen file that exists and is not the document's own is replaced only after a
+    // Yes, a No shows the dialog again. The process's current folder is the same
     // afterwards. False when cancelled or not written.
     bool OnFileSave(const SpeichernDialog& dialog);
     bool OnFileSaveAs(const SpeichernDialog& dialog);

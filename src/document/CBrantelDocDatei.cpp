@@ -518,7 +518,13 @@ bool CBrantelDoc::Speichern(const SpeichernDialog& dialog, bool bFragen)
         fs::path vorschlag =
             GetPathName().empty() ? fs::path(Projekt.GetStandardPfad(Mehrfachbelegung != 0)) : fs::path(GetPathName());
         vorschlag.replace_extension(endung);
-        while ((ziel = dialog(vorschlag.string(), BelegungFilter)) && !ziel->empty() &&
+        // A name without the kind's extension gets it, also one with a dot of its own ("Haus 3.OG"):
+        // the open dialog lists projects by their extension alone.
+        const auto mitEndung = [&endung](std::optional<fs::path> p) {
+            if (p && !p->empty() && !GleicheEndung(*p, endung)) *p += endung;
+            return p;
+        };
+        while ((ziel = mitEndung(dialog(vorschlag.string(), BelegungFilter))) && !ziel->empty() &&
                ErsetztAndereDatei(*ziel, eigene) && !FrageErsetzen(*ziel))
             vorschlag = *ziel;
     }

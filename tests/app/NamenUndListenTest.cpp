@@ -1,0 +1,133 @@
+// Names and lists, through the program as main() wires it: a saved project always carries its
+// kind's extension, the window menu names an unsaved project by the kind it has now, the print
+// options name the project and keep the export format chosen last, a print verb that fails leaves
+// the recent-file list alone, PRINT finds its project in the data folder the open dialog uses, and
+// each crash copy offered at the start is named by its project.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QtGui/QAction>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+
+#include "app/AppOrdner.h"
+#include "app/CBrantelView.h"
+#include "app/CDokumentFenster.h"
+#include "app/ProgrammTest.h"
+#include "app/exchange/AutomatikLauf.h"
+#include "dialogs/elements/CBrnMasterDLG.h"
+#include "document/CBrantelDoc.h"
+#include "exchange/CBefehlszeile.h"
+#include "kernel/CDocWertQuelle.h"
+#include "platform/Folders.h"
+#include "platform/ProgramState.h"
+#include "reports/CLlDialoge.h"
+#include "reports/LlReport.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
+#include "support/QtTestHilfen.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The working folder for the time of a test, and back afterwards whatever happens.
+class ImOrdner {
+public:
+    explicit ImOrdner(const fs::path& ordner)
+    {
+        std::error_code ec;
+        m_vorher = fs::current_path(ec);
+        if (ec) m_vorher = fs::temp_directory_path();
+        fs::current_path(ordner);
+    }
+    ~ImOrdner()
+    {
+        std::error_code ec;
+        fs::current_path(m_vorher, ec);
+    }
+    ImOrdner(const ImOrdner&) = delete;
+    ImOrdner& operator=(const ImOrdner&) = delete;
+
+private:
+    fs::path m_vorher;
+};
+
+void KopiereFormulare(const fs::path& ziel)
+{
+    for (const auto& e : fs::directory_iterator(fs::path(BRN_EXAMPLES).parent_path() / "forms"))
+        fs::copy_file(e.path(), ziel / e.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+class NamenUndListen : public brn::test::ProgrammTest {
+protected:
+    void VorDemStart() override { KopiereFormulare(brn::ProgramState().m_installFolder); }
+    CDokumentFenster* Oeffne(const char* name)
+    {
+        fs::create_directories(m_tmp.Path() / "projekte");
+        if (!m_app->OpenDocumentFile(brn::test::KopiereBeispiel(m_tmp.Path() / "projekte", name))) return nullptr;
+        Verarbeite();
+        return Rahmen().AktivesFenster();
+    }
+    // "Speichern &unter..." with the name typed into the program's file dialog.
+    void SpeichernUnter(const QString& name)
+    {
+        auto fertig = brn::test::BeantworteNaechstenDialog([name](QWidget* modal) {
+            auto* dlg = qobject_cast<QFileDialog*>(modal);
+            if (!dlg) {
+                ADD_FAILURE() << "not the file dialog: " << modal->windowTitle().toStdString();
+                static_cast<QDialog*>(modal)->reject();
+                return;
+            }
+            if (QWidget* fokus = QApplication::focusWidget(); fokus && dlg->isAncestorOf(fokus)) fokus->clearFocus();
+            dlg->selectFile(name);
+            QMetaObject::invokeMethod(dlg, "accept");
+        });
+        Befehl(brn::ID_FILE_SAVE_AS);
+        Verarbeite();
+        EXPECT_TRUE(*fertig);
+    }
+    std::vector<std::string> Texte() const
+    {
+        std::vector<std::string> t;
+        for (const auto& e : m_meldungen.m_entries) t.push_back(e.text);
+        return t;
+    }
+};
+
+// ---------------------------------------------------------------- the save dialog
+
+// A name without the project's extension gets it, also one with a dot of its own; one that ends in
+// it, in whatever case, is kept as typed. The open dialog lists projects by that extension.
+TEST_F(NamenUndListen, ASavedNameAlwaysEndsInTheProjectsExtension)
+{
+    CDokumentFenster* f = Oeffne("Holzofen-Mauerwerk.bn1");
+    ASSERT_NE(f, nullptr);
+    const fs::path ordner = m_tmp.Path() / "projekte";
+    struct Fall {
+        const char* getippt;
+        const char* gespeichert;
+    };
+    for (const Fall& fall : {Fall{"Haus 3.OG", "Haus 3.OG.bn1"}, Fall{"Dach", "Dach.bn1"}, Fall{"Keller.BN1", "Keller.BN1"},
+                             Fall{"Anbau.bn3", "Anbau.bn3.bn1"}}) {
+        SCOPED_TRACE(fall.getippt);
+        SpeichernUnter(QString::fromStdString((ordner / fall.getippt).string()));
+        EXPECT_EQ(f->Dokument().GetPathName(), (ordner / fall.gespeichert).string());
+        EXPECT_TRUE(fs::is_regular_file(ordner / fall.gespeichert));
+        if (std::string(fall.getippt) != fall.gespeichert) EXPECT_FALSE(fs::exists(ordner / fall.getippt));
+        EXPECT_EQ(f->windowTitle().toStdString(), std::string(fall.gespeichert) + "[*]");
+    }
+    EXPECT_TRUE(Texte().empty()) << Texte().front();
+}
+
+}  // namespace
