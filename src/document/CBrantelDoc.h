@@ -484,6 +484,9 @@ public:
     void SetVorschlagPfad(std::string path);
     // The path name is only proposed: no file was opened or saved under it.
     bool IsPfadVorschlag() const { return m_bPfadVorschlag; }
+    // The name in titles and lists: the file's name; a proposed one with the extension of the
+    // document's kind as it is now. Empty without a path.
+    std::string GetTitel() const;
 
     // ---- Tag text (CBrantelDocTags.cpp) ----
     // Replaces text with the tag text of the system. A system without a chimney section has none:

@@ -130,4 +130,42 @@ TEST_F(NamenUndListen, ASavedNameAlwaysEndsInTheProjectsExtension)
     EXPECT_TRUE(Texte().empty()) << Texte().front();
 }
 
+// ---------------------------------------------------------------- the window menu
+
+// A new project takes its name from the project page as a proposal; made a multiple occupancy
+// afterwards, the window menu and the window's title name it with ".BN3", not with the ".BN1" the
+// proposal had.
+TEST_F(NamenUndListen, TheWindowMenuNamesAnUnsavedProjectByItsKind)
+{
+    QTest::keyClick(&Rahmen(), Qt::Key_N, Qt::ControlModifier);
+    Verarbeite();
+    CDokumentFenster* f = Rahmen().AktivesFenster();
+    ASSERT_NE(f, nullptr);
+    CBrnMasterDLG* master = f->View()->m_pMaster;
+    ASSERT_TRUE(master && master->isVisible()) << "a new project opens on its project data";
+    // The project page taken over as it is (no number): the file is proposed as "Unbenannt.BN1".
+    QTest::mouseClick(master->GetDlgItem(brn::IDC_OK), Qt::LeftButton);
+    Verarbeite();
+    CBrantelDoc& doc = f->Dokument();
+    ASSERT_TRUE(doc.IsPfadVorschlag());
+    ASSERT_EQ(fs::path(doc.GetPathName()).filename(), "Unbenannt.BN1");
+
+    // What the layout's occupancy table does for a second heat generator.
+    std::vector<CWShort> anzahl(2);
+    for (CWShort& n : anzahl) n.m_sW = 1;
+    doc.GetWert(DwSetMehrfachbelegung, 2, static_cast<const std::vector<CWShort>*>(&anzahl));
+    doc.CreateAufbauMF();
+    doc.SetModifiedFlag(true);
+    Verarbeite();
+
+    QMenu* fenster = Rahmen().Menu("&Fenster");
+    ASSERT_NE(fenster, nullptr);
+    Rahmen().AktualisiereMenu(fenster);
+    std::vector<std::string> eintraege;
+    for (QAction* a : fenster->actions())
+        if (a->isCheckable()) eintraege.push_back(a->text().toStdString());
+    EXPECT_EQ(eintraege, std::vector<std::string>{"&1 Unbenannt.BN3"});
+    EXPECT_EQ(f->windowTitle().toStdString(), "Unbenannt.BN3[*]");
+}
+
 }  // namespace
