@@ -811,6 +811,13 @@ int LlPrintSetOptionString(int job, int nOption, const std::string& wert)
     return 0;
 }
 
+std::string LlPrintGetOptionString(int job, int nOption)
+{
+    const CLlJob* j = Job(job);
+    if (!j || nOption != LL_PRNOPTSTR_EXPORT) return {};
+    return j->m_strExportFormat;
+}
+
 int LlPrintOptionsDialog(int job, QWidget* pParent, const std::string& titel)
 {
     CLlJob* j = Job(job);

@@ -168,4 +168,56 @@ TEST_F(NamenUndListen, TheWindowMenuNamesAnUnsavedProjectByItsKind)
     EXPECT_EQ(f->windowTitle().toStdString(), "Unbenannt.BN3[*]");
 }
 
+// ---------------------------------------------------------------- the print options
+
+// Ctrl+P twice: the options name the project (by its file when it has no number) and propose the
+// format chosen the time before.
+TEST_F(NamenUndListen, ThePrintOptionsNameTheProjectAndKeepTheFormatChosenLast)
+{
+    CDokumentFenster* f = Oeffne("Holzofen-Mauerwerk.bn1");
+    ASSERT_NE(f, nullptr);
+    CBrantelDoc& doc = f->Dokument();
+    doc.Projekt.Nummer.m_cs.clear();
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    ASSERT_TRUE(doc.ErgebnisGueltig);
+    m_meldungen.m_entries.clear();
+
+    const fs::path pdf = m_tmp.Path() / "bericht.pdf";
+    std::vector<std::string> titel, formate;
+    const auto druckeMit = [&](bool bPdf) {
+        auto fertig = brn::test::BeantworteNaechstenDialog([&, bPdf](QWidget* modal) {
+            auto* optionen = qobject_cast<brn::reports::CLlOptionenDialog*>(modal);
+            if (!optionen) {
+                ADD_FAILURE() << "not the print options: " << modal->windowTitle().toStdString();
+                static_cast<QDialog*>(modal)->reject();
+                return;
+            }
+            titel.push_back(optionen->windowTitle().toStdString());
+            formate.push_back(optionen->m_pZiel->currentText().toStdString());
+            if (!bPdf) {
+                optionen->reject();
+                return;
+            }
+            optionen->m_pZiel->setCurrentIndex(optionen->m_pZiel->findText("PDF"));
+            optionen->m_pDatei->setText(QString::fromStdString(pdf.string()));
+            optionen->accept();
+        });
+        ASSERT_TRUE(brn::test::ZeigeAktiv(Rahmen()));
+        f->View()->setFocus();
+        QTest::keyClick(f->View(), Qt::Key_P, Qt::ControlModifier);
+        Verarbeite();
+        EXPECT_TRUE(*fertig);
+    };
+    druckeMit(true);
+    EXPECT_TRUE(fs::exists(pdf));
+    druckeMit(false);
+    ASSERT_EQ(formate.size(), 2u);
+    EXPECT_EQ(formate[0], "RTF");
+    EXPECT_EQ(formate[1], "PDF");
+    EXPECT_EQ(titel[0], "Drucke Projekt: Holzofen-Mauerwerk");
+    EXPECT_EQ(titel[1], titel[0]);
+    EXPECT_TRUE(Texte().empty()) << Texte().front();
+}
+
 }  // namespace
