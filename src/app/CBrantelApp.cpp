@@ -200,18 +200,25 @@ bool CBrantelApp::InitInstance()
             MeldeStderr("cannot open \"" + cmd.m_strFileName + "\": no such file");
             return false;
         }
-        CBrantelDoc* pDoc = OpenDocumentFile(cmd.m_strFileName);
+        const bool bDrucken =
+            cmd.m_nShellCommand == CCmdLineInfo::FilePrint || cmd.m_nShellCommand == CCmdLineInfo::FilePrintTo;
+        // A print verb lists the project among the recent files only once it has printed it.
+        CBrantelDoc* pDoc = OpenDocumentFile(cmd.m_strFileName, !bDrucken);
         if (!pDoc) {
             MeldeStderr("cannot open \"" + cmd.m_strFileName + "\"");
             return false;
         }
         if (m_dialoge.nachDemOeffnen) m_dialoge.nachDemOeffnen(*pDoc);
-        if (cmd.m_nShellCommand == CCmdLineInfo::FilePrint || cmd.m_nShellCommand == CCmdLineInfo::FilePrintTo) {
+        if (bDrucken) {
             const int nStatus = m_dialoge.drucken ? m_dialoge.drucken(*pDoc, cmd) : ENDE_FEHLER;
             if (nStatus == ENDE_OHNE_ERGEBNIS)
                 MeldeStderr("\"" + cmd.m_strFileName + "\" holds no valid result: the page printed says so");
             else if (nStatus != ENDE_ERFOLG)
                 MeldeStderr("\"" + cmd.m_strFileName + "\" was not printed");
+            if (nStatus == ENDE_ERFOLG) {
+                m_recentFiles.Add(pDoc->GetPathName());
+                m_recentFiles.WriteList();
+            }
             m_nEndeNachStart = nStatus;
         }
         return true;
@@ -361,7 +368,7 @@ CBrantelDoc* CBrantelApp::OnFileNew()
     return p;
 }
 
-CBrantelDoc* CBrantelApp::OpenDocumentFile(const fs::path& pfad)
+CBrantelDoc* CBrantelApp::OpenDocumentFile(const fs::path& pfad, bool bZuletzt)
 {
     if (m_pMainFrame) {
         for (CBrantelDoc* pDoc : m_arrDocs) {
@@ -385,8 +392,10 @@ CBrantelDoc* CBrantelApp::OpenDocumentFile(const fs::path& pfad)
         return nullptr;
     }
     pDoc->SetPathName(pfad.string());
-    m_recentFiles.Add(pfad.string());
-    m_recentFiles.WriteList();
+    if (bZuletzt) {
+        m_recentFiles.Add(pfad.string());
+        m_recentFiles.WriteList();
+    }
     CBrantelDoc* p = pDoc.get();
     Rahmen().NeuesFenster(std::move(pDoc));
     return p;

@@ -220,4 +220,61 @@ TEST_F(NamenUndListen, ThePrintOptionsNameTheProjectAndKeepTheFormatChosenLast)
     EXPECT_TRUE(Texte().empty()) << Texte().front();
 }
 
+// ---------------------------------------------------------------- command lines
+
+// The program started with a command line, wired as main() wires it.
+class Befehlszeile : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (m_app) brn::test::RaeumeAppAuf(m_app);
+        brn::reports::LlSetzeDruckerListe({}, false);
+    }
+    void Starte(const std::vector<std::string>& argumente, const std::string& ordner)
+    {
+        if (m_app) brn::test::RaeumeAppAuf(m_app);
+        m_meldungen.m_entries.clear();
+        brn::test::RichteAppOrdnerEin(m_tmp.Path() / ordner);
+        KopiereFormulare(brn::InstallFolder());
+        brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);
+        m_app = brn::test::ProgrammWieMain(m_meldungen);
+        m_app->m_modus = LeseBefehlszeile(argumente);
+        m_app->m_dialoge.automatik = AutomatikLauf;
+        brn::test::OhneStartfragen(*m_app);
+    }
+
+    brn::test::TempFolder m_tmp;
+    brn::CHeadlessMessages m_meldungen;
+    std::unique_ptr<CBrantelApp> m_app;
+};
+
+// "-p" lists the project among the recent files once it has printed it; a run that printed
+// nothing (no printer) leaves the list as it was.
+TEST_F(Befehlszeile, APrintVerbThatFailsLeavesTheRecentFilesAlone)
+{
+    const fs::path projekt = brn::test::KopiereBeispiel(m_tmp.Path(), "Holzofen-Mauerwerk.bn1");
+    const fs::path aus = m_tmp.Path() / "aus";
+    fs::create_directories(aus);
+    struct Fall {
+        std::vector<std::string> drucker;
+        int nStatus;
+        bool bGelistet;
+    };
+    int i = 0;
+    for (const Fall& f : {Fall{{}, ENDE_FEHLER, false}, Fall{{"Laser"}, ENDE_ERFOLG, true}}) {
+        SCOPED_TRACE(f.drucker.empty() ? "no printer" : "a printer");
+        Starte({"-p", projekt.string()}, "lauf" + std::to_string(i++));
+        brn::reports::LlSetzeDateiDrucker(f.drucker, aus);
+        ASSERT_TRUE(m_app->InitInstance());
+        ASSERT_TRUE(m_app->m_nEndeNachStart.has_value());
+        EXPECT_EQ(*m_app->m_nEndeNachStart, f.nStatus);
+        const std::string erste = brn::AppIni().GetString("Recent File List", "File1", "");
+        if (f.bGelistet)
+            EXPECT_EQ(fs::path(erste), fs::weakly_canonical(projekt));
+        else
+            EXPECT_EQ(erste, "");
+        EXPECT_EQ(m_app->m_recentFiles.Dateien().empty(), !f.bGelistet);
+    }
+}
+
 }  // namespace
