@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -104,6 +106,20 @@ private:
 
 // A note of the windowless start on stderr.
 void MeldeStderr(const std::string& text) { std::fprintf(stderr, "brantel: %s\n", text.c_str()); }
+
+// Which calculation a crash copy holds: its project and when it began, so that two copies are told
+// apart.
+std::string KopieBeschreibung(const fs::path& kopie)
+{
+    const std::optional<std::string> nummer = CBrantelDoc::TempCalcProjektNummer(kopie);
+    const QString projekt = nummer && !nummer->empty()
+                                ? QString::fromUtf8("Projekt „%1“").arg(QString::fromStdString(*nummer))
+                                : QString::fromUtf8("Projekt ohne Projektnummer");
+    const QDateTime zeit = QFileInfo(QString::fromStdString(kopie.string())).lastModified();
+    return QString::fromUtf8("%1, Berechnung vom %2 Uhr")
+        .arg(projekt, zeit.toString(QStringLiteral("dd.MM.yyyy, HH:mm:ss")))
+        .toStdString();
+}
 
 }  // namespace
 
@@ -268,7 +284,8 @@ bool CBrantelApp::AskRecoverTempCalc()
     const std::vector<fs::path> kopien = CBrantelDoc::VerwaisteTempCalcs();
     brn::CProgramState& ps = brn::ProgramState();
     for (const fs::path& kopie : kopien) {
-        const std::string frage = brn::FormatString(brn::IDS_ABSTURZKOPIE, ProgrammName().c_str());
+        const std::string frage =
+            brn::FormatString(brn::IDS_ABSTURZKOPIE, ProgrammName().c_str()) + "\n\n" + KopieBeschreibung(kopie);
         if (brn::Messages().Show(frage, brn::MB_YESNO, brn::MB_ICONQUESTION, brn::IDNO) != brn::IDYES) continue;
         m_bWiederherstellen = true;
         ps.m_tempCalcLaden = true;

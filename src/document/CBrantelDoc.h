@@ -531,10 +531,13 @@ public:
     // The crash copies of runs that have gone without removing them, newest first; this run takes
     // them over (another start does not offer them too) and removes them when it ends normally.
     static std::vector<std::filesystem::path> VerwaisteTempCalcs();
+    // The project number a crash copy holds (empty when the project has none), for the question
+    // that offers it; nothing when the copy cannot be read. Changes no program-wide setting.
+    static std::optional<std::string> TempCalcProjektNummer(const std::filesystem::path& kopie);
     // Writes the crash copy (at the start of a calculation); false when it cannot be written.
     bool SaveTempCalc();
     // The file still holds the copy this document wrote last, and what the copy holds beyond the
-    // input image (project data, remark, flags) is unchanged since: an unchanged input needs none.
+    // input image (project data, remark, flags) is unchanged since: the same input image needs none.
     bool RechenKopieSteht();
     // The crash copy the recovery question chose (another run's), for the next File New with the
     // recovery flag; empty: this run's own.

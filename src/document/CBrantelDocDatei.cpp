@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calculation/CErgebnis_MF.h"
+#include "database/BrennstoffTabelle.h"
 #include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
 #include "platform/Archive.h"
@@ -554,6 +555,30 @@ std::vector<fs::path> CBrantelDoc::VerwaisteTempCalcs()
     for (const fs::path& ordner : brn::UebernimmVerwaisteLaufOrdner(kTempCalcName)) kopien.push_back(ordner / kTempCalcName);
     return kopien;
 }
+std::optional<std::string> CBrantelDoc::TempCalcProjektNummer(const fs::path& kopie)
+{
+    const std::optional<std::string> inhalt = brn::ReadWholeFile(kopie);
+    if (!inhalt || inhalt->empty()) return std::nullopt;
+    // Reading builds a structure, which sets the occupancy picture's count and loads the fuels of
+    // the copy's installation kind: both are put back.
+    brn::CProgramState& ps = brn::ProgramState();
+    const int nAbsSchornMF = ps.m_nAbsSchornMF;
+    const BrennstoffTabelle brennstoffe = Brennstoffe();
+    std::optional<std::string> nummer;
+    try {
+        brn::CArchive ar(std::vector<std::uint8_t>(inhalt->begin(), inhalt->end()), kTempCalcName);
+        CBrantelDoc gelesen;
+        gelesen.m_bOhneAnsicht = true;
+        LadeInfo info;
+        gelesen.LadeTeile(ar, info);
+        nummer = gelesen.Projekt.Nummer.m_cs;
+    } catch (const std::exception&) {
+    }
+    ps.m_nAbsSchornMF = nAbsSchornMF;
+    Brennstoffe() = brennstoffe;
+    return nummer;
+}
+
 
 bool CBrantelDoc::SaveTempCalc()
 {

@@ -220,6 +220,45 @@ TEST_F(NamenUndListen, ThePrintOptionsNameTheProjectAndKeepTheFormatChosenLast)
     EXPECT_TRUE(Texte().empty()) << Texte().front();
 }
 
+// ---------------------------------------------------------------- crash copies of runs that have gone
+
+constexpr const char* kKopie = "BrnTempCalc.$$$";
+
+// Two programs that have gone, each with the crash copy of another project.
+class ZweiAbsturzkopien : public NamenUndListen {
+protected:
+    void VorDemStart() override
+    {
+        const fs::path temp = brn::UserFolder("temp");
+        const std::pair<const char*, const char*> kopien[] = {{"Holzofen-Mauerwerk.bn1", "Haus Meier"},
+                                                              {"Gas-Nebenluft.bn1", "Schule Nord"}};
+        int i = 0;
+        for (const auto& [beispiel, nummer] : kopien) {
+            CBrantelDoc quelle;
+            ASSERT_TRUE(quelle.OnOpenDocument(fs::path(BRN_EXAMPLES) / beispiel));
+            quelle.Projekt.Nummer.m_cs = nummer;
+            ASSERT_TRUE(quelle.SaveTempCalc());
+            const fs::path ordner = temp / ("lauf-99999" + std::to_string(i++) + "-abcdef");
+            fs::create_directory(ordner);
+            fs::rename(CBrantelDoc::TempCalcPfad(), ordner / kKopie);
+        }
+        m_meldungen.m_entries.clear();
+    }
+};
+
+// Each question names the project of its copy, so that the user knows which one a Yes loads.
+TEST_F(ZweiAbsturzkopien, EachRecoveryQuestionNamesItsProject)
+{
+    const std::vector<std::string> fragen = Texte();
+    ASSERT_EQ(fragen.size(), 2u);
+    for (const std::string& frage : fragen) EXPECT_NE(frage.find("nicht ordnungsgemäß beendet"), std::string::npos) << frage;
+    const bool bMeierZuerst = fragen[0].find("Haus Meier") != std::string::npos;
+    EXPECT_NE(fragen[bMeierZuerst ? 0 : 1].find("Projekt „Haus Meier“"), std::string::npos) << fragen[0];
+    EXPECT_NE(fragen[bMeierZuerst ? 1 : 0].find("Projekt „Schule Nord“"), std::string::npos) << fragen[1];
+    // The questions' default (No) loaded neither.
+    EXPECT_TRUE(m_app->m_arrDocs.empty());
+}
+
 // ---------------------------------------------------------------- command lines
 
 // The program started with a command line, wired as main() wires it.
