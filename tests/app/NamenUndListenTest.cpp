@@ -316,4 +316,21 @@ TEST_F(Befehlszeile, APrintVerbThatFailsLeavesTheRecentFilesAlone)
     }
 }
 
+// Without a data folder in the settings PRINT takes its project from the working folder, where the
+// open and save dialogs are too.
+TEST_F(Befehlszeile, PrintWithoutADataFolderFindsTheProjectInTheWorkingFolder)
+{
+    const fs::path arbeit = m_tmp.Path() / "arbeit";
+    fs::create_directories(arbeit);
+    fs::copy_file(fs::path(BRN_EXAMPLES) / "Holzofen-Mauerwerk.bn1", arbeit / "Haus.bn1");
+    const fs::path pdf = m_tmp.Path() / "Haus.pdf";
+    Starte({"<PRINT PROJEKT=\"Haus\" DATEI=\"" + pdf.string() + "\" FORMAT=PDF>"}, "lauf");
+    ASSERT_EQ(brn::AppIni().GetString("Global", "DatPfad", ""), "");
+    ImOrdner im(arbeit);
+    ASSERT_TRUE(m_app->InitInstance());
+    ASSERT_TRUE(m_app->m_nEndeNachStart.has_value());
+    EXPECT_EQ(*m_app->m_nEndeNachStart, ENDE_ERFOLG);
+    EXPECT_TRUE(fs::is_regular_file(pdf));
+}
+
 }  // namespace
