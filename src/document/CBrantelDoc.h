@@ -684,10 +684,10 @@ private:
     // EingabeAbbild of the state the reference copy holds: a run whose input is the same adds no
     // undo entry. Empty: not known.
     std::string m_strEingabeReferenz;
-    // The last run began with that input too, so it changed none: the same input again ends the same.
-    bool m_bReferenzStabil = false;
-    // The crash copy as this document last wrote it, and the state of the file that write left.
+    // The crash copy as this document last wrote it, the input image it was written from, and the
+    // state of the file that write left.
     std::string m_strRechenKopie;
+    std::string m_strRechenKopieEingabe;
     std::optional<brn::DateiStand> m_rechenKopieStand;
     std::string m_strRechenKopieZusatz;  // RechenKopieZusatz() when it was written
     std::string RechenKopieZusatz();

@@ -196,7 +196,6 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
     // older version is calculated again with the current one.
     Referenz->CopyFrom(*this);
     m_strEingabeReferenz = EingabeAbbild();
-    m_bReferenzStabil = false;
     if (info.nVersion < DATEI_VERSION && info.nErgebnisGueltig != 0) {
         MarkiereFehlerhafte(WaermeListe);
         MarkiereFehlerhafte(VerbListe);
@@ -555,6 +554,7 @@ std::vector<fs::path> CBrantelDoc::VerwaisteTempCalcs()
     for (const fs::path& ordner : brn::UebernimmVerwaisteLaufOrdner(kTempCalcName)) kopien.push_back(ordner / kTempCalcName);
     return kopien;
 }
+
 std::optional<std::string> CBrantelDoc::TempCalcProjektNummer(const fs::path& kopie)
 {
     const std::optional<std::string> inhalt = brn::ReadWholeFile(kopie);
@@ -579,9 +579,10 @@ std::optional<std::string> CBrantelDoc::TempCalcProjektNummer(const fs::path& ko
     return nummer;
 }
 
-
 bool CBrantelDoc::SaveTempCalc()
 {
+    // Whoever writes the copy says which input image it holds.
+    m_strRechenKopieEingabe.clear();
     // The copy is no save of the project: it must not make the next path change write an export.
     const int nExportVorher = ExportFaellig;
     brn::CArchive ar(std::string(kTempCalcName), DATEI_VERSION);
