@@ -171,7 +171,7 @@ TEST_F(NamenUndListen, TheWindowMenuNamesAnUnsavedProjectByItsKind)
 // ---------------------------------------------------------------- the print options
 
 // Ctrl+P twice: the options name the project (by its file when it has no number) and propose the
-// format chosen the time before.
+// format chosen the time before; an export named without the format's ending gets it.
 TEST_F(NamenUndListen, ThePrintOptionsNameTheProjectAndKeepTheFormatChosenLast)
 {
     CDokumentFenster* f = Oeffne("Holzofen-Mauerwerk.bn1");
@@ -183,7 +183,7 @@ TEST_F(NamenUndListen, ThePrintOptionsNameTheProjectAndKeepTheFormatChosenLast)
     ASSERT_TRUE(doc.ErgebnisGueltig);
     m_meldungen.m_entries.clear();
 
-    const fs::path pdf = m_tmp.Path() / "bericht.pdf";
+    const fs::path pdf = m_tmp.Path() / "Haus 3.OG";
     std::vector<std::string> titel, formate;
     const auto druckeMit = [&](bool bPdf) {
         auto fertig = brn::test::BeantworteNaechstenDialog([&, bPdf](QWidget* modal) {
@@ -210,7 +210,8 @@ TEST_F(NamenUndListen, ThePrintOptionsNameTheProjectAndKeepTheFormatChosenLast)
         EXPECT_TRUE(*fertig);
     };
     druckeMit(true);
-    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_TRUE(fs::is_regular_file(m_tmp.Path() / "Haus 3.OG.pdf"));
+    EXPECT_FALSE(fs::exists(pdf));
     druckeMit(false);
     ASSERT_EQ(formate.size(), 2u);
     EXPECT_EQ(formate[0], "RTF");
