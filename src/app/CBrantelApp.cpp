@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -105,6 +107,20 @@ private:
 // A note of the windowless start on stderr.
 void MeldeStderr(const std::string& text) { std::fprintf(stderr, "brantel: %s\n", text.c_str()); }
 
+// Which calculation a crash copy holds: its project and when it began, so that two copies are told
+// apart.
+std::string KopieBeschreibung(const fs::path& kopie)
+{
+    const std::optional<std::string> nummer = CBrantelDoc::TempCalcProjektNummer(kopie);
+    const QString projekt = nummer && !nummer->empty()
+                                ? QString::fromUtf8("Projekt „%1“").arg(QString::fromStdString(*nummer))
+                                : QString::fromUtf8("Projekt ohne Projektnummer");
+    const QDateTime zeit = QFileInfo(QString::fromStdString(kopie.string())).lastModified();
+    return QString::fromUtf8("%1, Berechnung vom %2 Uhr")
+        .arg(projekt, zeit.toString(QStringLiteral("dd.MM.yyyy, HH:mm:ss")))
+        .toStdString();
+}
+
 }  // namespace
 
 CBrantelApp::CBrantelApp(CStartModus modus) : m_modus(std::move(modus)) { g_pApp = this; }
@@ -200,18 +216,25 @@ bool CBrantelApp::InitInstance()
             MeldeStderr("cannot open \"" + cmd.m_strFileName + "\": no such file");
             return false;
         }
-        CBrantelDoc* pDoc = OpenDocumentFile(cmd.m_strFileName);
+        const bool bDrucken =
+            cmd.m_nShellCommand == CCmdLineInfo::FilePrint || cmd.m_nShellCommand == CCmdLineInfo::FilePrintTo;
+        // A print verb lists the project among the recent files only once it has printed it.
+        CBrantelDoc* pDoc = OpenDocumentFile(cmd.m_strFileName, !bDrucken);
         if (!pDoc) {
             MeldeStderr("cannot open \"" + cmd.m_strFileName + "\"");
             return false;
         }
         if (m_dialoge.nachDemOeffnen) m_dialoge.nachDemOeffnen(*pDoc);
-        if (cmd.m_nShellCommand == CCmdLineInfo::FilePrint || cmd.m_nShellCommand == CCmdLineInfo::FilePrintTo) {
+        if (bDrucken) {
             const int nStatus = m_dialoge.drucken ? m_dialoge.drucken(*pDoc, cmd) : ENDE_FEHLER;
             if (nStatus == ENDE_OHNE_ERGEBNIS)
                 MeldeStderr("\"" + cmd.m_strFileName + "\" holds no valid result: the page printed says so");
             else if (nStatus != ENDE_ERFOLG)
                 MeldeStderr("\"" + cmd.m_strFileName + "\" was not printed");
+            if (nStatus == ENDE_ERFOLG) {
+                m_recentFiles.Add(pDoc->GetPathName());
+                m_recentFiles.WriteList();
+            }
             m_nEndeNachStart = nStatus;
         }
         return true;
@@ -261,7 +284,8 @@ bool CBrantelApp::AskRecoverTempCalc()
     const std::vector<fs::path> kopien = CBrantelDoc::VerwaisteTempCalcs();
     brn::CProgramState& ps = brn::ProgramState();
     for (const fs::path& kopie : kopien) {
-        const std::string frage = brn::FormatString(brn::IDS_ABSTURZKOPIE, ProgrammName().c_str());
+        const std::string frage =
+            brn::FormatString(brn::IDS_ABSTURZKOPIE, ProgrammName().c_str()) + "\n\n" + KopieBeschreibung(kopie);
         if (brn::Messages().Show(frage, brn::MB_YESNO, brn::MB_ICONQUESTION, brn::IDNO) != brn::IDYES) continue;
         m_bWiederherstellen = true;
         ps.m_tempCalcLaden = true;
@@ -361,7 +385,7 @@ CBrantelDoc* CBrantelApp::OnFileNew()
     return p;
 }
 
-CBrantelDoc* CBrantelApp::OpenDocumentFile(const fs::path& pfad)
+CBrantelDoc* CBrantelApp::OpenDocumentFile(const fs::path& pfad, bool bZuletzt)
 {
     if (m_pMainFrame) {
         for (CBrantelDoc* pDoc : m_arrDocs) {
@@ -385,8 +409,10 @@ CBrantelDoc* CBrantelApp::OpenDocumentFile(const fs::path& pfad)
         return nullptr;
     }
     pDoc->SetPathName(pfad.string());
-    m_recentFiles.Add(pfad.string());
-    m_recentFiles.WriteList();
+    if (bZuletzt) {
+        m_recentFiles.Add(pfad.string());
+        m_recentFiles.WriteList();
+    }
     CBrantelDoc* p = pDoc.get();
     Rahmen().NeuesFenster(std::move(pDoc));
     return p;
@@ -443,9 +469,8 @@ std::optional<fs::path> CBrantelApp::SpeichernDialog(const std::string& vorschla
                                                       QString::fromStdString(filter), nullptr,
                                                       QFileDialog::DontConfirmOverwrite);
     if (wahl.isEmpty()) return std::nullopt;
-    fs::path pfad = wahl.toStdString();
-    if (!pfad.has_extension()) pfad += ext;
-    return pfad;
+    // The document gives a name without its kind's extension that extension.
+    return fs::path(wahl.toStdString());
 }
 
 std::pair<std::string, std::string> CBrantelApp::GetDocString(int nFilter)

@@ -95,7 +95,8 @@ public:
     CBrantelDoc* OnFileNew();
     void OnFileOpen();
     // Opens the file in a window (or activates the window that shows it); null on failure.
-    CBrantelDoc* OpenDocumentFile(const std::filesystem::path& pfad);
+    // bZuletzt: the file enters the recent-file list.
+    CBrantelDoc* OpenDocumentFile(const std::filesystem::path& pfad, bool bZuletzt = true);
     // The save dialog handed to the document's save commands.
     std::optional<std::filesystem::path> SpeichernDialog(const std::string& vorschlag, int nFilter);
     // Filter extension and name of the save dialog by the occupancy filter.

@@ -84,9 +84,9 @@ CDokumentFenster::~CDokumentFenster()
 
 QString CDokumentFenster::Titel() const
 {
-    const std::string& pfad = m_pDoc->GetPathName();
-    if (pfad.empty()) return QString::fromUtf8(kUnbenannt);
-    return QString::fromStdString(std::filesystem::path(pfad).filename().string());
+    const std::string titel = m_pDoc->GetTitel();
+    if (titel.empty()) return QString::fromUtf8(kUnbenannt);
+    return QString::fromStdString(titel);
 }
 
 void CDokumentFenster::AktualisiereTitel()
@@ -100,7 +100,11 @@ void CDokumentFenster::AktualisiereTitel()
 void CDokumentFenster::AktualisiereGeaendert()
 {
     // Before the first title (the views' first update) there is no mark to set.
-    if (isWindowModified() == m_pDoc->IsModified() || !windowTitle().contains("[*]")) return;
+    if (!windowTitle().contains("[*]")) return;
+    // The name follows the project page's number and the occupancy kind until the first save.
+    const QString titel = Titel() + "[*]";
+    if (isWindowModified() == m_pDoc->IsModified() && windowTitle() == titel) return;
+    setWindowTitle(titel);
     setWindowModified(m_pDoc->IsModified());
     if (m_app.m_pMainFrame) m_app.m_pMainFrame->AktualisiereTitel();
 }

@@ -275,7 +275,6 @@ void CBrantelDoc::UndoRedoSchritt(bool bUndo)
     if (!Referenz) Referenz = std::make_unique<CBrantelDoc>();
     Referenz->CopyFrom(*this);
     m_strEingabeReferenz = EingabeAbbild();
-    m_bReferenzStabil = false;
     AktErgebnis = -1;
     if (CBrstTab* brst = Datenbank().m_pBRST.get()) brst->LoadBrennstoffe(Aufbau.Feuerstaette.m_sW);
     UpdateAllViews(2);

@@ -495,6 +495,9 @@ public:
     void SetVorschlagPfad(std::string path);
     // The path name is only proposed: no file was opened or saved under it.
     bool IsPfadVorschlag() const { return m_bPfadVorschlag; }
+    // The name in titles and lists: the file's name; a proposed one with the extension of the
+    // document's kind as it is now. Empty without a path.
+    std::string GetTitel() const;
 
     // ---- Tag text (CBrantelDocTags.cpp) ----
     // Replaces text with the tag text of the system. A system without a chimney section has none:
@@ -527,8 +530,9 @@ public:
     // Commands "S&peichern" (under the document's own file; the dialog when it has none yet, or
     // when the file's extension is not its kind's) and "Speichern &unter..." (always the dialog).
     // The dialog offers this document's own kind and proposes its name with the kind's extension
-    // (".bn1", ".bn3"); a chosen file that exists and is not the document's own is replaced only
-    // after a Yes, a No shows the dialog again. The process's current folder is the same
+    // (".bn1", ".bn3"); a chosen name that does not end in it (without regard to case) gets it
+    // appended. A chosen file that exists and is not the document's own is replaced only after a
+    // Yes, a No shows the dialog again. The process's current folder is the same
     // afterwards. False when cancelled or not written.
     bool OnFileSave(const SpeichernDialog& dialog);
     bool OnFileSaveAs(const SpeichernDialog& dialog);
@@ -538,10 +542,13 @@ public:
     // The crash copies of runs that have gone without removing them, newest first; this run takes
     // them over (another start does not offer them too) and removes them when it ends normally.
     static std::vector<std::filesystem::path> VerwaisteTempCalcs();
+    // The project number a crash copy holds (empty when the project has none), for the question
+    // that offers it; nothing when the copy cannot be read. Changes no program-wide setting.
+    static std::optional<std::string> TempCalcProjektNummer(const std::filesystem::path& kopie);
     // Writes the crash copy (at the start of a calculation); false when it cannot be written.
     bool SaveTempCalc();
     // The file still holds the copy this document wrote last, and what the copy holds beyond the
-    // input image (project data, remark, flags) is unchanged since: an unchanged input needs none.
+    // input image (project data, remark, flags) is unchanged since: the same input image needs none.
     bool RechenKopieSteht();
     // The crash copy the recovery question chose (another run's), for the next File New with the
     // recovery flag; empty: this run's own.
@@ -688,10 +695,10 @@ private:
     // EingabeAbbild of the state the reference copy holds: a run whose input is the same adds no
     // undo entry. Empty: not known.
     std::string m_strEingabeReferenz;
-    // The last run began with that input too, so it changed none: the same input again ends the same.
-    bool m_bReferenzStabil = false;
-    // The crash copy as this document last wrote it, and the state of the file that write left.
+    // The crash copy as this document last wrote it, the input image it was written from, and the
+    // state of the file that write left.
     std::string m_strRechenKopie;
+    std::string m_strRechenKopieEingabe;
     std::optional<brn::DateiStand> m_rechenKopieStand;
     std::string m_strRechenKopieZusatz;  // RechenKopieZusatz() when it was written
     std::string RechenKopieZusatz();

@@ -1,5 +1,5 @@
-// The calculation command: hands the open element pages' data back, checks the input, writes the
-// crash copy, runs the driver of the occupancy, keeps the reference copy and the undo entry, and
+// The calculation command: hands the open element pages' data back, writes the crash copy, checks
+// the input, runs the driver of the occupancy, keeps the reference copy and the undo entry, and
 // names what the view has to do next. Also the take-overs of the modeless dialogs.
 #include <algorithm>
 #include <cmath>
@@ -378,17 +378,18 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     // Open element pages hand their values back first; a page that keeps a field it cannot read
     // stays open with that field, and nothing runs.
     if (brn::IViewBridge* v = View(); v && !v->CloseElementDialogs(1)) return folge;
-    // The input as the run finds it, before the check sets its proposals: the same input as the
-    // reference copy's adds no undo entry.
+    // The input as the run finds it, before the check sets its proposals (which follow the
+    // settings and catalogues of now): the same input as the reference copy's adds no undo entry.
     const bool bReferenzSchritt = Referenz && !AutoOptimierung;
     const std::string eingabe = bReferenzSchritt ? EingabeAbbild() : std::string();
-    // The input the last run began and ended with: check and run leave it as it is again, and the
-    // crash copy that run wrote holds it still.
-    const bool bWieZuletzt = bReferenzSchritt && m_bReferenzStabil && eingabe == m_strEingabeReferenz;
-    // The crash copy follows the check, which clears the last run's result lists; the records and
-    // results are set aside while it is written, so it holds the input alone.
+    // The crash copy holds that input, written before the check as the input the run starts from;
+    // the records and results are set aside while it is written. A copy of the same input that is
+    // still the file stands. The runs of an optimisation compare with nothing.
+    if (!bReferenzSchritt || eingabe != m_strRechenKopieEingabe || !RechenKopieSteht()) {
+        SchreibeRechenKopie();
+        m_strRechenKopieEingabe = eingabe;
+    }
     const bool bEingabenOk = CheckEingaben(folge) != 0;
-    if (!bWieZuletzt || !RechenKopieSteht()) SchreibeRechenKopie();
     if (!bEingabenOk && !ps.m_anfrageDebug) {
         // The edit that made the input faulty can be taken back: the last calculated state goes
         // onto the undo stack, as a run would put it there, and the faulty input is what the next
@@ -399,7 +400,6 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
             UndoRedo.Push(std::move(Referenz));
             Referenz = std::move(neu);
             m_strEingabeReferenz = EingabeAbbild();
-            m_bReferenzStabil = false;
         }
         return folge;
     }
@@ -471,10 +471,9 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
             UndoRedo.Push(std::move(Referenz));
             Referenz = std::move(neu);
         }
-        if (!bWieZuletzt) {
-            m_strEingabeReferenz = EingabeAbbild();
-            m_bReferenzStabil = bReferenzSchritt && m_strEingabeReferenz == eingabe;
-        }
+        // The reference holds the input as this run left it: with other settings or catalogues
+        // the same input may end otherwise than the last time.
+        m_strEingabeReferenz = EingabeAbbild();
     }
 
     UpdateAllViews(1);

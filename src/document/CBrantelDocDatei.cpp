@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calculation/CErgebnis_MF.h"
+#include "database/BrennstoffTabelle.h"
 #include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
 #include "platform/Archive.h"
@@ -195,7 +196,6 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
     // older version is calculated again with the current one.
     Referenz->CopyFrom(*this);
     m_strEingabeReferenz = EingabeAbbild();
-    m_bReferenzStabil = false;
     if (info.nVersion < DATEI_VERSION && info.nErgebnisGueltig != 0) {
         MarkiereFehlerhafte(WaermeListe);
         MarkiereFehlerhafte(VerbListe);
@@ -518,7 +518,13 @@ bool CBrantelDoc::Speichern(const SpeichernDialog& dialog, bool bFragen)
         fs::path vorschlag =
             GetPathName().empty() ? fs::path(Projekt.GetStandardPfad(Mehrfachbelegung != 0)) : fs::path(GetPathName());
         vorschlag.replace_extension(endung);
-        while ((ziel = dialog(vorschlag.string(), BelegungFilter)) && !ziel->empty() &&
+        // A name without the kind's extension gets it, also one with a dot of its own ("Haus 3.OG"):
+        // the open dialog lists projects by their extension alone.
+        const auto mitEndung = [&endung](std::optional<fs::path> p) {
+            if (p && !p->empty() && !GleicheEndung(*p, endung)) *p += endung;
+            return p;
+        };
+        while ((ziel = mitEndung(dialog(vorschlag.string(), BelegungFilter))) && !ziel->empty() &&
                ErsetztAndereDatei(*ziel, eigene) && !FrageErsetzen(*ziel))
             vorschlag = *ziel;
     }
@@ -549,8 +555,34 @@ std::vector<fs::path> CBrantelDoc::VerwaisteTempCalcs()
     return kopien;
 }
 
+std::optional<std::string> CBrantelDoc::TempCalcProjektNummer(const fs::path& kopie)
+{
+    const std::optional<std::string> inhalt = brn::ReadWholeFile(kopie);
+    if (!inhalt || inhalt->empty()) return std::nullopt;
+    // Reading builds a structure, which sets the occupancy picture's count and loads the fuels of
+    // the copy's installation kind: both are put back.
+    brn::CProgramState& ps = brn::ProgramState();
+    const int nAbsSchornMF = ps.m_nAbsSchornMF;
+    const BrennstoffTabelle brennstoffe = Brennstoffe();
+    std::optional<std::string> nummer;
+    try {
+        brn::CArchive ar(std::vector<std::uint8_t>(inhalt->begin(), inhalt->end()), kTempCalcName);
+        CBrantelDoc gelesen;
+        gelesen.m_bOhneAnsicht = true;
+        LadeInfo info;
+        gelesen.LadeTeile(ar, info);
+        nummer = gelesen.Projekt.Nummer.m_cs;
+    } catch (const std::exception&) {
+    }
+    ps.m_nAbsSchornMF = nAbsSchornMF;
+    Brennstoffe() = brennstoffe;
+    return nummer;
+}
+
 bool CBrantelDoc::SaveTempCalc()
 {
+    // Whoever writes the copy says which input image it holds.
+    m_strRechenKopieEingabe.clear();
     // The copy is no save of the project: it must not make the next path change write an export.
     const int nExportVorher = ExportFaellig;
     brn::CArchive ar(std::string(kTempCalcName), DATEI_VERSION);

@@ -93,6 +93,15 @@ void CBrantelDoc::SetVorschlagPfad(std::string path)
     m_bPfadVorschlag = true;
 }
 
+std::string CBrantelDoc::GetTitel() const
+{
+    if (m_strPathName.empty()) return {};
+    std::filesystem::path name = std::filesystem::path(m_strPathName).filename();
+    // A proposal follows the kind: the occupancy may have changed since the name was proposed.
+    if (m_bPfadVorschlag) name.replace_extension(Mehrfachbelegung != 0 ? ".BN3" : ".BN1");
+    return name.string();
+}
+
 void CBrantelDoc::SetPathName(std::string path)
 {
     m_strPathName = std::move(path);

@@ -295,7 +295,7 @@ bool CBrnPrint::Print(int nModus, CBrantelDoc& doc, std::string strFormat, std::
         LlPrintSetOptionString(job, LL_PRNOPTSTR_EXPORT, strFormat);
     } else {
         LlSetOptionString(job, LL_OPTIONSTR_EXPORTS_ALLOWED, "PRN;FILE;HTML;RTF;PICTURE_JPEG;PDF");
-        LlSetOptionString(job, LL_OPTIONSTR_DEFAULTEXPORT, "RTF");
+        LlSetOptionString(job, LL_OPTIONSTR_DEFAULTEXPORT, LetztesExportFormat());
     }
     if (nStart < 0) {
         cursor.Aus();
@@ -923,6 +923,14 @@ std::string ErsetzePlatzhalter(const std::string& text, const std::vector<std::p
     return s;
 }
 
+std::string LetztesExportFormat()
+{
+    const std::string format = AppIni().GetString("LuL", "Exportformat", "RTF");
+    for (const char* erlaubt : {"PRN", "FILE", "HTML", "RTF", "PICTURE_JPEG", "PDF"})
+        if (format == erlaubt) return format;
+    return "RTF";
+}
+
 std::string ProjektTitel(const CBrantelDoc& doc)
 {
     if (!doc.GetPathName().empty()) return fs::path(doc.GetPathName()).stem().string();
@@ -948,11 +956,16 @@ bool DruckOptionen(int job, QWidget* pParent, const CBrantelDoc& doc, bool bDial
             LlXSetParameter(job, 1, format, "Export.File", ProjektTitel(doc));
         }
         cursor.Aus();
-        const std::string titel = LoadString(IDS_DRUCKE_PROJEKT) + " " + doc.Projekt.Nummer.m_cs;
+        // The project by its number, else by its file's name (or "Unbenannt").
+        const std::string name = doc.Projekt.Nummer.m_cs.empty() ? ProjektTitel(doc) : doc.Projekt.Nummer.m_cs;
+        const std::string titel = LoadString(IDS_DRUCKE_PROJEKT) + " " + name;
         if (LlPrintOptionsDialog(job, pParent, titel) < 0) {
             LlPrintEnd(job);
             return false;
         }
+        // The next print proposes the format chosen now.
+        if (const std::string format = LlPrintGetOptionString(job, LL_PRNOPTSTR_EXPORT); !format.empty())
+            AppIni().WriteString("LuL", "Exportformat", format);
         cursor.An();
     }
     LlPrintSetOption(job, LL_PRNOPT_PAGE, 1);

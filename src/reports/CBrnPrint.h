@@ -127,6 +127,9 @@ bool MeldeDruckFehler(int job, int nFlags, int nAntwort);
 // The project's name, the title of its reports: the file's name without its extension, else the
 // project number, else "Unbenannt".
 std::string ProjektTitel(const CBrantelDoc& doc);
+// The export format the print options propose: the one chosen there last (INI "LuL"/"Exportformat"),
+// at first "RTF".
+std::string LetztesExportFormat();
 // The folder an export of the document is proposed in: the project's own, or the one it would be saved in.
 std::filesystem::path ExportOrdner(const CBrantelDoc& doc);
 bool DruckOptionen(int job, QWidget* pParent, const CBrantelDoc& doc, bool bDialog, WarteCursor& cursor);

@@ -634,6 +634,22 @@ bool SchreibeRtfDatei(CLlJob& job)
     return SchreibeExport(job, SchreibeRtf(t));
 }
 
+// The ending of an export file of the format (upper case): PDF, FILE, PRN and none write a PDF file.
+std::string ExportEndung(const std::string& format)
+{
+    if (format == "PICTURE_JPEG" || format == "JPEG") return ".jpg";
+    if (format == "HTML") return ".htm";
+    if (format == "RTF") return ".rtf";
+    return format == "PRN" ? ".prn" : ".pdf";
+}
+
+// The file ends in the format's ending (in any case; ".jpeg" and ".html" count too).
+bool HatExportEndung(const fs::path& datei, const std::string& endung)
+{
+    const std::string e = Gross(datei.extension().string());
+    return e == Gross(endung) || (endung == ".jpg" && e == ".JPEG") || (endung == ".htm" && e == ".HTML");
+}
+
 // The export file of the format (the job's own when none is given), as its parameters name it.
 fs::path ExportDatei(const CLlJob& job, const std::string& endung, const std::string& format = {})
 {
@@ -811,6 +827,13 @@ int LlPrintSetOptionString(int job, int nOption, const std::string& wert)
     return 0;
 }
 
+std::string LlPrintGetOptionString(int job, int nOption)
+{
+    const CLlJob* j = Job(job);
+    if (!j || nOption != LL_PRNOPTSTR_EXPORT) return {};
+    return j->m_strExportFormat;
+}
+
 int LlPrintOptionsDialog(int job, QWidget* pParent, const std::string& titel)
 {
     CLlJob* j = Job(job);
@@ -837,6 +860,10 @@ int LlPrintOptionsDialog(int job, QWidget* pParent, const std::string& titel)
         Rufe(*j, LL_CMND_HELP, nachricht);
     };
     if (!OptionenWaehlen(pParent, titel, ziele, format, datei, hilfe)) return LL_ERR_USER_ABORTED;
+    // A name chosen without the format's ending gets it, also one with a dot of its own ("Haus 3.OG"),
+    // so the file opens with its program.
+    if (const std::string endung = ExportEndung(Gross(format)); !datei.empty() && !HatExportEndung(datei, endung))
+        datei += endung;
     j->m_strExportFormat = format;
     auto& p = j->m_exportParameter[Gross(format)];
     p["Export.File"] = datei.filename().string();

@@ -110,6 +110,8 @@ int LlXSetParameter(int job, int nTyp, const std::string& format, const std::str
 int LlPrintStart(int job, int nProjekt, const std::filesystem::path& form, int nFlags, int nReserve = 0);
 int LlPrintSetOption(int job, int nOption, long long nWert);
 int LlPrintSetOptionString(int job, int nOption, const std::string& wert);
+// The value of a print option (LL_PRNOPTSTR_EXPORT: the export format chosen); empty when unknown.
+std::string LlPrintGetOptionString(int job, int nOption);
 // The print and export options: target and file. Negative when cancelled.
 int LlPrintOptionsDialog(int job, QWidget* pParent, const std::string& titel);
 int LlPrint(int job);

@@ -574,15 +574,18 @@ TEST_F(ProjektDatei, SaveCommandsOfferTheDocumentsOwnKindAndKeepTheCurrentFolder
         {"save without a path asks with the default name", 0, false, KEINER, false, 1, unbenannt + ".bn1", "Gewaehlt.bn1"},
         {"save under the document's file asks nothing", 0, false, EIGENER, false, 0, "", "Alt.bn1"},
         {"save under a proposed path asks", 0, false, VORSCHLAG, false, 1, Pfad("Alt.bn1").string(), "Gewaehlt.bn1"},
-        {"save as proposes the kind's extension", 1, true, EIGENER, false, 2, Pfad("Alt.bn3").string(), "Gewaehlt.bn1"},
+        // A name without the kind's extension gets it: a multiple occupancy is a ".bn3".
+        {"save as proposes the kind's extension", 1, true, EIGENER, false, 2, Pfad("Alt.bn3").string(),
+         "Gewaehlt.bn1.bn3"},
         {"save of a multiple occupancy under a .bn1 file asks", 1, false, EIGENER, false, 2, Pfad("Alt.bn3").string(),
-         "Gewaehlt.bn1"},
+         "Gewaehlt.bn1.bn3"},
         {"cancelled", 1, true, KEINER, true, 2, unbenannt + ".bn3", ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         fs::remove(Pfad("Alt.bn1"));
         fs::remove(Pfad("Gewaehlt.bn1"));
+        fs::remove(Pfad("Gewaehlt.bn1.bn3"));
         CBrantelDoc d;
         d.Mehrfachbelegung = f.nMehrfach;
         if (f.nMehrfach != 0) {

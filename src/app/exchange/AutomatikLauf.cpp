@@ -82,9 +82,8 @@ int DruckLauf(CBrantelApp& app, CBrantelDoc& doc, const CStartModus& m)
         Stderr("the project name \"" + m.m_strProjekt + "\" is not valid");
         return ENDE_FEHLER;
     }
-    // The data folder, or the program folder when none is set: never the working folder.
-    fs::path ordner = brn::AppIni().GetString("Global", "DatPfad", "");
-    if (ordner.empty()) ordner = fnProgPfad();
+    // The data folder the open and save dialogs use: INI "DatPfad", else the working folder.
+    const fs::path ordner = brn::DatenOrdner();
     fs::path pfad = ordner / (m.m_strProjekt + ".bn1");
     if (!fs::is_regular_file(pfad, ec)) pfad = ordner / (m.m_strProjekt + ".bn3");
     if (!fs::is_regular_file(pfad, ec) || !doc.OnOpenDocument(pfad)) {

@@ -1,0 +1,66 @@
+// The calculation command of the program's window after the settings changed between two runs: the
+// crash copy holds the input the run started from, and a run of input nobody changed adds no undo
+// step, however the new settings make the run end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/AppOrdner.h"
+#include "app/CDokumentFenster.h"
+#include "app/ProgrammTest.h"
+#include "document/CBrantelDoc.h"
+#include "platform/Interfaces.h"
+#include "platform/ProgramState.h"
+#include "resources/CommandIds.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using RechnenMitNeuenEinstellungen = brn::test::ProgrammTest;
+
+// The input image of the crash copy this program wrote last.
+std::string KopieAbbild()
+{
+    brn::CHeadlessView ohneAnsicht;
+    CBrantelDoc kopie;
+    kopie.SetView(&ohneAnsicht);
+    EXPECT_TRUE(kopie.LoadTempCalc());
+    return kopie.EingabeAbbild();
+}
+
+// The room-sealed sample, calculated until its input is settled; then the ring gap's own check is
+// switched on in the settings (INI "Global"/"RingSpalt" 0), which the check and the run of its
+// concentric sections follow. Two more runs of the unchanged input: each crash copy is the input the
+// run started from, and the undo stack stays as it was.
+TEST_F(RechnenMitNeuenEinstellungen, TheCrashCopyAndTheUndoStackFollowTheInputTheRunUsed)
+{
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(brn::test::KopiereBeispiel(m_tmp.Path(), "Luft-Abgas-konzentrisch.bn1"));
+    ASSERT_NE(pDoc, nullptr);
+    Verarbeite();
+    CBrantelDoc& doc = *pDoc;
+    for (int i = 0; i < 2; ++i) {
+        Befehl(brn::ID_BERECHNUNG);
+        Verarbeite();
+    }
+    ASSERT_TRUE(doc.ErgebnisGueltig);
+    const std::size_t nUndo = doc.UndoRedo.UndoStack.size();
+    const std::string vorEinstellung = doc.EingabeAbbild();
+
+    brn::AppIni().WriteInt("Global", "RingSpalt", 0);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE("run " + std::to_string(i + 1) + " with the new setting");
+        const std::string vorher = doc.EingabeAbbild();
+        Befehl(brn::ID_BERECHNUNG);
+        Verarbeite();
+        EXPECT_TRUE(doc.ErgebnisGueltig);
+        EXPECT_TRUE(KopieAbbild() == vorher) << "the crash copy is not the input the run started from";
+        EXPECT_EQ(doc.UndoRedo.UndoStack.size(), nUndo) << "an undo step for input nobody changed";
+    }
+    // The setting did change what the run leaves: else this case would prove nothing.
+    EXPECT_FALSE(doc.EingabeAbbild() == vorEinstellung);
+    for (const auto& e : m_meldungen.m_entries) ADD_FAILURE() << "message: " << e.text;
+}
+
+}  // namespace
