@@ -21,6 +21,7 @@
 #include "dialogs/elements/CBrnDialog.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/CDlgNLV.h"
+#include "dialogs/elements/MasterBildschirm.h"
 #include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
@@ -177,8 +178,11 @@ TEST_F(MasterBaumZustand, AFailingPageSaysSoAndEveryItemReadsWhole)
     EXPECT_NE(element->toolTip(0), gueltig) << "a failing page with a green item";
     EXPECT_FALSE(element->toolTip(0).isEmpty());
 
-    // Every item, all elements open, fits into the tree beside its icon and indentation.
+    // Every item, all elements open, fits into the tree beside its icon and indentation, also with
+    // the widest page shown and the master at its default size.
+    Klicke(Baum().topLevelItem(0));  // the project page, the widest
     Baum().expandAll();
+    Master().resize(brn::dlg::kMasterBreite, brn::dlg::kMasterHoehe);
     Verarbeite();
     const QFontMetrics fm(Baum().font());
     for (QTreeWidgetItemIterator it(&Baum()); *it; ++it) {
