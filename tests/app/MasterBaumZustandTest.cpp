@@ -12,6 +12,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QTreeWidgetItemIterator>
 
@@ -191,4 +192,32 @@ TEST_F(MasterBaumZustand, AFailingPageSaysSoAndEveryItemReadsWhole)
         EXPECT_LE(r.left() + Baum().iconSize().width() + nText, Baum().viewport()->width())
             << (*it)->text(0).toStdString() << " is cut";
     }
+}
+
+// The makers' data notice that a heat generator's page asks first stands over that page: the
+// header names the heat generator already, not the page left.
+TEST_F(MasterBaumZustand, TheHeaderNamesTheElementWhileItsPageAsksFirst)
+{
+    Oeffne("Holzofen-Mauerwerk.bn1");
+    Befehl(brn::ID_PROJEKTDATEN);
+    Verarbeite();
+    ASSERT_TRUE(Master().isVisible());
+    brn::AppIni().WriteInt("WRZ", "Haftung", 0);  // not accepted yet: the page asks
+    QString kopf;
+    auto beantwortet = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
+        kopf = Master().Kopfzeile();
+        for (QPushButton* b : modal->findChildren<QPushButton*>())
+            if (b->text().remove('&') == QString::fromUtf8("Akzeptieren")) {
+                b->click();
+                return;
+            }
+        ADD_FAILURE() << "no \"Akzeptieren\" on the notice";
+    });
+    QTreeWidgetItem* waerme = Top(QString::fromUtf8("Feuerstätte"));
+    ASSERT_NE(waerme, nullptr);
+    Klicke(waerme);
+    Verarbeite();
+    ASSERT_TRUE(*beantwortet) << "the notice was not asked";
+    EXPECT_EQ(kopf, Master().Kopfzeile());
+    EXPECT_TRUE(kopf.startsWith(QString::fromUtf8("Feuerstätte"))) << kopf.toStdString();
 }

@@ -794,6 +794,9 @@ void CBrnMasterDLG::WaehleAus(QTreeWidgetItem* neu)
         m_pZeigeElement = nullptr;
         neu->setExpanded(true);
         DestroyPages();
+        // A note the new pages ask first (the makers' data notice) stands over them: the header
+        // names the element already, not the one left.
+        m_pKopf->setText(neu->text(0));
         if (CISCBase* obj = Objekt(neu); obj && m_pDokument) {
             const CMaskenItem b = Beschreibung(neu);
             m_pSatz = SeitenEintrag(SeitenSchluessel(*obj, *m_pDokument))
