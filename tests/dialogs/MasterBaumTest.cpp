@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <QtCore/QDate>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
@@ -107,14 +106,13 @@ TEST(MasterBaum, WeiterBisZurBerechnung)
         const auto ende = t.find_last_of("[(") - 1;  // without icon and page number
         const std::string text = t.substr(bKind ? 2 : 0, ende - (bKind ? 2 : 0));
         if (!bKind) element = text;
-        // The layout's and the head's pages all carry their element's caption; a section's further
-        // pages the text of their item.
-        const bool bElementKopf = element == "Aufbau Feuerungsanlage" || element == "Mündung";
-        erwartet.push_back(bKind && bElementKopf ? element : text);
+        // Every page is headed by its own item: the layout's and the head's further pages too,
+        // which share their element's caption otherwise.
+        erwartet.push_back(text);
     }
     EXPECT_EQ(kopf, erwartet);
-    // Leaving the layout rebuilds the structure; the view reopens the base data.
-    EXPECT_EQ(lauf.m_ansicht.Befehle(), (std::vector<int>{brn::ID_GRUNDDATEN, brn::ID_BERECHNUNG}));
+    // The layout left unchanged is not rebuilt: "Weiter" goes on to the base data itself.
+    EXPECT_EQ(lauf.m_ansicht.Befehle(), (std::vector<int>{brn::ID_BERECHNUNG}));
     EXPECT_FALSE(lauf.m_master->isVisible());
 }
 
@@ -136,13 +134,9 @@ TEST_P(MasterEndeZuEnde, WeiterRechnenSpeichernOeffnen)
         lauf.Rechne();
         EXPECT_TRUE(lauf.m_doc->ErgebnisGueltig);
         kennwerte = beispiel::Kennwerte(*lauf.m_doc);
-        // The samples are new projects: leaving the project page gives them today's date and
-        // marks them complete.
+        // The samples carry no date; the project page proposes today's, which a walk that types
+        // nothing does not store.
         ASSERT_TRUE(lauf.m_doc->Projekt.Datum.m_cs.empty());
-        const QDate heute = QDate::currentDate();
-        lauf.m_doc->Projekt.Datum.m_cs =
-            brn::Format("%02d.%02d.%04d", heute.day(), heute.month(), heute.year());
-        lauf.m_doc->Projekt.m_nStatus = 1;
         ASSERT_TRUE(lauf.m_doc->OnSaveDocument(ohne));
     }
     {

@@ -346,9 +346,10 @@ void CBrnDialog::reject() { MeldeEnde(2, CLOSE_SEITE_ABBRUCH); }
 
 void CBrnDialog::MeldeEnde(int nErgebnis, long lParam)
 {
-    if (m_pMeldeFenster)
+    if (m_pMeldeFenster) {
+        ++m_nMeldungenOffen;
         brn::ui::ZidPostAn(m_pMeldeFenster, brn::ui::ZID_DLG_CLOSE_MESSAGE, static_cast<long>(nErgebnis), lParam);
-    else
+    } else
         done(nErgebnis);
 }
 

@@ -108,6 +108,9 @@ public:
     int m_nAktTab = -1;
     unsigned char m_bNichtSkalieren = 0;
     QPointer<CSteuerTabControl> m_editTabEnde;   // the focus trap, control 4711
+    // Close notices posted and not yet answered: the host tells its page's own notice from that of
+    // a page it has left since.
+    int m_nMeldungenOffen = 0;
 
 protected:
     // Ends the page: a close notice to the window that waits for it, else the dialog's own end.

@@ -4,6 +4,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
@@ -25,6 +26,7 @@
 #include "dialogs/elements/MasterMeldung.h"
 #include "document/CBrantelDoc.h"
 #include "document/EingabeFehlerVon.h"
+#include "kernel/CWerte.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
@@ -33,6 +35,8 @@
 #include "ui/Befehle.h"
 #include "ui/CISCCtrlTab.h"
 #include "ui/CISCStatic.h"
+#include "ui/IZidFeld.h"
+#include "ui/CPromptMessage.h"
 #include "ui/CSteuerTabControl.h"
 #include "ui/ControlId.h"
 
@@ -42,6 +46,7 @@ using brn::ui::SetControlId;
 namespace {
 
 constexpr int ROLLE_DATEN = Qt::UserRole;
+constexpr int IDS_F1_HILFE = 40;  // "F1 = Hilfe"
 
 // The status icons: question mark on yellow, check mark on green, white bar on blue (no entry).
 QIcon StatusIcon(int nStatus)
@@ -169,6 +174,20 @@ QTreeWidgetItem* TopItem(QTreeWidgetItem* item)
 // order decides, not the order the widgets were made in: typed fields take their placeholders' place
 // in the tab order, so a button made before them would win otherwise. The chain is a ring through
 // the window and holds every field of the page.
+// Whether a field of the page (or of its rows and sub-pages) holds typed text that cannot be read;
+// nothing is stored.
+bool HatUnlesbaresFeld(CBrnDialog* seite)
+{
+    std::vector<CISCBindung*> bindungen{seite};
+    for (QWidget* w : seite->findChildren<QWidget*>())
+        if (auto* b = dynamic_cast<CISCBindung*>(w)) bindungen.push_back(b);
+    for (CISCBindung* b : bindungen)
+        for (const CWerte* w : b->m_listWerte)
+            if (IZidFeld* f = w ? EingabeFeld(b->GetDlgItem(w->m_nID)) : nullptr; f && f->IstGeaendert() && !f->PruefeSyntax())
+                return true;
+    return false;
+}
+
 QWidget* ErsterTabStop(CBrnDialog* seite, bool bLetzter)
 {
     QWidget* treffer = nullptr;
@@ -375,6 +394,9 @@ void CBrnMasterDLG::FillTree()
 {
     const unsigned char bVorher = m_bBeschaeftigt;
     m_bBeschaeftigt = 1;
+    // What the user opened stays open: a tree that folds up moves the item under the mouse.
+    const std::vector<QStringList> offen = Aufgeklappt();
+    m_gezeigteListen.clear();  // the objects behind them may be gone
     m_treeElemente->clear();
     if (m_pDokument) {
         for (const CMaskenItem& b : m_pDokument->FillElementBaum()) {
@@ -387,7 +409,59 @@ void CBrnMasterDLG::FillTree()
         }
     }
     m_treeElemente->setCurrentItem(nullptr);
+    KlappeAuf(offen);
+    PasseBaumBreite();
     m_bBeschaeftigt = bVorher;
+}
+
+std::vector<QStringList> CBrnMasterDLG::Aufgeklappt() const
+{
+    std::vector<QStringList> pfade;
+    std::vector<std::pair<QTreeWidgetItem*, QStringList>> offen;
+    for (int i = 0; i < m_treeElemente->topLevelItemCount(); ++i)
+        offen.emplace_back(m_treeElemente->topLevelItem(i), QStringList(m_treeElemente->topLevelItem(i)->text(0)));
+    while (!offen.empty()) {
+        auto [item, pfad] = offen.back();
+        offen.pop_back();
+        if (!item->isExpanded()) continue;
+        pfade.push_back(pfad);
+        for (int i = 0; i < item->childCount(); ++i) offen.emplace_back(item->child(i), pfad + QStringList(item->child(i)->text(0)));
+    }
+    return pfade;
+}
+
+void CBrnMasterDLG::KlappeAuf(const std::vector<QStringList>& pfade)
+{
+    for (const QStringList& pfad : pfade) {
+        QTreeWidgetItem* item = nullptr;
+        for (int i = 0; i < m_treeElemente->topLevelItemCount() && !item; ++i)
+            if (m_treeElemente->topLevelItem(i)->text(0) == pfad.front()) item = m_treeElemente->topLevelItem(i);
+        for (int k = 1; k < pfad.size() && item; ++k) {
+            QTreeWidgetItem* kind = nullptr;
+            for (int i = 0; i < item->childCount() && !kind; ++i)
+                if (item->child(i)->text(0) == pfad[k]) kind = item->child(i);
+            item = kind;
+        }
+        if (item) item->setExpanded(true);
+    }
+}
+
+void CBrnMasterDLG::PasseBaumBreite()
+{
+    // Every item, also those of folded elements, with its indentation, icon and the item's margins.
+    const QFontMetrics fm(m_treeElemente->font());
+    int nBreite = 0;
+    std::vector<std::pair<const QTreeWidgetItem*, int>> offen;
+    for (int i = 0; i < m_treeElemente->topLevelItemCount(); ++i) offen.emplace_back(m_treeElemente->topLevelItem(i), 1);
+    while (!offen.empty()) {
+        auto [item, nTiefe] = offen.back();
+        offen.pop_back();
+        nBreite = std::max(nBreite, nTiefe * m_treeElemente->indentation() + m_treeElemente->iconSize().width() +
+                                        fm.horizontalAdvance(item->text(0)) + 16);
+        for (int i = 0; i < item->childCount(); ++i) offen.emplace_back(item->child(i), nTiefe + 1);
+    }
+    const int nRand = 2 * m_treeElemente->frameWidth() + m_treeElemente->verticalScrollBar()->sizeHint().width();
+    m_treeElemente->setMinimumWidth(nBreite + nRand);
 }
 
 void CBrnMasterDLG::AktualisiereItem(QTreeWidgetItem* item, const CMaskenItem& b)
@@ -398,21 +472,39 @@ void CBrnMasterDLG::AktualisiereItem(QTreeWidgetItem* item, const CMaskenItem& b
     item->setData(0, Qt::UserRole + 1, b.nBild);
     const std::vector<CEingabeFehler> fehler = RegelnVon(Objekt(item), b.nBild);
     SetzeStatus(item, b.nBild, fehler);
-    // The sub-items follow the description; the selection stays on the item itself.
+    // The sub-items follow the description; the selection stays on the item itself, and what was
+    // open stays open.
     QTreeWidgetItem* sel = m_treeElemente->currentItem();
     const bool bKind = sel && sel->parent() == item;
     const int nDaten = bKind ? Daten(sel) : 0;
+    const bool bOffen = item->isExpanded();
+    std::vector<int> offeneKinder;
+    for (int i = 0; i < item->childCount(); ++i)
+        if (item->child(i)->isExpanded()) offeneKinder.push_back(Daten(item->child(i)));
     if (bKind) m_treeElemente->setCurrentItem(item);
     qDeleteAll(item->takeChildren());
     FuegeKinderEin(item, b, fehler);
+    for (int n : offeneKinder)
+        if (QTreeWidgetItem* k = KindMitDaten(item, n)) k->setExpanded(true);
+    item->setExpanded(bOffen);
     // The page item shown stays selected when it is still there.
     if (QTreeWidgetItem* wieder = bKind ? KindMitDaten(item, nDaten) : nullptr) m_treeElemente->setCurrentItem(wieder);
+    PasseBaumBreite();
     m_bBeschaeftigt = bVorher;
     // The page items of the element shown say which page holds the fault.
     if (item == m_hAktElement) AktualisiereSeitenStatus();
 }
 
 void CBrnMasterDLG::Waehle(QTreeWidgetItem* item) { m_treeElemente->setCurrentItem(item); }
+
+void CBrnMasterDLG::WaehleStill(QTreeWidgetItem* item)
+{
+    const unsigned char bVorher = m_bBeschaeftigt;
+    m_bBeschaeftigt = 1;
+    m_treeElemente->setCurrentItem(item);
+    m_bBeschaeftigt = bVorher;
+    if (item) m_treeElemente->scrollToItem(item);
+}
 
 QTreeWidgetItem* CBrnMasterDLG::NaechstesTopItem(QTreeWidgetItem* item, int nRichtung) const
 {
@@ -447,7 +539,10 @@ void CBrnMasterDLG::DestroyPages()
 
 QTreeWidgetItem* CBrnMasterDLG::SeitenItem(int nSeite) const
 {
-    if (nSeite <= 0) return m_hAktElement;
+    if (nSeite <= 0 || !m_hAktElement) return m_hAktElement;
+    // The item selected stands for the page when it names it (items below a page item too).
+    QTreeWidgetItem* sel = m_treeElemente->currentItem();
+    if (sel && sel != m_hAktElement && TopItem(sel) == m_hAktElement && Daten(sel) == nSeite) return sel;
     QTreeWidgetItem* kind = KindMitDaten(m_hAktElement, nSeite);
     return kind ? kind : m_hAktElement;
 }
@@ -462,9 +557,7 @@ void CBrnMasterDLG::ZurueckZurSeite()
             if (!selbst || !selbst->m_hAktElement) return;
             QTreeWidgetItem* item = selbst->SeitenItem(selbst->m_nAktSeite);
             if (selbst->m_treeElemente->currentItem() == item) return;
-            selbst->m_bAuswahlIgnorieren = 1;
-            selbst->Waehle(item);
-            selbst->m_bAuswahlIgnorieren = 0;
+            selbst->WaehleStill(item);
         },
         Qt::QueuedConnection);
 }
@@ -489,7 +582,7 @@ bool CBrnMasterDLG::SpeichereSeiten(int nSeite)
     return true;
 }
 
-void CBrnMasterDLG::AktualisiereSeitenStatus()
+void CBrnMasterDLG::AktualisiereSeitenStatus(bool bElement)
 {
     if (!m_hAktElement) return;
     // The broken rules of every object the pages edit, each placed on the page that shows its field.
@@ -527,6 +620,44 @@ void CBrnMasterDLG::AktualisiereSeitenStatus()
         else if (bAlleVerortet && item->data(0, Qt::UserRole + 1).toInt() == CISCBase::STATUS_FEHLERHAFT)
             SetzeStatus(item, CISCBase::STATUS_GUELTIG, {});
     }
+    if (!bElement) return;
+    // The element's item stands for page 0 and for the element as a whole: it says so as soon as a
+    // page used holds a broken rule, not only once the element is left.
+    std::vector<CEingabeFehler> alle;
+    for (const auto& f : aufSeite) alle.insert(alle.end(), f.begin(), f.end());
+    const int nGespeichert = m_hAktElement->data(0, Qt::UserRole + 1).toInt();
+    if (!alle.empty())
+        SetzeStatus(m_hAktElement, CISCBase::STATUS_FEHLERHAFT, alle);
+    else if (bAlleVerortet && nGespeichert == CISCBase::STATUS_FEHLERHAFT)
+        SetzeStatus(m_hAktElement, CISCBase::STATUS_GUELTIG, {});
+    else
+        SetzeStatus(m_hAktElement, nGespeichert, RegelnVon(Objekt(m_hAktElement), nGespeichert));
+}
+
+std::vector<CEingabeFehler> CBrnMasterDLG::FehlerAufSeite(int nSeite) const
+{
+    std::vector<CEingabeFehler> liste;
+    if (nSeite < 0 || nSeite >= static_cast<int>(m_arrSeiten.size())) return liste;
+    CBrnDialog* seite = m_arrSeiten[static_cast<std::size_t>(nSeite)];
+    // The page's object first, then those of its rows and sub-pages, each asked once.
+    std::vector<const CISCBase*> objekte;
+    if (seite->m_pWerteObjekt) objekte.push_back(seite->m_pWerteObjekt);
+    for (QWidget* w : seite->findChildren<QWidget*>())
+        if (auto* b = dynamic_cast<CISCBindung*>(w); b && b->m_pWerteObjekt && w->isVisibleTo(seite) &&
+                                                    std::find(objekte.begin(), objekte.end(), b->m_pWerteObjekt) == objekte.end())
+            objekte.push_back(b->m_pWerteObjekt);
+    for (const CISCBase* pObjekt : objekte) {
+        const auto fehler = EingabeFehlerVon(*pObjekt);
+        if (!fehler) continue;
+        for (const CEingabeFehler& f : *fehler) {
+            const bool bHier = f.nControlId != 0 && seite->HatFeld(f.nControlId);
+            // A rule without a field of the page's own object belongs to it; one whose field another
+            // page shows belongs there.
+            const bool bOhneFeld = pObjekt == seite->m_pWerteObjekt && (f.nControlId == 0 || SeiteMitFeld(f.nControlId, nullptr) < 0);
+            if (bHier || bOhneFeld) liste.push_back(f);
+        }
+    }
+    return liste;
 }
 
 bool CBrnMasterDLG::CommitPages()
@@ -570,16 +701,40 @@ void CBrnMasterDLG::ZeigeSeite(int nIndex, bool bFokus)
             brn::dlg::PasseInBildschirm(*this, s->availableGeometry());
     }
     m_nHilfeId = seite->m_nHilfeId;  // "Hilfe" helps with the page shown
-    m_pKopf->setText(QString::fromStdString(seite->m_strKopf));
+    // A page with an item of its own and no caption of its own (none, or its element's) is headed
+    // by its item: each page says which it is.
+    QString kopf = QString::fromStdString(seite->m_strKopf);
+    if (nIndex > 0 && (kopf.isEmpty() || seite->m_strKopf == m_arrSeiten.front()->m_strKopf))
+        if (QTreeWidgetItem* eigenes = KindMitDaten(m_hAktElement, nIndex); eigenes && !eigenes->text(0).isEmpty())
+            kopf = eigenes->text(0);
+    m_pKopf->setText(kopf);
     const CBrnDialog* erste = m_arrSeiten.front();
     QPalette pal = m_pKopf->palette();
     pal.setColor(QPalette::Window, erste->m_clrKopf);
     pal.setColor(QPalette::WindowText, erste->m_clrKopfText);
     m_pKopf->setPalette(pal);
-    if (bFokus) brn::ui::ZidPostAn(this, WM_MASTER_FOKUS);
+    // The tree marks the page shown, whichever way it came; inside the tree's own selection change
+    // once that is done.
+    if (m_bInAuswahl) {
+        ZurueckZurSeite();
+    } else if (QTreeWidgetItem* item = SeitenItem(m_nAktSeite); item && item != m_treeElemente->currentItem()) {
+        WaehleStill(item);
+    }
+    if (bFokus && !m_bFokusGepostet) {
+        m_bFokusGepostet = 1;
+        brn::ui::ZidPostAn(this, WM_MASTER_FOKUS);
+    }
 }
 
 void CBrnMasterDLG::OnSelChanged(QTreeWidgetItem* neu)
+{
+    const unsigned char bVorher = m_bInAuswahl;
+    m_bInAuswahl = 1;
+    WaehleAus(neu);
+    m_bInAuswahl = bVorher;
+}
+
+void CBrnMasterDLG::WaehleAus(QTreeWidgetItem* neu)
 {
     if (m_bBeschaeftigt) return;
     if (m_bAuswahlIgnorieren) {
@@ -588,20 +743,30 @@ void CBrnMasterDLG::OnSelChanged(QTreeWidgetItem* neu)
     }
     if (!neu) return;
     if (neu->parent() && TopItem(neu) != m_hAktElement) {
-        // A page item of another object: that object becomes current first, so the page shown is its own.
-        OnSelChanged(TopItem(neu));
+        // A page item of another object: that object becomes current first, so the page shown is
+        // its own. Its page 0 is passed on the way: the focus (and any fault list) follows the
+        // page the item names, once.
+        const unsigned char bKeinFokus = m_bKeinFokus;
+        m_bKeinFokus = 1;
+        WaehleAus(TopItem(neu));
+        m_bKeinFokus = bKeinFokus;
         if (m_hAktElement != TopItem(neu)) return;  // the take-over rebuilt the tree
     }
     const int nAnzahl = static_cast<int>(m_arrSeiten.size());
     if (neu->parent()) {  // a page of the current element
+        const int nZiel = Daten(neu);
+        if (nZiel < 0 || nZiel >= nAnzahl) {  // an item without a page: the page shown stays
+            ZurueckZurSeite();
+            return;
+        }
         if (m_nAktSeite < nAnzahl) {
             // A field that cannot be read keeps its page: the values after it would stay unstored.
             if (!SpeichereSeiten(m_nAktSeite)) return;
             m_arrSeiten[m_nAktSeite]->hide();
         }
-        m_nAktSeite = Daten(neu);
+        m_nAktSeite = nZiel;
         ZeigeSeite(m_nAktSeite, !m_bKeinFokus);
-        AktualisiereSeitenStatus();
+        AktualisiereSeitenStatus(true);
         return;
     }
     // Another object: its pages are stored and taken over first, unless a field cannot be read.
@@ -610,7 +775,6 @@ void CBrnMasterDLG::OnSelChanged(QTreeWidgetItem* neu)
     if (m_nAktSeite < nAnzahl) m_arrSeiten[m_nAktSeite]->hide();
     if (neu != m_hAktElement) {
         if (m_hAktElement) {
-            m_hAktElement->setExpanded(false);
             m_pWeiter->setFocus();
             if (CommitPages()) {
                 // The take-over rebuilt the structure: every item is stale. Reset and let the view
@@ -630,6 +794,9 @@ void CBrnMasterDLG::OnSelChanged(QTreeWidgetItem* neu)
         m_pZeigeElement = nullptr;
         neu->setExpanded(true);
         DestroyPages();
+        // A note the new pages ask first (the makers' data notice) stands over them: the header
+        // names the element already, not the one left.
+        m_pKopf->setText(neu->text(0));
         if (CISCBase* obj = Objekt(neu); obj && m_pDokument) {
             const CMaskenItem b = Beschreibung(neu);
             m_pSatz = SeitenEintrag(SeitenSchluessel(*obj, *m_pDokument))
@@ -669,6 +836,9 @@ void CBrnMasterDLG::FokusAufErstesFeld(CBrnDialog* seite)
 
 void CBrnMasterDLG::OnFokus()
 {
+    m_bFokusGepostet = 0;
+    // A fault list already open (its modal loop runs posted messages) is not opened a second time.
+    if (m_bImFokus) return;
     if (m_hAktElement && m_treeElemente->currentItem() == m_hAktElement) {
         const int n = FindFirstInvalidPage();
         if (n > 0) {
@@ -685,9 +855,18 @@ void CBrnMasterDLG::OnFokus()
         return;
     }
     // A page left with faults: the check has put the focus on the first with its message. Several
-    // are listed all at once; then the first has the focus again, and the keys come back here.
-    if (seite->m_listFehler.size() > 1 && brn::ui::ZidSendAn(seite, brn::ui::WM_ZID_ZEIGEFEHLER) && isVisible())
-        activateWindow();
+    // are listed all at once, the first time they are met; then the first has the focus again, and
+    // the keys come back here. Shown again unchanged, the page keeps to the message by the field.
+    if (seite->m_listFehler.size() <= 1) return;
+    std::string& gezeigt = m_gezeigteListen[{Objekt(m_hAktElement), m_nAktSeite}];
+    if (gezeigt == seite->m_strFehler) return;
+    gezeigt = seite->m_strFehler;
+    QPointer<CBrnMasterDLG> selbst(this);
+    m_bImFokus = 1;
+    const bool bGezeigt = brn::ui::ZidSendAn(seite, brn::ui::WM_ZID_ZEIGEFEHLER) != 0;
+    if (!selbst) return;
+    m_bImFokus = 0;
+    if (bGezeigt && isVisible()) activateWindow();
 }
 
 void CBrnMasterDLG::ZeigePruefFehler()
@@ -695,9 +874,40 @@ void CBrnMasterDLG::ZeigePruefFehler()
     if (m_nAktSeite >= static_cast<int>(m_arrSeiten.size())) return;
     CBrnDialog* seite = m_arrSeiten[static_cast<std::size_t>(m_nAktSeite)];
     if (!seite->isVisible()) return;
-    // The first faulty field gets the focus and the check's message in the prompt line.
-    (void)seite->CheckWerte();
-    AktualisiereSeitenStatus();
+    // The page's values as typed; a field that cannot be read has said so already.
+    if (!seite->SpeichereWerte()) return;
+    // The page and its rows mark what their own check finds (or clear the marks of mended fields).
+    (void)seite->ValidateWerte();
+    for (QWidget* w : seite->findChildren<QWidget*>())
+        if (auto* b = dynamic_cast<CISCBindung*>(w); b && b->m_pWerteObjekt && w->isVisibleTo(seite)) (void)b->ValidateWerte();
+    const std::vector<CEingabeFehler> fehler = FehlerAufSeite(m_nAktSeite);
+    AktualisiereSeitenStatus(true);
+    if (fehler.empty()) {
+        // Nothing wrong: Enter stored the page, which stays (a value derived from the one typed
+        // shows at once). A page Enter refused before is mended now: its message goes, and Enter
+        // goes on as "Weiter" does.
+        if (!seite->property("brn_verweigert").toBool()) return;
+        seite->setProperty("brn_verweigert", false);
+        if (m_pPrompt) {
+            const std::string hinweis = brn::LoadString(IDS_F1_HILFE);
+            m_pPrompt->Show(CPromptMessage::ART_HINWEIS, &hinweis);
+        }
+        m_nResult = brn::IDC_OK;
+        SaveAndClose();
+        return;
+    }
+    seite->setProperty("brn_verweigert", true);
+    // The first broken rule by its field, red and focused, the rule beside it in the prompt line;
+    // a rule without a field of the page in the prompt line alone.
+    const auto mitFeld = std::find_if(fehler.begin(), fehler.end(),
+                                      [seite](const CEingabeFehler& f) { return f.nControlId != 0 && seite->HatFeld(f.nControlId); });
+    const CEingabeFehler& f = mitFeld != fehler.end() ? *mitFeld : fehler.front();
+    const std::string regel = f.strRegel.empty() ? brn::LoadString(186) : f.strRegel;
+    if (CISCBindung* b = mitFeld != fehler.end() ? seite->FeldBindung(f.nControlId) : nullptr) {
+        b->ZeigeFeldFehler(f.nControlId, regel);
+    } else if (m_pPrompt) {
+        m_pPrompt->Show(CPromptMessage::ART_FEHLER, &regel);  // with the error's beep
+    }
 }
 
 void CBrnMasterDLG::SaveAndClose()
@@ -749,6 +959,9 @@ void CBrnMasterDLG::OnNextPage(long wParam)
 {
     const int nAnzahl = static_cast<int>(m_arrSeiten.size());
     if (nAnzahl == 0) return;
+    // A field that cannot be read keeps its page: its own check has brought the focus back to it
+    // with its message, once.
+    if (m_nAktSeite < nAnzahl && HatUnlesbaresFeld(m_arrSeiten[m_nAktSeite])) return;
     if (m_nAktSeite < nAnzahl) m_arrSeiten[m_nAktSeite]->hide();
     QTreeWidgetItem* sel = m_treeElemente->currentItem();
     int nNext = wParam != 0 ? 0 : m_nAktSeite + 1;
@@ -757,11 +970,6 @@ void CBrnMasterDLG::OnNextPage(long wParam)
         nNext = folgt ? Daten(folgt) : nAnzahl;
     }
     if (nNext < nAnzahl) {
-        QTreeWidgetItem* ziel = sel == m_hAktElement && sel ? sel->child(0) : NaechsterGeschwister(sel, 1);
-        if (ziel && ziel != sel) {
-            m_bAuswahlIgnorieren = 1;
-            Waehle(ziel);
-        }
         m_nAktSeite = nNext;  // the page left is stored when the element is left
         ZeigeSeite(nNext, false);
         FokusAufErstesFeld(m_arrSeiten[nNext]);
@@ -780,8 +988,9 @@ void CBrnMasterDLG::OnNextPage(long wParam)
 
 void CBrnMasterDLG::OnPrevPage()
 {
-    m_bKeinFokus = 1;
     const int nAnzahl = static_cast<int>(m_arrSeiten.size());
+    if (m_nAktSeite < nAnzahl && HatUnlesbaresFeld(m_arrSeiten[m_nAktSeite])) return;
+    m_bKeinFokus = 1;
     if (m_nAktSeite < nAnzahl) m_arrSeiten[m_nAktSeite]->hide();
     const int nIndex = m_nAktSeite - 1;
     if (nIndex < 0) {
@@ -798,14 +1007,7 @@ void CBrnMasterDLG::OnPrevPage()
         Waehle(vor);
         if (vor->childCount() > 0) Waehle(vor->child(vor->childCount() - 1));
     } else {
-        QTreeWidgetItem* sel = m_treeElemente->currentItem();
-        QTreeWidgetItem* vor = sel && sel->parent() ? NaechsterGeschwister(sel, -1) : nullptr;
-        QTreeWidgetItem* ziel = vor ? vor : m_hAktElement;
-        if (ziel && ziel != sel) {
-            m_bAuswahlIgnorieren = 1;
-            Waehle(ziel);
-        }
-        if (!vor && m_hAktElement) m_hAktElement->setExpanded(true);
+        if (m_hAktElement) m_hAktElement->setExpanded(true);
         m_nAktSeite = nIndex;
         ZeigeSeite(nIndex, false);
         m_arrSeiten[nIndex]->FocusFirstField();
@@ -823,7 +1025,6 @@ void CBrnMasterDLG::OnPrevPage()
 void CBrnMasterDLG::OnNextElement()
 {
     QTreeWidgetItem* ziel = NaechstesTopItem(m_treeElemente->currentItem(), 1);
-    if (m_hAktElement) m_hAktElement->setExpanded(false);
     m_nResult = brn::IDC_OK;
     if (ziel) {
         Waehle(ziel);
@@ -905,17 +1106,13 @@ void CBrnMasterDLG::OnGeheZu(long nArt, long lParam)
 
 long CBrnMasterDLG::OnSchliessen(long wParam)
 {
-    if (m_hAktElement) m_hAktElement->setExpanded(false);
     if (wParam != 2) return 1;
     // Pages that changed the document at once (the occupancy kind) put it back.
     const bool bBaum = m_pSatz && m_pSatz->verwerfen && m_pSatz->verwerfen();
     DestroyPages();  // the element keeps its values; only the working copy goes
     if (bBaum) FillTree();
     m_hAktElement = nullptr;
-    if (m_treeElemente->currentItem()) {
-        m_bAuswahlIgnorieren = 1;
-        m_treeElemente->setCurrentItem(nullptr);
-    }
+    WaehleStill(nullptr);
     m_bAuswahlIgnorieren = 0;
     if (m_pDokument) m_pNavigator = m_pDokument->Navigator.get();
     if (m_pNavigator) m_pNavigator->ClearMarks();
@@ -966,11 +1163,7 @@ int CBrnMasterDLG::CloseAndGetCommand()
     }
     m_pWeiter->setFocus();
     const bool bNeu = CommitPages();
-    if (bNeu) {
-        RebuildTree();
-    } else {
-        m_hAktElement->setExpanded(false);
-    }
+    if (bNeu) RebuildTree();
     OnSchliessen(2);
     return nBefehl;
 }
@@ -1137,10 +1330,18 @@ long CBrnMasterDLG::OnZidMsg(const brn::ui::ZidNachricht& msg)
     case brn::ui::WM_ZID_STRGENTER: OnNextElement(); return 1;
     case WM_MASTER_ZETALADEN: return OnZetaLaden(msg.WZahl(), msg.Zahl(msg.l));
     case brn::ui::ZID_DLG_CLOSE_MESSAGE:
-        // Escape on a page cancels the master. A page that posts its check's result answers 2 when
-        // it is faulty: that keeps every edit and shows the fault. Other notices have no effect.
+        // Escape on a page cancels the master. Enter on the page shown (1 stored, 2 its own check
+        // failed): the master judges the page, says why it stays or goes on. The notice of a page
+        // left since (one stored while its element was taken over) has no effect.
         if (msg.WZahl() == 2 && msg.Zahl(msg.l) == CLOSE_SEITE_ABBRUCH) return OnSchliessen(2);
-        if (msg.WZahl() == CISCBase::STATUS_FEHLERHAFT) ZeigePruefFehler();
+        if ((msg.WZahl() == brn::IDOK || msg.WZahl() == CISCBase::STATUS_FEHLERHAFT) &&
+            m_nAktSeite < static_cast<int>(m_arrSeiten.size())) {
+            CBrnDialog* seite = m_arrSeiten[static_cast<std::size_t>(m_nAktSeite)];
+            if (seite->m_nMeldungenOffen > 0) {
+                --seite->m_nMeldungenOffen;
+                ZeigePruefFehler();
+            }
+        }
         return 0;
     default: return CISCDialog::OnZidMsg(msg);
     }

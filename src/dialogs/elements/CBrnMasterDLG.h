@@ -3,10 +3,16 @@
 // status as icon), the pages of the selected object on its working copy, a header line with the
 // page caption and "Weiter"/"Zurück" through all pages up to the calculation. Leaving an object
 // takes its values over; "Abbruch" discards them. One per view, hidden between uses.
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include <QtCore/QStringList>
+
 #include "dialogs/elements/CSeitenFabrik.h"
+#include "kernel/EingabeFehler.h"
 #include "platform/Interfaces.h"
 #include "ui/CISCDialog.h"
 
@@ -71,6 +77,8 @@ protected:
 private:
     void FillTree();
     void OnSelChanged(QTreeWidgetItem* neu);
+    // The selection change itself (OnSelChanged marks that it runs).
+    void WaehleAus(QTreeWidgetItem* neu);
     void ZeigeSeite(int nIndex, bool bFokus);
     void OnFokus();
     // A page reported on Enter that its check failed: its first faulty field gets the focus and
@@ -90,12 +98,24 @@ private:
     // Stores page n (every page for -1); false when a field cannot be read: that page is shown with
     // the focus on the field and its message, and nothing is taken over.
     bool SpeichereSeiten(int nSeite);
-    // Puts the tree's selection back on the page shown (after a refused switch).
+    // Puts the tree's selection on the page shown, once the tree's own handling of a click or key
+    // is done (after a refused switch, and after every page shown).
     void ZurueckZurSeite();
+    // Selects the item without a page switch, and scrolls it into view.
+    void WaehleStill(QTreeWidgetItem* item);
     // The item of page n of the current element (the element's own item for page 0).
     QTreeWidgetItem* SeitenItem(int nSeite) const;
-    // Icons and tips of the current element's page items from what each page shows.
-    void AktualisiereSeitenStatus();
+    // Icons and tips of the current element's page items from what each page shows; with
+    // bElement the element's item too (its page 0 and the sum of its pages), once pages were used.
+    void AktualisiereSeitenStatus(bool bElement = false);
+    // The rules the values of page n break: of the objects the page and its rows and sub-pages
+    // edit, each rule whose field the page shows, and the page's own object's rules without field.
+    std::vector<CEingabeFehler> FehlerAufSeite(int nSeite) const;
+    // The expanded items by their text path, kept while the tree is filled anew.
+    std::vector<QStringList> Aufgeklappt() const;
+    void KlappeAuf(const std::vector<QStringList>& pfade);
+    // Room for the widest item, so that every item reads whole.
+    void PasseBaumBreite();
     void DestroyPages();
     // Hides the master; when it held the keyboard, the view takes it.
     void Verstecke();
@@ -131,4 +151,9 @@ private:
     unsigned char m_bAuswahlIgnorieren = 0;
     unsigned char m_bKeinFokus = 0;
     unsigned char m_bBeschaeftigt = 0;
+    unsigned char m_bFokusGepostet = 0;  // a WM_MASTER_FOKUS is on its way: one is enough
+    unsigned char m_bImFokus = 0;        // the fault list of OnFokus is open
+    unsigned char m_bInAuswahl = 0;      // inside the tree's selection change
+    // The fault list last shown for (element, page): an unchanged list is not shown again.
+    std::map<std::pair<const void*, int>, std::string> m_gezeigteListen;
 };

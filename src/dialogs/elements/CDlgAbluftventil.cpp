@@ -207,7 +207,16 @@ void CDlgAbluftventil::Apply()
     m_Ventile.m_nStatus = m_nResult;
 }
 
-void CDlgAbluftventil::SaveAndClose() { Apply(); }
+void CDlgAbluftventil::SaveAndClose()
+{
+    if (!ExchangeWerte(true)) {
+        FokusAufSyntaxFehler();
+        return;
+    }
+    Apply();
+    // In the master: it says why the page stays, or goes on.
+    if (m_pMeldeFenster) MeldeEnde(m_nResult);
+}
 
 void CDlgAbluftventil::reject()
 {

@@ -259,9 +259,7 @@ void CDlgGrunddaten::SaveAndClose()
         return;
     }
     m_pDaten->m_nStatus = ValidateWerte();
-    if (m_pMeldeFenster)
-        brn::ui::ZidPostAn(m_pMeldeFenster, brn::ui::ZID_DLG_CLOSE_MESSAGE, static_cast<long>(m_nResult),
-                           static_cast<long>(IDD));
+    if (m_pMeldeFenster) MeldeEnde(m_nResult, static_cast<long>(IDD));
 }
 
 void CDlgGrunddaten::paintEvent(QPaintEvent* e)

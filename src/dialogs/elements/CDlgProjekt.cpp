@@ -85,6 +85,7 @@ void CDlgProjekt::OnInitDialog()
         if (QWidget* b = GetDlgItem(IDC_STANDORT_IN_DB)) b->hide();
     for (int nId : {1278, 1279, 1280}) AddHighlightId(nId);
     ExchangeWerte(false);
+    m_Angezeigt = p;
 }
 
 void CDlgProjekt::OnOK() { ExchangeWerte(true); }

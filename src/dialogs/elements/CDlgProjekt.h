@@ -26,6 +26,9 @@ public:
     virtual void OnOK();
 
     CProjekt& m_Projekt;  // the working copy
+    // The copy as the page shows it before anything is typed (with the date it proposes for a
+    // project without one); set when the page is first shown.
+    CProjekt m_Angezeigt;
     QComboBox* Bearbeiter() const;
 
     // Storing the page, however it comes (the master's "Weiter", a tree click, the take-over before a

@@ -744,6 +744,8 @@ void CDlgZeta::SaveAndClose()
         return;
     }
     m_Zeta.m_nStatus = ValidateWerte();
+    // A page of the master tells it, which says why the page stays or goes on; a sub-page stays.
+    if (m_pMeldeFenster) MeldeEnde(m_Zeta.m_nStatus);
 }
 
 void CDlgZeta::reject()

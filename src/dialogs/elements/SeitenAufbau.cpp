@@ -24,6 +24,15 @@ struct CBelegungsStand {
     {
         for (const CWShort& w : doc.Aufbau.AnzFst) anzahl.push_back(w.m_sW);
     }
+    // Whether the pages changed the occupancy kind or counts in the document at once.
+    bool Geaendert(const CBrantelDoc& doc) const
+    {
+        const CAufBauE& a = doc.Aufbau;
+        if (doc.Mehrfachbelegung != nMehrfach || a.Belegungen.m_sW != nBelegungen) return true;
+        for (std::size_t r = 0; r < anzahl.size() && r < a.AnzFst.size(); ++r)
+            if (a.AnzFst[r].m_sW != anzahl[r]) return true;
+        return false;
+    }
     // Puts them back; true when anything had changed.
     bool Zurueck(CBrantelDoc& doc) const
     {
@@ -61,6 +70,13 @@ CSeitenEintrag AufbauSeiten()
         auto stand = std::make_shared<CBelegungsStand>(doc);
         auto satz = std::make_unique<CSeitenSatz>();
         satz->uebernehmen = [&doc, kopie, stand](CMaskenItem&) {
+            // Pages looked at without a change take nothing over: the layout is not rebuilt, the
+            // project stays unmodified and its result stands.
+            CAufBauE vergleich;
+            vergleich = *kopie;
+            vergleich.SetDateiForm();
+            vergleich.ArtUnveraendert = 1;
+            if (!stand->Geaendert(doc) && vergleich == doc.Aufbau) return false;
             stand->bUebernommen = true;
             // The document maps the components page's forms back only for single occupancy.
             if (kopie->Belegungen.m_sW > 1 || kopie->AnzFst[0].m_sW > 1) kopie->SetDateiForm();

@@ -23,6 +23,9 @@ CSeitenEintrag ProjektEintrag()
         seiten.push_back(seite);
         auto satz = std::make_unique<CSeitenSatz>();
         satz->uebernehmen = [&projekt, &doc, k = kopie.get(), s = QPointer<CDlgProjektV2>(seite)](CMaskenItem& item) {
+            // Nothing typed: what the page proposed itself (today's date for a project without one)
+            // is no change, and a look leaves the project unmodified with its result.
+            if (s && *k == s->m_Angezeigt) return false;
             projekt.TakeMaskenWerte(*k, doc, item, [&s](CProjekt&) {
                 if (s) s->SaveAndClose();
             });

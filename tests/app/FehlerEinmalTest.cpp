@@ -1,0 +1,264 @@
+// Faults said once and where, in the program as main() wires it: Enter on a refused page names the
+// broken rule beside its field, once; the mended value clears it and Enter goes on. The list of a
+// page's faults ("Eingabefehler") opens once, not nested and not again for an unchanged page; a
+// field that cannot be read keeps the focus when Shift+Tab tries to leave the page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTreeWidget>
+
+#include "app/CBrantelView.h"
+#include "app/CDokumentFenster.h"
+#include "app/ProgrammTest.h"
+#include "dialogs/calculation/CZeigFehler.h"
+#include "dialogs/elements/CBrnDialog.h"
+#include "dialogs/elements/CBrnMasterDLG.h"
+#include "dialogs/elements/CDlgAbluftventil.h"
+#include "dialogs/elements/CDlgNLV.h"
+#include "document/CBrantelDoc.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "ui/CParsedEdit.h"
+#include "ui/CPromptMessage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kIdLaenge = 1036;       // geometry page: "Gestreckte &Länge (L)"
+constexpr int kIdDurchmesser = 1039;  // geometry page: "Durchmesser"
+constexpr int kIdHoehe = 1064;        // base data: "geodätische &Höhe"
+
+class FehlerEinmal : public brn::test::ProgrammTest {
+protected:
+    void VorDemStart() override { brn::ProgramState().m_decimal = "."; }
+
+    fs::path Kopie(const std::string& name)
+    {
+        const fs::path datei = m_tmp.Path() / name;
+        fs::copy_file(fs::path(BRN_EXAMPLES) / name, datei, fs::copy_options::overwrite_existing);
+        return datei;
+    }
+    fs::path Variante(const std::string& name, void (*mit)(CBrantelDoc&), const std::string& neu)
+    {
+        const fs::path datei = m_tmp.Path() / neu;
+        CBrantelDoc vorlage;
+        EXPECT_TRUE(vorlage.OnOpenDocument(Kopie(name)));
+        mit(vorlage);
+        vorlage.CreateAufbau();
+        EXPECT_TRUE(vorlage.OnSaveDocument(datei));
+        return datei;
+    }
+    void Oeffne(const fs::path& datei)
+    {
+        m_doc = m_app->OpenDocumentFile(datei);
+        ASSERT_NE(m_doc, nullptr);
+        m_view = Rahmen().FensterVon(m_doc)->View();
+        ASSERT_NE(m_view, nullptr);
+        Verarbeite();
+    }
+    CBrnMasterDLG& Master() { return *m_view->m_pMaster; }
+    CBrnDialog* Seite() { return Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())]; }
+    CBrnDialog* OeffneSeite(int nBefehl)
+    {
+        Befehl(nBefehl);
+        Verarbeite();
+        if (!Master().isVisible()) return nullptr;
+        EXPECT_TRUE(brn::test::ZeigeAktiv(&Master()));
+        return Seite();
+    }
+    static CParsedEdit* Feld(CBrnDialog* seite, int nId)
+    {
+        return dynamic_cast<CParsedEdit*>(seite->FeldBindung(nId) ? seite->FeldBindung(nId)->GetDlgItem(nId) : nullptr);
+    }
+    static void Tippe(CParsedEdit* f, const QString& text)
+    {
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, text);
+    }
+    void Klicke(QTreeWidgetItem* item)
+    {
+        QTreeWidget* baum = Master().Baum();
+        baum->scrollToItem(item);
+        QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(item).center());
+        Verarbeite();
+    }
+    QString Prompt() { return Master().m_pPrompt ? Master().m_pPrompt->text() : QString(); }
+    int PromptArt() { return Master().m_pPrompt ? Master().m_pPrompt->Art() : -1; }
+
+    CBrantelDoc* m_doc = nullptr;
+    CBrantelView* m_view = nullptr;
+};
+
+// ---------------------------------------------------------------- Enter on a refused page
+
+struct Verweigert {
+    const char* name;
+    const char* beispiel;
+    void (*layout)(CBrantelDoc&);  // null: the sample as it is
+    int nBefehl;
+    const char* seitenItem;  // the page's item under the element; null: page 0
+    int nFeld;
+    const char* falsch;
+    const char* richtig;
+    const char* grund;  // a piece of the rule the prompt line names
+};
+
+const Verweigert kVerweigert[] = {
+    // The catalogue's valves allow zeta 1.2 to 8.
+    {"ExhaustAirValve", "Mehrfach-Abluft-Sauger.bn3", nullptr, brn::ID_SCHORNSTEIN, "Abluftventil",
+     CDlgAbluftventil::IDC_ZETA1, "5000", "5", "ZETA"},
+    {"SecondaryAirDevice", "Gas-Nebenluft.bn1", nullptr, brn::ID_NEBENLUFT, nullptr, CDlgNLV::IDC_TLEIN, "500", "20",
+     "emperatur"},
+    {"ChimneyGeometry", "Holzofen-Mauerwerk.bn1", nullptr, brn::ID_SCHORNSTEIN, "Geometrische", kIdLaenge, "500", "12",
+     "L <="},
+    {"BaseData", "Holzofen-Mauerwerk.bn1", nullptr, brn::ID_GRUNDDATEN, nullptr, kIdHoehe, "9000", "300", "he"},
+};
+
+void PrintTo(const Verweigert& v, std::ostream* os) { *os << v.name; }
+
+class EnterVerweigert : public FehlerEinmal, public ::testing::WithParamInterface<Verweigert> {};
+
+}  // namespace
+
+// The value out of range and Enter: the page stays, the field is red and focused, and the prompt
+// line names the rule, with one beep. Mended and Enter again: the red and the message go, and the
+// master goes on to the next page.
+TEST_P(EnterVerweigert, SaysWhyOnceAndGoesOnWhenMended)
+{
+    const Verweigert& fall = GetParam();
+    Oeffne(fall.layout ? Variante(fall.beispiel, fall.layout, std::string(fall.name) + ".bn1") : Kopie(fall.beispiel));
+    CBrnDialog* seite = OeffneSeite(fall.nBefehl);
+    ASSERT_NE(seite, nullptr);
+    if (fall.seitenItem) {
+        QTreeWidgetItem* element = Master().AktElement();
+        for (int i = 0; i < element->childCount(); ++i)
+            if (element->child(i)->text(0).startsWith(QString::fromUtf8(fall.seitenItem))) Klicke(element->child(i));
+        ASSERT_NE(Seite(), seite) << "no page item " << fall.seitenItem;
+        seite = Seite();
+    }
+    QPointer<CParsedEdit> feld = Feld(seite, fall.nFeld);
+    ASSERT_NE(feld, nullptr);
+    ASSERT_TRUE(feld->isVisible() && feld->isEnabled() && !feld->isReadOnly());
+    Tippe(feld, fall.falsch);
+    m_meldungen.m_entries.clear();
+    const int nBeeps = m_meldungen.m_beeps;
+    brn::test::Taste(feld, Qt::Key_Return);
+    Verarbeite();
+
+    ASSERT_TRUE(Master().isVisible());
+    ASSERT_EQ(Seite(), seite);
+    EXPECT_EQ(QApplication::focusWidget(), feld);
+    EXPECT_EQ(feld->palette().color(QPalette::Base), QColor(255, 0, 0));
+    EXPECT_EQ(PromptArt(), CPromptMessage::ART_FEHLER);
+    EXPECT_TRUE(Prompt().contains(QString::fromUtf8(fall.grund))) << Prompt().toStdString();
+    EXPECT_EQ(m_meldungen.m_beeps - nBeeps, 1) << "the fault said more than once";
+    for (const auto& e : m_meldungen.m_entries) ADD_FAILURE() << "a message box besides: " << e.text;
+
+    Tippe(feld, fall.richtig);
+    brn::test::Taste(feld, Qt::Key_Return);
+    Verarbeite();
+    EXPECT_NE(PromptArt(), CPromptMessage::ART_FEHLER) << Prompt().toStdString();
+    if (feld) EXPECT_NE(feld->palette().color(QPalette::Base), QColor(255, 0, 0));
+    EXPECT_TRUE(!Master().isVisible() || Master().Seiten().empty() || Seite() != seite)
+        << "Enter did nothing after the value was mended";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seiten, EnterVerweigert, ::testing::ValuesIn(kVerweigert),
+                         [](const ::testing::TestParamInfo<Verweigert>& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------- the fault list
+
+// The geometry page left with two faults. Its item clicked from another element (the element is
+// made current on the way): "Eingabefehler" opens once. Another page and back, the faults unchanged:
+// it does not open again, the first fault keeps its message by the field.
+TEST_F(FehlerEinmal, TheFaultListOpensOnceForAnUnchangedPage)
+{
+    Oeffne(Kopie("Holzofen-Mauerwerk.bn1"));
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_T);  // the chimney from the schematic
+    Verarbeite();
+    ASSERT_TRUE(Master().isVisible());
+    QTreeWidgetItem* element = Master().AktElement();
+    ASSERT_NE(element, nullptr);
+    const QString strElement = element->text(0);
+    Klicke(element->child(0));  // "Geometrische Eingaben"
+    ASSERT_EQ(Master().AktSeite(), 1);
+    Tippe(Feld(Seite(), kIdLaenge), "500");
+    Tippe(Feld(Seite(), kIdDurchmesser), "50");
+    Klicke(Master().Baum()->topLevelItem(0));
+    ASSERT_NE(Master().AktElement(), element);
+
+    // Every list that opens is counted and closed, nested ones too.
+    int nListen = 0, nOffen = 0, nHoechstens = 0;
+    QTimer schliesser;
+    QObject::connect(&schliesser, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<CZeigFehler*>(w); d && d->isVisible() && !d->property("gezaehlt").toBool()) {
+                d->setProperty("gezaehlt", true);
+                ++nListen;
+                ++nOffen;
+                nHoechstens = std::max(nHoechstens, nOffen);
+                QTimer::singleShot(50, d, [d, &nOffen] {
+                    --nOffen;
+                    d->accept();
+                });
+            }
+    });
+    schliesser.start(10);
+    auto finde = [&]() -> QTreeWidgetItem* {
+        for (int i = 0; i < Master().Baum()->topLevelItemCount(); ++i)
+            if (Master().Baum()->topLevelItem(i)->text(0) == strElement) return Master().Baum()->topLevelItem(i);
+        return nullptr;
+    };
+    ASSERT_NE(finde(), nullptr);
+    Klicke(finde()->child(0));
+    for (int i = 0; i < 20; ++i) {
+        QTest::qWait(20);
+        Verarbeite();
+    }
+    EXPECT_EQ(nListen, 1);
+    EXPECT_EQ(nHoechstens, 1) << "a list opened inside another";
+    ASSERT_EQ(Master().AktSeite(), 1);
+
+    Klicke(finde()->child(1));  // the single resistances
+    Klicke(finde()->child(0));  // the geometry again, unchanged
+    for (int i = 0; i < 20; ++i) {
+        QTest::qWait(20);
+        Verarbeite();
+    }
+    schliesser.stop();
+    EXPECT_EQ(nListen, 1) << "the list of an unchanged page opened again";
+    EXPECT_EQ(QApplication::focusWidget(), Feld(Seite(), kIdLaenge));
+    EXPECT_EQ(PromptArt(), CPromptMessage::ART_FEHLER);
+}
+
+// "1.2.3" in the first field of a page and Shift+Tab, which would leave the page backwards: the
+// field keeps the focus and the page stays, and the fault is said once.
+TEST_F(FehlerEinmal, ShiftTabOffAFieldThatCannotBeReadKeepsItOnce)
+{
+    Oeffne(Kopie("Holzofen-Mauerwerk.bn1"));
+    CBrnDialog* seite = OeffneSeite(brn::ID_GRUNDDATEN);
+    ASSERT_NE(seite, nullptr);
+    CParsedEdit* hoehe = Feld(seite, kIdHoehe);
+    ASSERT_NE(hoehe, nullptr);
+    Tippe(hoehe, "1.2.3");
+    const int nBeeps = m_meldungen.m_beeps;
+    QTest::keyClick(hoehe, Qt::Key_Backtab, Qt::ShiftModifier);
+    for (int i = 0; i < 5; ++i) Verarbeite();
+    ASSERT_TRUE(Master().isVisible());
+    EXPECT_EQ(Seite(), seite);
+    EXPECT_EQ(QApplication::focusWidget(), hoehe);
+    EXPECT_EQ(hoehe->text(), "1.2.3");
+    EXPECT_TRUE(Prompt().contains(QString::fromUtf8("keine Zahl"))) << Prompt().toStdString();
+    EXPECT_EQ(m_meldungen.m_beeps - nBeeps, 1) << "the fault said more than once";
+}
