@@ -24,8 +24,9 @@ CSeitenEintrag ProjektEintrag()
         auto satz = std::make_unique<CSeitenSatz>();
         satz->uebernehmen = [&projekt, &doc, k = kopie.get(), s = QPointer<CDlgProjektV2>(seite)](CMaskenItem& item) {
             // Nothing typed: what the page proposed itself (today's date for a project without one)
-            // is no change, and a look leaves the project unmodified with its result.
-            if (s && *k == s->m_Angezeigt) return false;
+            // is no change, and a look leaves the project unmodified with its result. A new project
+            // has no file yet: its first take-over stores the proposals and names the file.
+            if (s && *k == s->m_Angezeigt && !doc.GetPathName().empty()) return false;
             projekt.TakeMaskenWerte(*k, doc, item, [&s](CProjekt&) {
                 if (s) s->SaveAndClose();
             });
