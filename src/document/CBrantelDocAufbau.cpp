@@ -130,7 +130,7 @@ void CBrantelDoc::CreateAufbau()
         w->SetAufbau(&A);
         w->SetDokument(this);
         if (A.Ueberdruck.m_sW != 0)
-            w->PwuFlag = 1;
+            w->SetPwuFlag(1);
         if (A.Feuerstaette.m_sW == 2) {  // "Abluftanlage"
             w->Brennstoff.m_sW = 0;
             w->VolFlag = 1;

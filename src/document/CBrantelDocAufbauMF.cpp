@@ -397,7 +397,7 @@ CModul* CBrantelDoc::BaueEtageMF(int r, CAbzweige* J, bool bVerbLas, const std::
         w.m_nPosition = L;
         w.m_nGruppe = Gruppe(A.GruppeFst, r, L - 1);
         if (A.Ueberdruck.m_sW != 0)
-            w.PwuFlag = 1;
+            w.SetPwuFlag(1);
         SetAnzahlAufRaumMF(AufRaumListe, static_cast<int>(WaermeListe.size()), 0, -1);
         CAufRaum_MF& raum = *AufRaumListe.back();
         raum.Belegung = r + 1;

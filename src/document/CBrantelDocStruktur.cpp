@@ -26,12 +26,11 @@ void CBrantelDoc::LoeseKette()
 void CBrantelDoc::SetUeberdruckWaerme(bool bUeberdruck)
 {
     for (auto& w : WaermeListe) {
+        // The pressure the page showed stays; the page now shows its other sign.
+        w->SetPwuFlag(bUeberdruck ? 1 : 0);
         if (bUeberdruck) {
-            w->PwuFlag = 1;
             w->Pw.m_nStatus = WS_EINGABE;
             w->Pwu.m_nStatus = WS_EINGABE;
-        } else {
-            w->PwuFlag = 0;
         }
         if (w->m_nStatus != CISCBase::STATUS_UNGEPRUEFT)
             w->m_nStatus = CISCBase::STATUS_FEHLERHAFT;

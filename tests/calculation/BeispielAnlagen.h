@@ -61,8 +61,9 @@ inline void Setze(CWaerme& w, const Waermeerzeuger& e)
     w.CO2.m_dW = e.CO2;
     w.Tw.m_dW = e.Tw;
     w.Pw.m_dW = e.Pw;
-    // A positive-pressure appliance is entered by the overpressure its page shows: P_WU = −P_W.
-    if (w.PwuFlag != 0) w.Pwu.m_dW = -e.Pw;
+    // The overpressure is the draught with the other sign, as the page keeps it (a positive-pressure
+    // appliance is entered by the overpressure its page shows): P_WU = −P_W.
+    w.Pwu.m_dW = e.Pw == 0.0 ? 0.0 : -e.Pw;
     w.Dhw.m_dW = 0.1;
     w.UpdateGeometrie();
     w.Beta.m_dW = w.CalcBeta();  // the proposal the page would show

@@ -144,6 +144,8 @@ TEST_F(WaermeTest, EnteredValuesAreNeverOverwritten)
     EXPECT_EQ(w->Eta.m_nStatus, WS_VORSCHLAG);
 }
 
+// An entry of 0 changes nothing derived from it; only the overpressure, which is the same pressure,
+// follows a draught of 0 Pa.
 TEST_F(WaermeTest, AnEntryOfZeroChangesNothing)
 {
     auto w = NeueWaerme(B_GAS_GEBLAESE);
@@ -151,7 +153,7 @@ TEST_F(WaermeTest, AnEntryOfZeroChangesNothing)
     w->WertGeaendert(&w->Qn);
     w->Pw.m_dW = 0.0;
     EXPECT_EQ(w->WertGeaendert(&w->Pw), 1);
-    EXPECT_DOUBLE_EQ(w->Pwu.m_dW, -30.0);
+    EXPECT_EQ(w->Pwu.m_dW, 0.0);
     EXPECT_EQ(w->Pw.m_nStatus, WS_VORSCHLAG);
     CWDouble fremd;
     EXPECT_EQ(w->WertGeaendert(&fremd), 0);

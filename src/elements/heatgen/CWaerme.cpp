@@ -861,7 +861,10 @@ int CWaerme::WertGeaendert(CWerte* p)
 {
     const std::vector<CWerte*> alle = AlleWerte();
     if (std::find(alle.begin(), alle.end(), p) == alle.end()) return 0;
-    // An entry of 0 stands for "not given" and changes nothing.
+    // Draught and overpressure are one pressure with two signs, 0 Pa and an unknown output
+    // included: the twin the page hides is what it shows after a switch of the layout or the row.
+    SpiegleDruck(p);
+    // Otherwise an entry of 0 stands for "not given" and changes nothing.
     if (const auto* d = dynamic_cast<const CWDouble*>(p); d && d->m_dW == 0.0) return 1;
 
     const bool mehrfach = IstMehrfach();

@@ -161,9 +161,13 @@ public:
     // Takes over the current record of the table; answers the result of the geometry update.
     bool ReadWaermeDB(CWaermeDBTab& tab);
     // The draught and the overpressure are one quantity with two signs, Pw = −Pwu: the one the page
-    // shows (Pwu with PwuFlag, else Pw) sets the other, at full and at part load. Answers whether the
-    // draught the calculation uses (Pw, Pw_TL) changed. Every take-over from outside ends with it.
+    // shows (Pwu with PwuFlag, else Pw) sets the other, at full load, part load and setting value.
+    // Answers whether a draught the calculation reads (Pw, Pw_TL) changed. Every take-over from
+    // outside ends with it.
     bool GleicheDruckAb();
+    // Switches what the page shows (1 overpressure, 0 draught) and keeps the pressure it showed, so
+    // the calculation goes on with the value the page shows after the switch.
+    void SetPwuFlag(int nFlag);
     // Looks itself up by manufacturer, type, fuel number and rated output (the year chooses among
     // duplicates) in the table (the program's heat-generator table when none is given).
     bool FindWaermeDB(CWaermeDBTab* pTab = nullptr);
@@ -339,6 +343,8 @@ private:
     CDocWert Doc(int nId, int nParam2 = 0, const CDocWertArg& arg = {}) const;
     // Status not 0, or Normkessel set.
     bool Abgeleitet(const CWerte& w) const;
+    // An entered draught or overpressure gives its twin the other sign.
+    void SpiegleDruck(const CWerte* p);
     void SetPwTLVorschlag();
     void UpdateLast(bool bTeil);
     std::vector<CWerte*> AlleWerte();

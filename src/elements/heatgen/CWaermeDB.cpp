@@ -1,6 +1,7 @@
 // The heat generator and the heat-generator database WAERMEDB: take-over of a record, the lookup
 // by manufacturer, type, fuel and output, and the hand-over section "Feuerstätte-1" of outside
 // programs.
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -103,22 +104,48 @@ bool CWaerme::ReadWaermeDB(CWaermeDBTab& t)
     return Flaeche.m_dW > 0.0;
 }
 
+namespace {
+
+// −0 would show as "-0" on the page.
+double Gegen(double d) { return d == 0.0 ? 0.0 : -d; }
+
+// Draught and overpressure of full load, part load and setting value.
+std::array<std::pair<CWDouble*, CWDouble*>, 3> DruckPaare(CWaerme& w)
+{
+    return {{{&w.Pw, &w.Pwu}, {&w.Pw_TL, &w.Pwu_TL}, {&w.Pw_EW, &w.Pwu_EW}}};
+}
+
+}  // namespace
+
 bool CWaerme::GleicheDruckAb()
 {
-    // −0 would show as "-0" on the page.
-    const auto gegen = [](double d) { return d == 0.0 ? 0.0 : -d; };
     bool bPwNeu = false;
-    for (auto [pw, pwu] : {std::pair{&Pw, &Pwu}, std::pair{&Pw_TL, &Pwu_TL}}) {
+    for (auto [pw, pwu] : DruckPaare(*this)) {
         if (PwuFlag != 0) {
-            const double d = gegen(pwu->m_dW);
+            const double d = Gegen(pwu->m_dW);
             if (pw->m_dW == d) continue;
+            // Every calculation works the setting value out afresh from full and part load.
+            if (pw != &Pw_EW) bPwNeu = true;
             pw->m_dW = d;
-            bPwNeu = true;
         } else {
-            pwu->m_dW = gegen(pw->m_dW);
+            pwu->m_dW = Gegen(pw->m_dW);
         }
     }
     return bPwNeu;
+}
+
+void CWaerme::SpiegleDruck(const CWerte* p)
+{
+    for (auto [pw, pwu] : DruckPaare(*this)) {
+        if (p == pw) pwu->m_dW = Gegen(pw->m_dW);
+        if (p == pwu) pw->m_dW = Gegen(pwu->m_dW);
+    }
+}
+
+void CWaerme::SetPwuFlag(int nFlag)
+{
+    GleicheDruckAb();
+    PwuFlag = nFlag != 0 ? 1 : 0;
 }
 
 std::string CWaerme::JahrVierstellig(const std::string& jahr)
