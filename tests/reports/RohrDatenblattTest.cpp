@@ -364,7 +364,7 @@ TEST_F(DatenblattLas, AirFlueShaftListsShaftThenInnerPipe)
                                        "01.1.1 0 - Durchmesser: 0,13 [m]",
                                        "01.1.1 0 mittlere Rauhigkeit: 0,001 [m]",
                                        "01.1.1 0 mittlere Rauhigkeit außen: 0,0012 [m]",
-                                       "01.1.1 0 getreckte Länge über Schacht: 1,25 [m]",
+                                       "01.1.1 0 gestreckte Länge über Schacht: 1,25 [m]",
                                        "01.1.1 0 Summe Einzelwiderstandszahlen: 0,4",
                                        "01.1.1 1 Wärmedurchlasswiderstand: Schacht und Einsatzrohr",
                                        "01.1.1 0 Wärmedurchlasswiderstand: 0,45 [m²K/W]",
