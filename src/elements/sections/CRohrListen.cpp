@@ -219,7 +219,9 @@ void CRohr::ListSchacht(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen)
         l.Info(IDS_SCHACHT);
         l.Info(IDS_BAUART, m_cwstrBauartSchacht.m_cs);
     }
-    l.Info(IDS_KLASSIFIZIERUNG, m_cwstrKlassifizierung.m_cs);
+    // The classification is the system's: an air-flue system's with its shaft, else the inner
+    // pipe's, which the inner-pipe block names.
+    if (IstLasSchacht(*this)) l.Info(IDS_KLASSIFIZIERUNG, m_cwstrKlassifizierung.m_cs);
     l.Wert(IDS_LAENGE, m_cwdL);
     l.Wert(IDS_HOEHE, m_cwdH);
     ListQuerschnitt(nZaehler, nFlag, zeilen, m_cwsQFormSchacht.m_sW, m_cwdDhSchacht, m_cwdWeite1Schacht,
@@ -239,6 +241,7 @@ void CRohr::ListEinsatzrohr(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen)
     if (!IstLasSchacht(*this)) {
         if (MitHersteller(*this)) l.Info(IDS_HERSTELLER, GetHerstellerName());
         l.Info(IDS_BAUART, m_cwstrBauart.m_cs + " " + GetZertifikatText());
+        l.Info(IDS_KLASSIFIZIERUNG, m_cwstrKlassifizierung.m_cs);
     }
     l.Wert(strWange, m_cwdWandInnenrohr);
     l.Info(IDS_ISOLIERUNG, m_cwstrDaemmung.m_cs);
