@@ -1,7 +1,8 @@
 #!/bin/sh
 # Every sample of data/examples exported by the print mode (PRINT, without any display) as a
 # planner gets it: each layer row names its layer and no label of the pictures is cut
-# (BerichtTexte.py), every heat generator's box of an occupancy sketch names its output, and the
+# (BerichtTexte.py), the result box writes the temperatures it rounds to tenths with one decimal,
+# every heat generator's box of an occupancy sketch names its output, and the
 # texts of the data sheets are spelled right.
 # Arguments: the program, the samples' folder.
 set -u

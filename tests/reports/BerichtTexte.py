@@ -5,13 +5,17 @@
 
 A layer row of a "SCHICHTENAUFBAU" table names its layer: a row of figures alone leaves the
 planner guessing which wall it is. The pictures print their labels whole: a label cut with "…" to
-fit its cell hides the value it carries. Exit status 1 names each finding with its line.
+fit its cell hides the value it carries. The result box prints the temperatures it rounds to tenths
+with one decimal. Exit status 1 names each finding with its line.
 """
 import re
 import sys
 
 ZAHL = r"-?\d+(?:[.,]\d+)?\*?"
 NUR_ZAHLEN = re.compile(r"^\s+(?:%s\s*){1,3}$" % ZAHL)
+# The result box of the sketch: Tiob, Tob and Tg are rounded to tenths; not the difference rows
+# ("Tiob - Tg = 10.20"), which the box writes with two decimals.
+ZEHNTEL = re.compile(r"(?<!- )\b(?:Tiob|Tob|Tg)\s+=\s*-?\d+[.,]\d\d\s*°C")
 
 
 def main():
@@ -32,6 +36,8 @@ def main():
                 fehler.append("line %d: a layer row without a name: %r" % (nr, z.strip()))
         if "…" in z:
             fehler.append("line %d: a cut label: %r" % (nr, z.strip()))
+        for m in ZEHNTEL.finditer(z):
+            fehler.append("line %d: a temperature rounded to tenths printed with two decimals: %r" % (nr, m.group(0)))
     for f in fehler:
         print(f, file=sys.stderr)
     return 1 if fehler else 0
