@@ -293,10 +293,17 @@ bool CSKopfListe::Wertezeile(const CErgebnis& e, std::string& strBezeichnung, st
         strWert = Druck(x);
         strEinheit = pszEinheit;
     };
+    // The temperatures are rounded to tenths and written so: a second decimal would claim a
+    // precision the value no longer has (70.05 is 70.1, not 70.10).
+    const auto temperatur = [&](int nText, double x) {
+        strBezeichnung = brn::LoadString(nText);
+        strWert = brn::Format("%.1f", R(x, kTempStellen));
+        strEinheit = "°C";
+    };
     switch (m_nCode) {
-    case 100: zeile(IDS_TIOB, R(e.Tiob, kTempStellen), "°C"); break;
-    case 101: zeile(IDS_TOB, R(e.Tob, kTempStellen), "°C"); break;
-    case 102: zeile(IDS_TG, R(e.Tg, kTempStellen), "°C"); break;
+    case 100: temperatur(IDS_TIOB, e.Tiob); break;
+    case 101: temperatur(IDS_TOB, e.Tob); break;
+    case 102: temperatur(IDS_TG, e.Tg); break;
     case 103: zeile(u.bUeberdruck ? IDS_PZO : IDS_PZ, vz * e.Pz, "Pa"); break;
     case 104: zeile(u.bUeberdruck ? IDS_PZOE : IDS_PZE, vz * e.Pze, "Pa"); break;
     case 105: zeile(IDS_PB, e.PzeZuluft, "Pa"); break;

@@ -327,7 +327,7 @@ void CNavSchorn::DrawNode(CNavZeichnung& z)
         if (!bZweiterZug) {
             m_rect = Rect(x, yStart, x + 50, yStart + h);
             z.DrawKnotenKasten(CNavZeichnung::SENKR, brn::LoadString(IDS_AUFSATZ), z.Zeilen(m_pElement),
-                               {.nMaxZeilen = 6});
+                               {.nMaxZeilen = 6, .bTitelZeilen = true});
         }
         z.m_nY = yStart + h;
         return;
@@ -344,7 +344,8 @@ void CNavSchorn::DrawNode(CNavZeichnung& z)
                 // Its place is taken by the three parts of section 1: only its box.
                 const int y = z.m_nY;
                 z.m_nY = y - rh;
-                z.DrawKnotenKasten(CNavZeichnung::SENKR, Abschnitt(m_nNummer), z.Zeilen(m_pElement), {.nMaxZeilen = 6});
+                z.DrawKnotenKasten(CNavZeichnung::SENKR, Abschnitt(m_nNummer), z.Zeilen(m_pElement),
+                                   {.nMaxZeilen = 6, .bTitelZeilen = true});
                 z.m_nY = y;
             }
         } else {
@@ -374,7 +375,7 @@ void CNavSchorn::DrawAbschnitt(CNavZeichnung& z, int nNummer, int rh)
 
     if (nNummer <= z.m_nZeilen && (nNummer == 1 || !z.m_bUnterteilt) && !bZweiterZug)
         z.DrawKnotenKasten(CNavZeichnung::SENKR, bAufsatz ? brn::LoadString(IDS_AUFSATZ) : Abschnitt(nNummer),
-                           z.Zeilen(m_pElement), {.nMaxZeilen = 6});
+                           z.Zeilen(m_pElement), {.nMaxZeilen = 6, .bTitelZeilen = true});
 
     const int code = a.nAnordnungCode;
     const bool bSchacht = code == 0x10000010 || code == 0x10000020 || code == 0x10000030;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
@@ -351,6 +353,26 @@ void CNavZeichnungMF::DrawPosMAuswahl(const CNavigate& root, bool bAnsicht)
     }
 }
 
+namespace {
+
+// The text as one line when it takes no more than nLaenge in the drawing's font, else its words
+// one per line.
+std::vector<std::string> Spalten(const CNavZeichnung& z, const std::string& text, int nLaenge)
+{
+    if (text.empty()) return {};
+    if (z.TextBreite(text) <= nLaenge) return {text};
+    std::vector<std::string> w;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t b = std::min(text.find(' ', i), text.size());
+        if (b > i) w.push_back(text.substr(i, b - i));
+        i = b + 1;
+    }
+    return w;
+}
+
+}  // namespace
+
 void CNavZeichnungMF::Druck(int b, int t, int c, int d)
 {
     CNavZeichnung& z = m_z;
@@ -411,10 +433,14 @@ void CNavZeichnungMF::Druck(int b, int t, int c, int d)
         const int yOberkante = dir > 0 && n <= 5 && !bBreit ? X + o + 12 + 2 * lh + 5 : X + 10;
         const int nSchornLaenge = X + h - 10 - yOberkante;
         z.m_schrift = F;
-        z.TextBegrenzt(schornRechts + 5, X + h - 10, Text(DwTextSchorn, j, 0), nSchornLaenge);
-        z.TextBegrenzt(schornRechts + 5 + lh, X + h - 10, Text(DwTextSchornDh, j, 0), nSchornLaenge);
+        // On a floor too low for a text its words take a line each, rather than being cut.
+        int nSpalte = 0;
+        for (int id : {DwTextSchorn, DwTextSchornDh}) {
+            for (const std::string& zeile : Spalten(z, Text(id, j, 0), nSchornLaenge))
+                z.TextBegrenzt(schornRechts + 5 + nSpalte++ * lh, X + h - 10, zeile, nSchornLaenge);
+        }
         z.m_schrift = G;
-        z.Text(schornRechts + 2 * lh + 10, X + h / 2, std::to_string(j));
+        z.Text(schornRechts + std::max(2, nSpalte) * lh + 10, X + h / 2, std::to_string(j));
         z.m_stift = NavStift{kSchwarz, 1};
         z.Linie(xs - dir * 10, X + o, xs - dir * 90, X + o);
 
@@ -454,7 +480,11 @@ void CNavZeichnungMF::Druck(int b, int t, int c, int d)
                     y += lh;
                 }
             } else {
+                // The small box still says which heat generator it is and its output.
                 z.Rechteck(x2 - 50, X + 130, x2 + 50, X + 220);
+                z.m_schrift = G;
+                z.TextGeklippt(x2 - 48, X + 135, x2 + 48, X + 135 + lh, Nummer(j, p), NavForm::Mitte);
+                z.TextGeklippt(x2 - 48, X + 135 + lh, x2 + 48, X + 135 + 2 * lh, Text(DwTextQn, j, p), NavForm::Mitte);
             }
             x = x2;
         }

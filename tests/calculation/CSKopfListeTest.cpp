@@ -272,9 +272,9 @@ TEST_F(SKopfListeTest, ValueBlockOfARecord)
     m_u.dLuftdichte_kgm3 = 1.1734;
     std::vector<int> codes;
     const std::vector<Zeile> erwartet = {
-        {"Tiob", "45,30", "°C"},    // R(45.26, 10)
-        {"Tob", "80,00", "°C"},     // R(80.04, 10)
-        {"Tg", "40,00", "°C"},
+        {"Tiob", "45,3", "°C"},     // R(45.26, 10), written to tenths
+        {"Tob", "80,0", "°C"},      // R(80.04, 10)
+        {"Tg", "40,0", "°C"},
         {"Pz", "12,35", "Pa"},      // 12.346 unrounded, printed to 2 places
         {"Pze", "10,00", "Pa"},
         {"PB", "2,00", "Pa"},

@@ -364,7 +364,7 @@ TEST_F(DatenblattLas, AirFlueShaftListsShaftThenInnerPipe)
                                        "01.1.1 0 - Durchmesser: 0,13 [m]",
                                        "01.1.1 0 mittlere Rauhigkeit: 0,001 [m]",
                                        "01.1.1 0 mittlere Rauhigkeit außen: 0,0012 [m]",
-                                       "01.1.1 0 getreckte Länge über Schacht: 1,25 [m]",
+                                       "01.1.1 0 gestreckte Länge über Schacht: 1,25 [m]",
                                        "01.1.1 0 Summe Einzelwiderstandszahlen: 0,4",
                                        "01.1.1 1 Wärmedurchlasswiderstand: Schacht und Einsatzrohr",
                                        "01.1.1 0 Wärmedurchlasswiderstand: 0,45 [m²K/W]",
@@ -378,7 +378,8 @@ TEST_F(DatenblattLas, AirFlueShaftListsShaftThenInnerPipe)
 }
 
 // A shaft of an ordinary construction type: "SCHACHT" first and no manufacturer there; the inner
-// pipe names manufacturer and construction type instead. The outer roughness is the air-flue kind's.
+// pipe names manufacturer, construction type and its classification instead, which the shaft does
+// not carry. The outer roughness is the air-flue kind's.
 TEST_F(DatenblattLas, OrdinaryShaftNamesTheInnerPipesMaker)
 {
     auto s = Abschnitt<CSchorn>(1, 1);
@@ -391,11 +392,13 @@ TEST_F(DatenblattLas, OrdinaryShaftNamesTheInnerPipesMaker)
     ASSERT_GE(t.size(), 24u);
     EXPECT_EQ(std::vector<std::string>(t.begin() + 1, t.begin() + 4),
               (std::vector<std::string>{"01.1.1 1 SCHACHT", "01.1.1 1 Bauart: LAS Schacht",
-                                        "01.1.1 1 Klassifizierung: T200 P1 W 1"}));
-    EXPECT_EQ(std::vector<std::string>(t.begin() + 16, t.begin() + 20),
+                                        "01.1.1 0 gestreckte Länge: 9,5 [m]"}));
+    EXPECT_EQ(std::vector<std::string>(t.begin() + 15, t.begin() + 20),
               (std::vector<std::string>{"01.1.1 1 EINSATZROHR", "01.1.1 1 Hersteller: Kaminwerk Nord",
                                         "01.1.1 1 Bauart: LAS Innenrohr Z-7.2-3210",
+                                        "01.1.1 1 Klassifizierung: T200 P1 W 1",
                                         "01.1.1 0  - Wangendicke: 0,0006 [m]"}));
+    EXPECT_EQ(std::count(t.begin(), t.end(), "01.1.1 1 Klassifizierung: T200 P1 W 1"), 1);
     EXPECT_EQ(std::count(t.begin(), t.end(), "01.1.1 0 mittlere Rauhigkeit außen: 0,0012 [m]"), 0);
 }
 

@@ -112,6 +112,43 @@ TEST_F(Unterlisten, LayerTableOnlyForALayeredWall)
                                             }));
 }
 
+// A layer the wall builder left without a name (the shaft's wall of a liner in a shaft) is named:
+// the shaft's construction type, "Schacht" without one, any other layer by its number.
+TEST_F(Unterlisten, LayerRowsWithoutANameAreNamed)
+{
+    CSchorn& s = *m_s;
+    s.m_cwsWandArt.m_sW = CRohr::WANDART_SCHICHTEN;
+    const double dicken[5] = {0.002, 0.0, 0.0205, 0.0, 0.05};
+    for (int i = 0; i < 5; ++i) {
+        SCHICHT& l = s.m_Wdw.m_aSchicht[i];
+        l.m_cwstrName.m_cs = i == 0 ? "Kunststoff PP" : "";
+        l.m_cwdDicke.m_dW = dicken[i];
+        l.m_bWlzGegeben = 1;
+        l.m_cwdLambda.m_dW = 0.25;
+    }
+    struct Fall {
+        short nArt;
+        const char* schacht;
+        const char* dritte;
+        const char* letzte;
+    };
+    const Fall faelle[] = {
+        {CRohr::ART_SCHACHT, "", "Schicht 3", "Schacht"},
+        {CRohr::ART_LAS, "Schacht Mauerwerk", "Schicht 3", "Schacht Mauerwerk"},
+        {CRohr::ART_OHNE_SCHACHT, "Schacht Mauerwerk", "Schicht 3", "Schicht 5"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.nArt);
+        s.m_nArt = f.nArt;
+        s.m_cwstrBauartSchacht.m_cs = f.schacht;
+        EXPECT_EQ(Liste(&CRohr::ListSchichten),
+                  (std::vector<std::string>{"06.2.1 0 SCHICHTENAUFBAU: WLZ | WDW | d [m]",
+                                            "06.2.1 0 Kunststoff PP: 0,25 |  | 0,002",
+                                            std::string("06.2.1 0 ") + f.dritte + ": 0,25 |  | 0,0205",
+                                            std::string("06.2.1 0 ") + f.letzte + ": 0,25 |  | 0,05"}));
+    }
+}
+
 TEST_F(Unterlisten, ResistanceRowsSilencerAndDamper)
 {
     struct Fall {

@@ -174,8 +174,10 @@ public:
     void ListSchichten(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen);
     void ListWiderstaende(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen, const CZeta& zeta);
     // The layer table of a wall (header and the layers thicker than 0); the head lists its cladding so.
+    // A layer without a name is listed as strSchacht when it is the last one and that is given,
+    // else by its number.
     static void ListSchichtTabelle(const CWdw& wdw, int nZaehler, int nBelegung, int nPosition,
-                                   CAusgabeZeilen& zeilen);
+                                   CAusgabeZeilen& zeilen, const std::string& strSchacht = {});
     // The diameter and width-1 fields report whether the inner pipe fits the shaft; others nothing.
     std::string GetFehlerText(unsigned short nControlId) override;
 

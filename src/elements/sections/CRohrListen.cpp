@@ -35,6 +35,7 @@ constexpr int IDS_HYD_DURCHMESSER = 10162;
 // Surface shares and lengths; layers; single resistances.
 constexpr int IDS_ANTEIL_FREI = 10163, IDS_ANTEIL_KALT = 10164, IDS_ANTEIL_WARM = 10926, IDS_ANTEIL_RAUM = 10927;
 constexpr int IDS_LAENGE_FREI = 10165, IDS_LAENGE_KALT = 10166, IDS_LAENGE_WARM = 10928, IDS_LAENGE_RAUM = 10929;
+constexpr int IDS_SCHICHT_SCHACHT = 10167, IDS_SCHICHT_OHNE_NAME = 10608;
 constexpr int IDS_SCHICHTENAUFBAU = 10176, IDS_SPALTE_WLZ = 10177, IDS_SPALTE_WDW = 10178, IDS_SPALTE_DICKE = 10355;
 constexpr int IDS_EINZELWIDERSTAENDE = 10168, IDS_SPALTE_ANZAHL = 10169, IDS_SPALTE_WINKEL = 10170;
 constexpr int IDS_SPALTE_ZETA = 10171, IDS_SCHALLDAEMPFER = 10172, IDS_FREIE_EINGABE = 10696;
@@ -218,7 +219,9 @@ void CRohr::ListSchacht(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen)
         l.Info(IDS_SCHACHT);
         l.Info(IDS_BAUART, m_cwstrBauartSchacht.m_cs);
     }
-    l.Info(IDS_KLASSIFIZIERUNG, m_cwstrKlassifizierung.m_cs);
+    // The classification is the system's: an air-flue system's with its shaft, else the inner
+    // pipe's, which the inner-pipe block names.
+    if (IstLasSchacht(*this)) l.Info(IDS_KLASSIFIZIERUNG, m_cwstrKlassifizierung.m_cs);
     l.Wert(IDS_LAENGE, m_cwdL);
     l.Wert(IDS_HOEHE, m_cwdH);
     ListQuerschnitt(nZaehler, nFlag, zeilen, m_cwsQFormSchacht.m_sW, m_cwdDhSchacht, m_cwdWeite1Schacht,
@@ -238,6 +241,7 @@ void CRohr::ListEinsatzrohr(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen)
     if (!IstLasSchacht(*this)) {
         if (MitHersteller(*this)) l.Info(IDS_HERSTELLER, GetHerstellerName());
         l.Info(IDS_BAUART, m_cwstrBauart.m_cs + " " + GetZertifikatText());
+        l.Info(IDS_KLASSIFIZIERUNG, m_cwstrKlassifizierung.m_cs);
     }
     l.Wert(strWange, m_cwdWandInnenrohr);
     l.Info(IDS_ISOLIERUNG, m_cwstrDaemmung.m_cs);
@@ -292,19 +296,30 @@ void CRohr::ListMantelanteile(int& nZaehler, int, CAusgabeZeilen& zeilen)
 
 void CRohr::ListSchichten(int& nZaehler, int, CAusgabeZeilen& zeilen)
 {
-    if (m_cwsWandArt.m_sW == WANDART_SCHICHTEN) ListSchichtTabelle(m_Wdw, nZaehler, m_nBelegung, m_nPosition, zeilen);
+    if (m_cwsWandArt.m_sW != WANDART_SCHICHTEN) return;
+    // The last layer of a wall with shaft is the shaft's wall, which carries no name of its own.
+    std::string strSchacht;
+    if (m_nArt != ART_OHNE_SCHACHT)
+        strSchacht = m_cwstrBauartSchacht.m_cs.empty() ? brn::LoadString(IDS_SCHICHT_SCHACHT) : m_cwstrBauartSchacht.m_cs;
+    ListSchichtTabelle(m_Wdw, nZaehler, m_nBelegung, m_nPosition, zeilen, strSchacht);
 }
 
-void CRohr::ListSchichtTabelle(const CWdw& wdw, int nZaehler, int nBelegung, int nPosition, CAusgabeZeilen& zeilen)
+void CRohr::ListSchichtTabelle(const CWdw& wdw, int nZaehler, int nBelegung, int nPosition, CAusgabeZeilen& zeilen,
+                               const std::string& strSchacht)
 {
     ListenZeilen l(zeilen, nZaehler, nBelegung, nPosition);
     CAusgabeZeile* kopf = l.ZeileId(CAusgabeZeile::ZEILE_WERTE, IDS_SCHICHTENAUFBAU);
     kopf->Wert1 = brn::LoadString(IDS_SPALTE_WLZ);
     kopf->Wert2 = brn::LoadString(IDS_SPALTE_WDW);
     kopf->Wert3 = brn::LoadString(IDS_SPALTE_DICKE) + " [" + wdw.m_aSchicht[0].m_cwdDicke.GetEinheitText() + "]";
-    for (const SCHICHT& s : wdw.m_aSchicht) {
+    for (int i = 0; i < CWdw::ANZ_SCHICHTEN; ++i) {
+        const SCHICHT& s = wdw.m_aSchicht[i];
         if (!(s.m_cwdDicke.m_dW > 0.0)) continue;
-        CAusgabeZeile* z = l.Zeile(CAusgabeZeile::ZEILE_WERTE, s.m_cwstrName.m_cs);
+        // A row of figures alone leaves the reader guessing which wall it is.
+        std::string name = s.m_cwstrName.m_cs;
+        if (name.empty() && i == CWdw::ANZ_SCHICHTEN - 1) name = strSchacht;
+        if (name.empty()) name = brn::LoadString(IDS_SCHICHT_OHNE_NAME) + " " + std::to_string(i + 1);
+        CAusgabeZeile* z = l.Zeile(CAusgabeZeile::ZEILE_WERTE, name);
         if (s.m_bWlzGegeben)
             z->Wert1 = s.m_cwdLambda.GetKurzText();
         else

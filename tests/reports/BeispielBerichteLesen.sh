@@ -1,0 +1,55 @@
+#!/bin/sh
+# Every sample of data/examples exported by the print mode (PRINT, without any display) as a
+# planner gets it: each layer row names its layer and no label of the pictures is cut
+# (BerichtTexte.py), the result box writes the temperatures it rounds to tenths with one decimal,
+# every heat generator's box of an occupancy sketch names its output, and the
+# texts of the data sheets are spelled right.
+# Arguments: the program, the samples' folder.
+set -u
+. "$(dirname "$0")/../support/FrischeUmgebung.sh"
+pruefer="$(dirname "$0")/BerichtTexte.py"
+installiere "$1" || exit 1
+mkdir "$tmp/projekte" "$tmp/aus"
+printf '[Global]\r\nDatPfad=%s\r\n1stemal=0\r\n' "$tmp/projekte" >"$tmp/prg/brantel5_6.INI"
+fehler=0
+anzahl=0
+for p in "$2"/*.bn1 "$2"/*.bn3; do
+  [ -e "$p" ] || continue
+  cp "$p" "$tmp/projekte/" || exit 1
+  name=$(basename "$p")
+  name=${name%.*}
+  anzahl=$((anzahl + 1))
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$tmp/prg/brantel" "<PRINT PROJEKT=\"$name\" DATEI=\"$tmp/aus/$name.pdf\" FORMAT=PDF>" 2>"$tmp/err"
+  status=$?
+  if [ $status -ne 0 ] || [ ! -s "$tmp/aus/$name.pdf" ]; then
+    echo "$name: PRINT ended with $status or wrote no PDF" >&2
+    cat "$tmp/err" >&2
+    fehler=1
+    continue
+  fi
+  pdftotext -layout "$tmp/aus/$name.pdf" "$tmp/aus/$name.txt"
+  if ! python3 "$pruefer" "$tmp/aus/$name.txt"; then
+    echo "$name: the report above" >&2
+    fehler=1
+  fi
+  # The occupancy sketch (page 2) of a multiple occupancy: each heat generator's box names its
+  # output, however many floors there are.
+  if [ "${p##*.}" = bn3 ]; then
+    soll=$(sed -n '/^Zustand/,$p' "$2/$name.ergebnis.txt" | grep -E '^ +Waermeerzeuger ' | sort -u | wc -l)
+    ist=$(pdftotext -f 2 -l 2 "$tmp/aus/$name.pdf" - | grep -c 'Qn')
+    if [ "$ist" -ne "$soll" ]; then
+      echo "$name: the occupancy sketch names the output of $ist of $soll heat generators" >&2
+      fehler=1
+    fi
+  fi
+  if grep -n "getreckte" "$tmp/aus/$name.txt" >&2; then
+    echo "$name: a misspelt label" >&2
+    fehler=1
+  fi
+done
+if [ $anzahl -eq 0 ]; then
+  echo "no sample in $2" >&2
+  exit 1
+fi
+exit $fehler
