@@ -25,8 +25,9 @@ CSeitenEintrag ProjektEintrag()
         satz->uebernehmen = [&projekt, &doc, k = kopie.get(), s = QPointer<CDlgProjektV2>(seite)](CMaskenItem& item) {
             // Nothing typed: what the page proposed itself (today's date for a project without one)
             // is no change, and a look leaves the project unmodified with its result. A new project
-            // has no file yet: its first take-over stores the proposals and names the file.
-            if (s && *k == s->m_Angezeigt && !doc.GetPathName().empty()) return false;
+            // (no file, never saved) takes its proposals over: they are its date and its file's name.
+            const bool bNeu = doc.GetPathName().empty() && doc.IsModified();
+            if (s && *k == s->m_Angezeigt && !bNeu) return false;
             projekt.TakeMaskenWerte(*k, doc, item, [&s](CProjekt&) {
                 if (s) s->SaveAndClose();
             });
