@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QtCore/QEvent>
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -452,11 +453,40 @@ void CDlgSauger::SaveAndClose()
     }
     const int nStatus = ValidateWerte();
     if (nStatus != 1 && !m_bDeaktivieren) {
-        CheckWerte();
+        ZeigeVerweigerung();
         return;
     }
     m_Sauger.m_nStatus = nStatus;
     Schliessen(m_nResult);
+}
+
+void CDlgSauger::ZeigeVerweigerung()
+{
+    // Several faults are listed all at once the first time they are met; refused again unchanged,
+    // the page keeps to the message by the field. Either way the first faulty field gets the focus
+    // with its rule beside it in the prompt line, once the page is active: the field coming back to
+    // it would cover the rule with its hint.
+    if (m_listFehler.size() > 1 && m_strFehler != m_strGelistet) {
+        m_strGelistet = m_strFehler;
+        const QPointer<CDlgSauger> selbst(this);
+        const bool bGezeigt = brn::ui::ZidSendAn(this, brn::ui::WM_ZID_ZEIGEFEHLER) != 0;
+        if (!selbst) return;
+        if (bGezeigt && isVisible() && !isActiveWindow()) {
+            m_bRegelNachListe = true;
+            activateWindow();
+            return;
+        }
+    }
+    CheckWerte();
+}
+
+void CDlgSauger::changeEvent(QEvent* e)
+{
+    CDLGBrnAlternate::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !m_bRegelNachListe || !isActiveWindow()) return;
+    m_bRegelNachListe = false;
+    // After the focus has come back to its field.
+    QMetaObject::invokeMethod(this, [this] { CheckWerte(); }, Qt::QueuedConnection);
 }
 
 void CDlgSauger::reject() { Schliessen(2); }
