@@ -60,6 +60,22 @@ protected:
         EXPECT_TRUE(vorlage.OnSaveDocument(datei));
         return datei;
     }
+    // The sample with its fan in use, the flue-gas temperature and the draught requirement typed
+    // beyond their ranges (400 °C, 1000 Pa).
+    fs::path SaugerMitZweiFehlern()
+    {
+        const fs::path datei = m_tmp.Path() / "SaugerFehler.bn1";
+        CBrantelDoc vorlage;
+        EXPECT_TRUE(vorlage.OnOpenDocument(Kopie("Holzofen-Mauerwerk.bn1")));
+        CSauger& s = vorlage.Sauger;
+        s.bDeaktiviert = 0;
+        s.cwdTemperatur.m_dW = 450.0;
+        s.cwdTemperatur.m_nStatus = WS_EINGABE;
+        s.cwdZugbedarf.m_dW = 1500.0;
+        s.cwdZugbedarf.m_nStatus = WS_EINGABE;
+        EXPECT_TRUE(vorlage.OnSaveDocument(datei));
+        return datei;
+    }
     void Oeffne(const fs::path& datei)
     {
         m_doc = m_app->OpenDocumentFile(datei);
@@ -268,34 +284,13 @@ TEST_F(FehlerEinmal, ShiftTabOffAFieldThatCannotBeReadKeepsItOnce)
 
 // ---------------------------------------------------------------- the fan page beside the master
 
-namespace {
-
-// The fan in use with its flue-gas temperature and draught requirement typed beyond their ranges
-// (400 °C, 1000 Pa).
-void SaugerMitZweiFehlern(CBrantelDoc& d)
-{
-    d.Sauger.bDeaktiviert = 0;
-    d.Sauger.cwdTemperatur.m_dW = 450.0;
-    d.Sauger.cwdTemperatur.m_nStatus = WS_EINGABE;
-    d.Sauger.cwdZugbedarf.m_dW = 1500.0;
-    d.Sauger.cwdZugbedarf.m_nStatus = WS_EINGABE;
-}
-
-}  // namespace
-
 // The fan page opened by the view's "Rauchsauger..." with two faults, and Enter: both are listed
 // once in "Eingabefehler", the first field keeps the focus with its rule; Enter again on the
 // unchanged page lists nothing again. One mended, Enter goes to the other with its rule and no
 // list; that mended too, Enter takes the fan over.
 TEST_F(FehlerEinmal, TheFanPageListsAllItsFaultsOnce)
 {
-    {
-        CBrantelDoc vorlage;
-        ASSERT_TRUE(vorlage.OnOpenDocument(Kopie("Holzofen-Mauerwerk.bn1")));
-        SaugerMitZweiFehlern(vorlage);
-        ASSERT_TRUE(vorlage.OnSaveDocument(m_tmp.Path() / "SaugerFehler.bn1"));
-    }
-    Oeffne(m_tmp.Path() / "SaugerFehler.bn1");
+    Oeffne(SaugerMitZweiFehlern());
     ASSERT_NE(m_doc, nullptr);
     ASSERT_EQ(m_doc->Sauger.bDeaktiviert, 0);
     Befehl(brn::ID_RAUCHSAUGER);
@@ -376,4 +371,31 @@ TEST_F(FehlerEinmal, TheFanPageListsAllItsFaultsOnce)
     EXPECT_DOUBLE_EQ(m_doc->Sauger.cwdTemperatur.m_dW, 150.0);
     EXPECT_DOUBLE_EQ(m_doc->Sauger.cwdZugbedarf.m_dW, 20.0);
     for (const auto& e : m_meldungen.m_entries) ADD_FAILURE() << "a message box besides: " << e.text;
+}
+
+// The temperature mended while no catalogue fan reaches the requirement, and Enter: the page, still
+// refused for the requirement, says once that the chosen fan cannot be used, not at each check of
+// the page and again when the field is left.
+TEST_F(FehlerEinmal, TheFanPageSaysOnceThatTheFanCannotBeUsed)
+{
+    Oeffne(SaugerMitZweiFehlern());
+    ASSERT_NE(m_doc, nullptr);
+    Befehl(brn::ID_RAUCHSAUGER);
+    Verarbeite();
+    ASSERT_NE(m_view->m_pDlgElement, nullptr);
+    QPointer<CDlgSauger> dlg = dynamic_cast<CDlgSauger*>(m_view->m_pDlgElement->Fenster());
+    ASSERT_NE(dlg, nullptr);
+    auto* temperatur = dynamic_cast<CParsedEdit*>(dlg->GetDlgItem(dlg->m_Sauger.cwdTemperatur.m_nID));
+    auto* bedarf = dynamic_cast<CParsedEdit*>(dlg->GetDlgItem(dlg->m_Sauger.cwdZugbedarf.m_nID));
+    ASSERT_NE(temperatur, nullptr);
+    ASSERT_NE(bedarf, nullptr);
+    Tippe(temperatur, "150");
+    m_meldungen.m_entries.clear();
+    brn::test::Taste(temperatur, Qt::Key_Return);
+    Verarbeite();
+    ASSERT_TRUE(dlg && m_view->m_pDlgElement);
+    EXPECT_EQ(QApplication::focusWidget(), bedarf);
+    EXPECT_DOUBLE_EQ(dlg->m_Sauger.cwdTemperatur.m_dW, 150.0);
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    EXPECT_NE(m_meldungen.m_entries.front().text.find("kann nicht eingesetzt werden"), std::string::npos);
 }

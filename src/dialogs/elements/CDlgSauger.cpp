@@ -356,6 +356,18 @@ void CDlgSauger::OnSelchangeTyp()
     m_pVolMax->setStyleSheet(bVolumenFehlt ? "color: rgb(255, 0, 0);" : "color: rgb(0, 128, 0);");
     ExchangeWerte(false);
     DetailAktualisieren();
+    m_strStand = Stand();
+}
+
+std::string CDlgSauger::Stand() const
+{
+    const CSauger& f = m_Sauger;
+    std::string s;
+    for (double d : {f.cwdZugverlust.m_dW, f.cwdTemperatur.m_dW, f.cwdVolumen.m_dW, f.cwdZugbedarf.m_dW, f.cwdDichte.m_dW})
+        s += std::to_string(d) + ';';
+    for (int n : {f.cwsDrosselklappe.m_sW, f.bZuegeZusammen, f.bHerstellerListe, f.bTypListe, f.nHerstellerNr})
+        s += std::to_string(n) + ';';
+    return s + f.csHersteller.m_cs + ';' + f.csTyp.m_cs;
 }
 
 void CDlgSauger::OrdneTabFolge()
@@ -424,7 +436,9 @@ long CDlgSauger::OnZidMsg(const brn::ui::ZidNachricht& msg)
     }
     case WM_ZID_WERTGEAENDERT: {
         const long n = CBrnDialog::OnZidMsg(msg);
-        OnSelchangeHersteller();
+        // A field keeping its focus tells its edit again at each check of the page and when it is
+        // left: the selection, and its notice of an unfit fan, follow the edit once.
+        if (Stand() != m_strStand) OnSelchangeHersteller();
         return n;
     }
     default: break;
