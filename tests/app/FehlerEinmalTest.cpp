@@ -1,7 +1,8 @@
 // Faults said once and where, in the program as main() wires it: Enter on a refused page names the
 // broken rule beside its field, once; the mended value clears it and Enter goes on. The list of a
-// page's faults ("Eingabefehler") opens once, not nested and not again for an unchanged page; a
-// field that cannot be read keeps the focus when Shift+Tab tries to leave the page.
+// page's faults ("Eingabefehler") opens once, not nested and not again for an unchanged page, on the
+// master's pages as on the fan page beside it; a field that cannot be read keeps the focus when
+// Shift+Tab tries to leave the page.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTreeWidget>
 
 #include "app/CBrantelView.h"
@@ -21,6 +23,7 @@
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/CDlgAbluftventil.h"
 #include "dialogs/elements/CDlgNLV.h"
+#include "dialogs/elements/CDlgSauger.h"
 #include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
@@ -54,6 +57,22 @@ protected:
         EXPECT_TRUE(vorlage.OnOpenDocument(Kopie(name)));
         mit(vorlage);
         vorlage.CreateAufbau();
+        EXPECT_TRUE(vorlage.OnSaveDocument(datei));
+        return datei;
+    }
+    // The sample with its fan in use, the flue-gas temperature and the draught requirement typed
+    // beyond their ranges (400 °C, 1000 Pa).
+    fs::path SaugerMitZweiFehlern()
+    {
+        const fs::path datei = m_tmp.Path() / "SaugerFehler.bn1";
+        CBrantelDoc vorlage;
+        EXPECT_TRUE(vorlage.OnOpenDocument(Kopie("Holzofen-Mauerwerk.bn1")));
+        CSauger& s = vorlage.Sauger;
+        s.bDeaktiviert = 0;
+        s.cwdTemperatur.m_dW = 450.0;
+        s.cwdTemperatur.m_nStatus = WS_EINGABE;
+        s.cwdZugbedarf.m_dW = 1500.0;
+        s.cwdZugbedarf.m_nStatus = WS_EINGABE;
         EXPECT_TRUE(vorlage.OnSaveDocument(datei));
         return datei;
     }
@@ -261,4 +280,122 @@ TEST_F(FehlerEinmal, ShiftTabOffAFieldThatCannotBeReadKeepsItOnce)
     EXPECT_EQ(hoehe->text(), "1.2.3");
     EXPECT_TRUE(Prompt().contains(QString::fromUtf8("keine Zahl"))) << Prompt().toStdString();
     EXPECT_EQ(m_meldungen.m_beeps - nBeeps, 1) << "the fault said more than once";
+}
+
+// ---------------------------------------------------------------- the fan page beside the master
+
+// The fan page opened by the view's "Rauchsauger..." with two faults, and Enter: both are listed
+// once in "Eingabefehler", the first field keeps the focus with its rule; Enter again on the
+// unchanged page lists nothing again. One mended, Enter goes to the other with its rule and no
+// list; that mended too, Enter takes the fan over.
+TEST_F(FehlerEinmal, TheFanPageListsAllItsFaultsOnce)
+{
+    Oeffne(SaugerMitZweiFehlern());
+    ASSERT_NE(m_doc, nullptr);
+    ASSERT_EQ(m_doc->Sauger.bDeaktiviert, 0);
+    Befehl(brn::ID_RAUCHSAUGER);
+    Verarbeite();
+    ASSERT_NE(m_view->m_pDlgElement, nullptr);
+    QPointer<CDlgSauger> dlg = dynamic_cast<CDlgSauger*>(m_view->m_pDlgElement->Fenster());
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(brn::test::ZeigeAktiv(dlg.data()));
+    auto* temperatur = dynamic_cast<CParsedEdit*>(dlg->GetDlgItem(dlg->m_Sauger.cwdTemperatur.m_nID));
+    auto* bedarf = dynamic_cast<CParsedEdit*>(dlg->GetDlgItem(dlg->m_Sauger.cwdZugbedarf.m_nID));
+    ASSERT_NE(temperatur, nullptr);
+    ASSERT_NE(bedarf, nullptr);
+    ASSERT_EQ(temperatur->text(), "450");
+    ASSERT_EQ(bedarf->text(), "1500");
+
+    int nListen = 0;
+    QString liste;
+    QTimer schliesser;
+    QObject::connect(&schliesser, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<CZeigFehler*>(w); d && d->isVisible() && !d->property("gezaehlt").toBool()) {
+                d->setProperty("gezaehlt", true);
+                ++nListen;
+                liste = d->TextFeld()->toPlainText();
+                d->accept();
+            }
+    });
+    schliesser.start(10);
+    const auto enter = [&](CParsedEdit* feld) {
+        brn::test::Taste(feld, Qt::Key_Return);
+        for (int i = 0; i < 10; ++i) {
+            QTest::qWait(20);
+            Verarbeite();
+        }
+    };
+    const auto prompt = [&] { return dlg && dlg->m_pPrompt ? dlg->m_pPrompt->text() : QString(); };
+    const QColor rot(255, 0, 0);
+
+    temperatur->setFocus();
+    m_meldungen.m_entries.clear();
+    int nBeeps = m_meldungen.m_beeps;
+    enter(temperatur);
+    ASSERT_TRUE(dlg && m_view->m_pDlgElement) << "a faulty fan was taken over";
+    EXPECT_EQ(nListen, 1);
+    EXPECT_TRUE(liste.contains("Abgastemperatur") && liste.contains("Zugbedarf")) << liste.toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), temperatur);
+    EXPECT_EQ(temperatur->palette().color(QPalette::Base), rot);
+    EXPECT_EQ(bedarf->palette().color(QPalette::Base), rot);
+    EXPECT_EQ(dlg->m_pPrompt->Art(), CPromptMessage::ART_FEHLER);
+    EXPECT_TRUE(prompt().contains("Abgastemperatur")) << prompt().toStdString();
+    EXPECT_EQ(m_meldungen.m_beeps - nBeeps, 1) << "the fault said more than once";
+
+    nBeeps = m_meldungen.m_beeps;
+    enter(temperatur);
+    ASSERT_TRUE(dlg && m_view->m_pDlgElement);
+    EXPECT_EQ(nListen, 1) << "the list of an unchanged page opened again";
+    EXPECT_EQ(QApplication::focusWidget(), temperatur);
+    EXPECT_TRUE(prompt().contains("Abgastemperatur")) << prompt().toStdString();
+    EXPECT_EQ(m_meldungen.m_beeps - nBeeps, 1);
+
+    // The requirement mended (a catalogue fan reaches it): the temperature is left, said by its field.
+    Tippe(bedarf, "20");
+    nBeeps = m_meldungen.m_beeps;
+    enter(bedarf);
+    ASSERT_TRUE(dlg && m_view->m_pDlgElement);
+    EXPECT_EQ(nListen, 1) << "a single fault is said by its field";
+    EXPECT_EQ(QApplication::focusWidget(), temperatur);
+    EXPECT_NE(bedarf->palette().color(QPalette::Base), rot);
+    EXPECT_EQ(dlg->m_pPrompt->Art(), CPromptMessage::ART_FEHLER);
+    EXPECT_TRUE(prompt().contains("Abgastemperatur")) << prompt().toStdString();
+    EXPECT_EQ(m_meldungen.m_beeps - nBeeps, 1);
+
+    Tippe(temperatur, "150");
+    enter(temperatur);
+    schliesser.stop();
+    EXPECT_EQ(nListen, 1);
+    EXPECT_EQ(m_view->m_pDlgElement, nullptr) << "Enter did nothing after the values were mended";
+    EXPECT_DOUBLE_EQ(m_doc->Sauger.cwdTemperatur.m_dW, 150.0);
+    EXPECT_DOUBLE_EQ(m_doc->Sauger.cwdZugbedarf.m_dW, 20.0);
+    for (const auto& e : m_meldungen.m_entries) ADD_FAILURE() << "a message box besides: " << e.text;
+}
+
+// The temperature mended while no catalogue fan reaches the requirement, and Enter: the page, still
+// refused for the requirement, says once that the chosen fan cannot be used, not at each check of
+// the page and again when the field is left.
+TEST_F(FehlerEinmal, TheFanPageSaysOnceThatTheFanCannotBeUsed)
+{
+    Oeffne(SaugerMitZweiFehlern());
+    ASSERT_NE(m_doc, nullptr);
+    Befehl(brn::ID_RAUCHSAUGER);
+    Verarbeite();
+    ASSERT_NE(m_view->m_pDlgElement, nullptr);
+    QPointer<CDlgSauger> dlg = dynamic_cast<CDlgSauger*>(m_view->m_pDlgElement->Fenster());
+    ASSERT_NE(dlg, nullptr);
+    auto* temperatur = dynamic_cast<CParsedEdit*>(dlg->GetDlgItem(dlg->m_Sauger.cwdTemperatur.m_nID));
+    auto* bedarf = dynamic_cast<CParsedEdit*>(dlg->GetDlgItem(dlg->m_Sauger.cwdZugbedarf.m_nID));
+    ASSERT_NE(temperatur, nullptr);
+    ASSERT_NE(bedarf, nullptr);
+    Tippe(temperatur, "150");
+    m_meldungen.m_entries.clear();
+    brn::test::Taste(temperatur, Qt::Key_Return);
+    Verarbeite();
+    ASSERT_TRUE(dlg && m_view->m_pDlgElement);
+    EXPECT_EQ(QApplication::focusWidget(), bedarf);
+    EXPECT_DOUBLE_EQ(dlg->m_Sauger.cwdTemperatur.m_dW, 150.0);
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    EXPECT_NE(m_meldungen.m_entries.front().text.find("kann nicht eingesetzt werden"), std::string::npos);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QtCore/QEvent>
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -355,6 +356,18 @@ void CDlgSauger::OnSelchangeTyp()
     m_pVolMax->setStyleSheet(bVolumenFehlt ? "color: rgb(255, 0, 0);" : "color: rgb(0, 128, 0);");
     ExchangeWerte(false);
     DetailAktualisieren();
+    m_strStand = Stand();
+}
+
+std::string CDlgSauger::Stand() const
+{
+    const CSauger& f = m_Sauger;
+    std::string s;
+    for (double d : {f.cwdZugverlust.m_dW, f.cwdTemperatur.m_dW, f.cwdVolumen.m_dW, f.cwdZugbedarf.m_dW, f.cwdDichte.m_dW})
+        s += std::to_string(d) + ';';
+    for (int n : {f.cwsDrosselklappe.m_sW, f.bZuegeZusammen, f.bHerstellerListe, f.bTypListe, f.nHerstellerNr})
+        s += std::to_string(n) + ';';
+    return s + f.csHersteller.m_cs + ';' + f.csTyp.m_cs;
 }
 
 void CDlgSauger::OrdneTabFolge()
@@ -423,7 +436,9 @@ long CDlgSauger::OnZidMsg(const brn::ui::ZidNachricht& msg)
     }
     case WM_ZID_WERTGEAENDERT: {
         const long n = CBrnDialog::OnZidMsg(msg);
-        OnSelchangeHersteller();
+        // A field keeping its focus tells its edit again at each check of the page and when it is
+        // left: the selection, and its notice of an unfit fan, follow the edit once.
+        if (Stand() != m_strStand) OnSelchangeHersteller();
         return n;
     }
     default: break;
@@ -452,11 +467,40 @@ void CDlgSauger::SaveAndClose()
     }
     const int nStatus = ValidateWerte();
     if (nStatus != 1 && !m_bDeaktivieren) {
-        CheckWerte();
+        ZeigeVerweigerung();
         return;
     }
     m_Sauger.m_nStatus = nStatus;
     Schliessen(m_nResult);
+}
+
+void CDlgSauger::ZeigeVerweigerung()
+{
+    // Several faults are listed all at once the first time they are met; refused again unchanged,
+    // the page keeps to the message by the field. Either way the first faulty field gets the focus
+    // with its rule beside it in the prompt line, once the page is active: the field coming back to
+    // it would cover the rule with its hint.
+    if (m_listFehler.size() > 1 && m_strFehler != m_strGelistet) {
+        m_strGelistet = m_strFehler;
+        const QPointer<CDlgSauger> selbst(this);
+        const bool bGezeigt = brn::ui::ZidSendAn(this, brn::ui::WM_ZID_ZEIGEFEHLER) != 0;
+        if (!selbst) return;
+        if (bGezeigt && isVisible() && !isActiveWindow()) {
+            m_bRegelNachListe = true;
+            activateWindow();
+            return;
+        }
+    }
+    CheckWerte();
+}
+
+void CDlgSauger::changeEvent(QEvent* e)
+{
+    CDLGBrnAlternate::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !m_bRegelNachListe || !isActiveWindow()) return;
+    m_bRegelNachListe = false;
+    // After the focus has come back to its field.
+    QMetaObject::invokeMethod(this, [this] { CheckWerte(); }, Qt::QueuedConnection);
 }
 
 void CDlgSauger::reject() { Schliessen(2); }

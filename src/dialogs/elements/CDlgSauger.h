@@ -83,16 +83,22 @@ public:
 protected:
     void OnInitDialog() override;
     bool DatenAustausch(bool bSpeichern) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void FillHerstellerListe();
     void DetailAktualisieren();
     void OrdneTabFolge();
     void Schliessen(int nErgebnis);
+    void ZeigeVerweigerung();
+    std::string Stand() const;
 
     CBrantelDoc* m_pDoc;
     bool m_bInit = false;
     bool m_bDeaktivieren = false;
+    std::string m_strGelistet;  // the faults the list last showed
+    bool m_bRegelNachListe = false;  // the first fault's rule waits for the page to be active again
+    std::string m_strStand;          // what the last manufacturer selection worked from
     QRadioButton* m_pOhne;
     QRadioButton* m_pMit;
     QCheckBox* m_pZuege;
