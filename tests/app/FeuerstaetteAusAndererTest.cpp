@@ -194,7 +194,9 @@ TEST_P(NeueGeschosse, StartWithTheWholeApplianceOfTheFloorBelow)
         EXPECT_EQ(qobject_cast<QComboBox*>(seite->GetDlgItem(kIdBrennstoff))->currentText().toStdString(), brennstoff);
         EXPECT_EQ(seite->Liste(CDlgWaermeM::IDC_ART)->currentText().toStdString(), art);
         EXPECT_EQ(seite->m_Waerme.Typ.m_cs, f.typ);
-        WeiterBisZumNaechstenElement(Master());
+        // Taken over on the way to the project data (no page of an element not yet entered opens).
+        Master().ShowElement(&doc.Projekt);
+        Verarbeite();
 
         // What the document calculates with.
         EXPECT_EQ(w->m_nStatus, CISCBase::STATUS_GUELTIG);
@@ -215,7 +217,8 @@ TEST_P(NeueGeschosse, StartWithTheWholeApplianceOfTheFloorBelow)
     // Floor 1 looked at again keeps its kind: the page's kind list is filled after its fields.
     Master().ShowElement(w1);
     Verarbeite();
-    WeiterBisZumNaechstenElement(Master());
+    Master().ShowElement(&doc.Projekt);
+    Verarbeite();
     EXPECT_EQ(w1->Geraeteart.m_sW, f.nGeraeteart);
     EXPECT_EQ(w1->IsGeblaese(), f.bGeblaese);
     for (const auto& e : m_meldungen.m_entries) ADD_FAILURE() << "message: " << e.text;
