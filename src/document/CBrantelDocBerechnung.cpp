@@ -267,6 +267,14 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
             folge.Add(kBefehlWaerme);
             return 0;
         }
+        // A catalogue type calculated with a fuel of another group: the catalogue's values do not
+        // belong to that fuel. Named, and calculated only when the user says so.
+        if (const std::string text = w.KatalogBrennstoffFehler(); !text.empty() &&
+            brn::Messages().Show(text, brn::MB_YESNO, brn::MB_ICONQUESTION, brn::IDNO) != brn::IDYES) {
+            AktWaerme = i;
+            folge.Add(kBefehlWaerme);
+            return 0;
+        }
     }
 
     for (std::size_t i = 0; i < VerbListe.size(); ++i) {

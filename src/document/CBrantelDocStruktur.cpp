@@ -56,10 +56,7 @@ void CBrantelDoc::CopyToAlleWaerme(const CWaerme* pQuelle)
     for (auto& w : WaermeListe) {
         if (w.get() == &quelle || w->m_nGruppe != quelle.m_nGruppe)
             continue;
-        const int nBelegung = w->m_nBelegung, nPosition = w->m_nPosition;
-        w->Copy(quelle);
-        w->m_nBelegung = nBelegung;
-        w->m_nPosition = nPosition;
+        w->CopyDaten(quelle);
     }
 }
 

@@ -294,7 +294,7 @@ TEST(DlgWaermeMMaster, NennleistungBisZurBerechnungUndDatei)
 
 
 // The draught program's answer: a matching key takes the outlet over, a foreign key nothing, a fuel
-// the cache does not know gives index 0, a number that does not parse changes nothing.
+// the cache does not know gives index 0, a value that is no number counts as missing and is named.
 TEST_F(DlgWaermeM, ZugprogrammAntwort)
 {
     // A folder of its own: runs side by side must not read each other's answer.
@@ -311,14 +311,29 @@ TEST_F(DlgWaermeM, ZugprogrammAntwort)
     schreibe("[WRZ]\nKey=ABC\nBrennstoff=1\nQForm=1\nLW1=0.15\nTw=abc\nQn=inf\n");
     EXPECT_FALSE(Seite().LeseZugprogramm(datei.string(), "XYZ"));
     EXPECT_EQ(m_w->QForm.m_sW, 0);
+    m_meldungen.m_entries.clear();
     ASSERT_TRUE(Seite().LeseZugprogramm(datei.string(), "ABC"));
     EXPECT_EQ(m_w->QForm.m_sW, 1);
     EXPECT_DOUBLE_EQ(m_w->Dhw.m_dW, 0.15);
     EXPECT_DOUBLE_EQ(m_w->L1.m_dW, 0.15);
-    EXPECT_DOUBLE_EQ(m_w->Tw.m_dW, 120.0);
-    EXPECT_DOUBLE_EQ(m_w->Qn.m_dW, 20.0);
+    EXPECT_DOUBLE_EQ(m_w->Tw.m_dW, 0.0);
+    EXPECT_DOUBLE_EQ(m_w->Qn.m_dW, 0.0);
     EXPECT_EQ(m_w->Brennstoff.m_sW, BrennstoffIndex(1));
     EXPECT_EQ(m_w->m_nStatus, 2);
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    EXPECT_NE(m_meldungen.m_entries[0].text.find("\nQn = inf\nTw = abc\n"), std::string::npos)
+        << m_meldungen.m_entries[0].text;
+    // Unreadable whole numbers count as missing too: fuel number 11, no outlet shape.
+    m_meldungen.m_entries.clear();
+    schreibe("[WRZ]\nKey=ABC\nBrennstoff=Gas\nQForm=2.5\nDhw=0.18\n");
+    ASSERT_TRUE(Seite().LeseZugprogramm(datei.string(), "ABC"));
+    EXPECT_EQ(m_w->Brennstoff.m_sW, BrennstoffIndex(11));
+    EXPECT_EQ(m_w->QForm.m_sW, 0);
+    EXPECT_DOUBLE_EQ(m_w->Dhw.m_dW, 0.18);
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    EXPECT_NE(m_meldungen.m_entries[0].text.find("\nBrennstoff = Gas\nQForm = 2.5\n"), std::string::npos)
+        << m_meldungen.m_entries[0].text;
+    m_meldungen.m_entries.clear();
     schreibe("[WRZ]\nKey=ABC\nBrennstoff=999\n");
     ASSERT_TRUE(Seite().LeseZugprogramm(datei.string(), "ABC"));
     EXPECT_EQ(m_w->Brennstoff.m_sW, 0);
@@ -331,6 +346,7 @@ TEST_F(DlgWaermeM, ZugprogrammAntwort)
     EXPECT_EQ(m_w->QForm.m_sW, 0);
     for (const CWDouble* wert : {&m_w->Dhw, &m_w->Qn, &m_w->Tw, &m_w->Pw, &m_w->Pwu, &m_w->Eta, &m_w->M})
         EXPECT_EQ(wert->m_dW, 0.0);
+    EXPECT_TRUE(m_meldungen.m_entries.empty()) << "missing keys are no fault of the answer";
 }
 
 

@@ -420,7 +420,8 @@ void CDlgWaerme::OnInitDialog()
     if (!IstMehrfach()) ZeigeUeberdruckIst();
 
     const int art = Feuerstaette();
-    if (w.m_nStatus == 0) {
+    const bool bNeu = w.m_nStatus == 0 && !m_bVorbelegt;
+    if (bNeu) {
         w.Brennstoff.m_sW = static_cast<short>(brn::AppIni().GetInt("WRZ", "Brst", 1));
         w.Massenstromrechner.BrennstoffIndex = w.Brennstoff.m_sW;
         w.Massenstromrechner.Heizwert.m_dW = w.GetBrennstoffZeile().HU;
@@ -428,7 +429,7 @@ void CDlgWaerme::OnInitDialog()
         if (w.Hersteller.m_cs.empty()) w.Hersteller.m_cs = brn::AppIni().GetString("WRZ", "Default", "");
     }
     if (art == 1) {
-        if (w.m_nStatus == 0) w.Brennstoff.m_sW = 3;
+        if (bNeu) w.Brennstoff.m_sW = 3;
         Schalter(IDC_TEILLAST)->setEnabled(false);
         Schalter(IDC_EINSTELLWERT)->setEnabled(false);
         for (CWerte* p : std::initializer_list<CWerte*>{&w.Qn, &w.Qn_TL, &w.Qn_EW, &w.Qf, &w.Qf_TL, &w.Qf_EW, &w.Eta,
@@ -447,7 +448,7 @@ void CDlgWaerme::OnInitDialog()
     } else {
         if (art == 3) {
             Schalter(IDC_EINSTELLWERT)->setEnabled(false);
-            if (w.m_nStatus == 0) {
+            if (bNeu) {
                 w.VolFlag = 1;
                 for (CWerte* p : std::initializer_list<CWerte*>{&w.CO2, &w.CO2_TL, &w.Eta, &w.Eta_TL, &w.Qf, &w.Qf_TL,
                                                                 &w.Pw, &w.Pw_TL})

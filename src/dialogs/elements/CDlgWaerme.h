@@ -99,6 +99,10 @@ public:
     bool m_bPacken = false;   // a record was deleted: the table is packed when the page goes
     bool m_bBestaetigen = true;  // ask before storing and before replacing a duplicate
     long m_nTypSatz = 0;  // record of the type chosen in the list, 0 after a refill
+    // The working copy, not yet entered, was made from another heat generator (a new floor starts
+    // with the one below): it keeps that one's fuel, kind and curves instead of the presets of a
+    // new heat generator. Set by the page's creator before the page is built.
+    bool m_bVorbelegt = false;
 
     // ---- Records of outside programs and the data request (CDlgWaermeUebernahme.cpp) ----
     static constexpr int IDC_ANFRAGE = 1757, IDC_VIEWER = 1734, IDC_TEXTDATEI = 1735, IDC_VONKAM = 1494;

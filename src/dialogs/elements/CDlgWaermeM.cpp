@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include <QtCore/QPointer>
@@ -16,6 +17,8 @@
 #include "database/CBrstTab.h"
 #include "database/CDatenbank.h"
 #include "database/CWaermeDBTab.h"
+#include "platform/Interfaces.h"
+#include "platform/Numbers.h"
 #include "platform/Profile.h"
 #include "dialogs/elements/CDlgWrzKennlinien.h"
 #include "dialogs/elements/CDlgWrzWahl.h"
@@ -43,6 +46,7 @@ enum : int {
 constexpr int IDS_ART_DER_FEUERSTAETTE = 10640;
 constexpr int IDS_TAUSCH_TIPP = 10772;
 constexpr int IDS_PROMPT_F1_F3_F5 = 75;
+constexpr int IDS_ZUG_UNLESBAR = 19672;  // values of the draught program's answer that are no number
 
 }  // namespace
 
@@ -130,8 +134,9 @@ void CDlgWaermeM::OnInitDialog()
     if (auto* l = qobject_cast<QLabel*>(GetDlgItem(IDC_LBL_ART)))
         l->setText(QString::fromStdString(brn::LoadString(IDS_ART_DER_FEUERSTAETTE)));
     m_bKeinAustausch = 1;
-    const bool bNeu = w.m_nStatus == 0;
-    // A heat generator entered before keeps its curves as stored: looking at it changes nothing.
+    // A heat generator entered before, or one made from another, keeps its kind and curves as
+    // stored: looking at it changes nothing.
+    const bool bNeu = w.m_nStatus == 0 && !m_bVorbelegt;
     m_bNurAnzeigen = !bNeu;
     FillArtListe();
     if (bNeu && w.Aufbau && w.Aufbau->Feuerstaette.m_sW == 2) {
@@ -155,10 +160,12 @@ bool CDlgWaermeM::DatenAustausch(bool bSpeichern)
 {
     CDlgWaerme::DatenAustausch(bSpeichern);
     if (auto* c = Liste(IDC_ART)) {
-        if (bSpeichern)
-            m_Waerme.Geraeteart.m_sW = static_cast<short>(std::max(0, c->currentIndex()));
-        else
+        // The list is filled after the base page's start, which already stores its fields: an
+        // empty list holds no kind yet and must not turn the stored one into the first entry.
+        if (!bSpeichern)
             c->setCurrentIndex(m_Waerme.Geraeteart.m_sW < c->count() ? m_Waerme.Geraeteart.m_sW : -1);
+        else if (c->count() > 0)
+            m_Waerme.Geraeteart.m_sW = static_cast<short>(std::max(0, c->currentIndex()));
     }
     return true;
 }
@@ -401,17 +408,19 @@ void CDlgWaermeM::OnWrzTausch()
     CDlgWrzWahl dlg(m_pDoc->WaermeListe, &m_Waerme, this);
     dlg.m_pDoc = m_pDoc;
     if (dlg.exec() != 1 || !dlg.m_pAktuell) return;
-    if (dlg.m_pAktuell != &m_Waerme) {
-        const int b = m_Waerme.m_nBelegung, p = m_Waerme.m_nPosition;
-        m_Waerme.Copy(*dlg.m_pAktuell);
-        m_Waerme.m_nBelegung = b;
-        m_Waerme.m_nPosition = p;
-    }
+    // The heat generator comes whole, with its fuel, kind and curves; the page keeps its own place
+    // and group, and is checked again before it is left.
+    if (dlg.m_pAktuell != &m_Waerme) m_Waerme.CopyDaten(*dlg.m_pAktuell);
+    m_Waerme.m_nStatus = 0;
     EnableTeillast(m_Waerme.Teillast.m_sW != 0);
     ShowFeldPaare();
     ExchangeWerte(false);
     OnQForm();
-    AktualisiereKennlinie();
+    m_bNurAnzeigen = true;
+    FillArtListe();
+    ExchangeWerte(false);  // the refilled kind list shows the copied kind before the curves store it
+    Kennlinie();
+    m_bNurAnzeigen = false;
     if (QWidget* c = GetDlgItem(IDC_BRENNSTOFF)) c->setFocus();
 }
 
@@ -420,15 +429,31 @@ bool CDlgWaermeM::LeseZugprogramm(const std::string& strDatei, const std::string
     const brn::CProfile ini(strDatei);
     if (ini.GetString("WRZ", "Key", "") != strSchluessel || strSchluessel.empty()) return false;
     CWaerme& w = m_Waerme;
-    // A key the answer lacks gives 0; a value that is there but no finite number changes nothing.
-    auto zahl = [&ini](const char* key, CWDouble& wert, bool bEingabe) {
-        constexpr std::string_view kFehlt = "\x01";
-        const bool bDa = ini.GetString("WRZ", key, kFehlt) != kFehlt;
-        const double d = bDa ? ini.GetDouble("WRZ", key, std::numeric_limits<double>::quiet_NaN()) : 0.0;
-        if (!std::isfinite(d)) return false;
-        wert.m_dW = d;
+    // A value that is there but no number ("abc", "inf") counts as missing and is named: keeping
+    // the previous appliance's value would mix two appliances past every range check.
+    std::vector<std::string> unlesbar;
+    constexpr std::string_view kFehlt = "\x01";
+    auto lies = [&](const char* key) -> std::optional<double> {
+        std::string text = ini.GetString("WRZ", key, kFehlt);
+        if (text == kFehlt) return std::nullopt;
+        if (const auto komma = text.find(','); komma != std::string::npos) text[komma] = '.';
+        std::optional<double> d = brn::ParseDouble(text);
+        if (!d) unlesbar.push_back(std::string(key) + " = " + ini.GetString("WRZ", key, ""));
+        return d;
+    };
+    auto ganz = [&](const char* key, int nFehlt) {
+        const std::optional<double> d = lies(key);
+        if (!d) return nFehlt;
+        if (*d != std::floor(*d) || std::fabs(*d) > 32767.0) {
+            unlesbar.push_back(std::string(key) + " = " + ini.GetString("WRZ", key, ""));
+            return nFehlt;
+        }
+        return static_cast<int>(*d);
+    };
+    // Missing keys give 0.
+    auto zahl = [&](const char* key, CWDouble& wert, bool bEingabe) {
+        wert.m_dW = lies(key).value_or(0.0);
         if (bEingabe) wert.m_nStatus = WS_EINGABE;
-        return true;
     };
     // A text the answer lacks is empty, as a number it lacks is 0: the previous appliance's name
     // must not stay on the partner's data.
@@ -436,26 +461,26 @@ bool CDlgWaermeM::LeseZugprogramm(const std::string& strDatei, const std::string
     w.Typ.m_cs = ini.GetString("WRZ", "Typ", "");
     w.Beschreibung.m_cs = ini.GetString("WRZ", "Art", "");
     w.WrzNr = 0;
-    w.Brennstoff.m_sW = static_cast<short>(CBrstTab::FindBrennstoff(ini.GetInt("WRZ", "Brennstoff", 11)));
+    w.Brennstoff.m_sW = static_cast<short>(CBrstTab::FindBrennstoff(ganz("Brennstoff", 11)));
     zahl("Qn", w.Qn, false);
     for (auto [key, wert] : {std::pair{"ETA", &w.Eta}, std::pair{"Qf", &w.Qf}, std::pair{"Tw", &w.Tw},
                              std::pair{"CO2", &w.CO2}, std::pair{"m", &w.M}})
         zahl(key, *wert, true);
-    if (zahl("Pw", w.Pw, true)) {
-        if (w.Pw.m_dW < 0.0) w.Pw.m_dW = 0.0;
-        w.Pwu.m_dW = -w.Pw.m_dW;
-        w.PwuFlag = 0;
-    }
+    zahl("Pw", w.Pw, true);
+    if (w.Pw.m_dW < 0.0) w.Pw.m_dW = 0.0;
+    w.Pwu.m_dW = -w.Pw.m_dW;
+    w.PwuFlag = 0;
     // The outlet is round unless the answer names another shape.
     w.QForm.m_sW = 0;
     zahl("Dhw", w.Dhw, false);
-    const int nForm = ini.GetInt("WRZ", "QForm", -1);
+    const int nForm = ganz("QForm", -1);
     if (nForm >= 0 && nForm <= 3) {
         w.QForm.m_sW = static_cast<short>(nForm);
         if (nForm > 1) {
             zahl("LW1", w.L1, false);
             zahl("LW2", w.L2, false);
-        } else if (zahl("LW1", w.Dhw, false)) {
+        } else {
+            zahl("LW1", w.Dhw, false);
             w.L1.m_dW = w.Dhw.m_dW;
         }
     }
@@ -463,6 +488,12 @@ bool CDlgWaermeM::LeseZugprogramm(const std::string& strDatei, const std::string
     w.Geraeteart.m_sW = 0;
     w.KennlinieFrei.m_sW = 0;
     w.m_nStatus = 2;  // checked before the page is left
+    if (!unlesbar.empty()) {
+        std::string liste;
+        for (const std::string& z : unlesbar) liste += "\n" + z;
+        brn::Messages().Show(brn::FormatString(IDS_ZUG_UNLESBAR, liste.c_str()), brn::MB_OK, brn::MB_ICONWARNING,
+                             brn::IDOK);
+    }
     return true;
 }
 

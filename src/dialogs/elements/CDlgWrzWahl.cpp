@@ -15,18 +15,6 @@
 
 using brn::ui::SetControlId;
 
-namespace {
-
-void KopiereMitPlatz(CWaerme& ziel, const CWaerme& quelle)
-{
-    const int b = ziel.m_nBelegung, p = ziel.m_nPosition;
-    ziel.Copy(quelle);
-    ziel.m_nBelegung = b;
-    ziel.m_nPosition = p;
-}
-
-}  // namespace
-
 std::vector<CDlgWrzWahl::Zeile> CDlgWrzWahl::FillListe(const std::vector<std::unique_ptr<CWaerme>>& liste,
                                                        const CWaerme& aktuell, int& nAktuell)
 {
@@ -55,8 +43,10 @@ CWaerme* CDlgWrzWahl::Tausche(std::vector<std::unique_ptr<CWaerme>>& liste, cons
     CWaerme& c = *liste[static_cast<std::size_t>(nAktuell)];
     CWaerme tmp(s.Aufbau);
     tmp.Copy(s);
-    KopiereMitPlatz(s, kopie);
-    KopiereMitPlatz(c, tmp);
+    // The data change places; each place keeps its group, so a later edit of a group reaches
+    // the members of that group only.
+    s.CopyDaten(kopie);
+    c.CopyDaten(tmp);
     return &c;
 }
 

@@ -26,14 +26,14 @@ std::unique_ptr<CSeitenSatz> ErstelleWaermeMSeiten(CWaerme& original, CBrantelDo
     auto kopie = std::make_shared<CWaerme>(original.Aufbau);
     kopie->Copy(original);
     kopie->SetDokument(original.GetDokument());
+    bool bVorbelegt = false;
     if (original.m_nStatus == 0)
         if (const CWaerme* vor = VorgaengerWaerme(doc, original)) {
-            // Its own place in the layout stays; only the data come from the neighbour.
-            kopie->Copy(*vor);
-            kopie->m_nBelegung = original.m_nBelegung;
-            kopie->m_nPosition = original.m_nPosition;
-            kopie->m_nGruppe = original.m_nGruppe;
+            // Its own place in the layout stays; the data come whole from the neighbour (fuel,
+            // appliance kind, curves), and the page keeps them instead of presetting a new one.
+            kopie->CopyDaten(*vor);
             kopie->m_nStatus = 0;
+            bVorbelegt = true;
         }
     QPointer<CDlgWrzKennlinien> kurven = new CDlgWrzKennlinien;
     kurven->m_Kennlinie.Copy(kopie->Kennlinien);
@@ -44,6 +44,7 @@ std::unique_ptr<CSeitenSatz> ErstelleWaermeMSeiten(CWaerme& original, CBrantelDo
     kurven->SetWaerme(kopie.get());
     QPointer<CDlgWaermeM> seite = new CDlgWaermeM(*kopie, &doc);
     seite->m_pKennlinienSeite = kurven;
+    seite->m_bVorbelegt = bVorbelegt;
     kurven->m_pMelden = seite;
     seite->CreateMaske(pFlaeche, {}, &doc);
     kurven->CreateMaske(pFlaeche, "WRZ", &doc);

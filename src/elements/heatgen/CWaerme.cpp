@@ -325,6 +325,18 @@ void CWaerme::Copy(const CWaerme& o)
     KopiereRechnenListe(TempRechnen, o.TempRechnen);
 }
 
+void CWaerme::CopyDaten(const CWaerme& o)
+{
+    if (this == &o) return;
+    const int nBelegung = m_nBelegung, nPosition = m_nPosition, nGruppe = m_nGruppe;
+    const short nRaum = RaumNr.m_sW;
+    Copy(o);
+    m_nBelegung = nBelegung;
+    m_nPosition = nPosition;
+    m_nGruppe = nGruppe;
+    RaumNr.m_sW = nRaum;
+}
+
 bool CWaerme::IsEqual(const CWaerme& o) const
 {
     const std::vector<const CWerte*> a = AlleWerte();

@@ -51,6 +51,10 @@ public:
     // layout pointer, AktFall, Rechenwert and the stored extras; both case-record arrays as deep
     // copies. Not the draught diverter, the iteration memory or Betriebsart.
     void Copy(const CWaerme& other);
+    // The whole data of another heat generator (a new floor's start, the copy to a group, the
+    // take-over and the swap between occupancies); its own place stays: occupancy, position,
+    // group and installation room. Whoever edits it later edits this place's group only.
+    void CopyDaten(const CWaerme& other);
     bool IsEqual(const CWaerme& other) const;
     bool operator!=(const CWaerme& other) const { return !IsEqual(other); }
 
@@ -172,6 +176,14 @@ public:
     // duplicates) in the table (the program's heat-generator table when none is given).
     bool FindWaermeDB(CWaermeDBTab* pTab = nullptr);
     void SetKenndaten(const CWaerme& other, CWaermeDBTab* pTab = nullptr);
+    // The fuel number of the record it was taken from (WrzNr) in the table (the program's
+    // heat-generator table when none is given); none when it was typed in, the table is not open
+    // or holds no such record. The table stays on its record.
+    std::optional<int> KatalogBrennstoffNr(CWaermeDBTab* pTab = nullptr) const;
+    // A catalogue type whose fuel group is not that of the chosen fuel: the text naming both
+    // (string 19671, a question ending in "Trotzdem berechnen?"); empty when they fit or the type
+    // is not in the catalogue.
+    std::string KatalogBrennstoffFehler(CWaermeDBTab* pTab = nullptr) const;
     // Fills the heat generator from section "Feuerstätte-1" of an INI-format hand-over file.
     void ReadFeuerstaette(const std::string& datei, CWaermeDBTab* pTab = nullptr);
     // A year of at most three characters as four digits ("98" → "1998", "05" → "2005").

@@ -3,8 +3,11 @@
 // programs.
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "database/BrennstoffTabelle.h"
 #include "database/CBrstTab.h"
 #include "database/CDatenbank.h"
 #include "database/CWaermeDBTab.h"
@@ -20,6 +23,7 @@ namespace {
 
 constexpr unsigned short IDS_NICHT_GEFUNDEN = 19655;
 constexpr unsigned short IDS_MEHRFACH = 19656;
+constexpr unsigned short IDS_KATALOG_BRENNSTOFF = 19671;
 constexpr const char* kAbschnitt = "Feuerstätte-1";
 // The query compared the output as "%f": equal at six decimals.
 constexpr double kQnToleranz = 5e-7;
@@ -203,6 +207,43 @@ void CWaerme::SetKenndaten(const CWaerme& other, CWaermeDBTab* pTab)
     FindWaermeDB(pTab);
 }
 
+std::optional<int> CWaerme::KatalogBrennstoffNr(CWaermeDBTab* pTab) const
+{
+    CWaermeDBTab* tab = pTab ? pTab : Datenbank().m_pWAERMEDB.get();
+    if (WrzNr == 0 || !tab || !tab->IsOpen()) return std::nullopt;
+    brn::CXBaseTable& t = *tab->GetData();
+    const bool bEof = t.Eof();
+    const long nVorher = t.RecNo();
+    std::optional<int> nr;
+    for (long r = 1; r <= t.RecCount() && !nr; ++r) {
+        t.Go(r);
+        if (!t.Deleted() && tab->m_WRZNR.GetLong() == WrzNr) nr = tab->m_BRST.GetInt();
+    }
+    if (!bEof) {
+        t.Go(nVorher);
+    } else if (t.RecCount() > 0) {
+        // It stood at the end of file: back there (one skip past the last record number).
+        CTabelle::TagWahl tag(t, -1);
+        t.Go(t.RecCount());
+        t.Skip(1);
+    }
+    return nr;
+}
+
+std::string CWaerme::KatalogBrennstoffFehler(CWaermeDBTab* pTab) const
+{
+    const std::optional<int> nr = KatalogBrennstoffNr(pTab);
+    if (!nr) return {};
+    const std::optional<int> zeile = CBrstTab::FindBrennstoffZeile(*nr);
+    if (!zeile) return {};
+    const BrennstoffZeile& katalog = Brennstoffe().rows[static_cast<std::size_t>(*zeile)];
+    if (katalog.GRUPPE == Gruppe()) return {};
+    const std::string name = const_cast<CWaerme*>(this)->GetText();
+    const std::string typ = OhneEndLeer(Hersteller.m_cs) + " " + OhneEndLeer(Typ.m_cs);
+    return brn::FormatString(IDS_KATALOG_BRENNSTOFF, name.c_str(), typ.c_str(),
+                             brn::LoadString(katalog.RESID).c_str(), brn::LoadString(Brst().RESID).c_str());
+}
+
 int CWaerme::BrennstoffNrAusText(const std::string& brennstoff, const std::string& brennerArt)
 {
     const bool ohneGeblaese = brennerArt == "ohne Gebläse";
@@ -218,12 +259,8 @@ void CWaerme::ReadFeuerstaette(const std::string& datei, CWaermeDBTab* pTab)
 {
     {
         // Back to a new heat generator of the same layout; its place in the structure stays.
-        const int belegung = m_nBelegung, position = m_nPosition, gruppe = m_nGruppe;
         const CWaerme neu(Aufbau);
-        Copy(neu);
-        m_nBelegung = belegung;
-        m_nPosition = position;
-        m_nGruppe = gruppe;
+        CopyDaten(neu);
     }
     const std::filesystem::path pfad(datei);
     Hersteller.m_cs = brn::ReadIniString(pfad, kAbschnitt, "Hersteller", "");
