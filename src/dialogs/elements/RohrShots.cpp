@@ -3,6 +3,7 @@
 // in the master with a catalogue system of each construction kind.
 #include <memory>
 
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QTreeWidget>
 
 #include "dialogs/elements/CBrnMasterDLG.h"
@@ -12,6 +13,7 @@
 #include "document/CBrantelDoc.h"
 #include "elements/sections/CSchorn.h"
 #include "elements/sections/CVerb.h"
+#include "ui/ControlId.h"
 #include "ui/ShotRegistry.h"
 
 namespace {
@@ -100,6 +102,17 @@ std::unique_ptr<QWidget> BauartImMaster(CShotKontext& ctx, const char* beispiel,
     auto master = std::make_unique<CBrnMasterDLG>(nullptr, &doc, doc.Navigator.get());
     master->show();
     master->ShowElement(&rohr);
+    // Chosen again in the type list, as the planner does: that fills the maker's designation.
+    if (nSysNr > 0)
+        for (QComboBox* c : master->findChildren<QComboBox*>())
+            if (brn::ui::ControlId(c) == CDlgBauart::IDC_NAME && c->isVisible()) {
+                const int n = c->findText(QString::fromStdString(rohr.m_Wdw.m_aSchicht[0].m_cwstrName.m_cs),
+                                          Qt::MatchStartsWith);
+                if (n >= 0) {
+                    c->setCurrentIndex(n);
+                    emit c->activated(n);
+                }
+            }
     return master;
 }
 
@@ -117,6 +130,9 @@ const bool kKatSchornBelueftet = RegisterShot("bauart_master_schornstein_pp_hint
 const bool kKatSchornLas = RegisterShot("bauart_master_schornstein_konzentrisch", [](CShotKontext& ctx) {
     return BauartImMaster(ctx, "Luft-Abgas-konzentrisch.bn1", false, -1, 0);
 });
+const bool kKatSchornLasPP = RegisterShot("bauart_master_schornstein_konzentrisch_pp", [](CShotKontext& ctx) {
+    return BauartImMaster(ctx, "Luft-Abgas-konzentrisch.bn1", false, -1, kKunststoffPP);
+});
 const bool kKatVerbEdelstahl = RegisterShot("bauart_master_verbindungsstueck_edelstahl_doppelwandig", [](CShotKontext& ctx) {
     return BauartImMaster(ctx, "Holzofen-Mauerwerk.bn1", true, CRohr::ART_OHNE_SCHACHT, kEdelstahlDoppelwandig);
 });
@@ -125,6 +141,10 @@ const bool kKatVerbPP = RegisterShot("bauart_master_verbindungsstueck_pp", [](CS
 });
 const bool kKatVerbLas = RegisterShot("bauart_master_verbindungsstueck_konzentrisch", [](CShotKontext& ctx) {
     return BauartImMaster(ctx, "Luft-Abgas-konzentrisch.bn1", true, -1, 0);
+});
+
+const bool kKatVerbLasPP = RegisterShot("bauart_master_verbindungsstueck_konzentrisch_pp", [](CShotKontext& ctx) {
+    return BauartImMaster(ctx, "Luft-Abgas-konzentrisch.bn1", true, -1, kKunststoffPP);
 });
 
 }  // namespace
