@@ -1,7 +1,9 @@
 // The construction-type page in the guided input with a system of the catalogue: a whole
-// construction type shows its thermal resistance.
+// construction type shows its thermal resistance, and a faulty list is red without colouring
+// the list it opens.
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 
@@ -70,6 +72,25 @@ TEST_F(BauartKatalog, GanzeBauartZeigtIhrenWaermedurchlasswiderstand)
     EXPECT_EQ(label->text().toStdString(), "(1/D)");
     EXPECT_EQ(feld->text().toStdString(), "0.43*");
 
+}
+
+// The list marked faulty shows red; the list it opens keeps the window's colours, so its
+// entries stay readable.
+TEST_F(BauartKatalog, FehlerRotNurAufDerGeschlossenenListe)
+{
+    m_seite->ZeigeFeldFehler(CDlgBauart::IDC_NAME, "");
+    QComboBox* c = Liste(CDlgBauart::IDC_NAME);
+    ASSERT_NE(c, nullptr);
+    const QColor rot(255, 0, 0);
+    EXPECT_EQ(c->palette().color(QPalette::Button), rot);
+    c->showPopup();
+    CMasterLauf::Verarbeite();
+    QAbstractItemView* liste = c->view();
+    ASSERT_TRUE(liste->isVisible());
+    for (auto rolle : {QPalette::Base, QPalette::Window, QPalette::Button})
+        EXPECT_NE(liste->palette().color(rolle), rot) << rolle;
+    EXPECT_NE(liste->window()->palette().color(QPalette::Window), rot);
+    c->hidePopup();
 }
 
 }  // namespace
