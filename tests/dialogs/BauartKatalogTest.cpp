@@ -6,6 +6,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtTest/QTest>
 
 #include "MasterHarness.h"
 #include "dialogs/elements/CDlgBauart.h"
@@ -56,7 +57,12 @@ TEST_F(BauartKatalog, GanzeBauartZeigtIhrenWaermedurchlasswiderstand)
 {
     brn::ProgramState().m_ergebnisGueltig = true;
     // The sample's inner pipe is typed in ("Mauerwerk"): F6 on its name brings the list.
-    EXPECT_EQ(brn::ui::ZidSendAn(m_seite, brn::ui::WM_ZID_EINGABE, static_cast<long>(CDlgBauart::IDC_NAME)), 1);
+    CMyComboBox* name = m_seite->Liste(CDlgBauart::IDC_NAME);
+    ASSERT_TRUE(name && name->m_pTwin && name->m_pTwin->isVisible());
+    name->m_pTwin->setFocus();
+    QTest::keyClick(name->m_pTwin, Qt::Key_F6);
+    CMasterLauf::Verarbeite();
+    EXPECT_TRUE(name->isVisible());
     Waehle(CDlgBauart::IDC_HERSTELLER, "Muster Abgastechnik");
     Waehle(CDlgBauart::IDC_NAME, "Edelstahl doppelwandig 25 mm");
     auto* feld = brn::test::Control<CParsedEdit>(m_seite, CDlgBauart::IDC_WERT);

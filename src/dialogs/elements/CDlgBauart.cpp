@@ -697,7 +697,10 @@ long CDlgBauart::Eingabe(const ZidNachricht& msg)
 {
     for (int r = 0; r < ANZ; ++r) {
         SCHICHT& s = Schicht(r);
-        if (msg.Wert() == &s.m_cwstrName || msg.WZahl() == IDC_NAME + r) {
+        // F6 in the free-entry field of a name comes with that field's own value, which carries
+        // the list's control id.
+        const CWerte* w = msg.Wert();
+        if (w == &s.m_cwstrName || msg.WZahl() == IDC_NAME + r || (w && w->m_nID == IDC_NAME + r)) {
             ExchangeWerte(true);
             CRohr::SetKatalogSchicht(s, CRohr::IstKatalogSchicht(s) ? 0 : 1);
             s.m_bAktiv = 1;
