@@ -63,6 +63,8 @@ TEST_F(BauartKatalog, GanzeBauartZeigtIhrenWaermedurchlasswiderstand)
     QTest::keyClick(name->m_pTwin, Qt::Key_F6);
     CMasterLauf::Verarbeite();
     EXPECT_TRUE(name->isVisible());
+    // The list without a maker begins with two headings; neither is taken as a layer.
+    EXPECT_FALSE(name->currentText().startsWith(QLatin1Char('@'))) << name->currentText().toStdString();
     Waehle(CDlgBauart::IDC_HERSTELLER, "Muster Abgastechnik");
     Waehle(CDlgBauart::IDC_NAME, "Edelstahl doppelwandig 25 mm");
     auto* feld = brn::test::Control<CParsedEdit>(m_seite, CDlgBauart::IDC_WERT);

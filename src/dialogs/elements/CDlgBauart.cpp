@@ -442,7 +442,9 @@ void CDlgBauart::Schichtbehandlung(int r)
         if (n < 0) return;
         c->SetCurSel(n);
     }
-    if (Text(c, c->currentIndex()).rfind('@', 0) == 0 && c->currentIndex() + 1 < c->count())
+    // A heading is no layer: the next entry that is none (a maker without systems of its own
+    // leaves "@Systeme" right before "@Schichtmaterialien").
+    while (Text(c, c->currentIndex()).rfind('@', 0) == 0 && c->currentIndex() + 1 < c->count())
         c->SetCurSel(c->currentIndex() + 1);
     ExchangeWerte(true);
     const int nSel = c->currentIndex();
