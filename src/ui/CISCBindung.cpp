@@ -7,6 +7,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -580,6 +581,19 @@ void CISCBindung::AktualisiereFarben()
         if (bFarbe) {
             w->setPalette(p);
             w->setProperty(kGefaerbt, true);
+            // Qt hands a list box's colours on to the list it opens: that list keeps the window's,
+            // or a red box would fill it red. Every role is set, so none is inherited from the box.
+            if (auto* c = qobject_cast<QComboBox*>(w)) {
+                const QPalette fenster = m_pFenster->palette();
+                QPalette liste;
+                for (int g = 0; g < QPalette::NColorGroups; ++g)
+                    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                        const auto gruppe = static_cast<QPalette::ColorGroup>(g);
+                        const auto rolle = static_cast<QPalette::ColorRole>(r);
+                        liste.setColor(gruppe, rolle, fenster.color(gruppe, rolle));
+                    }
+                c->view()->window()->setPalette(liste);
+            }
         } else {
             GrundFarben(w);
         }

@@ -1,6 +1,7 @@
 // Every registered window, dialog and page fits its content on the screen this run is given (the
 // program's ctest runs it once on a large screen and once on 1366 x 768): no two visible siblings
-// overlap, no child reaches out of its parent, one prompt line at most, no label, button or group title is cut, every value
+// overlap, no child reaches out of its parent, no scrolled area has to scroll sideways on a screen
+// that has room for it, one prompt line at most, no label, button or group title is cut, every value
 // field is wide (and high) enough for the value it shows, and no "&" shows literally.
 #include <algorithm>
 #include <cctype>
@@ -26,6 +27,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSizeGrip>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
@@ -112,6 +115,7 @@ public:
         // (The prompt line has no meta-object of its own: findChildren would take every widget.)
         for (const QWidget* w : fenster.findChildren<QWidget*>()) nPrompts += dynamic_cast<const CPromptMessage*>(w) && w->isVisible() ? 1 : 0;
         if (nPrompts > 1) Neu(QStringLiteral("%1 prompt lines show at once").arg(nPrompts));
+        PruefeRollen(fenster);
         for (const QWidget* w : fenster.findChildren<QWidget*>()) {
             if (!Geprueft(w)) continue;
             // A window's internal widgets (scroll bars, a combo box's line edit) are the style's.
@@ -134,6 +138,23 @@ public:
 
 private:
     void Neu(const QString& s) { m_liste << s; }
+
+    // A page area that scrolls sideways cuts the page's right-hand columns and the start of its
+    // labels once scrolled. Only a window that already fills the screen's width may do so.
+    void PruefeRollen(const QWidget& fenster)
+    {
+        const QScreen* s = fenster.screen();
+        if (!s || fenster.frameGeometry().width() >= s->availableGeometry().width()) return;
+        for (const QScrollArea* a : fenster.findChildren<QScrollArea*>()) {
+            if (!a->isVisible() || !a->widget() || !a->widgetResizable()) continue;
+            const int inhalt = std::max(a->widget()->width(), a->widget()->minimumSizeHint().width());
+            if (inhalt > a->viewport()->width() || a->horizontalScrollBar()->isVisible())
+                Neu(QStringLiteral("%1 scrolls sideways: its page needs %2 px, the area shows %3")
+                        .arg(Name(a))
+                        .arg(inhalt)
+                        .arg(a->viewport()->width()));
+        }
+    }
 
     // Siblings side by side, each inside its parent. The content of a scroll area is larger than
     // its view on purpose.

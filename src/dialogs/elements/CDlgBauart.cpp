@@ -149,13 +149,25 @@ CDlgBauart::CDlgBauart(CRohr& kopie, CBrantelDoc* pDoc)
                   {IDC_LBL_RAUH_SCHACHT, "- &Schacht (8)", IDC_RAUH_SCHACHT, 1192},
                   {0, "Kennzeichnung Hersteller", IDC_KLASSI, 0},
                   {0, "Kennzeichnung lt. Berechnung", IDC_KENNZ, 0}};
+    // The designations are long texts (a field widens to its text): they run below the pictures
+    // over the page's whole width, so they neither widen the value column nor push the pictures out.
+    auto* kennung = new QGridLayout;
+    int k = 0;
     for (const auto& f : felder) {
-        ergebnis->addWidget(label(f.nLabel, f.text), e, 0);
-        ergebnis->addWidget(edit(f.nFeld), e, 1);
-        if (f.nFeld == IDC_WDW) ergebnis->addWidget(label(0, "m²K/W"), e, 2);
-        if (f.nEinheit) ergebnis->addWidget(label(f.nEinheit, ""), e, 2);
-        ++e;
+        const bool bLang = f.nFeld == IDC_KLASSI || f.nFeld == IDC_KENNZ;
+        QGridLayout* g = bLang ? kennung : ergebnis;
+        const int zeile = bLang ? k++ : e++;
+        g->addWidget(label(f.nLabel, f.text), zeile, 0);
+        g->addWidget(edit(f.nFeld), zeile, 1);
+        if (f.nFeld == IDC_WDW) g->addWidget(label(0, "m²K/W"), zeile, 2);
+        if (f.nEinheit) g->addWidget(label(f.nEinheit, ""), zeile, 2);
     }
+    kennung->setColumnStretch(1, 1);
+    // Both blocks' fields start in one column.
+    int nLabel = 0;
+    for (const auto& f : felder) nLabel = std::max(nLabel, fontMetrics().horizontalAdvance(QString::fromUtf8(f.text).remove(QLatin1Char('&'))));
+    ergebnis->setColumnMinimumWidth(0, nLabel);
+    kennung->setColumnMinimumWidth(0, nLabel);
     auto* info = new QToolButton(this);
     SetControlId(info, IDC_INFO);
     info->setAutoRaise(true);
@@ -172,6 +184,7 @@ CDlgBauart::CDlgBauart(CRohr& kopie, CBrantelDoc* pDoc)
     // The two pictures of the wall beside its values.
     auto* unten = new QHBoxLayout;
     unten->addLayout(ergebnis, 1);
+    unten->setAlignment(ergebnis, Qt::AlignTop);
     for (int nId : {IDC_BILD1, IDC_BILD2}) {
         auto* bild = new QFrame(this);
         SetControlId(bild, nId);
@@ -179,6 +192,7 @@ CDlgBauart::CDlgBauart(CRohr& kopie, CBrantelDoc* pDoc)
         unten->addWidget(bild, 0, Qt::AlignTop);
     }
     haupt->addLayout(unten);
+    haupt->addLayout(kennung);
     haupt->addStretch(1);
 
     // Binding: the lists first (their free-entry twins join the rows), then the fields.
@@ -428,7 +442,9 @@ void CDlgBauart::Schichtbehandlung(int r)
         if (n < 0) return;
         c->SetCurSel(n);
     }
-    if (Text(c, c->currentIndex()).rfind('@', 0) == 0 && c->currentIndex() + 1 < c->count())
+    // A heading is no layer: the next entry that is none (a maker without systems of its own
+    // leaves "@Systeme" right before "@Schichtmaterialien").
+    while (Text(c, c->currentIndex()).rfind('@', 0) == 0 && c->currentIndex() + 1 < c->count())
         c->SetCurSel(c->currentIndex() + 1);
     ExchangeWerte(true);
     const int nSel = c->currentIndex();
@@ -502,7 +518,11 @@ void CDlgBauart::Schichtmodus(int r)
         s.m_cwdWdw.m_nStatus = WS_VORSCHLAG;
         if (c) c->ShowList(false);
         WaehleEintrag(r);
-        if (c && c->currentIndex() < 0 && c->count() > 0) c->SetCurSel(0);
+        if (c && c->currentIndex() < 0 && c->count() > 0) {
+            // A typed name the list does not hold: F6 asked for the list, so it stays shown.
+            c->ShowList(false);
+            c->SetCurSel(0);
+        }
         Schichtbehandlung(r);
     } else {
         if (c) c->ShowEdit(false);
@@ -542,20 +562,27 @@ void CDlgBauart::WaehleEintrag(int r)
 void CDlgBauart::LambdaAnzeige(int r)
 {
     SCHICHT& s = Schicht(r);
-    const bool bZeigen = s.m_bGesamtBauart == 0;
-    Zeige(IDC_WERT + r, bZeigen);
-    Zeige(IDC_LBL_WERT + r, bZeigen);
-    if (!bZeigen) return;
-    CWDouble* an = s.m_bWlzGegeben ? &s.m_cwdLambda : &s.m_cwdWdw;
-    RemoveWert(s.m_bWlzGegeben ? &s.m_cwdWdw : &s.m_cwdLambda);
+    Zeige(IDC_WERT + r, true);
+    Zeige(IDC_LBL_WERT + r, true);
+    // A whole construction type has no one conductivity: its row hides λ and shows the type's
+    // thermal resistance, which the catalogue gives and the user does not change.
+    const bool bGanz = s.m_bGesamtBauart != 0;
+    const bool bLambda = s.m_bWlzGegeben && !bGanz;
+    CWDouble* an = bLambda ? &s.m_cwdLambda : &s.m_cwdWdw;
+    RemoveWert(bLambda ? &s.m_cwdWdw : &s.m_cwdLambda);
     RemoveWert(an);
     AddWert(an);
-    if (CParsedEdit* e = Edit(IDC_WERT + r); e && e->m_pWert != an) {
-        e->m_pWert = an;
-        e->SetGeaendert(false);
+    if (CParsedEdit* e = Edit(IDC_WERT + r)) {
+        if (e->m_pWert != an) {
+            e->m_pWert = an;
+            e->SetGeaendert(false);
+        }
+        // Leaving a whole type, the row is read-only as its layer mode says.
+        if (bGanz || e->property("brn_ganz").toBool()) e->SetReadOnly(bGanz || CRohr::IstKatalogSchicht(s));
+        e->setProperty("brn_ganz", bGanz);
     }
     // The "Symbol" font shows the string's "l" as λ.
-    const std::string t = brn::LoadString(s.m_bWlzGegeben ? IDS_EINHEIT_LAMBDA : IDS_EINHEIT_WDW);
+    const std::string t = brn::LoadString(bLambda ? IDS_EINHEIT_LAMBDA : IDS_EINHEIT_WDW);
     if (auto* l = qobject_cast<QLabel*>(GetDlgItem(IDC_LBL_WERT + r)))
         l->setText(t == "l" ? QString::fromUtf8("λ") : QString::fromStdString(t));
 }
@@ -672,7 +699,10 @@ long CDlgBauart::Eingabe(const ZidNachricht& msg)
 {
     for (int r = 0; r < ANZ; ++r) {
         SCHICHT& s = Schicht(r);
-        if (msg.Wert() == &s.m_cwstrName || msg.WZahl() == IDC_NAME + r) {
+        // F6 in the free-entry field of a name comes with that field's own value, which carries
+        // the list's control id.
+        const CWerte* w = msg.Wert();
+        if (w == &s.m_cwstrName || msg.WZahl() == IDC_NAME + r || (w && w->m_nID == IDC_NAME + r)) {
             ExchangeWerte(true);
             CRohr::SetKatalogSchicht(s, CRohr::IstKatalogSchicht(s) ? 0 : 1);
             s.m_bAktiv = 1;
@@ -681,6 +711,7 @@ long CDlgBauart::Eingabe(const ZidNachricht& msg)
             return 1;
         }
         if (msg.Wert() == &s.m_cwdLambda || msg.Wert() == &s.m_cwdWdw) {
+            if (s.m_bGesamtBauart) return 1;  // a whole type has its resistance only
             ExchangeWerte(true);
             s.m_bWlzGegeben = msg.Wert() == &s.m_cwdLambda ? 0 : 1;
             LambdaAnzeige(r);
