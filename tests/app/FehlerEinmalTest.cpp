@@ -17,7 +17,7 @@
 
 #include "app/CBrantelView.h"
 #include "app/CDokumentFenster.h"
-#include "app/ProgrammTest.h"
+#include "app/MasterProgrammTest.h"
 #include "dialogs/calculation/CZeigFehler.h"
 #include "dialogs/elements/CBrnDialog.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
@@ -40,26 +40,8 @@ constexpr int kIdLaenge = 1036;       // geometry page: "Gestreckte &Länge (L)"
 constexpr int kIdDurchmesser = 1039;  // geometry page: "Durchmesser"
 constexpr int kIdHoehe = 1064;        // base data: "geodätische &Höhe"
 
-class FehlerEinmal : public brn::test::ProgrammTest {
+class FehlerEinmal : public brn::test::MasterProgrammTest {
 protected:
-    void VorDemStart() override { brn::ProgramState().m_decimal = "."; }
-
-    fs::path Kopie(const std::string& name)
-    {
-        const fs::path datei = m_tmp.Path() / name;
-        fs::copy_file(fs::path(BRN_EXAMPLES) / name, datei, fs::copy_options::overwrite_existing);
-        return datei;
-    }
-    fs::path Variante(const std::string& name, void (*mit)(CBrantelDoc&), const std::string& neu)
-    {
-        const fs::path datei = m_tmp.Path() / neu;
-        CBrantelDoc vorlage;
-        EXPECT_TRUE(vorlage.OnOpenDocument(Kopie(name)));
-        mit(vorlage);
-        vorlage.CreateAufbau();
-        EXPECT_TRUE(vorlage.OnSaveDocument(datei));
-        return datei;
-    }
     // The sample with its fan in use, the flue-gas temperature and the draught requirement typed
     // beyond their ranges (400 °C, 1000 Pa).
     fs::path SaugerMitZweiFehlern()
@@ -76,24 +58,6 @@ protected:
         EXPECT_TRUE(vorlage.OnSaveDocument(datei));
         return datei;
     }
-    void Oeffne(const fs::path& datei)
-    {
-        m_doc = m_app->OpenDocumentFile(datei);
-        ASSERT_NE(m_doc, nullptr);
-        m_view = Rahmen().FensterVon(m_doc)->View();
-        ASSERT_NE(m_view, nullptr);
-        Verarbeite();
-    }
-    CBrnMasterDLG& Master() { return *m_view->m_pMaster; }
-    CBrnDialog* Seite() { return Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())]; }
-    CBrnDialog* OeffneSeite(int nBefehl)
-    {
-        Befehl(nBefehl);
-        Verarbeite();
-        if (!Master().isVisible()) return nullptr;
-        EXPECT_TRUE(brn::test::ZeigeAktiv(&Master()));
-        return Seite();
-    }
     static CParsedEdit* Feld(CBrnDialog* seite, int nId)
     {
         return dynamic_cast<CParsedEdit*>(seite->FeldBindung(nId) ? seite->FeldBindung(nId)->GetDlgItem(nId) : nullptr);
@@ -104,18 +68,8 @@ protected:
         f->selectAll();
         QTest::keyClicks(f, text);
     }
-    void Klicke(QTreeWidgetItem* item)
-    {
-        QTreeWidget* baum = Master().Baum();
-        baum->scrollToItem(item);
-        QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(item).center());
-        Verarbeite();
-    }
     QString Prompt() { return Master().m_pPrompt ? Master().m_pPrompt->text() : QString(); }
     int PromptArt() { return Master().m_pPrompt ? Master().m_pPrompt->Art() : -1; }
-
-    CBrantelDoc* m_doc = nullptr;
-    CBrantelView* m_view = nullptr;
 };
 
 // ---------------------------------------------------------------- Enter on a refused page
@@ -202,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Seiten, EnterVerweigert, ::testing::ValuesIn(kVerweiger
 // it does not open again, the first fault keeps its message by the field.
 TEST_F(FehlerEinmal, TheFaultListOpensOnceForAnUnchangedPage)
 {
-    Oeffne(Kopie("Holzofen-Mauerwerk.bn1"));
+    OeffneBeispiel("Holzofen-Mauerwerk.bn1");
     m_view->setFocus();
     QTest::keyClick(m_view, Qt::Key_T);  // the chimney from the schematic
     Verarbeite();
@@ -265,7 +219,7 @@ TEST_F(FehlerEinmal, TheFaultListOpensOnceForAnUnchangedPage)
 // field keeps the focus and the page stays, and the fault is said once.
 TEST_F(FehlerEinmal, ShiftTabOffAFieldThatCannotBeReadKeepsItOnce)
 {
-    Oeffne(Kopie("Holzofen-Mauerwerk.bn1"));
+    OeffneBeispiel("Holzofen-Mauerwerk.bn1");
     CBrnDialog* seite = OeffneSeite(brn::ID_GRUNDDATEN);
     ASSERT_NE(seite, nullptr);
     CParsedEdit* hoehe = Feld(seite, kIdHoehe);

@@ -18,7 +18,7 @@
 #include "app/CBrantelView.h"
 #include "app/CDokumentFenster.h"
 #include "app/CMainFrame.h"
-#include "app/ProgrammTest.h"
+#include "app/MasterProgrammTest.h"
 #include "calculation/KondensaAnlage.h"
 #include "database/BrennstoffTabelle.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
@@ -56,23 +56,8 @@ void Waehle(QComboBox* c, int n)
     emit c->activated(n);
 }
 
-template <class Seite>
-Seite* SeiteVon(CBrnMasterDLG& m)
-{
-    for (CBrnDialog* s : m.Seiten())
-        if (auto* p = dynamic_cast<Seite*>(s)) return p;
-    return nullptr;
-}
-
-// "Weiter" until the master leaves the element shown: its pages are taken over.
-void WeiterBisZumNaechstenElement(CBrnMasterDLG& m)
-{
-    QTreeWidgetItem* element = m.AktElement();
-    for (int i = 0; i < 10 && m.isVisible() && m.AktElement() == element; ++i) {
-        QTest::mouseClick(m.GetDlgItem(brn::IDC_OK), Qt::LeftButton);
-        brn::test::Verarbeite(5);
-    }
-}
+using brn::test::SeiteVon;
+using brn::test::WeiterBisZumNaechstenElement;
 
 CWaerme* WaermeAn(CBrantelDoc& doc, int nBelegung, int nPosition)
 {

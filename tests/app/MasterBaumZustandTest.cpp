@@ -18,7 +18,7 @@
 
 #include "app/CBrantelView.h"
 #include "app/CDokumentFenster.h"
-#include "app/ProgrammTest.h"
+#include "app/MasterProgrammTest.h"
 #include "dialogs/elements/CBrnDialog.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/CDlgNLV.h"
@@ -34,29 +34,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MasterBaumZustand : public brn::test::ProgrammTest {
+class MasterBaumZustand : public brn::test::MasterProgrammTest {
 protected:
-    void VorDemStart() override { brn::ProgramState().m_decimal = "."; }
-
-    void Oeffne(const std::string& name)
-    {
-        const fs::path datei = m_tmp.Path() / name;
-        fs::copy_file(fs::path(BRN_EXAMPLES) / name, datei, fs::copy_options::overwrite_existing);
-        m_doc = m_app->OpenDocumentFile(datei);
-        ASSERT_NE(m_doc, nullptr);
-        m_view = Rahmen().FensterVon(m_doc)->View();
-        ASSERT_NE(m_view, nullptr);
-        Verarbeite();
-    }
-    CBrnMasterDLG& Master() { return *m_view->m_pMaster; }
-    QTreeWidget& Baum() { return *Master().Baum(); }
-    CBrnDialog* Seite() { return Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())]; }
-    void Klicke(QTreeWidgetItem* item)
-    {
-        Baum().scrollToItem(item);
-        QTest::mouseClick(Baum().viewport(), Qt::LeftButton, {}, Baum().visualItemRect(item).center());
-        Verarbeite();
-    }
     QTreeWidgetItem* Top(const QString& anfang)
     {
         for (int i = 0; i < Baum().topLevelItemCount(); ++i)
@@ -79,9 +58,6 @@ protected:
             if (Baum().topLevelItem(i)->isExpanded()) s.insert(Baum().topLevelItem(i)->text(0).toStdString());
         return s;
     }
-
-    CBrantelDoc* m_doc = nullptr;
-    CBrantelView* m_view = nullptr;
 };
 
 }  // namespace
@@ -91,7 +67,7 @@ protected:
 // well), the item selected is the one of the page shown, and the header is that page's own.
 TEST_F(MasterBaumZustand, TheTreeKeepsItsStateAndMarksThePageShown)
 {
-    Oeffne("Holzofen-Mauerwerk.bn1");
+    OeffneBeispiel("Holzofen-Mauerwerk.bn1");
     Befehl(brn::ID_PROJEKTDATEN);
     Verarbeite();
     ASSERT_TRUE(Master().isVisible());
@@ -157,7 +133,7 @@ TEST_F(MasterBaumZustand, TheTreeKeepsItsStateAndMarksThePageShown)
 // before the device is left; the master's default size shows every item of the tree whole.
 TEST_F(MasterBaumZustand, AFailingPageSaysSoAndEveryItemReadsWhole)
 {
-    Oeffne("Gas-Nebenluft.bn1");
+    OeffneBeispiel("Gas-Nebenluft.bn1");
     Befehl(brn::ID_NEBENLUFT);
     Verarbeite();
     ASSERT_TRUE(Master().isVisible());
@@ -198,7 +174,7 @@ TEST_F(MasterBaumZustand, AFailingPageSaysSoAndEveryItemReadsWhole)
 // header names the heat generator already, not the page left.
 TEST_F(MasterBaumZustand, TheHeaderNamesTheElementWhileItsPageAsksFirst)
 {
-    Oeffne("Holzofen-Mauerwerk.bn1");
+    OeffneBeispiel("Holzofen-Mauerwerk.bn1");
     Befehl(brn::ID_PROJEKTDATEN);
     Verarbeite();
     ASSERT_TRUE(Master().isVisible());

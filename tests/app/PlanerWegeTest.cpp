@@ -23,7 +23,7 @@
 
 #include "app/AnsichtFabriken.h"
 #include "app/AppOrdner.h"
-#include "app/ProgrammTest.h"
+#include "app/MasterProgrammTest.h"
 #include "app/CBrantelApp.h"
 #include "app/CBrantelView.h"
 #include "app/CDokumentFenster.h"
@@ -141,24 +141,8 @@ constexpr int kIdBrennstoff = 123;   // fuel of the heat-generator page
 constexpr int kIdDruck = 113;        // its draught row, "Überdruck" for a positive-pressure appliance
 constexpr int kIdDruckText = 1046;   // the row's label
 
-// The page of the master's current element of the given kind.
-template <class Seite>
-Seite* SeiteVon(CBrnMasterDLG& m)
-{
-    for (CBrnDialog* s : m.Seiten())
-        if (auto* p = dynamic_cast<Seite*>(s)) return p;
-    return nullptr;
-}
-
-// "Weiter" until the master leaves the element shown: its pages are taken over.
-void WeiterBisZumNaechstenElement(CBrnMasterDLG& m)
-{
-    QTreeWidgetItem* element = m.AktElement();
-    for (int i = 0; i < 10 && m.isVisible() && m.AktElement() == element; ++i) {
-        QTest::mouseClick(m.GetDlgItem(brn::IDC_OK), Qt::LeftButton);
-        brn::test::Verarbeite(5);
-    }
-}
+using brn::test::SeiteVon;
+using brn::test::WeiterBisZumNaechstenElement;
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 
 #include "app/CBrantelView.h"
 #include "app/CDokumentFenster.h"
-#include "app/ProgrammTest.h"
+#include "app/MasterProgrammTest.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
@@ -23,28 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SeitenAnsehen : public brn::test::ProgrammTest, public ::testing::WithParamInterface<const char*> {
+class SeitenAnsehen : public brn::test::MasterProgrammTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    void VorDemStart() override { brn::ProgramState().m_decimal = "."; }
-
-    void Oeffne(const std::string& name)
-    {
-        const fs::path datei = m_tmp.Path() / name;
-        fs::copy_file(fs::path(BRN_EXAMPLES) / name, datei, fs::copy_options::overwrite_existing);
-        m_doc = m_app->OpenDocumentFile(datei);
-        ASSERT_NE(m_doc, nullptr);
-        m_view = Rahmen().FensterVon(m_doc)->View();
-        ASSERT_NE(m_view, nullptr);
-        Verarbeite();
-    }
-    CBrnMasterDLG& Master() { return *m_view->m_pMaster; }
-    void Klicke(QTreeWidgetItem* item)
-    {
-        QTreeWidget* baum = Master().Baum();
-        baum->scrollToItem(item);
-        QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(item).center());
-        Verarbeite();
-    }
     // The path of an item, as the tree shows it ("Verbindungsstück / Geometrische Eingaben").
     static std::string Pfad(const QTreeWidgetItem* item)
     {
@@ -78,8 +58,6 @@ protected:
         EXPECT_EQ(m_doc->CanUndo(), m_bUndo) << "after " << wo;
     }
 
-    CBrantelDoc* m_doc = nullptr;
-    CBrantelView* m_view = nullptr;
     bool m_bUndo = false;
 };
 
@@ -90,7 +68,7 @@ protected:
 // "Abbruch". Each step leaves the project as it was.
 TEST_P(SeitenAnsehen, EveryPageVisitedLeavesTheProjectAndItsResult)
 {
-    Oeffne(GetParam());
+    OeffneBeispiel(GetParam());
     QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
     Verarbeite();
     ASSERT_EQ(m_doc->ErgebnisGueltig, 1);

@@ -16,7 +16,7 @@
 
 #include "app/CBrantelView.h"
 #include "app/CDokumentFenster.h"
-#include "app/ProgrammTest.h"
+#include "app/MasterProgrammTest.h"
 #include "dialogs/elements/CBrnDialog.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/CDlgAbgasABL.h"
@@ -41,46 +41,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SeitenBehaltenEingaben : public brn::test::ProgrammTest {
+class SeitenBehaltenEingaben : public brn::test::MasterProgrammTest {
 protected:
-    void VorDemStart() override { brn::ProgramState().m_decimal = "."; }
-
-    fs::path Kopie(const std::string& name)
-    {
-        const fs::path datei = m_tmp.Path() / name;
-        fs::copy_file(fs::path(BRN_EXAMPLES) / name, datei, fs::copy_options::overwrite_existing);
-        return datei;
-    }
-    // A sample with its layout changed as the layout page would, saved under a name of its own.
-    fs::path Variante(const std::string& name, void (*mit)(CBrantelDoc&), const std::string& neu)
-    {
-        const fs::path datei = m_tmp.Path() / neu;
-        CBrantelDoc vorlage;
-        EXPECT_TRUE(vorlage.OnOpenDocument(Kopie(name)));
-        mit(vorlage);
-        vorlage.CreateAufbau();
-        EXPECT_TRUE(vorlage.OnSaveDocument(datei));
-        return datei;
-    }
-    void Oeffne(const fs::path& datei)
-    {
-        m_doc = m_app->OpenDocumentFile(datei);
-        ASSERT_NE(m_doc, nullptr);
-        m_view = Rahmen().FensterVon(m_doc)->View();
-        ASSERT_NE(m_view, nullptr);
-        Verarbeite();
-    }
-    // The menu command of an element's input: the master in front with the element's page 0.
-    CBrnDialog* OeffneSeite(int nBefehl)
-    {
-        Befehl(nBefehl);
-        Verarbeite();
-        if (!m_view->m_pMaster || !m_view->m_pMaster->isVisible()) return nullptr;
-        EXPECT_TRUE(brn::test::ZeigeAktiv(m_view->m_pMaster));
-        return Seite();
-    }
-    CBrnMasterDLG& Master() { return *m_view->m_pMaster; }
-    CBrnDialog* Seite() { return Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())]; }
     static CParsedEdit* Feld(QWidget* seite, int nId)
     {
         return dynamic_cast<CParsedEdit*>(dynamic_cast<CISCBindung*>(seite)->GetDlgItem(nId));
@@ -91,13 +53,6 @@ protected:
         f->setFocus();
         f->selectAll();
         QTest::keyClicks(f, text);
-    }
-    void Klicke(QTreeWidgetItem* item)
-    {
-        QTreeWidget* baum = Master().Baum();
-        baum->scrollToItem(item);
-        QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(item).center());
-        Verarbeite();
     }
     QTreeWidgetItem* SeitenItem(int nDaten)
     {
@@ -127,9 +82,6 @@ protected:
         const CPromptMessage* zeile = seite->m_pPrompt ? seite->m_pPrompt.data() : Master().m_pPrompt.data();
         return zeile ? zeile->Art() : -1;
     }
-
-    CBrantelDoc* m_doc = nullptr;
-    CBrantelView* m_view = nullptr;
 };
 
 // ---------------------------------------------------------------- Enter on a failing page
