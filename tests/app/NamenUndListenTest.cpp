@@ -41,27 +41,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The working folder for the time of a test, and back afterwards whatever happens.
-class ImOrdner {
-public:
-    explicit ImOrdner(const fs::path& ordner)
-    {
-        std::error_code ec;
-        m_vorher = fs::current_path(ec);
-        if (ec) m_vorher = fs::temp_directory_path();
-        fs::current_path(ordner);
-    }
-    ~ImOrdner()
-    {
-        std::error_code ec;
-        fs::current_path(m_vorher, ec);
-    }
-    ImOrdner(const ImOrdner&) = delete;
-    ImOrdner& operator=(const ImOrdner&) = delete;
-
-private:
-    fs::path m_vorher;
-};
+using brn::test::ImOrdner;
 
 void KopiereFormulare(const fs::path& ziel)
 {

@@ -14,31 +14,13 @@
 #include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
 #include "resources/CommandIds.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The working folder for the time of a test, and back afterwards whatever happens.
-class ImOrdner {
-public:
-    explicit ImOrdner(const fs::path& ordner)
-    {
-        // A test before may have left the process in a folder that is gone.
-        std::error_code ec;
-        m_vorher = fs::current_path(ec);
-        if (ec) m_vorher = fs::temp_directory_path();
-        fs::current_path(ordner);
-    }
-    ~ImOrdner()
-    {
-        std::error_code ec;
-        fs::current_path(m_vorher, ec);
-    }
-
-private:
-    fs::path m_vorher;
-};
+using brn::test::ImOrdner;
 
 using ZuletztGeoeffnet = brn::test::ProgrammTest;
 

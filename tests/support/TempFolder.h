@@ -55,4 +55,27 @@ private:
     std::filesystem::path m_path;
 };
 
+// The working folder for the time of a test, and back afterwards whatever happens.
+class ImOrdner {
+public:
+    explicit ImOrdner(const std::filesystem::path& ordner)
+    {
+        // A test before may have left the process in a folder that is gone.
+        std::error_code ec;
+        m_vorher = std::filesystem::current_path(ec);
+        if (ec) m_vorher = std::filesystem::temp_directory_path();
+        std::filesystem::current_path(ordner);
+    }
+    ~ImOrdner()
+    {
+        std::error_code ec;
+        std::filesystem::current_path(m_vorher, ec);
+    }
+    ImOrdner(const ImOrdner&) = delete;
+    ImOrdner& operator=(const ImOrdner&) = delete;
+
+private:
+    std::filesystem::path m_vorher;
+};
+
 }  // namespace brn::test
