@@ -239,14 +239,16 @@ CBrnMasterDLG::CBrnMasterDLG(QWidget* pAnsicht, CBrantelDoc* pDokument, CNavigat
     auto* flaeche = new QGridLayout(m_pSeitenFlaeche);
     flaeche->setContentsMargins(0, 0, 0, 0);
     rollen->setWidget(m_pSeitenFlaeche);
-    mitte->addWidget(rollen, 3);
+    mitte->addWidget(rollen, 1);
     // A field that gets the focus, by key, by the master or by a message, is scrolled into view.
     connect(qApp, &QApplication::focusChanged, rollen, [this, rollen](QWidget*, QWidget* neu) {
         if (neu && m_pSeitenFlaeche->isAncestorOf(neu)) brn::dlg::ZeigeGanz(*rollen, *neu);
     });
 
+    // The navigator and the tree keep their width whatever page is shown, so an item of the tree
+    // stays where the user saw it: the page takes the room that is left.
     auto* rechts = new QVBoxLayout;
-    mitte->addLayout(rechts, 2);
+    mitte->addLayout(rechts, 0);
     auto* navi = new QGroupBox(QStringLiteral("Navigieren"), this);
     SetControlId(navi, IDC_RAHMEN_NAVI);
     auto* naviLayout = new QVBoxLayout(navi);
