@@ -170,10 +170,6 @@ QTreeWidgetItem* TopItem(QTreeWidgetItem* item)
     return item;
 }
 
-// The first (or last) tab stop of the page that is visible and enabled, not the focus trap. The tab
-// order decides, not the order the widgets were made in: typed fields take their placeholders' place
-// in the tab order, so a button made before them would win otherwise. The chain is a ring through
-// the window and holds every field of the page.
 // Whether a field of the page (or of its rows and sub-pages) holds typed text that cannot be read;
 // nothing is stored.
 bool HatUnlesbaresFeld(CBrnDialog* seite)
@@ -188,6 +184,10 @@ bool HatUnlesbaresFeld(CBrnDialog* seite)
     return false;
 }
 
+// The first (or last) tab stop of the page that is visible and enabled, not the focus trap. The tab
+// order decides, not the order the widgets were made in: typed fields take their placeholders' place
+// in the tab order, so a button made before them would win otherwise. The chain is a ring through
+// the window and holds every field of the page.
 QWidget* ErsterTabStop(CBrnDialog* seite, bool bLetzter)
 {
     QWidget* treffer = nullptr;

@@ -215,9 +215,11 @@ std::optional<int> CWaerme::KatalogBrennstoffNr(CWaermeDBTab* pTab) const
     const bool bEof = t.Eof();
     const long nVorher = t.RecNo();
     std::optional<int> nr;
-    for (long r = 1; r <= t.RecCount() && !nr; ++r) {
-        t.Go(r);
-        if (!t.Deleted() && tab->m_WRZNR.GetLong() == WrzNr) nr = tab->m_BRST.GetInt();
+    {
+        // By the number's index: the check runs before every calculation.
+        CTabelle::TagWahl tag(t, tab->m_tagKEY_WRZNR);
+        for (int rc = t.SeekDouble(WrzNr); rc == brn::XB_OK && !nr; rc = t.SeekNextDouble(WrzNr))
+            if (!t.Deleted()) nr = tab->m_BRST.GetInt();
     }
     if (!bEof) {
         t.Go(nVorher);
