@@ -546,6 +546,7 @@ void CBrantelDoc::EntferneSchornMF(CAufBauE& neu)
                     pUnten->m_cwdH.m_dW += (*geht)->m_cwdH.m_dW;
                     pUnten->m_nStatus = CISCBase::STATUS_FEHLERHAFT;
                 }
+                pUnten->VerteileZonen();
             }
             SchornListe.erase(geht);
             SetzeGruppeNull(neu.GruppeSchorn, d - 1, 0);
