@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculation/CErgebnis_MF.h"
@@ -261,6 +262,9 @@ public:
     void EntferneSchornMF(CAufBauE& neu);
     // Deletes the heat generators beyond a floor's new count and the pieces that led to them.
     void EntferneWaermeMF(CAufBauE& neu);
+    // The staying section takes the other's resistances, length and height; its input is checked.
+    // False, with the staying section as it was, when the resistances do not fit.
+    bool VerlaengereRohr(CRohr& bleibt, const CRohr& geht);
     // Renovation: nRichtung 1 turns the sections from nErster on into the shaft of a new liner,
     // 0 turns them back.
     void SetSchornSanierung(int nRichtung, int nErster);
@@ -692,6 +696,21 @@ private:
                         const CWaermeListe& alteWaerme, const std::vector<std::unique_ptr<CAufRaum_MF>>& alteRaeume);
 
     bool m_bModified = true;  // a new document counts as modified
+    // The occupancy the element structure was last built with. The occupancy page switches the
+    // layout's counts at once, before the structure follows: a change is measured from this.
+    struct BelegungGebaut {
+        bool bMehrfach = false;
+        short nBelegungen = 1;
+        std::vector<short> anzFst;
+    };
+    BelegungGebaut m_belegungGebaut;
+    void MerkeBelegungGebaut(bool bMehrfach);
+    // Puts the layout's counts back to those of the built multiple-occupancy structure.
+    void BelegungWieGebaut();
+    // Reads a stored document aside, leaving the program-wide state as it was; null, with the
+    // reason, when it does not read back whole.
+    static std::unique_ptr<CBrantelDoc> LiesZurProbe(std::string_view bytes, const std::string& name,
+                                                     std::string* pFehler);
     // EingabeAbbild of the state the reference copy holds: a run whose input is the same adds no
     // undo entry. Empty: not known.
     std::string m_strEingabeReferenz;

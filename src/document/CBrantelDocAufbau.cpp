@@ -301,6 +301,7 @@ void CBrantelDoc::CreateAufbau()
 
     // 16: the junction nodes leave the links; the objects stay in the junction array
     RemoveAbzweige(RootModul);
+    MerkeBelegungGebaut(false);
 
     // 17-18: the breeches split and its resistance row
     if (KopieAktiv != 0)

@@ -50,7 +50,9 @@ void CBrantelDoc::OnAufbauGeaendert(CAufBauE& neu, int nArt, bool bLeise)
     if (nArt != 1)
         return;
     CAufBauE& alt = Aufbau;
-    if (!(neu == alt)) {
+    // A structure built for multiple occupancy is rebuilt even when the occupancy page has switched
+    // the layout to single occupancy already.
+    if (!(neu == alt) || m_belegungGebaut.bMehrfach) {
         if (!bLeise) {
             // Open element pages hand their values back and close before the structure changes.
             if (brn::IViewBridge* v = View()) v->CloseElementDialogs(-1);

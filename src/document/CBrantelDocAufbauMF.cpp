@@ -305,6 +305,23 @@ void CBrantelDoc::CreateAufbauMF()
         SetzeVorschlag(oben.m_cwdAnteilKalt, 0.0);
         SetzeVorschlag(oben.m_cwdLaengeKalt, 0.0);
     }
+    MerkeBelegungGebaut(true);
+}
+
+void CBrantelDoc::MerkeBelegungGebaut(bool bMehrfach)
+{
+    m_belegungGebaut.bMehrfach = bMehrfach;
+    m_belegungGebaut.nBelegungen = static_cast<short>(Aufbau.Belegungen.m_sW);
+    m_belegungGebaut.anzFst.clear();
+    for (const CWShort& w : Aufbau.AnzFst) m_belegungGebaut.anzFst.push_back(static_cast<short>(w.m_sW));
+}
+
+void CBrantelDoc::BelegungWieGebaut()
+{
+    if (!m_belegungGebaut.bMehrfach) return;
+    Aufbau.Belegungen.m_sW = m_belegungGebaut.nBelegungen;
+    for (std::size_t r = 0; r < Aufbau.AnzFst.size(); ++r)
+        Aufbau.AnzFst[r].m_sW = r < m_belegungGebaut.anzFst.size() ? m_belegungGebaut.anzFst[r] : 0;
 }
 
 CModul* CBrantelDoc::BaueEtageMF(int r, CAbzweige* J, bool bVerbLas, const std::vector<std::unique_ptr<CVerb>>& alteVerb,
@@ -452,6 +469,35 @@ void PruefeErneut(std::vector<std::unique_ptr<T>>& liste)
             e->m_nStatus = 3;
 }
 
+// A dropped floor's section joins the section below it, so that this one still reaches where the
+// other ended: the open, cold and warm stretches of both are kept as lengths of the longer section.
+void FuegeZonenAn(CSchorn& bleibt, const CSchorn& geht)
+{
+    struct Zone {
+        CWDouble CRohr::*anteil;
+        CWDouble CRohr::*laenge;
+    };
+    const Zone zonen[] = {{&CRohr::m_cwdAnteilFrei, &CRohr::m_cwdLaengeFrei},
+                          {&CRohr::m_cwdAnteilKalt, &CRohr::m_cwdLaengeKalt},
+                          {&CRohr::m_cwdAnteilWarm, &CRohr::m_cwdLaengeWarm}};
+    auto laenge = [](const CSchorn& s, const Zone& z) {
+        return s.m_bMantelLaenge != 0 ? (s.*z.laenge).m_dW : (s.*z.anteil).m_dW * s.m_cwdL.m_dW / 100.0;
+    };
+    const double L = bleibt.m_cwdL.m_dW + geht.m_cwdL.m_dW;
+    double neu[3];
+    for (std::size_t i = 0; i < 3; ++i) neu[i] = laenge(bleibt, zonen[i]) + laenge(geht, zonen[i]);
+    for (std::size_t i = 0; i < 3; ++i) {
+        CWDouble& a = bleibt.*zonen[i].anteil;
+        CWDouble& l = bleibt.*zonen[i].laenge;
+        l.m_dW = neu[i];
+        a.m_dW = L > 0.0 ? neu[i] * 100.0 / L : 0.0;
+        if (neu[i] > 0.0) {
+            a.m_nStatus = WS_EINGABE;
+            l.m_nStatus = WS_EINGABE;
+        }
+    }
+}
+
 template <class T, class Bedingung>
 int Loesche(std::vector<std::unique_ptr<T>>& liste, Bedingung weg)
 {
@@ -469,8 +515,10 @@ void CBrantelDoc::EntferneSchornMF(CAufBauE& neu)
 
     bool bSchornGeaendert = false, bWaermeGeloescht = false, bVerbGeloescht = false;
     const int nAltAbs = A.AbsSchorn.m_sW, nNeuAbs = neu.AbsSchorn.m_sW;
+    const int nAltB = A.Belegungen.m_sW, nNeuB = neu.Belegungen.m_sW;
+    // Numbers of the structure as it stands: the sections above the floors follow the top floor.
     for (int w = 0; w < nAltAbs - nNeuAbs; ++w) {
-        const int nNummer = nAltAbs + neu.Belegungen.m_sW - w;
+        const int nNummer = nAltAbs + nAltB - w;
         SetzeGruppeNull(neu.GruppeSchorn, nNummer - 1, 0);
         if (Loesche(SchornListe, [&](const CSchorn& s) { return s.m_nBelegung == nNummer; }) > 0)
             bSchornGeaendert = true;
@@ -478,9 +526,29 @@ void CBrantelDoc::EntferneSchornMF(CAufBauE& neu)
     if (nNeuAbs > nAltAbs)
         bSchornGeaendert = true;
 
-    const int nAltB = A.Belegungen.m_sW, nNeuB = neu.Belegungen.m_sW;
-    for (int d = nNeuB + 1; d <= nAltB; ++d) {
-        if (Loesche(SchornListe, [&](const CSchorn& s) { return s.m_nBelegung == d; }) > 0) {
+    // Dropped floors from the top down. The chimney stays as high as it was: the section of a
+    // dropped floor joins the section below it, which then reaches where the dropped one ended.
+    for (int d = nAltB; d > nNeuB; --d) {
+        auto geht = std::find_if(SchornListe.begin(), SchornListe.end(),
+                                 [&](const auto& s) { return s->m_nBelegung == d; });
+        if (geht != SchornListe.end()) {
+            CSchorn* pUnten = nullptr;
+            for (auto& s : SchornListe)
+                if (s->m_nBelegung < d && s->m_nBelegung > 0 && s->m_bUeberStroem == 0 &&
+                    (!pUnten || s->m_nBelegung > pUnten->m_nBelegung))
+                    pUnten = s.get();
+            if (pUnten) {
+                FuegeZonenAn(*pUnten, **geht);
+                if (!VerlaengereRohr(*pUnten, **geht)) {
+                    // The resistances do not all fit: the height is kept, the section is to be
+                    // looked at again.
+                    pUnten->m_cwdL.m_dW += (*geht)->m_cwdL.m_dW;
+                    pUnten->m_cwdH.m_dW += (*geht)->m_cwdH.m_dW;
+                    pUnten->m_nStatus = CISCBase::STATUS_FEHLERHAFT;
+                }
+                pUnten->VerteileZonen();
+            }
+            SchornListe.erase(geht);
             SetzeGruppeNull(neu.GruppeSchorn, d - 1, 0);
             bSchornGeaendert = true;
         }
@@ -496,6 +564,12 @@ void CBrantelDoc::EntferneSchornMF(CAufBauE& neu)
     const bool bMehrBelegungen = nNeuB > nAltB;
     if (bMehrBelegungen)
         bSchornGeaendert = true;
+    // The sections above the floors keep their data when floors come or go: the rebuild finds
+    // them by their numbers under the new top floor.
+    if (nNeuB != nAltB)
+        for (auto& s : SchornListe)
+            if (s->m_nBelegung > nAltB)
+                s->m_nBelegung += nNeuB - nAltB;
 
     if (bSchornGeaendert)
         PruefeErneut(SchornListe);
@@ -544,7 +618,10 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
     if (nArt != 1)
         return;
     CAufBauE& A = Aufbau;
-    if (neuVorlage == A && A.GetStatus() != CISCBase::STATUS_UNGEPRUEFT) {
+    // The occupancy page has switched the layout's counts already; the structure still has the
+    // floors it was built with, and the change is made from those.
+    BelegungWieGebaut();
+    if (neuVorlage == A && A.GetStatus() != CISCBase::STATUS_UNGEPRUEFT && m_belegungGebaut.bMehrfach) {
         A.SetGrunddatenVorgaben();
         return;
     }

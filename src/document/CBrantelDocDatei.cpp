@@ -31,6 +31,7 @@ constexpr int kIdsNeuereVersion = 10976;
 constexpr int kIdsBeschaedigt = 10977;
 constexpr int kIdsOeffnenFehlgeschlagen = 61697;
 constexpr int kIdsSpeichernFehlgeschlagen = 61698;
+constexpr int kIdsNichtWiederLesbar = 10979;
 // A version above this is no project file of a later program: the first bytes of another file.
 constexpr std::int32_t kVersionHoechstDenkbar = 999;
 constexpr const char* kTempCalcName = "BrnTempCalc.$$$";
@@ -479,9 +480,22 @@ bool CBrantelDoc::OnSaveDocument(const fs::path& pfad)
     brn::CArchive ar(pfad.string(), DATEI_VERSION);
     Serialize(ar);
     const std::vector<std::uint8_t>& bytes = ar.Bytes();
+    const std::string_view inhalt(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // What is written must open again: it is read back first, and a file that would not read
+    // (or would read other elements than the document has) does not replace the old one.
     std::string fehler;
-    if (!brn::WriteFileAtomic(pfad, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                              &fehler)) {
+    const std::unique_ptr<CBrantelDoc> probe = LiesZurProbe(inhalt, pfad.string(), &fehler);
+    if (probe && (probe->WaermeListe.size() != WaermeListe.size() || probe->VerbListe.size() != VerbListe.size() ||
+                  probe->SchornListe.size() != SchornListe.size() ||
+                  probe->AufRaumListe.size() != AufRaumListe.size()))
+        fehler = "Aufbau und Elemente passen nicht zusammen";
+    if (!probe || !fehler.empty()) {
+        ExportFaellig = 0;
+        ZeigeFehler(MitDateiName(pfad.string(), brn::LoadString(kIdsSpeichernFehlgeschlagen) + "\n" +
+                                                     brn::LoadString(kIdsNichtWiederLesbar) + "\n" + fehler));
+        return false;
+    }
+    if (!brn::WriteFileAtomic(pfad, inhalt, &fehler)) {
         ExportFaellig = 0;
         ZeigeFehler(brn::LoadString(kIdsSpeichernFehlgeschlagen) + "\n" + fehler);
         return false;
@@ -559,24 +573,37 @@ std::optional<std::string> CBrantelDoc::TempCalcProjektNummer(const fs::path& ko
 {
     const std::optional<std::string> inhalt = brn::ReadWholeFile(kopie);
     if (!inhalt || inhalt->empty()) return std::nullopt;
+    std::string fehler;
+    const std::unique_ptr<CBrantelDoc> gelesen = LiesZurProbe(*inhalt, kTempCalcName, &fehler);
+    if (!gelesen) return std::nullopt;
+    return gelesen->Projekt.Nummer.m_cs;
+}
+
+std::unique_ptr<CBrantelDoc> CBrantelDoc::LiesZurProbe(std::string_view bytes, const std::string& name,
+                                                       std::string* pFehler)
+{
     // Reading builds a structure, which sets the occupancy picture's count and loads the fuels of
-    // the copy's installation kind: both are put back.
+    // the file's installation kind: both are put back.
     brn::CProgramState& ps = brn::ProgramState();
     const int nAbsSchornMF = ps.m_nAbsSchornMF;
     const BrennstoffTabelle brennstoffe = Brennstoffe();
-    std::optional<std::string> nummer;
+    auto gelesen = std::make_unique<CBrantelDoc>();
+    gelesen->m_bOhneAnsicht = true;
     try {
-        brn::CArchive ar(std::vector<std::uint8_t>(inhalt->begin(), inhalt->end()), kTempCalcName);
-        CBrantelDoc gelesen;
-        gelesen.m_bOhneAnsicht = true;
+        brn::CArchive ar(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), name);
         LadeInfo info;
-        gelesen.LadeTeile(ar, info);
-        nummer = gelesen.Projekt.Nummer.m_cs;
-    } catch (const std::exception&) {
+        gelesen->LadeTeile(ar, info);
+        // Bytes left over: the reader took the layout for other elements than the writer wrote.
+        if (!ar.AtEnd())
+            throw brn::CArchiveException(brn::CArchiveException::generic,
+                                         std::to_string(bytes.size() - ar.Position()) + " Bytes nach dem Ende gelesen");
+    } catch (const std::exception& e) {
+        if (pFehler) *pFehler = e.what();
+        gelesen.reset();
     }
     ps.m_nAbsSchornMF = nAbsSchornMF;
     Brennstoffe() = brennstoffe;
-    return nummer;
+    return gelesen;
 }
 
 bool CBrantelDoc::SaveTempCalc()

@@ -177,6 +177,18 @@ bool CBrantelDoc::ZusammenfuehrenRohr(int nArt, [[maybe_unused]] int nNummer, CR
     const CZeta sicherung = bleibt.m_Zeta;
     if (nArt == 1)
         bleibt.m_Zeta.DeleteEintrag(ZT_HOSE, 1);
+    if (!VerlaengereRohr(bleibt, geht)) {
+        bleibt.m_Zeta = sicherung;
+        return false;
+    }
+    --nAnzahl;
+    nMarke = 0;
+    return true;
+}
+
+bool CBrantelDoc::VerlaengereRohr(CRohr& bleibt, const CRohr& geht)
+{
+    const CZeta sicherung = bleibt.m_Zeta;
     if (!bleibt.m_Zeta.AddEintraege(geht.m_Zeta)) {
         bleibt.m_Zeta = sicherung;
         return false;
@@ -188,8 +200,6 @@ bool CBrantelDoc::ZusammenfuehrenRohr(int nArt, [[maybe_unused]] int nNummer, CR
     std::string fehler;
     std::vector<int> ids;
     bleibt.m_nStatus = bleibt.CheckWerte(&fehler, &ids) == 0 ? CISCBase::STATUS_GUELTIG : CISCBase::STATUS_FEHLERHAFT;
-    --nAnzahl;
-    nMarke = 0;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "DocumentTestUmgebung.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Short name of an element in a chain listing: K head, S<number>, V<floor>.<position>,
 // W<floor>.<position>; a junction shows its side branch in brackets, then its continuation follows.
@@ -409,7 +412,8 @@ TEST_F(AufbauMFAenderung, FewerOccupanciesDeleteTheTopFloorWithItsElements)
 
     EXPECT_EQ(Kette(), "K S2 J(V2.1 W2.1) S1 J(V1.1 W1.1)");
     EXPECT_EQ(Schorn(1)->m_cwdL.m_dW, 2.5);
-    EXPECT_NE(Schorn(2)->m_cwdL.m_dW, 9.0);  // section 3's data went with it
+    // section 3 went, its stretch joined section 2: the chimney keeps its length
+    EXPECT_EQ(Schorn(2)->m_cwdL.m_dW, 9.0);
     EXPECT_EQ(Waerme(1, 1)->Qn.m_dW, 11.0);
     // heat generators were deleted: the remaining ones with a complete input are to be reviewed
     EXPECT_EQ(Waerme(1, 1)->m_nStatus, 3);
@@ -422,6 +426,114 @@ TEST_F(AufbauMFAenderung, FewerOccupanciesDeleteTheTopFloorWithItsElements)
     EXPECT_EQ(A.Belegungen.m_sW, 2);
     EXPECT_EQ(doc->NeuAufgebaut, 1);
     EXPECT_TRUE(doc->IsModified());
+}
+
+// The occupancy page switches the document's counts while the user chooses; the commit then
+// builds the added floor whole: its section, piece and heat generator wait to be entered, the
+// floors below are to be reviewed, the project is changed, and its file reads back with the floor.
+TEST_F(AufbauMFAenderung, AFloorAddedOnTheOccupancyPageIsBuiltWholeAndReadsBack)
+{
+    for (int nAbsSchorn : {0, 1}) {
+        SCOPED_TRACE(nAbsSchorn);
+        doc = std::make_unique<CBrantelDoc>();
+        doc->Mehrfachbelegung = 1;
+        Layout({1, 1}, nAbsSchorn);
+        auto neu = Gebaut();
+        const int nOben = 2 + nAbsSchorn;  // the top section's number
+        for (auto& s : doc->SchornListe) {
+            s->m_cwdL.m_dW = s->m_cwdH.m_dW = s->m_nBelegung == nOben ? 5.0 : 2.8;
+            s->m_nStatus = 1;
+        }
+        for (auto& w : doc->WaermeListe) w->m_nStatus = 1;
+        for (auto& v : doc->VerbListe) v->m_nStatus = 1;
+        doc->SetModifiedFlag(false);
+
+        neu->Belegungen.m_sW = 3;
+        neu->AnzFst[2].m_sW = 1;
+        doc->GetWert(DwSetMehrfachbelegung, 3, static_cast<const std::vector<CWShort>*>(&neu->AnzFst));
+        ASSERT_TRUE(doc->TakeAufbauSeiten(*neu));
+
+        EXPECT_EQ(Liste(doc->WaermeListe), "W3.1 W2.1 W1.1");
+        EXPECT_EQ(Liste(doc->SchornListe), nAbsSchorn ? "S4 S3 S2 S1" : "S3 S2 S1");
+        EXPECT_EQ(Waerme(3, 1)->m_nStatus, 0);
+        EXPECT_EQ(Verb(3, 1)->m_nStatus, 0);
+        EXPECT_EQ(Schorn(3)->m_nStatus, 0);
+        EXPECT_EQ(Waerme(1, 1)->m_nStatus, 3);
+        // the section above the floors keeps its data under its new number
+        if (nAbsSchorn) {
+            EXPECT_EQ(Schorn(4)->m_cwdH.m_dW, 5.0);
+            EXPECT_EQ(Schorn(3)->m_cwdH.m_dW, 0.0);
+        }
+        EXPECT_TRUE(doc->IsModified());
+
+        const fs::path datei = m_ordner / "Drei.bn3";
+        ASSERT_TRUE(doc->OnSaveDocument(datei));
+        CBrantelDoc gelesen;
+        ASSERT_TRUE(gelesen.OnOpenDocument(datei));
+        EXPECT_EQ(gelesen.Aufbau.Belegungen.m_sW, 3);
+        EXPECT_EQ(Liste(gelesen.WaermeListe), Liste(doc->WaermeListe));
+        EXPECT_EQ(Liste(gelesen.SchornListe), Liste(doc->SchornListe));
+        EXPECT_EQ(Liste(gelesen.VerbListe), Liste(doc->VerbListe));
+    }
+}
+
+// Dropped floors take no height with them: each dropped floor's section joins the section below,
+// which then reaches where it ended (the outlet, or the sections above the floors, which keep
+// their data). Open and cold stretches stay as long as they were.
+TEST_F(AufbauMFAenderung, DroppedFloorsKeepTheChimneysHeightToTheOutlet)
+{
+    struct Fall {
+        int nVon, nAuf, nAbsSchorn;
+        std::vector<double> hoehen;  // expected heights, top section first
+    };
+    // Floors 2.8 m apart, the top section 5.0 m (20 % in the open, 36 % in the cold attic).
+    const Fall faelle[] = {
+        {3, 2, 0, {7.8, 2.8}},        // 2.8 + 5.0
+        {3, 1, 0, {10.6}},            // 2.8 + 2.8 + 5.0
+        {3, 2, 1, {5.0, 5.6, 2.8}},   // the section above stays; floor 2's reaches it
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.nVon) + " -> " + std::to_string(f.nAuf) + ", above " +
+                     std::to_string(f.nAbsSchorn));
+        doc = std::make_unique<CBrantelDoc>();
+        doc->Mehrfachbelegung = 1;
+        Layout(std::vector<int>(static_cast<std::size_t>(f.nVon), 1), f.nAbsSchorn);
+        auto neu = Gebaut();
+        const int nOben = f.nVon + f.nAbsSchorn;
+        for (auto& s : doc->SchornListe) {
+            const bool bOben = s->m_nBelegung == nOben;
+            s->m_cwdL.m_dW = s->m_cwdH.m_dW = bOben ? 5.0 : 2.8;
+            s->m_cwdAnteilFrei.m_dW = bOben ? 20.0 : 0.0;
+            s->m_cwdAnteilKalt.m_dW = bOben ? 36.0 : 0.0;
+            s->m_cwdLaengeFrei.m_dW = bOben ? 1.0 : 0.0;
+            s->m_cwdLaengeKalt.m_dW = bOben ? 1.8 : 0.0;
+        }
+        double dVorher = 0.0;
+        for (auto& s : doc->SchornListe) dVorher += s->m_cwdH.m_dW;
+
+        neu->Belegungen.m_sW = static_cast<short>(f.nAuf);
+        for (int r = f.nAuf; r < f.nVon; ++r) neu->AnzFst[static_cast<std::size_t>(r)].m_sW = 0;
+        doc->OnAufbauGeaendertMF(*neu, 1);
+
+        std::vector<double> hoehen;
+        double dNachher = 0.0;
+        for (auto& s : doc->SchornListe) {
+            hoehen.push_back(s->m_cwdH.m_dW);
+            dNachher += s->m_cwdH.m_dW;
+        }
+        ASSERT_EQ(hoehen.size(), f.hoehen.size());
+        for (std::size_t i = 0; i < hoehen.size(); ++i) EXPECT_NEAR(hoehen[i], f.hoehen[i], 1e-9) << i;
+        EXPECT_NEAR(dNachher, dVorher, 1e-9);
+        for (auto& s : doc->SchornListe) EXPECT_NEAR(s->m_cwdL.m_dW, s->m_cwdH.m_dW, 1e-9);
+
+        // the open 1.0 m and the cold 1.8 m of the old top section, shares of the top section now
+        const CSchorn& mitZonen = *doc->SchornListe[0];
+        // (the values are kept to the places their fields hold)
+        EXPECT_NEAR(mitZonen.m_cwdLaengeFrei.m_dW, 1.0, 1e-6);
+        EXPECT_NEAR(mitZonen.m_cwdLaengeKalt.m_dW, 1.8, 1e-6);
+        EXPECT_NEAR(mitZonen.m_cwdAnteilFrei.m_dW, 100.0 * 1.0 / f.hoehen[0], 1e-5);
+        EXPECT_NEAR(mitZonen.m_cwdAnteilKalt.m_dW, 100.0 * 1.8 / f.hoehen[0], 1e-5);
+    }
 }
 
 TEST_F(AufbauMFAenderung, FewerHeatGeneratorsDeleteThePiecesThatLedToThem)

@@ -203,7 +203,8 @@ TEST_F(ProjektDatei, MultipleOccupancyCountsAreBounded)
         a.Aufbau.AnzFst[1].m_sW = 1;
         a.CreateAufbauMF();
         f.setze(a.Aufbau);  // the layout now announces more than the elements that follow
-        ASSERT_TRUE(a.OnSaveDocument(Pfad("Haus.bn3")));
+        // a damaged file: the program's own save would refuse to write it
+        SchreibDatei(Pfad("Haus.bn3"), Gespeichert(a));
         CBrantelDoc b;
         EXPECT_FALSE(b.OnOpenDocument(Pfad("Haus.bn3"))) << f.name;
         EXPECT_TRUE(b.WaermeListe.empty()) << f.name;
@@ -320,7 +321,7 @@ TEST_F(ProjektDatei, ElementCountsOfALayoutAreBoundedBeforeTheArraysAreBuilt)
         a.Aufbau.AbsVerb.m_sW = static_cast<short>(f.nAbsVerb);
         a.Aufbau.AbsSchorn.m_sW = static_cast<short>(f.nAbsSchorn);
         if (f.bGelingt) a.CreateAufbau();
-        ASSERT_TRUE(a.OnSaveDocument(Pfad("Anlage.bn1")));
+        SchreibDatei(Pfad("Anlage.bn1"), Gespeichert(a));
         CBrantelDoc b;
         EXPECT_EQ(b.OnOpenDocument(Pfad("Anlage.bn1")), f.bGelingt) << f.nAnzWrz << " " << f.nAbsVerb;
         EXPECT_EQ(b.WaermeListe.size(), f.bGelingt ? static_cast<std::size_t>(f.nAnzWrz + 1) : 0u);
@@ -471,6 +472,34 @@ TEST_F(ProjektDatei, SaveThatCannotBeWrittenKeepsTheOldFileAndTheModifiedFlag)
     EXPECT_EQ(a.ExportFaellig, 0);
     EXPECT_EQ(a.GetPathName(), Pfad("Anlage.bn1").string());
     EXPECT_EQ(LiesDatei(Pfad("Anlage.bn1")), alt);
+}
+
+// A layout that promises other elements than the document holds would write a file that no load
+// reads: the save reads back first, keeps the old file and says why.
+TEST_F(ProjektDatei, SaveThatWouldNotReadBackKeepsTheOldFile)
+{
+    CBrantelDoc a;
+    a.Mehrfachbelegung = 1;
+    a.Aufbau.Belegungen.m_sW = 2;
+    a.Aufbau.AnzFst[0].m_sW = 1;
+    a.Aufbau.AnzFst[1].m_sW = 1;
+    a.CreateAufbauMF();
+    ASSERT_TRUE(a.OnSaveDocument(Pfad("Zwei.bn3")));
+    const Bytes alt = LiesDatei(Pfad("Zwei.bn3"));
+
+    for (int nBelegungen : {3, 1}) {
+        SCOPED_TRACE(nBelegungen);
+        brn::HeadlessMessages().m_entries.clear();
+        a.Aufbau.Belegungen.m_sW = static_cast<short>(nBelegungen);  // the structure not rebuilt
+        a.Aufbau.AnzFst[2].m_sW = 1;
+        a.SetModifiedFlag(true);
+        EXPECT_FALSE(a.OnSaveDocument(Pfad("Zwei.bn3")));
+        ASSERT_EQ(Meldungen().size(), 1u);
+        EXPECT_NE(Meldungen()[0].text.find(brn::LoadString(61698)), std::string::npos) << Meldungen()[0].text;
+        EXPECT_NE(Meldungen()[0].text.find(brn::LoadString(10979)), std::string::npos) << Meldungen()[0].text;
+        EXPECT_TRUE(a.IsModified());
+        EXPECT_EQ(LiesDatei(Pfad("Zwei.bn3")), alt);
+    }
 }
 
 // ---- new document and crash copy ----
