@@ -244,10 +244,9 @@ void CBrantelDoc::CopyToAlleVerb(const CVerb* pQuelle)
     if (!pQuelle || pQuelle->m_nGruppe == 0) return;
     for (auto& v : VerbListe) {
         if (v.get() == pQuelle || v->m_nGruppe != pQuelle->m_nGruppe) continue;
-        const int nBelegung = v->m_nBelegung, nPosition = v->m_nPosition;
+        CRohr::Ort ort = v->NimmOrt();
         *v = *pQuelle;
-        v->m_nBelegung = nBelegung;
-        v->m_nPosition = nPosition;
+        v->GibOrt(std::move(ort));
     }
 }
 

@@ -630,14 +630,12 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
     neu = neuVorlage;
     NeuAufgebaut = 1;
 
-    if (neu.Ueberdruck.m_sW != 0 && A.Ueberdruck.m_sW != 0) {
-        SetUeberdruckWaerme(true);
-        for (auto& s : SchornListe)
-            if (s->m_nStatus != CISCBase::STATUS_UNGEPRUEFT)
-                s->m_nStatus = CISCBase::STATUS_FEHLERHAFT;
-        for (auto& v : VerbListe)
-            if (v->m_nStatus != CISCBase::STATUS_UNGEPRUEFT)
-                v->m_nStatus = CISCBase::STATUS_FEHLERHAFT;
+    // A switch of the operating mode reaches every heat generator in both directions, as in single
+    // occupancy: the rebuild takes the old heat generators over, flag included. A change under
+    // overpressure marks everything for review as before.
+    if (neu.Ueberdruck.m_sW != A.Ueberdruck.m_sW || (neu.Ueberdruck.m_sW != 0 && A.Ueberdruck.m_sW != 0)) {
+        SetUeberdruckWaerme(neu.Ueberdruck.m_sW != 0);
+        MarkiereRohre(CISCBase::STATUS_FEHLERHAFT);
     }
 
     // A switch into a shaft or out of one keeps the flue entered: not the renovation, which

@@ -65,9 +65,8 @@ void CBrantelDoc::CopyToAlleSchorn(const CSchorn* pQuelle)
     for (auto& p : SchornListe) {
         CSchorn& s = *p;
         if (&s == pQuelle || s.m_nGruppe != pQuelle->m_nGruppe) continue;
-        const int belegung = s.m_nBelegung, position = s.m_nPosition;
+        CRohr::Ort ort = s.NimmOrt();
         s = *pQuelle;
-        s.m_nBelegung = belegung;
-        s.m_nPosition = position;
+        s.GibOrt(std::move(ort));
     }
 }

@@ -19,6 +19,7 @@
 #include "app/CDokumentFenster.h"
 #include "app/CMainFrame.h"
 #include "app/MasterProgrammTest.h"
+#include "calculation/BeispielAnlagen.h"
 #include "calculation/KondensaAnlage.h"
 #include "database/BrennstoffTabelle.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
@@ -47,6 +48,7 @@ constexpr int kIdWrzSuche = 1239;   // the search button of the heat-generator p
 constexpr int kIdUebernehmen = 1;   // "Über&nehmen" of the search
 constexpr int kIdBrennstoff = 123;  // the page's fuel
 constexpr int kIdQn = 1035;         // the page's rated output
+constexpr int kIdCO2 = 101;         // the page's CO2 at full load
 
 // A choice as the user makes it: the selection, then the notice.
 void Waehle(QComboBox* c, int n)
@@ -263,6 +265,33 @@ protected:
         }
         WeiterBisZumNaechstenElement(m);
     }
+    // The menu's calculation with the master put away; answers whether it gave a valid result.
+    bool Rechne()
+    {
+        Master().hide();
+        Verarbeite();
+        m_meldungen.m_entries.clear();
+        Befehl(brn::ID_BERECHNUNG);
+        Verarbeite();
+        return Doc().ErgebnisGueltig == 1;
+    }
+    // On the page of the heat generator shown, "Tauschen", the row of nBelegung.1 and "Vertauschen".
+    void TauscheMit(CDlgWaermeM& seite, int nBelegung)
+    {
+        const QString zeile = QString("%1.1").arg(nBelegung);
+        auto fertig = brn::test::BeantworteNaechstenDialog([&](QWidget* d) {
+            auto* l = qobject_cast<QListWidget*>(brn::ui::FindControl(d, CDlgWrzWahl::IDC_LISTE));
+            ASSERT_NE(l, nullptr);
+            for (int i = 0; i < l->count(); ++i)
+                if (l->item(i)->text().startsWith(zeile)) l->setCurrentRow(i);
+            ASSERT_TRUE(l->currentItem() && l->currentItem()->text().startsWith(zeile));
+            QTest::mouseClick(qobject_cast<QPushButton*>(brn::ui::FindControl(d, CDlgWrzWahl::IDC_TAUSCHEN)),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(seite.GetDlgItem(CDlgWaermeM::IDC_TAUSCH)), Qt::LeftButton);
+        Verarbeite();
+        ASSERT_TRUE(*fertig);
+    }
 };
 
 struct Stand {
@@ -300,18 +329,7 @@ TEST_F(Tausch, ASwapKeepsEachPlacesGroupSoALaterEditStaysInItsGroup)
     auto* seite = SeiteVon<CDlgWaermeM>(Master());
     ASSERT_NE(seite, nullptr);
     ASSERT_EQ(seite->m_Waerme.m_nBelegung, 1);
-    auto fertig = brn::test::BeantworteNaechstenDialog([&](QWidget* d) {
-        auto* l = qobject_cast<QListWidget*>(brn::ui::FindControl(d, CDlgWrzWahl::IDC_LISTE));
-        ASSERT_NE(l, nullptr);
-        for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->text().startsWith(QStringLiteral("3.1"))) l->setCurrentRow(i);
-        ASSERT_TRUE(l->currentItem() && l->currentItem()->text().startsWith(QStringLiteral("3.1")));
-        QTest::mouseClick(qobject_cast<QPushButton*>(brn::ui::FindControl(d, CDlgWrzWahl::IDC_TAUSCHEN)),
-                          Qt::LeftButton);
-    });
-    QTest::mouseClick(qobject_cast<QAbstractButton*>(seite->GetDlgItem(CDlgWaermeM::IDC_TAUSCH)), Qt::LeftButton);
-    Verarbeite();
-    ASSERT_TRUE(*fertig);
+    TauscheMit(*seite, 3);
     EXPECT_EQ(seite->m_Waerme.Typ.m_cs, "Dritter") << "the page shows 3.1's appliance";
     EXPECT_EQ(seite->m_Waerme.m_nGruppe, 1);
     WeiterBisZumNaechstenElement(Master());
@@ -337,6 +355,76 @@ TEST_F(Tausch, ASwapKeepsEachPlacesGroupSoALaterEditStaysInItsGroup)
     EXPECT_EQ(StandVon(*w[3]), drei) << "3.1 of group 2 stays as the swap left it";
     EXPECT_EQ(StandVon(*w[4]), vier) << "4.1 of group 2 too";
     EXPECT_EQ(StandVon(*w[5]), fuenf);
+}
+
+// Floors 1 and 2 of the five-floor sample joined in group 1 on "Gruppierungen" while their heat
+// generators differ (2.1 with a flue-gas temperature of 160 °C, 1.1 with 120 °C), then calculated: the
+// group's page shown and left without typing rewrites neither member, the result stays valid, and the
+// next run gives the same results.
+TEST_F(Tausch, AGroupsPageLookedAtLeavesItsMembersAndTheResult)
+{
+    OeffneBeispiel("Mehrfach-5-Geschosse.bn3");
+    CBrantelDoc& doc = Doc();
+    CWaerme* w2 = WaermeAn(doc, 2, 1);
+    ASSERT_NE(w2, nullptr);
+    w2->Tw.m_dW = 160.0;
+    w2->WertGeaendert(&w2->Tw);
+    Gruppen({1, 1, 0, 0, 0});
+    // The regrouping built the elements anew.
+    CWaerme* w1 = WaermeAn(doc, 1, 1);
+    w2 = WaermeAn(doc, 2, 1);
+    ASSERT_TRUE(w1 && w2);
+    ASSERT_DOUBLE_EQ(w1->Tw.m_dW, 120.0);
+    ASSERT_DOUBLE_EQ(w2->Tw.m_dW, 160.0);
+    ASSERT_EQ(w1->m_nGruppe, 1);
+    ASSERT_EQ(w2->m_nGruppe, 1);
+    ASSERT_TRUE(Rechne());
+    const std::string ergebnis = beispiel::Kennwerte(doc);
+
+    Master().ShowElement(w1);
+    Verarbeite();
+    auto* seite = SeiteVon<CDlgWaermeM>(Master());
+    ASSERT_NE(seite, nullptr);
+    EXPECT_EQ(seite->m_Waerme.m_nGruppe, 1);
+    Master().ShowElement(&doc.Projekt);
+    Verarbeite();
+    EXPECT_DOUBLE_EQ(w1->Tw.m_dW, 120.0);
+    EXPECT_DOUBLE_EQ(w2->Tw.m_dW, 160.0);
+    EXPECT_EQ(doc.ErgebnisGueltig, 1);
+    ASSERT_TRUE(Rechne());
+    beispiel::VergleicheKennwerte(ergebnis, beispiel::Kennwerte(doc), "after the look");
+}
+
+// A CO2 of 0.4 % (below the least of 0.5 %) typed on the page of 1.1 and not yet checked, then
+// "Tauschen" with 2.1: the value arrives at 2.1 as a fault, and the run names an input fault instead
+// of calculating it.
+TEST_F(Tausch, ASwapCarriesNoUncheckedValueIntoARun)
+{
+    OeffneBeispiel("Mehrfach-5-Geschosse.bn3");
+    CBrantelDoc& doc = Doc();
+    CWaerme* w2 = WaermeAn(doc, 2, 1);
+    ASSERT_NE(w2, nullptr);
+    ASSERT_LE(w2->CO2.m_dMin, 0.5);
+    ASSERT_GT(w2->CO2.m_dMin, 0.4);
+    Master().ShowElement(WaermeAn(doc, 1, 1));
+    Verarbeite();
+    auto* seite = SeiteVon<CDlgWaermeM>(Master());
+    ASSERT_NE(seite, nullptr);
+    CParsedEdit* co2 = seite->Edit(kIdCO2);
+    ASSERT_NE(co2, nullptr);
+    co2->setFocus();
+    co2->selectAll();
+    QTest::keyClicks(co2, "0.4");
+    TauscheMit(*seite, 2);
+    EXPECT_DOUBLE_EQ(w2->CO2.m_dW, 0.4) << "moved with the swap";
+    EXPECT_EQ(w2->m_nStatus, CISCBase::STATUS_FEHLERHAFT);
+    WeiterBisZumNaechstenElement(Master());
+
+    EXPECT_FALSE(Rechne());
+    EXPECT_TRUE(Master().isVisible()) << "the input fault is shown on its page";
+    auto* fehler = SeiteVon<CDlgWaermeM>(Master());
+    ASSERT_NE(fehler, nullptr);
+    EXPECT_EQ(fehler->m_Waerme.m_nBelegung, 2);
 }
 
 // ---------------------------------------------------------------- catalogue type and fuel

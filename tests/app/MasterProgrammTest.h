@@ -56,7 +56,10 @@ protected:
         CBrantelDoc vorlage;
         EXPECT_TRUE(vorlage.OnOpenDocument(Kopie(name)));
         mit(vorlage);
-        vorlage.CreateAufbau();
+        if (vorlage.Mehrfachbelegung != 0)
+            vorlage.CreateAufbauMF();
+        else
+            vorlage.CreateAufbau();
         EXPECT_TRUE(vorlage.OnSaveDocument(datei));
         return datei;
     }

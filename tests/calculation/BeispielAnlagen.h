@@ -1,9 +1,12 @@
 #pragma once
 // The sample systems shipped in data/examples: how each is built with the structure builders, and
 // the readable key-results file written beside each project.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -470,6 +473,55 @@ inline std::string Kennwerte(const CBrantelDoc& doc)
         t += " " + std::to_string(e.IsErfuellt(b, doc.Aufbau));
     t += "\nerfuellt " + std::to_string(e.IsNachweisErfuellt(doc.Aufbau)) + "\n";
     return t;
+}
+
+// ---- Key results compared ----
+
+inline std::vector<std::string> Woerter(const std::string& zeile)
+{
+    std::vector<std::string> w;
+    std::istringstream s(zeile);
+    for (std::string x; s >> x;) w.push_back(x);
+    return w;
+}
+
+// How far a stored figure may move, by the unit that closes its line. A line without a unit holds
+// counts and verdicts, which must match exactly.
+inline double Toleranz(const std::string& einheit)
+{
+    if (einheit == "kg/s") return 1e-5;
+    if (einheit == "Pa") return 0.01;
+    if (einheit == "C") return 0.01;
+    if (einheit == "m/s") return 0.001;
+    return 0.0;
+}
+
+// Key results (Kennwerte) line by line and word by word; numbers within their quantity's tolerance,
+// every other word alike.
+inline void VergleicheKennwerte(const std::string& erwartet, const std::string& neu, const std::string& name)
+{
+    std::istringstream a(erwartet), b(neu);
+    std::string za, zb;
+    int nZeile = 0;
+    while (true) {
+        const bool ba = static_cast<bool>(std::getline(a, za));
+        const bool bb = static_cast<bool>(std::getline(b, zb));
+        ++nZeile;
+        if (!ba || !bb) {
+            EXPECT_EQ(ba, bb) << name << ": line count differs at line " << nZeile;
+            return;
+        }
+        const auto wa = Woerter(za), wb = Woerter(zb);
+        ASSERT_EQ(wa.size(), wb.size()) << name << " line " << nZeile << ": " << za << " | " << zb;
+        const double tol = wa.empty() ? 0.0 : Toleranz(wa.back());
+        for (std::size_t i = 0; i < wa.size(); ++i) {
+            const auto da = brn::ParseDouble(wa[i]), db = brn::ParseDouble(wb[i]);
+            if (da && db && tol > 0.0)
+                EXPECT_NEAR(*da, *db, tol) << name << " line " << nZeile << ": " << za << " | " << zb;
+            else
+                EXPECT_EQ(wa[i], wb[i]) << name << " line " << nZeile;
+        }
+    }
 }
 
 }  // namespace beispiel

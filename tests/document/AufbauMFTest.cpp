@@ -622,14 +622,24 @@ TEST_F(AufbauMFAenderung, PositivePressureAndConcentricPieceMarkElements)
     EXPECT_EQ(Waerme(1, 1)->PwuFlag, 1);
     EXPECT_NE(Verb(2, 1)->m_nArt, CRohr::ART_LAS);
 
-    // without positive pressure a complete piece is to be reviewed
+    // back to negative pressure, the concentric piece added: the switch reaches every heat
+    // generator and marks the pieces faulty, as in single occupancy
     *neu = doc->Aufbau;
     neu->Ueberdruck.m_sW = 0;
     neu->AnordnungCode.m_sW = 0x10010000;
     for (auto& v : doc->VerbListe) v->m_nStatus = 1;
     doc->OnAufbauGeaendertMF(*neu, 1);
-    EXPECT_EQ(Verb(2, 1)->m_nStatus, 3);
+    EXPECT_EQ(Verb(2, 1)->m_nStatus, 2);
     EXPECT_EQ(Verb(2, 1)->m_nArt, CRohr::ART_LAS);
+    for (auto& w : doc->WaermeListe) EXPECT_EQ(w->PwuFlag, 0);
+
+    // the concentric piece alone: a complete piece is to be reviewed
+    neu->AnordnungCode.m_sW = 0x10000000;
+    doc->OnAufbauGeaendertMF(*neu, 1);
+    for (auto& v : doc->VerbListe) v->m_nStatus = 1;
+    neu->AnordnungCode.m_sW = 0x10010000;
+    doc->OnAufbauGeaendertMF(*neu, 1);
+    EXPECT_EQ(Verb(2, 1)->m_nStatus, 3);
 }
 
 // The arrangement puts the flue into a shaft and takes it out again: the flue stays the one

@@ -293,10 +293,12 @@ void CDlgWaermeM::SetKennlinienModus(int nModus)
             seite->ExchangeWerte(true);
             w.Kennlinien.Copy(seite->m_Kennlinie);
         }
-        // The curves at load ratio 1.0 give the page's temperatures and draughts.
-        auto setze = [](CWDouble& wert, double d) {
+        // The curves at load ratio 1.0 give the page's temperatures and draughts; a draught gives
+        // its overpressure twin too, which the page shows for a positive-pressure appliance.
+        auto setze = [&w](CWDouble& wert, double d) {
             wert.m_dW = d;
             wert.m_nStatus = WS_EINGABE;
+            w.SpiegleDruck(&wert);
         };
         setze(w.Tw, w.CalcKennlinie(CWRZKennlinie::G_TW_VL, 1.0, 1.0));
         setze(w.Pw, w.CalcKennlinie(CWRZKennlinie::G_PW_VL, 1.0, 1.0));

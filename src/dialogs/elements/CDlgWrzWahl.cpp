@@ -47,6 +47,10 @@ CWaerme* CDlgWrzWahl::Tausche(std::vector<std::unique_ptr<CWaerme>>& liste, cons
     // the members of that group only.
     s.CopyDaten(kopie);
     c.CopyDaten(tmp);
+    // The page's data had not been checked yet: a value out of its range arrives as a fault, so no
+    // run takes it for complete. The page's own place is checked when the page is left.
+    const int nStatus = s.m_nStatus;
+    s.m_nStatus = s.CheckWerte(nullptr, nullptr) != 0 ? CISCBase::STATUS_FEHLERHAFT : nStatus;
     return &c;
 }
 

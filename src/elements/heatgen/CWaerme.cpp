@@ -699,7 +699,10 @@ void CWaerme::UpdateWerte()
     if (Feuerstaette() == 1) {
         FeuFlaeche.m_dW = FeuH.m_dW * FeuBr.m_dW;
         if (M.m_nStatus != WS_EINGABE) M.m_dW = CalcMassenstromKamin();
-        if (Pw.m_nStatus != WS_EINGABE) Pw.m_dW = CalcFoerderdruckKamin(0.0);
+        if (Pw.m_nStatus != WS_EINGABE) {
+            Pw.m_dW = CalcFoerderdruckKamin(0.0);
+            SpiegleDruck(&Pw);
+        }
         if (CO2.m_nStatus != WS_EINGABE) CO2.m_dW = 1.0;
         if (Tw.m_dW == 0.0) Tw.m_dW = kTwKamin_C;
         if (Beta.m_nStatus != WS_EINGABE) Beta.m_dW = CalcBeta();
@@ -1126,13 +1129,16 @@ constexpr int IDS_KENNLINIEN = 10641;
 void CWaerme::TakeMaskenWerte(const CWaerme& kopie, CMaskenItem& item)
 {
     CBrantelDoc* doc = Doc(DwDokument).Zeiger<CBrantelDoc>();
-    if (*this != kopie && doc) doc->SetModifiedFlag(true);
+    const bool bGeaendert = *this != kopie;
+    if (bGeaendert && doc) doc->SetModifiedFlag(true);
     Copy(kopie);
     // The exchanger uses part-load values only where the heat generator has them.
     if (doc && Aufbau && Aufbau->Waermetauscher.m_sW != 0) doc->WTauscher.bTeillast = Teillast.m_sW != 0 ? 1 : 0;
     item.nBild = m_nStatus;
     if (doc && doc->Mehrfachbelegung != 0) {
-        doc->CopyToAlleWaerme(this);
+        // Only an edit reaches the group: a page looked at rewrites no other member behind a result
+        // that was calculated with that member's own data.
+        if (bGeaendert) doc->CopyToAlleWaerme(this);
         if (!item.kinder.empty()) item.kinder.front().nBild = Kennlinien.m_nStatus;
     }
 }

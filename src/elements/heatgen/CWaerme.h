@@ -169,6 +169,9 @@ public:
     // Answers whether a draught the calculation reads (Pw, Pw_TL) changed. Every take-over from
     // outside ends with it.
     bool GleicheDruckAb();
+    // A written draught or overpressure gives its twin the other sign: every writer of one of the
+    // pair calls it, so the page, the listings and the saved file agree with the calculation.
+    void SpiegleDruck(const CWerte* p);
     // Switches what the page shows (1 overpressure, 0 draught) and keeps the pressure it showed, so
     // the calculation goes on with the value the page shows after the switch.
     void SetPwuFlag(int nFlag);
@@ -355,8 +358,6 @@ private:
     CDocWert Doc(int nId, int nParam2 = 0, const CDocWertArg& arg = {}) const;
     // Status not 0, or Normkessel set.
     bool Abgeleitet(const CWerte& w) const;
-    // An entered draught or overpressure gives its twin the other sign.
-    void SpiegleDruck(const CWerte* p);
     void SetPwTLVorschlag();
     void UpdateLast(bool bTeil);
     std::vector<CWerte*> AlleWerte();

@@ -446,7 +446,10 @@ void CWaerme::SetFallZustand(int nLastfall, CRechnen& r, ZustandBlock& s, bool b
         r.m_cwdLuftW.m_dW = n > 0.0 ? fnEndlich(Beta.m_dW * r.m_dMassenstrom / n, "Luftgeschwindigkeit") : 0.0;
     }
 
-    if (kamin && Pw.m_nStatus != WS_EINGABE) Pw.m_dW = CalcFoerderdruckKamin(0.0);
+    if (kamin && Pw.m_nStatus != WS_EINGABE) {
+        Pw.m_dW = CalcFoerderdruckKamin(0.0);
+        SpiegleDruck(&Pw);
+    }
 
     // Combustion air.
     if (bEnde && !an) {

@@ -247,6 +247,24 @@ void CRohr::Kopiere(const CRohr& o, int nMaske)
     }
 }
 
+CRohr::Ort CRohr::NimmOrt()
+{
+    return {m_nBelegung, m_nPosition, m_nGruppe, m_bEintritt, m_bAufsatz, m_bUeberStroem, m_nArt,
+            std::move(m_pUeberStroem)};
+}
+
+void CRohr::GibOrt(Ort&& ort)
+{
+    m_nBelegung = ort.nBelegung;
+    m_nPosition = ort.nPosition;
+    m_nGruppe = ort.nGruppe;
+    m_bEintritt = ort.bEintritt;
+    m_bAufsatz = ort.bAufsatz;
+    m_bUeberStroem = ort.bUeberStroem;
+    m_nArt = ort.nArt;
+    m_pUeberStroem = std::move(ort.pUeberStroem);
+}
+
 bool CRohr::IsEqual(const CRohr& o) const
 {
     const CWDouble CRohr::*werte[] = {

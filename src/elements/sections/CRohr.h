@@ -99,6 +99,16 @@ public:
 
     // The copy of the groups that nKopierMaske selects (KopierMaske bits; -1 all).
     void Kopiere(const CRohr& other, int nKopierMaske);
+    // What belongs to an element's place in the chain, not to its input: occupancy and position,
+    // whether another element joins at its inlet, top piece and air-transfer opening, and the kind
+    // the arrangement gives it (in a shaft or not). A copy to the members of a group keeps them.
+    struct Ort {
+        int nBelegung = 0, nPosition = 0, nGruppe = 0, bEintritt = 0, bAufsatz = 0, bUeberStroem = 0;
+        int nArt = 0;
+        std::unique_ptr<CUeberStroem> pUeberStroem;
+    };
+    Ort NimmOrt();
+    void GibOrt(Ort&& ort);
     // True when the input data agree (the document detects changed input with it).
     bool IsEqual(const CRohr& other) const;
     bool IsChanged(const CRohr& other) const { return !IsEqual(other); }

@@ -852,7 +852,8 @@ void CSchorn::TakeMaskenWerte(const CSchorn& kopie, short nEintrittArt, CMaskenI
     else if (m_nArt == ART_LAS)
         UpdateRingspaltLuft();
 
-    if (doc && doc->Mehrfachbelegung != 0) doc->CopyToAlleSchorn(this);
+    // Only an edit reaches the group (see the heat generator's page).
+    if (geaendert && doc && doc->Mehrfachbelegung != 0) doc->CopyToAlleSchorn(this);
 
     item.nBild = m_nStatus;
     int vorher = item.nBild;

@@ -443,7 +443,8 @@ void CVerb::InsertMaskenItems(CMaskenItem& item)
 void CVerb::TakeMaskenWerte(const CVerb& kopie, CMaskenItem& item)
 {
     CBrantelDoc* doc = Dokument();
-    if (IsChanged(kopie) && doc) doc->SetModifiedFlag(true);
+    const bool bGeaendert = IsChanged(kopie);
+    if (bGeaendert && doc) doc->SetModifiedFlag(true);
     *this = kopie;
 
     m_nStatus = STATUS_GUELTIG;
@@ -470,7 +471,8 @@ void CVerb::TakeMaskenWerte(const CVerb& kopie, CMaskenItem& item)
         UpdateRingspaltLuft();
     }
 
-    if (doc && doc->Mehrfachbelegung != 0) doc->CopyToAlleVerb(this);
+    // Only an edit reaches the group (see the heat generator's page).
+    if (bGeaendert && doc && doc->Mehrfachbelegung != 0) doc->CopyToAlleVerb(this);
 
     item.nBild = m_nStatus;
     int nVorher = STATUS_FEHLERHAFT;
