@@ -12,6 +12,7 @@
 #include <string>
 
 #include <QtTest/QTest>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTreeWidget>
@@ -253,6 +254,10 @@ TEST_F(SaugerWahl, AbbruchEndsTheRunWithNoFanChosen)
         CDlgSauger* dlg = Seite();
         ASSERT_NE(dlg, nullptr) << "the fan page after the run";
         ASSERT_FALSE(dlg->m_Sauger.csTyp.m_cs.empty()) << "a fan proposed";
+        // The page stands on the main window's lower edge, its prompt line included, and on the screen.
+        EXPECT_LE(dlg->frameGeometry().bottom(), Rahmen().frameGeometry().bottom());
+        ASSERT_NE(dlg->screen(), nullptr);
+        EXPECT_LE(dlg->frameGeometry().bottom(), dlg->screen()->availableGeometry().bottom());
         EXPECT_TRUE(keinerGewaehlt());
         EXPECT_FALSE(pDoc->IsModified());
 

@@ -244,6 +244,9 @@ void CDlgSauger::OnInitDialog()
     m_bKeinAustausch = 0;
     m_bInit = false;
     ExchangeWerte(false);
+    // The prompt line and the details page have made the page taller since it was placed.
+    if (layout()) layout()->activate();
+    PositionWindow();
 }
 
 bool CDlgSauger::DatenAustausch(bool bSpeichern)
