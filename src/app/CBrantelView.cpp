@@ -347,10 +347,8 @@ bool CBrantelView::OnCommand(int nId)
 {
     CBrantelDoc& d = m_doc;
     const bool bMF = d.Mehrfachbelegung != 0;
-    // Saving and printing take over what the open pages hold first, as the calculation does; a page
-    // that keeps a field it cannot read stays open with it, and nothing is saved or printed.
     if ((nId == brn::ID_FILE_SAVE || nId == brn::ID_FILE_SAVE_AS || nId == brn::ID_DRUCKEN_EXPORT) &&
-        !CloseElementDialogs(1))
+        !UebernimmSeitenVorAblage())
         return true;
     switch (nId) {
     // ---- elements
@@ -481,6 +479,18 @@ bool CBrantelView::BefehlAngeboten(int nId)
     else
         OnUpdateCommand(nId, &probe);
     return probe.isEnabled();
+}
+
+bool CBrantelView::UebernimmSeitenVorAblage()
+{
+    // Saving and printing take over what the open pages hold first, as the calculation does; a page
+    // that keeps a field it cannot read stays open with it, and nothing is saved or printed. The fan
+    // page stays open as it is: its fan is a proposal until the user confirms it.
+    std::unique_ptr<IElementDialog> sauger;
+    if (m_nDlgId == IDD_SAUGER) sauger = std::move(m_pDlgElement);
+    const bool bOk = CloseElementDialogs(1);
+    if (sauger && !m_pDlgElement) m_pDlgElement = std::move(sauger);
+    return bOk;
 }
 
 void CBrantelView::NichtVerfuegbar(const char* was)

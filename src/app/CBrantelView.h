@@ -255,6 +255,9 @@ private:
     void ZeigeElement(CISCBase* pElement);
     void OnElementDialog(int nBefehl, int nDlgId);
     void AnwendenElementDialog(int nCode, bool bAussen);
+    // Before a save or a print: the open pages hand their values over (the fan page excepted);
+    // false when one keeps a field it cannot read.
+    bool UebernimmSeitenVorAblage();
     bool Drucken(int nModus, const std::string& drucker = {});
     void OnKommandoExport();
     void Beenden(int nStatus);

@@ -86,6 +86,9 @@ public:
         double VolMax = 0.0;             // the chosen fan's largest volume flow, m³/h
         std::string Typ;                 // the chosen fan
         bool Reicht() const { return Foerderdruck >= Bedarf && Volumen <= VolMax; }
+        // A fan is chosen and reaches the operating point: only then may the report say that the
+        // fan of the system ensures its function.
+        bool Gewaehrleistet() const { return Aktiv != 0 && Gewaehlt != 0 && Reicht(); }
         bool operator==(const SaugerWerte&) const = default;
     };
 

@@ -150,6 +150,13 @@ public:
     // delivers there, as its page shows them, into the result record, which judges them. After a
     // run, a load and the fan page.
     void PruefeSaugerMF();
+    // The document's fan at the operating point of the valid result, as its page works it out, into
+    // a copy: what the report prints of it. False (the copy as the document holds it) without a
+    // valid result, with the fan off, or while the result gives no operating point.
+    bool SaugerAmBetriebspunkt(CSauger& sauger);
+    // The layout cannot run without its fan (an exhaust-air system of multiple occupancy): every run
+    // counts on one, and it cannot be switched off.
+    bool SaugerPflicht() const { return Mehrfachbelegung != 0 && Aufbau.AbgasAbluftAnlage.m_sW != 0; }
     // The air-flue notice before a run: how the combustion air of a room-sealed system is
     // calculated, by the sections' ring-gap flags of the input check.
     std::string LasHinweisText() const;

@@ -576,7 +576,10 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeSauger(const CSauger& bearbeite
             // Another fan, or the same at another point: the proof judges the one now chosen.
             PruefeSaugerMF();
         }
-    } else if (Sauger.m_nStatus == 0) {
+    } else if (Sauger.m_nStatus == 0 && !SaugerPflicht()) {
+        // A fan never completed goes off again, and the system is calculated without it. A layout
+        // that cannot do without one keeps the run's result with no fan chosen: a new run would
+        // only ask for the fan again.
         Sauger.bDeaktiviert = 1;
         ErgebnisGueltig = 0;
         folge.Add(kBefehlBerechnung);
@@ -737,19 +740,31 @@ void CBrantelDoc::SetSaugerBetriebswerte(CSauger& s, int nFlag)
     s.bDrosselOption = nFlag;
 }
 
+bool CBrantelDoc::SaugerAmBetriebspunkt(CSauger& s)
+{
+    s.Copy(Sauger);
+    if (ErgebnisGueltig == 0 || Sauger.bDeaktiviert != 0) return false;
+    // Single occupancy works from its full-load record; without one the fan has no operating point.
+    if (Mehrfachbelegung == 0 && SKopf.FindErgebnis(kCodeVolllast) < 0) return false;
+    SetSaugerBetriebswerte(s, 0);
+    if (!s.FehlendeBetriebswerte().empty()) {
+        s.Copy(Sauger);
+        return false;
+    }
+    return s.fnBetriebspunkt();
+}
+
 void CBrantelDoc::PruefeSaugerMF()
 {
     CErgebnis_MF* mf = SKopf.pErgebnisMF.get();
     if (!mf) return;
     mf->Sauger = {};
-    if (Mehrfachbelegung == 0 || Sauger.bDeaktiviert != 0 || ErgebnisGueltig == 0) return;
+    if (Mehrfachbelegung == 0) return;
 
     // The operating point as the fan page works it out, on a copy: the document's fan keeps what
     // the user last took over.
     CSauger s;
-    s.Copy(Sauger);
-    SetSaugerBetriebswerte(s, 0);
-    if (!(s.dGaskonstante > 0.0) || !(s.dLuftdruck > 0.0) || !(s.dFlaeche > 0.0) || !s.fnBetriebspunkt()) return;
+    if (!SaugerAmBetriebspunkt(s)) return;
 
     CErgebnis_MF::SaugerWerte& w = mf->Sauger;
     w.Aktiv = 1;

@@ -118,7 +118,8 @@ NavAnlageMF NavAnlageMF::Aus(CBrantelDoc& doc)
     a.bWrzUeberdruck = doc.GetWert(DwWrzUeberdruck).Int() != 0;
     a.bNachweis = doc.GetWert(DwNachweisMF).Int() != 0;
     a.bErgebnisGueltig = doc.ErgebnisGueltig != 0;
-    a.bSaugerAktiv = doc.GetWert(DwSaugerAktiv).Int() != 0;
+    const CErgebnis_MF* mf = doc.SKopf.pErgebnisMF.get();
+    a.bSaugerHinweis = mf && mf->Sauger.Gewaehrleistet();
     return a;
 }
 
@@ -549,6 +550,6 @@ void CNavZeichnungMF::Druck(int b, int t, int c, int d)
     const int yUrteil = d - 300 + 6 * lh;
     z.TextGeklippt(b, yUrteil, c, yUrteil + 2 * lh,
                    m_a.bErgebnisGueltig ? brn::LoadString(nUrteil) : std::string(kKeinErgebnis), NavForm::Mitte);
-    if (m_a.bSaugerAktiv)
+    if (m_a.bSaugerHinweis)
         z.TextGeklippt(b, yUrteil + 2 * lh, c, yUrteil + 4 * lh, brn::LoadString(IDS_SAUGER_HINWEIS), NavForm::Mitte);
 }

@@ -23,7 +23,7 @@ struct NavAnlageMF {
     bool bWrzUeberdruck = false;
     bool bNachweis = false;         // DwNachweisMF
     bool bErgebnisGueltig = true;   // the document holds a valid result: the verdict is one
-    bool bSaugerAktiv = false;
+    bool bSaugerHinweis = false;    // a chosen fan reaches the operating point: the note that it ensures the function
 
     // The floors and flags of the document; the sections above the top floor from the program
     // state, which the view sets before drawing.

@@ -416,7 +416,10 @@ void CBrnPrint::PrintSauger(CBrantelDoc& doc, int job)
     LlPrint(job);
     m_zeilen.clear();
     int nZeile = 0;
-    doc.Sauger.ListEingabe(&nZeile, m_zeilen);
+    // The operating point the run gives, also when the fan page has not been opened since.
+    CSauger sauger;
+    doc.SaugerAmBetriebspunkt(sauger);
+    sauger.ListEingabe(&nZeile, m_zeilen);
     DruckeZeilen(job, true, true);
     if (LlPrintFieldsEnd(job) == LL_WRN_REPEAT_DATA) LlPrintFieldsEnd(job);
 }
@@ -887,7 +890,9 @@ long CBrnPrint::NotifyCallback(int nMsg, LlNachricht& n, void* pDokument)
         return 1;
     }
     if (n.strName == "Rauchsauger") {
-        ZeichneSauger(p, n.rechteck, pDoc->Sauger);
+        CSauger sauger;
+        pDoc->SaugerAmBetriebspunkt(sauger);
+        ZeichneSauger(p, n.rechteck, sauger);
         return 1;
     }
     if (n.strName == "FUSS") {

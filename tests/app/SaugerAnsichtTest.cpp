@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include <QtTest/QTest>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTreeWidget>
@@ -203,4 +206,95 @@ TEST_F(SaugerAnsicht, WeiterTakesTheChosenTypeOver)
     dlg = OeffneSauger();
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->Typ()->GetText().toStdString(), typ);
+}
+
+namespace {
+
+// The program as shipped: the fan page without the element bar.
+class SaugerWahl : public brn::test::ProgrammTest {
+protected:
+    static std::string Lies(const fs::path& datei)
+    {
+        std::ifstream f(datei, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    CDlgSauger* Seite() const
+    {
+        return m_pView && m_pView->m_pDlgElement ? dynamic_cast<CDlgSauger*>(m_pView->m_pDlgElement->Fenster())
+                                                 : nullptr;
+    }
+    CBrantelView* m_pView = nullptr;
+};
+
+}  // namespace
+
+// The exhaust-air sample, whose file holds no fan, calculated through the main window: the fan page
+// comes up with the catalogue's fan proposed. Saved while the page is up, the file keeps no fan and
+// the page stays. "Abbruch", and Esc the same, ends the run: the page does not come back, the result
+// stands with no fan chosen, the project is not marked changed and its file is the file it was.
+// Only "&Weiter" enters the fan, and marks the project changed.
+TEST_F(SaugerWahl, AbbruchEndsTheRunWithNoFanChosen)
+{
+    const fs::path datei = brn::test::KopiereBeispiel(m_tmp.Path(), "Mehrfach-Abluft-Sauger.bn3");
+    const std::string vorher = Lies(datei);
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
+    ASSERT_NE(pDoc, nullptr);
+    m_pView = Rahmen().FensterVon(pDoc)->View();
+    Verarbeite();
+    ASSERT_TRUE(pDoc->Sauger.csTyp.m_cs.empty()) << "the sample holds no fan";
+    const auto keinerGewaehlt = [&] {
+        const CErgebnis_MF* mf = pDoc->SKopf.pErgebnisMF.get();
+        return pDoc->ErgebnisGueltig == 1 && mf && mf->Sauger.Aktiv == 1 && mf->Sauger.Gewaehlt == 0;
+    };
+
+    for (const bool bEsc : {false, true}) {
+        SCOPED_TRACE(bEsc ? "Esc" : "Abbruch");
+        Befehl(brn::ID_BERECHNUNG);
+        Verarbeite();
+        CDlgSauger* dlg = Seite();
+        ASSERT_NE(dlg, nullptr) << "the fan page after the run";
+        ASSERT_FALSE(dlg->m_Sauger.csTyp.m_cs.empty()) << "a fan proposed";
+        // The page stands on the main window's lower edge, its prompt line included, and on the screen.
+        EXPECT_LE(dlg->frameGeometry().bottom(), Rahmen().frameGeometry().bottom());
+        ASSERT_NE(dlg->screen(), nullptr);
+        EXPECT_LE(dlg->frameGeometry().bottom(), dlg->screen()->availableGeometry().bottom());
+        EXPECT_TRUE(keinerGewaehlt());
+        EXPECT_FALSE(pDoc->IsModified());
+
+        Befehl(brn::ID_FILE_SAVE);
+        Verarbeite();
+        EXPECT_EQ(Seite(), dlg) << "saving leaves the page as it is";
+        EXPECT_TRUE(pDoc->Sauger.csTyp.m_cs.empty());
+        EXPECT_FALSE(pDoc->IsModified());
+        EXPECT_EQ(Lies(datei), vorher) << "a save while the page is up stores no fan";
+
+        if (bEsc) {
+            dlg->activateWindow();
+            QTest::keyPress(dlg, Qt::Key_Escape);
+            QTest::keyRelease(dlg, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(dlg->GetDlgItem(brn::IDC_ABBRECHEN), Qt::LeftButton);
+        }
+        Verarbeite();
+        EXPECT_EQ(Seite(), nullptr) << "the page does not come back";
+        EXPECT_TRUE(keinerGewaehlt());
+        EXPECT_TRUE(pDoc->Sauger.csTyp.m_cs.empty());
+        EXPECT_FALSE(pDoc->IsModified());
+        Befehl(brn::ID_FILE_SAVE);
+        Verarbeite();
+        EXPECT_EQ(Lies(datei), vorher);
+    }
+
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    CDlgSauger* dlg = Seite();
+    ASSERT_NE(dlg, nullptr);
+    const std::string typ = dlg->m_Sauger.csTyp.m_cs;
+    QTest::mouseClick(dlg->GetDlgItem(brn::IDC_OK), Qt::LeftButton);
+    Verarbeite();
+    EXPECT_EQ(Seite(), nullptr);
+    EXPECT_EQ(pDoc->Sauger.csTyp.m_cs, typ);
+    EXPECT_TRUE(pDoc->IsModified());
+    ASSERT_NE(pDoc->SKopf.pErgebnisMF, nullptr);
+    EXPECT_EQ(pDoc->SKopf.pErgebnisMF->Sauger.Gewaehlt, 1);
 }

@@ -3,7 +3,7 @@
 # planner gets it: each layer row names its layer and no label of the pictures is cut
 # (BerichtTexte.py), the result box writes the temperatures it rounds to tenths with one decimal,
 # every heat generator's box of an occupancy sketch names its output, and the
-# texts of the data sheets are spelled right.
+# texts of the data sheets are spelled right; the fan page prints the operating point of the run.
 # Arguments: the program, the samples' folder.
 set -u
 . "$(dirname "$0")/../support/FrischeUmgebung.sh"
@@ -40,6 +40,23 @@ for p in "$2"/*.bn1 "$2"/*.bn3; do
     ist=$(pdftotext -f 2 -l 2 "$tmp/aus/$name.pdf" - | grep -c 'Qn')
     if [ "$ist" -ne "$soll" ]; then
       echo "$name: the occupancy sketch names the output of $ist of $soll heat generators" >&2
+      fehler=1
+    fi
+  fi
+  # The exhaust-air sample's fan page prints the operating point its run gives, as its hand
+  # calculation works it (78.03 Pa at 247.1 m³/h, 0.9833 kg/m³), and with no fan chosen no sentence
+  # says that a fan ensures the function.
+  if [ "$name" = Mehrfach-Abluft-Sauger ]; then
+    sed -n '/Abgasventilator$/,$p' "$tmp/aus/$name.txt" >"$tmp/aus/sauger.txt"
+    for zeile in 'benötigter Druck +78[.,]03 +Pa' 'Abgasmenge +247[.,]1 +m³/h' 'Dichte Austritt +0[.,]9833 +kg/m³'; do
+      if ! grep -Eq "^$zeile" "$tmp/aus/sauger.txt"; then
+        echo "$name: the fan page lacks \"$zeile\":" >&2
+        cat "$tmp/aus/sauger.txt" >&2
+        fehler=1
+      fi
+    done
+    if grep -n "lt\. Anlage" "$tmp/aus/$name.txt" >&2; then
+      echo "$name: a fan that is not chosen is said to ensure the function" >&2
       fehler=1
     fi
   fi

@@ -167,7 +167,17 @@ void CDLGBrnAlternate::PositionWindow()
     }
     const QPoint mitte = p->mapToGlobal(p->rect().center());
     const QRect rahmen = p->window()->frameGeometry();
-    move(mitte.x() - frameGeometry().width() / 2, rahmen.bottom() + 1 - frameGeometry().height());
+    QRect r(QPoint(mitte.x() - frameGeometry().width() / 2, rahmen.bottom() + 1 - frameGeometry().height()),
+            frameGeometry().size());
+    // A main window that reaches past the screen's free area leaves the page on the screen.
+    if (const QScreen* s = p->screen()) {
+        const QRect frei = s->availableGeometry();
+        if (r.right() > frei.right()) r.moveRight(frei.right());
+        if (r.bottom() > frei.bottom()) r.moveBottom(frei.bottom());
+        if (r.left() < frei.left()) r.moveLeft(frei.left());
+        if (r.top() < frei.top()) r.moveTop(frei.top());
+    }
+    move(r.topLeft());
 }
 
 void CDLGBrnAlternate::OnKnopf(bool bNummer, int nIndex)

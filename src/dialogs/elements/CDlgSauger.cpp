@@ -236,7 +236,7 @@ void CDlgSauger::OnInitDialog()
     OrdneTabFolge();
 
     // The fan of a flue-gas/exhaust-air system of multiple occupancy cannot be switched off.
-    if (m_pDoc && m_pDoc->Mehrfachbelegung != 0 && m_pDoc->Aufbau.AbgasAbluftAnlage.m_sW != 0)
+    if (m_pDoc && m_pDoc->SaugerPflicht())
         for (int id : {IDC_DEAKTIVIEREN, IDC_GRUPPE_SAUGER})
             if (QWidget* w = GetDlgItem(id)) w->hide();
 
@@ -244,6 +244,9 @@ void CDlgSauger::OnInitDialog()
     m_bKeinAustausch = 0;
     m_bInit = false;
     ExchangeWerte(false);
+    // The prompt line and the details page have made the page taller since it was placed.
+    if (layout()) layout()->activate();
+    PositionWindow();
 }
 
 bool CDlgSauger::DatenAustausch(bool bSpeichern)
@@ -507,6 +510,8 @@ void CDlgSauger::reject() { Schliessen(2); }
 
 CDlgSauger* ErzeugeSaugerDialog(CBrantelDoc& doc, QWidget* pParent)
 {
-    doc.SetSaugerBetriebswerte(0);
-    return new CDlgSauger(doc.Sauger, doc.Aufbau.Hosenstueck.m_sW != 0, &doc, pParent);
+    // The page works on a copy: the document's fan changes only when the page is confirmed.
+    CSauger sauger(doc.Sauger);
+    doc.SetSaugerBetriebswerte(sauger, 0);
+    return new CDlgSauger(sauger, doc.Aufbau.Hosenstueck.m_sW != 0, &doc, pParent);
 }

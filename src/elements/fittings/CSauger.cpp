@@ -222,9 +222,8 @@ int CSauger::TrenneHerstellerNr(std::string& text)
 
 // ---- Operating point ----
 
-bool CSauger::fnBetriebspunkt()
+std::string CSauger::FehlendeBetriebswerte() const
 {
-    // Before the document hands over its operating data there is no operating point to give.
     std::string fehlt;
     const auto pruefe = [&fehlt](bool ok, const char* name) {
         if (ok) return;
@@ -239,6 +238,13 @@ bool CSauger::fnBetriebspunkt()
         pruefe(Positiv(std::fabs(dGeschwRef)), "Geschwindigkeit des Bezugsfalls");
         pruefe(Positiv(std::fabs(dSE)), "Sicherheitszahl S_E");
     }
+    return fehlt;
+}
+
+bool CSauger::fnBetriebspunkt()
+{
+    // Before the document hands over its operating data there is no operating point to give.
+    const std::string fehlt = FehlendeBetriebswerte();
     if (!fehlt.empty()) {
         brn::Messages().Show(brn::FormatString(IDS_BETRIEBSWERTE_FEHLEN, fehlt.c_str()), brn::MB_OK,
                              brn::MB_ICONWARNING, brn::IDOK);

@@ -31,6 +31,8 @@ public:
     // the operating data cannot give one (no gas constant, air pressure or area; with a throttle
     // valve no reference density, velocity or S_E).
     bool fnBetriebspunkt();
+    // The operating data fnBetriebspunkt lacks, named and joined by ", "; empty when it has them all.
+    std::string FehlendeBetriebswerte() const;
     // Resistance pressure of the fan out of operation, Pa: cwdWiderstandRS = ω / ρ · m², stored and
     // answered; m in kg/s, rho in kg/m³.
     double CalcFoerderdruck(double m, double rho);
