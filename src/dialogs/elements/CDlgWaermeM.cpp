@@ -355,9 +355,8 @@ void CDlgWaermeM::PruefeEingabe()
         const bool bGeaendert = !m_Waerme.Kennlinien.IsEqual(seite->m_Kennlinie);
         const int nVorher = m_Waerme.Kennlinien.m_nStatus;
         m_Waerme.Kennlinien.Copy(seite->m_Kennlinie);
-        // Unchanged valid curves keep their stored status, so walking the pages changes no file;
-        // curves not yet valid take the page's verdict, or nothing would ever make them valid.
-        m_Waerme.Kennlinien.m_nStatus = bGeaendert || nStatus == 2 || nVorher != 1 ? nStatus : nVorher;
+        // Unchanged valid curves keep their stored status, so walking the pages changes no file.
+        m_Waerme.Kennlinien.m_nStatus = bGeaendert || nStatus == 2 ? nStatus : nVorher;
         if (nStatus == 2) m_Waerme.m_nStatus = 2;
     }
 }

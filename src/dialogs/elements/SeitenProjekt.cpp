@@ -35,13 +35,12 @@ CSeitenEintrag ProjektEintrag()
         seiten.push_back(seite);
         auto satz = std::make_unique<CSeitenSatz>();
         satz->uebernehmen = [&projekt, &doc, k = kopie.get(), s = QPointer<CDlgProjektV2>(seite)](CMaskenItem& item) {
-            // Nothing changed on the page of a valid project: what the page proposed itself (today's
-            // date for a project without one) is no change, and a look leaves the project unmodified
-            // with its result. A project not yet valid, and a new one (no file, never saved), takes
-            // its proposals over: they are its date and its file's name.
+            // Nothing changed on the page: what the page proposed itself (today's date for a project
+            // without one) is no change, and a look leaves the project unmodified with its result. A
+            // new project (no file, never saved) takes its proposals over: they are its date and its
+            // file's name.
             const bool bNeu = doc.GetPathName().empty() && doc.IsModified();
-            if (s && projekt.m_nStatus == CISCBase::STATUS_GUELTIG && SeiteGleich(*k, s->m_Angezeigt) && !bNeu)
-                return false;
+            if (s && SeiteGleich(*k, s->m_Angezeigt) && !bNeu) return false;
             projekt.TakeMaskenWerte(*k, doc, item, [&s](CProjekt&) {
                 if (s) s->SaveAndClose();
             });
