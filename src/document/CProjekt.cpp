@@ -239,6 +239,9 @@ void CProjekt::Uebernehmen(const CProjekt& kopie, CBrantelDoc& doc, CMaskenItem&
     // The page does not enter the list of recent files; only the path and title change. The path
     // is a proposal until the document is saved: a file of that name may be another project's.
     if (doc.GetPathName().empty() || doc.IsPfadVorschlag()) doc.SetVorschlagPfad(GetStandardPfad(doc.Mehrfachbelegung != 0));
+    CWDouble& hoehe = doc.Aufbau.Grunddaten.m_cwdGeoHoehe;
+    const double dVorher = hoehe.m_dW;
     if (m_nStatus == STATUS_GUELTIG) doc.Aufbau.Grunddaten.UpdateGeoHoehe(GeoHoeheEmpfaenger, GeoHoeheStandort);
+    if (hoehe.m_dW != dVorher) MarkiereGeaendert(doc);  // the proof is made for the height it names
     item.nBild = m_nStatus;
 }

@@ -30,6 +30,7 @@
 #include "dialogs/elements/CDlgAufbau.h"
 #include "dialogs/elements/CDlgBauart.h"
 #include "dialogs/elements/CDlgGeomet.h"
+#include "dialogs/elements/CDlgGeomet_V.h"
 #include "dialogs/elements/CDlgWaerme.h"
 #include "dialogs/masterdata/CdlgWrzSuche.h"
 #include "database/CDatenbank.h"
@@ -305,6 +306,49 @@ TEST_F(LinerImSchacht, ASwitchToNoShaftNamesWhatToEnter)
     ASSERT_GT(rec->m_dMassenstrom, 0.0);
     EXPECT_NEAR(rec->m_cwdW.m_dW, rec->m_dMassenstrom / (rec->m_cwdRho.m_dW * (3.14159265358979 * 0.08 * 0.08 / 4.0)),
                 1e-6);
+}
+
+// The same switch, then the first tree click after it on the chimney's geometry page, and the run
+// from there: a look at the geometry confirms nothing. The section stays to be reviewed (the tree
+// shows its "?"), the run is refused with the question for its construction type and calculates
+// nothing the catalogue does not offer. Its construction page seen and taken over confirms it.
+TEST_F(LinerImSchacht, ALookAtAnotherPageDoesNotConfirmTheSwitchedSection)
+{
+    BaueLinerImSchacht();
+    if (HasFatalFailure()) return;
+    Rechne();
+    ASSERT_EQ(Doc().ErgebnisGueltig, 1) << Meldungen();
+
+    Befehl(brn::ID_AUFBAU);
+    Verarbeite();
+    ASSERT_NE(Seite<CDlgAufbau>(), nullptr);
+    WaehleAnordnung(kOhneSchacht);
+    Klicke(QString::fromUtf8("Grunddaten"));
+    CSchorn& s = *Doc().SchornListe.front();
+    ASSERT_EQ(s.GetArt(), CRohr::ART_OHNE_SCHACHT);
+    ASSERT_EQ(s.m_nStatus, 3);
+
+    Klicke(QString::fromUtf8("Abgasanlage senkrecht"), QString::fromUtf8("Geometrische Eingaben"));
+    ASSERT_NE(Seite<CDlgGeomet_V>(), nullptr) << "the page clicked";
+    Rechne();
+    EXPECT_EQ(s.m_nStatus, 3);
+    EXPECT_EQ(Doc().ErgebnisGueltig, 0);
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u) << Meldungen();
+    EXPECT_NE(Meldungen().find("Die Anordnung hat sich geändert"), std::string::npos) << Meldungen();
+    // The refusal opened the construction page; the tree still marks the section.
+    ASSERT_TRUE(Master().isVisible());
+    ASSERT_NE(Seite<CDlgBauart>(), nullptr);
+    EXPECT_EQ(Master().AktElement()->data(0, Qt::UserRole + 1).toInt(), 3);
+
+    // Seen now, and taken over with "Weiter" to the next element: confirmed.
+    QTreeWidgetItem* element = Master().AktElement();
+    Weiter();
+    ASSERT_EQ(Master().AktElement(), element);
+    Klicke(QString::fromUtf8("Grunddaten"));
+    EXPECT_EQ(s.m_nStatus, CISCBase::STATUS_GUELTIG);
+    Rechne();
+    EXPECT_EQ(Meldungen().find("Eingabe fehlerhaft"), std::string::npos) << Meldungen();
+    EXPECT_EQ(Doc().ErgebnisGueltig, 1) << Meldungen();
 }
 
 // ---------------------------------------------------------------- the arrangement keeps the flue

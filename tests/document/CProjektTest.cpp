@@ -395,6 +395,31 @@ TEST_F(Projekt, DefaultPathWithoutDataFolderIsTheCurrentFolder)
     EXPECT_EQ(p.GetStandardPfad(false), (std::filesystem::current_path() / "7.BN1").string());
 }
 
+// A place height alone that moves the base data's proposed height changes the calculation's input:
+// the project is modified and its result gone. One that leaves the height as it was changes nothing.
+TEST_F(Projekt, AHeightThatMovesTheBaseDataIsAChange)
+{
+    for (const double hoehe : {350.0, 42.0}) {
+        CBrantelDoc doc;
+        doc.SetPathName("/p/x.bn1");
+        CWDouble& h = doc.Aufbau.Grunddaten.m_cwdGeoHoehe;
+        h.m_dW = 42.0;
+        h.m_nStatus = WS_VORSCHLAG;
+        doc.Projekt.m_nStatus = CISCBase::STATUS_GUELTIG;
+        doc.Projekt.GeoHoeheStandort = 42.0;
+        doc.SetModifiedFlag(false);
+        doc.ErgebnisGueltig = 1;
+        CProjekt kopie(doc.Projekt);
+        kopie.GeoHoeheStandort = hoehe;
+        CMaskenItem item;
+        doc.Projekt.TakeMaskenWerte(kopie, doc, item);
+        EXPECT_DOUBLE_EQ(h.m_dW, hoehe);
+        EXPECT_DOUBLE_EQ(doc.Projekt.GeoHoeheStandort, hoehe);
+        EXPECT_EQ(doc.IsModified(), hoehe != 42.0) << hoehe;
+        EXPECT_EQ(doc.ErgebnisGueltig, hoehe != 42.0 ? 0 : 1) << hoehe;
+    }
+}
+
 TEST_F(Projekt, CommitRunsTheStoreStepOnlyForChangedData)
 {
     struct Fall { const char* name; std::function<void(CProjekt&)> aendern; bool geaendert; };

@@ -24,6 +24,7 @@
 #include "dialogs/elements/CDlgZusammRohr.h"
 #include "dialogs/elements/MasterBildschirm.h"
 #include "dialogs/elements/MasterMeldung.h"
+#include "dialogs/elements/SeiteGesehen.h"
 #include "document/CBrantelDoc.h"
 #include "document/EingabeFehlerVon.h"
 #include "kernel/CWerte.h"
@@ -852,6 +853,7 @@ void CBrnMasterDLG::OnFokus()
     }
     if (m_nAktSeite >= static_cast<int>(m_arrSeiten.size())) return;
     CBrnDialog* seite = m_arrSeiten[m_nAktSeite];
+    MarkiereGesehen(*seite);
     if (seite->CheckWerte()) {
         FokusAufErstesFeld(seite);
         return;
@@ -974,6 +976,7 @@ void CBrnMasterDLG::OnNextPage(long wParam)
     if (nNext < nAnzahl) {
         m_nAktSeite = nNext;  // the page left is stored when the element is left
         ZeigeSeite(nNext, false);
+        MarkiereGesehen(*m_arrSeiten[nNext]);
         FokusAufErstesFeld(m_arrSeiten[nNext]);
         return;
     }
@@ -1016,6 +1019,7 @@ void CBrnMasterDLG::OnPrevPage()
     }
     if (m_nAktSeite < static_cast<int>(m_arrSeiten.size())) {
         CBrnDialog* seite = m_arrSeiten[m_nAktSeite];
+        MarkiereGesehen(*seite);
         if (QWidget* w = ErsterTabStop(seite, true))
             w->setFocus(Qt::BacktabFocusReason);
         else
@@ -1246,6 +1250,7 @@ bool CBrnMasterDLG::ZeigeSeiteMit(int nSeite, CISCBindung* bindung)
         m_bKeinFokus = 0;
     }
     CBrnDialog* seite = m_arrSeiten[static_cast<std::size_t>(m_nAktSeite)];
+    MarkiereGesehen(*seite);  // the field it shows gets the focus
     // A field on a sub-page: its tab first.
     if (auto* unter = dynamic_cast<CBrnDialog*>(bindung); unter && unter != seite && seite->m_tabSeiten)
         for (int t = 0; t < seite->m_tabSeiten->count(); ++t)

@@ -70,17 +70,24 @@ CSeitenEintrag AufbauSeiten()
         auto stand = std::make_shared<CBelegungsStand>(doc);
         auto satz = std::make_unique<CSeitenSatz>();
         satz->uebernehmen = [&doc, kopie, stand](CMaskenItem&) {
-            // Pages looked at without a change take nothing over: the layout is not rebuilt, the
-            // project stays unmodified and its result stands.
-            CAufBauE vergleich;
-            vergleich = *kopie;
-            vergleich.SetDateiForm();
-            vergleich.ArtUnveraendert = 1;
-            if (!stand->Geaendert(doc) && vergleich == doc.Aufbau) return false;
+            // Pages of a valid layout looked at without a change take nothing over: the layout is
+            // not rebuilt, the project stays unmodified and its result stands. A layout not yet
+            // valid (a new project's, as offered) is taken over all the same: only that makes it valid.
+            const int nVorher = doc.Aufbau.GetStatus();
+            if (nVorher == CISCBase::STATUS_GUELTIG && !stand->Geaendert(doc)) {
+                CAufBauE vergleich;
+                vergleich = *kopie;
+                vergleich.SetDateiForm();
+                vergleich.ArtUnveraendert = 1;
+                if (vergleich == doc.Aufbau) return false;
+            }
             stand->bUebernommen = true;
             // The document maps the components page's forms back only for single occupancy.
             if (kopie->Belegungen.m_sW > 1 || kopie->AnzFst[0].m_sW > 1) kopie->SetDateiForm();
-            return doc.TakeAufbauSeiten(*kopie);
+            const bool bNeu = doc.TakeAufbauSeiten(*kopie);
+            // The status is stored with the project: one that changed is a change to save.
+            if (doc.Aufbau.GetStatus() != nVorher) doc.SetModifiedFlag();
+            return bNeu;
         };
         satz->verwerfen = [&doc, stand] { return !stand->bUebernommen && stand->Zurueck(doc); };
         satz->kopie = std::move(kopie);

@@ -8,6 +8,18 @@
 
 namespace brn::dlg {
 
+namespace {
+
+// Equal in everything the project page can change: the texts the project compares, the sweep's
+// text (the sweep search fills it) and both place heights (the place searches fill them).
+bool SeiteGleich(const CProjekt& a, const CProjekt& b)
+{
+    return a == b && a.ZustBSM == b.ZustBSM && a.GeoHoeheEmpfaenger == b.GeoHoeheEmpfaenger &&
+           a.GeoHoeheStandort == b.GeoHoeheStandort;
+}
+
+}  // namespace
+
 CSeitenEintrag ProjektEintrag()
 {
     CSeitenEintrag e;
@@ -23,11 +35,12 @@ CSeitenEintrag ProjektEintrag()
         seiten.push_back(seite);
         auto satz = std::make_unique<CSeitenSatz>();
         satz->uebernehmen = [&projekt, &doc, k = kopie.get(), s = QPointer<CDlgProjektV2>(seite)](CMaskenItem& item) {
-            // Nothing typed: what the page proposed itself (today's date for a project without one)
-            // is no change, and a look leaves the project unmodified with its result. A new project
-            // (no file, never saved) takes its proposals over: they are its date and its file's name.
+            // Nothing changed on the page: what the page proposed itself (today's date for a project
+            // without one) is no change, and a look leaves the project unmodified with its result. A
+            // new project (no file, never saved) takes its proposals over: they are its date and its
+            // file's name.
             const bool bNeu = doc.GetPathName().empty() && doc.IsModified();
-            if (s && *k == s->m_Angezeigt && !bNeu) return false;
+            if (s && SeiteGleich(*k, s->m_Angezeigt) && !bNeu) return false;
             projekt.TakeMaskenWerte(*k, doc, item, [&s](CProjekt&) {
                 if (s) s->SaveAndClose();
             });

@@ -9,6 +9,7 @@
 #include "dialogs/elements/CDlgGeomet.h"
 #include "dialogs/elements/CDlgGeomet_V.h"
 #include "dialogs/elements/MasterMeldung.h"
+#include "dialogs/elements/SeiteGesehen.h"
 #include "dialogs/elements/SeitenWiderstaende.h"
 #include "document/CBrantelDoc.h"
 #include "elements/sections/CVerb.h"
@@ -76,11 +77,35 @@ void SpeichereWiderstaende(const std::vector<QPointer<CBrnDialog>>& eigene, CRoh
     SetzeWiderstandsStatus(kopie, anfang);
 }
 
+// Status of a section the program changed (another arrangement or operating mode): the user is to
+// review it.
+constexpr int kZuPruefen = 3;
+
+// A section to be reviewed is confirmed by its construction page, seen by the user and taken over:
+// a look at its other pages leaves it to be reviewed, and a run refuses it. What the take-over
+// found faulty stays so.
+void BleibtZuPruefen(CRohr& original, int nVorher, const CBrnDialog* bauart, CMaskenItem& it)
+{
+    if (nVorher != kZuPruefen || original.m_nStatus != CISCBase::STATUS_GUELTIG || (bauart && Gesehen(*bauart)))
+        return;
+    original.m_nStatus = kZuPruefen;
+    it.nBild = kZuPruefen;
+    for (CMaskenItem& k : it.kinder)
+        if (k.nDaten == 1) k.nBild = kZuPruefen;  // the geometry page's item shows the section's status
+}
+
 std::shared_ptr<std::vector<QPointer<CBrnDialog>>> Eigene(const std::vector<CBrnDialog*>& seiten, std::size_t ab)
 {
     auto e = std::make_shared<std::vector<QPointer<CBrnDialog>>>();
     for (std::size_t i = ab; i < seiten.size(); ++i) e->push_back(seiten[i]);
     return e;
+}
+
+// A changed section discards the results; a status that changed alone is still saved with the project.
+void Abschluss(CBrantelDoc& doc, bool bGeaendert, bool bStatus)
+{
+    if (bGeaendert) doc.GetWert(DwErgebnisVerwerfen);
+    if (bStatus) doc.SetModifiedFlag();
 }
 
 }  // namespace
@@ -110,10 +135,12 @@ CSeitenEintrag VerbSeiten()
         satz->uebernehmen = [&original, &doc, k = kopie.get(), anfang, eigene = Eigene(seiten, nErste)](CMaskenItem& it) {
             SpeichereWiderstaende(*eigene, *k, *anfang);
             // Pages left without a change take nothing over: looking never changes the calculation.
-            if (original.m_nStatus == CISCBase::STATUS_GUELTIG && !k->IsChanged(*anfang)) return false;
+            const int nVorher = original.m_nStatus;
+            if (nVorher == CISCBase::STATUS_GUELTIG && !k->IsChanged(*anfang)) return false;
             const bool bGeaendert = original.IsChanged(*k);
             original.TakeMaskenWerte(*k, it);
-            if (bGeaendert) doc.GetWert(DwErgebnisVerwerfen);
+            BleibtZuPruefen(original, nVorher, eigene->empty() ? nullptr : eigene->front().data(), it);
+            Abschluss(doc, bGeaendert, nVorher != original.m_nStatus);
             return false;
         };
         satz->kopie = kopie;
@@ -145,10 +172,12 @@ CSeitenEintrag SchornSeiten()
         auto satz = std::make_unique<CSeitenSatz>();
         satz->uebernehmen = [&original, &doc, k = kopie.get(), anfang, eigene = Eigene(seiten, nErste)](CMaskenItem& it) {
             SpeichereWiderstaende(*eigene, *k, *anfang);
-            if (original.m_nStatus == CISCBase::STATUS_GUELTIG && !k->IsChanged(*anfang)) return false;
+            const int nVorher = original.m_nStatus;
+            if (nVorher == CISCBase::STATUS_GUELTIG && !k->IsChanged(*anfang)) return false;
             const bool bGeaendert = original.IsChanged(*k);
             original.TakeMaskenWerte(*k, k->m_cwsEintrittArt.m_sW, it);
-            if (bGeaendert) doc.GetWert(DwErgebnisVerwerfen);
+            BleibtZuPruefen(original, nVorher, eigene->empty() ? nullptr : eigene->front().data(), it);
+            Abschluss(doc, bGeaendert, nVorher != original.m_nStatus);
             return false;
         };
         satz->kopie = kopie;

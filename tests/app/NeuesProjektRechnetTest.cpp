@@ -1,0 +1,263 @@
+// A new project as a planner makes it, in the program as main() wires it: Ctrl+N, then "Weiter"
+// through every page with what the pages offer and only the values nobody can offer (the boiler,
+// the pipes' construction types and sizes), and the "Weiter" from the last page calculates: a
+// result, no input fault, no page still marked "?" in the tree. The same once saved and reopened;
+// the same for a project of two floors.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+#include "app/CBrantelApp.h"
+#include "app/CBrantelView.h"
+#include "app/CDokumentFenster.h"
+#include "app/CMainFrame.h"
+#include "app/ProgrammTest.h"
+#include "dialogs/elements/CBrnMasterDLG.h"
+#include "dialogs/elements/CDlgBauart.h"
+#include "dialogs/elements/CDlgGeomet.h"
+#include "dialogs/elements/CDlgGeomet_V.h"
+#include "dialogs/elements/CDlgWaerme.h"
+#include "dialogs/elements/CPInitBeleg.h"
+#include "dialogs/masterdata/CdlgWrzSuche.h"
+#include "document/CBrantelDoc.h"
+#include "elements/heatgen/CWaerme.h"
+#include "elements/sections/CSchorn.h"
+#include "elements/sections/CVerb.h"
+#include "platform/ProgramState.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
+#include "support/QtTestHilfen.h"
+#include "ui/CBitmapButton.h"
+#include "ui/CParsedEdit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kIdWrzSuche = 1239;  // the search button of the heat-generator page and of its dialog
+constexpr int kIdUebernehmen = 1;  // "Über&nehmen" of the search
+
+class NeuesProjektRechnet : public brn::test::ProgrammTest {
+protected:
+    void VorDemStart() override { brn::ProgramState().m_decimal = "."; }
+
+    CDokumentFenster* Fenster() { return Rahmen().AktivesFenster(); }
+    CBrantelDoc& Doc() { return Fenster()->Dokument(); }
+    CBrnMasterDLG& Master() { return *Fenster()->View()->m_pMaster; }
+    CBrnDialog* Seite() { return Master().Seiten()[static_cast<std::size_t>(Master().AktSeite())]; }
+    template <class T>
+    T* Seite()
+    {
+        return dynamic_cast<T*>(Seite());
+    }
+
+    // The entry of a list as the user picks it by keyboard: the list focused, Home, Down to the entry.
+    void Waehle(int nId, const QString& text)
+    {
+        auto* c = brn::test::Control<QComboBox>(Seite(), nId);
+        ASSERT_NE(c, nullptr) << nId;
+        const int n = c->findText(text, Qt::MatchStartsWith);
+        ASSERT_GE(n, 0) << nId << " " << text.toStdString();
+        c->setFocus();
+        Verarbeite(5);
+        if (c->currentIndex() != n) {
+            brn::test::Taste(c, Qt::Key_Home);
+            for (int i = 0; i < n; ++i) brn::test::Taste(c, Qt::Key_Down);
+        }
+        Verarbeite();
+        ASSERT_EQ(c->currentIndex(), n) << nId << " " << text.toStdString();
+    }
+    // Types over the field's content and leaves it with Tab.
+    void Tippe(int nId, const QString& text)
+    {
+        auto* f = brn::test::Control<CParsedEdit>(Seite(), nId);
+        ASSERT_NE(f, nullptr) << nId;
+        ASSERT_TRUE(f->isVisible() && f->isEnabled() && !f->isReadOnly()) << nId;
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, text);
+        brn::test::Taste(f, Qt::Key_Tab);
+        Verarbeite(5);
+    }
+
+    // The shipped boiler "Atmo 24 Kessel" (natural gas without fan, as a new heat generator starts)
+    // through the page's search.
+    void KesselAusDemKatalog()
+    {
+        auto fertig = brn::test::BeantworteNaechstenDialog([](QWidget* modal) {
+            auto* dlg = dynamic_cast<CdlgWrzSuche*>(modal);
+            ASSERT_NE(dlg, nullptr);
+            QTest::mouseClick(brn::test::Control<CBitmapButton>(dlg, kIdWrzSuche), Qt::LeftButton);
+            QTreeWidget* liste = dlg->Liste();
+            for (int i = 0; i < liste->topLevelItemCount(); ++i)
+                if (liste->topLevelItem(i)->text(1) == "Atmo 24 Kessel") liste->setCurrentItem(liste->topLevelItem(i));
+            if (!liste->currentItem() || liste->currentItem()->text(1) != "Atmo 24 Kessel") {
+                dlg->reject();
+                return;
+            }
+            QTest::mouseClick(brn::test::Control<QPushButton>(dlg, kIdUebernehmen), Qt::LeftButton);
+        });
+        auto* suchen = brn::test::Control<QAbstractButton>(Seite(), kIdWrzSuche);
+        ASSERT_NE(suchen, nullptr);
+        QTest::mouseClick(suchen, Qt::LeftButton);
+        Verarbeite();
+        ASSERT_TRUE(*fertig) << Weg() << Meldungen();
+    }
+
+    // What nobody can propose on the page shown, and nothing else: the number of floors, the boiler,
+    // a construction type, a length and a height, a diameter.
+    void GibWasFehlt(int nGeschosse)
+    {
+        if (auto* beleg = Seite<CPInitBeleg>()) {
+            if (nGeschosse > 1 && beleg->Belegungen()->currentIndex() != nGeschosse - 1)
+                Waehle(CPInitBeleg::IDC_BELEGUNGEN, QString::number(nGeschosse));
+            return;
+        }
+        if (auto* w = Seite<CDlgWaerme>()) {
+            if (w->m_Waerme.Typ.m_cs.empty()) KesselAusDemKatalog();
+            return;
+        }
+        auto* rohr = dynamic_cast<CRohr*>(Seite()->m_pWerteObjekt);
+        const bool bSchorn = dynamic_cast<CSchorn*>(rohr) != nullptr;
+        if (Seite<CDlgBauart>()) {
+            if (!rohr->m_cwstrBauart.m_cs.empty()) return;
+            Waehle(CDlgBauart::IDC_HERSTELLER, "Muster Abgastechnik");
+            Waehle(CDlgBauart::IDC_NAME, bSchorn ? "Edelstahl doppelwandig" : "Edelstahl einwandig");
+            return;
+        }
+        if (Seite<CDlgGeomet_V>()) {
+            if (rohr->m_cwdL.m_dW <= 0.0) Tippe(CDlgGeomet::IDC_L, "8");
+            if (rohr->m_cwdDh.m_dW <= 0.0) Tippe(CDlgGeomet::IDC_DH, "0.13");
+            return;
+        }
+        if (Seite<CDlgGeomet>()) {
+            if (rohr->m_cwdL.m_dW <= 0.0) Tippe(CDlgGeomet::IDC_L, "1");
+            if (rohr->m_cwdH.m_dW <= 0.0) Tippe(CDlgGeomet::IDC_H, "0.5");
+            if (rohr->m_cwdDh.m_dW <= 0.0) Tippe(CDlgGeomet::IDC_DH, "0.13");
+        }
+    }
+
+    // Ctrl+N, then "Weiter" page by page, each with what it lacks, until the last "Weiter" runs the
+    // calculation and the master goes.
+    void DurchAllesSeiten(int nGeschosse)
+    {
+        QTest::keyClick(&Rahmen(), Qt::Key_N, Qt::ControlModifier);
+        Verarbeite();
+        ASSERT_NE(Fenster(), nullptr);
+        ASSERT_NE(Fenster()->View()->m_pMaster, nullptr);
+        ASSERT_TRUE(Master().isVisible()) << "a new project opens on its project data";
+        m_meldungen.m_entries.clear();
+        for (int i = 0; i < 200 && Master().isVisible(); ++i) {
+            m_wege.push_back(Master().Kopfzeile().toStdString());
+            GibWasFehlt(nGeschosse);
+            if (HasFatalFailure()) return;
+            QTest::mouseClick(Master().GetDlgItem(brn::IDC_OK), Qt::LeftButton);
+            Verarbeite();
+        }
+        ASSERT_FALSE(Master().isVisible()) << Weg();
+        if (nGeschosse > 1) ASSERT_EQ(Doc().Aufbau.Belegungen.m_sW, nGeschosse);
+    }
+    std::string Weg() const
+    {
+        std::string s;
+        for (const std::string& w : m_wege) s += w + " > ";
+        return s;
+    }
+    std::string Meldungen() const
+    {
+        std::string s;
+        for (const auto& e : m_meldungen.m_entries) s += e.text + "\n---\n";
+        return s;
+    }
+
+    // A valid result with no message of a fault on the way, and every item of the master's tree
+    // complete (the master opened on the project data to see it).
+    void ErwarteErgebnis(const std::string& wann)
+    {
+        SCOPED_TRACE(wann);
+        EXPECT_EQ(Meldungen().find("Eingabe fehlerhaft"), std::string::npos) << Meldungen() << Weg();
+        EXPECT_EQ(Doc().ErgebnisGueltig, 1) << Meldungen() << Weg();
+        Befehl(brn::ID_PROJEKTDATEN);
+        Verarbeite();
+        ASSERT_TRUE(Master().isVisible());
+        std::vector<QTreeWidgetItem*> offen;
+        for (int i = 0; i < Master().Baum()->topLevelItemCount(); ++i) offen.push_back(Master().Baum()->topLevelItem(i));
+        while (!offen.empty()) {
+            QTreeWidgetItem* item = offen.back();
+            offen.pop_back();
+            const int nStatus = item->data(0, Qt::UserRole + 1).toInt();
+            for (int k = 0; k < item->childCount(); ++k) offen.push_back(item->child(k));
+            // The curves of a heat generator of several floors keep the status they were stored with
+            // when the page leaves them unchanged: a new one's stay "?" (left to the curves' page).
+            if (item->text(0) == "Kennlinien") continue;
+            EXPECT_NE(nStatus, 0) << item->text(0).toStdString() << " shows \"?\"";
+            EXPECT_NE(nStatus, 3) << item->text(0).toStdString() << " shows \"?\"";
+        }
+        QTest::mouseClick(Master().GetDlgItem(2), Qt::LeftButton);  // "Abbruch"
+        Verarbeite();
+        EXPECT_EQ(Doc().ErgebnisGueltig, 1) << "a look at the pages keeps the result";
+    }
+
+    // Ctrl+S into the test's folder, the window closed, the file opened again with Ctrl+O and
+    // calculated with "Berechnung durchführen".
+    void GespeichertUndWiederGeoeffnet(const std::string& name)
+    {
+        const fs::path datei = m_tmp.Path() / name;
+        m_app->m_dialoge.dateiSpeichern = [datei](const std::string&, int) { return std::optional<fs::path>(datei); };
+        m_app->m_dialoge.dateiOeffnen = [datei](const fs::path&) { return std::optional<fs::path>(datei); };
+        QTest::keyClick(Fenster()->View(), Qt::Key_S, Qt::ControlModifier);
+        Verarbeite();
+        ASSERT_TRUE(fs::exists(datei));
+        ASSERT_FALSE(Doc().IsModified());
+        Befehl(brn::ID_FILE_CLOSE);
+        Verarbeite();
+        ASSERT_EQ(Fenster(), nullptr);
+        QTest::keyClick(&Rahmen(), Qt::Key_O, Qt::ControlModifier);
+        Verarbeite();
+        ASSERT_NE(Fenster(), nullptr);
+        ASSERT_EQ(fs::path(Doc().GetPathName()), datei);
+        m_meldungen.m_entries.clear();
+        Befehl(brn::ID_BERECHNUNG);
+        Verarbeite();
+    }
+
+    std::vector<std::string> m_wege;
+};
+
+}  // namespace
+
+// One heat generator, the layout as offered ("Unterdruck", "trocken", "raumluftabhängig", "ohne
+// Schacht"): the boiler, the connecting piece and the chimney are all a planner gives.
+TEST_F(NeuesProjektRechnet, ASingleOccupancyProjectWithTheOfferedLayoutCalculates)
+{
+    DurchAllesSeiten(1);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Doc().Mehrfachbelegung, 0);
+    EXPECT_EQ(Doc().Aufbau.GetStatus(), CISCBase::STATUS_GUELTIG);
+    ErwarteErgebnis("the first run");
+    GespeichertUndWiederGeoeffnet("Neu.bn1");
+    if (HasFatalFailure()) return;
+    ErwarteErgebnis("saved and reopened");
+}
+
+// Two floors, one heat generator each: the number of floors is all the layout needs; the upper
+// floor's pages start with what the lower one's got.
+TEST_F(NeuesProjektRechnet, ATwoFloorProjectWithTheOfferedLayoutCalculates)
+{
+    DurchAllesSeiten(2);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Doc().Mehrfachbelegung, 1);
+    EXPECT_EQ(Doc().WaermeListe.size(), 2u);
+    ErwarteErgebnis("the first run");
+    GespeichertUndWiederGeoeffnet("Neu.bn3");
+    if (HasFatalFailure()) return;
+    ErwarteErgebnis("saved and reopened");
+}
