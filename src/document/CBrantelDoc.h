@@ -152,6 +152,10 @@ public:
     // The air-flue notice before a run: how the combustion air of a room-sealed system is
     // calculated, by the sections' ring-gap flags of the input check.
     std::string LasHinweisText() const;
+    // What the run does with the ring gap of a system whose combustion air comes through it
+    // (calculated, in some sections, not by the walls or not by the setting "RingSpalt"); empty
+    // for any other system.
+    std::string RingspaltHinweis() const;
 
     // Index of the first element of the array with that position and occupancy number and input
     // status 1; -1 when there is none.

@@ -30,12 +30,14 @@ std::string KopieAbbild()
     return kopie.EingabeAbbild();
 }
 
-// The room-sealed sample, calculated until its input is settled; then the ring gap's own check is
-// switched on in the settings (INI "Global"/"RingSpalt" 0), which the check and the run of its
-// concentric sections follow. Two more runs of the unchanged input: each crash copy is the input the
-// run started from, and the undo stack stays as it was.
+// The room-sealed sample with its ring gap switched off (INI "Global"/"RingSpalt" 1), calculated
+// until its input is settled; then the ring gap's own check is switched on in the settings
+// ("RingSpalt" 0), which the check and the run of its concentric sections follow. Two more runs of
+// the unchanged input: each crash copy is the input the run started from, and the undo stack stays
+// as it was.
 TEST_F(RechnenMitNeuenEinstellungen, TheCrashCopyAndTheUndoStackFollowTheInputTheRunUsed)
 {
+    brn::AppIni().WriteInt("Global", "RingSpalt", 1);
     CBrantelDoc* pDoc = m_app->OpenDocumentFile(brn::test::KopiereBeispiel(m_tmp.Path(), "Luft-Abgas-konzentrisch.bn1"));
     ASSERT_NE(pDoc, nullptr);
     Verarbeite();

@@ -287,6 +287,9 @@ public:
     void RingspaltInnenKontur(double& da, double& Ua) const;
     CVerbLuft* UpdateRingspaltLuft();
     bool CheckRingspaltWdw();
+    // INI "Global"/"RingSpalt" not 0: the ring gaps are left out of every run. Missing, it is 0,
+    // as the shipped settings have it.
+    static bool RingspaltAusgeschaltet();
     // The top chimney section (the top piece when there is one); a connecting piece shares its
     // number with a chimney section but is never the top one.
     bool IstObersterSchornAbschnitt() const;
