@@ -432,6 +432,8 @@ public:
     // of the last run and without the project data, remarks and settings an undo leaves alone.
     // Two states with the same image differ in nothing a calculation reads.
     std::string EingabeAbbild();
+    // The whole state as a save would write it, without the flags a save sets.
+    std::string DateiAbbild();
     // The air-flue notice before a run of a room-sealed system (caption, text); the desktop sets
     // it. None: a plain message.
     std::function<void(const std::string& titel, const std::string& text)> LasHinweisDialog;
@@ -696,6 +698,9 @@ private:
                         const CWaermeListe& alteWaerme, const std::vector<std::unique_ptr<CAufRaum_MF>>& alteRaeume);
 
     bool m_bModified = true;  // a new document counts as modified
+    // What the project's file holds, as DateiAbbild gave it when the file was read or written.
+    // Empty: no file, or none known (a new project).
+    std::string m_strDateiAbbild;
     // EingabeAbbild of the state the reference copy holds: a run whose input is the same adds no
     // undo entry. Empty: not known.
     std::string m_strEingabeReferenz;
