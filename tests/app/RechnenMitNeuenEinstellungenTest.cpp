@@ -9,6 +9,7 @@
 #include "app/AppOrdner.h"
 #include "app/CDokumentFenster.h"
 #include "app/ProgrammTest.h"
+#include "calculation/CErgebnis.h"
 #include "document/CBrantelDoc.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
@@ -48,7 +49,8 @@ TEST_F(RechnenMitNeuenEinstellungen, TheCrashCopyAndTheUndoStackFollowTheInputTh
     }
     ASSERT_TRUE(doc.ErgebnisGueltig);
     const std::size_t nUndo = doc.UndoRedo.UndoStack.size();
-    const std::string vorEinstellung = doc.EingabeAbbild();
+    ASSERT_FALSE(doc.SKopf.aErgebnisse.empty());
+    EXPECT_EQ(doc.SKopf.aErgebnisse[0]->PzeZuluft, 0.0) << "without the ring gap no supply air";
 
     brn::AppIni().WriteInt("Global", "RingSpalt", 0);
     for (int i = 0; i < 2; ++i) {
@@ -61,7 +63,8 @@ TEST_F(RechnenMitNeuenEinstellungen, TheCrashCopyAndTheUndoStackFollowTheInputTh
         EXPECT_EQ(doc.UndoRedo.UndoStack.size(), nUndo) << "an undo step for input nobody changed";
     }
     // The setting did change what the run leaves: else this case would prove nothing.
-    EXPECT_FALSE(doc.EingabeAbbild() == vorEinstellung);
+    ASSERT_FALSE(doc.SKopf.aErgebnisse.empty());
+    EXPECT_GT(doc.SKopf.aErgebnisse[0]->PzeZuluft, 0.0) << "the ring gap's supply air";
     for (const auto& e : m_meldungen.m_entries) ADD_FAILURE() << "message: " << e.text;
 }
 
