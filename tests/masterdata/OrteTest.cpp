@@ -15,6 +15,7 @@
 #include "dialogs/masterdata/CDlgOrteSearch.h"
 #include "dialogs/masterdata/StammdatenHilfen.h"
 #include "support/QtTestHilfen.h"
+#include "ui/CPromptMessage.h"
 
 namespace {
 
