@@ -56,19 +56,30 @@ CDatenbank::~CDatenbank()
 
 namespace {
 
+// INI "Global"/"GlobalDBPfad": the folder the addresses and remarks share with other users (a
+// network share); empty when none is set.
+fs::path GemeinsamerOrdner() { return fs::path(brn::AppIni().GetString("Global", "GlobalDBPfad", "")); }
+
+// A table of the shared folder: it is read and written there or nowhere, never replaced by one of
+// the user's own.
+bool IstGemeinsam(std::string_view name)
+{
+    return (name == CAdresseTab::kName || name == CBemerkungTab::kName) && !GemeinsamerOrdner().empty();
+}
+
 // Where the settings put a table, whether or not the program can write there.
 fs::path KonfigurierteDatei(std::string_view name)
 {
     const std::string n(name);
     auto ordner = [&](const char* part) { return fs::path(fnDBPfad(part)) / n; };
+    if (IstGemeinsam(name)) return GemeinsamerOrdner() / n;
     if (n == CBauartTab::kName) return fs::path(fnDBDatei(n, "B"));
     if (n == CQuerschnTab::kName || n == CSonstTab::kName) return ordner("B");
     if (n == CMaterialTab::kName || n == CMatKennwTab::kName) return ordner("M");
     if (n == CHerstellerTab::kName) return ordner("H");
     if (n == CPlzOrtTab::kName) return ordner("P");
     if (n == CWaermeDBTab::kName) return ordner("W");
-    if (n == CAdresseTab::kName) return fs::path(brn::AppIni().GetString("Global", "GlobalDBPfad", fnDBPfad("A"))) / n;
-    if (n == CBemerkungTab::kName) return fs::path(brn::AppIni().GetString("Global", "GlobalDBPfad", fnDBPfad(nullptr))) / n;
+    if (n == CAdresseTab::kName) return ordner("A");
     return ordner(nullptr);
 }
 
@@ -86,7 +97,7 @@ fs::path OrdnerVon(const fs::path& datei) { return datei.has_parent_path() ? dat
 fs::path CDatenbank::TabellenDatei(std::string_view name)
 {
     const fs::path datei = KonfigurierteDatei(name);
-    if (!IstNutzerTabelle(name) || brn::OrdnerBeschreibbar(OrdnerVon(datei))) return datei;
+    if (!IstNutzerTabelle(name) || IstGemeinsam(name) || brn::OrdnerBeschreibbar(OrdnerVon(datei))) return datei;
     // A packaged install: the user's own tables go where the user's settings and forms are.
     const fs::path eigener = brn::WritableProgramFolder();
     if (!brn::OrdnerBeschreibbar(eigener)) return datei;
@@ -124,6 +135,18 @@ template <class T>
 std::unique_ptr<T> CDatenbank::Oeffne(std::string_view name)
 {
     const fs::path datei = TabellenDatei(name);
+    if (std::error_code ec; IstGemeinsam(name) && !fs::is_directory(OrdnerVon(datei), ec)) {
+        // A shared folder that cannot be reached (a share not mounted): nothing is made in its
+        // place, or what is typed there would vanish from view once the share is back. Named once
+        // a run; the record stays closed.
+        const CTabelle::NurOeffnen nurOeffnen;
+        auto rec = std::make_unique<T>(datei);
+        const std::string ordner = OrdnerVon(datei).string();
+        if (brn::ProgramState().m_gemeldeteSchaeden.insert("GlobalDBPfad " + ordner).second)
+            brn::Messages().Show(brn::FormatString(IDS_DB_GEMEINSAM_FEHLT, ordner.c_str()), brn::MB_OK,
+                                 brn::MB_ICONERROR, brn::IDOK);
+        return rec;
+    }
     auto rec = std::make_unique<T>(datei);
     if (!rec->IsOpen()) {
         // In place of the kit's own report; the record stays, its lookups answer "not found".

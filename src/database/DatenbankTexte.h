@@ -13,3 +13,4 @@ inline constexpr int IDS_DB_KATALOG_BERECHNUNG = 19511; // calculation: the cata
 inline constexpr int IDS_DB_KATALOG_FEHLT = 19512;      // line: name, content, file of a missing catalogue
 inline constexpr int IDS_DB_KATALOG_LEER = 19513;       // line: name, content, file of an empty catalogue
 inline constexpr int IDS_DB_ORDNER_GESPERRT = 19521;    // a table cannot be created: its folder cannot be written
+inline constexpr int IDS_DB_GEMEINSAM_FEHLT = 19522;    // the shared folder of addresses and remarks cannot be reached

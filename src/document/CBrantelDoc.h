@@ -160,6 +160,10 @@ public:
     // The air-flue notice before a run: how the combustion air of a room-sealed system is
     // calculated, by the sections' ring-gap flags of the input check.
     std::string LasHinweisText() const;
+    // What the run does with the ring gap of a system whose combustion air comes through it
+    // (calculated, in some sections, not by the walls or not by the setting "RingSpalt"); empty
+    // for any other system.
+    std::string RingspaltHinweis() const;
 
     // Index of the first element of the array with that position and occupancy number and input
     // status 1; -1 when there is none.
@@ -439,6 +443,8 @@ public:
     // of the last run and without the project data, remarks and settings an undo leaves alone.
     // Two states with the same image differ in nothing a calculation reads.
     std::string EingabeAbbild();
+    // The whole state as a save would write it, without the flags a save sets.
+    std::string DateiAbbild();
     // The air-flue notice before a run of a room-sealed system (caption, text); the desktop sets
     // it. None: a plain message.
     std::function<void(const std::string& titel, const std::string& text)> LasHinweisDialog;
@@ -718,6 +724,9 @@ private:
     // reason, when it does not read back whole.
     static std::unique_ptr<CBrantelDoc> LiesZurProbe(std::string_view bytes, const std::string& name,
                                                      std::string* pFehler);
+    // What the project's file holds, as DateiAbbild gave it when the file was read or written.
+    // Empty: no file, or none known (a new project).
+    std::string m_strDateiAbbild;
     // EingabeAbbild of the state the reference copy holds: a run whose input is the same adds no
     // undo entry. Empty: not known.
     std::string m_strEingabeReferenz;

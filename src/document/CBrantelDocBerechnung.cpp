@@ -781,6 +781,12 @@ void CBrantelDoc::PruefeSaugerMF()
 
 std::string CBrantelDoc::LasHinweisText() const
 {
+    const std::string ringspalt = RingspaltHinweis();
+    return ringspalt.empty() ? brn::LoadString(kTextLas) : ringspalt;
+}
+
+std::string CBrantelDoc::RingspaltHinweis() const
+{
     // A separate combustion-air line is calculated with the run; the ring gap only in the sections
     // whose ring-gap flag the input check set.
     int nLas = 0, nGerechnet = 0;
@@ -793,10 +799,10 @@ std::string CBrantelDoc::LasHinweisText() const
     };
     zaehle(VerbListe);
     zaehle(SchornListe);
-    if (!Aufbau.IsLuftUeberRingspalt() || nLas == 0) return brn::LoadString(kTextLas);
+    if (!Aufbau.IsLuftUeberRingspalt() || nLas == 0) return {};
     if (nGerechnet == nLas) return brn::LoadString(kTextLasRingspalt);
     const std::string grenze = brn::AppIni().GetString("WDW", "GrenzWDW", "0.65");
     if (nGerechnet > 0) return brn::FormatString(kTextLasRingspaltTeils, grenze.c_str());
-    if (brn::AppIni().GetInt("Global", "RingSpalt", 1) != 0) return brn::LoadString(kTextLasOhneRingspalt);
+    if (CRohr::RingspaltAusgeschaltet()) return brn::LoadString(kTextLasOhneRingspalt);
     return brn::FormatString(kTextLasRingspaltWand, grenze.c_str());
 }

@@ -205,6 +205,18 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
     }
 }
 
+std::string CBrantelDoc::DateiAbbild()
+{
+    const brn::CProgramState& ps = brn::ProgramState();
+    const int nKopieAktiv = KopieAktiv;
+    KopieAktiv = 1;
+    brn::CArchive ar(std::string{}, DATEI_VERSION);
+    ar.Reserviere(m_strDateiAbbild.size());
+    SpeichereTeile(ar, ps.m_restriktiv ? 1 : 0, ps.m_eingabeGrenzen);
+    KopieAktiv = nKopieAktiv;
+    return std::string(ar.Gespeichert());
+}
+
 void CBrantelDoc::LadeTeile(brn::CArchive& ar, LadeInfo& info)
 {
     KopieAktiv = 1;
@@ -472,6 +484,7 @@ bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
         return false;
     }
     SetModifiedFlag(false);
+    m_strDateiAbbild = DateiAbbild();
     return true;
 }
 
@@ -501,6 +514,7 @@ bool CBrantelDoc::OnSaveDocument(const fs::path& pfad)
         return false;
     }
     SetModifiedFlag(false);
+    m_strDateiAbbild = DateiAbbild();
     SetPathName(pfad.string());
     return true;
 }

@@ -6,6 +6,7 @@
 #include "calculation/COpti_E.h"
 #include "calculation/COpti_M.h"
 #include "document/CBrantelDoc.h"
+#include "document/InfoText.h"
 #include "platform/ProgramState.h"
 
 namespace {
@@ -32,7 +33,12 @@ bool HatZetaWarnung(const std::vector<std::unique_ptr<T>>& liste)
 
 std::string CBrantelDoc::GetErgebnisInfo(const InfoTextQuelle& quelle)
 {
-    return Mehrfachbelegung != 0 ? GetErgebnisInfoMF(quelle) : GetErgebnisInfoEF(quelle);
+    std::string text = Mehrfachbelegung != 0 ? GetErgebnisInfoMF(quelle) : GetErgebnisInfoEF(quelle);
+    // Whether the ring gap's air entered the result follows a setting: the pane says which holds
+    // (the first paragraph of the notice before the run).
+    if (const std::string ringspalt = RingspaltHinweis(); !ringspalt.empty())
+        text += InfoAbsatz(ringspalt.substr(0, ringspalt.find('\n')));
+    return text;
 }
 
 std::string CBrantelDoc::GetErgebnisInfoEF(const InfoTextQuelle& quelle)

@@ -27,11 +27,13 @@ std::string GetInfoText(int nNummer, const InfoTextQuelle& quelle)
 {
     const std::optional<std::string> memo = quelle ? quelle(nNummer) : std::nullopt;
     if (!memo) return {};
-    std::string text = *memo + "\r\n" + std::string(kTrennlinie, '=') + "\r\n";
+    std::string text = InfoAbsatz(*memo);
     if (text.find("%s") != std::string::npos)
         text = FormatInfoText(text, "%s", brn::LoadString(IDS_PROGRAMMNAME).c_str());
     return text;
 }
+
+std::string InfoAbsatz(const std::string& text) { return text + "\r\n" + std::string(kTrennlinie, '=') + "\r\n"; }
 
 std::optional<std::string> InfoTextAusDatenbank(int nNummer)
 {

@@ -11,6 +11,8 @@ using InfoTextQuelle = std::function<std::optional<std::string>(int nNummer)>;
 // Information text n: its memo, "\r\n", a line of 50 "=" and "\r\n"; empty when the record is
 // missing. A text with "%s" shows the program's name (string 128) there.
 std::string GetInfoText(int nNummer, const InfoTextQuelle& quelle);
+// A text of the program's own as an information text: the text, "\r\n", the line and "\r\n".
+std::string InfoAbsatz(const std::string& text);
 
 // The source over the program's INFODB table (key "%3d" of the number); nothing while it is closed.
 std::optional<std::string> InfoTextAusDatenbank(int nNummer);

@@ -1,5 +1,11 @@
 #include "kernel/CWDouble.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <string>
+
 #include "kernel/BereichsMeldung.h"
 #include "kernel/CMEinheitListe.h"
 #include "kernel/EingabeFehler.h"
@@ -12,6 +18,57 @@ namespace {
 
 // "%f" and back: the six decimals the checks work with.
 double AufSechsStellen(double x) { return brn::Atof(brn::Format("%f", x)); }
+
+// The decimals that show x as it is, at most the six the checks keep.
+int Nachkommastellen(double x)
+{
+    constexpr int kMax = 6;
+    for (int n = 0; n < kMax; ++n) {
+        const double s = std::pow(10.0, n);
+        if (std::fabs(std::round(x * s) / s - x) <= 1e-9 * std::max(1.0, std::fabs(x))) return n;
+    }
+    return kMax;
+}
+
+// The range text with each "%.<n>f" of a bound given the decimals the bound has, where the text's
+// own are fewer: a maximum of 0.39 in a "%.1f" would read 0.4, a value the check refuses.
+std::string MitGenauenGrenzen(const std::string& muster, const double (&grenzen)[2])
+{
+    std::string aus;
+    std::size_t nArgument = 0;
+    for (std::size_t i = 0; i < muster.size(); ++i) {
+        aus += muster[i];
+        if (muster[i] != '%') continue;
+        if (i + 1 < muster.size() && muster[i + 1] == '%') {
+            aus += muster[++i];
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < muster.size() && std::strchr("-+ #0123456789", muster[j])) ++j;
+        const std::size_t punkt = j;
+        int nStellen = -1;
+        if (j < muster.size() && muster[j] == '.') {
+            nStellen = 0;
+            while (++j < muster.size() && std::isdigit(static_cast<unsigned char>(muster[j])))
+                nStellen = nStellen * 10 + (muster[j] - '0');
+        }
+        while (j < muster.size() && std::strchr("hlLqjzt", muster[j])) ++j;
+        if (j >= muster.size()) {
+            aus += muster.substr(i + 1);
+            break;
+        }
+        const char c = muster[j];
+        if (c == 'f' && nStellen >= 0 && nArgument < 2) {
+            const int n = std::max(nStellen, Nachkommastellen(grenzen[nArgument]));
+            aus += muster.substr(i + 1, punkt - i - 1) + "." + std::to_string(n) + "f";
+        } else {
+            aus += muster.substr(i + 1, j - i);
+        }
+        ++nArgument;
+        i = j;
+    }
+    return aus;
+}
 
 }  // namespace
 
@@ -108,13 +165,15 @@ std::string CWDouble::CheckWert(std::vector<int>* liste, int* fehler)
     const double oben = m_dMax >= 0.0 ? m_dMax * f : m_dMax / f;
     if ((m_dW >= unten && m_dW <= oben) || m_nBereichID == 0) return {};
 
-    double dMin = m_dMin, dMax = m_dMax;
+    // The bounds as checked (widened where the input limits are), in the display unit.
+    double dMin = unten, dMax = oben;
     if (m_nEinheit != m_nBasisEinheit) {
-        dMin = fnUmrechnen(dMin, m_nBasisEinheit, m_nEinheit);
-        dMax = fnUmrechnen(dMax, m_nBasisEinheit, m_nEinheit);
+        dMin = AufSechsStellen(fnUmrechnen(dMin, m_nBasisEinheit, m_nEinheit));
+        dMax = AufSechsStellen(fnUmrechnen(dMax, m_nBasisEinheit, m_nEinheit));
     }
     // With min above max only min is meant; max is passed too so a text with two places stays defined.
-    std::string meldung = brn::FormatString(m_nBereichID, dMin, dMax);
+    const std::string muster = MitGenauenGrenzen(brn::LoadString(m_nBereichID), {dMin, dMax});
+    std::string meldung = brn::Format(muster.c_str(), dMin, dMax);
     meldung = BereichMitEinheit(meldung, GetEinheitText(), EinheitListe().GetEinheitName(m_nBasisEinheit));
     MeldeEingabeFehler(m_nID, meldung);
     if (liste) liste->push_back(m_nID);

@@ -411,6 +411,10 @@ bool CProfile::WriteString(std::string_view section, std::string_view key, std::
     std::string text(*value);
     for (char& c : text)
         if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+    // The reader drops blanks at either end and one pair of quotes around the whole value: a value
+    // that has either goes in quotes, so that reading gives back what was written.
+    const bool bInAnfuehrung = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
+    if (Trim(text) != text || bInAnfuehrung) text = '"' + text + '"';
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].kind == IniLine::key && SameName(lines[i].name, key) && inSection[i]) {

@@ -158,7 +158,7 @@ TEST_F(MasterEingabe, ARefusedRunOpensTheFaultyFieldAndNamesIt)
     ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
     EXPECT_EQ(m_meldungen.m_entries[0].text,
               "Eingabe fehlerhaft oder unvollständig.\n" + strElement +
-                  ", Seite „Geometrische Eingaben“, Feld „Gestreckte Länge (L)“:\ngestreckte Länge: 0.0 <= L <= 200.0 m");
+                  ", Seite „Geometrische Eingaben“, Feld „Gestreckte Länge (L)“:\ngestreckte Länge: 0.01 <= L <= 200.0 m");
     EXPECT_EQ(m_doc->ErgebnisGueltig, 0);
 
     // The page with the field, the field red and focused, the rule in the prompt line.
@@ -175,7 +175,7 @@ TEST_F(MasterEingabe, ARefusedRunOpensTheFaultyFieldAndNamesIt)
     EXPECT_TRUE(Prompt().contains(QString::fromUtf8("gestreckte Länge")));
 
     // The element's item and its geometry item say why; its other pages are not faulty.
-    const QString regel = QString::fromUtf8("gestreckte Länge: 0.0 <= L <= 200.0 m");
+    const QString regel = QString::fromUtf8("gestreckte Länge: 0.01 <= L <= 200.0 m");
     EXPECT_TRUE(Master().AktElement()->toolTip(0).contains(regel));
     EXPECT_TRUE(Master().Baum()->currentItem()->toolTip(0).contains(regel));
     QTreeWidgetItem* zeta = Master().AktElement()->child(1);
@@ -218,7 +218,7 @@ TEST_F(MasterEingabe, APageLeftWithSeveralFaultsListsThemAllAndFocusesTheFirst)
     // One line a fault: the value's name, then its range.
     const QStringList zeilen = text.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 2) << text.toStdString();
-    EXPECT_TRUE(zeilen[0].startsWith(QString::fromUtf8("gestreckte Länge:")) && zeilen[0].endsWith("0.0 <= L <= 200.0 m"))
+    EXPECT_TRUE(zeilen[0].startsWith(QString::fromUtf8("gestreckte Länge:")) && zeilen[0].endsWith("0.01 <= L <= 200.0 m"))
         << text.toStdString();
     EXPECT_TRUE(zeilen[1].startsWith("Durchmesser:") && zeilen[1].endsWith("Wert von 0.050 bis 2.000 m")) << text.toStdString();
 

@@ -101,9 +101,9 @@ TEST_F(NachweisAussagen, TheProofOfTheExhaustAirSampleJudgesItsFan)
     EXPECT_NE(text.find("-25" + brn::ProgramState().m_decimal + "28 Pa"), std::string::npos) << text;
 }
 
-// The notice before the run of the concentric sample, as the user sees it (switched on again). As
-// shipped the ring gap is not calculated, and the notice says so; with "RingSpalt" 0 it says that
-// the air in the gap is calculated.
+// The notice before the run of the concentric sample, as the user sees it (switched on again). With
+// "RingSpalt" 1 the ring gap is not calculated, and the notice says so; with "RingSpalt" 0, as
+// shipped, it says that the air in the gap is calculated.
 TEST_F(NachweisAussagen, TheAirFlueNoticeSaysWhatTheRunDoesWithTheRingGap)
 {
     brn::AppIni().WriteInt("GLOBAL", "LASInfo", 0);

@@ -298,20 +298,25 @@ TEST_F(Befehlszeile, APrintVerbThatFailsLeavesTheRecentFilesAlone)
 }
 
 // Without a data folder in the settings PRINT takes its project from the working folder, where the
-// open and save dialogs are too.
+// open and save dialogs are too; the file's extension counts in any case ("Haus.BN1" as another
+// program writes it).
 TEST_F(Befehlszeile, PrintWithoutADataFolderFindsTheProjectInTheWorkingFolder)
 {
-    const fs::path arbeit = m_tmp.Path() / "arbeit";
-    fs::create_directories(arbeit);
-    fs::copy_file(fs::path(BRN_EXAMPLES) / "Holzofen-Mauerwerk.bn1", arbeit / "Haus.bn1");
-    const fs::path pdf = m_tmp.Path() / "Haus.pdf";
-    Starte({"<PRINT PROJEKT=\"Haus\" DATEI=\"" + pdf.string() + "\" FORMAT=PDF>"}, "lauf");
-    ASSERT_EQ(brn::AppIni().GetString("Global", "DatPfad", ""), "");
-    ImOrdner im(arbeit);
-    ASSERT_TRUE(m_app->InitInstance());
-    ASSERT_TRUE(m_app->m_nEndeNachStart.has_value());
-    EXPECT_EQ(*m_app->m_nEndeNachStart, ENDE_ERFOLG);
-    EXPECT_TRUE(fs::is_regular_file(pdf));
+    int i = 0;
+    for (const char* datei : {"Haus.bn1", "Haus.BN1"}) {
+        SCOPED_TRACE(datei);
+        const fs::path arbeit = m_tmp.Path() / ("arbeit" + std::to_string(i));
+        fs::create_directories(arbeit);
+        fs::copy_file(fs::path(BRN_EXAMPLES) / "Holzofen-Mauerwerk.bn1", arbeit / datei);
+        const fs::path pdf = m_tmp.Path() / ("Haus" + std::to_string(i) + ".pdf");
+        Starte({"<PRINT PROJEKT=\"Haus\" DATEI=\"" + pdf.string() + "\" FORMAT=PDF>"}, "lauf" + std::to_string(i++));
+        ASSERT_EQ(brn::AppIni().GetString("Global", "DatPfad", ""), "");
+        ImOrdner im(arbeit);
+        ASSERT_TRUE(m_app->InitInstance());
+        ASSERT_TRUE(m_app->m_nEndeNachStart.has_value());
+        EXPECT_EQ(*m_app->m_nEndeNachStart, ENDE_ERFOLG);
+        EXPECT_TRUE(fs::is_regular_file(pdf));
+    }
 }
 
 }  // namespace

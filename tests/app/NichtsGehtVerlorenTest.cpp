@@ -223,6 +223,63 @@ TEST_F(NichtsVerloren, TwoUnnumberedProjectsSavedInOneFolderAreTwoFiles)
     EXPECT_EQ(zweites.GetPathName(), (m_daten / "Unbenannt.bn1").string());
 }
 
+// The mark of unsaved changes follows the file, not the last command: a sample at a higher
+// altitude, calculated and undone, is its file again (no mark); saved under a new name, a redo
+// brings the higher altitude back, which the file does not hold: the title is marked, closing
+// asks, and the answer Yes writes the redone state. An undo back to the file clears the mark.
+TEST_F(NichtsVerloren, UndoAndRedoMarkTheProjectByWhatItsFileHolds)
+{
+    CBrantelDoc* doc = m_app->OpenDocumentFile(brn::test::KopiereBeispiel(m_daten, "Gas-Nebenluft.bn1"));
+    ASSERT_NE(doc, nullptr);
+    Verarbeite();
+    ASSERT_FALSE(doc->IsModified());
+    const double dHoehe = doc->Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW;
+    doc->Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW = dHoehe + 75.0;
+    doc->SetModifiedFlag(true);
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    ASSERT_EQ(doc->ErgebnisGueltig, 1);
+    ASSERT_TRUE(doc->IsModified());
+
+    Befehl(brn::ID_RUECKGAENGIG);
+    Verarbeite();
+    ASSERT_EQ(doc->Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, dHoehe);
+    EXPECT_FALSE(doc->IsModified()) << "the undo returned to the file";
+
+    Speichere([&] { Befehl(brn::ID_FILE_SAVE_AS); }, {"Kopie.bn1"});
+    ASSERT_EQ(doc->GetPathName(), (m_daten / "Kopie.bn1").string());
+    const std::string gespeichert = Inhalt(m_daten / "Kopie.bn1");
+    ASSERT_FALSE(doc->IsModified());
+
+    Befehl(brn::ID_WIEDERHERSTELLEN);
+    Verarbeite();
+    ASSERT_EQ(doc->Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, dHoehe + 75.0);
+    EXPECT_TRUE(doc->IsModified()) << "the redone state is not in the file";
+    CDokumentFenster* fenster = Rahmen().AktivesFenster();
+    ASSERT_NE(fenster, nullptr);
+    Verarbeite();
+    EXPECT_TRUE(fenster->isWindowModified()) << "the title shows the mark";
+
+    Befehl(brn::ID_RUECKGAENGIG);
+    Verarbeite();
+    EXPECT_FALSE(doc->IsModified()) << "back at the saved state";
+    Befehl(brn::ID_WIEDERHERSTELLEN);
+    Verarbeite();
+    ASSERT_TRUE(doc->IsModified());
+
+    m_meldungen.m_entries.clear();
+    Befehl(brn::ID_FILE_CLOSE);
+    Verarbeite();
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u) << "closing asks";
+    EXPECT_EQ(m_meldungen.m_entries.front().buttons, brn::MB_YESNOCANCEL);
+    EXPECT_NE(Inhalt(m_daten / "Kopie.bn1"), gespeichert) << "Yes wrote the redone state";
+    CBrantelDoc* wieder = m_app->OpenDocumentFile(m_daten / "Kopie.bn1");
+    ASSERT_NE(wieder, nullptr);
+    Verarbeite();
+    EXPECT_EQ(wieder->Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, dHoehe + 75.0);
+    EXPECT_FALSE(wieder->IsModified());
+}
+
 // A numbered project whose number an older project in the data folder already has: Ctrl+S
 // proposes "4711.bn1" and asks before it replaces the old file; cancelled, the old file stays.
 TEST_F(NichtsVerloren, ANumberedProjectDoesNotReplaceAnOlderOneOfTheSameNumber)

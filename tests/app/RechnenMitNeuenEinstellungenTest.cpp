@@ -9,6 +9,7 @@
 #include "app/AppOrdner.h"
 #include "app/CDokumentFenster.h"
 #include "app/ProgrammTest.h"
+#include "calculation/CErgebnis.h"
 #include "document/CBrantelDoc.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
@@ -30,12 +31,14 @@ std::string KopieAbbild()
     return kopie.EingabeAbbild();
 }
 
-// The room-sealed sample, calculated until its input is settled; then the ring gap's own check is
-// switched on in the settings (INI "Global"/"RingSpalt" 0), which the check and the run of its
-// concentric sections follow. Two more runs of the unchanged input: each crash copy is the input the
-// run started from, and the undo stack stays as it was.
+// The room-sealed sample with its ring gap switched off (INI "Global"/"RingSpalt" 1), calculated
+// until its input is settled; then the ring gap's own check is switched on in the settings
+// ("RingSpalt" 0), which the check and the run of its concentric sections follow. Two more runs of
+// the unchanged input: each crash copy is the input the run started from, and the undo stack stays
+// as it was.
 TEST_F(RechnenMitNeuenEinstellungen, TheCrashCopyAndTheUndoStackFollowTheInputTheRunUsed)
 {
+    brn::AppIni().WriteInt("Global", "RingSpalt", 1);
     CBrantelDoc* pDoc = m_app->OpenDocumentFile(brn::test::KopiereBeispiel(m_tmp.Path(), "Luft-Abgas-konzentrisch.bn1"));
     ASSERT_NE(pDoc, nullptr);
     Verarbeite();
@@ -46,7 +49,8 @@ TEST_F(RechnenMitNeuenEinstellungen, TheCrashCopyAndTheUndoStackFollowTheInputTh
     }
     ASSERT_TRUE(doc.ErgebnisGueltig);
     const std::size_t nUndo = doc.UndoRedo.UndoStack.size();
-    const std::string vorEinstellung = doc.EingabeAbbild();
+    ASSERT_FALSE(doc.SKopf.aErgebnisse.empty());
+    EXPECT_EQ(doc.SKopf.aErgebnisse[0]->PzeZuluft, 0.0) << "without the ring gap no supply air";
 
     brn::AppIni().WriteInt("Global", "RingSpalt", 0);
     for (int i = 0; i < 2; ++i) {
@@ -59,7 +63,8 @@ TEST_F(RechnenMitNeuenEinstellungen, TheCrashCopyAndTheUndoStackFollowTheInputTh
         EXPECT_EQ(doc.UndoRedo.UndoStack.size(), nUndo) << "an undo step for input nobody changed";
     }
     // The setting did change what the run leaves: else this case would prove nothing.
-    EXPECT_FALSE(doc.EingabeAbbild() == vorEinstellung);
+    ASSERT_FALSE(doc.SKopf.aErgebnisse.empty());
+    EXPECT_GT(doc.SKopf.aErgebnisse[0]->PzeZuluft, 0.0) << "the ring gap's supply air";
     for (const auto& e : m_meldungen.m_entries) ADD_FAILURE() << "message: " << e.text;
 }
 

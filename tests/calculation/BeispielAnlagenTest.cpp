@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -112,13 +113,14 @@ TEST_F(BeispielAnlagen, EverySampleCalculatesAsRecorded)
 
 // The positive-pressure samples hold the overpressure their heat-generator page shows, 60 Pa, and
 // calculate with it: P_W = −60 Pa, the draught the hand working takes (P_ZE −54.6711 Pa of
-// Gas-Brennwert-Ueberdruck.rechnung.md, P_ZE −57.6711 Pa of the air-flue sample, which has no supply air).
+// Gas-Brennwert-Ueberdruck.rechnung.md; P_ZE −53.6578 Pa of the air-flue sample, whose supply air comes
+// down its ring gap: Luft-Abgas-konzentrisch.rechnung.md).
 TEST_F(BeispielAnlagen, PositivePressureSamplesCalculateWithTheOverpressureTheirPageShows)
 {
     const struct {
         const char* datei;
         double Pze;
-    } faelle[] = {{"Gas-Brennwert-Ueberdruck.bn1", -54.6711}, {"Luft-Abgas-konzentrisch.bn1", -57.6711}};
+    } faelle[] = {{"Gas-Brennwert-Ueberdruck.bn1", -54.6711}, {"Luft-Abgas-konzentrisch.bn1", -53.6578}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datei);
         CBrantelDoc doc;
@@ -217,7 +219,7 @@ TEST_F(BeispielAnlagen, EverySamplePassesEveryPagesCheck)
 //   P_Z = 2.33134 − 1.2 · 6.27819 + 0.10707 = −5.0954 Pa
 //   P_ZE = −60 + 1.2 · (1.45827 + 0.84621) − 0.43651 + 3 = −54.6711 Pa
 //   temperature: chimney T_o = 27.1127 °C, T_iob = 6.7307 °C ≥ 0 °C
-// The room-sealed air-flue sample as shipped (ring gap not calculated) is the same boiler and liner,
+// The room-sealed air-flue sample with its ring gap switched off ("RingSpalt" 1) is the same boiler and liner,
 // the chimney's 1/Λ 0.35 standing for the gap; the section's wall ends at the gap's air layer, so D_a
 // is the liner's 0.084 m. Its air comes from outside: no P_B. In the temperature condition the liner
 // stands in the combustion air of an air-flue system, whose base-data presets give 0 °C along the
@@ -231,6 +233,7 @@ TEST_F(BeispielAnlagen, EverySamplePassesEveryPagesCheck)
 TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
 {
     using namespace nachrechnung;
+    brn::AppIni().WriteInt("Global", "RingSpalt", 1);  // the concentric sample without its ring gap
     struct Fall {
         const char* datei;
         Brennstoff b;
@@ -641,22 +644,28 @@ TEST_F(BeispielAnlagen, ConcentricSampleCalculatesTheRingGapByBothMethods)
 }
 
 // The notice before the run of the concentric sample says what the run does with the ring gap, and
-// the run does it. As shipped ("RingSpalt" missing, 1) the gap is not calculated: the notice says so,
-// and the shaft narrowed from 0.20 to 0.16 m (gap 0.058 → 0.038 m) moves no result. With "RingSpalt"
-// 0 the notice says that the air in the gap is calculated, and the narrower shaft moves the draught.
+// the run does it. As shipped ("RingSpalt" 0, and so without the key) the notice says that the air
+// in the gap is calculated: its supply-air draught is positive and the shaft narrowed from 0.20 to
+// 0.16 m (gap 0.058 → 0.038 m) moves the draught. With "RingSpalt" 1 the gap is not calculated: the
+// notice says so, the proof needs no supply air and the narrower shaft moves no result. The
+// information pane beside the result says it too.
 TEST_F(BeispielAnlagen, TheAirFlueNoticeSaysWhetherTheRingGapIsCalculated)
 {
     struct Fall {
-        int nRingSpalt;
-        const char* text;  // what the notice says
-        bool bBewegt;      // the narrower shaft moves the result
+        std::optional<int> nRingSpalt;  // none: the key missing
+        const char* text;               // what the notice says
+        bool bBewegt;                   // the narrower shaft moves the result
     };
-    const Fall faelle[] = {{1, "Der Ringspalt dieses Luft-Abgas-Systems wird nicht berechnet", false},
-                           {0, "wird die Verbrennungsluft im Ringspalt mitberechnet", true}};
+    const Fall faelle[] = {{std::nullopt, "wird die Verbrennungsluft im Ringspalt mitberechnet", true},
+                           {0, "wird die Verbrennungsluft im Ringspalt mitberechnet", true},
+                           {1, "Der Ringspalt dieses Luft-Abgas-Systems wird nicht berechnet", false}};
     brn::AppIni().WriteInt("GLOBAL", "LASInfo", 0);  // the notice before each run
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.nRingSpalt);
-        brn::AppIni().WriteInt("Global", "RingSpalt", f.nRingSpalt);
+        SCOPED_TRACE(f.nRingSpalt.value_or(-1));
+        if (f.nRingSpalt)
+            brn::AppIni().WriteInt("Global", "RingSpalt", *f.nRingSpalt);
+        else
+            brn::AppIni().WriteString("Global", "RingSpalt", std::nullopt);
         std::string kennwerte[2];
         for (const double dSchacht : {0.20, 0.16}) {
             const fs::path kopie = m_ordner->Path() / "Luft-Abgas-konzentrisch.bn1";
@@ -678,6 +687,16 @@ TEST_F(BeispielAnlagen, TheAirFlueNoticeSaysWhetherTheRingGapIsCalculated)
             const std::string hinweis = m_meldungen.m_entries.front().text;
             EXPECT_NE(hinweis.find(f.text), std::string::npos) << hinweis;
             EXPECT_EQ(hinweis.find("mitberechnet") != std::string::npos, f.bBewegt) << hinweis;
+            ASSERT_FALSE(doc.SKopf.aErgebnisse.empty());
+            // The information pane beside the result says the same, and which setting holds.
+            const std::string info = doc.GetErgebnisInfo([](int) { return std::optional<std::string>(); });
+            EXPECT_NE(info.find(f.text), std::string::npos) << info;
+            EXPECT_NE(info.find(f.bBewegt ? "„RingSpalt“ 0" : "„RingSpalt“"), std::string::npos) << info;
+            const double dZuluft = doc.SKopf.aErgebnisse[0]->PzeZuluft;
+            if (f.bBewegt)
+                EXPECT_GT(dZuluft, 0.0);
+            else
+                EXPECT_EQ(dZuluft, 0.0);
             kennwerte[dSchacht < 0.2 ? 1 : 0] = beispiel::Kennwerte(doc);
         }
         if (f.bBewegt)

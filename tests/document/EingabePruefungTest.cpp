@@ -89,7 +89,7 @@ TEST_F(EingabePruefung, TheMessageNamesTheObjectAndTheRule)
         const char* regel;
     };
     const Fall faelle[] = {
-        {"chimney length missing", 32785, kIdLaenge, "gestreckte Länge: 0.0 <= L <= 200.0 m"},
+        {"chimney length missing", 32785, kIdLaenge, "gestreckte Länge: 0.01 <= L <= 200.0 m"},
         {"heat generator without flue-gas mass flow", 32771, kIdMassenstrom, nullptr},
     };
     for (const Fall& f : faelle) {

@@ -230,6 +230,33 @@ TEST_F(Werte, RangeTextShowsTheLimitsInTheDisplayUnit)
     EXPECT_EQ(fehler, 1);
 }
 
+// The text names the bounds the check applies, with the decimals they have: a maximum of 0.39 in
+// a text of one decimal does not read 0.4, which it refuses; widened input limits are named widened,
+// in the display unit.
+TEST_F(Werte, RangeTextShowsTheBoundsAsChecked)
+{
+    struct Fall {
+        int grenzen;
+        unsigned short einheit, basis;
+        double min, max, wert;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {0, EH_KW, EH_KW, 0.0, 0.39, 0.4, "Winkel:\t\t\t0.0 <= Gamma <= 0.39 kW\r\n"},
+        {0, EH_KW, EH_KW, 0.125, 2.0, 0.1, "Winkel:\t\t\t0.125 <= Gamma <= 2.0 kW\r\n"},
+        {1, EH_KW, EH_KW, 0.5, 2.0, 25.0, "Winkel:\t\t\t0.05 <= Gamma <= 20.0 kW\r\n"},
+        {0, EH_MBAR, EH_PA, 100.0, 1234.0, 2000.0, "Winkel:\t\t\t1.0 <= Gamma <= 12.34 mbar\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        brn::ProgramState().m_eingabeGrenzen = f.grenzen;
+        CWDouble w = Zahl(f.einheit, f.basis, f.wert);
+        w.m_dMin = f.min;
+        w.m_dMax = f.max;
+        EXPECT_EQ(w.CheckWert(), f.text);
+    }
+}
+
 TEST_F(Werte, CheckRoundsValueAndLimitsToSixDecimals)
 {
     CWDouble w = Zahl(EH_KW, EH_KW, 1.23456789);

@@ -92,7 +92,7 @@ TEST_F(EingabeFehlerTest, NamesEachBrokenRuleWithItsFieldInTheOrderOfTheCheck)
     };
     const Fall faelle[] = {
         {"all valid", 5.0, 4.0, 0.5, 45, {}, {}},
-        {"length missing", 0.0, 0.0, 0.5, 45, {1036}, {"gestreckte Länge: 0.0 <= Lv <= 200.0 m"}},
+        {"length missing", 0.0, 0.0, 0.5, 45, {1036}, {"gestreckte Länge: 0.01 <= Lv <= 200.0 m"}},
         // The length's range rule, and the object's own rule on the height: the height once, with
         // the rule the check found first for it.
         {"height above length",
@@ -101,7 +101,7 @@ TEST_F(EingabeFehlerTest, NamesEachBrokenRuleWithItsFieldInTheOrderOfTheCheck)
          0.5,
          45,
          {1036, 1037},
-         {"gestreckte Länge: 0.0 <= Lv <= 200.0 m", "gestreckte Länge: 0.0 <= Lv <= 200.0 m"}},
+         {"gestreckte Länge: 0.01 <= Lv <= 200.0 m", "gestreckte Länge: 0.0 <= Lv <= 200.0 m"}},
         {"own rule alone", 5.0, 6.0, 0.5, 45, {1037}, {"Die Höhe ist größer als die Länge."}},
         {"integer out of range", 5.0, 4.0, 0.5, 120, {1100}, {"Winkel: 0.0 <= Gamma <= 90.0"}},
         // A value the check weighs in a list of its own does not count.

@@ -87,6 +87,21 @@ TEST_F(Anwenderdaten, WeiterSchreibtDieSchluesselInIhrerFolge)
     EXPECT_EQ(LeseAnwenderDatei(Datei()), erwartet);
 }
 
+// Blanks the user typed at the end of a name (or quotes around it) come back from the file as typed:
+// read, written and read again, the data are the same.
+TEST_F(Anwenderdaten, WerteKommenMitRandleerzeichenZurueck)
+{
+    CAnwenderDaten d = Beispiel();
+    d.strName1 = "Muster GmbH  ";
+    d.strName2 = "  Abgastechnik";
+    d.strName3 = "\"Süd\"";
+    ASSERT_TRUE(SchreibeAnwenderDatei(Datei(), d));
+    const CAnwenderDaten gelesen = LeseAnwenderDatei(Datei());
+    EXPECT_EQ(gelesen, d);
+    ASSERT_TRUE(SchreibeAnwenderDatei(Datei(), gelesen));
+    EXPECT_EQ(LeseAnwenderDatei(Datei()), d);
+}
+
 TEST_F(Anwenderdaten, WeiterMitLeerenFeldernSchreibtLeereWerte)
 {
     CDlgAnwender dlg;

@@ -15,6 +15,7 @@
 #include "dialogs/masterdata/CDlgOrteSearch.h"
 #include "dialogs/masterdata/StammdatenHilfen.h"
 #include "support/QtTestHilfen.h"
+#include "ui/CPromptMessage.h"
 
 namespace {
 
@@ -115,6 +116,34 @@ TEST_F(OrtDialoge, LoeschenPacktOhneFrageUndZeigtDenErsten)
     ASSERT_EQ(Orte().GetData()->RecCount(), 4);
     ASSERT_EQ(Orte().GetData()->Go(2), 0);
     EXPECT_EQ(Orte().m_ORT.GetStr(), QString::fromUtf8("Köln").toStdString());
+}
+
+// "Akt&ualisieren" on a table without places (the last one deleted) updates no record: an empty
+// form stores nothing and says so; a place typed there is stored as a new one.
+TEST_F(OrtDialoge, AktualisierenOhneOrtSpeichertNichtsOderEinenNeuen)
+{
+    CDlgOrte dlg;
+    dlg.show();
+    for (int i = 0; i < 5; ++i) Klick(&dlg, 1053);
+    ASSERT_EQ(Orte().GetData()->RecCount(), 0);
+    ASSERT_TRUE(Meldungen().empty());
+    Control<QLineEdit>(&dlg, CDlgOrte::IDC_HOEHE)->setText("0");
+    Klick(&dlg, 1057);
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(LetzteMeldung(), "Der Ort wurde nicht gespeichert: Es wird kein Ort gezeigt, und die Maske ist leer.\n"
+                               "Geben Sie den Ort ein, den die Tabelle aufnehmen soll.");
+    EXPECT_NE(dlg.m_pPrompt->text(), "Der Ort wurde gespeichert.");
+    EXPECT_EQ(Orte().GetData()->RecCount(), 0);
+
+    Control<QLineEdit>(&dlg, CDlgOrte::IDC_PLZ)->setText("24103");
+    Control<QLineEdit>(&dlg, CDlgOrte::IDC_ORT)->setText("Kiel");
+    Control<QLineEdit>(&dlg, CDlgOrte::IDC_HOEHE)->setText("5");
+    Klick(&dlg, 1057);
+    EXPECT_EQ(Meldungen().size(), 1u);
+    ASSERT_EQ(Orte().GetData()->RecCount(), 1);
+    EXPECT_EQ(Orte().m_ORT.GetStr(), "Kiel");
+    EXPECT_EQ(Orte().m_GEOH.GetLong(), 5);
+    EXPECT_EQ(dlg.m_pPrompt->text(), "Der Ort wurde gespeichert.");
 }
 
 TEST_F(OrtDialoge, HinweisNurBeiHoeheMinus99)

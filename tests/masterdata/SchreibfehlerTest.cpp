@@ -16,6 +16,7 @@
 
 #include "app/ProgrammTest.h"
 #include "database/CDatenbank.h"
+#include "database/CPlzOrtTab.h"
 #include "app/CDokumentFenster.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/CDlgProjekt.h"
@@ -127,6 +128,32 @@ TEST_F(Stammdatenschreiben, FehlgeschlagenesSchreibenEinesOrtesWirdGemeldet)
     });
     OrdnerZurueck();
     EXPECT_EQ(t.GetData()->RecCount(), nSaetze + 1);  // the new record waits for the next write
+}
+
+// "&Löschen" while the place table cannot be written: the message names the folder, the place stays
+// shown and in the table, and the table read again from its file still holds it.
+TEST_F(Stammdatenschreiben, LoeschenDasNichtGeschriebenWirdGemeldet)
+{
+    constexpr int IDC_LOESCH = 1053;
+    CPlzOrtTab& t = *Datenbank().m_pPLZORT;
+    const long nSaetze = t.GetData()->RecCount();
+    ASSERT_GT(nSaetze, 0);
+    OrdnerWeg();
+    std::string gezeigt;
+    Orte([&](CDlgOrte& dlg) {
+        gezeigt = Control<QLineEdit>(&dlg, CDlgOrte::IDC_ORT)->text().toStdString();
+        const std::size_t vorher = AnzahlMeldungen();
+        QTest::mouseClick(Control<QPushButton>(&dlg, IDC_LOESCH), Qt::LeftButton);
+        ASSERT_EQ(AnzahlMeldungen(), vorher + 1);
+        EXPECT_EQ(LetzteMeldung(),
+                  "Der Ort wurde nicht gelöscht: In den Ordner " + KatalogOrdner().string() + " kann nicht geschrieben werden.");
+        EXPECT_EQ(Control<QLineEdit>(&dlg, CDlgOrte::IDC_ORT)->text().toStdString(), gezeigt);
+    });
+    OrdnerZurueck();
+    EXPECT_EQ(t.GetData()->RecCount(), nSaetze);
+    CPlzOrtTab wieder(t.GetData()->DbfPath().parent_path() / CPlzOrtTab::kName);
+    ASSERT_TRUE(wieder.IsOpen());
+    EXPECT_EQ(wieder.GetData()->RecCount(), nSaetze);
 }
 
 // The maker's information: a record that cannot be reached or a table that cannot be written keeps

@@ -237,6 +237,22 @@ TEST(Profile, LineBreaksInAValueStartNoNewEntry)
     EXPECT_EQ(ini.GetString("Anwender", "Ort", ""), "K");
 }
 
+// What the reader drops (blanks at either end, one pair of quotes around the whole value) is
+// written in quotes: every value reads back as written, and again after a second write.
+TEST(Profile, AValueReadsBackAsWritten)
+{
+    brn::test::TempFolder tmp;
+    brn::CProfile ini(tmp / "a.ini");
+    for (const char* wert : {"Muster GmbH  ", "  eingerückt", " ", "\"zitiert\"", "'x'", "\"", "\"a", "a b", ""}) {
+        SCOPED_TRACE("[" + std::string(wert) + "]");
+        ASSERT_TRUE(ini.WriteString("Anwender", "Name1", wert));
+        const std::string gelesen = ini.GetString("Anwender", "Name1", "fehlt");
+        EXPECT_EQ(gelesen, wert);
+        ASSERT_TRUE(ini.WriteString("Anwender", "Name1", gelesen));
+        EXPECT_EQ(ini.GetString("Anwender", "Name1", "fehlt"), wert);
+    }
+}
+
 TEST(Profile, WriteReplacesTheFileAtomically)
 {
     brn::test::TempFolder tmp;

@@ -209,7 +209,9 @@ TEST_F(Datenblatt, ExhaustAirValvesInMultipleOccupancyOnly)
 }
 
 // The combustion-air line opens a group of its own where the arrangement gives the section a line;
-// a single-wall top section has none, a multi-wall one lists it all the same.
+// the single-wall top chimney section has none, whether it is a top piece or not (the document
+// names the top section: here section 1 or, where the section is a lower one, 2); a multi-wall top
+// section lists it all the same.
 TEST_F(Datenblatt, CombustionAirLineByArrangementAndTopSection)
 {
     struct Fall {
@@ -218,13 +220,19 @@ TEST_F(Datenblatt, CombustionAirLineByArrangementAndTopSection)
         bool bVerb;
         int bAufsatz, nArt;
         bool bLeitung, bErwartet;
+        int nOben = 2;  // number of the top chimney section
     };
     const Fall faelle[] = {
         {"chimney section, line beside the chimney", 0x20002000, 0, false, 0, 0, true, true},
-        {"single-wall top section", 0x20002000, 0, false, 1, 0, true, false},
-        {"multi-wall top section", 0x20002000, 0, false, 1, 1, true, true},
+        {"single-wall top piece", 0x20002000, 0, false, 1, 0, true, false, 1},
+        {"single-wall top section, line beside the chimney", 0x20002000, 0, false, 0, 0, true, false, 1},
+        {"single-wall top section, line at both", 0x20003000, 0, false, 0, 0, true, false, 1},
+        {"single-wall top section, line at the piece, no piece", 0x20001000, -1, false, 0, 0, true, false, 1},
+        {"multi-wall top piece", 0x20002000, 0, false, 1, 1, true, true, 1},
+        {"multi-wall top section", 0x20003000, 0, false, 0, 1, true, true, 1},
         {"connecting piece, chimney arrangement", 0x20002000, 0, true, 0, 0, true, false},
         {"connecting piece, line at the piece", 0x20001000, 0, true, 0, 0, true, true},
+        {"connecting piece of the top section's number, line at the piece", 0x20001000, 0, true, 0, 0, true, true, 1},
         {"chimney section, line at the piece", 0x20001000, 0, false, 0, 0, true, false},
         {"chimney section, line at the piece, no piece", 0x20001000, -1, false, 0, 0, true, true},
         {"connecting piece, line at both", 0x20003000, 0, true, 0, 0, true, true},
@@ -233,6 +241,7 @@ TEST_F(Datenblatt, CombustionAirLineByArrangementAndTopSection)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
+        m_doc.m_werte[DwLetzterSchornAbschnitt] = f.nOben;
         m_aufbau->AnordnungCode.m_sW = f.nCode;
         m_aufbau->AbsVerb.m_sW = static_cast<short>(f.nAbsVerb);
         std::unique_ptr<CRohr> r = Rohr(f.bVerb, 1, 1);

@@ -219,9 +219,11 @@ TEST_F(SectionTest, RingGapIsCalculatedInDetailOnlyWhenSwitchedOnAndTheWallAllow
         s.m_bTemperatur = 0;
         return r;
     };
-    EXPECT_FALSE(abschnitt(CRohr::ART_LAS)->CheckRingspaltWdw());  // INI "RingSpalt" missing: 1
-    Ini("Global", "RingSpalt", "0");
     // R = 0.5 · 0.2 · ln(1.5) = 0.0405 m² K/W
+    EXPECT_TRUE(abschnitt(CRohr::ART_LAS)->CheckRingspaltWdw());  // INI "RingSpalt" missing: 0
+    Ini("Global", "RingSpalt", "1");
+    EXPECT_FALSE(abschnitt(CRohr::ART_LAS)->CheckRingspaltWdw());
+    Ini("Global", "RingSpalt", "0");
     EXPECT_TRUE(abschnitt(CRohr::ART_LAS)->CheckRingspaltWdw());
     EXPECT_FALSE(abschnitt(CRohr::ART_SCHACHT_BELUEFTET)->CheckRingspaltWdw());
     Ini("WDW", "GrenzWDW", "0.04");

@@ -1,6 +1,8 @@
 #include "app/exchange/AutomatikLauf.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/CBrantelApp.h"
@@ -84,9 +86,11 @@ int DruckLauf(CBrantelApp& app, CBrantelDoc& doc, const CStartModus& m)
     }
     // The data folder the open and save dialogs use: INI "DatPfad", else the working folder.
     const fs::path ordner = brn::DatenOrdner();
-    fs::path pfad = ordner / (m.m_strProjekt + ".bn1");
-    if (!fs::is_regular_file(pfad, ec)) pfad = ordner / (m.m_strProjekt + ".bn3");
-    if (!fs::is_regular_file(pfad, ec) || !doc.OnOpenDocument(pfad)) {
+    // The extension in any case, as the save writes and other programs name it ("Anlage.BN1").
+    std::optional<fs::path> gefunden = brn::FindFileNoCase(ordner, m.m_strProjekt + ".bn1");
+    if (!gefunden) gefunden = brn::FindFileNoCase(ordner, m.m_strProjekt + ".bn3");
+    const fs::path pfad = gefunden.value_or(ordner / (m.m_strProjekt + ".bn1"));
+    if (!gefunden || !doc.OnOpenDocument(pfad)) {
         Stderr("the project \"" + m.m_strProjekt + "\" cannot be opened in \"" + ordner.string() + "\"");
         return ENDE_FEHLER;
     }

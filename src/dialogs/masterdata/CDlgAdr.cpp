@@ -244,10 +244,7 @@ void CDlgAdr::OnLoesch()
 {
     CAdresseTab* t = Tabelle();
     if (!t) return;
-    brn::CXBaseTable& d = *t->GetData();
-    d.Delete();
-    d.Pack();
-    d.Top();
+    if (LoescheSatz(*t->GetData(), "Die Adresse")) t->GetData()->Top();
     LeseDatensatz();
 }
 

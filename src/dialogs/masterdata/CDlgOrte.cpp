@@ -147,7 +147,7 @@ void CDlgOrte::ZeigeDatensatz()
 
 namespace {
 
-constexpr int IDS_HOEHE_UNLESBAR = 39524, IDS_ORT_GESPEICHERT = 39527;
+constexpr int IDS_HOEHE_UNLESBAR = 39524, IDS_ORT_GESPEICHERT = 39527, IDS_KEIN_ORT = 39528;
 
 }  // namespace
 
@@ -197,16 +197,28 @@ void CDlgOrte::OnNeu()
     if (SpeichereDatensatz()) ZeigeDatensatz();
 }
 
-void CDlgOrte::OnAktuell() { SpeichereDatensatz(); }
+void CDlgOrte::OnAktuell()
+{
+    CPlzOrtTab* t = OffeneOrte();
+    // A form that stands on no record (an empty table, or the last one deleted) has nothing to
+    // update: a place typed there gets a record of its own, an empty form stores nothing.
+    if (t && t->GetData()->Eof()) {
+        ExchangeWerte(true);
+        if (m_strPLZ.empty() && m_strOrt.empty() && m_strLand.empty()) {
+            Meldung(IDS_KEIN_ORT, brn::MB_ICONWARNING);
+            return;
+        }
+        OnNeu();
+        return;
+    }
+    SpeichereDatensatz();
+}
 
 void CDlgOrte::OnLoesch()
 {
     CPlzOrtTab* t = OffeneOrte();
     if (!t) return;
-    brn::CXBaseTable& d = *t->GetData();
-    d.Delete();
-    d.Pack();
-    d.Top();
+    if (LoescheSatz(*t->GetData(), "Der Ort")) t->GetData()->Top();
     ZeigeDatensatz();
 }
 

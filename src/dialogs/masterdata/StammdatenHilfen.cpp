@@ -93,14 +93,37 @@ void Meldung(int nStringId, int nIcon)
     brn::Messages().Show(brn::LoadString(nStringId), brn::MB_OK, nIcon, brn::IDOK);
 }
 
+namespace {
+
+// The failed write named by the folder that cannot be written, else by the table's file.
+void MeldeFehler(const brn::CXBaseTable& t, const char* was, int nIdsOrdner, int nIdsTabelle)
+{
+    const std::filesystem::path ordner = t.DbfPath().has_parent_path() ? t.DbfPath().parent_path() : ".";
+    const std::string text = brn::OrdnerBeschreibbar(ordner)
+        ? brn::FormatString(nIdsTabelle, was, t.DbfPath().string().c_str())
+        : brn::FormatString(nIdsOrdner, was, ordner.string().c_str());
+    brn::Messages().Show(text, brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
+}
+
+}  // namespace
+
 void MeldeSchreibfehler(const brn::CXBaseTable& t, const char* was)
 {
     constexpr int IDS_ORDNER_GESPERRT = 39522, IDS_TABELLE_GESPERRT = 39523;
-    const std::filesystem::path ordner = t.DbfPath().has_parent_path() ? t.DbfPath().parent_path() : ".";
-    const std::string text = brn::OrdnerBeschreibbar(ordner)
-        ? brn::FormatString(IDS_TABELLE_GESPERRT, was, t.DbfPath().string().c_str())
-        : brn::FormatString(IDS_ORDNER_GESPERRT, was, ordner.string().c_str());
-    brn::Messages().Show(text, brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
+    MeldeFehler(t, was, IDS_ORDNER_GESPERRT, IDS_TABELLE_GESPERRT);
+}
+
+bool LoescheSatz(brn::CXBaseTable& t, const char* was)
+{
+    constexpr int IDS_ORDNER_NICHT_GELOESCHT = 39529, IDS_TABELLE_NICHT_GELOESCHT = 39530;
+    const long nSatz = t.RecNo();
+    t.Delete();
+    if (t.Pack() == 0) return true;
+    // Not written: the record stays, as the file still holds it, and is shown again.
+    t.Go(nSatz);
+    t.Recall();
+    MeldeFehler(t, was, IDS_ORDNER_NICHT_GELOESCHT, IDS_TABELLE_NICHT_GELOESCHT);
+    return false;
 }
 
 void ZeigeGespeichert(CISCBindung& dlg, int nStringId)

@@ -53,6 +53,9 @@ void Meldung(int nStringId, int nIcon);
 // A table write that failed: says what was not stored (was, e.g. "Der Ort") and why, naming the
 // folder that cannot be written, else the table's file.
 void MeldeSchreibfehler(const brn::CXBaseTable& t, const char* was);
+// Deletes the current record and packs the table. A pack that cannot write keeps the record (in
+// the table as in its file), current again, says so as MeldeSchreibfehler does and answers false.
+bool LoescheSatz(brn::CXBaseTable& t, const char* was);
 // A confirmation in the dialog's own prompt line, so that a store that worked is seen without a
 // box to click away.
 void ZeigeGespeichert(CISCBindung& dlg, int nStringId);

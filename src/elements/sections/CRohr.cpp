@@ -127,6 +127,11 @@ CDocWert CRohr::DokWert(int nId, int nParam2) const
     return doc ? doc->GetWert(nId, nParam2) : CDocWert();
 }
 
+bool CRohr::IstObersterSchornAbschnitt() const
+{
+    return !m_bVerb && m_nBelegung == DokWert(DwLetzterSchornAbschnitt).Int();
+}
+
 CRechnen* CRohr::Satz(bool bTemp, int nFall) const
 {
     const CRechnenListe& a = bTemp ? m_aRechnenTemp : m_aRechnenDruck;

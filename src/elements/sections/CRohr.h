@@ -297,6 +297,12 @@ public:
     void RingspaltInnenKontur(double& da, double& Ua) const;
     CVerbLuft* UpdateRingspaltLuft();
     bool CheckRingspaltWdw();
+    // INI "Global"/"RingSpalt" not 0: the ring gaps are left out of every run. Missing, it is 0,
+    // as the shipped settings have it.
+    static bool RingspaltAusgeschaltet();
+    // The top chimney section (the top piece when there is one); a connecting piece shares its
+    // number with a chimney section but is never the top one.
+    bool IstObersterSchornAbschnitt() const;
     bool HasDaemmung() const { return m_nArt != ART_OHNE_SCHACHT && m_cwdDaemmDicke.m_dW > 0.0; }
     bool IsLas(CAufBauE* pAufbau);
     // First diameter for a flue-gas mass flow (kg/s), snapped to the system's sizes.

@@ -384,8 +384,7 @@ double CRohr::UmgebungsTempAustritt(double dTu, bool bMF, bool bFeucht, double d
 {
     CGrunddaten* gd = Grunddaten();
     if (!gd) return dTu;
-    // A connecting piece shares its number with a chimney section but is never the top one.
-    const bool bOben = !m_bVerb && m_nBelegung == DokWert(DwLetzterSchornAbschnitt).Int();
+    const bool bOben = IstObersterSchornAbschnitt();
     if (!bMF)
         return !m_bVerb && (bOben || m_cwdAnteilFrei.m_dW > 0.0) ? gd->GetMuendungsTemp(m_nArt, bFeucht, dHtot) : dTu;
     return bOben || m_cwdLaengeFrei.m_dW != 0.0 || m_cwdAnteilKalt.m_dW != 0.0

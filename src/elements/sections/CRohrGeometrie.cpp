@@ -236,9 +236,11 @@ CVerbLuft* CRohr::UpdateRingspaltLuft()
     return luft;
 }
 
+bool CRohr::RingspaltAusgeschaltet() { return brn::AppIni().GetInt("Global", "RingSpalt", 0) != 0; }
+
 bool CRohr::CheckRingspaltWdw()
 {
-    if (brn::AppIni().GetInt("Global", "RingSpalt", 1) != 0 || m_nArt != ART_LAS) return false;
+    if (RingspaltAusgeschaltet() || m_nArt != ART_LAS) return false;
     m_Wdw.CalcWaermedurchlass(m_cwdDh.m_dW, m_cwdDh.m_dW, m_cwsQForm.m_sW, 400.0, 0.0, 0.0, 200.0, 1.0, ART_LAS);
     return m_Wdw.m_cwdWdwGesamt.m_dW <= brn::AppIni().GetDouble("WDW", "GrenzWDW", 0.65);
 }

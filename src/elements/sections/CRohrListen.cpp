@@ -204,7 +204,8 @@ void CRohr::GetDatenTabelle(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen)
         l.Zahl(IDS_VOLUMENSTROM, v.cwdVolumen.m_dW, "m³/h");
     }
 
-    leitung(BedingungLeitung(*this, a) && !m_bAufsatz);
+    // The top chimney section lists no line, whether or not it is a top piece.
+    leitung(BedingungLeitung(*this, a) && !IstObersterSchornAbschnitt());
     if (m_pUeberStroem) m_pUeberStroem->GetDatenTabelle(nZaehler, nFlag, zeilen);
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "platform/Codepage.h"
 #include "platform/Folders.h"
@@ -491,13 +492,22 @@ int CXBaseTable::Pack()
         kept.insert(kept.end(), rec.begin(), rec.end());
         ++count;
     }
+    // A write that fails leaves the records as they were, marks included: what the table holds in
+    // memory must not drift from its file, or a record removed here comes back at the next start.
+    std::vector<char> vorher;
+    const long nVorher = m_count;
     if (count != m_count) {
-        m_records = std::move(kept);
+        vorher = std::exchange(m_records, std::move(kept));
         m_count = count;
         m_dirty = true;
     }
     Reindex();
     const int rc = Flush();
+    if (rc != 0 && count != nVorher) {
+        m_records = std::move(vorher);
+        m_count = nVorher;
+        Reindex();
+    }
     Top();
     return rc;
 }

@@ -127,7 +127,8 @@ public:
     bool Deleted() const;
     void Delete();
     void Recall();
-    // Removes the records marked deleted and writes the table; positions on the first record.
+    // Removes the records marked deleted and writes the table; positions on the first record. When
+    // the write fails the records stay as they were, the marked ones still marked.
     int Pack();
     // Builds every tag again from the records.
     int Reindex();
