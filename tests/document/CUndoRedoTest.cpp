@@ -175,7 +175,7 @@ TEST_F(DokumentUndo, CommandClosesPagesRenewsTheReferenceAndUpdatesViews)
     EXPECT_EQ(doc.AktErgebnis, -1);
     ASSERT_NE(doc.Referenz, nullptr);
     EXPECT_EQ(doc.Referenz->Wmin, 1);  // the next calculation pushes the restored state
-    EXPECT_FALSE(doc.IsModified());    // a step back is no input change
+    EXPECT_TRUE(doc.IsModified());     // no file holds the state stepped back to
 
     // The next calculation pushes state 1, not state 2 that was left.
     Rechnung(doc, 3);
