@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kIdJa = 252;
+constexpr int kIdJa = 252, kIdNein = 253;
 constexpr int kIdMitKondensation = 137;
 constexpr int kIdNebenluftAktiv = 138;
 constexpr int kIdVolllastEinstellwert = 139;
@@ -67,6 +67,7 @@ CErgebnis& CErgebnis::operator=(const CErgebnis& other)
     Erfuellt = other.Erfuellt;
     Bedingung = other.Bedingung;
     Kandidat = other.Kandidat;
+    SetzeUrteilTexte();
     return *this;
 }
 
@@ -105,6 +106,14 @@ void CErgebnis::Serialize(brn::CArchive& ar)
     }
     if (v >= 112) brn::SerializeDouble(ar, Wo);
     if (v >= 116) Statistik.Serialize(ar);
+    // The texts are not stored: a record read back tells the verdict of its flags.
+    if (!ar.IsStoring()) SetzeUrteilTexte();
+}
+
+void CErgebnis::SetzeUrteilTexte()
+{
+    Fkt[0] = brn::LoadString(IsDruckErfuellt() ? kIdJa : kIdNein);
+    Fkt[1] = brn::LoadString(IsErfuellt(kTemperatur) ? kIdJa : kIdNein);
 }
 
 void CErgebnis::ResetFlags()
@@ -125,6 +134,12 @@ void CErgebnis::SetBeschriftung(int nLastfallCode, bool bKondensation, bool bNeb
 }
 
 void CErgebnis::Beurteile(int nLastfallCode, int nUeberdruck, int nFeuerstaette)
+{
+    Pruefe(nLastfallCode, nUeberdruck, nFeuerstaette);
+    SetzeUrteilTexte();
+}
+
+void CErgebnis::Pruefe(int nLastfallCode, int nUeberdruck, int nFeuerstaette)
 {
     ResetFlags();
     if ((nLastfallCode & BF_NEBENLUFT) && RundeDruck(std::fabs(Pz - Pze)) <= kNebenluftToleranz_Pa) Pz = Pze;
@@ -147,6 +162,28 @@ void CErgebnis::Beurteile(int nLastfallCode, int nUeberdruck, int nFeuerstaette)
     pruefe(kTemperatur, RundeTemp(Tiob) >= tg);
     if (MinAbschnittWert != kKeinAbschnittWert) pruefe(kTemperatur, RundeTemp(MinAbschnittWert) >= tg);
     if (nFeuerstaette != 2 && nUeberdruck == 0) pruefe(kZuluft, pz >= RundeDruck(PzeZuluft));
+}
+
+int FindNachweisErgebnis(const std::vector<std::unique_ptr<CErgebnis>>& ergebnisse, int nLast)
+{
+    const auto finde = [&](int nCode) {
+        for (int i = static_cast<int>(ergebnisse.size()) - 1; i >= 0; --i)
+            if (ergebnisse[static_cast<std::size_t>(i)] && ergebnisse[static_cast<std::size_t>(i)]->LastfallCode == nCode)
+                return i;
+        return -1;
+    };
+    int i = finde(nLast);
+    if (i < 0 && nLast == BF_VOLLLAST) i = finde(BF_VOLLLAST | BF_REDUZIERT);
+    if (i < 0) i = finde(nLast | BF_NEBENLUFT);
+    return i;
+}
+
+bool IsBeurteilt(const std::vector<std::unique_ptr<CErgebnis>>& ergebnisse, const CErgebnis& e)
+{
+    if (!(e.LastfallCode & BF_NEBENLUFT)) return true;
+    const int nLast = e.LastfallCode & (BF_VOLLLAST | BF_TEILLAST);
+    const int i = FindNachweisErgebnis(ergebnisse, nLast);
+    return i >= 0 && (ergebnisse[static_cast<std::size_t>(i)]->LastfallCode & BF_NEBENLUFT) != 0;
 }
 
 std::string LastfallText(int nLastfallCode, CDocWertQuelle& doc)

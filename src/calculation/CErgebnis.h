@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calculation/CErgebnisStat.h"
 
@@ -68,6 +69,15 @@ public:
 
     // Whether the condition at index n (kDruck ...) is met.
     bool IsErfuellt(int n) const { return n >= 0 && n < kBedingungen && Bedingung[n] != 0; }
+    // The pressure verdict: the draught covers the need and the supply air, and the maximum
+    // permissible under-pressure is kept.
+    bool IsDruckErfuellt() const
+    {
+        return IsErfuellt(kDruck) && IsErfuellt(kZuluft) && IsErfuellt(kMaxUnterdruck);
+    }
+    // The pressure and temperature verdict texts ("ja" / "nein") from the condition flags. Every
+    // change of the flags ends here, so the texts never tell another verdict than the flags.
+    void SetzeUrteilTexte();
 
     double Pz = 0.0;                 // draught at the inlet, Pa
     double Pze = 0.0;                // required draught, Pa
@@ -93,11 +103,23 @@ public:
     int LastfallCode = 0;            // load-case code of the record (bits 1, 2, 8, 64, 128)
     int Erfuellt = 1;                // 1: every condition met
     std::array<int, kBedingungen> Bedingung{1, 1, 1, 1, 1, 1, 1};  // 1: met
-    std::array<std::string, kTexte> Fkt;  // verdict texts; the first two start as "ja"
+    std::array<std::string, kTexte> Fkt;  // verdict texts; the first two follow the flags
     Querschnitt Kandidat;            // not stored
     std::string Text;                // caption
     CErgebnisStat Statistik;         // the correction flag starts set
+
+private:
+    void Pruefe(int nLastfallCode, int nUeberdruck, int nFeuerstaette);
 };
+
+// The record that proves a load in the verdict (nLast: BF_VOLLLAST or BF_TEILLAST): the newest
+// record of the load itself (full load also as the fan proof), else the secondary-air state that
+// took the load's place (a draught diverter's). A secondary-air device's states are calculated
+// beside their load and are not judged. -1 when the load has no record.
+int FindNachweisErgebnis(const std::vector<std::unique_ptr<CErgebnis>>& ergebnisse, int nLast);
+// Whether the record is judged: every record but a secondary-air state whose load has a record of
+// its own (variants for the maximum under-pressure go with their load).
+bool IsBeurteilt(const std::vector<std::unique_ptr<CErgebnis>>& ergebnisse, const CErgebnis& e);
 
 // The short caption of a load-case code ("Volllast", "Einstellwert", "Teillast", ...); empty for
 // codes without one. The document answers whether the first heat generator uses set values.

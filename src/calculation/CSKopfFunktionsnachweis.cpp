@@ -55,7 +55,7 @@ constexpr double kTempStellen = 10.0;
 constexpr double kGeschwStellen = 1000.0;
 constexpr double kGrammJeKilogramm = 1000.0;
 
-constexpr int kVolllast = 1, kTeillast = 2, kNebenluft = 8, kMaxUnterdruck = 0x80;
+constexpr int kMaxUnterdruck = 0x80;
 constexpr int kFeuerstaetteAbluft = 2;  // exhaust-air system: no supply-air condition
 constexpr int kLageImGebaeude = 0;
 constexpr int kEinstellungNorm = 0;     // the heat generator takes part in the state
@@ -68,13 +68,6 @@ const char* KlassenName(int nKlasse)
 {
     if (nKlasse == CSKopfFunktionsnachweis::kKlasseStd) return "std";
     return nKlasse != 0 ? "OK" : "NOK";
-}
-
-// The pressure verdict of a single-occupancy record: pressure, supply-air and maximum under-pressure.
-bool DruckErfuellt(const CErgebnis& e)
-{
-    return e.IsErfuellt(CErgebnis::kDruck) && e.IsErfuellt(CErgebnis::kZuluft) &&
-           e.IsErfuellt(CErgebnis::kMaxUnterdruck);
 }
 
 const CAufBauE::Matrix& Einstellungen(const CAufBauE& a, int nZustand)
@@ -157,19 +150,11 @@ void CSKopfFunktionsnachweis::WriteFunktionsnachweisEF(std::string& text)
     const auto& ergebnisse = m_kopf.aErgebnisse;
     bool bDruck = true, bTemperatur = true;
     if (m_umgebung.bErgebnisGueltig) {
-        // The latest record of full load and of part load decide; earlier ones were superseded.
-        bool bVoll = false, bTeil = false;
-        for (auto it = ergebnisse.rbegin(); it != ergebnisse.rend(); ++it) {
-            const CErgebnis& e = **it;
-            const int code = e.LastfallCode;
-            bool* pGesehen = nullptr;
-            if (code == kVolllast || code == (kVolllast | kNebenluft))
-                pGesehen = &bVoll;
-            else if (code == kTeillast || code == (kTeillast | kNebenluft))
-                pGesehen = &bTeil;
-            if (!pGesehen || *pGesehen) continue;
-            *pGesehen = true;
-            bDruck = bDruck && DruckErfuellt(e);
+        // The records the head's verdict judges, one per load.
+        for (const int i : {m_kopf.FindHauptErgebnis(), m_kopf.FindTeillastErgebnis()}) {
+            if (i < 0) continue;
+            const CErgebnis& e = *ergebnisse[static_cast<std::size_t>(i)];
+            bDruck = bDruck && e.IsDruckErfuellt();
             bTemperatur = bTemperatur && e.IsErfuellt(CErgebnis::kTemperatur);
         }
     }
@@ -181,10 +166,7 @@ void CSKopfFunktionsnachweis::WriteFunktionsnachweisEF(std::string& text)
         const auto zeige = [&](const CErgebnis& e) {
             if (!(e.LastfallCode & kMaxUnterdruck)) WriteLastfallTabelle(e, text);
         };
-        if (m_aufbau.Nebenluft.m_sW != 0)
-            for (auto it = ergebnisse.rbegin(); it != ergebnisse.rend(); ++it) zeige(**it);
-        else
-            for (const auto& e : ergebnisse) zeige(*e);
+        for (const auto& e : ergebnisse) zeige(*e);
     }
     text += kTabelleEnde;
 }
@@ -198,7 +180,9 @@ void CSKopfFunktionsnachweis::WriteLastfallTabelle(const CErgebnis& r, std::stri
             break;
         }
     const bool bUeberdruck = m_aufbau.Ueberdruck.m_sW != 0;
-    const auto flag = [](const CErgebnis& e, int n) { return Klasse(e.IsErfuellt(n)); };
+    // A secondary-air device's state is shown, not judged: its rows take no verdict's colour.
+    const bool bBeurteilt = IsBeurteilt(m_kopf.aErgebnisse, r);
+    const auto flag = [&](const CErgebnis& e, int n) { return bBeurteilt ? Klasse(e.IsErfuellt(n)) : kKlasseStd; };
     const char* pa = " Pa";
     const char* grad = " °C";
     const char* ms = " m/s";

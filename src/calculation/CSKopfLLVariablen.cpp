@@ -4,6 +4,7 @@
 
 #include "calculation/CErgebnis.h"
 #include "elements/fittings/CSKopf.h"
+#include "kernel/CDocWertQuelle.h"
 #include "kernel/CRechnen.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Numbers.h"
@@ -16,9 +17,8 @@ constexpr double kDruckStellen = 100.0;
 constexpr double kTempStellen = 10.0;
 constexpr double kGeschwStellen = 100.0;   // the report shows velocities to 1/100 m/s
 constexpr double kKurzVersatz = 4e-5;      // keeps a value just below a fourth decimal from dropping
-constexpr int kTeillastAnfrage = 1;        // asked as the full-load pass
 // Verdict texts of a record, by report variable.
-constexpr int kFktT = 1, kFktPmin = 2, kFktW = 3, kFktHzud = 4;
+constexpr int kFktPmin = 2, kFktW = 3, kFktHzud = 4;
 
 }  // namespace
 
@@ -40,34 +40,20 @@ std::vector<LLVariable> GetLLVariablen(CSKopf& kopf, bool bUeberdruck, char cTre
     // The report asks only with a valid result; a head without records has nothing to report.
     if (ergebnisse.empty()) return liste;
 
+    // The records the verdict judges; a secondary-air device's own states are not among them.
     int nHaupt = kopf.FindHauptErgebnis();
     if (nHaupt < 0 || static_cast<std::size_t>(nHaupt) >= ergebnisse.size()) nHaupt = 0;
     const CErgebnis& haupt = *ergebnisse[static_cast<std::size_t>(nHaupt)];
-    const CErgebnis* pTeil = nullptr;
-    const int nTeilCode = kopf.FindTeillastErgebnis(kTeillastAnfrage);
-    if (nTeilCode != CSKopf::kKeinTeillast) {
-        const int i = (nTeilCode + 1) / 10 - 1;
-        if (i >= 0 && static_cast<std::size_t>(i) < ergebnisse.size()) pTeil = ergebnisse[static_cast<std::size_t>(i)].get();
-    }
-
-    // The pressure condition of a load with a secondary-air device is proven with the device shut:
-    // in its own state the device admits air until the draught equals the need, so that state's
-    // pressures are equal by construction. The calculation only goes on to that state when the
-    // pressure condition holds without it.
-    const auto ohneNebenluft = [&](const CErgebnis& e) -> const CErgebnis& {
-        if (!(e.LastfallCode & BF_NEBENLUFT)) return e;
-        const int i = kopf.FindErgebnis(e.LastfallCode & ~BF_NEBENLUFT);
-        return i >= 0 ? *ergebnisse[static_cast<std::size_t>(i)] : e;
-    };
+    const int nTeil = kopf.FindTeillastErgebnis();
+    const CErgebnis* pTeil = nTeil >= 0 ? ergebnisse[static_cast<std::size_t>(nTeil)].get() : nullptr;
 
     const double vz = bUeberdruck ? -1.0 : 1.0;
     const auto zahl = [&](const char* name, double x, double n) {
         liste.push_back({name, LLWertText(fnRunden(x, n), cTrenner)});
     };
     const auto werte = [&](const CErgebnis& e, bool bTeil) {
-        const CErgebnis& druck = ohneNebenluft(e);
-        zahl(bTeil ? "Pz_tl" : "Pz", vz * druck.Pz, kDruckStellen);
-        zahl(bTeil ? "Pze_tl" : "Pze", vz * druck.Pze, kDruckStellen);
+        zahl(bTeil ? "Pz_tl" : "Pz", vz * e.Pz, kDruckStellen);
+        zahl(bTeil ? "Pze_tl" : "Pze", vz * e.Pze, kDruckStellen);
         zahl(bTeil ? "Tiob_tl" : "Tiob", e.Tiob, kTempStellen);
         zahl(bTeil ? "Tob_tl" : "Tob", e.Tob, kTempStellen);
         zahl(bTeil ? "Tg_tl" : "Tg", e.Tg, kTempStellen);
@@ -85,13 +71,42 @@ std::vector<LLVariable> GetLLVariablen(CSKopf& kopf, bool bUeberdruck, char cTre
         if (pTeil) text += "\t/ " + pTeil->Fkt[static_cast<std::size_t>(n)];
         return text;
     };
-    const bool bDruck = haupt.IsErfuellt(CErgebnis::kDruck) && haupt.IsErfuellt(CErgebnis::kZuluft) &&
-                        haupt.IsErfuellt(CErgebnis::kMaxUnterdruck);
-    liste.push_back({"Fkt_p", mitTeil(brn::LoadString(bDruck ? IDS_JA : IDS_NEIN), 0)});
-    liste.push_back({"Fkt_t", mitTeil(haupt.Fkt[kFktT], kFktT)});
+    // The pressure and temperature verdicts are those of the flags the head's verdict reads.
+    const auto janein = [](bool b) { return brn::LoadString(b ? IDS_JA : IDS_NEIN); };
+    const auto urteil = [&](auto erfuellt) {
+        std::string text = janein(erfuellt(haupt));
+        if (pTeil) text += "\t/ " + janein(erfuellt(*pTeil));
+        return text;
+    };
+    liste.push_back({"Fkt_p", urteil([](const CErgebnis& e) { return e.IsDruckErfuellt(); })});
+    liste.push_back({"Fkt_t", urteil([](const CErgebnis& e) { return e.IsErfuellt(CErgebnis::kTemperatur); })});
     liste.push_back({"Fkt_pmin", mitTeil(haupt.Fkt[kFktPmin], kFktPmin)});
     liste.push_back({"Fkt_hzud", mitTeil(haupt.Fkt[kFktHzud], kFktHzud)});
     liste.push_back({"Fkt_w", mitTeil(haupt.Fkt[kFktW], kFktW)});
+    // The state each load's lines stand for, as the proof page heads its table ("Volllast",
+    // "Einstellwert", "Teillast", with "(NL aktiv)" for a secondary-air state).
+    CDocWertQuelle* pDoc = kopf.GetDokument();
+    const auto fall = [&](const CErgebnis* e) { return e && pDoc ? LastfallText(e->LastfallCode, *pDoc) : std::string(); };
+    liste.push_back({"Fall", fall(&haupt)});
+    liste.push_back({"Fall_tl", fall(pTeil)});
+
+    // A secondary-air device's state of each load, shown beside the load and not judged: its name
+    // and its values ("Fall_nl", "Werte_nl", both with "_tl"); empty where there is none.
+    for (const int nLast : {BF_VOLLLAST, BF_TEILLAST}) {
+        const int i = kopf.FindErgebnis(nLast | BF_NEBENLUFT);
+        const CErgebnis* e = i >= 0 ? ergebnisse[static_cast<std::size_t>(i)].get() : nullptr;
+        if (e && IsBeurteilt(ergebnisse, *e)) e = nullptr;
+        std::string werte;
+        if (e) {
+            const auto text = [&](double x, double n) { return LLWertText(fnRunden(x, n), cTrenner); };
+            werte = "Pz = " + text(vz * e->Pz, kDruckStellen) + " Pa, Pze = " + text(vz * e->Pze, kDruckStellen) +
+                    " Pa, Tiob = " + text(e->Tiob, kTempStellen) + " \xC2\xB0" "C, Tg = " + text(e->Tg, kTempStellen) +
+                    " \xC2\xB0" "C";
+        }
+        const std::string tl = nLast == BF_TEILLAST ? "_tl" : "";
+        liste.push_back({"Fall_nl" + tl, fall(e)});
+        liste.push_back({"Werte_nl" + tl, werte});
+    }
     return liste;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The report variables of the chimney head's single-occupancy results: name and value text of
-// each, in the order the report defines them. The main record gives the values; the "_tl" values
-// come from the latest part-load record, or from the main record when there is none; the verdicts
-// join both with "\t/ ".
+// each, in the order the report defines them. The records the head's verdict judges give them:
+// the main record the values, the part-load record the "_tl" values (the main record's when there
+// is none); the verdicts join both with "\t/ "; "Fall" and "Fall_tl" name the state of each
+// ("Fall_tl" empty without part load). A secondary-air device's states, which are not judged,
+// follow with their names and values ("Fall_nl", "Werte_nl", "Fall_nl_tl", "Werte_nl_tl").
 #include <string>
 #include <vector>
 

@@ -14,7 +14,6 @@
 namespace {
 
 // String ids.
-constexpr int IDS_NEIN = 253;
 constexpr int IDS_PZ_PZE = 10290, IDS_PZOE_PZO = 10291;
 constexpr int IDS_PZ_PB = 10296, IDS_PZ_PB_PFV2 = 10297;
 constexpr int IDS_PZEM_PZM = 10948, IDS_PZOM_PZOEM = 10949;
@@ -32,6 +31,7 @@ constexpr double kDruckStellen = 100.0;
 constexpr double kTempStellen = 10.0;
 
 constexpr int kGruppen = 4;            // full load, part load, and both with secondary air
+constexpr int kErsteNebenluftGruppe = 2;
 constexpr int kZeilenJeGruppe = 10;
 constexpr int kLetzteBedingung = 4;    // rows 0 to 4 carry a condition, 5 and 6 are empty
 constexpr int kLetzteZeile = 6;
@@ -54,10 +54,8 @@ bool OhneTemperatur(const CErgebnis_MF::Abschnitt& a)
 
 double R(double x, double n) { return fnRunden(x, n); }
 
-// The value as the box prints it; whether it failed is read from the same text, so -0.004 ("-0.00")
-// does not fail and -0.006 ("-0.01") does.
+// The value as the box prints it.
 std::string Druck(double x) { return brn::Format("%.2f", x); }
-bool UnterNull(const std::string& gedruckt) { return brn::Atof(gedruckt) < 0.0; }
 
 std::string MitTrenner(std::string text, char cTrenner)
 {
@@ -122,51 +120,39 @@ int CSKopfListe::FindErgebnis(const Ergebnisse& ergebnisse, int nLastfallCode)
     return -1;
 }
 
-int CSKopfListe::FindHauptErgebnis(const Ergebnisse& ergebnisse, const Umgebung& umgebung)
+int CSKopfListe::FindHauptErgebnis(const Ergebnisse& ergebnisse)
 {
-    if (umgebung.bNebenluft) {
-        const int i = FindErgebnis(ergebnisse, kNebenluft | kVolllast);
-        if (i >= 0) return i;
-    }
-    return FindErgebnis(ergebnisse, kVolllast);
+    return FindNachweisErgebnis(ergebnisse, kVolllast);
 }
 
 int CSKopfListe::GruppenErgebnis(const Ergebnisse& ergebnisse, const Umgebung& u, int nGruppe, std::string* pTitel)
 {
-    const auto finde = [&](int nCode, int nErsatz) {
-        const int i = FindErgebnis(ergebnisse, nCode);
-        return i >= 0 || nErsatz == 0 ? i : FindErgebnis(ergebnisse, nErsatz);
-    };
+    // Groups 0 and 1 show the records the verdict judges; 2 and 3 a secondary-air device's states.
     std::string titel;
     int i = -1;
-    if (!u.bGasOhneGeblaese || u.bNebenluft) {
-        switch (nGruppe) {
-        case 0: i = finde(kVolllast, kVolllast | kReduziert); break;
-        case 1:
-            i = finde(kTeillast, 0);
-            titel = brn::LoadString(IDS_TEILLAST);
-            break;
-        case 2:
-            i = finde(kNebenluft | kVolllast, 0);
+    switch (nGruppe) {
+    case 0: i = FindNachweisErgebnis(ergebnisse, kVolllast); break;
+    case 1:
+        i = FindNachweisErgebnis(ergebnisse, kTeillast);
+        titel = brn::LoadString(IDS_TEILLAST);
+        break;
+    case 2:
+        if (!u.bGasOhneGeblaese || u.bNebenluft) {
+            i = FindErgebnis(ergebnisse, kNebenluft | kVolllast);
             titel = brn::LoadString(u.bDin18160 ? IDS_DIN18160 : IDS_VOLLLAST_EW) + brn::LoadString(IDS_NLV);
-            break;
-        case 3:
-            i = finde(kNebenluft | kTeillast, 0);
+        }
+        break;
+    case 3:
+        if (!u.bGasOhneGeblaese || u.bNebenluft) {
+            i = FindErgebnis(ergebnisse, kNebenluft | kTeillast);
             titel = brn::LoadString(IDS_TEILLAST) + brn::LoadString(IDS_NLV);
-            break;
-        default: break;
         }
-    } else {
-        // A gas appliance without fan: its cases run with the draught diverter's secondary air.
-        switch (nGruppe) {
-        case 0: i = finde(kNebenluft | kVolllast, kVolllast); break;
-        case 1:
-            i = finde(kNebenluft | kTeillast, kTeillast);
-            titel = brn::LoadString(IDS_TEILLAST);
-            break;
-        default: break;
-        }
+        break;
+    default: break;
     }
+    // A state that stands in for its load is shown in the load's group, not twice.
+    if (nGruppe >= kErsteNebenluftGruppe && i >= 0 && IsBeurteilt(ergebnisse, *ergebnisse[static_cast<std::size_t>(i)]))
+        i = -1;
     if (pTitel) *pTitel = titel;
     return i;
 }
@@ -194,21 +180,6 @@ bool CSKopfListe::Bedingung(const CErgebnis& e, const Umgebung& u, int nZeile, d
     }
 }
 
-void CSKopfListe::BewerteErgebnisse(Ergebnisse& ergebnisse, const Umgebung& umgebung)
-{
-    const std::string& nein = brn::LoadString(IDS_NEIN);
-    for (int g = 0; g < kGruppen; ++g) {
-        const int i = GruppenErgebnis(ergebnisse, umgebung, g, nullptr);
-        if (i < 0) continue;
-        CErgebnis& e = *ergebnisse[static_cast<std::size_t>(i)];
-        for (int z = 0; z <= kLetzteBedingung; ++z) {
-            double d = 0.0;
-            if (!Bedingung(e, umgebung, z, d) || !UnterNull(Druck(d))) continue;
-            e.Fkt[z <= 2 ? 0 : 1] = nein;
-        }
-    }
-}
-
 bool CSKopfListe::GetZeile(std::string& strBezeichnung, std::string& strWert, std::string& strEinheit, int nArg)
 {
     const Umgebung& u = m_umgebung;
@@ -227,7 +198,7 @@ bool CSKopfListe::GetZeile(std::string& strBezeichnung, std::string& strWert, st
     if (u.nKopfStatus != 1 || !u.bErgebnisGueltig) return false;
     int nIndex = nArg & 0xFFFF;
     if (strBezeichnung == "+") {
-        nIndex = FindHauptErgebnis(m_ergebnisse, u);
+        nIndex = FindHauptErgebnis(m_ergebnisse);
         m_nCode = (nIndex + 1) * kZeilenJeGruppe;
     }
     if (nIndex < 0 || nIndex >= static_cast<int>(m_ergebnisse.size()) || !m_ergebnisse[static_cast<std::size_t>(nIndex)])

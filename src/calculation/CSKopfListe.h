@@ -5,9 +5,9 @@
 // block of one record. One object is one listing in progress, so listings never share a row
 // position.
 //
-// The listing only reads the records. Whether a condition shown here failed is written into the
-// records' verdict texts once, by BewerteErgebnisse after the run, so the report's verdict never
-// depends on whether the schematic was drawn.
+// The listing only reads the records; their verdicts are the records' own flags. Groups 0 and 1
+// show the records the head's verdict judges; groups 2 and 3 a secondary-air device's states,
+// which are calculated beside their load and not judged (IsGruppeBeurteilt).
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,15 +98,13 @@ public:
     // The row code of the row produced last: tens the group (a new result box), ones the row.
     int GetZeilenCode() const { return m_nCode; }
 
-    // Sets the pressure and temperature verdict texts to "nein" in every record whose condition
-    // row, as printed, is below zero. Called once after a calculation.
-    static void BewerteErgebnisse(Ergebnisse& ergebnisse, const Umgebung& umgebung);
-
     // Index of the newest record of that load-case code; -1 when none.
     static int FindErgebnis(const Ergebnisse& ergebnisse, int nLastfallCode);
-    // The main record: code 9 when the layout has a secondary-air device and that record exists,
-    // else code 1; -1 when none.
-    static int FindHauptErgebnis(const Ergebnisse& ergebnisse, const Umgebung& umgebung);
+    // The main record: the one the verdict judges at full load (FindNachweisErgebnis); -1 when none.
+    static int FindHauptErgebnis(const Ergebnisse& ergebnisse);
+    // Whether the rows of the group (row code / 10) are judged: those of the loads, not those of a
+    // secondary-air device's states.
+    static bool IsGruppeBeurteilt(int nGruppe) { return nGruppe < 2; }
 
 private:
     // The record of a group and its caption; -1 when the group has none.

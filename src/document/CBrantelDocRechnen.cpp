@@ -6,7 +6,6 @@
 
 #include "document/CBrantelDoc.h"
 
-#include "calculation/CSKopfListe.h"
 #include "kernel/AbgasZustand.h"
 #include "kernel/CCalcCode.h"
 #include "kernel/CCalcExeption.h"
@@ -376,10 +375,6 @@ bool CBrantelDoc::CalcLastfaelleEF(CRechenLauf& lauf)
     }
 
     SKopf.MergeErgebnisse();
-    // The verdict texts are written once here; listings and reports only read them.
-    const std::string& strTrenner = brn::ProgramState().m_decimal;
-    CSKopfListe::BewerteErgebnisse(
-        SKopf.aErgebnisse, CSKopfListe::UmgebungDesKopfs(SKopf, true, strTrenner.empty() ? ',' : strTrenner[0]));
 
     // Designations of every section from its first records and the first result's draught.
     if (w0 && !SKopf.aErgebnisse.empty()) {

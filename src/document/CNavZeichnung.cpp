@@ -546,7 +546,8 @@ void CNavZeichnung::DrawErgebnisKaesten(const std::vector<NavZeile>& zeilen)
             y = yStart;
         }
         bErste = false;
-        if (m_bFarbe) {
+        // A secondary-air device's state is shown, not judged: no verdict's colour.
+        if (m_bFarbe && CSKopfListe::IsGruppeBeurteilt(z.nId / 10)) {
             std::string wert = z.wert;
             std::replace(wert.begin(), wert.end(), ',', '.');
             const bool bNegativ = fnAtof(wert) < 0.0;

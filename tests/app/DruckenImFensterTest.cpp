@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,15 @@
 #include "app/AppOrdner.h"
 #include "app/CBrantelView.h"
 #include "app/CDokumentFenster.h"
+#include "app/CFunkView.h"
 #include "app/ProgrammTest.h"
+#include "calculation/CErgebnis.h"
 #include "document/CBrantelDoc.h"
+#include "elements/heatgen/CWaerme.h"
 #include "reports/CLlDialoge.h"
 #include "reports/LlReport.h"
 #include "resources/CommandIds.h"
+#include "support/PdfText.h"
 #include "support/QtTestHilfen.h"
 
 namespace fs = std::filesystem;
@@ -162,6 +168,103 @@ TEST_F(DruckenImFenster, CtrlPWithoutAResultSaysWhyAndAfterTheCalculationPrints)
     EXPECT_TRUE(bGezeigt);
     EXPECT_TRUE(fs::exists(m_tmp.Path() / "b.pdf"));
     EXPECT_TRUE(Meldungen().empty());
+}
+
+// The proof page's text of the view's window and the exported report's, after "Ergebnis".
+struct Nachweis {
+    std::string seite, bericht;
+};
+
+// The first line of the text holding teil, without trailing blanks.
+std::string ZeileMit(const std::string& text, const std::string& teil)
+{
+    std::istringstream s(text);
+    for (std::string z; std::getline(s, z);)
+        if (z.find(teil) != std::string::npos) {
+            while (!z.empty() && z.back() == ' ') z.pop_back();
+            return z;
+        }
+    return "<keine Zeile mit " + teil + ">";
+}
+
+bool Passt(const std::string& zeile, const std::string& muster) { return std::regex_match(zeile, std::regex(muster)); }
+
+// A secondary-air device admits air beside each load; its states are shown, not judged. The
+// verdict, the proof page's colours and the report's lines are those of the loads with the
+// device shut, and each line names its state. The shipped sample prints its full load under
+// "Volllast" (61,3 and 53,7 °C), and its device's state apart as "Volllast (NL aktiv)".
+TEST_F(DruckenImFenster, WithASecondaryAirDeviceTheVerdictAndTheLinesAreThoseOfTheJudgedLoads)
+{
+    const auto rechneUndDrucke = [&](CBrantelView* v) {
+        Nachweis n;
+        Befehl(brn::ID_BERECHNUNG);
+        Verarbeite();
+        EXPECT_TRUE(v->GetDocument().ErgebnisGueltig);
+        CDokumentFenster* f = Rahmen().FensterVon(&v->GetDocument());
+        f->AktualisiereAnsichten();
+        n.seite = f->FunkView()->toHtml().toStdString();
+        const fs::path pdf = m_tmp.Path() / "nl.pdf";
+        fs::remove(pdf);
+        auto beantwortet = ExportNach(pdf);
+        StrgP(v);
+        EXPECT_TRUE(*beantwortet);
+        n.bericht = brn::test::PdfText(pdf);
+        return n;
+    };
+    const std::string kGE = " \xE2\x89\xA5 ";
+    brn::ProgramState().m_decimal = ",";  // as a German system has it
+    {
+        SCOPED_TRACE("Gas-Nebenluft.bn1");
+        CBrantelView* v = Oeffne("Gas-Nebenluft.bn1");
+        ASSERT_NE(v, nullptr);
+        const Nachweis n = rechneUndDrucke(v);
+        const std::string temp = ZeileMit(n.bericht, "Temperaturbedingung Volllast:");
+        EXPECT_TRUE(Passt(temp, ".*Tiob = 61,3 °C" + kGE + "Tg = 53,7 °C +erfüllt")) << temp;
+        const std::string druck = ZeileMit(n.bericht, "Druckbedingung Volllast:");
+        EXPECT_TRUE(Passt(druck, ".*Pz = 22,53 Pa" + kGE + "Pze = 0,87 Pa +erfüllt")) << druck;
+        const std::string nl = ZeileMit(n.bericht, "Volllast (NL aktiv)");
+        EXPECT_TRUE(Passt(nl, " *Volllast \\(NL aktiv\\), nicht bewertet: +Pz = 19,97 Pa, Pze = 19,97 Pa, Tiob = 55,1 °C, Tg = 46,1 °C"))
+            << nl;
+        EXPECT_TRUE(ZeileMit(n.bericht, "Funktionsnachweis:").ends_with(" erfüllt")) << n.bericht;
+        v->GetDocument().SetModifiedFlag(false);
+        Befehl(brn::ID_FILE_CLOSE);
+        Verarbeite();
+    }
+    {
+        // The wood stove with a device behind it and its flue gas at 240 °C: with the device shut
+        // its inner wall stays below the limit.
+        SCOPED_TRACE("Holzofen-Mauerwerk.bn1 with a device");
+        const fs::path datei = m_tmp.Path() / "Holzofen-NL.bn1";
+        {
+            CBrantelDoc vorlage;
+            ASSERT_TRUE(vorlage.OnOpenDocument(brn::test::KopiereBeispiel(m_tmp.Path(), "Holzofen-Mauerwerk.bn1")));
+            vorlage.Aufbau.Nebenluft.m_sW = 1;
+            vorlage.Aufbau.NebenluftOrt.m_sW = 0;
+            vorlage.CreateAufbau();
+            vorlage.NebenLuft.UpdateGruppe();
+            vorlage.NebenLuft.m_nStatus = 1;
+            vorlage.WaermeListe.front()->Tw.m_dW = 240.0;
+            ASSERT_TRUE(vorlage.OnSaveDocument(datei));
+        }
+        CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
+        ASSERT_NE(pDoc, nullptr);
+        Verarbeite();
+        CBrantelView* v = Rahmen().FensterVon(pDoc)->View();
+        v->setFocus();
+        const Nachweis n = rechneUndDrucke(v);
+        const int voll = pDoc->SKopf.FindErgebnis(1);
+        ASSERT_GE(voll, 0);
+        ASSERT_FALSE(pDoc->SKopf.aErgebnisse[static_cast<std::size_t>(voll)]->IsErfuellt(CErgebnis::kTemperatur))
+            << "the variant was to fail with the device shut";
+        ASSERT_GE(pDoc->SKopf.FindErgebnis(9), 0);
+        // The page's verdict is red, as the full-load table's row; the state's rows are neither.
+        EXPECT_NE(n.seite.find("nicht erfüllt"), std::string::npos) << n.seite;
+        const std::string temp = ZeileMit(n.bericht, "Temperaturbedingung Volllast:");
+        EXPECT_TRUE(Passt(temp, ".* < .* nicht erfüllt")) << temp;
+        EXPECT_TRUE(ZeileMit(n.bericht, "Funktionsnachweis:").ends_with(" nicht erfüllt")) << n.bericht;
+        EXPECT_NE(ZeileMit(n.bericht, "Volllast (NL aktiv), nicht bewertet:").find("Tiob = "), std::string::npos)
+            << n.bericht;
+    }
 }
 
 // The print button with no printer installed: one message, which says so and names the export.

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include <QtCore/QProcess>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
@@ -43,6 +42,7 @@
 #include "reports/CBrnPrint.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
+#include "support/PdfText.h"
 #include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
 #include "ui/Befehle.h"
@@ -308,19 +308,6 @@ TEST_F(PlanerWege, TheOverpressureSampleShowsTheOverpressureItCalculatesWith)
 
 // ---------------------------------------------------------------- a failed calculation after an edit
 
-namespace {
-
-// The text of a PDF (pdftotext with its layout); empty when the tool does not answer.
-std::string PdfText(const fs::path& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-    if (!p.waitForFinished(30000)) return {};
-    return p.readAllStandardOutput().toStdString();
-}
-
-}  // namespace
-
 // The wood stove calculated shows its verdicts. After an edit the calculation cannot solve (the
 // outside zones of a section add up to more than the whole section), nothing says "erfüllt" any
 // more: not the result pane, not the project saved and opened again, not the report, which says
@@ -380,7 +367,7 @@ TEST_F(PlanerWege, AFailedCalculationAfterAnEditLeavesNoVerdictAnywhere)
         fs::remove(ziel / "b.pdf");
         brn::reports::CBrnPrint druck;
         ASSERT_TRUE(druck.Print(0, *doc, "PDF", "b.pdf", ziel.string()));
-        const std::string text = PdfText(ziel / "b.pdf");
+        const std::string text = brn::test::PdfText(ziel / "b.pdf");
         ASSERT_FALSE(text.empty());
         EXPECT_NE(text.find("Kein gültiges Berechnungsergebnis"), std::string::npos) << text;
         EXPECT_EQ(text.find("erfüllt"), std::string::npos) << text;

@@ -207,7 +207,9 @@ TEST_F(Funktionsnachweis, HeadTakesValidityStatisticsAndSeparatorFromTheProgram)
     EXPECT_NE(html.find(Zeile("", "Abschnittslänge", "std", "0.3 m")), std::string::npos);
 }
 
-// The summary verdict takes the latest record of full load (codes 1, 9) and of part load (2, 10).
+// The summary verdict takes the records the head's verdict judges: those of full and part load (a
+// secondary-air device's states beside them are not judged; a draught diverter's state stands in
+// for its load, the fan proof for full load).
 struct VerdiktFall {
     const char* name;
     std::vector<int> codes;     // records in list order
@@ -218,7 +220,7 @@ struct VerdiktFall {
 
 class Verdikt : public Funktionsnachweis, public ::testing::WithParamInterface<VerdiktFall> {};
 
-TEST_P(Verdikt, LatestFullAndPartLoadRecordsDecide)
+TEST_P(Verdikt, TheJudgedRecordsDecide)
 {
     const VerdiktFall& f = GetParam();
     for (std::size_t i = 0; i < f.codes.size(); ++i) {
@@ -235,22 +237,28 @@ TEST_P(Verdikt, LatestFullAndPartLoadRecordsDecide)
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Verdikt,
     ::testing::Values(
-        VerdiktFall{"LaterFullLoadWins", {1, 9}, {0, 1}, {1, 1}, true, true},
-        VerdiktFall{"LaterFullLoadFails", {1, 9}, {1, 0}, {1, 1}, false, true},
+        VerdiktFall{"DeviceShutFails", {1, 9}, {0, 1}, {1, 1}, false, true},
+        VerdiktFall{"DeviceStateIsNotJudged", {1, 9}, {1, 0}, {1, 0}, true, true},
         VerdiktFall{"PartLoadCounts", {1, 2}, {1, 1}, {1, 0}, true, false},
-        VerdiktFall{"VariantAndFanCasesSkipped", {1, 129, 65}, {1, 0, 0}, {1, 0, 0}, true, true},
-        VerdiktFall{"OnlySkippedCodes", {65}, {0}, {0}, true, true}),
+        VerdiktFall{"DiverterStatesStandIn", {9, 10}, {1, 1}, {1, 0}, true, false},
+        VerdiktFall{"VariantSkipped", {1, 129}, {1, 0}, {1, 0}, true, true},
+        VerdiktFall{"FanProofStandsIn", {65}, {0}, {0}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Funktionsnachweis, SecondaryAirLayoutShowsTheCasesFromTheLast)
+// A secondary-air device's state follows its load; its rows are shown without a verdict's colour.
+TEST_F(Funktionsnachweis, ADevicesStateFollowsItsLoadUnjudged)
 {
-    Erfuellt(1);
-    Erfuellt(9);
-    std::string seite = Seite();
-    EXPECT_LT(seite.find(Kopf("Volllast")), seite.find(Kopf("Volllast (NL aktiv)")));
     m_aufbau->Nebenluft.m_sW = 1;
-    seite = Seite();
-    EXPECT_GT(seite.find(Kopf("Volllast")), seite.find(Kopf("Volllast (NL aktiv)")));
+    Erfuellt(1);
+    Erfuellt(9).Bedingung[CErgebnis::kTemperatur] = 0;
+    const std::string seite = Seite();
+    EXPECT_EQ(seite.rfind(kErfuellt + kDetail, 0), 0u) << seite;
+    const std::size_t voll = seite.find(Kopf("Volllast")), nl = seite.find(Kopf("Volllast (NL aktiv)"));
+    ASSERT_NE(nl, std::string::npos);
+    EXPECT_LT(voll, nl);
+    EXPECT_NE(seite.find(Zeile("Temperaturbedingung", TIOB_TG, "OK", "5,3 °C")), std::string::npos);
+    EXPECT_GT(seite.find(Zeile("Temperaturbedingung", TIOB_TG, "std", "5,3 °C")), nl);
+    EXPECT_EQ(seite.find("NOK"), std::string::npos) << seite;
 }
 
 // ---- Multiple occupancy ----

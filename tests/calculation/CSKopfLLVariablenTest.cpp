@@ -13,6 +13,7 @@
 #include "calculation/CSKopfLLVariablen.h"
 #include "document/CAufBauE.h"
 #include "elements/fittings/CSKopf.h"
+#include "platform/Archive.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ protected:
         e.Tob = 80.25;
         e.Wm = 1.236;
         e.Wo = 2.0;
+        e.Bedingung[CErgebnis::kZuluft] = 0;  // the supply-air condition fails the pressure verdict
         e.Fkt = {"nein", "ja", "nein", "ja", "ja"};
         return e;
     }
@@ -83,11 +85,14 @@ TEST_F(LLVariablen, PositivePressureNegatesDraughtsAndJoinsThePartLoadVerdicts)
         {"Wm", "3,46"}, {"Wo", "4,1"}, {"Pzmin", "1,23"}, {"HzuD", "7,1"}, {"HzuDmax", "25"},
         {"Pz_tl", "-5,5"}, {"Pze_tl", "-4,44"}, {"Tiob_tl", "30"}, {"Tob_tl", "80,3"}, {"Tg_tl", "0"},
         {"Wm_tl", "1,24"}, {"Wo_tl", "2"},
-        {"Fkt_p", "ja\t/ nein"},       // flags 1, 3, 7 of the main record, the part-load record's text
+        {"Fkt_p", "ja\t/ nein"},       // flags 1, 3, 7 of each record
         {"Fkt_t", "ja\t/ ja"},
         {"Fkt_pmin", "ja\t/ nein"},
         {"Fkt_hzud", "ja\t/ ja"},
         {"Fkt_w", "nein\t/ ja"},
+        {"Fall", "Volllast"},
+        {"Fall_tl", "Teillast"},
+        {"Fall_nl", ""}, {"Werte_nl", ""}, {"Fall_nl_tl", ""}, {"Werte_nl_tl", ""},
     };
     EXPECT_EQ(GetLLVariablen(*m_kopf, true, ','), erwartet);
 }
@@ -102,17 +107,20 @@ TEST_F(LLVariablen, FullLoadOnlyFillsThePartLoadValuesFromIt)
         {"Pz_tl", "12,35"}, {"Pze_tl", "10"}, {"Tiob_tl", "45,3"}, {"Tob_tl", "120,6"}, {"Tg_tl", "40"},
         {"Wm_tl", "3,46"}, {"Wo_tl", "4,1"},
         {"Fkt_p", "nein"}, {"Fkt_t", "ja"}, {"Fkt_pmin", "ja"}, {"Fkt_hzud", "ja"}, {"Fkt_w", "ja"},
+        {"Fall", "Volllast"}, {"Fall_tl", ""},
+        {"Fall_nl", ""}, {"Werte_nl", ""}, {"Fall_nl_tl", ""}, {"Werte_nl_tl", ""},
     };
     EXPECT_EQ(GetLLVariablen(*m_kopf, false, ','), erwartet);
 }
 
-// The secondary-air layout reports the device's case and the latest part load, but the pressure
-// condition with the device shut: in the device's own state draught and need are equal by
-// construction.
-TEST_F(LLVariablen, SecondaryAirLayoutReportsTheSecondaryAirCaseAndTheLatestPartLoad)
+// A secondary-air device's states are calculated beside their loads and not judged: the report
+// gives the values and verdicts of the loads with the device shut, and names them so. The states
+// here would tell another verdict (their inner wall warm enough, their draught equal to the need).
+TEST_F(LLVariablen, ADeviceStateIsNotReportedAsItsLoad)
 {
     m_aufbau->Nebenluft.m_sW = 1;
-    Voll(1);
+    CErgebnis& voll = Voll(1);
+    voll.Bedingung[CErgebnis::kTemperatur] = 0;
     CErgebnis& nl = Voll(9);
     nl.Pz = 7.0;
     nl.Pze = 7.0;
@@ -121,32 +129,76 @@ TEST_F(LLVariablen, SecondaryAirLayoutReportsTheSecondaryAirCaseAndTheLatestPart
     CErgebnis& nlTeil = Teil(10);
     nlTeil.Pz = 3.0;
     nlTeil.Pze = 3.0;
-    const auto v = GetLLVariablen(*m_kopf, false, '.');
-    ASSERT_EQ(v.size(), 22u);
-    EXPECT_EQ(v[0], (LLVariable{"Pz", "12.35"}));
-    EXPECT_EQ(v[1], (LLVariable{"Pze", "10"}));
-    EXPECT_EQ(v[2], (LLVariable{"Tiob", "50"}));
-    EXPECT_EQ(v[10], (LLVariable{"Pz_tl", "5.5"}));
-    EXPECT_EQ(v[11], (LLVariable{"Pze_tl", "4.44"}));
+    nlTeil.Bedingung.fill(1);
+    std::map<std::string, std::string> v;
+    for (const LLVariable& x : GetLLVariablen(*m_kopf, false, '.')) v[x.strName] = x.strWert;
+    EXPECT_EQ(v["Pz"], "12.35");
+    EXPECT_EQ(v["Pze"], "10");
+    EXPECT_EQ(v["Tiob"], "45.3");
+    EXPECT_EQ(v["Pz_tl"], "5.5");
+    EXPECT_EQ(v["Pze_tl"], "4.44");
+    EXPECT_EQ(v["Fkt_p"], "ja\t/ nein");
+    EXPECT_EQ(v["Fkt_t"], "nein\t/ ja");
+    EXPECT_EQ(v["Fall"], "Volllast");
+    EXPECT_EQ(v["Fall_tl"], "Teillast");
+    // The states themselves, named and with their values, beside the loads.
+    EXPECT_EQ(v["Fall_nl"], "Volllast (NL aktiv)");
+    EXPECT_EQ(v["Werte_nl"], "Pz = 7 Pa, Pze = 7 Pa, Tiob = 50 °C, Tg = 40 °C");
+    EXPECT_EQ(v["Fall_nl_tl"], "Teillast (NL aktiv)");
+    EXPECT_EQ(v["Werte_nl_tl"], "Pz = 3 Pa, Pze = 3 Pa, Tiob = 30 °C, Tg = 0 °C");
+
+    // A draught diverter's state takes the place of its load: it is reported, and named so.
+    m_kopf->aErgebnisse.erase(m_kopf->aErgebnisse.begin());
+    m_kopf->aErgebnisse.erase(m_kopf->aErgebnisse.begin() + 1);
+    m_aufbau->Nebenluft.m_sW = 0;
+    v.clear();
+    for (const LLVariable& x : GetLLVariablen(*m_kopf, false, '.')) v[x.strName] = x.strWert;
+    EXPECT_EQ(v["Pz"], "7");
+    EXPECT_EQ(v["Tiob"], "50");
+    EXPECT_EQ(v["Pz_tl"], "3");
+    EXPECT_EQ(v["Fkt_p"], "ja\t/ ja");
+    EXPECT_EQ(v["Fall"], "Volllast (NL aktiv)");
+    EXPECT_EQ(v["Fall_tl"], "Teillast (NL aktiv)");
+    EXPECT_EQ(v["Fall_nl"], "");
+    EXPECT_EQ(v["Werte_nl"], "");
 }
 
 TEST_F(LLVariablen, HeadWithoutRecordsReportsNothing) { EXPECT_TRUE(GetLLVariablen(*m_kopf, false, ',').empty()); }
 
-TEST_F(LLVariablen, VerdictsDoNotDependOnWhetherAListingRanBefore)
+// The verdicts are the flags the run judged, whether a listing ran before or the records were read
+// back from the project file (where their texts are not kept).
+TEST_F(LLVariablen, VerdictsAreTheJudgedFlagsWhateverRanOrWasReadBefore)
 {
-    Voll(1).Pz = 9.0;  // R(9) - R(10) = -1: the condition rows print a failure
-    Teil(2);
+    CErgebnis& voll = Voll(1);
+    voll.Pz = 9.0;     // 9 < 10: the pressure condition fails
+    voll.Tiob = 39.9;  // 39.9 < 40: the temperature condition fails
+    voll.Beurteile(voll.LastfallCode, 0, 0);
+    CErgebnis& teil = Teil(2);
+    teil.Beurteile(teil.LastfallCode, 0, 0);
+    const auto vorher = GetLLVariablen(*m_kopf, false, ',');
+    std::map<std::string, std::string> v;
+    for (const LLVariable& x : vorher) v[x.strName] = x.strWert;
+    EXPECT_EQ(v["Fkt_p"], "nein\t/ ja");
+    EXPECT_EQ(v["Fkt_t"], "nein\t/ ja");
+    EXPECT_EQ(voll.Fkt[0], "nein");
+    EXPECT_EQ(voll.Fkt[1], "nein");
+
     CSKopfListe::Umgebung u = CSKopfListe::UmgebungAus(*m_aufbau, m_doc);
     u.bErgebnisGueltig = true;
     u.nKopfStatus = 1;
-    CSKopfListe::BewerteErgebnisse(m_kopf->aErgebnisse, u);
-    const auto vorher = GetLLVariablen(*m_kopf, false, ',');
-    EXPECT_EQ(vorher[18], (LLVariable{"Fkt_t", "ja\t/ ja"}));
-
     CSKopfListe liste(m_kopf->aErgebnisse, nullptr, u);
     std::string a, b, c;
     for (int n = 0; n < 200 && liste.GetZeile(a, b, c, 0); ++n) {}
     EXPECT_EQ(GetLLVariablen(*m_kopf, false, ','), vorher);
+
+    // Stored and read back: the texts come back from the flags.
+    brn::CArchive aus("t.bn1", 116);
+    voll.Serialize(aus);
+    CErgebnis gelesen;
+    brn::CArchive ein(aus.TakeBytes(), "t.bn1", 116);
+    gelesen.Serialize(ein);
+    EXPECT_EQ(gelesen.Fkt[0], "nein");
+    EXPECT_EQ(gelesen.Fkt[1], "nein");
 }
 
 // The proof block in words from the report variables; relations and verdicts by hand.

@@ -133,18 +133,19 @@ TEST_F(SKopfListeTest, GroupsOfTheLoadCasesWithTheirCaptions)
 
 TEST_F(SKopfListeTest, GasApplianceWithoutFanShowsItsSecondaryAirCases)
 {
+    // The draught diverter's state took the place of full load.
     m_u.bGasOhneGeblaese = true;
-    Erfuellt(CSKopfListe::kVolllast).Pz = 11.0;                            // 11.00 − 10.00
     Erfuellt(CSKopfListe::kNebenluft | CSKopfListe::kVolllast).Pz = 13.0;  // 13.00 − 10.00
     Erfuellt(CSKopfListe::kTeillast).Pz = 10.5;                            // 10.50 − 10.00
     std::vector<int> codes;
     const auto rows = Liste(CSKopfListe::BEDINGUNGEN, 0, &codes);
     ASSERT_EQ(rows.size(), 14u);
-    EXPECT_EQ(rows[0], (Zeile{"Pz - Pze", "3,00", "Pa"}));            // code 9 before code 1
+    EXPECT_EQ(rows[0], (Zeile{"Pz - Pze", "3,00", "Pa"}));            // code 9 for full load
     EXPECT_EQ(rows[7], (Zeile{"Pz - Pze@Teillast", "0,50", "Pa"}));   // no code 10: code 2
     EXPECT_EQ(codes.back(), 19);
 
-    // With a secondary-air device the ordinary groups apply.
+    // With a secondary-air device the ordinary groups apply: full load with the device shut.
+    Erfuellt(CSKopfListe::kVolllast).Pz = 11.0;  // 11.00 − 10.00
     m_u.bNebenluft = true;
     const auto mitNebenluft = Liste();
     ASSERT_EQ(mitNebenluft.size(), 21u);
@@ -182,11 +183,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ArtFall{"positive_pressure", 0, true, {"Pzoe - Pzo", "2,35", "Pa"}, kLeer}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Verdicts as printed: a difference that prints as "-0.00" is met, "-0.01" is not.
+// The rows print the rounded differences; the verdict texts are the record's judgement, which the
+// listing leaves alone. The transition row of kind 2 shows Pz − (PB + Pfv2); the supply-air
+// condition the run judges is Pz ≥ PB.
 struct UrteilFall {
     const char* name;
     double pz, pfv2, pb, tiob, tirb;
-    bool bMaxUnterdruck;
     int nFeuerstaette;
     const char* zeile1;      // printed value of row 1 ("" when not shown)
     const char* fktDruck;
@@ -195,10 +197,9 @@ struct UrteilFall {
 
 class SKopfUrteil : public SKopfListeTest, public ::testing::WithParamInterface<UrteilFall> {};
 
-TEST_P(SKopfUrteil, VerdictFollowsThePrintedDifference)
+TEST_P(SKopfUrteil, RowsPrintTheDifferencesAndTheVerdictIsTheRecordsJudgement)
 {
     const UrteilFall& f = GetParam();
-    m_u.bWrzMaxUnterdruck = f.bMaxUnterdruck;
     m_u.nFeuerstaette = f.nFeuerstaette;
     CErgebnis& e = Neu(CSKopfListe::kVolllast);
     e.Pz = f.pz;
@@ -209,56 +210,54 @@ TEST_P(SKopfUrteil, VerdictFollowsThePrintedDifference)
     e.Tiob = f.tiob;
     e.Tg = 40.0;
     e.MinAbschnittWert = f.tirb;
-    e.PzMaxUnterdruck = 6.0;
-    e.PzeMaxUnterdruck = 5.0;  // 5 − 6 < 0 when the limit is given
-
-    // Listing first: it leaves the verdicts alone.
-    const auto rows = Liste();
-    ASSERT_EQ(rows.size(), 7u);
-    EXPECT_EQ(rows[1].wert, f.zeile1) << f.name;
-    EXPECT_EQ(e.Fkt[0], "ja");
-    EXPECT_EQ(e.Fkt[1], "ja");
-
-    CSKopfListe::BewerteErgebnisse(m_ergebnisse, m_u);
+    e.Beurteile(e.LastfallCode, 0, f.nFeuerstaette);
     EXPECT_EQ(e.Fkt[0], f.fktDruck) << f.name;
     EXPECT_EQ(e.Fkt[1], f.fktTemp) << f.name;
 
-    // Listing again changes nothing.
+    const auto rows = Liste();
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[1].wert, f.zeile1) << f.name;
     EXPECT_EQ(Liste(), rows);
     EXPECT_EQ(e.Fkt[0], f.fktDruck) << f.name;
+    EXPECT_EQ(e.Fkt[1], f.fktTemp) << f.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SKopfUrteil,
     ::testing::Values(
-        // 0.30 − (0.10 + 0.20) is −5.6e-17 in binary: printed "-0.00", met.
-        UrteilFall{"minus_zero_met", 0.3, 0.1, 0.2, 45.0, 9999.0, false, 0, "-0,00", "ja", "ja"},
-        // 0.29 − 0.30 = −0.01: not met.
-        UrteilFall{"minus_one_hundredth_fails", 0.29, 0.1, 0.2, 45.0, 9999.0, false, 0, "-0,01", "nein", "ja"},
-        // The exhaust-air system has no Pz − PB row, so the same shortfall does not count.
-        UrteilFall{"exhaust_air_system_no_pb_row", 0.29, 0.1, 0.2, 45.0, 9999.0, false, 2, "", "ja", "ja"},
+        // 0.30 − (0.10 + 0.20) is −5.6e-17 in binary: printed "-0.00".
+        UrteilFall{"minus_zero", 0.3, 0.1, 0.2, 45.0, 9999.0, 0, "-0,00", "ja", "ja"},
+        // 0.19 < 0.20: the supply-air condition fails.
+        UrteilFall{"supply_air_short", 0.19, 0.0, 0.2, 45.0, 9999.0, 0, "-0,01", "nein", "ja"},
+        // The exhaust-air system has no Pz − PB row and no supply-air condition.
+        UrteilFall{"exhaust_air_system_no_pb_row", 0.19, 0.0, 0.2, 45.0, 9999.0, 2, "", "ja", "ja"},
         // Tiob 39.94 → 39.9; 39.9 − 40.0 = −0.1.
-        UrteilFall{"inner_wall_too_cold", 0.5, 0.1, 0.2, 39.94, 9999.0, false, 0, "0,20", "ja", "nein"},
+        UrteilFall{"inner_wall_too_cold", 0.5, 0.1, 0.2, 39.94, 9999.0, 0, "0,20", "ja", "nein"},
         // Tirb 39.96 → 40.0: met; Tirb 39.0 → −1.0: not met.
-        UrteilFall{"lower_section_at_limit", 0.5, 0.1, 0.2, 45.0, 39.96, false, 0, "0,20", "ja", "ja"},
-        UrteilFall{"lower_section_too_cold", 0.5, 0.1, 0.2, 45.0, 39.0, false, 0, "0,20", "ja", "nein"},
-        // The maximum permissible under-pressure counts only when it is given.
-        UrteilFall{"max_under_pressure_exceeded", 0.5, 0.1, 0.2, 45.0, 9999.0, true, 0, "0,20", "nein", "ja"}),
+        UrteilFall{"lower_section_at_limit", 0.5, 0.1, 0.2, 45.0, 39.96, 0, "0,20", "ja", "ja"},
+        UrteilFall{"lower_section_too_cold", 0.5, 0.1, 0.2, 45.0, 39.0, 0, "0,20", "ja", "nein"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SKopfListeTest, VerdictsTakeEveryGroupsRecord)
+// With a secondary-air device the loads' groups show the records judged with the device shut; the
+// device's states follow in groups of their own, which are not judged.
+TEST_F(SKopfListeTest, ADevicesStatesFollowTheLoadsUnjudged)
 {
-    Erfuellt(CSKopfListe::kVolllast);
-    CErgebnis& tl = Erfuellt(CSKopfListe::kTeillast);
-    tl.Pz = 9.99;  // 9.99 − 10.00 = −0.01
-    CErgebnis& alt = Erfuellt(CSKopfListe::kTeillast);
-    alt.Pz = 9.0;
-    // Only the newest record of a load case is looked at.
-    std::swap(m_ergebnisse[1], m_ergebnisse[2]);
-    CSKopfListe::BewerteErgebnisse(m_ergebnisse, m_u);
-    EXPECT_EQ(m_ergebnisse[0]->Fkt[0], "ja");
-    EXPECT_EQ(m_ergebnisse[1]->Fkt[0], "ja");   // the older part-load record
-    EXPECT_EQ(m_ergebnisse[2]->Fkt[0], "nein");
+    m_u.bNebenluft = true;
+    Erfuellt(CSKopfListe::kVolllast).Tiob = 39.0;  // 39 − 40
+    Erfuellt(CSKopfListe::kVolllast | CSKopfListe::kNebenluft).Tiob = 41.0;
+    std::vector<int> codes;
+    const auto rows = Liste(CSKopfListe::BEDINGUNGEN, 0, &codes);
+    ASSERT_EQ(rows.size(), codes.size());
+    std::vector<std::pair<int, std::string>> temperatur;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].label == "Tiob - Tg") temperatur.emplace_back(codes[i] / 10, rows[i].wert);
+    const std::vector<std::pair<int, std::string>> erwartet = {{0, "-1,00"}, {2, "1,00"}};
+    EXPECT_EQ(temperatur, erwartet);
+    EXPECT_TRUE(CSKopfListe::IsGruppeBeurteilt(0));
+    EXPECT_TRUE(CSKopfListe::IsGruppeBeurteilt(1));
+    EXPECT_FALSE(CSKopfListe::IsGruppeBeurteilt(2));
+    EXPECT_FALSE(CSKopfListe::IsGruppeBeurteilt(3));
+    EXPECT_EQ(CSKopfListe::FindHauptErgebnis(m_ergebnisse), 0);
 }
 
 TEST_F(SKopfListeTest, ValueBlockOfARecord)

@@ -421,16 +421,26 @@ TEST_F(NavZeichnung, ResultRowsOpenTitledBoxesAndStripeByTheirSign)
         }
     EXPECT_EQ(nPzPze, 2);
 
-    // stripes x+4 ... x+220: green under "1,5" and "12,3" with black text, red under "-1,5" with white
+    // stripes x+4 ... x+220: green under "1,5" and "12,3" with black text; the secondary-air
+    // device's state (group 2) is shown, not judged: no stripe under its "-1,5"
     const auto streifen = Formen(z, NavForm::Fuellung);
-    ASSERT_EQ(streifen.size(), 3u);
+    ASSERT_EQ(streifen.size(), 2u);
     EXPECT_EQ(streifen[0]->pinsel.farbe, NavRgb(0, 255, 0));
     EXPECT_EQ(streifen[0]->rect, (NavRect{27, 1240 - 70, 243, 1240 - 35}));
     EXPECT_EQ(streifen[1]->pinsel.farbe, NavRgb(0, 255, 0));
-    EXPECT_EQ(streifen[2]->pinsel.farbe, NavRgb(255, 0, 0));
-    EXPECT_EQ(streifen[2]->rect.left, 23 + 221 + 4);
-    EXPECT_EQ(TextForm(z, "-1,5")->textfarbe, NavRgb(255, 255, 255));
     EXPECT_EQ(TextForm(z, "1,5")->textfarbe, NavRgb(0, 0, 0));
+    EXPECT_EQ(TextForm(z, "-1,5")->textfarbe, TextForm(z, "1,5")->textfarbe);
+
+    // a failing row of part load (group 1): red under "-1,5" with white text
+    CNavZeichnung teil(nullptr, NavAnlage{});
+    teil.m_bDrucken = 1;
+    teil.m_bFarbe = 1;
+    teil.DrawErgebnisKaesten({{0, "Pz - Pze", "1,5", "Pa"}, {10, "Pz - Pze@Teillast", "-1,5", "Pa"}});
+    const auto rot = Formen(teil, NavForm::Fuellung);
+    ASSERT_EQ(rot.size(), 2u);
+    EXPECT_EQ(rot[1]->pinsel.farbe, NavRgb(255, 0, 0));
+    EXPECT_EQ(rot[1]->rect.left, 23 + 221 + 4);
+    EXPECT_EQ(TextForm(teil, "-1,5")->textfarbe, NavRgb(255, 255, 255));
 
     // without "Farbe": no stripes
     CNavZeichnung mono(nullptr, NavAnlage{});

@@ -117,13 +117,19 @@ TEST_F(SKopfTest, VerdictLooksAtMainPartLoadAndUnderPressureVariants)
         {"variant_fails", {{1, 1}, {2, 1}, {129, 0}}, 0, 0},
         {"all_ok", {{1, 1}, {2, 1}, {129, 1}, {130, 1}}, 0, 1},
         {"second_variant_fails", {{1, 1}, {2, 1}, {129, 1}, {130, 0}}, 0, 0},
-        // With secondary air the main record is the one of code 9.
-        {"secondary_air_main", {{1, 0}, {9, 1}}, 1, 1},
-        {"secondary_air_main_fails", {{1, 1}, {9, 0}}, 1, 0},
-        {"secondary_air_variant", {{9, 1}, {137, 0}}, 1, 0},
-        // Without secondary air 137 is no variant to look at; no code 1: index 0 stands in.
-        {"variant_of_other_kind", {{9, 1}, {137, 0}}, 0, 1},
-        {"first_record_stands_in", {{9, 0}}, 0, 0},
+        // A secondary-air device's states are calculated beside their loads and not judged: the
+        // device shut decides, with its variant.
+        {"device_shut_fails", {{1, 0}, {9, 1}}, 1, 0},
+        {"device_state_fails", {{1, 1}, {9, 0}}, 1, 1},
+        {"device_part_load_shut_fails", {{1, 1}, {2, 0}, {9, 1}, {10, 1}}, 1, 0},
+        {"device_part_load_state_fails", {{1, 1}, {2, 1}, {9, 1}, {10, 0}}, 1, 1},
+        {"device_variant_fails", {{1, 1}, {129, 0}, {9, 1}, {137, 1}}, 1, 0},
+        {"device_state_variant_fails", {{1, 1}, {129, 1}, {9, 1}, {137, 0}}, 1, 1},
+        // A draught diverter's state takes the place of its load: it is judged, with its variant.
+        {"diverter_state", {{9, 1}, {10, 1}}, 0, 1},
+        {"diverter_part_load_fails", {{9, 1}, {10, 0}}, 0, 0},
+        {"diverter_variant_fails", {{9, 1}, {137, 0}}, 0, 0},
+        {"first_record_stands_in", {{65, 0}}, 0, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -150,16 +156,19 @@ TEST_F(SKopfTest, MainAndPartLoadRecords)
     Saetze({{1, 1}, {9, 1}, {1, 1}, {2, 1}, {10, 1}, {130, 1}});
     EXPECT_EQ(m_kopf->FindErgebnis(1), 2);  // the newest of its code
     EXPECT_EQ(m_kopf->FindErgebnis(65), -1);
+    // The loads' own records, with or without a secondary-air device; never a variant.
     EXPECT_EQ(m_kopf->FindHauptErgebnis(), 2);
+    EXPECT_EQ(m_kopf->FindTeillastErgebnis(), 3);
     m_aufbau->Nebenluft.m_sW = 1;
-    EXPECT_EQ(m_kopf->FindHauptErgebnis(), 1);
-    // Highest index with the part-load bit: 5 (code 130), answered as 5 · 10 + 9.
-    EXPECT_EQ(m_kopf->FindTeillastErgebnis(1), 59);
-    EXPECT_EQ(m_kopf->FindTeillastErgebnis(2), CSKopf::kKeinTeillast);  // the caller is the part-load pass
-    Saetze({{2, 1}, {1, 1}});
-    EXPECT_EQ(m_kopf->FindTeillastErgebnis(1), 9);  // index 0; the caller recovers (9 + 1) / 10 − 1 = 0
-    Saetze({{1, 1}});
-    EXPECT_EQ(m_kopf->FindTeillastErgebnis(1), CSKopf::kKeinTeillast);
+    EXPECT_EQ(m_kopf->FindHauptErgebnis(), 2);
+    EXPECT_EQ(m_kopf->FindTeillastErgebnis(), 3);
+    // A draught diverter's states stand in for their loads; the fan proof for full load.
+    Saetze({{9, 1}, {129, 1}, {10, 1}});
+    EXPECT_EQ(m_kopf->FindHauptErgebnis(), 0);
+    EXPECT_EQ(m_kopf->FindTeillastErgebnis(), 2);
+    Saetze({{65, 1}});
+    EXPECT_EQ(m_kopf->FindHauptErgebnis(), 0);
+    EXPECT_EQ(m_kopf->FindTeillastErgebnis(), -1);
     Saetze({});
     EXPECT_EQ(m_kopf->FindHauptErgebnis(), -1);
 }
@@ -188,9 +197,9 @@ TEST_F(SKopfTest, UnderPressureVariantsFoldIntoTheirMainRecords)
     for (int i : {2, 3, 4}) EXPECT_EQ(e[static_cast<std::size_t>(i)]->PzMaxUnterdruck, 0.0);
 }
 
-// A judged under-pressure variant fails its own record (flag 7), not the main record: without
-// secondary air the verdict still fails through the variant record; with secondary air the state
-// 137 that brings the draught down to the limit may make good what 129 broke.
+// A judged under-pressure variant fails its own record (flag 7) and, folded, the pressure verdict of
+// its load, so the load's record tells the same verdict as the head. A secondary-air device's state
+// 137 is not judged: it neither makes good what 129 broke nor fails what 129 kept.
 TEST_F(SKopfTest, AFailedUnderPressureVariantFailsTheVerdictThroughItsOwnRecord)
 {
     struct Beurteilt { int code; double pz, pze; };
@@ -201,9 +210,9 @@ TEST_F(SKopfTest, AFailedUnderPressureVariantFailsTheVerdictThroughItsOwnRecord)
         // 129: 10.5 ≤ 11 kept.
         {"variant_within_the_limit", {{1, 10.0, 6.0}, {129, 10.5, 11.0}}, 0, 1},
         // 137: |11.004 − 11| rounds to 0.00 ≤ 0.01, so Pz := Pze = 11 and 11 ≤ 11 is kept.
-        {"secondary_air_makes_it_good", {{1, 10.0, 6.0}, {129, 12.0, 11.0}, {137, 11.004, 11.0}}, 1, 1},
-        // 137: 11.5 > 11 still over the limit.
-        {"secondary_air_not_enough", {{1, 10.0, 6.0}, {129, 12.0, 11.0}, {137, 11.5, 11.0}}, 1, 0},
+        {"device_state_kept", {{1, 10.0, 6.0}, {129, 12.0, 11.0}, {137, 11.004, 11.0}}, 1, 0},
+        // 137: 11.5 > 11 over the limit, 129 within it.
+        {"device_state_over", {{1, 10.0, 6.0}, {129, 10.5, 11.0}, {137, 11.5, 11.0}}, 1, 1},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -226,8 +235,11 @@ TEST_F(SKopfTest, AFailedUnderPressureVariantFailsTheVerdictThroughItsOwnRecord)
         EXPECT_EQ(haupt.PzMaxUnterdruck, f.saetze[1].pz);
         EXPECT_EQ(haupt.PzeMaxUnterdruck, f.saetze[1].pze);
         EXPECT_TRUE(haupt.IsErfuellt(CErgebnis::kDruck));  // 10 ≥ 6 stays met
-        EXPECT_EQ(haupt.Erfuellt, 1);
-        EXPECT_EQ(m_kopf->aErgebnisse[1]->IsErfuellt(CErgebnis::kMaxUnterdruck), f.saetze[1].pz <= f.saetze[1].pze);
+        const bool bImRahmen = f.saetze[1].pz <= f.saetze[1].pze;
+        EXPECT_EQ(m_kopf->aErgebnisse[1]->IsErfuellt(CErgebnis::kMaxUnterdruck), bImRahmen);
+        EXPECT_EQ(haupt.IsDruckErfuellt(), bImRahmen);
+        EXPECT_EQ(haupt.Erfuellt, bImRahmen ? 1 : 0);
+        EXPECT_EQ(haupt.Fkt[0], bImRahmen ? "ja" : "nein");
         EXPECT_EQ(m_kopf->IsNachweisErfuellt(), f.erwartet);
     }
 }

@@ -196,8 +196,8 @@ TEST_F(Funktionsnachweis, MatricesTemperatureRowsAndVerdict)
                              "03.0.0 0 Abschnitt 3: 70,5 | 60 | 10,5 | ja [°C]",
                              "03.0.0 0  ",
                              "03.0.0 1  : Funktionstechnische Bewertung",
-                             "03.0.0 0 Druckbedingung: nein [erfüllt]",
-                             "03.0.0 0 Temperaturbedingung: nein [erfüllt]",
+                             "03.0.0 0 Druckbedingung: nicht erfüllt",
+                             "03.0.0 0 Temperaturbedingung: nicht erfüllt",
                              "03.0.0 0  ",
                              "03.0.0 3 Die Bedingungen nach EN 13384 Teil 2 sind NICHT erfüllt !",
                              "03.0.0 0  ",
@@ -239,7 +239,8 @@ TEST_F(Funktionsnachweis, PositivePressureLayout)
               }));
 }
 
-// The verdict line and the notes after the summary.
+// The verdict line and the notes after the summary; the summary gives the proof page's verdicts in
+// words.
 TEST_F(Funktionsnachweis, VerdictByConditionsStatesAndOperation)
 {
     struct Fall {
@@ -254,28 +255,28 @@ TEST_F(Funktionsnachweis, VerdictByConditionsStatesAndOperation)
     const std::string kAlle = "03.0.0 3 Die Bedingungen nach EN 13384 Teil 2 sind alle erfüllt !";
     const Fall faelle[] = {
         {"all met", true, -1, 0, 0, 0,
-         {"03.0.0 0 Temperaturbedingung: ja [erfüllt]", "03.0.0 0  ", kAlle, "03.0.0 0  "}},
+         {"03.0.0 0 Temperaturbedingung: erfüllt", "03.0.0 0  ", kAlle, "03.0.0 0  "}},
         {"heat generators with positive pressure", true, -1, 0, 1, 0,
-         {"03.0.0 0 Temperaturbedingung: ja [erfüllt]", "03.0.0 0  ", "03.0.0 3 Die Bedingungen sind alle erfüllt !",
+         {"03.0.0 0 Temperaturbedingung: erfüllt", "03.0.0 0  ", "03.0.0 3 Die Bedingungen sind alle erfüllt !",
           "03.0.0 0  "}},
         {"heat generators with positive pressure, not met", false, -1, 0, 1, 0,
-         {"03.0.0 0 Temperaturbedingung: nein [erfüllt]", "03.0.0 0  ",
+         {"03.0.0 0 Temperaturbedingung: nicht erfüllt", "03.0.0 0  ",
           "03.0.0 3 Die Bedingungen sind NICHT alle erfüllt !", "03.0.0 0  ",
           kNichtBerechenbar,
           "03.0.0 0  "}},
         {"a section without temperature values", true, 0, 0, 0, 0,
-         {"03.0.0 0 Temperaturbedingung: entfällt [erfüllt]", "03.0.0 0  ", kAlle, "03.0.0 0  "}},
+         {"03.0.0 0 Temperaturbedingung: entfällt", "03.0.0 0  ", kAlle, "03.0.0 0  "}},
         {"an unused entry within the occupancy table without values", true, 4, 0, 0, 0,
-         {"03.0.0 0 Temperaturbedingung: entfällt [erfüllt]", "03.0.0 0  ", kAlle, "03.0.0 0  "}},
+         {"03.0.0 0 Temperaturbedingung: entfällt", "03.0.0 0  ", kAlle, "03.0.0 0  "}},
         {"temperature not applicable, pressure not met", false, 0, 0, 0, 0,
-         {"03.0.0 0 Temperaturbedingung: entfällt [erfüllt]", "03.0.0 0  ", kNicht, "03.0.0 0  ",
+         {"03.0.0 0 Temperaturbedingung: entfällt", "03.0.0 0  ", kNicht, "03.0.0 0  ",
           kNichtBerechenbar,
           "03.0.0 0  "}},
         {"not all states checked", true, -1, 1, 1, 0,
-         {"03.0.0 0 Temperaturbedingung: ja [erfüllt]", "03.0.0 0  ",
+         {"03.0.0 0 Temperaturbedingung: erfüllt", "03.0.0 0  ",
           "03.0.0 3 Achtung: Es wurden nicht alle Betriebszustände überprüft.", "03.0.0 0  "}},
         {"with a flue-gas fan", true, -1, 0, 0, 1,
-         {"03.0.0 0 Temperaturbedingung: ja [erfüllt]", "03.0.0 0  ", kAlle,
+         {"03.0.0 0 Temperaturbedingung: erfüllt", "03.0.0 0  ", kAlle,
           "03.0.0 3 Nach Herstellerangaben ist bei Einbau eines Rauchsaugers lt. Anlage die Funktionssicherheit der "
           "Abgasanlage gewährleistet !",
           "03.0.0 0  "}},
@@ -284,7 +285,14 @@ TEST_F(Funktionsnachweis, VerdictByConditionsStatesAndOperation)
         SCOPED_TRACE(f.name);
         Neu();
         if (f.bErfuellt) AllesErfuellt();
-        if (f.nTiob >= 0) m_kopf->pErgebnisMF->Abschnitte()[static_cast<std::size_t>(f.nTiob)].Tiob = -999.0;
+        if (f.nTiob >= 0) {
+            // As the run leaves a section whose temperature state was not calculated.
+            CErgebnis_MF::Abschnitt& a = m_kopf->pErgebnisMF->Abschnitte()[static_cast<std::size_t>(f.nTiob)];
+            a.Tiob = -999.0;
+            a.Tg = -999.0;
+            // The sections with values meet the condition: "entfällt" is the verdict then.
+            m_kopf->pErgebnisMF->Abschnitte()[1].Tiob = 61.0;
+        }
         if (f.bNichtAlle) m_aufbau->NwAlleTeillast.Zelle(0, 0).m_sW = 1;
         m_doc.m_werte[DwWrzUeberdruck] = f.nWrzUeberdruck;
         m_doc.m_werte[DwSaugerAktiv] = f.nSauger;

@@ -40,14 +40,7 @@ constexpr const char* kEinheitLaenge = "1280 # 0x0500";  // m
 // Load-case bits.
 constexpr int kVolllast = 1;
 constexpr int kTeillast = 2;
-constexpr int kNebenluft = 8;
 constexpr int kMaxUnterdruck = 128;
-
-// Codes of the variants for the maximum permissible under-pressure.
-constexpr int kVarianteVoll = kMaxUnterdruck | kVolllast;                   // 129
-constexpr int kVarianteTeil = kMaxUnterdruck | kTeillast;                   // 130
-constexpr int kVarianteVollNL = kMaxUnterdruck | kNebenluft | kVolllast;    // 137
-constexpr int kVarianteTeilNL = kMaxUnterdruck | kNebenluft | kTeillast;    // 138
 
 // More records than the file's case index can number is a damaged file; each record takes at
 // least its twelve leading doubles.
@@ -329,23 +322,9 @@ int CSKopf::FindErgebnis(int nLastfallCode) const
     return -1;
 }
 
-int CSKopf::FindHauptErgebnis()
-{
-    CAufBauE* a = GetAufbau();
-    if (a && a->Nebenluft.m_sW != 0) {
-        const int i = FindErgebnis(kNebenluft | kVolllast);
-        if (i >= 0) return i;
-    }
-    return FindErgebnis(kVolllast);
-}
+int CSKopf::FindHauptErgebnis() const { return FindNachweisErgebnis(aErgebnisse, kVolllast); }
 
-int CSKopf::FindTeillastErgebnis(int nLastfallBits) const
-{
-    if (nLastfallBits & kTeillast) return kKeinTeillast;
-    for (int i = static_cast<int>(aErgebnisse.size()) - 1; i >= 0; --i)
-        if (aErgebnisse[static_cast<std::size_t>(i)]->LastfallCode & kTeillast) return i * 10 + 9;
-    return kKeinTeillast;
-}
+int CSKopf::FindTeillastErgebnis() const { return FindNachweisErgebnis(aErgebnisse, kTeillast); }
 
 int CSKopf::IsNachweisErfuellt()
 {
@@ -355,16 +334,14 @@ int CSKopf::IsNachweisErfuellt()
     int i = FindHauptErgebnis();
     if (i < 0) i = 0;
     if (static_cast<std::size_t>(i) >= aErgebnisse.size()) return 0;
-    int ok = aErgebnisse[static_cast<std::size_t>(i)]->Erfuellt;
-
-    const int teil = FindTeillastErgebnis(kVolllast);
-    if (teil != kKeinTeillast) ok &= aErgebnisse[static_cast<std::size_t>((teil + 1) / 10 - 1)]->Erfuellt;
-
-    CAufBauE* a = GetAufbau();
-    const bool bNL = a && a->Nebenluft.m_sW != 0;
-    for (int code : {bNL ? kVarianteVollNL : kVarianteVoll, bNL ? kVarianteTeilNL : kVarianteTeil}) {
-        const int j = FindErgebnis(code);
-        if (j >= 0) ok &= aErgebnisse[static_cast<std::size_t>(j)]->Erfuellt;
+    // The judged record of each load and the variant for the maximum under-pressure of its case.
+    int ok = 1;
+    for (const int n : {i, FindTeillastErgebnis()}) {
+        if (n < 0) continue;
+        const CErgebnis& e = *aErgebnisse[static_cast<std::size_t>(n)];
+        ok &= e.Erfuellt;
+        if (const int j = FindErgebnis(e.LastfallCode | kMaxUnterdruck); j >= 0)
+            ok &= aErgebnisse[static_cast<std::size_t>(j)]->Erfuellt;
     }
     return ok != 0 ? 1 : 0;
 }
@@ -386,6 +363,12 @@ void CSKopf::MergeErgebnisse()
             haupt->Bedingung[CErgebnis::kDruck] = 0;
             haupt->Erfuellt = 0;
         }
+        // The limit the variant judges is part of its case's pressure verdict, wherever that is read.
+        if (!variante.IsErfuellt(CErgebnis::kMaxUnterdruck)) {
+            haupt->Bedingung[CErgebnis::kMaxUnterdruck] = 0;
+            haupt->Erfuellt = 0;
+        }
+        haupt->SetzeUrteilTexte();
     }
 }
 

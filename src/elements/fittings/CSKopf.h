@@ -33,8 +33,6 @@ public:
         SP_ALLE_VOLLLAST, SP_ALLE_TEILLAST, SP_EINZEL_VOLLLAST, SP_EINZEL_TEILLAST,
         SP_UNTERDRUCK_VOLLLAST, SP_UNTERDRUCK_TEILLAST, SP_TEMPERATUR, SP_ANZAHL
     };
-    // What FindTeillastErgebnis answers when there is no part-load record to look at.
-    static constexpr int kKeinTeillast = 99;
     // Limit of the head's temperature iteration.
     static constexpr int kKopfTempRunden = 50;
 
@@ -124,11 +122,10 @@ public:
     int IsNachweisErfuellt();
     // Highest index of a record with that load-case code; -1 when none.
     int FindErgebnis(int nLastfallCode) const;
-    // The main record: code 9 with secondary air when there is one, else code 1; -1 when none.
-    int FindHauptErgebnis();
-    // kKeinTeillast when the bits hold the part-load bit or no record is of part load; else the
-    // highest part-load index i answered as i × 10 + 9.
-    int FindTeillastErgebnis(int nLastfallBits) const;
+    // The records the verdict judges (FindNachweisErgebnis): the main record of full load and
+    // the part-load record; -1 when there is none.
+    int FindHauptErgebnis() const;
+    int FindTeillastErgebnis() const;
     // Folds each variant for the maximum permissible under-pressure into its main record.
     void MergeErgebnisse();
     // The fan supplies the missing draught: every record's draught takes its required draught.

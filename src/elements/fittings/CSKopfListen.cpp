@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calculation/CSKopfFunktionsnachweis.h"
 #include "document/CAufBauE.h"
 #include "elements/fittings/CSKopf.h"
 #include "elements/sections/CRohr.h"
@@ -20,7 +21,7 @@ constexpr int IDS_UNTERDRUCK = 10281, IDS_UEBERDRUCK = 10282;
 constexpr int IDS_UNTERDRUCK_NOTW = 10283, IDS_UEBERDRUCK_VORH = 10284, IDS_ZULUFT = 10003;
 // Functional assessment.
 constexpr int IDS_FUNKTIONSNACHWEIS = 10021, IDS_DRUCKBEDINGUNG = 10033, IDS_TEMPERATURBEDINGUNG = 10034;
-constexpr int IDS_ERFUELLT = 10037, IDS_MTAT = 10315, IDS_M = 10316, IDS_MTAT_M = 10317;
+constexpr int IDS_ERFUELLT = 10037, IDS_NICHT_ERFUELLT = 10038, IDS_MTAT = 10315, IDS_M = 10316, IDS_MTAT_M = 10317;
 constexpr int IDS_UNTERDRUCK_AUFSTELLRAUM = 10320, IDS_PZ = 10321, IDS_PB = 10322, IDS_PZ_PB = 10323;
 constexpr int IDS_ALLE_VL = 10077, IDS_ALLE_TL = 10078, IDS_EINZEL_VL = 10318, IDS_EINZEL_TL = 10319;
 constexpr int IDS_MAX_UNTERDRUCK = 10935, IDS_MIN_UEBERDRUCK = 10936;
@@ -152,17 +153,18 @@ void CSKopf::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
         }
     }
 
-    // Summary and verdict.
+    // Summary and verdict: the verdicts of the proof page, in words; the rows above only show
+    // where they come from.
+    const auto [bDruckErfuellt, bTemperaturErfuellt] = CSKopfFunktionsnachweis::UrteileMF(*this, *a);
+    const auto urteil = [](bool b) { return brn::LoadString(b ? IDS_ERFUELLT : IDS_NICHT_ERFUELLT); };
     l.Zeile(CAusgabeZeile::ZEILE_WERTE, kLeer);
     l.Zeile(CAusgabeZeile::ZEILE_INFO, kLeer)->Wert1 = brn::LoadString(IDS_BEWERTUNG);
-    CAusgabeZeile* druck = l.ZeileId(CAusgabeZeile::ZEILE_WERTE, IDS_DRUCKBEDINGUNG);
-    druck->Wert1 = JaNein(bDruck);
-    druck->Einheit = brn::LoadString(IDS_ERFUELLT);
-    CAusgabeZeile* temp = l.ZeileId(CAusgabeZeile::ZEILE_WERTE, IDS_TEMPERATURBEDINGUNG);
-    temp->Wert1 = nTemperatur == kTempEntfaellt ? brn::LoadString(IDS_ENTFAELLT) : JaNein(nTemperatur == kTempJa);
-    temp->Einheit = brn::LoadString(IDS_ERFUELLT);
+    l.ZeileId(CAusgabeZeile::ZEILE_WERTE, IDS_DRUCKBEDINGUNG)->Wert1 = urteil(bDruckErfuellt);
+    l.ZeileId(CAusgabeZeile::ZEILE_WERTE, IDS_TEMPERATURBEDINGUNG)->Wert1 =
+        nTemperatur == kTempEntfaellt && bTemperaturErfuellt ? brn::LoadString(IDS_ENTFAELLT)
+                                                             : urteil(bTemperaturErfuellt);
     l.Zeile(CAusgabeZeile::ZEILE_WERTE, kLeer);
-    const bool bErfuellt = bDruck && nTemperatur != kTempNein;
+    const bool bErfuellt = bDruckErfuellt && bTemperaturErfuellt;
     int nUrteil;
     if (!a->IsAlleBetriebszustaende())
         nUrteil = IDS_NICHT_ALLE_ZUSTAENDE;

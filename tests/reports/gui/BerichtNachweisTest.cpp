@@ -3,12 +3,15 @@
 // time; the relation and the verdict are worked out here from them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <sstream>
 
 #include "calculation/CErgebnis.h"
-#include "calculation/CSKopfListe.h"
+#include "calculation/CSKopfFunktionsnachweis.h"
 #include "database/AnwenderDaten.h"
+#include "elements/heatgen/CWRZKennlinie.h"
+#include "elements/heatgen/CWaerme.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "reports/CBrnPrint.h"
 #include "reports/LlReport.h"
@@ -163,13 +166,144 @@ TEST_F(BerichtTest, AFailingSystemSaysWhichRelationFails)
     e.Pz = e.Pze - 4.2;
     e.Tiob = e.Tg - 2.5;
     e.Beurteile(e.LastfallCode, doc->Aufbau.Ueberdruck.m_sW, doc->Aufbau.Feuerstaette.m_sW);
-    CSKopfListe::BewerteErgebnisse(doc->SKopf.aErgebnisse, CSKopfListe::UmgebungDesKopfs(doc->SKopf, true, ','));
     ASSERT_EQ(e.Erfuellt, 0);
     const std::string text = Bericht(*doc);
     PruefeEinzel(text, *doc);
     EXPECT_NE(ZeileMit(text, "Druckbedingung Volllast:").find(" < "), std::string::npos) << text;
     EXPECT_NE(ZeileMit(text, "Temperaturbedingung Volllast:").find(" < "), std::string::npos) << text;
     EXPECT_NE(ZeileMit(text, "Funktionsnachweis:").find("nicht erfüllt"), std::string::npos) << text;
+}
+
+// Failing projects as the print mode meets them: calculated, saved and read back from their file
+// (which keeps the judgement, not its words), then printed. Each condition line of the proof and
+// of the assessment tables says "nicht erfüllt" where its condition fails, worked out here from
+// the printed values.
+class FehlschlagBericht : public BerichtTest {
+protected:
+    // The sample with its input changed, calculated, saved and read back.
+    std::unique_ptr<CBrantelDoc> GespeichertUndGelesen(const char* name, const std::function<void(CBrantelDoc&)>& aendern)
+    {
+        auto doc = Gerechnet(name);
+        aendern(*doc);
+        doc->OnBerechnung();
+        EXPECT_EQ(doc->ErgebnisGueltig, 1);
+        const fs::path datei = m_ordner->Path() / (std::string("fehl-") + name);
+        EXPECT_TRUE(doc->OnSaveDocument(datei));
+        doc.reset();
+        auto gelesen = std::make_unique<CBrantelDoc>();
+        EXPECT_TRUE(gelesen->OnOpenDocument(datei));
+        gelesen->SetView(&m_view);
+        EXPECT_EQ(gelesen->ErgebnisGueltig, 1);
+        brn::ProgramState().m_ergebnisGueltig = true;
+        return gelesen;
+    }
+
+    // The line with the label; its verdict word at the end.
+    static std::string Urteil(const std::string& text, const std::string& label)
+    {
+        std::string z = ZeileMit(text, label);
+        while (!z.empty() && z.back() == ' ') z.pop_back();
+        if (z.ends_with(" nicht erfüllt")) return "nicht erfüllt";
+        if (z.ends_with(" erfüllt")) return "erfüllt";
+        return "<" + z + ">";
+    }
+
+    // The proof lines of a load: the verdicts the record's values give, worked out here.
+    static void PruefeLast(const std::string& text, const CErgebnis& e, const std::string& fall, bool bUeberdruck,
+                           int& nFehlend)
+    {
+        SCOPED_TRACE(fall);
+        const double pz = fnRunden(e.Pz, 100), pze = fnRunden(e.Pze, 100);
+        const bool bDruck = pz >= pze && (bUeberdruck || pz >= fnRunden(e.PzeZuluft, 100));
+        const double tg = fnRunden(e.Tg, 10);
+        const bool bTemp = fnRunden(e.Tiob, 10) >= tg &&
+                           (e.MinAbschnittWert == CErgebnis::kKeinAbschnittWert || fnRunden(e.MinAbschnittWert, 10) >= tg);
+        EXPECT_EQ(Urteil(text, "Druckbedingung " + fall + ":"), bDruck ? "erfüllt" : "nicht erfüllt") << text;
+        EXPECT_EQ(Urteil(text, "Temperaturbedingung " + fall + ":"), bTemp ? "erfüllt" : "nicht erfüllt") << text;
+        nFehlend += (bDruck ? 0 : 1) + (bTemp ? 0 : 1);
+    }
+
+    // No relation that fails stands beside "erfüllt", anywhere in the report.
+    static void KeinWiderspruch(const std::string& text)
+    {
+        for (const std::string& z : Zeilen(text)) {
+            const bool bVerfehlt = std::regex_search(z, std::regex("[0-9] (Pa|°C) [<>] "));
+            if (bVerfehlt) EXPECT_NE(z.find("nicht erfüllt"), std::string::npos) << z;
+        }
+    }
+};
+
+TEST_F(FehlschlagBericht, SingleOccupancyFailingAtFullAndPartLoad)
+{
+    struct Fall {
+        const char* name;
+        const char* datei;
+        std::function<void(CBrantelDoc&)> aendern;
+    };
+    const auto waerme = [](CBrantelDoc& d) -> CWaerme& { return *d.WaermeListe.front(); };
+    const Fall faelle[] = {
+        // The wood stove's flue gas at 100 °C: draught and inner wall both fall short.
+        {"temperature", "Holzofen-Mauerwerk.bn1", [&](CBrantelDoc& d) { waerme(d).Tw.m_dW = 100.0; }},
+        // The stove needs 60 Pa of draught, more than the chimney gives; the inner wall is warm enough.
+        {"pressure", "Holzofen-Mauerwerk.bn1", [&](CBrantelDoc& d) { waerme(d).Pw.m_dW = 60.0; }},
+        // The condensing boiler's liner: flue gas at 5 °C leaves the inner wall below 0 °C.
+        {"positive_pressure_temperature", "Gas-Brennwert-Ueberdruck.bn1",
+         [&](CBrantelDoc& d) { waerme(d).Tw.m_dW = 5.0; }},
+        // Its fan gives 2 Pa of overpressure where the liner needs more.
+        {"positive_pressure_pressure", "Gas-Brennwert-Ueberdruck.bn1",
+         [&](CBrantelDoc& d) {
+             waerme(d).Pwu.m_dW = 2.0;
+             waerme(d).Pw.m_dW = -2.0;
+         }},
+        // The gas heater at part load (its proposals, flue gas at 40 °C): the inner wall stays cold.
+        {"part_load", "Gas-Nebenluft.bn1",
+         [&](CBrantelDoc& d) {
+             waerme(d).Teillast.m_sW = 1;
+             waerme(d).SetTeillastStartwerte();
+             waerme(d).Tw_TL.m_dW = 40.0;
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto doc = GespeichertUndGelesen(f.datei, f.aendern);
+        const bool bUeber = doc->Aufbau.Ueberdruck.m_sW != 0;
+        const std::string text = Bericht(*doc);
+        int nFehlend = 0;
+        const int voll = doc->SKopf.FindErgebnis(1), teil = doc->SKopf.FindErgebnis(2);
+        ASSERT_GE(voll, 0);
+        PruefeLast(text, *doc->SKopf.aErgebnisse[static_cast<std::size_t>(voll)], "Volllast", bUeber, nFehlend);
+        if (teil >= 0)
+            PruefeLast(text, *doc->SKopf.aErgebnisse[static_cast<std::size_t>(teil)], "Teillast", bUeber, nFehlend);
+        EXPECT_GE(nFehlend, 1) << "the change was to make the system fail";
+        EXPECT_EQ(Urteil(text, "Funktionsnachweis:"), "nicht erfüllt") << text;
+        KeinWiderspruch(text);
+    }
+}
+
+// Multiple occupancy: heat generators whose flue gas leaves at 45 °C (40 °C at part load).
+TEST_F(FehlschlagBericht, MultipleOccupancyFailing)
+{
+    brn::AppIni().WriteInt("LuL", "Formular", 1);  // the assessment tables too
+    auto doc = GespeichertUndGelesen("Mehrfach-2-Geschosse.bn3", [](CBrantelDoc& d) {
+        for (auto& w : d.WaermeListe) {
+            w->Kennlinien.SetWert(CWRZKennlinie::G_TW_VL, 45.0);
+            w->Kennlinien.SetWert(CWRZKennlinie::G_TW_TL, 40.0);
+        }
+    });
+    const auto [bDruck, bTemperatur] = CSKopfFunktionsnachweis::UrteileMF(doc->SKopf, doc->Aufbau);
+    ASSERT_FALSE(bDruck && bTemperatur);
+    const std::string text = Bericht(*doc);
+    const auto wort = [](bool b) { return b ? "erfüllt" : "nicht erfüllt"; };
+    EXPECT_EQ(Urteil(text, "Druckbedingungen aller Feuerstätten:"), wort(bDruck)) << text;
+    // The proof page's line and the assessment's summary line alike.
+    std::vector<std::string> temperatur;
+    for (const std::string& z : Zeilen(text))
+        if (std::regex_search(z, std::regex("^\\s*Temperaturbedingung:?\\s+(nicht )?erfüllt\\s*$"))) temperatur.push_back(z);
+    ASSERT_EQ(temperatur.size(), 2u) << text;
+    for (const std::string& z : temperatur) EXPECT_NE(z.find(wort(bTemperatur)), std::string::npos) << z;
+    EXPECT_EQ(text.find("nein erfüllt"), std::string::npos) << text;
+    EXPECT_NE(text.find("Die Bedingungen nach EN 13384 Teil 2 sind NICHT erfüllt !"), std::string::npos) << text;
+    KeinWiderspruch(text);
 }
 
 TEST_F(BerichtTest, MultipleOccupancyGivesTheProofPagesVerdictsInWords)

@@ -172,9 +172,9 @@ TEST_F(BrnPrintTest, TheInputPrintsWhatIsThereWithEveryRowLabelled)
     }
 }
 
-// A system with a secondary-air device proves its pressure condition with the device shut: the
-// report prints the full-load draught and need of that case, not those of the device's own state,
-// where they are equal by construction. The values are the sample's, worked by hand.
+// A system with a secondary-air device is proven with the device shut: the report prints the
+// full-load values of that case, not those of the device's own state (where draught and need are
+// equal by construction). The values are the sample's, worked by hand.
 TEST_F(BrnPrintTest, TheSecondaryAirSystemsPressureLineShowsTheCaseWithTheDeviceShut)
 {
     const char* kNL = "Gas-Nebenluft.ergebnis.txt";
@@ -185,10 +185,17 @@ TEST_F(BrnPrintTest, TheSecondaryAirSystemsPressureLineShowsTheCaseWithTheDevice
     const std::string druckZeile = "Pz = " + Text(Kennwert(kNL, "Lastfall 1", "PZ"), 2) + " Pa \xE2\x89\xA5 Pze = " +
                                    Text(Kennwert(kNL, "Lastfall 1", "PZe"), 2) + " Pa";
     EXPECT_NE(text.find(druckZeile), std::string::npos) << druckZeile << "\n" << text;
-    // The temperature condition is that of the device's state, as the verdict takes it.
-    const std::string tempZeile = "Tiob = " + Text(Kennwert(kNL, "Lastfall 9", "Tiob"), 1) + " °C \xE2\x89\xA5 Tg = " +
-                                  Text(Kennwert(kNL, "Lastfall 9", "Tg"), 1) + " °C";
+    // The temperature condition too: the device's state is not judged. It has a line of its own,
+    // named as such.
+    const std::string tempZeile = "Tiob = " + Text(Kennwert(kNL, "Lastfall 1", "Tiob"), 1) + " °C \xE2\x89\xA5 Tg = " +
+                                  Text(Kennwert(kNL, "Lastfall 1", "Tg"), 1) + " °C";
     EXPECT_NE(text.find(tempZeile), std::string::npos) << tempZeile << "\n" << text;
+    const std::string nlZeile = "Tiob = " + Text(Kennwert(kNL, "Lastfall 9", "Tiob"), 1) + " °C, Tg = " +
+                                Text(Kennwert(kNL, "Lastfall 9", "Tg"), 1) + " °C";
+    const std::size_t nl = text.find(nlZeile);
+    ASSERT_NE(nl, std::string::npos) << nlZeile << "\n" << text;
+    const std::size_t zeile = text.rfind('\n', nl) + 1;
+    EXPECT_NE(text.substr(zeile, nl - zeile).find("Volllast (NL aktiv), nicht bewertet:"), std::string::npos) << text;
 }
 
 // The multiple-occupancy listing puts each group of the flue-gas temperature curve under its own

@@ -5,24 +5,14 @@
 #include <memory>
 #include <string>
 
-#include <QtCore/QProcess>
-
 #include "calculation/EinzelbelegungUmgebung.h"
 #include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
+#include "support/PdfText.h"
 
 namespace brn::test {
 
 inline std::filesystem::path Quelle() { return std::filesystem::path(BRN_FIXTURES) / ".." / ".."; }
-
-// The text of a PDF by pdftotext with its layout; empty when the tool does not answer.
-inline std::string PdfText(const std::filesystem::path& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-    if (!p.waitForFinished(30000)) return {};
-    return p.readAllStandardOutput().toStdString();
-}
 
 class ReportTest : public EinzelbelegungTest {
 protected:
