@@ -108,17 +108,7 @@ protected:
         ASSERT_EQ(c->currentIndex(), n) << nId << " " << text.toStdString();
     }
     // Types over the field's content and leaves it with Tab, as a user does.
-    void Tippe(QWidget* dialog, int nId, const QString& text)
-    {
-        auto* f = brn::test::Control<CParsedEdit>(dialog, nId);
-        ASSERT_NE(f, nullptr) << nId;
-        ASSERT_TRUE(f->isVisible() && f->isEnabled() && !f->isReadOnly()) << nId;
-        f->setFocus();
-        f->selectAll();
-        QTest::keyClicks(f, text);
-        brn::test::Taste(f, Qt::Key_Tab);
-        Verarbeite(5);
-    }
+    void Tippe(QWidget* dialog, int nId, const QString& text) { brn::test::Tippe(dialog, nId, text); }
     void Weiter()
     {
         QTest::mouseClick(Master().GetDlgItem(brn::IDC_OK), Qt::LeftButton);

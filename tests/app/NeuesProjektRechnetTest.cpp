@@ -76,17 +76,7 @@ protected:
         ASSERT_EQ(c->currentIndex(), n) << nId << " " << text.toStdString();
     }
     // Types over the field's content and leaves it with Tab.
-    void Tippe(int nId, const QString& text)
-    {
-        auto* f = brn::test::Control<CParsedEdit>(Seite(), nId);
-        ASSERT_NE(f, nullptr) << nId;
-        ASSERT_TRUE(f->isVisible() && f->isEnabled() && !f->isReadOnly()) << nId;
-        f->setFocus();
-        f->selectAll();
-        QTest::keyClicks(f, text);
-        brn::test::Taste(f, Qt::Key_Tab);
-        Verarbeite(5);
-    }
+    void Tippe(int nId, const QString& text) { brn::test::Tippe(Seite(), nId, text); }
 
     // The shipped boiler "Atmo 24 Kessel" (natural gas without fan, as a new heat generator starts)
     // through the page's search.

@@ -159,17 +159,7 @@ protected:
         return d;
     }
     // Types over the field's content and leaves it with Tab.
-    static void Tippe(QWidget* seite, int nId, const QString& text)
-    {
-        auto* f = brn::test::Control<CParsedEdit>(seite, nId);
-        ASSERT_NE(f, nullptr) << nId;
-        ASSERT_TRUE(f->isVisible() && f->isEnabled() && !f->isReadOnly()) << nId;
-        f->setFocus();
-        f->selectAll();
-        QTest::keyClicks(f, text);
-        brn::test::Taste(f, Qt::Key_Tab);
-        Verarbeite(5);
-    }
+    static void Tippe(QWidget* seite, int nId, const QString& text) { brn::test::Tippe(seite, nId, text); }
     // "Unterdruck" or "Überdruck" on the layout page, taken over on the way to the heat generator.
     void Betriebsweise(const QString& text)
     {

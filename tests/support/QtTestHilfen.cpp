@@ -14,6 +14,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
 
+#include "ui/CParsedEdit.h"
 #include "ui/ControlId.h"
 
 namespace brn::test {
@@ -66,6 +67,18 @@ QPoint Pfeil(QAbstractSpinBox* k, bool bAuf)
     return k->style()
         ->subControlRect(QStyle::CC_SpinBox, &opt, bAuf ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, k)
         .center();
+}
+
+void Tippe(QWidget* dialog, int nId, const QString& text)
+{
+    auto* f = Control<CParsedEdit>(dialog, nId);
+    ASSERT_NE(f, nullptr) << nId;
+    ASSERT_TRUE(f->isVisible() && f->isEnabled() && !f->isReadOnly()) << nId;
+    f->setFocus();
+    f->selectAll();
+    QTest::keyClicks(f, text);
+    Taste(f, Qt::Key_Tab);
+    Verarbeite(5);
 }
 
 void Taste(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods)

@@ -10,6 +10,7 @@
 #include <QtCore/Qt>
 
 class QAbstractSpinBox;
+class QString;
 class QPoint;
 class QWidget;
 
@@ -17,6 +18,10 @@ namespace brn::test {
 
 // Press and release, as a user does: the function keys act on release.
 void Taste(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+
+// Types over the content of the edit field with that id and leaves it with Tab, as a user does;
+// fails the test when the field cannot be typed into.
+void Tippe(QWidget* dialog, int nId, const QString& text);
 
 // Lets the event loop run n short rounds: posted messages, timers and repaints are handled.
 void Verarbeite(int n = 20);
