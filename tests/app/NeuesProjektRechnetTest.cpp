@@ -185,9 +185,6 @@ protected:
             offen.pop_back();
             const int nStatus = item->data(0, Qt::UserRole + 1).toInt();
             for (int k = 0; k < item->childCount(); ++k) offen.push_back(item->child(k));
-            // The curves of a heat generator of several floors keep the status they were stored with
-            // when the page leaves them unchanged: a new one's stay "?" (left to the curves' page).
-            if (item->text(0) == "Kennlinien") continue;
             EXPECT_NE(nStatus, 0) << item->text(0).toStdString() << " shows \"?\"";
             EXPECT_NE(nStatus, 3) << item->text(0).toStdString() << " shows \"?\"";
         }

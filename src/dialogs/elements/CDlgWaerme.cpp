@@ -147,6 +147,7 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     : CBrnDialog(IDD, pParent, &kopie, PROMPT_KEINE), m_Waerme(kopie), m_pDoc(pDoc)
 {
     m_nHilfeId = 130;
+    m_nStatusAnfang = kopie.m_nStatus;
     Datenbank().OpenWaermeDB(1);
     auto* haupt = new QVBoxLayout(this);
     auto label = [this](int nId, const QString& text) {

@@ -103,6 +103,9 @@ public:
     // with the one below): it keeps that one's fuel, kind and curves instead of the presets of a
     // new heat generator. Set by the page's creator before the page is built.
     bool m_bVorbelegt = false;
+    // The heat generator's status when its page was made: the curves of one not yet valid take the
+    // page's verdict, those of a valid one keep what was stored when the page leaves them unchanged.
+    int m_nStatusAnfang = 0;
 
     // ---- Records of outside programs and the data request (CDlgWaermeUebernahme.cpp) ----
     static constexpr int IDC_ANFRAGE = 1757, IDC_VIEWER = 1734, IDC_TEXTDATEI = 1735, IDC_VONKAM = 1494;

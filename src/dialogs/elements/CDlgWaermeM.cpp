@@ -357,8 +357,11 @@ void CDlgWaermeM::PruefeEingabe()
         const bool bGeaendert = !m_Waerme.Kennlinien.IsEqual(seite->m_Kennlinie);
         const int nVorher = m_Waerme.Kennlinien.m_nStatus;
         m_Waerme.Kennlinien.Copy(seite->m_Kennlinie);
-        // Unchanged valid curves keep their stored status, so walking the pages changes no file.
-        m_Waerme.Kennlinien.m_nStatus = bGeaendert || nStatus == 2 ? nStatus : nVorher;
+        // Unchanged curves of a valid heat generator keep their stored status, so walking the pages
+        // changes no file; those of one not yet valid take the page's verdict, or nothing would ever
+        // make them valid.
+        const bool bNeu = m_nStatusAnfang != CISCBase::STATUS_GUELTIG;
+        m_Waerme.Kennlinien.m_nStatus = bGeaendert || nStatus == 2 || bNeu ? nStatus : nVorher;
         if (nStatus == 2) m_Waerme.m_nStatus = 2;
     }
 }
