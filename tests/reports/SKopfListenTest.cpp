@@ -248,7 +248,8 @@ TEST_F(Funktionsnachweis, VerdictByConditionsStatesAndOperation)
         bool bErfuellt;
         int nTiob;         // section entry set to -999 (index), -1 none
         int bNichtAlle;    // one heat generator set to "Aus" in a state
-        int nWrzUeberdruck, nSauger;
+        int nWrzUeberdruck;
+        int nSauger;  // 1: the run counted on a fan, and one is chosen that reaches its point; 2: none chosen
         std::vector<std::string> ende;  // from the temperature summary row on
     };
     const std::string kNicht = "03.0.0 3 Die Bedingungen nach EN 13384 Teil 2 sind NICHT erfüllt !";
@@ -280,6 +281,8 @@ TEST_F(Funktionsnachweis, VerdictByConditionsStatesAndOperation)
           "03.0.0 3 Nach Herstellerangaben ist bei Einbau eines Rauchsaugers lt. Anlage die Funktionssicherheit der "
           "Abgasanlage gewährleistet !",
           "03.0.0 0  "}},
+        {"with a flue-gas fan not chosen", true, -1, 0, 0, 2,
+         {"03.0.0 0 Temperaturbedingung: erfüllt", "03.0.0 0  ", kAlle, "03.0.0 0  "}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -295,7 +298,19 @@ TEST_F(Funktionsnachweis, VerdictByConditionsStatesAndOperation)
         }
         if (f.bNichtAlle) m_aufbau->NwAlleTeillast.Zelle(0, 0).m_sW = 1;
         m_doc.m_werte[DwWrzUeberdruck] = f.nWrzUeberdruck;
-        m_doc.m_werte[DwSaugerAktiv] = f.nSauger;
+        m_doc.m_werte[DwSaugerAktiv] = f.nSauger != 0;
+        if (f.nSauger != 0) {
+            // 78 Pa needed at 247 m³/h; the chosen fan gives 90 Pa there and runs up to 400 m³/h.
+            CErgebnis_MF::SaugerWerte& sauger = m_kopf->pErgebnisMF->Sauger;
+            sauger.Aktiv = 1;
+            sauger.Gewaehlt = f.nSauger == 1;
+            sauger.Bedarf = 78.0;
+            sauger.Volumen = 247.0;
+            if (f.nSauger == 1) {
+                sauger.Foerderdruck = 90.0;
+                sauger.VolMax = 400.0;
+            }
+        }
         const std::vector<std::string> t = Tabelle();
         const auto it = std::find_if(t.begin(), t.end(), [](const std::string& z) {
             return z.rfind("03.0.0 0 Temperaturbedingung: ", 0) == 0 && z.find('|') == std::string::npos;
