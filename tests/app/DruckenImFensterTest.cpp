@@ -187,6 +187,17 @@ std::string ZeileMit(const std::string& text, const std::string& teil)
     return "<keine Zeile mit " + teil + ">";
 }
 
+// The line after the first one that holds teil; empty when there is none.
+std::string NaechsteZeile(const std::string& text, const std::string& teil)
+{
+    const std::size_t p = text.find(teil);
+    if (p == std::string::npos) return {};
+    const std::size_t a = text.find('\n', p);
+    if (a == std::string::npos) return {};
+    const std::size_t e = text.find('\n', a + 1);
+    return text.substr(a + 1, e == std::string::npos ? std::string::npos : e - a - 1);
+}
+
 bool Passt(const std::string& zeile, const std::string& muster) { return std::regex_match(zeile, std::regex(muster)); }
 
 // A secondary-air device admits air beside each load; its states are shown, not judged. The
@@ -222,9 +233,9 @@ TEST_F(DruckenImFenster, WithASecondaryAirDeviceTheVerdictAndTheLinesAreThoseOfT
         EXPECT_TRUE(Passt(temp, ".*Tiob = 61,3 °C" + kGE + "Tg = 53,7 °C +erfüllt")) << temp;
         const std::string druck = ZeileMit(n.bericht, "Druckbedingung Volllast:");
         EXPECT_TRUE(Passt(druck, ".*Pz = 22,53 Pa" + kGE + "Pze = 0,87 Pa +erfüllt")) << druck;
-        const std::string nl = ZeileMit(n.bericht, "Volllast (NL aktiv)");
-        EXPECT_TRUE(Passt(nl, " *Volllast \\(NL aktiv\\), nicht bewertet: +Pz = 19,97 Pa, Pze = 19,97 Pa, Tiob = 55,1 °C, Tg = 46,1 °C"))
-            << nl;
+        // The state's values stand whole on the line below its name.
+        const std::string nl = NaechsteZeile(n.bericht, "Volllast (NL aktiv), nicht bewertet:");
+        EXPECT_TRUE(Passt(nl, " *Pz = 19,97 Pa, Pze = 19,97 Pa, Tiob = 55,1 °C, Tg = 46,1 °C *")) << n.bericht;
         EXPECT_TRUE(ZeileMit(n.bericht, "Funktionsnachweis:").ends_with(" erfüllt")) << n.bericht;
         v->GetDocument().SetModifiedFlag(false);
         Befehl(brn::ID_FILE_CLOSE);
@@ -262,7 +273,7 @@ TEST_F(DruckenImFenster, WithASecondaryAirDeviceTheVerdictAndTheLinesAreThoseOfT
         const std::string temp = ZeileMit(n.bericht, "Temperaturbedingung Volllast:");
         EXPECT_TRUE(Passt(temp, ".* < .* nicht erfüllt")) << temp;
         EXPECT_TRUE(ZeileMit(n.bericht, "Funktionsnachweis:").ends_with(" nicht erfüllt")) << n.bericht;
-        EXPECT_NE(ZeileMit(n.bericht, "Volllast (NL aktiv), nicht bewertet:").find("Tiob = "), std::string::npos)
+        EXPECT_NE(NaechsteZeile(n.bericht, "Volllast (NL aktiv), nicht bewertet:").find("Tiob = "), std::string::npos)
             << n.bericht;
     }
 }
