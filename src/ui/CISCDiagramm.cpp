@@ -1,5 +1,7 @@
 #include "ui/CISCDiagramm.h"
 
+#include <algorithm>
+
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtGui/QPicture>
@@ -14,20 +16,31 @@ constexpr int kTick = 5;  // half length of a tick mark and gap of the Y labels,
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
+constexpr int kKleinsteTitelSchrift = 60;  // tenths of a point; below it the title is shortened instead
+
 // The title of the Y axis, turned to read upward, at the target's left edge and centred on its height.
+// A target lower than the title (a diagram squeezed into a page) gets a smaller font, then a shortened
+// title, so nothing is drawn beyond the diagram.
 void DrawYTitel(QPainter& p, const CISCAchse& a)
 {
     CISCFont f;
     // A picture (the metafile of old) turns the other way round.
     const bool bPicture = p.device() && p.device()->devType() == QInternal::Picture;
-    if (!f.CreateDeviceFont(p.device(), "Courier New", a.m_nFontSize, 0, bPicture ? 2700 : 900, 0, false)) return;
+    const DiagRect& z = a.m_rcZiel;
+    const QString voll = Text(a.Beschriftung);
+    int nGroesse = a.m_nFontSize;
+    for (;;) {
+        if (!f.CreateDeviceFont(p.device(), "Courier New", nGroesse, 0, bPicture ? 2700 : 900, 0, false)) return;
+        if (nGroesse <= kKleinsteTitelSchrift || QFontMetrics(f, p.device()).horizontalAdvance(voll) <= z.Height())
+            break;
+        nGroesse = std::max(kKleinsteTitelSchrift, nGroesse * 9 / 10);
+    }
     p.save();
     p.setFont(f);
     p.setBackgroundMode(Qt::TransparentMode);
     const QFontMetrics fm(f, p.device());
-    const QString t = Text(a.Beschriftung);
+    const QString t = fm.elidedText(voll, Qt::ElideRight, std::max(0, z.Height()));
     const int w = fm.horizontalAdvance(t), h = fm.height();
-    const DiagRect& z = a.m_rcZiel;
     p.translate(z.left, z.top + z.Height() / 2 + w / 2);
     p.rotate(-90.0);
     p.drawText(QRect(0, 0, w, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t);

@@ -129,6 +129,35 @@ TEST_F(Diagramm, EveryDiagramDrawsIntoAnImageRectangle)
     }
 }
 
+// A diagram squeezed into a low rectangle (as on the master's pages) draws its Y title within the
+// rectangle's height: a smaller font, and the title shortened only where that is not enough.
+TEST_F(Diagramm, TheYTitleStaysWithinALowRectangle)
+{
+    for (const int hoehe : {110, 60}) {
+        const QRect ziel(40, 150, 500, hoehe);
+        for (auto& d : Alle()) {
+            SCOPED_TRACE(std::string(typeid(*d).name()) + " " + std::to_string(hoehe));
+            QImage bild(600, 400, QImage::Format_RGB32);
+            bild.fill(Qt::white);
+            {
+                QPainter p(&bild);
+                d->DrawDiagramm(p, &ziel);
+            }
+            int darueber = 0, darunter = 0, titel = 0;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < ziel.left() + 20; ++x) {
+                    if (Weiss(bild, x, y)) continue;
+                    if (y < ziel.top()) ++darueber;
+                    else if (y > ziel.bottom()) ++darunter;
+                    else if (x < ziel.left() + 15) ++titel;
+                }
+            EXPECT_EQ(darueber, 0);
+            EXPECT_EQ(darunter, 0);
+            EXPECT_GT(titel, 20) << "the title is still drawn";
+        }
+    }
+}
+
 // The page as poppler renders it at 50 dpi: the diagram stands in the upper half it was given,
 // and the rest of the page stays blank.
 TEST_F(Diagramm, EveryDiagramDrawsOntoAPdfPageWithoutAWindow)
