@@ -234,8 +234,10 @@ void CProjekt::MarkiereGeaendert(CBrantelDoc& doc) { doc.SetModifiedFlag(true); 
 
 void CProjekt::Uebernehmen(const CProjekt& kopie, CBrantelDoc& doc, CMaskenItem& item)
 {
+    const int nStatusVorher = m_nStatus;
     Copy(kopie);
     m_nStatus = CheckWerte(nullptr, nullptr) != 0 ? STATUS_FEHLERHAFT : STATUS_GUELTIG;
+    if (m_nStatus != nStatusVorher) MarkiereGeaendert(doc);  // the file keeps the status
     // The page does not enter the list of recent files; only the path and title change. The path
     // is a proposal until the document is saved: a file of that name may be another project's.
     if (doc.GetPathName().empty() || doc.IsPfadVorschlag()) doc.SetVorschlagPfad(GetStandardPfad(doc.Mehrfachbelegung != 0));

@@ -109,3 +109,29 @@ TEST_F(ProjektSeite, EveryFieldChangedAloneIsTakenOver)
         if (std::string(g.name) == "ZustBSM") EXPECT_EQ(m_doc->ErgebnisGueltig, 1) << "the sweep's text changes no result";
     }
 }
+
+// A project whose data were never confirmed (status 0 in its file): its page, seen and left without
+// typing, confirms them, and the project is marked so the save keeps that. A confirmed project's page
+// seen again changes nothing.
+TEST_F(ProjektSeite, ALookConfirmsAProjectNotYetComplete)
+{
+    OeffneBeispiel("Holzofen-Mauerwerk.bn1");
+    if (HasFatalFailure()) return;
+    m_doc->Projekt.m_nStatus = CISCBase::STATUS_UNGEPRUEFT;
+    m_doc->SetModifiedFlag(false);
+    const auto schauUndVerlasse = [this] {
+        Befehl(brn::ID_PROJEKTDATEN);
+        Verarbeite();
+        ASSERT_NE(brn::test::SeiteVon<CDlgProjektV2>(Master()), nullptr);
+        for (int i = 0; i < Baum().topLevelItemCount(); ++i)
+            if (Baum().topLevelItem(i)->text(0).startsWith("Grunddaten")) Klicke(Baum().topLevelItem(i));
+    };
+    schauUndVerlasse();
+    EXPECT_EQ(m_doc->Projekt.m_nStatus, CISCBase::STATUS_GUELTIG);
+    EXPECT_TRUE(m_doc->IsModified());
+
+    m_doc->SetModifiedFlag(false);
+    schauUndVerlasse();
+    EXPECT_EQ(m_doc->Projekt.m_nStatus, CISCBase::STATUS_GUELTIG);
+    EXPECT_FALSE(m_doc->IsModified());
+}

@@ -851,6 +851,7 @@ TEST_F(BeispielAnlagen, DISABLED_SchreibeBeispiele)
         auto doc = std::make_unique<CBrantelDoc>();
         doc->SetView(&m_view);
         a.baue(*doc);
+        doc->Projekt.m_nStatus = CISCBase::STATUS_GUELTIG;  // its project data are complete
         Rechne(*doc);
         const fs::path tmp = m_ordner->Path() / beispiel::Projektdatei("", a);
         ASSERT_TRUE(doc->OnSaveDocument(tmp));

@@ -35,12 +35,14 @@ CSeitenEintrag ProjektEintrag()
         seiten.push_back(seite);
         auto satz = std::make_unique<CSeitenSatz>();
         satz->uebernehmen = [&projekt, &doc, k = kopie.get(), s = QPointer<CDlgProjektV2>(seite)](CMaskenItem& item) {
-            // Nothing changed on the page: what the page proposed itself (today's date for a project
-            // without one) is no change, and a look leaves the project unmodified with its result. A
-            // new project (no file, never saved) takes its proposals over: they are its date and its
-            // file's name.
+            // Nothing changed on the page of a complete project: what the page proposed itself
+            // (today's date for a project without one) is no change, and a look leaves the project
+            // unmodified with its result. A new project (no file, never saved) takes its proposals
+            // over: they are its date and its file's name; a project not yet complete is taken over
+            // so that its page, once seen and left, counts as confirmed.
             const bool bNeu = doc.GetPathName().empty() && doc.IsModified();
-            if (s && SeiteGleich(*k, s->m_Angezeigt) && !bNeu) return false;
+            const bool bGueltig = projekt.m_nStatus == CISCBase::STATUS_GUELTIG;
+            if (s && SeiteGleich(*k, s->m_Angezeigt) && !bNeu && bGueltig) return false;
             projekt.TakeMaskenWerte(*k, doc, item, [&s](CProjekt&) {
                 if (s) s->SaveAndClose();
             });
