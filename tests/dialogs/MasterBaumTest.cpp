@@ -32,7 +32,7 @@ TEST(MasterBaum, HolzofenEinzelbelegung)
 {
     CMasterLauf lauf("Holzofen-Mauerwerk.bn1");
     const std::vector<std::string> erwartet{
-        "Projektdaten [0]",
+        "Projektdaten [1]",
         "Aufbau Feuerungsanlage [1]",
         "  Belegungstabelle (1)",
         "  Komponenten (4)",
@@ -70,7 +70,7 @@ TEST(MasterBaum, MehrfachZweiGeschosse)
 {
     CMasterLauf lauf("Mehrfach-2-Geschosse.bn3");
     std::vector<std::string> erwartet{
-        "Projektdaten [0]",
+        "Projektdaten [1]",
         "Aufbau Feuerungsanlage [1]",
         "  Belegungstabelle (1)",
         "  Gruppierungen (2)",

@@ -432,6 +432,7 @@ TEST_F(Projekt, CommitRunsTheStoreStepOnlyForChangedData)
     for (const Fall& f : faelle) {
         CBrantelDoc doc;
         doc.SetPathName("/p/x.bn1");
+        doc.Projekt.m_nStatus = CISCBase::STATUS_GUELTIG;  // a project not yet complete is a change
         doc.ErgebnisGueltig = 1;
         doc.SetModifiedFlag(false);
         CProjekt kopie(doc.Projekt);
