@@ -91,22 +91,7 @@ protected:
         QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(ziel).center());
         Verarbeite();
     }
-    // The entry of a list as the user picks it by keyboard: the list focused, Home, Down to the entry.
-    void Waehle(QWidget* dialog, int nId, const QString& text)
-    {
-        auto* c = brn::test::Control<QComboBox>(dialog, nId);
-        ASSERT_NE(c, nullptr) << nId;
-        const int n = c->findText(text, Qt::MatchStartsWith);
-        ASSERT_GE(n, 0) << nId << " " << text.toStdString();
-        c->setFocus();
-        Verarbeite(5);
-        if (c->currentIndex() != n) {
-            brn::test::Taste(c, Qt::Key_Home);
-            for (int i = 0; i < n; ++i) brn::test::Taste(c, Qt::Key_Down);
-        }
-        Verarbeite();
-        ASSERT_EQ(c->currentIndex(), n) << nId << " " << text.toStdString();
-    }
+    static void Waehle(QWidget* dialog, int nId, const QString& text) { brn::test::Waehle(dialog, nId, text); }
     // Types over the field's content and leaves it with Tab, as a user does.
     void Tippe(QWidget* dialog, int nId, const QString& text) { brn::test::Tippe(dialog, nId, text); }
     void Weiter()
@@ -205,6 +190,20 @@ protected:
         Weiter();
     }
 
+    // The liner in its shaft built and calculated, then switched to "ohne Schacht" on the layout page,
+    // which a click on "Grunddaten" takes over.
+    void BerechnetUndOhneSchacht()
+    {
+        BaueLinerImSchacht();
+        if (HasFatalFailure()) return;
+        Rechne();
+        ASSERT_EQ(Doc().ErgebnisGueltig, 1) << Meldungen();
+        Befehl(brn::ID_AUFBAU);
+        Verarbeite();
+        ASSERT_NE(Seite<CDlgAufbau>(), nullptr);
+        WaehleAnordnung(kOhneSchacht);
+        Klicke(QString::fromUtf8("Grunddaten"));
+    }
     // "Berechnung durchführen" from the main window's menu command, with the messages it gives.
     void Rechne()
     {
@@ -256,16 +255,8 @@ TEST_F(LinerImSchacht, ANewProjectWithALinerInAMasonryShaftCalculates)
 // the planner entered calculates: the liner's 0.08 m, not the shaft that went.
 TEST_F(LinerImSchacht, ASwitchToNoShaftNamesWhatToEnter)
 {
-    BaueLinerImSchacht();
+    BerechnetUndOhneSchacht();
     if (HasFatalFailure()) return;
-    Rechne();
-    ASSERT_EQ(Doc().ErgebnisGueltig, 1) << Meldungen();
-
-    Befehl(brn::ID_AUFBAU);
-    Verarbeite();
-    ASSERT_NE(Seite<CDlgAufbau>(), nullptr);
-    WaehleAnordnung(kOhneSchacht);
-    Klicke(QString::fromUtf8("Grunddaten"));
     ASSERT_EQ(Doc().SchornListe.front()->GetArt(), CRohr::ART_OHNE_SCHACHT);
 
     Rechne();
@@ -304,16 +295,8 @@ TEST_F(LinerImSchacht, ASwitchToNoShaftNamesWhatToEnter)
 // nothing the catalogue does not offer. Its construction page seen and taken over confirms it.
 TEST_F(LinerImSchacht, ALookAtAnotherPageDoesNotConfirmTheSwitchedSection)
 {
-    BaueLinerImSchacht();
+    BerechnetUndOhneSchacht();
     if (HasFatalFailure()) return;
-    Rechne();
-    ASSERT_EQ(Doc().ErgebnisGueltig, 1) << Meldungen();
-
-    Befehl(brn::ID_AUFBAU);
-    Verarbeite();
-    ASSERT_NE(Seite<CDlgAufbau>(), nullptr);
-    WaehleAnordnung(kOhneSchacht);
-    Klicke(QString::fromUtf8("Grunddaten"));
     CSchorn& s = *Doc().SchornListe.front();
     ASSERT_EQ(s.GetArt(), CRohr::ART_OHNE_SCHACHT);
     ASSERT_EQ(s.m_nStatus, 3);

@@ -59,22 +59,8 @@ protected:
         return dynamic_cast<T*>(Seite());
     }
 
-    // The entry of a list as the user picks it by keyboard: the list focused, Home, Down to the entry.
-    void Waehle(int nId, const QString& text)
-    {
-        auto* c = brn::test::Control<QComboBox>(Seite(), nId);
-        ASSERT_NE(c, nullptr) << nId;
-        const int n = c->findText(text, Qt::MatchStartsWith);
-        ASSERT_GE(n, 0) << nId << " " << text.toStdString();
-        c->setFocus();
-        Verarbeite(5);
-        if (c->currentIndex() != n) {
-            brn::test::Taste(c, Qt::Key_Home);
-            for (int i = 0; i < n; ++i) brn::test::Taste(c, Qt::Key_Down);
-        }
-        Verarbeite();
-        ASSERT_EQ(c->currentIndex(), n) << nId << " " << text.toStdString();
-    }
+    // The entry of the current page's list, picked by keyboard.
+    void Waehle(int nId, const QString& text) { brn::test::Waehle(Seite(), nId, text); }
     // Types over the field's content and leaves it with Tab.
     void Tippe(int nId, const QString& text) { brn::test::Tippe(Seite(), nId, text); }
 

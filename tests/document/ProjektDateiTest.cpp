@@ -69,6 +69,18 @@ protected:
         d.StartIndex = 2;
     }
     fs::path Pfad(const std::string& name) const { return m_ordner / name; }
+    // A damaged file: the document written as it stands, though its layout may announce more than
+    // the elements that follow (the program's own save would refuse to write it), then opened into b.
+    bool GeschriebenUndGeoeffnet(CBrantelDoc& a, const std::string& name, CBrantelDoc& b) const
+    {
+        SchreibDatei(Pfad(name), Gespeichert(a));
+        return b.OnOpenDocument(Pfad(name));
+    }
+    // The first half of a file: it breaks off in the middle.
+    static Bytes ErsteHaelfte(const Bytes& datei)
+    {
+        return Bytes(datei.begin(), datei.begin() + static_cast<std::ptrdiff_t>(datei.size() / 2));
+    }
     const std::vector<brn::CHeadlessMessages::Entry>& Meldungen() const { return brn::HeadlessMessages().m_entries; }
 };
 
@@ -174,7 +186,7 @@ TEST_F(ProjektDatei, MultipleOccupancySystemReadsBackByteForByte)
 
     // A file that breaks off after its structure was built leaves the schematic's section count
     // of the open document as it was.
-    SchreibDatei(Pfad("Halb.bn3"), Bytes(erste.begin(), erste.begin() + static_cast<std::ptrdiff_t>(erste.size() / 2)));
+    SchreibDatei(Pfad("Halb.bn3"), ErsteHaelfte(erste));
     brn::ProgramState().m_nAbsSchornMF = 7;
     CBrantelDoc c;
     EXPECT_FALSE(c.OnOpenDocument(Pfad("Halb.bn3")));
@@ -203,10 +215,8 @@ TEST_F(ProjektDatei, MultipleOccupancyCountsAreBounded)
         a.Aufbau.AnzFst[1].m_sW = 1;
         a.CreateAufbauMF();
         f.setze(a.Aufbau);  // the layout now announces more than the elements that follow
-        // a damaged file: the program's own save would refuse to write it
-        SchreibDatei(Pfad("Haus.bn3"), Gespeichert(a));
         CBrantelDoc b;
-        EXPECT_FALSE(b.OnOpenDocument(Pfad("Haus.bn3"))) << f.name;
+        EXPECT_FALSE(GeschriebenUndGeoeffnet(a, "Haus.bn3", b)) << f.name;
         EXPECT_TRUE(b.WaermeListe.empty()) << f.name;
     }
 }
@@ -255,7 +265,7 @@ TEST_F(ProjektDatei, FailedOpenLeavesTheOpenDocumentAndTheSettingsAlone)
     const std::string text = "<ABGASANLAGE FORMAT=1 ERZEUGER=\"vel13384\"></ABGASANLAGE>";
     const std::vector<Fall> faelle{
         {"neuer.bn1", neuer, brn::LoadString(10976)},
-        {"halb.bn1", Bytes(gut.begin(), gut.begin() + static_cast<std::ptrdiff_t>(gut.size() / 2)), beschaedigt},
+        {"halb.bn1", ErsteHaelfte(gut), beschaedigt},
         {"ohneEnde.bn1", Bytes(gut.begin(), gut.end() - 1), beschaedigt},
         {"leer.bn1", Bytes{}, beschaedigt},  // no project at all, not a new one
         {"nurVersion.bn1", Bytes{0x77, 0, 0, 0}, beschaedigt},
@@ -321,9 +331,8 @@ TEST_F(ProjektDatei, ElementCountsOfALayoutAreBoundedBeforeTheArraysAreBuilt)
         a.Aufbau.AbsVerb.m_sW = static_cast<short>(f.nAbsVerb);
         a.Aufbau.AbsSchorn.m_sW = static_cast<short>(f.nAbsSchorn);
         if (f.bGelingt) a.CreateAufbau();
-        SchreibDatei(Pfad("Anlage.bn1"), Gespeichert(a));
         CBrantelDoc b;
-        EXPECT_EQ(b.OnOpenDocument(Pfad("Anlage.bn1")), f.bGelingt) << f.nAnzWrz << " " << f.nAbsVerb;
+        EXPECT_EQ(GeschriebenUndGeoeffnet(a, "Anlage.bn1", b), f.bGelingt) << f.nAnzWrz << " " << f.nAbsVerb;
         EXPECT_EQ(b.WaermeListe.size(), f.bGelingt ? static_cast<std::size_t>(f.nAnzWrz + 1) : 0u);
     }
 }

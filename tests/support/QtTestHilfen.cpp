@@ -9,6 +9,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QStyle>
@@ -79,6 +80,22 @@ void Tippe(QWidget* dialog, int nId, const QString& text)
     QTest::keyClicks(f, text);
     Taste(f, Qt::Key_Tab);
     Verarbeite(5);
+}
+
+void Waehle(QWidget* dialog, int nId, const QString& text)
+{
+    auto* c = Control<QComboBox>(dialog, nId);
+    ASSERT_NE(c, nullptr) << nId;
+    const int n = c->findText(text, Qt::MatchStartsWith);
+    ASSERT_GE(n, 0) << nId << " " << text.toStdString();
+    c->setFocus();
+    Verarbeite(5);
+    if (c->currentIndex() != n) {
+        Taste(c, Qt::Key_Home);
+        for (int i = 0; i < n; ++i) Taste(c, Qt::Key_Down);
+    }
+    Verarbeite();
+    ASSERT_EQ(c->currentIndex(), n) << nId << " " << text.toStdString();
 }
 
 void Taste(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods)

@@ -23,6 +23,10 @@ void Taste(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 // fails the test when the field cannot be typed into.
 void Tippe(QWidget* dialog, int nId, const QString& text);
 
+// Picks the entry of the list with that id that starts with text, as a user does by keyboard: the
+// list focused, Home, Down to the entry; fails the test when the list has no such entry.
+void Waehle(QWidget* dialog, int nId, const QString& text);
+
 // Lets the event loop run n short rounds: posted messages, timers and repaints are handled.
 void Verarbeite(int n = 20);
 
