@@ -396,8 +396,8 @@ TEST_F(Tausch, AGroupsPageLookedAtLeavesItsMembersAndTheResult)
 }
 
 // A CO2 of 0.4 % (below the least of 0.5 %) typed on the page of 1.1 and not yet checked, then
-// "Tauschen" with 2.1: the value arrives at 2.1 as a fault, and the run names an input fault instead
-// of calculating it.
+// "Tauschen" with 2.1: the value arrives at 2.1 as a fault, the master's tree says so at once, and
+// the run names an input fault instead of calculating it.
 TEST_F(Tausch, ASwapCarriesNoUncheckedValueIntoARun)
 {
     OeffneBeispiel("Mehrfach-5-Geschosse.bn3");
@@ -418,6 +418,12 @@ TEST_F(Tausch, ASwapCarriesNoUncheckedValueIntoARun)
     TauscheMit(*seite, 2);
     EXPECT_DOUBLE_EQ(w2->CO2.m_dW, 0.4) << "moved with the swap";
     EXPECT_EQ(w2->m_nStatus, CISCBase::STATUS_FEHLERHAFT);
+    QTreeWidgetItem* zwei = nullptr;
+    for (int i = 0; i < Master().Baum()->topLevelItemCount(); ++i)
+        if (Master().Baum()->topLevelItem(i)->text(0) == QStringLiteral("Feuerstätte (2.1)"))
+            zwei = Master().Baum()->topLevelItem(i);
+    ASSERT_NE(zwei, nullptr);
+    EXPECT_TRUE(zwei->toolTip(0).contains("CO2")) << "the tree names the moved fault: " << zwei->toolTip(0).toStdString();
     WeiterBisZumNaechstenElement(Master());
 
     EXPECT_FALSE(Rechne());

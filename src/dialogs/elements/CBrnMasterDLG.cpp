@@ -663,6 +663,13 @@ std::vector<CEingabeFehler> CBrnMasterDLG::FehlerAufSeite(int nSeite) const
     return liste;
 }
 
+void CBrnMasterDLG::AktualisiereAndereItems()
+{
+    if (!m_pDokument) return;
+    for (const CMaskenItem& b : m_pDokument->FillElementBaum())
+        if (QTreeWidgetItem* item = FindElementItem(b.pObjekt); item && item != m_hAktElement) AktualisiereItem(item, b);
+}
+
 bool CBrnMasterDLG::CommitPages()
 {
     if (!m_hAktElement || !m_pSatz) return false;
@@ -1336,6 +1343,7 @@ long CBrnMasterDLG::OnZidMsg(const brn::ui::ZidNachricht& msg)
     case WM_MASTER_EINTRAGLOESCHEN: return OnEintragLoeschen(msg.WZahl());
     case brn::ui::WM_ZID_STRGENTER: OnNextElement(); return 1;
     case WM_MASTER_ZETALADEN: return OnZetaLaden(msg.WZahl(), msg.Zahl(msg.l));
+    case WM_MASTER_STATUS: AktualisiereAndereItems(); return 1;
     case brn::ui::ZID_DLG_CLOSE_MESSAGE:
         // Escape on a page cancels the master. Enter on the page shown (1 stored, 2 its own check
         // failed): the master judges the page, says why it stays or goes on. The notice of a page

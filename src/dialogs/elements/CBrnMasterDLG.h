@@ -127,6 +127,8 @@ private:
     bool ZeigeSeiteMit(int nSeite, CISCBindung* bindung);
     void SetzeMarke(QTreeWidgetItem* item, int nMarke);
     void AktualisiereItem(QTreeWidgetItem* item, const CMaskenItem& beschreibung);
+    // The items of the elements other than the current one, as the document describes them now.
+    void AktualisiereAndereItems();
     void FokusAufErstesFeld(CBrnDialog* seite);
     void PostAnAnsicht(int nMsg, long w, long l = 0);
     QTreeWidgetItem* FindElementItem(CISCBase* pObjekt) const;

@@ -413,6 +413,8 @@ void CDlgWaermeM::OnWrzTausch()
     CDlgWrzWahl dlg(m_pDoc->WaermeListe, &m_Waerme, this);
     dlg.m_pDoc = m_pDoc;
     if (dlg.exec() != 1 || !dlg.m_pAktuell) return;
+    // A swap gave the other place this page's data, checked: the tree shows its status now.
+    brn::ui::ZidSend(this, brn::dlg::WM_MASTER_STATUS, 0L);
     // The heat generator comes whole, with its fuel, kind and curves; the page keeps its own place
     // and group, and is checked again before it is left.
     if (dlg.m_pAktuell != &m_Waerme) m_Waerme.CopyDaten(*dlg.m_pAktuell);

@@ -14,6 +14,7 @@ enum MasterMeldung : int {
     WM_MASTER_EINTRAG = WM_USER + 34,          // a page asks for its tree items (wparam: item data)
     WM_MASTER_EINTRAGLOESCHEN = WM_USER + 35,  // a page removes its tree item (wparam: item data)
     WM_MASTER_ZETALADEN = WM_USER + 37,        // single-resistance pages exchange (wparam 0 load, 1 store)
+    WM_MASTER_STATUS = WM_USER + 38,           // a page changed other elements: their items show it
 };
 
 // A menu command for the view, posted (wparam: the command id), as the command message was.
