@@ -393,6 +393,10 @@ CBrantelDoc* CBrantelApp::OpenDocumentFile(const fs::path& pfad, bool bZuletzt)
             if (!pDoc->GetPathName().empty() && !pDoc->IsPfadVorschlag() && fs::equivalent(pDoc->GetPathName(), pfad, ec))
                 if (CDokumentFenster* f = m_pMainFrame->FensterVon(pDoc)) {
                     m_pMainFrame->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
+                    // An MDI area whose window is not active yet (a dialog has just closed) reports
+                    // the change later or not at all: the commands and the title follow it now.
+                    m_pAktDoc = pDoc;
+                    m_pMainFrame->AktualisiereTitel();
                     return pDoc;
                 }
         }

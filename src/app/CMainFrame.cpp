@@ -316,12 +316,12 @@ void CMainFrame::AktualisiereTitel()
     QString titel = QString::fromStdString(brn::LoadString(brn::IDS_PROGRAMMNAME));
     CDokumentFenster* f = AktivesFenster();
     QMdiSubWindow* w = f ? qobject_cast<QMdiSubWindow*>(f->parentWidget()) : nullptr;
-    // The MDI area adds a maximised window's name and mark itself ("Brantel - [name*]"); a restored
-    // one's stand here, with the mark of unsaved changes.
-    const bool bNameHier = f && !(w && w->isMaximized());
-    if (bNameHier) titel += " - " + f->windowTitle();
+    // A maximised window's name stands in brackets, as the MDI area writes it ("Brantel - [name*]").
+    // The mark is set here either way: the MDI area carries it over only when it changes, not when
+    // another project comes to the front.
+    if (f) titel += w && w->isMaximized() ? " - [" + f->windowTitle() + "]" : " - " + f->windowTitle();
     setWindowTitle(titel);
-    if (bNameHier) setWindowModified(f->isWindowModified());
+    setWindowModified(f && f->isWindowModified());
 }
 
 void CMainFrame::OnCommand(int nId)

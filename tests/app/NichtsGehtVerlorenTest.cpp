@@ -21,6 +21,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 
@@ -278,6 +279,46 @@ TEST_F(NichtsVerloren, UndoAndRedoMarkTheProjectByWhatItsFileHolds)
     Verarbeite();
     EXPECT_EQ(wieder->Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, dHoehe + 75.0);
     EXPECT_FALSE(wieder->IsModified());
+}
+
+// The program's title shows the mark of the project in front, however it came to the front: a
+// changed project brought back from the recent-files list, or through the window menu, shows "*",
+// an unchanged one none.
+TEST_F(NichtsVerloren, TheTitleShowsTheMarkOfTheProjectInFront)
+{
+    const fs::path geaendert = brn::test::KopiereBeispiel(m_daten, "Gas-Nebenluft.bn1");
+    const fs::path unveraendert = brn::test::KopiereBeispiel(m_daten, "Holzofen-Mauerwerk.bn1");
+    CBrantelDoc* doc = m_app->OpenDocumentFile(geaendert);
+    ASSERT_NE(doc, nullptr);
+    Verarbeite();
+    doc->Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW += 75.0;
+    doc->SetModifiedFlag(true);
+    Befehl(brn::ID_BERECHNUNG);
+    Verarbeite();
+    ASSERT_TRUE(doc->IsModified());
+    // What the title bar reads: "[*]" stands for "*" while the window is marked.
+    auto zeigtMarke = [&] { return Rahmen().windowTitle().contains("[*]") && Rahmen().isWindowModified(); };
+    ASSERT_TRUE(zeigtMarke()) << Rahmen().windowTitle().toStdString();
+
+    ASSERT_NE(m_app->OpenDocumentFile(unveraendert), nullptr);
+    Verarbeite();
+    EXPECT_FALSE(zeigtMarke()) << Rahmen().windowTitle().toStdString();
+    // A dialog of the program in between, as the place table is.
+    const auto beantwortet = brn::test::BeantworteNaechstenDialog(brn::IDCANCEL);
+    Befehl(brn::ID_ORTE);
+    Verarbeite();
+    ASSERT_TRUE(*beantwortet);
+    EXPECT_FALSE(zeigtMarke()) << Rahmen().windowTitle().toStdString();
+    ASSERT_EQ(m_app->OpenDocumentFile(geaendert), doc) << "the open project comes to the front";
+    Verarbeite();
+    EXPECT_TRUE(zeigtMarke()) << Rahmen().windowTitle().toStdString();
+
+    Rahmen().MdiArea()->activatePreviousSubWindow();
+    Verarbeite();
+    EXPECT_FALSE(zeigtMarke()) << Rahmen().windowTitle().toStdString();
+    Rahmen().MdiArea()->activateNextSubWindow();
+    Verarbeite();
+    EXPECT_TRUE(zeigtMarke()) << Rahmen().windowTitle().toStdString();
 }
 
 // A numbered project whose number an older project in the data folder already has: Ctrl+S

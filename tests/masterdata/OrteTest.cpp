@@ -146,6 +146,42 @@ TEST_F(OrtDialoge, AktualisierenOhneOrtSpeichertNichtsOderEinenNeuen)
     EXPECT_EQ(dlg.m_pPrompt->text(), "Der Ort wurde gespeichert.");
 }
 
+// A form emptied of post code, place and region stores nothing over the shown place, nor as a new
+// one: it says so, and the prompt line keeps no note of an earlier save.
+TEST_F(OrtDialoge, LeereMaskeUeberschreibtKeinenOrtUndLegtKeinenAn)
+{
+    CDlgOrte dlg;
+    dlg.show();
+    Klick(&dlg, 1055);  // Köln
+    Klick(&dlg, 1057);
+    ASSERT_EQ(dlg.m_pPrompt->text(), "Der Ort wurde gespeichert.");
+    for (int nId : {CDlgOrte::IDC_PLZ, CDlgOrte::IDC_ORT, CDlgOrte::IDC_LAND})
+        Control<QLineEdit>(&dlg, nId)->clear();
+    Control<QLineEdit>(&dlg, CDlgOrte::IDC_HOEHE)->setText("100");
+    const std::string leer = "Der Ort wurde nicht gespeichert: Postleitzahl, Ort und Land/Bezirk sind leer.\n"
+                             "Einen Ort entfernt „Löschen“; einen neuen legt „Neu“ mit seinen Angaben an.";
+    for (int nKnopf : {1057, 1052}) {  // "Akt&ualisieren", "&Neu"
+        brn::HeadlessMessages().m_entries.clear();
+        Klick(&dlg, nKnopf);
+        ASSERT_EQ(Meldungen().size(), 1u) << nKnopf;
+        EXPECT_EQ(LetzteMeldung(), leer) << nKnopf;
+        EXPECT_NE(dlg.m_pPrompt->text(), "Der Ort wurde gespeichert.") << nKnopf;
+    }
+    CPlzOrtTab& t = Orte();
+    EXPECT_EQ(t.GetData()->RecCount(), 5);
+    ASSERT_EQ(t.GetData()->Go(m_nKoeln), 0);
+    EXPECT_EQ(t.m_PLZ.GetStr(), "50667");
+    EXPECT_EQ(t.m_ORT.GetStr(), "Köln");
+    EXPECT_EQ(t.m_GEOH.GetLong(), 53);
+
+    // Browsing on after a save leaves no note of it under the next place.
+    Klick(&dlg, 1054);
+    Klick(&dlg, 1057);
+    ASSERT_EQ(dlg.m_pPrompt->text(), "Der Ort wurde gespeichert.");
+    Klick(&dlg, 1055);
+    EXPECT_NE(dlg.m_pPrompt->text(), "Der Ort wurde gespeichert.");
+}
+
 TEST_F(OrtDialoge, HinweisNurBeiHoeheMinus99)
 {
     CDlgOrte dlg;

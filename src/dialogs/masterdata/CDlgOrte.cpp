@@ -20,6 +20,7 @@
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
+#include "ui/CPromptMessage.h"
 #include "ui/ControlId.h"
 
 using namespace brn::dlg;
@@ -95,7 +96,12 @@ CDlgOrte::CDlgOrte(QWidget* pParent) : CISCDialog(IDD, pParent, nullptr, PROMPT_
     connect(weiter, &QPushButton::clicked, this, &CDlgOrte::accept);
     connect(abbruch, &QPushButton::clicked, this, &CDlgOrte::reject);
     auto verbinde = [this](int nId, void (CDlgOrte::*f)()) {
-        connect(qobject_cast<QPushButton*>(GetDlgItem(nId)), &QPushButton::clicked, this, f);
+        // A button's own outcome replaces the note of an earlier save: left standing, it would
+        // read as the answer to the button just pressed.
+        connect(qobject_cast<QPushButton*>(GetDlgItem(nId)), &QPushButton::clicked, this, [this, f] {
+            VergissHinweis();
+            (this->*f)();
+        });
     };
     verbinde(IDC_NEU, &CDlgOrte::OnNeu);
     verbinde(IDC_AKTUALL, &CDlgOrte::OnAktuell);
@@ -147,9 +153,25 @@ void CDlgOrte::ZeigeDatensatz()
 
 namespace {
 
-constexpr int IDS_HOEHE_UNLESBAR = 39524, IDS_ORT_GESPEICHERT = 39527, IDS_KEIN_ORT = 39528;
+constexpr int IDS_HOEHE_UNLESBAR = 39524, IDS_ORT_GESPEICHERT = 39527, IDS_KEIN_ORT = 39528,
+              IDS_MASKE_OHNE_ORT = 39531;
 
 }  // namespace
+
+void CDlgOrte::VergissHinweis()
+{
+    const std::string leer;
+    if (m_pPrompt) m_pPrompt->Show(CPromptMessage::ART_HINWEIS, &leer);
+}
+
+bool CDlgOrte::MaskeHaeltOrt()
+{
+    ExchangeWerte(true);
+    if (!m_strPLZ.empty() || !m_strOrt.empty() || !m_strLand.empty()) return true;
+    // Stored, it would blank the shown place (or add a nameless one) and call that a save.
+    Meldung(IDS_MASKE_OHNE_ORT, brn::MB_ICONWARNING);
+    return false;
+}
 
 std::optional<long> CDlgOrte::LeseHoehe()
 {
@@ -167,7 +189,7 @@ std::optional<long> CDlgOrte::LeseHoehe()
 bool CDlgOrte::SpeichereDatensatz()
 {
     CPlzOrtTab* t = OffeneOrte();
-    if (!t) return false;
+    if (!t || !MaskeHaeltOrt()) return false;
     const std::optional<long> nHoehe = LeseHoehe();
     if (!nHoehe) return false;
     t->m_PLZ.SetStr(m_strPLZ);
@@ -186,8 +208,8 @@ bool CDlgOrte::SpeichereDatensatz()
 void CDlgOrte::OnNeu()
 {
     CPlzOrtTab* t = OffeneOrte();
-    // An altitude that cannot be read appends nothing.
-    if (t && !LeseHoehe()) return;
+    // A form without a place or with an altitude that cannot be read appends nothing.
+    if (t && (!MaskeHaeltOrt() || !LeseHoehe())) return;
     if (!t || t->GetData()->AppendBlank() != 0) {
         Meldung(IDS_ADR_NICHT_AKTUALISIERT, brn::MB_ICONWARNING);
         return;

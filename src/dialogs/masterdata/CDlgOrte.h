@@ -23,7 +23,8 @@ public:
     // The current record into the form.
     void ZeigeDatensatz();
     // The form into the current record (HAND set), then flushed. False, after a message, when the
-    // altitude cannot be read (nothing is stored then) or the table cannot be written.
+    // form holds no post code, place or region, when the altitude cannot be read (nothing is
+    // stored then) or when the table cannot be written.
     bool SpeichereDatensatz();
 
     void OnNeu();
@@ -41,6 +42,10 @@ protected:
     bool DatenAustausch(bool bSpeichern) override;
 
 private:
+    // False, after its message, when post code, place and region are all empty.
+    bool MaskeHaeltOrt();
+    // The prompt line back to its plain text.
+    void VergissHinweis();
     // The typed altitude, m; nullopt after the message that names the text.
     std::optional<long> LeseHoehe();
 
