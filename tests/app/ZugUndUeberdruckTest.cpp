@@ -166,15 +166,7 @@ protected:
         Klicke(QString::fromUtf8("Aufbau Feuerungsanlage"));
         auto* seite = dynamic_cast<CDlgAufbau*>(Seite());
         ASSERT_NE(seite, nullptr);
-        auto* c = brn::test::Control<QComboBox>(seite, CDlgAufbau::IDC_BETRIEBSWEISE);
-        ASSERT_NE(c, nullptr);
-        const int n = c->findText(text, Qt::MatchStartsWith);
-        ASSERT_GE(n, 0) << text.toStdString();
-        c->setFocus();
-        brn::test::Taste(c, Qt::Key_Home);
-        for (int i = 0; i < n; ++i) brn::test::Taste(c, Qt::Key_Down);
-        Verarbeite();
-        ASSERT_EQ(c->currentIndex(), n);
+        brn::test::Waehle(seite, CDlgAufbau::IDC_BETRIEBSWEISE, text);
     }
     // What the page shows is the pressure the calculation uses: the draught P_W itself, or with
     // the overpressure shown P_WU = −P_W.
