@@ -653,6 +653,28 @@ int CZeta::InsertEintrag(const std::string& strEintrag, int nMaske, int nZeile, 
     return nZeile;
 }
 
+namespace {
+
+// A chosen kind must not leave an angle its own check refuses: a planner's angle within the limits
+// stays, otherwise the steepest the kind allows (the larger resistance of the kinds by angle).
+void InDieGrenzen(CWDouble& w, double dBisher)
+{
+    w.m_dW = dBisher >= w.m_dMin && dBisher <= w.m_dMax ? dBisher : w.m_dMax;
+}
+
+}  // namespace
+
+void CZeta::WinkelVorschlag(int nZeile, double dBisher)
+{
+    if (nZeile < 0 || nZeile >= ANZ_WIDERSTAENDE) return;
+    ZetaEintrag& z = m_aZeta[nZeile];
+    if (!z.bWkl) return;
+    InDieGrenzen(z.cwdWkl, dBisher);
+    if (z.cwdZeta.m_nStatus != WS_EINGABE) CalcZeta(nZeile);
+}
+
+void CZeta::EintrittWinkelVorschlag() { InDieGrenzen(m_cwdEintrittWkl, m_cwdEintrittWkl.m_dW); }
+
 bool CZeta::AddEintraege(const CZeta& other)
 {
     for (int i = 0; i < ANZ_WIDERSTAENDE; ++i) {

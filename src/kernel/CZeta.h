@@ -98,6 +98,11 @@ public:
     // Fills a row from a catalogue text "designation;use mask;kind;angle flag;value 1;value 2".
     // nZeile -1: the first free of rows 0 to 3. The row, or -1.
     int InsertEintrag(const std::string& strEintrag, int nMaske, int nZeile, double dMaxWinkel);
+    // After a row took a kind whose angle applies: the angle it had before (dBisher) when the kind's
+    // limits take it, else the largest they allow; a zeta not typed follows the angle.
+    void WinkelVorschlag(int nZeile, double dBisher);
+    // The conical entry transition's angle the same way, from its own value.
+    void EintrittWinkelVorschlag();
     // The rows of another list appended to free rows; false (and message 10370) when they do not fit.
     bool AddEintraege(const CZeta& other);
     // Enters the breeches piece: nTyp 14, or 29 / 30 when the layout calculates it after ZVH (simple /

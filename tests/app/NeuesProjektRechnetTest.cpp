@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,14 @@
 #include "dialogs/elements/CDlgGeomet.h"
 #include "dialogs/elements/CDlgGeomet_V.h"
 #include "dialogs/elements/CDlgWaerme.h"
+#include "dialogs/elements/CDlgZeta.h"
 #include "dialogs/elements/CPInitBeleg.h"
 #include "dialogs/masterdata/CdlgWrzSuche.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "elements/sections/CSchorn.h"
 #include "elements/sections/CVerb.h"
+#include "kernel/CZeta.h"
 #include "platform/ProgramState.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
@@ -99,6 +102,10 @@ protected:
         }
         if (auto* w = Seite<CDlgWaerme>()) {
             if (w->m_Waerme.Typ.m_cs.empty()) KesselAusDemKatalog();
+            return;
+        }
+        if (auto* z = Seite<CDlgZeta>()) {
+            if (m_beiWiderstaenden) m_beiWiderstaenden(*z);
             return;
         }
         auto* rohr = dynamic_cast<CRohr*>(Seite()->m_pWerteObjekt);
@@ -203,6 +210,8 @@ protected:
     }
 
     std::vector<std::string> m_wege;
+    // What the planner does on a section's "Einzelwiderstände", when anything.
+    std::function<void(CDlgZeta&)> m_beiWiderstaenden;
 };
 
 }  // namespace
@@ -233,4 +242,43 @@ TEST_F(NeuesProjektRechnet, ATwoFloorProjectWithTheOfferedLayoutCalculates)
     GespeichertUndWiederGeoeffnet("Neu.bn3");
     if (HasFatalFailure()) return;
     ErwarteErgebnis("saved and reopened");
+}
+
+// On the "Einzelwiderstände" of both sections the planner picks kinds that need an angle: the
+// chimney's inlet "Einführung (Abzweig)" (45 to 90 degrees) and a bend in a free row of each. The
+// angles the page leaves are ones its check takes, and the project calculates.
+TEST_F(NeuesProjektRechnet, KindsWithAnAngleChosenOnTheResistancePagesStillCalculate)
+{
+    bool bSchornGesehen = false, bVerbGesehen = false;
+    m_beiWiderstaenden = [&](CDlgZeta& seite) {
+        const bool bSchorn = seite.m_bSchorn != 0;
+        bool& bGesehen = bSchorn ? bSchornGesehen : bVerbGesehen;
+        if (bGesehen || !dynamic_cast<CRohr*>(seite.m_pRohr)) return;
+        bGesehen = true;
+        CZeta& zeta = seite.Zeta();
+        if (seite.m_bEintritt) {
+            const double dVorher = zeta.m_aZeta[0].cwdWkl.m_dW;
+            Waehle(1145, QString::fromUtf8("Einführung (Abzweig)"));
+            EXPECT_EQ(zeta.m_aZeta[0].nTyp, 12);
+            EXPECT_DOUBLE_EQ(zeta.m_aZeta[0].cwdWkl.m_dW, dVorher >= 45.0 && dVorher <= 90.0 ? dVorher : 90.0);
+        }
+        int frei = seite.m_bEintritt;
+        while (frei < CZeta::ANZ_WIDERSTAENDE && zeta.m_aZeta[frei].cwsAnz.m_sW != 0) ++frei;
+        ASSERT_LT(frei, CZeta::ANZ_WIDERSTAENDE) << "a free row";
+        Tippe(1141 + frei, "1");
+        Waehle(1145 + frei, bSchorn ? QString::fromUtf8("Bogen r/d = 0.5") : QString::fromUtf8("Umlenkung (Winkel)"));
+        const ZetaEintrag& z = zeta.m_aZeta[frei];
+        EXPECT_EQ(z.nTyp, bSchorn ? 3 : 1);
+        EXPECT_GE(z.cwdWkl.m_dW, z.cwdWkl.m_dMin);
+        EXPECT_LE(z.cwdWkl.m_dW, z.cwdWkl.m_dMax);
+        EXPECT_GT(z.cwdZeta.m_dW, 0.0) << "the zeta follows the angle";
+    };
+    DurchAllesSeiten(1);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(bSchornGesehen);
+    EXPECT_TRUE(bVerbGesehen);
+    const CSchorn* schorn = Doc().SchornListe.empty() ? nullptr : Doc().SchornListe.front().get();
+    ASSERT_NE(schorn, nullptr);
+    EXPECT_EQ(schorn->m_Zeta.m_aZeta[0].nTyp, 12);
+    ErwarteErgebnis("the angle kinds chosen");
 }

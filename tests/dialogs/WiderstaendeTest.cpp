@@ -160,12 +160,44 @@ TEST_F(ZetaSeite, BezeichnungSetztWinkelUndZetaZurueckVorDerNeuberechnung)
     EXPECT_EQ(z.nTyp, 20);
 
     z.cwdWkl.m_dW = 45.0;
-    Waehle(1, Eintrag("Umlenkung (Winkel)"));  // by angle: nothing until an angle is given
+    Waehle(1, Eintrag("Umlenkung (Winkel)"));  // by angle: the angle within 10 to 90 stays
     EXPECT_EQ(z.nTyp, 1);
-    EXPECT_DOUBLE_EQ(z.cwdWkl.m_dW, 0.0);
-    EXPECT_DOUBLE_EQ(z.cwdZeta.m_dW, 0.0);
+    EXPECT_DOUBLE_EQ(z.cwdWkl.m_dW, 45.0);
+    EXPECT_DOUBLE_EQ(z.cwdZeta.m_dW, 0.6);  // 2 × 0.3 at 45 degrees
     EXPECT_TRUE(Feld(1150)->isVisible());
     EXPECT_EQ(dynamic_cast<CParsedEdit*>(Feld(1154))->text().toStdString(), z.cwdZeta.GetText());
+    EXPECT_EQ(dynamic_cast<CParsedEdit*>(Feld(1150))->text().toStdString(), z.cwdWkl.GetText());
+
+    // From a kind without an angle to one from 60 to 90 degrees: the steepest, and the page takes it.
+    Waehle(1, Eintrag("Reinigungsöffnung"));
+    Waehle(1, Eintrag("Bogen r/d = 0.5"));
+    EXPECT_DOUBLE_EQ(z.cwdWkl.m_dW, 90.0);
+    EXPECT_DOUBLE_EQ(z.cwdZeta.m_dW, 2.0);  // 2 × 1.0 at 90 degrees
+    m_seite->Apply();
+    EXPECT_EQ(m_zeta->m_nStatus, CISCBase::STATUS_GUELTIG);
+}
+
+// "Übergang konisch" offers an angle its check takes (30 to 90 degrees), and keeps one typed before.
+TEST_F(ZetaSeite, KonischerUebergangBringtEinenGueltigenWinkel)
+{
+    Oeffne();
+    auto* ue = dynamic_cast<QComboBox*>(Feld(1157));
+    ASSERT_NE(ue, nullptr);
+    ue->setCurrentIndex(CZeta::UA_KONISCH);
+    emit ue->activated(CZeta::UA_KONISCH);
+    EXPECT_TRUE(Feld(1104)->isVisible());
+    EXPECT_DOUBLE_EQ(m_zeta->m_cwdEintrittWkl.m_dW, 90.0);
+    EXPECT_EQ(dynamic_cast<CParsedEdit*>(Feld(1104))->text().toStdString(), m_zeta->m_cwdEintrittWkl.GetText());
+    m_seite->Apply();
+    EXPECT_EQ(m_zeta->m_nStatus, CISCBase::STATUS_GUELTIG);
+
+    brn::test::Tippe(m_seite.get(), 1104, "45");
+    EXPECT_DOUBLE_EQ(m_zeta->m_cwdEintrittWkl.m_dW, 45.0);
+    ue->setCurrentIndex(CZeta::UA_SCHARF);
+    emit ue->activated(CZeta::UA_SCHARF);
+    ue->setCurrentIndex(CZeta::UA_KONISCH);
+    emit ue->activated(CZeta::UA_KONISCH);
+    EXPECT_DOUBLE_EQ(m_zeta->m_cwdEintrittWkl.m_dW, 45.0);
 }
 
 // F6 on the silencer's pressure loss shows its zeta instead, without "Pa"; F6 there goes back.

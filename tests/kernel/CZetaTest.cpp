@@ -324,6 +324,67 @@ TEST_F(ZetaTest, InsertEintragReadsTheCatalogueText)
     EXPECT_EQ(z.InsertEintrag("x;1;20;0;1;0", 1, 7, 0.0), -1);
 }
 
+// A kind whose angle applies keeps the angle the row had when its limits take it, else gets the
+// largest they allow; the check then takes the row, and a zeta not typed follows the angle.
+TEST_F(ZetaTest, AnAngleKindLeavesAnAngleItsCheckTakes)
+{
+    struct Fall {
+        const char* eintrag;
+        int anz;
+        double maxWinkel;
+        double bisher;
+        double winkel;
+        double zeta;  // from the curves by hand; -1: not looked at
+    };
+    const Fall faelle[] = {
+        {"Einführung (Abzweig);4;12;1;45;90", 1, -1.0, 87.0, 87.0, -1.0},
+        {"Einführung (Abzweig);4;12;1;45;90", 1, -1.0, 0.0, 90.0, -1.0},
+        {"Einführung (Abzweig);4;12;1;45;90", 1, -1.0, 30.0, 90.0, -1.0},
+        {"Umlenkung (Winkel);9;1;1;10;90", 2, -1.0, 45.0, 45.0, 0.6},
+        {"Umlenkung (Winkel);9;1;1;10;90", 1, -1.0, 0.0, 90.0, -1.0},
+        {"Umlenkung (Winkel);9;1;1;10;90", 1, 45.0, 87.0, 45.0, -1.0},  // the construction type's limit
+        {"Bogen r/d = 0.5;11;3;1;60;90", 1, -1.0, 0.0, 90.0, 1.0},
+        {"Bogen r/d = 0.5;11;3;1;60;90", 2, -1.0, 120.0, 90.0, 2.0},
+        {"Kniestück;11;4;1;60;90", 1, -1.0, 60.0, 60.0, 1.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.eintrag) + " after " + std::to_string(f.bisher));
+        CZeta z;
+        z.m_aZeta[1].cwsAnz.m_sW = static_cast<short>(f.anz);
+        z.m_aZeta[1].cwdZeta.m_nStatus = WS_VORSCHLAG;
+        ASSERT_EQ(z.InsertEintrag(f.eintrag, 4 | 1, 1, f.maxWinkel), 1);
+        z.WinkelVorschlag(1, f.bisher);
+        EXPECT_DOUBLE_EQ(z.m_aZeta[1].cwdWkl.m_dW, f.winkel);
+        if (f.zeta >= 0.0) EXPECT_DOUBLE_EQ(z.m_aZeta[1].cwdZeta.m_dW, f.zeta);
+        std::string meldung;
+        EXPECT_EQ(z.CheckWerte(&meldung, nullptr), 0) << meldung;
+    }
+
+    // A kind without an angle keeps what the catalogue stored, and a typed zeta stays.
+    CZeta z;
+    z.m_aZeta[0].cwsAnz.m_sW = 1;
+    ASSERT_EQ(z.InsertEintrag("Reinigungsöffnung;26;20;0;0.1;0", 2, 0, 0.0), 0);
+    z.WinkelVorschlag(0, 45.0);
+    EXPECT_DOUBLE_EQ(z.m_aZeta[0].cwdWkl.m_dW, 0.0);
+    z.m_aZeta[1].cwsAnz.m_sW = 1;
+    z.m_aZeta[1].cwdZeta.m_dW = 2.5;
+    z.m_aZeta[1].cwdZeta.m_nStatus = WS_EINGABE;
+    ASSERT_EQ(z.InsertEintrag("Kniestück;11;4;1;60;90", 1, 1, -1.0), 1);
+    z.WinkelVorschlag(1, 0.0);
+    EXPECT_DOUBLE_EQ(z.m_aZeta[1].cwdWkl.m_dW, 90.0);
+    EXPECT_DOUBLE_EQ(z.m_aZeta[1].cwdZeta.m_dW, 2.5);
+
+    // The conical entry transition: 30 to 90 degrees.
+    z.m_cwsEintrittArt.m_sW = CZeta::UA_KONISCH;
+    z.EintrittWinkelVorschlag();
+    EXPECT_DOUBLE_EQ(z.m_cwdEintrittWkl.m_dW, 90.0);
+    z.m_cwdEintrittWkl.m_dW = 45.0;
+    z.EintrittWinkelVorschlag();
+    EXPECT_DOUBLE_EQ(z.m_cwdEintrittWkl.m_dW, 45.0);
+    std::string meldung;
+    EXPECT_EQ(z.CheckWerte(&meldung, nullptr), 0) << meldung;
+}
+
 class ZetaKatalogTest : public ZetaTest {
 protected:
     void SetUp() override

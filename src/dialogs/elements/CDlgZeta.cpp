@@ -486,6 +486,7 @@ void CDlgZeta::OnZeileGewaehlt(int b)
     if (s < 0) return;
     ExchangeWerte(true);
     ZetaEintrag& z = Zeile(b);
+    const double dWinkelBisher = z.cwdWkl.m_dW;
     z.cwdWkl.m_dW = 0.0;
     z.cwdZeta.m_dW = 0.0;
     z.cwdZeta.m_nStatus = WS_VORSCHLAG;
@@ -497,6 +498,7 @@ void CDlgZeta::OnZeileGewaehlt(int b)
     if (bEintrittZeile) m_nEintrittWahl = s;
     m_dMaxWinkel = m_pRohr ? m_pRohr->GetMaxWinkel() : -1.0;
     m_Zeta.InsertEintrag(liste[static_cast<std::size_t>(s)], m_nMaske, b, m_dMaxWinkel);
+    m_Zeta.WinkelVorschlag(b, dWinkelBisher);
     Winkelsichtbarkeit();
     ExchangeWerte(false);
     CBrnDialog::OnZidMsg({brn::ui::WM_ZID_WERTGEAENDERT, 0L, {}});
@@ -600,6 +602,7 @@ void CDlgZeta::OnUebergang()
     Zeige(IDC_UEBERGANG_ZETA, bZeta);
     Zeige(IDC_LBL_UEBERGANG_ZETA, bZeta);
     if (!m_bStart) {
+        if (bWinkel) m_Zeta.EintrittWinkelVorschlag();
         if (bZeta) {
             m_Zeta.m_cwdEintrittZeta.m_nStatus = WS_EINGABE;
         } else {
