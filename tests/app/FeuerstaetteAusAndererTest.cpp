@@ -28,14 +28,12 @@
 #include "dialogs/elements/CPInitBeleg.h"
 #include "dialogs/elements/PInitGruppe.h"
 #include "dialogs/elements/CDlgGruppe.h"
-#include "dialogs/masterdata/CdlgWrzSuche.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
 #include "support/QtTestHilfen.h"
-#include "ui/CBitmapButton.h"
 #include "ui/CListDlg.h"
 #include "ui/CParsedEdit.h"
 #include "ui/ControlId.h"
@@ -44,8 +42,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kIdWrzSuche = 1239;   // the search button of the heat-generator page and of its dialog
-constexpr int kIdUebernehmen = 1;   // "Über&nehmen" of the search
 constexpr int kIdBrennstoff = 123;  // the page's fuel
 constexpr int kIdQn = 1035;         // the page's rated output
 constexpr int kIdCO2 = 101;         // the page's CO2 at full load
@@ -114,22 +110,7 @@ protected:
         ASSERT_NE(seite, nullptr);
         Waehle(qobject_cast<QComboBox*>(seite->GetDlgItem(kIdBrennstoff)), kondensa::BrennstoffZeile(nBrstNr));
         Verarbeite();
-        auto fertig = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
-            auto* dlg = dynamic_cast<CdlgWrzSuche*>(modal);
-            ASSERT_NE(dlg, nullptr);
-            QTest::mouseClick(brn::test::Control<CBitmapButton>(dlg, kIdWrzSuche), Qt::LeftButton);
-            QTreeWidget* liste = dlg->Liste();
-            for (int i = 0; i < liste->topLevelItemCount(); ++i)
-                if (liste->topLevelItem(i)->text(1).toStdString() == typ) liste->setCurrentItem(liste->topLevelItem(i));
-            if (!liste->currentItem() || liste->currentItem()->text(1).toStdString() != typ) {
-                dlg->reject();
-                return;
-            }
-            QTest::mouseClick(brn::test::Control<QPushButton>(dlg, kIdUebernehmen), Qt::LeftButton);
-        });
-        QTest::mouseClick(qobject_cast<QAbstractButton*>(seite->GetDlgItem(kIdWrzSuche)), Qt::LeftButton);
-        Verarbeite();
-        ASSERT_TRUE(*fertig);
+        ASSERT_TRUE(brn::test::FeuerstaetteAusDemKatalog(seite, QString::fromStdString(typ)));
         ASSERT_EQ(seite->m_Waerme.Typ.m_cs, typ);
         if (nachher) nachher(*seite);
         WeiterBisZumNaechstenElement(m);

@@ -32,7 +32,6 @@
 #include "dialogs/elements/CDlgGeomet.h"
 #include "dialogs/elements/CDlgGeomet_V.h"
 #include "dialogs/elements/CDlgWaerme.h"
-#include "dialogs/masterdata/CdlgWrzSuche.h"
 #include "database/CDatenbank.h"
 #include "database/CVarianteTab.h"
 #include "document/CAufBauE.h"
@@ -43,7 +42,6 @@
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
 #include "support/QtTestHilfen.h"
-#include "ui/CBitmapButton.h"
 #include "ui/CParsedEdit.h"
 #include "ui/CPromptMessage.h"
 #include "ui/ControlId.h"
@@ -52,8 +50,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kIdWrzSuche = 1239;    // the search button of the heat-generator page and of its dialog
-constexpr int kIdUebernehmen = 1;    // "Über&nehmen" of the search
 constexpr int kIdBrennstoff = 123;   // the fuel list of the heat-generator page
 constexpr int kImSchachtHinterlueftet = 0x10000120;  // "im Schacht" / "hinterlüftet"
 constexpr int kOhneSchacht = 0x10000000;             // "ohne Schacht (oder Komplettsysteme)"
@@ -162,19 +158,7 @@ protected:
         Klicke(QString::fromUtf8("Feuerstätte"));
         ASSERT_NE(Seite<CDlgWaerme>(), nullptr);
         Waehle(Seite(), kIdBrennstoff, QString::fromUtf8("Erdgas H, Gebläsebrenner"));
-        auto fertig = brn::test::BeantworteNaechstenDialog([](QWidget* modal) {
-            auto* dlg = dynamic_cast<CdlgWrzSuche*>(modal);
-            ASSERT_NE(dlg, nullptr);
-            QTest::mouseClick(brn::test::Control<CBitmapButton>(dlg, kIdWrzSuche), Qt::LeftButton);
-            QTreeWidget* liste = dlg->Liste();
-            for (int i = 0; i < liste->topLevelItemCount(); ++i)
-                if (liste->topLevelItem(i)->text(1) == "Kondensa 24 K") liste->setCurrentItem(liste->topLevelItem(i));
-            ASSERT_NE(liste->currentItem(), nullptr);
-            QTest::mouseClick(brn::test::Control<QPushButton>(dlg, kIdUebernehmen), Qt::LeftButton);
-        });
-        QTest::mouseClick(brn::test::Control<QAbstractButton>(Seite(), kIdWrzSuche), Qt::LeftButton);
-        Verarbeite();
-        ASSERT_TRUE(*fertig);
+        ASSERT_TRUE(brn::test::FeuerstaetteAusDemKatalog(Seite(), "Kondensa 24 K"));
 
         // The connecting piece: PP, 1 m long, 0.5 m rise.
         Klicke(QString::fromUtf8("Verbindungsstück"));

@@ -28,7 +28,6 @@
 #include "dialogs/elements/CDlgWaerme.h"
 #include "dialogs/elements/CDlgZeta.h"
 #include "dialogs/elements/CPInitBeleg.h"
-#include "dialogs/masterdata/CdlgWrzSuche.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "elements/sections/CSchorn.h"
@@ -38,15 +37,12 @@
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
 #include "support/QtTestHilfen.h"
-#include "ui/CBitmapButton.h"
 #include "ui/CParsedEdit.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kIdWrzSuche = 1239;  // the search button of the heat-generator page and of its dialog
-constexpr int kIdUebernehmen = 1;  // "Über&nehmen" of the search
 
 class NeuesProjektRechnet : public brn::test::ProgrammTest {
 protected:
@@ -71,24 +67,7 @@ protected:
     // through the page's search.
     void KesselAusDemKatalog()
     {
-        auto fertig = brn::test::BeantworteNaechstenDialog([](QWidget* modal) {
-            auto* dlg = dynamic_cast<CdlgWrzSuche*>(modal);
-            ASSERT_NE(dlg, nullptr);
-            QTest::mouseClick(brn::test::Control<CBitmapButton>(dlg, kIdWrzSuche), Qt::LeftButton);
-            QTreeWidget* liste = dlg->Liste();
-            for (int i = 0; i < liste->topLevelItemCount(); ++i)
-                if (liste->topLevelItem(i)->text(1) == "Atmo 24 Kessel") liste->setCurrentItem(liste->topLevelItem(i));
-            if (!liste->currentItem() || liste->currentItem()->text(1) != "Atmo 24 Kessel") {
-                dlg->reject();
-                return;
-            }
-            QTest::mouseClick(brn::test::Control<QPushButton>(dlg, kIdUebernehmen), Qt::LeftButton);
-        });
-        auto* suchen = brn::test::Control<QAbstractButton>(Seite(), kIdWrzSuche);
-        ASSERT_NE(suchen, nullptr);
-        QTest::mouseClick(suchen, Qt::LeftButton);
-        Verarbeite();
-        ASSERT_TRUE(*fertig) << Weg() << Meldungen();
+        ASSERT_TRUE(brn::test::FeuerstaetteAusDemKatalog(Seite(), "Atmo 24 Kessel")) << Weg() << Meldungen();
     }
 
     // What nobody can propose on the page shown, and nothing else: the number of floors, the boiler,

@@ -12,9 +12,13 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
+#include <QtWidgets/QTreeWidget>
 
+#include "dialogs/masterdata/CdlgWrzSuche.h"
+#include "ui/CBitmapButton.h"
 #include "ui/CParsedEdit.h"
 #include "ui/ControlId.h"
 
@@ -96,6 +100,33 @@ void Waehle(QWidget* dialog, int nId, const QString& text)
     }
     Verarbeite();
     ASSERT_EQ(c->currentIndex(), n) << nId << " " << text.toStdString();
+}
+
+bool FeuerstaetteAusDemKatalog(QWidget* seite, const QString& typ)
+{
+    constexpr int kIdSuche = 1239;      // the search button of the heat-generator page and of its dialog
+    constexpr int kIdUebernehmen = 1;   // "Über&nehmen" of the search
+    // Shared: the answer may come after this returns when no dialog opened in time.
+    auto bGefunden = std::make_shared<bool>(false);
+    auto fertig = BeantworteNaechstenDialog([typ, bGefunden](QWidget* modal) {
+        auto* dlg = dynamic_cast<CdlgWrzSuche*>(modal);
+        ASSERT_NE(dlg, nullptr);
+        QTest::mouseClick(Control<CBitmapButton>(dlg, kIdSuche), Qt::LeftButton);
+        QTreeWidget* liste = dlg->Liste();
+        for (int i = 0; i < liste->topLevelItemCount(); ++i)
+            if (liste->topLevelItem(i)->text(1) == typ) liste->setCurrentItem(liste->topLevelItem(i));
+        if (!liste->currentItem() || liste->currentItem()->text(1) != typ) {
+            dlg->reject();
+            return;
+        }
+        *bGefunden = true;
+        QTest::mouseClick(Control<QPushButton>(dlg, kIdUebernehmen), Qt::LeftButton);
+    });
+    auto* suchen = Control<QAbstractButton>(seite, kIdSuche);
+    if (!suchen) return false;
+    QTest::mouseClick(suchen, Qt::LeftButton);
+    Verarbeite();
+    return *fertig && *bGefunden;
 }
 
 void Taste(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods)

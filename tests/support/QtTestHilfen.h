@@ -27,6 +27,11 @@ void Tippe(QWidget* dialog, int nId, const QString& text);
 // list focused, Home, Down to the entry; fails the test when the list has no such entry.
 void Waehle(QWidget* dialog, int nId, const QString& text);
 
+// The appliance of that type from the shipped catalogue, through the search button of the
+// heat-generator page and its dialog's "Über&nehmen"; false when the search does not list it (the
+// dialog is then cancelled).
+[[nodiscard]] bool FeuerstaetteAusDemKatalog(QWidget* seite, const QString& typ);
+
 // Lets the event loop run n short rounds: posted messages, timers and repaints are handled.
 void Verarbeite(int n = 20);
 

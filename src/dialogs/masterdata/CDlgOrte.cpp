@@ -164,12 +164,12 @@ void CDlgOrte::VergissHinweis()
     if (m_pPrompt) m_pPrompt->Show(CPromptMessage::ART_HINWEIS, &leer);
 }
 
-bool CDlgOrte::MaskeHaeltOrt()
+bool CDlgOrte::MaskeHaeltOrt(int nMeldung)
 {
     ExchangeWerte(true);
     if (!m_strPLZ.empty() || !m_strOrt.empty() || !m_strLand.empty()) return true;
     // Stored, it would blank the shown place (or add a nameless one) and call that a save.
-    Meldung(IDS_MASKE_OHNE_ORT, brn::MB_ICONWARNING);
+    Meldung(nMeldung, brn::MB_ICONWARNING);
     return false;
 }
 
@@ -189,7 +189,7 @@ std::optional<long> CDlgOrte::LeseHoehe()
 bool CDlgOrte::SpeichereDatensatz()
 {
     CPlzOrtTab* t = OffeneOrte();
-    if (!t || !MaskeHaeltOrt()) return false;
+    if (!t || !MaskeHaeltOrt(IDS_MASKE_OHNE_ORT)) return false;
     const std::optional<long> nHoehe = LeseHoehe();
     if (!nHoehe) return false;
     t->m_PLZ.SetStr(m_strPLZ);
@@ -209,7 +209,7 @@ void CDlgOrte::OnNeu()
 {
     CPlzOrtTab* t = OffeneOrte();
     // A form without a place or with an altitude that cannot be read appends nothing.
-    if (t && (!MaskeHaeltOrt() || !LeseHoehe())) return;
+    if (t && (!MaskeHaeltOrt(IDS_MASKE_OHNE_ORT) || !LeseHoehe())) return;
     if (!t || t->GetData()->AppendBlank() != 0) {
         Meldung(IDS_ADR_NICHT_AKTUALISIERT, brn::MB_ICONWARNING);
         return;
@@ -225,12 +225,7 @@ void CDlgOrte::OnAktuell()
     // A form that stands on no record (an empty table, or the last one deleted) has nothing to
     // update: a place typed there gets a record of its own, an empty form stores nothing.
     if (t && t->GetData()->Eof()) {
-        ExchangeWerte(true);
-        if (m_strPLZ.empty() && m_strOrt.empty() && m_strLand.empty()) {
-            Meldung(IDS_KEIN_ORT, brn::MB_ICONWARNING);
-            return;
-        }
-        OnNeu();
+        if (MaskeHaeltOrt(IDS_KEIN_ORT)) OnNeu();
         return;
     }
     SpeichereDatensatz();

@@ -42,8 +42,8 @@ protected:
     bool DatenAustausch(bool bSpeichern) override;
 
 private:
-    // False, after its message, when post code, place and region are all empty.
-    bool MaskeHaeltOrt();
+    // False, after message nMeldung, when post code, place and region are all empty.
+    bool MaskeHaeltOrt(int nMeldung);
     // The prompt line back to its plain text.
     void VergissHinweis();
     // The typed altitude, m; nullopt after the message that names the text.
