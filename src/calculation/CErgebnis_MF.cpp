@@ -311,6 +311,20 @@ int CErgebnis_MF::IsNachweisErfuellt(const CAufBauE& aufbau) const
     return IsErfuelltAlle(kDruckGesamt, aufbau) != 0 && IsErfuelltAlle(kTemperatur, aufbau) != 0 ? 1 : 0;
 }
 
+bool CErgebnis_MF::IsGeloest(const Spalten& nSpalte, const CAufBauE& aufbau) const
+{
+    for (int m = 0; m < kZustaende; ++m) {
+        if (nSpalte[static_cast<std::size_t>(m)] < 0) continue;
+        const Matrix& mat = m_aMatrix[static_cast<std::size_t>(m)];
+        const bool ok = JedeZelle(aufbau, m_nBelegMax, m_nBelegFst, [&](int r, int p) {
+            const Zelle& z = mat.At(r, p);
+            return z.MassenstromRef < 0.0 || z.Geloest != 0;
+        });
+        if (!ok) return false;
+    }
+    return true;
+}
+
 std::string CErgebnis_MF::GetKurzText(const CAufBauE& aufbau) const
 {
     auto mm = [](double d) { return brn::Format("%.3f", d); };

@@ -157,6 +157,10 @@ public:
     // 8 the whole pressure proof, 9 the whole temperature proof; any other code answers 1.
     int IsErfuelltAlle(int nCode, const CAufBauE& aufbau) const;
     int IsNachweisErfuellt(const CAufBauE& aufbau) const;
+    // Whether every heat generator of the layout was solved in each state that ran (its slot in
+    // nSpalte is not negative), where its cell applies (required mass flow not below 0). A state
+    // without a solution has no values to meet a condition with.
+    bool IsGeloest(const Spalten& nSpalte, const CAufBauE& aufbau) const;
     // Cross-section caption and the markers of pressure, temperature, velocity and slenderness.
     std::string GetKurzText(const CAufBauE& aufbau) const;
 

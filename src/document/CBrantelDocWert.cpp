@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "calculation/CSKopfFunktionsnachweis.h"
 #include "database/BrennstoffTabelle.h"
 #include "document/CBrantelDoc.h"
 #include "kernel/CModul.h"
@@ -565,15 +566,12 @@ CDocWert CBrantelDoc::Antwort(int nId, int nParam2, const CDocWertArg& arg)
     }
     case DwNachweisMF:
     case DwTextNachweisMF: {
-        const CErgebnis_MF* mf = SKopf.pErgebnisMF.get();
-        if (!mf) return nId == DwNachweisMF ? CDocWert(0) : CDocWert(std::string());
-        const auto erfuellt = [&](std::initializer_list<int> codes) {
-            return std::all_of(codes.begin(), codes.end(), [&](int c) { return mf->IsErfuellt(c, a) != 0; });
-        };
-        if (nId == DwNachweisMF) return CDocWert::Flag(erfuellt({0, 1, 2, 3, 4, 9, 16, 17, 18, 19}));
+        if (!SKopf.pErgebnisMF) return nId == DwNachweisMF ? CDocWert(0) : CDocWert(std::string());
+        // The verdicts of the proof page.
+        const auto [bDruck, bTemperatur] = CSKopfFunktionsnachweis::UrteileMF(SKopf, a);
+        if (nId == DwNachweisMF) return CDocWert::Flag(bDruck && bTemperatur);
         const auto text = [](bool b) { return brn::LoadString(b ? 10037 : 10038); };
-        return CDocWert(brn::FormatString(10267, text(erfuellt({0, 1, 2, 3, 4, 8, 16, 17, 18, 19})).c_str(),
-                                          text(erfuellt({9})).c_str()));
+        return CDocWert(brn::FormatString(10267, text(bDruck).c_str(), text(bTemperatur).c_str()));
     }
     case DwSaugerAktiv: return CDocWert::Flag(Sauger.bDeaktiviert == 0);
     case DwSaugerDrosselklappe: return CDocWert::Flag(Sauger.bDeaktiviert == 0 && Sauger.bDrosselOption != 0);

@@ -381,6 +381,43 @@ TEST_F(FunktionsnachweisMF, WetInTheBuildingShowsTheTopSectionAndWithTopPieceThe
                            Zeile("Belegung 5", TIOB_TG, "OK", "32 °C"));
 }
 
+// A state that ran without a solution has no values that could meet the pressure condition,
+// whatever its cell holds; a cell that does not apply, a state that did not run and a place the
+// layout does not have are not looked at.
+TEST_F(FunktionsnachweisMF, AStateWithoutASolutionIsNeverMet)
+{
+    struct Fall {
+        const char* name;
+        int nZustand, b, p;
+        double dMassenstromRef;  // of the unsolved cell
+        bool bDruck;
+    };
+    const Fall faelle[] = {
+        {"each alone, heat generator 2.1", CErgebnis_MF::kEinzelVolllast, 1, 0, 0.01, false},
+        {"all at full load, heat generator 1.2", CErgebnis_MF::kAlleVolllast, 0, 1, 0.01, false},
+        {"maximum under-pressure, heat generator 1.1", CErgebnis_MF::kUnterdruckVolllast, 0, 0, 0.01, false},
+        {"a cell that does not apply", CErgebnis_MF::kEinzelVolllast, 1, 0, -1.0, true},
+        {"a state that did not run", CErgebnis_MF::kAlleTeillast, 0, 0, 0.01, true},
+        {"a place the layout does not have", CErgebnis_MF::kEinzelVolllast, 1, 1, 0.01, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        m_kopf->pErgebnisMF = std::make_unique<CErgebnis_MF>(5, 5);
+        m_kopf->nSpalte = {0, -1, 1, -1, 2, -1, 3};
+        // Every cell meets its conditions with a reserve: 12 of 10 g/s, 5 Pa of draught against 3 Pa.
+        for (int z = 0; z < CErgebnis_MF::kZustaende; ++z)
+            for (int b = 0; b < 5; ++b)
+                for (int p = 0; p < 5; ++p) Z(z, b, p) = {0.010, 0.012, 5.0, 6.0, 3.0};
+        Z(f.nZustand, f.b, f.p).MassenstromRef = f.dMassenstromRef;
+        Z(f.nZustand, f.b, f.p).Geloest = 0;
+        const std::string seite = Seite();
+        const std::string erwartet = Uebersicht(f.bDruck ? "erfuellt" : "nichterfuellt",
+                                                f.bDruck ? "erfüllt" : "nicht erfüllt", "erfuellt", "erfüllt");
+        EXPECT_TRUE(seite.starts_with(erwartet)) << seite;
+        EXPECT_EQ(CSKopfFunktionsnachweis::UrteileMF(*m_kopf, *m_aufbau).first, f.bDruck);
+    }
+}
+
 TEST_F(FunktionsnachweisMF, WithoutResultTheTextStays)
 {
     m_kopf->pErgebnisMF.reset();

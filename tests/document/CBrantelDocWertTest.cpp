@@ -487,6 +487,14 @@ TEST_F(WertAbfrage, MultipleOccupancyVerdictOfTheHeadsResult)
     kopf.pErgebnisMF->DVGWGrenze = 50.0;
     EXPECT_EQ(Frage(DwNachweisMF).Int(), 0);
     EXPECT_EQ(Frage(DwTextNachweisMF).Text(), "Druckbedingung :\t\tnicht erfüllt\nTemperaturbedingung :\t\terfüllt");
+
+    // A state that ran without a solution fails the pressure side, whatever its cell holds.
+    kopf.pErgebnisMF->DVGWAktiv = 0;
+    m_doc->Aufbau.AnzFst[0].m_sW = 1;
+    kopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST] = 0;
+    kopf.pErgebnisMF->GetMatrix(CErgebnis_MF::kAlleVolllast).At(0, 0).Geloest = 0;
+    EXPECT_EQ(Frage(DwNachweisMF).Int(), 0);
+    EXPECT_EQ(Frage(DwTextNachweisMF).Text(), "Druckbedingung :\t\tnicht erfüllt\nTemperaturbedingung :\t\terfüllt");
 }
 
 TEST_F(WertAbfrage, OutletZetasGoToTheTopChimneySection)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,7 +185,7 @@ TEST_F(Funktionsnachweis, MatricesTemperatureRowsAndVerdict)
                              "03.0.0 0 Feuerstätte 1.2: 21 | 20 | 1 | ja [g/s]",
                              "03.0.0 0 : 5 | 1 | 4 | ja [Pa]",
                              "03.0.0 0 Feuerstätte 2.1: - | 15 | - | * [g/s]",  // not solved
-                             "03.0.0 0 : 6 | 2 | 4 | ja [Pa]",  // judged by the cell of all at full load
+                             "03.0.0 0 : - | - | - | * [Pa]",  // its own state has no solution
                              "03.0.0 0 Größter zulässiger Unterdruck: mtat | m | mtat-m",
                              "03.0.0 0 : Pwcmax | Pwmax",
                              "03.0.0 1  : Alle Feuerstätten bei max. Leistung",
@@ -251,6 +252,8 @@ TEST_F(Funktionsnachweis, VerdictByConditionsStatesAndOperation)
         int nWrzUeberdruck;
         int nSauger;  // 1: the run counted on a fan, and one is chosen that reaches its point; 2: none chosen
         std::vector<std::string> ende;  // from the temperature summary row on
+        // A cell left without a solution: state, occupancy, position; state -1 none.
+        std::array<int, 3> ungeloest = {-1, 0, 0};
     };
     const std::string kNicht = "03.0.0 3 Die Bedingungen nach EN 13384 Teil 2 sind NICHT erfüllt !";
     const std::string kAlle = "03.0.0 3 Die Bedingungen nach EN 13384 Teil 2 sind alle erfüllt !";
@@ -283,6 +286,21 @@ TEST_F(Funktionsnachweis, VerdictByConditionsStatesAndOperation)
           "03.0.0 0  "}},
         {"with a flue-gas fan not chosen", true, -1, 0, 0, 2,
          {"03.0.0 0 Temperaturbedingung: erfüllt", "03.0.0 0  ", kAlle, "03.0.0 0  "}},
+        // A state without a solution has no values that could meet a condition.
+        {"every value met, one state of a heat generator without a solution", true, -1, 0, 0, 0,
+         {"03.0.0 0 Temperaturbedingung: erfüllt", "03.0.0 0  ", kNicht, "03.0.0 0  ", kNichtBerechenbar,
+          "03.0.0 0  "},
+         {CErgebnis_MF::kEinzelVolllast, 1, 0}},
+        {"the same in the state of all at full load", true, -1, 0, 0, 0,
+         {"03.0.0 0 Temperaturbedingung: erfüllt", "03.0.0 0  ", kNicht, "03.0.0 0  ", kNichtBerechenbar,
+          "03.0.0 0  "},
+         {CErgebnis_MF::kAlleVolllast, 0, 1}},
+        {"a cell without a solution that does not apply", true, -1, 0, 0, 0,
+         {"03.0.0 0 Temperaturbedingung: erfüllt", "03.0.0 0  ", kAlle, "03.0.0 0  "},
+         {CErgebnis_MF::kEinzelVolllast, 0, 0}},
+        {"a cell without a solution in a state that did not run", true, -1, 0, 0, 0,
+         {"03.0.0 0 Temperaturbedingung: erfüllt", "03.0.0 0  ", kAlle, "03.0.0 0  "},
+         {CErgebnis_MF::kAlleTeillast, 0, 0}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -296,6 +314,8 @@ TEST_F(Funktionsnachweis, VerdictByConditionsStatesAndOperation)
             // The sections with values meet the condition: "entfällt" is the verdict then.
             m_kopf->pErgebnisMF->Abschnitte()[1].Tiob = 61.0;
         }
+        if (f.ungeloest[0] >= 0)
+            m_kopf->pErgebnisMF->GetMatrix(f.ungeloest[0]).At(f.ungeloest[1], f.ungeloest[2]).Geloest = 0;
         if (f.bNichtAlle) m_aufbau->NwAlleTeillast.Zelle(0, 0).m_sW = 1;
         m_doc.m_werte[DwWrzUeberdruck] = f.nWrzUeberdruck;
         m_doc.m_werte[DwSaugerAktiv] = f.nSauger != 0;
@@ -317,6 +337,11 @@ TEST_F(Funktionsnachweis, VerdictByConditionsStatesAndOperation)
         });
         ASSERT_NE(it, t.end());
         EXPECT_EQ(std::vector<std::string>(it, t.end()), f.ende);
+        // A "*" row never stands under a pressure condition that is met.
+        const bool bStern =
+            std::any_of(t.begin(), t.end(), [](const std::string& z) { return z.find("| * [") != std::string::npos; });
+        const bool bDruckNicht = std::find(t.begin(), t.end(), "03.0.0 0 Druckbedingung: nicht erfüllt") != t.end();
+        EXPECT_TRUE(!bStern || bDruckNicht);
         // Without values no temperature rows are listed.
         const bool bZeilen = std::any_of(t.begin(), t.end(), [](const std::string& z) {
             return z.rfind("03.0.0 0 Abschnitt ", 0) == 0;

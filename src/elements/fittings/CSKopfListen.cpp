@@ -189,10 +189,6 @@ bool CSKopf::ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErg
     l.Zeile(CAusgabeZeile::ZEILE_INFO, kLeer)->Wert1 = brn::LoadString(nText);
     if (!a) return true;
     const bool bUeberdruck = a->Ueberdruck.m_sW != 0;
-    // The pressure rows are judged by whether the heat generator's state of all at full load was solved.
-    const CErgebnis_MF::Matrix* pVolllast =
-        pErgebnisMF ? &pErgebnisMF->GetMatrix(CErgebnis_MF::kAlleVolllast) : nullptr;
-
     bool bGueltig = true;
     // Fills values 1 to 4 of a judged row; an invalid cell shows "-" and "*" and fails.
     const auto urteil = [&](CAusgabeZeile* z, bool bZelleGueltig, bool bAlleWerte, double w1, double w2, double w3) {
@@ -231,7 +227,8 @@ bool CSKopf::ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErg
 
             CAusgabeZeile* p = l.Zeile(CAusgabeZeile::ZEILE_WERTE);
             p->Einheit = "Pa";
-            const bool bPGueltig = pVolllast && pVolllast->Gueltig(i, j) && pVolllast->At(i, j).Geloest != 0;
+            // Both rows of a cell stand on its own state's solution.
+            const bool bPGueltig = c.Geloest != 0;
             if (!bUnterdruck)
                 urteil(p, bPGueltig, true, c.Druck, c.Zuluft, c.Druck - c.Zuluft);
             else if (!bUeberdruck)
