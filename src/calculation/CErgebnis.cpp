@@ -158,10 +158,15 @@ void CErgebnis::Pruefe(int nLastfallCode, int nUeberdruck, int nFeuerstaette)
         return;
     }
     pruefe(kDruck, pz >= pze);
-    const double tg = RundeTemp(Tg);
-    pruefe(kTemperatur, RundeTemp(Tiob) >= tg);
-    if (MinAbschnittWert != kKeinAbschnittWert) pruefe(kTemperatur, RundeTemp(MinAbschnittWert) >= tg);
+    pruefe(kTemperatur, IsTiobErfuellt() && IsTirbErfuellt());
     if (nFeuerstaette != 2 && nUeberdruck == 0) pruefe(kZuluft, pz >= RundeDruck(PzeZuluft));
+}
+
+bool CErgebnis::IsTiobErfuellt() const { return RundeTemp(Tiob) >= RundeTemp(Tg); }
+
+bool CErgebnis::IsTirbErfuellt() const
+{
+    return MinAbschnittWert == kKeinAbschnittWert || RundeTemp(MinAbschnittWert) >= RundeTemp(Tg);
 }
 
 int FindNachweisErgebnis(const std::vector<std::unique_ptr<CErgebnis>>& ergebnisse, int nLast)

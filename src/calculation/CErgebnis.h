@@ -75,6 +75,11 @@ public:
     {
         return IsErfuellt(kDruck) && IsErfuellt(kZuluft) && IsErfuellt(kMaxUnterdruck);
     }
+    // The two rows of the temperature condition, each judged as the proof judges it (rounded to
+    // 1/10 K): the inner wall temperature at the outlet, and the lowest one of the sections below
+    // (met where there is none), against the limit temperature. The condition is met when both are.
+    bool IsTiobErfuellt() const;
+    bool IsTirbErfuellt() const;
     // The pressure and temperature verdict texts ("ja" / "nein") from the condition flags. Every
     // change of the flags ends here, so the texts never tell another verdict than the flags.
     void SetzeUrteilTexte();

@@ -204,13 +204,15 @@ void CSKopfFunktionsnachweis::WriteLastfallTabelle(const CErgebnis& r, std::stri
                                 flag(*pVariante, CErgebnis::kMaxUnterdruck), pa);
     }
 
-    // Temperature conditions.
+    // Temperature conditions: the condition holds both rows, and each row's colour is its own
+    // comparison, so a margin that holds is never shown as the one that failed.
     const bool bTirb = r.MinAbschnittWert != CErgebnis::kKeinAbschnittWert;
+    const auto zeile = [&](bool bErfuellt) { return bBeurteilt ? Klasse(bErfuellt) : kKlasseStd; };
     text += HtmlZeileId(IDS_TEMPERATURBEDINGUNG, IDS_TIOB_TG, R(r.Tiob, kTempStellen) - R(r.Tg, kTempStellen),
-                        flag(r, CErgebnis::kTemperatur), grad);
+                        zeile(r.IsTiobErfuellt()), grad);
     if (bTirb)
         text += HtmlZeileId(0, IDS_TIRB_TG, R(r.MinAbschnittWert, kTempStellen) - R(r.Tg, kTempStellen),
-                            flag(r, CErgebnis::kTemperatur), grad);
+                            zeile(r.IsTirbErfuellt()), grad);
 
     // The values themselves.
     text += brn::FormatString(IDS_ZEILE_KOPF, brn::LoadString(IDS_ERGEBNIS).c_str());

@@ -159,7 +159,7 @@ TEST_F(Funktionsnachweis, PositivePressureWithVariantAndLowerSectionValue)
         Uebersicht("erfuellt", "erfüllt", "nichterfuellt", "nicht erfüllt") + kDetail + Kopf("Volllast") +
         Zeile("Druckbedingung", PZOE_PZO, "OK", "2,35 Pa") +        // 12.35 - 10
         Zeile("", PZOMIN, "NOK", "5,56 Pa") +                        // variant: 25.56 - 20
-        Zeile("Temperaturbedingung", TIOB_TG, "NOK", "5,3 °C") +     // 45.3 - 40
+        Zeile("Temperaturbedingung", TIOB_TG, "OK", "5,3 °C") +      // 45.3 - 40: its own margin holds
         Zeile("", TIRB_TG, "NOK", "-1,9 °C") +                       // 38.1 - 40
         Kopf("Ergebnis") + Zeile("vorhand. Überdruck Abgaseinführung ", PZO, "std", "-12,35 Pa") +
         Zeile("Überdruck Abgaseinführung ", PZOE, "std", "-10 Pa") + Zeile("Förderdruck Zuluft", PB, "std", "2 Pa") +
@@ -169,6 +169,41 @@ TEST_F(Funktionsnachweis, PositivePressureWithVariantAndLowerSectionValue)
         Zeile("mittlere Abgasgeschwindigkeit", WM, "std", "3,457 m/s") +
         Zeile("Abgasgeschwindigkeit Austritt", WO, "std", "4,1 m/s") + kEnde;
     EXPECT_EQ(Seite(), erwartet);
+}
+
+// The temperature condition holds two rows, the outlet's and the lowest section's, and fails when
+// either does; each row is coloured by its own comparison as the proof makes it (rounded to
+// 1/10 K), and the verdict above by the condition.
+TEST_F(Funktionsnachweis, EachTemperatureRowHasTheColourOfItsOwnMargin)
+{
+    struct Fall {
+        const char* name;
+        double tiob, tirb;  // Tg 40.04 (R 40)
+        const char *klasseTiob, *wertTiob, *klasseTirb, *wertTirb;
+    };
+    const Fall faelle[] = {
+        {"the lowest section fails", 45.26, 38.06, "OK", "5,3 °C", "NOK", "-1,9 °C"},    // 45.3 - 40, 38.1 - 40
+        {"the outlet fails", 38.06, 57.94, "NOK", "-1,9 °C", "OK", "17,9 °C"},           // 38.1 - 40, 57.9 - 40
+        {"both equal the limit when rounded", 39.96, 40.0, "OK", "0 °C", "OK", "0 °C"},  // 40.0 - 40
+        {"both fail", 39.94, 39.9, "NOK", "-0,1 °C", "NOK", "-0,1 °C"},                  // 39.9 - 40
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        m_kopf->aErgebnisse.clear();
+        CErgebnis& e = Erfuellt(1);
+        e.Tiob = f.tiob;
+        e.MinAbschnittWert = f.tirb;
+        e.Beurteile(1, 0, 0);
+        const bool bErfuellt = std::string(f.klasseTiob) == "OK" && std::string(f.klasseTirb) == "OK";
+        ASSERT_EQ(e.IsErfuellt(CErgebnis::kTemperatur), bErfuellt);
+        const std::string seite = Seite();
+        const std::string uebersicht =
+            bErfuellt ? kErfuellt : Uebersicht("erfuellt", "erfüllt", "nichterfuellt", "nicht erfüllt");
+        EXPECT_TRUE(seite.starts_with(uebersicht)) << seite;
+        EXPECT_NE(seite.find(Zeile("Temperaturbedingung", TIOB_TG, f.klasseTiob, f.wertTiob)), std::string::npos)
+            << seite;
+        EXPECT_NE(seite.find(Zeile("", TIRB_TG, f.klasseTirb, f.wertTirb)), std::string::npos) << seite;
+    }
 }
 
 TEST_F(Funktionsnachweis, ExhaustAirSystemHasNoSupplyAirRowButTheVariantRow)
