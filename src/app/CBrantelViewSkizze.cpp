@@ -16,6 +16,7 @@
 #include "app/CMainFrame.h"
 #include "app/CdlgSkizzeBar.h"
 #include "app/navigator/NavSkizze.h"
+#include "calculation/CErgebnis.h"
 #include "calculation/COpti_E.h"
 #include "calculation/COpti_M.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
@@ -439,23 +440,19 @@ void CBrantelView::FillQTab(int nFuellen)
     for (std::size_t i = 0; i < m_doc.ErgebnisListe.size(); ++i) {
         const auto& satz = m_doc.ErgebnisListe[i];
         std::string zeile;
-        bool bAlle = true;
         if (!satz.empty() && satz.front()) {
             const CErgebnis::Querschnitt& q = satz.front()->Kandidat;
             zeile = QuerschnittZeile(q.QForm, q.Durchmesser, q.SeiteA, q.SeiteB);
         }
-        for (const auto& e : satz) {
-            if (!e) continue;
-            if (e->LastfallCode & kVolllast)
-                zeile += "\tVL";
-            else if (e->LastfallCode & kTeillast)
-                zeile += "\tTL";
-            if ((e->LastfallCode & kNebenluft) && bNLV) zeile += " NLV";
-            zeile += e->Erfuellt ? " +" : " -";
-            bAlle = bAlle && e->Erfuellt;
+        // The records the verdict judges; a secondary-air device's own states are not.
+        for (const int n : NachweisErgebnisse(satz)) {
+            const CErgebnis& e = *satz[static_cast<std::size_t>(n)];
+            zeile += (e.LastfallCode & kVolllast) ? "\tVL" : "\tTL";
+            if ((e.LastfallCode & kNebenluft) && bNLV) zeile += " NLV";
+            zeile += e.Erfuellt ? " +" : " -";
         }
         m_pDlgQTab->AddString(zeile);
-        if (nWahl < 0 && bAlle && !satz.empty()) nWahl = static_cast<int>(i);
+        if (nWahl < 0 && IsNachweisErfuellt(satz)) nWahl = static_cast<int>(i);
     }
     if (nWahl < 0) nWahl = 0;
     m_pDlgQTab->SetCurSel(nWahl);

@@ -191,6 +191,33 @@ bool IsBeurteilt(const std::vector<std::unique_ptr<CErgebnis>>& ergebnisse, cons
     return i >= 0 && (ergebnisse[static_cast<std::size_t>(i)]->LastfallCode & BF_NEBENLUFT) != 0;
 }
 
+std::vector<int> NachweisErgebnisse(const std::vector<std::unique_ptr<CErgebnis>>& ergebnisse)
+{
+    std::vector<int> n;
+    for (const int nLast : {BF_VOLLLAST, BF_TEILLAST})
+        if (const int i = FindNachweisErgebnis(ergebnisse, nLast); i >= 0) n.push_back(i);
+    return n;
+}
+
+bool IsNachweisErfuellt(const std::vector<std::unique_ptr<CErgebnis>>& ergebnisse)
+{
+    const auto erfuellt = [&](int i) {
+        const CErgebnis* e = ergebnisse[static_cast<std::size_t>(i)].get();
+        if (!e || !e->Erfuellt) return false;
+        // The variant for the maximum under-pressure of the same case.
+        for (int j = static_cast<int>(ergebnisse.size()) - 1; j >= 0; --j) {
+            const CErgebnis* v = ergebnisse[static_cast<std::size_t>(j)].get();
+            if (v && v->LastfallCode == (e->LastfallCode | BF_TL3)) return v->Erfuellt != 0;
+        }
+        return true;
+    };
+    if (ergebnisse.empty()) return false;
+    if (FindNachweisErgebnis(ergebnisse, BF_VOLLLAST) < 0 && !erfuellt(0)) return false;
+    for (const int i : NachweisErgebnisse(ergebnisse))
+        if (!erfuellt(i)) return false;
+    return true;
+}
+
 std::string LastfallText(int nLastfallCode, CDocWertQuelle& doc)
 {
     if (nLastfallCode & BF_TL3) return brn::LoadString(kIdMaxUnterdruck);

@@ -125,6 +125,12 @@ int FindNachweisErgebnis(const std::vector<std::unique_ptr<CErgebnis>>& ergebnis
 // Whether the record is judged: every record but a secondary-air state whose load has a record of
 // its own (variants for the maximum under-pressure go with their load).
 bool IsBeurteilt(const std::vector<std::unique_ptr<CErgebnis>>& ergebnisse, const CErgebnis& e);
+// The indices of the records the verdict judges: full load's, then part load's, each where it has one.
+std::vector<int> NachweisErgebnisse(const std::vector<std::unique_ptr<CErgebnis>>& ergebnisse);
+// The verdict on a single-occupancy result: the judged record of each load and the variant for the
+// maximum under-pressure of its case all met. Without a full-load record the first record stands
+// for it; an empty list is not met.
+bool IsNachweisErfuellt(const std::vector<std::unique_ptr<CErgebnis>>& ergebnisse);
 
 // The short caption of a load-case code ("Volllast", "Einstellwert", "Teillast", ...); empty for
 // codes without one. The document answers whether the first heat generator uses set values.

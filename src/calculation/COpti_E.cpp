@@ -44,16 +44,12 @@ void COpti_E::PruefeMassnahmen(CBrantelDoc& doc)
 {
     Zuruecksetzen();
     m_pDoc = &doc;
-    // With a secondary-air device each search also takes a secondary-air state.
-    const int b = doc.Aufbau.Nebenluft.m_sW != 0 ? BF_NEBENLUFT : 0;
+    // The records the verdict judges: a secondary-air device's own states are calculated beside
+    // their load and would hide a load that fails.
     const auto& liste = doc.SKopf.aErgebnisse;
-    for (const int nMaske : {BF_VOLLLAST | b, BF_TEILLAST | b}) {
-        for (auto it = liste.rbegin(); it != liste.rend(); ++it) {
-            if (!*it || ((*it)->LastfallCode & nMaske) == 0) continue;
-            PruefeDruckbedingung(**it);
-            PruefeTemperaturbedingung(**it);
-            break;
-        }
+    for (const int i : NachweisErgebnisse(liste)) {
+        PruefeDruckbedingung(*liste[static_cast<std::size_t>(i)]);
+        PruefeTemperaturbedingung(*liste[static_cast<std::size_t>(i)]);
     }
 }
 

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "calculation/CErgebnis.h"
 #include "calculation/COberflTemp.h"
 #include "elements/fittings/CSKopf.h"
 #include "elements/sections/CRohr.h"
 #include "elements/sections/CSchorn.h"
 #include "kernel/CRechnen.h"
 
-int WaehleOberflTempFall(const CSKopf& kopf, bool bNebenluft, bool bMehrfach)
+int WaehleOberflTempFall(const CSKopf& kopf, bool bMehrfach)
 {
-    constexpr int kNebenluftVolllast = 9;  // load-case code: secondary-air state at full load
-    if (bNebenluft) return std::max(kopf.FindErgebnis(kNebenluftVolllast), 0);
     if (bMehrfach) return std::max(kopf.nSpalte[CSKopf::SP_TEMPERATUR], 0);
-    return 0;
+    // The full-load state the proof judges: with a secondary-air device closed, the hotter one.
+    return std::max(FindNachweisErgebnis(kopf.aErgebnisse, BF_VOLLLAST), 0);
 }
 
 void UebernimmBezugsRohr(COberflTemp& o, const CRohr& rohr, int nFall)

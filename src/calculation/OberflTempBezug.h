@@ -5,10 +5,10 @@ class COberflTemp;
 class CRohr;
 class CSKopf;
 
-// The case index whose temperature-condition record the check reads: with a secondary-air device
-// the head's last result of the secondary-air state at full load (load-case code 9), else in
-// multiple occupancy the case of the last run's temperature-condition step; 0 when there is none.
-int WaehleOberflTempFall(const CSKopf& kopf, bool bNebenluft, bool bMehrfach);
+// The case index whose temperature-condition record the check reads: in single occupancy the
+// full-load record the proof judges (FindNachweisErgebnis), in multiple occupancy the case of the
+// last run's temperature-condition step; 0 when there is none.
+int WaehleOberflTempFall(const CSKopf& kopf, bool bMehrfach);
 
 // Takes section rohr over as the reference with case nFall: its outer heat-transfer coefficient and
 // ambient temperature, α_i, entry temperature, k and inner-wall temperature of the case record (when

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "calculation/CErgebnis.h"
 #include "calculation/COpti_E.h"
 #include "calculation/COpti_M.h"
 #include "document/CBrantelDoc.h"
@@ -18,7 +19,6 @@ constexpr int INFO_TEMPERATUR_UEBERDRUCK = 13, INFO_QUERSCHNITT_VERB = 14, INFO_
 constexpr int INFO_MF_MASSENSTROM = 16, INFO_MF_EINZELN = 17, INFO_MF_UNTERDRUCK = 18, INFO_MF_TEMPERATUR = 19;
 constexpr int INFO_MF_OHNE_ZUG = 24, INFO_OHNE_NEBENLUFT = 25, INFO_WAERMETAUSCHER = 26;
 
-constexpr int kAlleLastfaelle = 0xFFFF;
 constexpr int kNebenluft = 8;
 constexpr int kAbschnittNummerVersatz = 2;  // the text counts the sections as the schematic does
 
@@ -55,16 +55,10 @@ std::string CBrantelDoc::GetErgebnisInfoEF(const InfoTextQuelle& quelle)
 
     // Top section index, the top piece included.
     const int t = a.AbsSchorn.m_sW + (a.Aufsatz.m_sW != 0 ? 1 : 0);
-    int nMaske = kAlleLastfaelle;
     bool bNebenluftGefunden = false;
     if (a.Nebenluft.m_sW != 0)
         for (const auto& e : ergebnisse)
-            if (e->LastfallCode & kNebenluft) {
-                // With secondary air only its results are judged.
-                nMaske = kNebenluft;
-                bNebenluftGefunden = true;
-                break;
-            }
+            if (e && (e->LastfallCode & kNebenluft)) bNebenluftGefunden = true;
 
     for (const auto& v : VerbListe)
         if (!v->CheckQuerschnittTabelle()) {
@@ -83,8 +77,10 @@ std::string CBrantelDoc::GetErgebnisInfoEF(const InfoTextQuelle& quelle)
     const std::size_t nVerbBis = static_cast<std::size_t>(std::max(a.AbsVerb.m_sW + 1, 0));
     bool bTiobGemeldet = false, bStatusGemeldet = false;
     for (int i = static_cast<int>(ergebnisse.size()) - 1; i >= 0; --i) {
+        // The records the verdict judges: a secondary-air device's own states are not.
+        if (!ergebnisse[static_cast<std::size_t>(i)]) continue;
         const CErgebnis& e = *ergebnisse[static_cast<std::size_t>(i)];
-        if (!(e.LastfallCode & nMaske)) continue;
+        if (!IsBeurteilt(ergebnisse, e)) continue;
         if (!e.IsErfuellt(CErgebnis::kDruck)) einmal(bUeberdruck ? INFO_UEBERDRUCK : INFO_DRUCK);
         if (!e.IsErfuellt(CErgebnis::kTemperatur)) einmal(bUeberdruck ? INFO_TEMPERATUR_UEBERDRUCK : INFO_TEMPERATUR);
         if (!e.IsErfuellt(CErgebnis::kZuluft)) einmal(INFO_ZULUFT);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "calculation/CErgebnis.h"
 #include "calculation/CSKopfFunktionsnachweis.h"
 #include "database/BrennstoffTabelle.h"
 #include "document/CBrantelDoc.h"
@@ -558,11 +559,11 @@ CDocWert CBrantelDoc::Antwort(int nId, int nParam2, const CDocWertArg& arg)
     case DwKopfDaemmung: return CDocWert(SKopf.cwsDaemmArt.m_sW);
     case DwZuluftDruckVL:
     case DwZuluftDruckTL: {
-        // The newest result of full load (part load): its required supply-air draught.
-        const int bit = nId == DwZuluftDruckVL ? 1 : 2;
-        for (auto it = SKopf.aErgebnisse.rbegin(); it != SKopf.aErgebnisse.rend(); ++it)
-            if ((*it)->LastfallCode & bit) return CDocWert(&(*it)->PzeZuluft);
-        return {};
+        // The required supply-air draught of the record the proof judges at full load (part load),
+        // not of a secondary-air device's state beside it.
+        const int i = FindNachweisErgebnis(SKopf.aErgebnisse, nId == DwZuluftDruckVL ? BF_VOLLLAST : BF_TEILLAST);
+        if (i < 0) return {};
+        return CDocWert(&SKopf.aErgebnisse[static_cast<std::size_t>(i)]->PzeZuluft);
     }
     case DwNachweisMF:
     case DwTextNachweisMF: {

@@ -77,13 +77,15 @@ bool OnBerechnungFertigWeb(CBrantelDoc& doc, const std::string& id, const WebBib
     }
     if (bib.writeErgebnis) {
         // The chimney head's listing of its load cases; the full-load flag selects the first record.
+        // Only the groups of the judged records: a secondary-air device's states follow them and
+        // are calculated beside their load, not judged.
         CSKopfListe liste(doc.SKopf.aErgebnisse, nullptr,
                           CSKopfListe::UmgebungDesKopfs(doc.SKopf, doc.ErgebnisGueltig != 0, '.'));
         WriteErgebnisWeb(
             [&](int& nNummer, std::string& text, std::string& wert, std::string& einheit) {
                 const bool bWeiter = liste.GetZeile(text, wert, einheit, 1 << 16);
                 nNummer = liste.GetZeilenCode();
-                return bWeiter;
+                return bWeiter && CSKopfListe::IsGruppeBeurteilt(nNummer / 10);
             },
             [&](const std::string& c, const std::string& l, const std::string& t, const std::string& w, int f) {
                 return bib.writeErgebnis(id, c, l, t, w, f);

@@ -3,6 +3,7 @@
 // captions as its run assessed them, not those of an empty record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -156,4 +157,32 @@ TEST_F(KandidatWahl, APickedFailingCandidateShowsItsVerdictsAndCaptions)
     ASSERT_EQ(koepfe.size(), kopf.size());
     EXPECT_EQ(koepfe.front().rfind(std::string(kTemperatur) + " " + kVolllast, 0), 0u) << koepfe.front();
     for (const std::string& k : koepfe) EXPECT_GT(k.size(), std::string(kTemperatur).size() + 1) << k;
+}
+
+// The cross-section table lists per candidate the records the verdict judges: Gas-Nebenluft's full
+// load. Its secondary-air device's state is calculated beside it and judged by nothing, so it has
+// no entry, and the row selected is the first whose judged records all pass.
+TEST_F(KandidatWahl, TheTableListsTheJudgedRecordsOfEachCandidate)
+{
+    CBrantelView* v = Oeffne("Gas-Nebenluft.bn1");
+    ASSERT_NE(v, nullptr);
+    m_doc->SetModifiedFlag(true);
+    Befehl(brn::ID_QUERSCHNITT_OPTIMIEREN);
+    ASSERT_TRUE(v->m_pDlgQTab);
+    auto* tabelle = dynamic_cast<CDlgQTab*>(v->m_pDlgQTab->Fenster());
+    ASSERT_NE(tabelle, nullptr);
+    QListWidget* liste = tabelle->Liste();
+    ASSERT_GT(liste->count(), 1);
+    int nErste = -1;
+    for (int i = 0; i < liste->count(); ++i) {
+        const std::string zeile = liste->item(i)->text().toStdString();
+        SCOPED_TRACE(zeile);
+        ASSERT_FALSE(m_doc->ErgebnisListe[static_cast<std::size_t>(i)].empty());
+        EXPECT_EQ(zeile.find("NLV"), std::string::npos);
+        const std::size_t vl = zeile.find("\tVL ");
+        ASSERT_NE(vl, std::string::npos);
+        EXPECT_EQ(zeile.find("\tVL", vl + 1), std::string::npos) << "one entry for full load";
+        if (nErste < 0 && zeile.ends_with(" +")) nErste = i;
+    }
+    EXPECT_EQ(liste->currentRow(), std::max(nErste, 0));
 }

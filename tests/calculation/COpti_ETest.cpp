@@ -191,7 +191,11 @@ TEST_F(OptiE, EvaluationOffersWhatTheFailedConditionAndTheDocumentAllow)
     }
 }
 
-TEST_F(OptiE, TheNewestRecordOfEachSearchIsJudged)
+// The measures test the records the verdict judges: the newest of each load. A secondary-air
+// device's states are calculated beside their load and are not judged: one that passes must not
+// hide a load that fails, and one that fails offers nothing. A draught diverter's state stands for
+// full load, and the variant for the maximum under-pressure is folded into its load's record.
+TEST_F(OptiE, TheRecordsTheVerdictJudgesAreTested)
 {
     struct Fall {
         const char* name;
@@ -205,12 +209,12 @@ TEST_F(OptiE, TheNewestRecordOfEachSearchIsJudged)
         {"part load fails", 0, {{1, true}, {2, false}}, 0},
         {"empty entry skipped", 0, {{1, false}, {0, true}}, 0},
         {"no full or part load", 0, {{64, false}, {8, false}}, X},
-        // With a secondary-air device a newer secondary-air state stands for both searches.
-        {"newer secondary-air state met", 1, {{1, false}, {2, false}, {9, true}}, X},
-        {"older secondary-air state", 1, {{9, true}, {1, false}}, 0},
-        {"secondary-air state fails", 1, {{1, true}, {10, false}}, 0},
-        {"pure secondary-air state not looked at without device", 0, {{1, true}, {2, true}, {8, false}}, X},
-        {"pure secondary-air state looked at with device", 1, {{1, true}, {2, true}, {8, false}}, 0},
+        {"variant after the failing full load", 0, {{1, false}, {129, true}}, 0},
+        {"variant after the failing part load", 0, {{1, true}, {2, false}, {130, true}}, 0},
+        {"device's states met after a failing full load", 1, {{1, false}, {2, true}, {9, true}, {10, true}}, 0},
+        {"device's states met after a failing part load", 1, {{1, true}, {2, false}, {9, true}, {10, true}}, 0},
+        {"device's states fail beside loads that pass", 1, {{1, true}, {2, true}, {9, false}, {10, false}}, X},
+        {"draught diverter's state in place of full load fails", 0, {{9, false}, {2, true}}, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

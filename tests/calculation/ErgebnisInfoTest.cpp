@@ -137,13 +137,24 @@ INSTANTIATE_TEST_SUITE_P(
                      Fehlt(f.Fall(2), CErgebnis::kTemperatur);
                  },
                  {2, 8}},
-        InfoFall{"SecondaryAirResultsAloneAreJudged",
+        // A secondary-air device's states are calculated beside their loads and not judged: the
+        // loads' failures are reported, theirs are not.
+        InfoFall{"SecondaryAirStatesAreNotJudged",
                  [](ErgebnisInfoFaelle& f) {
                      f.Doc().Aufbau.Nebenluft.m_sW = 1;
                      Fehlt(f.Fall(1), CErgebnis::kDruck);
-                     f.Fall(9);
+                     f.Fall(2);
+                     Fehlt(f.Fall(9), CErgebnis::kZuluft);
+                     Fehlt(f.Fall(10), CErgebnis::kTemperatur);
                  },
-                 {}},
+                 {1}},
+        // A draught diverter's state takes the place of full load and is judged.
+        InfoFall{"DraughtDiverterStateIsJudged",
+                 [](ErgebnisInfoFaelle& f) {
+                     Fehlt(f.Fall(9), CErgebnis::kTemperatur);
+                     f.Fall(2);
+                 },
+                 {2}},
         InfoFall{"SecondaryAirWithoutItsResultJudgesAllAndAddsTwentyFive",
                  [](ErgebnisInfoFaelle& f) {
                      f.Doc().Aufbau.Nebenluft.m_sW = 1;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "calculation/COberflTemp.h"
 #include "calculation/OberflTempBezug.h"
@@ -40,22 +41,35 @@ protected:
     brn::test::TempFolder m_dir;
 };
 
-// Secondary-air device: the last result of code 9 (full load | secondary-air state); multiple
-// occupancy: the case of the temperature-condition step; otherwise, or when none is found, 0.
+// Single occupancy: the full-load record the proof judges, never a secondary-air device's state
+// (which mixes in room air and is cooler); the draught diverter's state where it stands for full
+// load. Multiple occupancy: the case of the temperature-condition step. 0 where there is none.
 TEST_F(OberflTempBezug, FallIndex)
 {
-    CSKopf kopf;
-    for (int code : {1, 9, 2, 9, 128}) Ergebnis(kopf, code);
-    kopf.nSpalte[CSKopf::SP_TEMPERATUR] = 5;
-    struct Fall { bool bNebenluft, bMehrfach; int nErwartet; };
-    for (const Fall f : {Fall{true, false, 3}, Fall{true, true, 3}, Fall{false, true, 5}, Fall{false, false, 0}})
-        EXPECT_EQ(WaehleOberflTempFall(kopf, f.bNebenluft, f.bMehrfach), f.nErwartet)
-            << f.bNebenluft << " " << f.bMehrfach;
-
-    CSKopf leer;
-    for (int code : {1, 2}) Ergebnis(leer, code);
-    EXPECT_EQ(WaehleOberflTempFall(leer, true, false), 0);  // no secondary-air result
-    EXPECT_EQ(WaehleOberflTempFall(leer, false, true), 0);  // no temperature-condition step recorded
+    struct Fall {
+        const char* name;
+        std::vector<int> codes;
+        bool bMehrfach;
+        int nErwartet;
+    };
+    const Fall faelle[] = {
+        {"device's states after the loads", {1, 129, 2, 130, 9, 137, 10}, false, 0},
+        {"newest full load", {1, 2, 1}, false, 2},
+        {"draught diverter's state in place of full load", {2, 9}, false, 1},
+        {"fan proof", {65}, false, 0},
+        {"part load alone", {2}, false, 0},
+        {"no record", {}, false, 0},
+        {"multiple occupancy", {1, 9}, true, 5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        CSKopf kopf;
+        for (int code : f.codes) Ergebnis(kopf, code);
+        kopf.nSpalte[CSKopf::SP_TEMPERATUR] = 5;
+        EXPECT_EQ(WaehleOberflTempFall(kopf, f.bMehrfach), f.nErwartet);
+    }
+    CSKopf ohne;
+    EXPECT_EQ(WaehleOberflTempFall(ohne, true), 0);  // no temperature-condition step recorded
 }
 
 // The section's coefficients, the case record's values, ids and dimensions, and layer 1 from the

@@ -101,7 +101,7 @@ TEST_F(OberFlTemp, ErmittelnZeigtDieBerechnungDerPruefung)
     // The same layers calculated by the check itself.
     COberflTemp selbst(d.m_OberflTemp);
     UebernimmBezugsRohr(selbst, *doc.SchornListe.front(),
-                        WaehleOberflTempFall(doc.SKopf, doc.Aufbau.Nebenluft.m_sW != 0, doc.Mehrfachbelegung != 0));
+                        WaehleOberflTempFall(doc.SKopf, doc.Mehrfachbelegung != 0));
     selbst.m_Wdw.Copy(d.m_OberflTemp.m_Wdw);
     ASSERT_TRUE(selbst.Berechnung());
     EXPECT_EQ(Ergebnis().toStdString(), brn::Format("%.1f", selbst.m_dTs));

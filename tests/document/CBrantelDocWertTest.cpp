@@ -430,7 +430,7 @@ TEST_F(WertAbfrage, AirFromTheInstallationRoom)
     EXPECT_EQ(Frage(DwMitAufstellraum, 1).Int(), 0);
 }
 
-TEST_F(WertAbfrage, HeadAnswersItsInsulationAndTheNewestSupplyAirDraughtOfEachLoad)
+TEST_F(WertAbfrage, HeadAnswersItsInsulationAndTheJudgedSupplyAirDraughtOfEachLoad)
 {
     CSKopf& kopf = m_doc->SKopf;
     EXPECT_EQ(kopf.GetDokument(), m_doc.get());
@@ -445,9 +445,14 @@ TEST_F(WertAbfrage, HeadAnswersItsInsulationAndTheNewestSupplyAirDraughtOfEachLo
         kopf.aErgebnisse.back()->PzeZuluft = code * 0.5;
     }
     kopf.nLetzterFall = 4;
-    // Newest with the full-load bit: code 129 (index 3); with the part-load bit: code 10 (index 4).
-    EXPECT_EQ(Frage(DwZuluftDruckVL).Zeiger<double>(), &kopf.aErgebnisse[3]->PzeZuluft);
-    EXPECT_EQ(Frage(DwZuluftDruckTL).Zeiger<double>(), &kopf.aErgebnisse[4]->PzeZuluft);
+    // The records the proof judges: full load (index 0) and part load (index 1), not the variant
+    // for the maximum under-pressure nor a secondary-air device's states.
+    EXPECT_EQ(Frage(DwZuluftDruckVL).Zeiger<double>(), &kopf.aErgebnisse[0]->PzeZuluft);
+    EXPECT_EQ(Frage(DwZuluftDruckTL).Zeiger<double>(), &kopf.aErgebnisse[1]->PzeZuluft);
+    // A draught diverter's states take the places of the loads.
+    kopf.aErgebnisse.erase(kopf.aErgebnisse.begin(), kopf.aErgebnisse.begin() + 2);
+    EXPECT_EQ(Frage(DwZuluftDruckVL).Zeiger<double>(), &kopf.aErgebnisse[0]->PzeZuluft);
+    EXPECT_EQ(Frage(DwZuluftDruckTL).Zeiger<double>(), &kopf.aErgebnisse[2]->PzeZuluft);
 }
 
 TEST_F(WertAbfrage, CopiedDocumentTakesTheHeadWithItsResultsOnItsOwnLayout)

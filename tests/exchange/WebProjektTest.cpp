@@ -179,3 +179,29 @@ TEST_F(WebRueckgabe, ZeilenDesRechenergebnissesErreichenDieBibliothek)
     EXPECT_EQ(temp->code, "04");
     EXPECT_EQ(temp->flag, 1);
 }
+
+// The head's listing shows a secondary-air device's state after the loads; the state is calculated
+// beside its load and not judged, so the library gets the judged load's rows alone. Gas-Nebenluft
+// has full load and the device's state at full load: one group, "00" and its rows.
+TEST_F(WebRueckgabe, NurDerBeurteilteZustandErreichtDieBibliothek)
+{
+    brn::test::CBeispielUmgebung umgebung;
+    auto doc = umgebung.Oeffne("Gas-Nebenluft.bn1");
+    doc->SetView(&m_view);
+    doc->OnBerechnung();
+    ASSERT_NE(doc->ErgebnisGueltig, 0);
+    ASSERT_GE(doc->SKopf.FindErgebnis(9), 0) << "the device's state was calculated";
+
+    std::vector<std::string> codes;
+    WebBibliothek bib;
+    bib.writeErgebnis = [&](const std::string&, const std::string& c, const std::string&, const std::string&,
+                            const std::string&, int) {
+        codes.push_back(c);
+        return 1;
+    };
+    std::string meldung;
+    ASSERT_TRUE(OnBerechnungFertigWeb(*doc, "4711", bib, m_ordner, m_ordner, {}, &meldung)) << meldung;
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.front(), "00");
+    for (const std::string& c : codes) EXPECT_LT(std::stoi(c), 10) << c;
+}

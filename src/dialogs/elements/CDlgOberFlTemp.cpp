@@ -398,7 +398,7 @@ void CDlgOberFlTemp::OnAbschnitt()
         FuelleAbschnitte();
     } else if (n >= 0 && n < static_cast<int>(rohre.size())) {
         Schicht(0).m_cwstrName.m_cs = c->itemText(n).toStdString();
-        const int nFall = WaehleOberflTempFall(m_Doc.SKopf, m_Doc.Aufbau.Nebenluft.m_sW != 0, m_Doc.Mehrfachbelegung != 0);
+        const int nFall = WaehleOberflTempFall(m_Doc.SKopf, m_Doc.Mehrfachbelegung != 0);
         UebernimmBezugsRohr(m_OberflTemp, *rohre[static_cast<std::size_t>(n)], nFall);
         BindeWert(0);
         Freigabe(0, true);

@@ -330,20 +330,7 @@ int CSKopf::IsNachweisErfuellt()
 {
     if (!brn::ProgramState().m_ergebnisGueltig) return 0;
     if (IsMehrfach()) return bNachweisMF;
-
-    int i = FindHauptErgebnis();
-    if (i < 0) i = 0;
-    if (static_cast<std::size_t>(i) >= aErgebnisse.size()) return 0;
-    // The judged record of each load and the variant for the maximum under-pressure of its case.
-    int ok = 1;
-    for (const int n : {i, FindTeillastErgebnis()}) {
-        if (n < 0) continue;
-        const CErgebnis& e = *aErgebnisse[static_cast<std::size_t>(n)];
-        ok &= e.Erfuellt;
-        if (const int j = FindErgebnis(e.LastfallCode | kMaxUnterdruck); j >= 0)
-            ok &= aErgebnisse[static_cast<std::size_t>(j)]->Erfuellt;
-    }
-    return ok != 0 ? 1 : 0;
+    return ::IsNachweisErfuellt(aErgebnisse) ? 1 : 0;
 }
 
 void CSKopf::MergeErgebnisse()
