@@ -20,6 +20,7 @@ constexpr int kIdTeillast = 10299;
 constexpr int kIdVolllast = 10910;
 constexpr int kIdEinstellwert = 10911;
 constexpr int kIdMaxUnterdruck = 10935;
+constexpr int kIdStroemungssicherung = 10754;
 
 // Results are compared as shown: pressures to 1/100 Pa, temperatures to 1/10 K.
 constexpr double kDruckStellen = 100.0;
@@ -218,7 +219,7 @@ bool IsNachweisErfuellt(const std::vector<std::unique_ptr<CErgebnis>>& ergebniss
     return true;
 }
 
-std::string LastfallText(int nLastfallCode, CDocWertQuelle& doc)
+std::string LastfallText(int nLastfallCode, CDocWertQuelle& doc, bool bNebenluft)
 {
     if (nLastfallCode & BF_TL3) return brn::LoadString(kIdMaxUnterdruck);
     std::string s;
@@ -229,6 +230,7 @@ std::string LastfallText(int nLastfallCode, CDocWertQuelle& doc)
     case BF_TEILLAST: s = brn::LoadString(kIdTeillast); break;
     default: return {};
     }
-    if (nLastfallCode & BF_NEBENLUFT) s += " (" + brn::LoadString(kIdNebenluftAktiv) + ")";
+    if (nLastfallCode & BF_NEBENLUFT)
+        s += " (" + brn::LoadString(bNebenluft ? kIdNebenluftAktiv : kIdStroemungssicherung) + ")";
     return s;
 }

@@ -133,5 +133,7 @@ std::vector<int> NachweisErgebnisse(const std::vector<std::unique_ptr<CErgebnis>
 bool IsNachweisErfuellt(const std::vector<std::unique_ptr<CErgebnis>>& ergebnisse);
 
 // The short caption of a load-case code ("Volllast", "Einstellwert", "Teillast", ...); empty for
-// codes without one. The document answers whether the first heat generator uses set values.
-std::string LastfallText(int nLastfallCode, CDocWertQuelle& doc);
+// codes without one. The document answers whether the first heat generator uses set values. A
+// secondary-air state is named by what admits the air: "(NL aktiv)" where the layout has a
+// secondary-air device (bNebenluft), else it is the draught diverter's "(Strömungssicherung)".
+std::string LastfallText(int nLastfallCode, CDocWertQuelle& doc, bool bNebenluft);

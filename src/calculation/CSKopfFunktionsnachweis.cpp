@@ -187,7 +187,8 @@ void CSKopfFunktionsnachweis::WriteLastfallTabelle(const CErgebnis& r, std::stri
     const char* grad = " °C";
     const char* ms = " m/s";
 
-    text += brn::FormatString(IDS_ZEILE_KOPF, LastfallText(r.LastfallCode, m_doc).c_str());
+    const std::string fall = LastfallText(r.LastfallCode, m_doc, m_aufbau.Nebenluft.m_sW != 0);
+    text += brn::FormatString(IDS_ZEILE_KOPF, fall.c_str());
 
     // Pressure conditions.
     if (bUeberdruck) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calculation/CErgebnis.h"
+#include "document/CAufBauE.h"
 #include "elements/fittings/CSKopf.h"
 #include "kernel/CDocWertQuelle.h"
 #include "kernel/CRechnen.h"
@@ -84,9 +85,13 @@ std::vector<LLVariable> GetLLVariablen(CSKopf& kopf, bool bUeberdruck, char cTre
     liste.push_back({"Fkt_hzud", mitTeil(haupt.Fkt[kFktHzud], kFktHzud)});
     liste.push_back({"Fkt_w", mitTeil(haupt.Fkt[kFktW], kFktW)});
     // The state each load's lines stand for, as the proof page heads its table ("Volllast",
-    // "Einstellwert", "Teillast", with "(NL aktiv)" for a secondary-air state).
+    // "Einstellwert", "Teillast", with what admits air in a secondary-air state).
     CDocWertQuelle* pDoc = kopf.GetDokument();
-    const auto fall = [&](const CErgebnis* e) { return e && pDoc ? LastfallText(e->LastfallCode, *pDoc) : std::string(); };
+    const CAufBauE* pAufbau = kopf.GetAufbau();
+    const bool bNebenluft = pAufbau && pAufbau->Nebenluft.m_sW != 0;
+    const auto fall = [&](const CErgebnis* e) {
+        return e && pDoc ? LastfallText(e->LastfallCode, *pDoc, bNebenluft) : std::string();
+    };
     liste.push_back({"Fall", fall(&haupt)});
     liste.push_back({"Fall_tl", fall(pTeil)});
 

@@ -19,6 +19,7 @@
 #include "app/CBrantelApp.h"
 #include "app/CBrantelView.h"
 #include "app/CDokumentFenster.h"
+#include "app/CFunkView.h"
 #include "app/CMainFrame.h"
 #include "app/ProgrammTest.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
@@ -97,6 +98,7 @@ protected:
         }
         if (Seite<CDlgGeomet_V>()) {
             if (rohr->m_cwdL.m_dW <= 0.0) Tippe(CDlgGeomet::IDC_L, "8");
+            if (m_bSchornHoehe && rohr->m_cwdH.m_dW <= 0.0) Tippe(CDlgGeomet::IDC_H, "8");
             if (rohr->m_cwdDh.m_dW <= 0.0) Tippe(CDlgGeomet::IDC_DH, "0.13");
             return;
         }
@@ -189,6 +191,8 @@ protected:
     }
 
     std::vector<std::string> m_wege;
+    // The chimney's effective height typed as well (8 m, as its length).
+    bool m_bSchornHoehe = false;
     // What the planner does on a section's "Einzelwiderstände", when anything.
     std::function<void(CDlgZeta&)> m_beiWiderstaenden;
 };
@@ -260,4 +264,21 @@ TEST_F(NeuesProjektRechnet, KindsWithAnAngleChosenOnTheResistancePagesStillCalcu
     ASSERT_NE(schorn, nullptr);
     EXPECT_EQ(schorn->m_Zeta.m_aZeta[0].nTyp, 12);
     ErwarteErgebnis("the angle kinds chosen");
+}
+
+// The boiler "Atmo 24 Kessel" burns gas without a fan behind a draught diverter, and the project
+// has no secondary-air device: the diverter's state takes the place of full load, and the page
+// heads it by the diverter, never by a secondary-air device the project does not have.
+TEST_F(NeuesProjektRechnet, ADraughtDiverterIsNamedAsSuchNotAsASecondaryAirDevice)
+{
+    m_bSchornHoehe = true;  // draught enough for the diverter to admit air
+    DurchAllesSeiten(1);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(Doc().ErgebnisGueltig, 1) << Meldungen();
+    ASSERT_EQ(Doc().Aufbau.Nebenluft.m_sW, 0);
+    ASSERT_GE(Doc().SKopf.FindErgebnis(9), 0) << "the diverter's state stands for full load";
+    Fenster()->AktualisiereAnsichten();
+    const std::string seite = Fenster()->FunkView()->toPlainText().toStdString();
+    EXPECT_EQ(seite.find("NL aktiv"), std::string::npos) << seite;
+    EXPECT_NE(seite.find("Volllast (Strömungssicherung)"), std::string::npos) << seite;
 }

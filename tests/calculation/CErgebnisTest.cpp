@@ -185,30 +185,36 @@ TEST_F(CalculationTest, CaptionNamesLoadCondensationAndSecondaryAir)
     }
 }
 
+// A secondary-air state is named by what admits the air: the secondary-air device where the layout
+// has one, else the draught diverter, whose state takes the place of full load.
 TEST_F(CalculationTest, LoadCaseTextByCode)
 {
     struct Fall {
         int code;
         int einstellwert;
+        bool nebenluft;
         const char* text;
     } faelle[] = {
-        {1, 0, "Volllast"},
-        {1, 1, "Einstellwert"},
-        {9, 0, "Volllast (NL aktiv)"},
-        {9, 1, "Einstellwert (NL aktiv)"},
-        {2, 1, "Teillast"},
-        {10, 0, "Teillast (NL aktiv)"},
-        {129, 0, "Größter zulässiger Unterdruck"},
-        {130, 0, "Größter zulässiger Unterdruck"},
-        {137, 0, "Größter zulässiger Unterdruck"},
-        {138, 1, "Größter zulässiger Unterdruck"},
-        {65, 0, ""},
-        {0, 0, ""},
+        {1, 0, false, "Volllast"},
+        {1, 1, true, "Einstellwert"},
+        {9, 0, true, "Volllast (NL aktiv)"},
+        {9, 1, true, "Einstellwert (NL aktiv)"},
+        {9, 0, false, "Volllast (Strömungssicherung)"},
+        {9, 1, false, "Einstellwert (Strömungssicherung)"},
+        {2, 1, false, "Teillast"},
+        {10, 0, true, "Teillast (NL aktiv)"},
+        {10, 0, false, "Teillast (Strömungssicherung)"},
+        {129, 0, false, "Größter zulässiger Unterdruck"},
+        {130, 0, false, "Größter zulässiger Unterdruck"},
+        {137, 0, true, "Größter zulässiger Unterdruck"},
+        {138, 1, false, "Größter zulässiger Unterdruck"},
+        {65, 0, false, ""},
+        {0, 0, true, ""},
     };
     for (const Fall& f : faelle) {
         TestDokument doc;
         doc.m_werte[DwWrzEinstellwert] = f.einstellwert;
-        EXPECT_EQ(LastfallText(f.code, doc), f.text) << "code " << f.code;
+        EXPECT_EQ(LastfallText(f.code, doc, f.nebenluft), f.text) << "code " << f.code << " " << f.nebenluft;
     }
 }
 

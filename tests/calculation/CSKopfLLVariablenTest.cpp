@@ -147,7 +147,8 @@ TEST_F(LLVariablen, ADeviceStateIsNotReportedAsItsLoad)
     EXPECT_EQ(v["Fall_nl_tl"], "Teillast (NL aktiv)");
     EXPECT_EQ(v["Werte_nl_tl"], "Pz = 3 Pa, Pze = 3 Pa, Tiob = 30 °C, Tg = 0 °C");
 
-    // A draught diverter's state takes the place of its load: it is reported, and named so.
+    // A draught diverter's state takes the place of its load: it is reported, and named by the
+    // diverter, not by a secondary-air device the system does not have.
     m_kopf->aErgebnisse.erase(m_kopf->aErgebnisse.begin());
     m_kopf->aErgebnisse.erase(m_kopf->aErgebnisse.begin() + 1);
     m_aufbau->Nebenluft.m_sW = 0;
@@ -157,8 +158,8 @@ TEST_F(LLVariablen, ADeviceStateIsNotReportedAsItsLoad)
     EXPECT_EQ(v["Tiob"], "50");
     EXPECT_EQ(v["Pz_tl"], "3");
     EXPECT_EQ(v["Fkt_p"], "ja\t/ ja");
-    EXPECT_EQ(v["Fall"], "Volllast (NL aktiv)");
-    EXPECT_EQ(v["Fall_tl"], "Teillast (NL aktiv)");
+    EXPECT_EQ(v["Fall"], "Volllast (Strömungssicherung)");
+    EXPECT_EQ(v["Fall_tl"], "Teillast (Strömungssicherung)");
     EXPECT_EQ(v["Fall_nl"], "");
     EXPECT_EQ(v["Werte_nl"], "");
 }
