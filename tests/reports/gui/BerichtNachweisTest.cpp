@@ -366,6 +366,38 @@ TEST_F(FehlschlagBericht, TheSupplyAirBehindATransitionIsPrintedOnItsOwnLine)
     KeinWiderspruch(text);
 }
 
+// The exhaust-air sample counts on a fan that is not chosen: the proof holds with one that delivers
+// 78.03 Pa at 247.1 m³/h (Mehrfach-Abluft-Sauger.rechnung.md). The report says so beside each of its
+// verdicts, on the proof page, in the occupancy sketch and in the assessment, as the proof page on
+// the screen does.
+TEST_F(BerichtTest, TheExhaustAirSamplesFanConditionStandsBesideItsVerdict)
+{
+    brn::AppIni().WriteInt("LuL", "Formular", 1);  // the assessment tables too
+    auto doc = Gerechnet("Mehrfach-Abluft-Sauger.bn3");
+    ASSERT_TRUE(doc->SKopf.pErgebnisMF);
+    ASSERT_EQ(doc->SKopf.pErgebnisMF->Sauger.Gewaehlt, 0);
+    const std::string satz =
+        "kein Rauchsauger gewählt: der Nachweis gilt mit einem Rauchsauger, der 78,03 Pa bei 247,1 m³/h fördert";
+    std::string html;
+    doc->SKopf.WriteErgebnisHtml(html);
+    ASSERT_NE(html.find(satz), std::string::npos) << html;
+
+    // The text as read, its lines joined: a long sentence may wrap.
+    std::string text;
+    for (const std::string& z : Zeilen(Bericht(*doc))) text += std::regex_replace(z, std::regex("\\s+"), " ") + "\n";
+    const std::regex nachweis("Druckbedingungen aller Feuerstätten: erfüllt ?\n ?" + satz.substr(0, 40));
+    EXPECT_TRUE(std::regex_search(text, nachweis)) << text;
+    // The verdict of the occupancy sketch and of the assessment, each followed by the condition.
+    const std::string urteil = "Die Bedingungen nach EN 13384 Teil 2 sind alle erfüllt !";
+    int n = 0;
+    for (std::size_t u = text.find(urteil); u != std::string::npos; u = text.find(urteil, u + 1), ++n) {
+        const std::string danach = std::regex_replace(text.substr(u + urteil.size(), 400), std::regex("\\s+"), " ");
+        EXPECT_EQ(danach.find(" " + satz), 0u) << danach;
+    }
+    EXPECT_EQ(n, 2) << text;
+    EXPECT_EQ(text.find("lt. Anlage"), std::string::npos) << "no fan chosen is said to ensure the function";
+}
+
 // Multiple occupancy: heat generators whose flue gas leaves at 45 °C (40 °C at part load).
 TEST_F(FehlschlagBericht, MultipleOccupancyFailing)
 {
