@@ -68,6 +68,8 @@ CErgebnis& CErgebnis::operator=(const CErgebnis& other)
     Erfuellt = other.Erfuellt;
     Bedingung = other.Bedingung;
     Kandidat = other.Kandidat;
+    MitSauger = other.MitSauger;
+    PzSauger = other.PzSauger;
     SetzeUrteilTexte();
     return *this;
 }
@@ -158,9 +160,20 @@ void CErgebnis::Pruefe(int nLastfallCode, int nUeberdruck, int nFeuerstaette)
         pruefe(kMaxUnterdruck, nUeberdruck != 0 ? -pz >= -pze : pze >= pz);
         return;
     }
-    pruefe(kDruck, pz >= pze);
+    pruefe(kDruck, DruckReserve() >= 0.0);
     pruefe(kTemperatur, IsTiobErfuellt() && IsTirbErfuellt());
-    if (nFeuerstaette != 2 && nUeberdruck == 0) pruefe(kZuluft, pz >= RundeDruck(PzeZuluft));
+    if (nFeuerstaette != 2 && nUeberdruck == 0) pruefe(kZuluft, ZuluftReserve() >= 0.0);
+}
+
+// Differences of values in hundredths, rounded again: a sum that misses its hundredth only in the
+// binary is the hundredth (0.30 - (0.10 + 0.20) is 0, not -5.6e-17).
+double CErgebnis::DruckReserve() const { return RundeDruck(RundeDruck(Pz + PzSauger) - RundeDruck(Pze)); }
+
+double CErgebnis::ZuluftReserve() const
+{
+    const double pb = UebergangArt == kUebergangZwischenVerb ? RundeDruck(UebergangDruck) + RundeDruck(PzeZuluft)
+                                                             : RundeDruck(PzeZuluft);
+    return RundeDruck(RundeDruck(Pz + PzSauger) - pb);
 }
 
 bool CErgebnis::IsTiobErfuellt() const { return RundeTemp(Tiob) >= RundeTemp(Tg); }

@@ -29,6 +29,7 @@ public:
     static constexpr int kTexte = 5;
 
     static constexpr double kKeinAbschnittWert = 9999.0;  // no lower section reached a wall temperature
+    static constexpr int kUebergangZwischenVerb = 2;      // UebergangArt: between the first two connecting pieces
     static constexpr double kZusatzStart = 30.0;
 
     // The case's candidate cross-section, stamped while an optimisation archives the record.
@@ -66,6 +67,13 @@ public:
     // temperatures to 1/10 K). In a secondary-air state a draught within 0.01 Pa of the required
     // draught counts as equal to it. nUeberdruck and nFeuerstaette are the layout's settings.
     void Beurteile(int nLastfallCode, int nUeberdruck, int nFeuerstaette);
+
+    // The margins the judgement compares with 0, on values rounded as shown (1/100 Pa): the draught
+    // (with what a counted fan adds) less the required draught, and less what the supply air needs.
+    // Behind a transition between the first two connecting pieces the draught left at the second
+    // piece's inlet must cover the supply air: Pz - (Pfv2 + PB).
+    double DruckReserve() const;
+    double ZuluftReserve() const;
 
     // Whether the condition at index n (kDruck ...) is met.
     bool IsErfuellt(int n) const { return n >= 0 && n < kBedingungen && Bedingung[n] != 0; }
@@ -110,6 +118,10 @@ public:
     std::array<int, kBedingungen> Bedingung{1, 1, 1, 1, 1, 1, 1};  // 1: met
     std::array<std::string, kTexte> Fkt;  // verdict texts; the first two follow the flags
     Querschnitt Kandidat;            // not stored
+    // The taken-over fan counted in the judgement (MitSauger) and what it adds to the draught at the
+    // inlet, net of its throttle valve (Pa). Not stored: the document sets them from its fan.
+    int MitSauger = 0;
+    double PzSauger = 0.0;
     std::string Text;                // caption
     CErgebnisStat Statistik;         // the correction flag starts set
 

@@ -42,6 +42,10 @@ constexpr int IDS_RAUCHSAUGER = 10544, IDS_ABGASMENGE = 10545, IDS_ABGASMENGE_MA
 constexpr int IDS_SAUGER_BLOCK = 19880, IDS_SAUGER_PRS_PRSE = 19881, IDS_SAUGER_VMAX_V = 19882;
 constexpr int IDS_SAUGER_FOERDERDRUCK = 19883, IDS_SAUGER_KEINER = 19885;
 constexpr int IDS_SAUGER_PRS = 19886, IDS_SAUGER_VMAX = 19887, IDS_SAUGER_PRSE = 19888, IDS_SAUGER_V = 19889;
+constexpr int IDS_SAUGER_GEWAEHLT = 19890;
+// Symbols of the conditions with a counted fan and behind a transition between connecting pieces.
+constexpr int IDS_PZ_PRS_PZE = 13028, IDS_PZ_PFV2_PB = 13029, IDS_PZ_PRS_PB = 13030, IDS_PZ_PRS_PFV2_PB = 13031;
+constexpr int IDS_PFV2 = 13032, IDS_WIDERSTAND_VERB2 = 13033;
 
 // A heat generator without a solution; not a string-table text.
 constexpr const char* kZeileOhneLoesung = "<tr><td>%s</td><td colspan=\"2\" class=\"NOKINFO\">%s</td></tr>";
@@ -167,6 +171,7 @@ void CSKopfFunktionsnachweis::WriteFunktionsnachweisEF(std::string& text)
             if (!(e.LastfallCode & kMaxUnterdruck)) WriteLastfallTabelle(e, text);
         };
         for (const auto& e : ergebnisse) zeige(*e);
+        WriteSauger(m_kopf.SaugerEF, text);
     }
     text += kTabelleEnde;
 }
@@ -197,9 +202,16 @@ void CSKopfFunktionsnachweis::WriteLastfallTabelle(const CErgebnis& r, std::stri
             text += HtmlZeileId(0, IDS_PZOMIN_PZOEMIN, R(pVariante->Pze) - R(pVariante->Pz),
                                 flag(*pVariante, CErgebnis::kMaxUnterdruck), pa);
     } else {
-        text += HtmlZeileId(IDS_DRUCKBEDINGUNG, IDS_PZ_PZE, R(r.Pz) - R(r.Pze), flag(r, CErgebnis::kDruck), pa);
-        if (m_aufbau.Feuerstaette.m_sW != kFeuerstaetteAbluft)
-            text += HtmlZeileId(0, IDS_PZ_PB, R(r.Pz) - R(r.PzeZuluft), flag(r, CErgebnis::kZuluft), pa);
+        // The margins the judgement compares, with what a counted fan adds to the draught.
+        const bool bSauger = r.MitSauger != 0;
+        const bool bVerb2 = r.UebergangArt == CErgebnis::kUebergangZwischenVerb;
+        text += HtmlZeileId(IDS_DRUCKBEDINGUNG, bSauger ? IDS_PZ_PRS_PZE : IDS_PZ_PZE, r.DruckReserve(),
+                            flag(r, CErgebnis::kDruck), pa);
+        if (m_aufbau.Feuerstaette.m_sW != kFeuerstaetteAbluft) {
+            const int nSymbol = bVerb2 ? (bSauger ? IDS_PZ_PRS_PFV2_PB : IDS_PZ_PFV2_PB)
+                                       : (bSauger ? IDS_PZ_PRS_PB : IDS_PZ_PB);
+            text += HtmlZeileId(0, nSymbol, r.ZuluftReserve(), flag(r, CErgebnis::kZuluft), pa);
+        }
         if (pVariante)
             text += HtmlZeileId(0, IDS_PZEMAX_PZMAX, R(pVariante->Pze) - R(pVariante->Pz),
                                 flag(*pVariante, CErgebnis::kMaxUnterdruck), pa);
@@ -224,7 +236,12 @@ void CSKopfFunktionsnachweis::WriteLastfallTabelle(const CErgebnis& r, std::stri
         text += HtmlZeileId(IDS_UNTERDRUCK, IDS_PZ, R(r.Pz), kKlasseStd, pa);
         text += HtmlZeileId(IDS_UNTERDRUCK_NOTW, IDS_PZE, R(r.Pze), kKlasseStd, pa);
     }
+    // The fan's share as the margins count it, so that the rows add up to them.
+    if (r.MitSauger != 0)
+        text += HtmlZeileId(IDS_RAUCHSAUGER, IDS_SAUGER_PRS, R(r.Pz + r.PzSauger) - R(r.Pz), kKlasseStd, pa);
     text += HtmlZeileId(IDS_ZULUFT, IDS_PB, R(r.PzeZuluft), kKlasseStd, pa);
+    if (!bUeberdruck && r.UebergangArt == CErgebnis::kUebergangZwischenVerb)
+        text += HtmlZeileId(IDS_WIDERSTAND_VERB2, IDS_PFV2, R(r.UebergangDruck), kKlasseStd, pa);
     text += HtmlZeileId(IDS_AUSTRITTSTEMP, IDS_TOB, R(r.Tob, kTempStellen), kKlasseStd, grad);
     text += HtmlZeileId(IDS_INNENWAND, IDS_TIOB, R(r.Tiob, kTempStellen), kKlasseStd, grad);
     if (bTirb) text += HtmlZeileId(0, IDS_TIRB, R(r.MinAbschnittWert, kTempStellen), kKlasseStd, grad);
@@ -302,23 +319,31 @@ void CSKopfFunktionsnachweis::WriteFunktionsnachweisMF(std::string& text)
             const double d = mf->DVGWGrenze - mf->DVGWDruck;
             text += HtmlZeile(label, IDS_DVGW, R(d), Klasse(d >= 0.0), " Pa");
         }
-        WriteSaugerMF(text);
+        WriteSauger(mf->Sauger, text);
         WriteTemperaturMF(text);
     }
     text += kTabelleEnde;
 }
 
-void CSKopfFunktionsnachweis::WriteSaugerMF(std::string& text)
+std::string CSKopfFunktionsnachweis::SaugerText(const CErgebnis_MF::SaugerWerte& f, char cTrenner)
 {
-    const CErgebnis_MF::SaugerWerte& f = m_kopf.pErgebnisMF->Sauger;
+    if (f.Aktiv == 0) return {};
+    const auto wert = [&](double x) { return WertText(R(x), cTrenner); };
+    // The proof counts on a fan that is not chosen yet: it holds with one that delivers this.
+    if (f.Gewaehlt == 0)
+        return brn::FormatString(IDS_SAUGER_KEINER, wert(f.Bedarf).c_str(), wert(f.Volumen).c_str());
+    const std::string name = brn::LoadString(IDS_RAUCHSAUGER) + (f.Typ.empty() ? "" : " " + f.Typ);
+    return brn::FormatString(IDS_SAUGER_GEWAEHLT, name.c_str(), wert(f.Foerderdruck).c_str(), wert(f.Volumen).c_str(),
+                             wert(f.Bedarf).c_str(), wert(f.VolMax).c_str());
+}
+
+void CSKopfFunktionsnachweis::WriteSauger(const CErgebnis_MF::SaugerWerte& f, std::string& text)
+{
     if (f.Aktiv == 0) return;
     text += brn::FormatString(IDS_ZEILE_KOPF, brn::LoadString(IDS_SAUGER_BLOCK).c_str());
     const std::string name = brn::LoadString(IDS_RAUCHSAUGER);
     if (f.Gewaehlt == 0) {
-        // The run counted on a fan that is not chosen yet: the proof holds with one that delivers this.
-        const std::string bedingung = brn::FormatString(IDS_SAUGER_KEINER, WertText(R(f.Bedarf), m_umgebung.cTrenner).c_str(),
-                                                        WertText(R(f.Volumen), m_umgebung.cTrenner).c_str());
-        text += brn::Format(kZeileHinweis, name.c_str(), bedingung.c_str());
+        text += brn::Format(kZeileHinweis, name.c_str(), SaugerText(f, m_umgebung.cTrenner).c_str());
     } else {
         const double dDruck = f.Foerderdruck - f.Bedarf;
         const double dVolumen = f.VolMax - f.Volumen;

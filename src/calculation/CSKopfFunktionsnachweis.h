@@ -9,10 +9,11 @@
 #include <string>
 #include <utility>
 
+#include "calculation/CErgebnis_MF.h"
+
 class CAufBauE;
 class CDocWertQuelle;
 class CErgebnis;
-class CErgebnis_MF;
 class CSKopf;
 
 class CSKopfFunktionsnachweis {
@@ -51,6 +52,11 @@ public:
     // The value as a value object prints it: six decimals, trailing zeros and separator dropped.
     static std::string WertText(double dWert, char cTrenner);
 
+    // The fan the proof counts on, in one sentence: without a fan chosen what one must deliver at
+    // which volume flow; with one chosen what it delivers there against what it must and its
+    // largest volume flow. Empty when no fan counts.
+    static std::string SaugerText(const CErgebnis_MF::SaugerWerte& f, char cTrenner);
+
 private:
     void WriteLastfallTabelle(const CErgebnis& r, std::string& text);
     // The statistics rows of one record or pass.
@@ -64,8 +70,8 @@ private:
                       bool bEinzeln, std::string& text);
     void WriteFeuerstaetteMF(int b, int p, int nZustand, ZeilenArt art, std::string& text);
     void WriteTemperaturMF(std::string& text);
-    // The fan the run counted on: what it must deliver against what the chosen one delivers.
-    void WriteSaugerMF(std::string& text);
+    // The fan the proof counts on: what it must deliver against what the chosen one delivers.
+    void WriteSauger(const CErgebnis_MF::SaugerWerte& f, std::string& text);
     // The summary table with the two verdicts.
     void WriteUebersicht(bool bDruck, bool bTemperatur, std::string& text) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calculation/CErgebnis.h"
+#include "calculation/CSKopfFunktionsnachweis.h"
 #include "document/CAufBauE.h"
 #include "elements/fittings/CSKopf.h"
 #include "kernel/CDocWertQuelle.h"
@@ -49,17 +50,38 @@ std::vector<LLVariable> GetLLVariablen(CSKopf& kopf, bool bUeberdruck, char cTre
     const CErgebnis* pTeil = nTeil >= 0 ? ergebnisse[static_cast<std::size_t>(nTeil)].get() : nullptr;
 
     const double vz = bUeberdruck ? -1.0 : 1.0;
-    const auto zahl = [&](const char* name, double x, double n) {
+    const auto zahl = [&](const std::string& name, double x, double n) {
         liste.push_back({name, LLWertText(fnRunden(x, n), cTrenner)});
     };
+    const CAufBauE* aufbau = kopf.GetAufbau();
+    // The supply-air condition is judged unless the appliance is an exhaust-air system or the
+    // layout works under positive pressure.
+    const bool bZuluft = !bUeberdruck && aufbau && aufbau->Feuerstaette.m_sW != 2;
     const auto werte = [&](const CErgebnis& e, bool bTeil) {
-        zahl(bTeil ? "Pz_tl" : "Pz", vz * e.Pz, kDruckStellen);
-        zahl(bTeil ? "Pze_tl" : "Pze", vz * e.Pze, kDruckStellen);
-        zahl(bTeil ? "Tiob_tl" : "Tiob", e.Tiob, kTempStellen);
-        zahl(bTeil ? "Tob_tl" : "Tob", e.Tob, kTempStellen);
-        zahl(bTeil ? "Tg_tl" : "Tg", e.Tg, kTempStellen);
-        zahl(bTeil ? "Wm_tl" : "Wm", e.Wm, kGeschwStellen);
-        zahl(bTeil ? "Wo_tl" : "Wo", e.Wo, kGeschwStellen);
+        const std::string tl = bTeil ? "_tl" : "";
+        zahl("Pz" + tl, vz * e.Pz, kDruckStellen);
+        zahl("Pze" + tl, vz * e.Pze, kDruckStellen);
+        zahl("Tiob" + tl, e.Tiob, kTempStellen);
+        zahl("Tob" + tl, e.Tob, kTempStellen);
+        zahl("Tg" + tl, e.Tg, kTempStellen);
+        zahl("Wm" + tl, e.Wm, kGeschwStellen);
+        zahl("Wo" + tl, e.Wo, kGeschwStellen);
+    };
+    // The further terms of the pressure conditions: what a counted fan adds, as the judged margins
+    // count it (so that the printed terms add up to them), the supply air, and the second
+    // connecting piece behind a transition.
+    const auto terme = [&](const CErgebnis& e, bool bTeil) {
+        const std::string tl = bTeil ? "_tl" : "";
+        if (e.MitSauger)
+            zahl("Prs" + tl, vz * (fnRunden(e.Pz + e.PzSauger, kDruckStellen) - fnRunden(e.Pz, kDruckStellen)),
+                 kDruckStellen);
+        else
+            liste.push_back({"Prs" + tl, ""});
+        zahl("PB" + tl, e.PzeZuluft, kDruckStellen);
+        if (e.UebergangArt == CErgebnis::kUebergangZwischenVerb)
+            zahl("Pfv2" + tl, e.UebergangDruck, kDruckStellen);
+        else
+            liste.push_back({"Pfv2" + tl, ""});
     };
 
     werte(haupt, false);
@@ -112,6 +134,18 @@ std::vector<LLVariable> GetLLVariablen(CSKopf& kopf, bool bUeberdruck, char cTre
         liste.push_back({"Fall_nl" + tl, fall(e)});
         liste.push_back({"Werte_nl" + tl, werte});
     }
+
+    terme(haupt, false);
+    terme(pTeil ? *pTeil : haupt, true);
+    // The pressure verdict in its parts: the draught against the required draught (with the largest
+    // permissible under-pressure), and the supply air where it is judged.
+    liste.push_back({"Fkt_pz", urteil([](const CErgebnis& e) {
+                         return e.IsErfuellt(CErgebnis::kDruck) && e.IsErfuellt(CErgebnis::kMaxUnterdruck);
+                     })});
+    liste.push_back({"Fkt_pb", bZuluft ? urteil([](const CErgebnis& e) { return e.IsErfuellt(CErgebnis::kZuluft); })
+                                       : std::string()});
+    // The fan the verdict counts on, in a sentence.
+    liste.push_back({"Sauger", CSKopfFunktionsnachweis::SaugerText(kopf.SaugerEF, cTrenner)});
     return liste;
 }
 
@@ -159,6 +193,28 @@ std::vector<LLVariable> GetLLNachweis(const std::vector<LLVariable>& v, bool bUe
         const char* op = bMindestens ? (x >= y ? kGroesserGleich : "<") : (x <= y ? kKleinerGleich : ">");
         return a + " = " + Wert(v, na) + einheit + " " + op + " " + b + " = " + Wert(v, nb) + einheit;
     };
+    // The draught with the terms the judgement adds to it or takes from it ("Pz + Prs - Pfv2 =
+    // 9,55 Pa + 2,48 Pa - 1,2 Pa"), compared on its printed sum with "b = y".
+    const auto zugRelation = [&](const std::string& tl, const std::string& b, const std::string& nb, bool bMindestens,
+                                 bool bPfv2) {
+        std::string a = brn::LoadString(bUeberdruck ? IDS_PZO : IDS_PZ), werte = Wert(v, "Pz" + tl) + " Pa";
+        double x = zahl("Pz" + tl);
+        if (!Wert(v, "Prs" + tl).empty()) {
+            a += " + Prs";
+            werte += " + " + Wert(v, "Prs" + tl) + " Pa";
+            x += zahl("Prs" + tl);
+        }
+        if (bPfv2 && !Wert(v, "Pfv2" + tl).empty()) {
+            a += " - Pfv2";
+            werte += " - " + Wert(v, "Pfv2" + tl) + " Pa";
+            x -= zahl("Pfv2" + tl);
+        }
+        // Compared as printed, to 1/100 Pa.
+        x = fnRunden(x, 100.0);
+        const double y = fnRunden(zahl(nb), 100.0);
+        const char* op = bMindestens ? (x >= y ? kGroesserGleich : "<") : (x <= y ? kKleinerGleich : ">");
+        return a + " = " + werte + " " + op + " " + b + " = " + Wert(v, nb) + " Pa";
+    };
     // The full- and part-load verdicts of a verdict variable; the second is absent without part load.
     const auto teile = [&](const std::string& name, std::string& voll, std::string& teil) {
         const std::string& fkt = Wert(v, name);
@@ -170,11 +226,15 @@ std::vector<LLVariable> GetLLNachweis(const std::vector<LLVariable>& v, bool bUe
     std::string voll, teil;
     const bool bTeillast = teile("Fkt_p", voll, teil);
 
-    // Pressure: under-pressure Pz >= Pze; positive pressure (values already with the positive sign) Pzo <= Pzoe.
+    // Pressure: under-pressure Pz >= Pze; positive pressure (values already with the positive sign)
+    // Pzo <= Pzoe. A counted fan's share is added to the draught.
     const auto druck = [&](const std::string& tl) {
-        return bUeberdruck ? relation(brn::LoadString(IDS_PZO), "Pz" + tl, brn::LoadString(IDS_PZOE), "Pze" + tl, " Pa", false)
-                           : relation(brn::LoadString(IDS_PZ), "Pz" + tl, brn::LoadString(IDS_PZE), "Pze" + tl, " Pa", true);
+        return bUeberdruck ? zugRelation(tl, brn::LoadString(IDS_PZOE), "Pze" + tl, false, false)
+                           : zugRelation(tl, brn::LoadString(IDS_PZE), "Pze" + tl, true, false);
     };
+    // Supply air: the draught, behind a transition between connecting pieces the draught left at
+    // the second piece, covers PB.
+    const auto zuluft = [&](const std::string& tl) { return zugRelation(tl, "PB", "PB" + tl, true, true); };
     const auto temp = [&](const std::string& tl) {
         return relation("Tiob", "Tiob" + tl, "Tg", "Tg" + tl, " \xC2\xB0" "C", true);
     };
@@ -191,7 +251,13 @@ std::vector<LLVariable> GetLLNachweis(const std::vector<LLVariable>& v, bool bUe
         liste.push_back({"Rel_" + kurz + "_tl", bTeil ? rel("_tl") : std::string()});
         liste.push_back({"Urteil_" + kurz + "_tl", bTeillast ? Urteil(uTeil) : std::string()});
     };
-    bedingung("p", "Fkt_p", true, druck);
+    // The pressure line judges its own relation; a set without the verdict's parts, the whole one.
+    bedingung("p", Wert(v, "Fkt_pz").empty() ? "Fkt_p" : "Fkt_pz", true, druck);
+    bedingung("pb", "Fkt_pb", false, zuluft);
+    // The supply-air lines name their load only where the condition is judged: a layout without it
+    // prints no such line.
+    for (const std::string tl : {"", "_tl"})
+        liste.push_back({"Fall_pb" + tl, Wert(liste, "Rel_pb" + tl).empty() ? std::string() : Wert(v, "Fall" + tl)});
     bedingung("t", "Fkt_t", true, temp);
     bedingung("w", "Fkt_w", true, geschw);
     // The minimum draught and the slenderness have values only for the full-load record.

@@ -4,7 +4,11 @@
 // the main record the values, the part-load record the "_tl" values (the main record's when there
 // is none); the verdicts join both with "\t/ "; "Fall" and "Fall_tl" name the state of each
 // ("Fall_tl" empty without part load). A secondary-air device's states, which are not judged,
-// follow with their names and values ("Fall_nl", "Werte_nl", "Fall_nl_tl", "Werte_nl_tl").
+// follow with their names and values ("Fall_nl", "Werte_nl", "Fall_nl_tl", "Werte_nl_tl"). Last
+// the further terms of the pressure conditions ("Prs" the share of a fan taken over, "PB" the
+// supply air, "Pfv2" the second connecting piece behind a transition; each also with "_tl", empty
+// where it does not count), the pressure verdict in its parts ("Fkt_pz" draught against required
+// draught, "Fkt_pb" the supply air, empty where it is not judged) and the fan's sentence ("Sauger").
 #include <string>
 #include <vector>
 
@@ -27,8 +31,10 @@ std::string LLWertText(double dWert, char cTrenner);
 // holds between the printed values ("Pz = 28,53 Pa ≥ Pze = 9,03 Pa"; in a positive-pressure layout
 // "Pzo = 5,1 Pa ≤ Pzoe = 57,67 Pa") and its verdict from the verdict variable ("erfüllt" / "nicht
 // erfüllt"); the part-load ones only when the verdicts carry a part-load part. Names: "Rel_p",
-// "Urteil_p", "Rel_t", "Urteil_t", "Rel_w", "Urteil_w", "Rel_pmin", "Urteil_pmin", "Rel_hzud",
-// "Urteil_hzud", each also with "_tl", and "Urteil" from nFunktionOK. The velocities are values
+// "Urteil_p", "Rel_pb", "Urteil_pb", "Rel_t", "Urteil_t", "Rel_w", "Urteil_w", "Rel_pmin",
+// "Urteil_pmin", "Rel_hzud", "Urteil_hzud", each also with "_tl", and "Urteil" from nFunktionOK. The
+// draught in a relation carries the terms the judgement adds ("Pz + Prs - Pfv2 = ..."); the supply
+// air ("pb") is given where it is judged, with the load's name in "Fall_pb" ("Fall_pb_tl"). The velocities are values
 // with a verdict only when one was given; minimum draught and slenderness appear only when their
 // verdict text says they were checked. Every name is given, maybe empty.
 std::vector<LLVariable> GetLLNachweis(const std::vector<LLVariable>& variablen, bool bUeberdruck, int nFunktionOK,

@@ -16,6 +16,7 @@ namespace {
 // String ids.
 constexpr int IDS_PZ_PZE = 10290, IDS_PZOE_PZO = 10291;
 constexpr int IDS_PZ_PB = 10296, IDS_PZ_PB_PFV2 = 10297;
+constexpr int IDS_PZ_PRS_PZE = 10293, IDS_PZ_PRS_PB = 10294, IDS_PZ_PRS_PB_PFV2 = 10295;  // with a counted fan
 constexpr int IDS_PZEM_PZM = 10948, IDS_PZOM_PZOEM = 10949;
 constexpr int IDS_TIOB_TG = 10292, IDS_TIRB_TG = 10730;
 constexpr int IDS_TEILLAST = 10299, IDS_DIN18160 = 10775, IDS_VOLLLAST_EW = 10298, IDS_NLV = 10300;
@@ -38,7 +39,6 @@ constexpr int kLetzteZeile = 6;
 constexpr int kEndeBedingungen = 99;   // the condition rows end here
 constexpr int kWerteStart = 99;
 constexpr int kWerteEnde = 110;
-constexpr int kUebergangZwischenVerb = 2;  // transition between the first two connecting pieces
 
 constexpr double kGrammJeKilogramm = 1000.0;
 constexpr std::size_t kUngeloestStellen = 6;   // "B1.1 :" of a cell without a solution
@@ -160,12 +160,11 @@ int CSKopfListe::GruppenErgebnis(const Ergebnisse& ergebnisse, const Umgebung& u
 bool CSKopfListe::Bedingung(const CErgebnis& e, const Umgebung& u, int nZeile, double& dWert)
 {
     switch (nZeile) {
-    case 0: dWert = R(e.Pz, kDruckStellen) - R(e.Pze, kDruckStellen); return true;
+    // The margins the judgement compares.
+    case 0: dWert = e.DruckReserve(); return true;
     case 1:
         if (u.nFeuerstaette == 2 || u.bUeberdruck) return false;
-        dWert = e.UebergangArt == kUebergangZwischenVerb
-                    ? R(e.Pz, kDruckStellen) - (R(e.UebergangDruck, kDruckStellen) + R(e.PzeZuluft, kDruckStellen))
-                    : R(e.Pz, kDruckStellen) - R(e.PzeZuluft, kDruckStellen);
+        dWert = e.ZuluftReserve();
         return true;
     case 2:
         if (!u.bWrzMaxUnterdruck) return false;
@@ -243,7 +242,9 @@ bool CSKopfListe::Bedingungszeile(std::string& strBezeichnung, std::string& strW
         static constexpr int kLabel[] = {IDS_PZ_PZE, IDS_PZ_PB, IDS_PZEM_PZM, IDS_TIOB_TG, IDS_TIRB_TG};
         static constexpr int kLabelUeberdruck[] = {IDS_PZOE_PZO, IDS_PZ_PB, IDS_PZOM_PZOEM, IDS_TIOB_TG, IDS_TIRB_TG};
         int nText = (u.bUeberdruck ? kLabelUeberdruck : kLabel)[z];
-        if (z == 1 && e.UebergangArt == kUebergangZwischenVerb) nText = IDS_PZ_PB_PFV2;
+        const bool bVerb2 = e.UebergangArt == CErgebnis::kUebergangZwischenVerb;
+        if (z == 0 && e.MitSauger && !u.bUeberdruck) nText = IDS_PZ_PRS_PZE;
+        if (z == 1) nText = e.MitSauger ? (bVerb2 ? IDS_PZ_PRS_PB_PFV2 : IDS_PZ_PRS_PB) : (bVerb2 ? IDS_PZ_PB_PFV2 : IDS_PZ_PB);
         strBezeichnung = brn::LoadString(nText);
         if ((z == 0 || z == 2) && m_nCode != 0) strBezeichnung += "@" + titel;
         strWert = Druck(d);

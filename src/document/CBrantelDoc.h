@@ -150,6 +150,10 @@ public:
     // delivers there, as its page shows them, into the result record, which judges them. After a
     // run, a load and the fan page.
     void PruefeSaugerMF();
+    // Single occupancy: the fan taken over with its page judged at its operating point. Each load
+    // record of the valid result counts what the fan adds to its draught and is judged again; with
+    // no fan taken over the records count none. After a run, a load and the fan page.
+    void PruefeSaugerEF();
     // The document's fan at the operating point of the valid result, as its page works it out, into
     // a copy: what the report prints of it. False (the copy as the document holds it) without a
     // valid result, with the fan off, or while the result gives no operating point.

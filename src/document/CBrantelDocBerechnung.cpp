@@ -561,7 +561,6 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeSauger(const CSauger& bearbeite
             Sauger.m_nStatus = 0;
             folge.Add(kBefehlBerechnung);
         } else if (Mehrfachbelegung == 0) {
-            SKopf.SaveErgebnisWerte();
             // The fan keeps no DIN 18160 setting of its own; the INI answers for it.
             const int nDin18160 = brn::AppIni().GetInt("Sauger", "DIN18160", 0);
             // The fan proof stands beside the result: it never makes a result valid that was not
@@ -572,6 +571,9 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeSauger(const CSauger& bearbeite
                 if (!CalcLastfaelleEF(lauf)) ErgebnisGueltig = 0;
                 SaugerUebernommen = false;
             }
+            // The results are judged again with the fan at its operating point; the draughts stay
+            // the system's own.
+            PruefeSaugerEF();
         } else {
             // Another fan, or the same at another point: the proof judges the one now chosen.
             PruefeSaugerMF();
@@ -754,6 +756,26 @@ bool CBrantelDoc::SaugerAmBetriebspunkt(CSauger& s)
     return s.fnBetriebspunkt();
 }
 
+namespace {
+
+// The fan at its operating point as its page shows it: what it must deliver, and what the chosen
+// fan delivers there (its curve at the operating volume flow and the flue-gas density, to 0.1 Pa).
+CErgebnis_MF::SaugerWerte SaugerWerteVon(CSauger& s)
+{
+    CErgebnis_MF::SaugerWerte w;
+    w.Aktiv = 1;
+    w.Bedarf = s.cwdZugbedarf.m_dW;
+    w.Volumen = s.cwdVolumen.m_dW;
+    w.Gewaehlt = s.cwdA.m_dW != 0.0 || s.cwdB.m_dW != 0.0 || s.cwdC.m_dW != 0.0 || s.cwdD.m_dW != 0.0 ? 1 : 0;
+    if (w.Gewaehlt == 0) return w;
+    w.Foerderdruck = fnRunden(s.CalcFoerderdruckKennlinie(), 10.0);
+    w.VolMax = s.cwdVolMax.m_dW;
+    w.Typ = s.csTyp.m_cs;
+    return w;
+}
+
+}  // namespace
+
 void CBrantelDoc::PruefeSaugerMF()
 {
     CErgebnis_MF* mf = SKopf.pErgebnisMF.get();
@@ -765,18 +787,33 @@ void CBrantelDoc::PruefeSaugerMF()
     // the user last took over.
     CSauger s;
     if (!SaugerAmBetriebspunkt(s)) return;
+    mf->Sauger = SaugerWerteVon(s);
+}
 
-    CErgebnis_MF::SaugerWerte& w = mf->Sauger;
-    w.Aktiv = 1;
-    w.Bedarf = s.cwdZugbedarf.m_dW;
-    w.Volumen = s.cwdVolumen.m_dW;
-    w.Gewaehlt = s.cwdA.m_dW != 0.0 || s.cwdB.m_dW != 0.0 || s.cwdC.m_dW != 0.0 || s.cwdD.m_dW != 0.0 ? 1 : 0;
-    if (w.Gewaehlt == 0) return;
-    // The chosen fan's curve at the operating volume flow and the flue-gas density, to 0.1 Pa as the
-    // page shows it.
-    w.Foerderdruck = fnRunden(s.CalcFoerderdruckKennlinie(), 10.0);
-    w.VolMax = s.cwdVolMax.m_dW;
-    w.Typ = s.csTyp.m_cs;
+void CBrantelDoc::PruefeSaugerEF()
+{
+    SKopf.SaugerEF = {};
+    if (Mehrfachbelegung != 0 || ErgebnisGueltig == 0) return;
+    // Only a fan taken over with its page counts; the run before the page has none yet.
+    CSauger s;
+    if (Sauger.m_nStatus != CISCBase::STATUS_GUELTIG || !SaugerAmBetriebspunkt(s)) {
+        SKopf.SetSauger(false, 0.0);
+        return;
+    }
+    const CErgebnis_MF::SaugerWerte w = SaugerWerteVon(s);
+    SKopf.SaugerEF = w;
+    // What the fan adds to the draught: what it delivers less its throttle valve's loss. A fan
+    // that cannot reach the operating volume flow delivers nothing there. Without a fan chosen the
+    // proof counts on one that delivers what the system lacks (or what the user asked of it).
+    const double dVerlust = s.Verlustdruck();
+    double d = 0.0;
+    if (w.Gewaehlt != 0)
+        d = (w.Volumen <= w.VolMax ? w.Foerderdruck : 0.0) - dVerlust;
+    else if (s.cwdZugbedarf.m_nStatus == WS_EINGABE)
+        d = w.Bedarf - dVerlust;
+    else
+        d = std::max(-dVerlust, SKopf.FehlenderZug());
+    SKopf.SetSauger(true, d);
 }
 
 std::string CBrantelDoc::LasHinweisText() const

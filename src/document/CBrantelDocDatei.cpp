@@ -192,6 +192,7 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
     ps.m_dateiVollstaendig = true;
     // The fan check is not stored: it follows from the loaded results and fan.
     PruefeSaugerMF();
+    PruefeSaugerEF();
 
     // The next calculation compares with, and can step back to, the loaded state. A result of an
     // older version is calculated again with the current one.

@@ -184,5 +184,6 @@ void CBrantelDoc::BerechnungEF(Folgebefehle& folge)
     if (OptiE) OptiE->Zuruecksetzen();
     ErgebnisGueltig = bGeloest && !AbbruchEF ? 1 : 0;
     brn::ProgramState().m_ergebnisGueltig = ErgebnisGueltig != 0;
+    PruefeSaugerEF();
     if (bSaugerMassnahme) folge.Add(kBefehlSaugerDialog);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calculation/CSKopfFunktionsnachweis.h"
 #include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
@@ -120,6 +121,10 @@ NavAnlageMF NavAnlageMF::Aus(CBrantelDoc& doc)
     a.bErgebnisGueltig = doc.ErgebnisGueltig != 0;
     const CErgebnis_MF* mf = doc.SKopf.pErgebnisMF.get();
     a.bSaugerHinweis = mf && mf->Sauger.Gewaehrleistet();
+    if (mf && !a.bSaugerHinweis) {
+        const std::string& t = brn::ProgramState().m_decimal;
+        a.strSaugerBedingung = CSKopfFunktionsnachweis::SaugerText(mf->Sauger, t.empty() ? ',' : t[0]);
+    }
     return a;
 }
 
@@ -552,4 +557,6 @@ void CNavZeichnungMF::Druck(int b, int t, int c, int d)
                    m_a.bErgebnisGueltig ? brn::LoadString(nUrteil) : std::string(kKeinErgebnis), NavForm::Mitte);
     if (m_a.bSaugerHinweis)
         z.TextGeklippt(b, yUrteil + 2 * lh, c, yUrteil + 4 * lh, brn::LoadString(IDS_SAUGER_HINWEIS), NavForm::Mitte);
+    else if (m_a.bErgebnisGueltig && !m_a.strSaugerBedingung.empty())
+        z.TextUmbrochen(b, yUrteil + 2 * lh, c, yUrteil + 5 * lh, m_a.strSaugerBedingung, NavForm::Mitte);
 }

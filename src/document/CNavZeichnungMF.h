@@ -24,6 +24,7 @@ struct NavAnlageMF {
     bool bNachweis = false;         // DwNachweisMF
     bool bErgebnisGueltig = true;   // the document holds a valid result: the verdict is one
     bool bSaugerHinweis = false;    // a chosen fan reaches the operating point: the note that it ensures the function
+    std::string strSaugerBedingung;  // otherwise the fan the verdict counts on, in a sentence; empty without one
 
     // The floors and flags of the document; the sections above the top floor from the program
     // state, which the view sets before drawing.

@@ -24,6 +24,7 @@
 #include "app/CBrantelApp.h"
 #include "app/CBrantelView.h"
 #include "app/CDokumentFenster.h"
+#include "app/CFunkView.h"
 #include "app/CMainFrame.h"
 #include "app/DesktopDialoge.h"
 #include "app/ToolkitHaken.h"
@@ -37,6 +38,7 @@
 #include "dialogs/calculation/CLBQtabStd.h"
 #include "dialogs/calculation/CPgeMsn_P.h"
 #include "dialogs/calculation/CShtMassnahme_MF.h"
+#include "dialogs/elements/CDlgSauger.h"
 #include "document/CBrantelDoc.h"
 #include "elements/sections/InnenTab.h"
 #include "kernel/Hilfsfunktionen.h"
@@ -46,6 +48,7 @@
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
 #include "ui/Befehle.h"
@@ -344,6 +347,48 @@ TEST_F(OptimierungMassnahmen, WoodStoveMeasuresActOrSayWhy)
     EXPECT_EQ(m_doc->Aufbau.Feucht.m_sW, 1);
     EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
     EXPECT_NE(m_doc->SKopf.IsNachweisErfuellt(), 0);
+}
+
+// The wood stove with 2 m of chimney instead of 7 m lacks draught (P_Z 9.55 Pa against P_ZE 12.03
+// Pa, BeispielAnlagen.AFanTakenOverIsJudgedAtItsOperatingPoint works them). The fan measure runs the
+// system with the fan and opens its page; "&Weiter" takes over the fan the page proposes. The proof
+// judges it at its operating point: the verdict and the proof page say "erfüllt" beside the
+// system's own draught of 9.55 Pa, and the fan's share with what it delivers there.
+TEST_F(OptimierungMassnahmen, AFanMeasureTakenOverIsJudgedWithTheFan)
+{
+    CBrantelView& v = Oeffne("Holzofen-Mauerwerk.bn1");
+    for (auto& sc : m_doc->SchornListe) sc->m_cwdL.m_dW = sc->m_cwdH.m_dW = 2.0;
+    m_doc->SetModifiedFlag(true);
+    Befehl(brn::ID_BERECHNUNG);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    ASSERT_EQ(m_doc->SKopf.IsNachweisErfuellt(), 0);
+    Massnahmen(v, [](CDlgMassnahmeE* dlg) {
+        ASSERT_TRUE(dlg->Knopf(COpti_E::SAUGER_)->isEnabled());
+        Klick(dlg->Knopf(COpti_E::SAUGER_));
+        Klick(brn::test::Control(dlg, CDlgMassnahmeE::IDC_LOESUNG));
+    });
+    Verarbeite();
+    auto* seite = v.m_pDlgElement ? dynamic_cast<CDlgSauger*>(v.m_pDlgElement->Fenster()) : nullptr;
+    ASSERT_NE(seite, nullptr) << "the fan page after the run";
+    const std::string typ = seite->m_Sauger.csTyp.m_cs;
+    ASSERT_FALSE(typ.empty()) << "a fan proposed";
+    Klick(seite->GetDlgItem(brn::IDC_OK));
+    Verarbeite();
+    EXPECT_EQ(v.m_pDlgElement, nullptr);
+
+    const CErgebnis& e = *m_doc->SKopf.aErgebnisse.at(static_cast<std::size_t>(m_doc->SKopf.FindHauptErgebnis()));
+    EXPECT_NEAR(e.Pz, 9.5531, 0.01);  // the system's own draught, not the required one
+    ASSERT_EQ(m_doc->SKopf.SaugerEF.Gewaehlt, 1);
+    EXPECT_GE(m_doc->SKopf.SaugerEF.Foerderdruck, m_doc->SKopf.SaugerEF.Bedarf);
+    EXPECT_EQ(m_doc->SKopf.IsNachweisErfuellt(), 1);
+    CDokumentFenster* f = m_app->Rahmen().FensterVon(m_doc);
+    ASSERT_NE(f, nullptr);
+    f->AktualisiereAnsichten();
+    const std::string text = f->FunkView()->toPlainText().toStdString();
+    const std::string komma = brn::ProgramState().m_decimal;
+    EXPECT_EQ(text.find("nicht erfüllt"), std::string::npos) << text;
+    EXPECT_NE(text.find("9" + komma + "55 Pa"), std::string::npos) << text;
+    EXPECT_NE(text.find("Rauchsauger " + typ), std::string::npos) << text;
 }
 
 // "&Maßnahmen..." on the five-floor sample made to fail: "&Lösung" without a chosen measure says

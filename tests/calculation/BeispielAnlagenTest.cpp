@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -25,6 +26,7 @@
 #include "NachrechnungMehrfach.h"
 #include "calculation/COpti_E.h"
 #include "calculation/CSKopfFunktionsnachweis.h"
+#include "calculation/CSKopfLLVariablen.h"
 #include "calculation/DiagrammKurven.h"
 #include "database/CDatenbank.h"
 #include "database/CSaugerTab.h"
@@ -1557,5 +1559,138 @@ TEST_F(BeispielAnlagen, FanOperatingPointAgreesWithASecondCalculation)
         if (std::fabs(pkt.x * 1000.0 - Vol) < 3.0) {
             EXPECT_GT(pkt.y, -r) << pkt.x;
         }
+}
+
+// The wood stove with its chimney 2 m high instead of 7 m lacks draught; the fan measure's page,
+// taken over with "Weiter", is judged at its operating point. Worked by hand with the second
+// calculation (Nachrechnung.h; Holzofen-Mauerwerk.rechnung.md with L = H = 2 m for the chimney):
+//   chimney T_e 263.055 °C: P_Z = 9.5531 Pa; P_ZE = 12.0300 Pa (the chimney's height is not in it)
+//   the fan's point: the chimney's outlet T_o = 206.2944 °C, to 0.1 K 206.3 °C; R = 297.8496,
+//   p_L = 93344.08 Pa: ρ = 93344.08 / (297.8496 · 479.45) = 0.653652 kg/m³,
+//   V = 0.009 / 0.653652 · 3600 = 49.568, to 0.1: 49.6 m³/h; it must deliver 12.03 − 9.55 = 2.48 Pa
+//   (no throttle valve). A fan whose curve is D Pa flat delivers D · 0.653652 / 1.2 there, to 0.1 Pa:
+//   D 6: 3.268 → 3.3 Pa, 9.55 + 3.3 = 12.85 ≥ 12.03, met; D 4: 2.179 → 2.2 Pa, 11.75 < 12.03, not met.
+//   No fan chosen: the proof holds with one that delivers the 2.4769 Pa missing (2.48 Pa printed).
+// The draught stays the system's own in every case, also saved and read back; with 3 m of chimney
+// (P_Z 13.8786 Pa, met without the fan) the take-over leaves it at 13.88 Pa.
+TEST_F(BeispielAnlagen, AFanTakenOverIsJudgedAtItsOperatingPoint)
+{
+    using namespace nachrechnung;
+    const Ort o;
+    const double SE = 1.5;
+    const double A0 = kPi * 0.1 * 0.1 / 4.0;
+    const Stueck verb{0.14, 1.0, 0.5, 0.142, 0.0, 0.001};
+    const auto zug = [&](double H) {
+        const auto p = Kette({verb, {0.14, H, H, 0.37, 0.18, 0.005}}, kHolz, 9.0, 0.009, 300.0, A0, 15.0, 0.5, o);
+        return std::pair{p[1].PH - Widerstand(p[1], SE), p[1].To};
+    };
+    const auto [Pz2, To2] = zug(2.0);
+    ASSERT_NEAR(Pz2, 9.5531, 5e-5);
+    ASSERT_NEAR(To2, 206.2944, 5e-5);
+    const double rho = Luftdruck(o) / (GasR(kHolz, 9.0) * (fnRunden(To2, 10.0) + kT0));
+    const double V = fnRunden(0.009 / rho * 3600.0, 10.0);
+    ASSERT_NEAR(rho, 0.653652, 5e-7);
+    ASSERT_DOUBLE_EQ(V, 49.6);
+
+    const auto hoehe = [&](CBrantelDoc& doc, double H) {
+        for (auto& s : doc.SchornListe) s->m_cwdL.m_dW = s->m_cwdH.m_dW = H;
+        doc.SetModifiedFlag(true);
+        Rechne(doc);
+    };
+    const auto haupt = [](CBrantelDoc& doc) -> const CErgebnis& {
+        return *doc.SKopf.aErgebnisse.at(static_cast<std::size_t>(doc.SKopf.FindHauptErgebnis()));
+    };
+    // The page's copy as "Weiter" leaves it: the operating point the page works out, and a fan
+    // whose curve is D Pa flat (none chosen with D 0).
+    const auto weiter = [&](CBrantelDoc& doc, double D) {
+        CSauger f;
+        f.Copy(doc.Sauger);
+        doc.SetSaugerBetriebswerte(f, 0);
+        EXPECT_TRUE(f.fnBetriebspunkt());
+        f.bDeaktiviert = 0;
+        f.cwdD.m_dW = D;
+        f.cwdVolMax.m_dW = D != 0.0 ? 100.0 : 0.0;
+        f.csTyp.m_cs = D != 0.0 ? "Flach" : "";
+        f.m_nStatus = CISCBase::STATUS_GUELTIG;
+        doc.UebernehmeSauger(f, 1);
+    };
+    const auto nachweis = [&](CBrantelDoc& doc) {
+        std::map<std::string, std::string> v;
+        const auto variablen = GetLLVariablen(doc.SKopf, false, ',');
+        for (const LLVariable& x : variablen) v[x.strName] = x.strWert;
+        for (const LLVariable& x : GetLLNachweis(variablen, false, doc.SKopf.IsNachweisErfuellt(), ','))
+            v[x.strName] = x.strWert;
+        return v;
+    };
+
+    struct Fall {
+        double D;
+        double Prs;  // the fan's share as printed
+        bool bErfuellt;
+        const char* satz;
+    };
+    const Fall faelle[] = {
+        {6.0, 3.3, true, "Rauchsauger Flach fördert 3,3 Pa bei 49,6 m³/h (benötigt: 2,48 Pa, größte Abgasmenge: 100 m³/h)"},
+        {4.0, 2.2, false, "Rauchsauger Flach fördert 2,2 Pa bei 49,6 m³/h (benötigt: 2,48 Pa, größte Abgasmenge: 100 m³/h)"},
+        {0.0, 2.48, true, "kein Rauchsauger gewählt: der Nachweis gilt mit einem Rauchsauger, der 2,48 Pa bei 49,6 m³/h fördert"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.D);
+        const fs::path kopie = m_ordner->Path() / ("sauger" + std::to_string(static_cast<int>(f.D)) + ".bn1");
+        fs::copy_file(BeispielOrdner() / "Holzofen-Mauerwerk.bn1", kopie, fs::copy_options::overwrite_existing);
+        CBrantelDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(kopie));
+        hoehe(doc, 2.0);
+        EXPECT_NEAR(haupt(doc).Pz, Pz2, 0.01);
+        EXPECT_NEAR(haupt(doc).Pze, 12.03, 0.01);
+        EXPECT_EQ(doc.SKopf.IsNachweisErfuellt(), 0);
+
+        weiter(doc, f.D);
+        const auto pruefe = [&](CBrantelDoc& d) {
+            const CErgebnis& e = haupt(d);
+            EXPECT_NEAR(e.Pz, Pz2, 0.01);  // never the required draught
+            EXPECT_EQ(e.MitSauger, 1);
+            EXPECT_EQ(d.SKopf.IsNachweisErfuellt(), f.bErfuellt ? 1 : 0);
+            const auto v = nachweis(d);
+            EXPECT_EQ(v.at("Pz"), "9,55");
+            std::string prs = brn::Format("%g", f.Prs);
+            std::replace(prs.begin(), prs.end(), '.', ',');
+            EXPECT_EQ(v.at("Prs"), prs);
+            const std::string op = 9.55 + f.Prs >= 12.03 - 1e-9 ? "\xE2\x89\xA5" : "<";
+            EXPECT_EQ(v.at("Rel_p"), "Pz + Prs = 9,55 Pa + " + v.at("Prs") + " Pa " + op + " Pze = 12,03 Pa");
+            EXPECT_EQ(v.at("Urteil_p"), f.bErfuellt ? "erfüllt" : "nicht erfüllt");
+            EXPECT_EQ(v.at("Urteil"), f.bErfuellt ? "erfüllt" : "nicht erfüllt");
+            EXPECT_EQ(v.at("Sauger"), f.satz);
+            // The proof page tells the same verdict.
+            std::string html;
+            brn::ProgramState().m_decimal = ",";
+            d.SKopf.WriteErgebnisHtml(html);
+            EXPECT_NE(html.find(std::string("Druckbedingung</td><td class=\"") +
+                                (f.bErfuellt ? "erfuellt" : "nichterfuellt") + "\">"),
+                      std::string::npos)
+                << html;
+        };
+        pruefe(doc);
+        // Saved and read back: the file keeps the fan and the draught, the verdict follows.
+        ASSERT_TRUE(doc.OnSaveDocument(kopie));
+        CBrantelDoc wieder;
+        ASSERT_TRUE(wieder.OnOpenDocument(kopie));
+        ASSERT_EQ(wieder.ErgebnisGueltig, 1);
+        brn::ProgramState().m_ergebnisGueltig = true;
+        pruefe(wieder);
+    }
+
+    // Enough draught of its own: the take-over changes no draught.
+    const auto [Pz3, To3] = zug(3.0);
+    ASSERT_NEAR(Pz3, 13.8786, 5e-5);
+    CBrantelDoc doc;
+    fs::copy_file(BeispielOrdner() / "Holzofen-Mauerwerk.bn1", m_ordner->Path() / "drei.bn1");
+    ASSERT_TRUE(doc.OnOpenDocument(m_ordner->Path() / "drei.bn1"));
+    hoehe(doc, 3.0);
+    EXPECT_EQ(doc.SKopf.IsNachweisErfuellt(), 1);
+    weiter(doc, 0.0);
+    EXPECT_NEAR(haupt(doc).Pz, Pz3, 0.01);
+    EXPECT_EQ(haupt(doc).PzSauger, 0.0);  // nothing is missing
+    EXPECT_EQ(doc.SKopf.IsNachweisErfuellt(), 1);
 }
 }  // namespace

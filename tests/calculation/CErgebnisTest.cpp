@@ -77,6 +77,9 @@ struct UrteilCase {
     double Pz, Pze, PzeZuluft, Tiob, Tg, MinAbschnitt;
     int druck, temp, zuluft, unterdruck;  // expected flags 1, 2, 3 and 7
     double PzDanach;                      // Pz after the judgement
+    int uebergangArt = 0;                 // 2: transition between the first two connecting pieces
+    double Pfv2 = 0.0;                    // its pressure
+    double PzSauger = 0.0;                // what a counted fan adds to the draught
 };
 
 class Urteil : public CalculationTest, public ::testing::WithParamInterface<UrteilCase> {};
@@ -93,6 +96,10 @@ TEST_P(Urteil, JudgesRoundedValues)
     e.Tiob = c.Tiob;
     e.Tg = c.Tg;
     e.MinAbschnittWert = c.MinAbschnitt;
+    e.UebergangArt = c.uebergangArt;
+    e.UebergangDruck = c.Pfv2;
+    e.MitSauger = c.PzSauger != 0.0 ? 1 : 0;
+    e.PzSauger = c.PzSauger;
 
     e.Beurteile(c.code, c.ueberdruck, c.feuerstaette);
 
@@ -159,7 +166,34 @@ INSTANTIATE_TEST_SUITE_P(
         // A draught that is not a number meets nothing it is compared in.
         UrteilCase{"DraughtNotANumberFails", 1, 0, 0, std::numeric_limits<double>::quiet_NaN(), 8.0, 4.0, 50.0, 45.0,
                    kKein, 0, 1, 0, 1, std::numeric_limits<double>::quiet_NaN()},
-        UrteilCase{"VariantPositivePressureMet", 129, 1, 0, -20.0, -15.0, 0.0, 0.0, 45.0, kKein, 1, 1, 1, 1, -20.0}),
+        UrteilCase{"VariantPositivePressureMet", 129, 1, 0, -20.0, -15.0, 0.0, 0.0, 45.0, kKein, 1, 1, 1, 1, -20.0},
+        // A positive-pressure appliance's transition between its two connecting pieces: the draught
+        // left at the second piece's inlet must cover the supply air. Pz 13.22 − (Pfv2 16.40 + PB 3.00)
+        // = −6.18 Pa: not met, though Pz ≥ PB and Pz ≥ Pze (5.10).
+        UrteilCase{"BehindTheTransitionTheSupplyAirIsShort", 1, 0, 0, 13.22, 5.1, 3.0, 50.0, 45.0, kKein, 1, 1, 0, 1,
+                   13.22, 2, 16.4},
+        // 20.00 − (16.40 + 3.00) = 0.60 Pa: met. 19.396 → 19.40 − 19.40 = 0: met; 19.394 → 19.39: not.
+        UrteilCase{"BehindTheTransitionTheSupplyAirIsCovered", 1, 0, 0, 20.0, 5.1, 3.0, 50.0, 45.0, kKein, 1, 1, 1, 1,
+                   20.0, 2, 16.4},
+        UrteilCase{"BehindTheTransitionRoundsUpToTheNeed", 1, 0, 0, 19.396, 5.1, 3.0, 50.0, 45.0, kKein, 1, 1, 1, 1,
+                   19.396, 2, 16.4},
+        UrteilCase{"BehindTheTransitionRoundsBelowTheNeed", 1, 0, 0, 19.394, 5.1, 3.0, 50.0, 45.0, kKein, 1, 1, 0, 1,
+                   19.394, 2, 16.4},
+        // The transition at the chimney (kind 1) is in Pz already: Pz 13.22 ≥ PB 3.00.
+        UrteilCase{"TransitionAtTheChimneyComparesPzWithPB", 1, 0, 0, 13.22, 5.1, 3.0, 50.0, 45.0, kKein, 1, 1, 1, 1,
+                   13.22, 1, 16.4},
+        // A fan taken over adds to the draught: 9.55 + 2.48 = 12.03 ≥ Pze 12.03 and ≥ PB 3; with 2.47
+        // it is 12.02 < 12.03. The draught itself stays the system's own.
+        UrteilCase{"AFanThatDeliversWhatIsMissing", 1, 0, 0, 9.55, 12.03, 3.0, 50.0, 45.0, kKein, 1, 1, 1, 1, 9.55, 0,
+                   0.0, 2.48},
+        UrteilCase{"AFanOneHundredthShort", 1, 0, 0, 9.55, 12.03, 3.0, 50.0, 45.0, kKein, 0, 1, 1, 1, 9.55, 0, 0.0,
+                   2.47},
+        // A throttle valve's loss beyond what the fan delivers takes draught away: 12.5 − 0.6 = 11.9 < 12.03.
+        UrteilCase{"AFanBehindItsThrottleValveTakesDraught", 1, 0, 0, 12.5, 12.03, 3.0, 50.0, 45.0, kKein, 0, 1, 1, 1,
+                   12.5, 0, 0.0, -0.6},
+        // The fan counts in the supply-air condition behind a transition too: 13.22 + 6.18 − 19.40 = 0.
+        UrteilCase{"AFanCoversTheSupplyAirBehindTheTransition", 1, 0, 0, 13.22, 5.1, 3.0, 50.0, 45.0, kKein, 1, 1, 1,
+                   1, 13.22, 2, 16.4, 6.18}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Caption and load-case text ------------------------------------------------------------------

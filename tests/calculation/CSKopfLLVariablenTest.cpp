@@ -2,6 +2,7 @@
 // has at most four decimals, trailing zeros and the separator ',' dropped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -93,6 +94,10 @@ TEST_F(LLVariablen, PositivePressureNegatesDraughtsAndJoinsThePartLoadVerdicts)
         {"Fall", "Volllast"},
         {"Fall_tl", "Teillast"},
         {"Fall_nl", ""}, {"Werte_nl", ""}, {"Fall_nl_tl", ""}, {"Werte_nl_tl", ""},
+        {"Prs", ""}, {"PB", "0"}, {"Pfv2", ""}, {"Prs_tl", ""}, {"PB_tl", "0"}, {"Pfv2_tl", ""},
+        {"Fkt_pz", "ja\t/ ja"},  // the part load fails its supply air only
+        {"Fkt_pb", ""},          // not judged under positive pressure
+        {"Sauger", ""},
     };
     EXPECT_EQ(GetLLVariablen(*m_kopf, true, ','), erwartet);
 }
@@ -109,6 +114,8 @@ TEST_F(LLVariablen, FullLoadOnlyFillsThePartLoadValuesFromIt)
         {"Fkt_p", "nein"}, {"Fkt_t", "ja"}, {"Fkt_pmin", "ja"}, {"Fkt_hzud", "ja"}, {"Fkt_w", "ja"},
         {"Fall", "Volllast"}, {"Fall_tl", ""},
         {"Fall_nl", ""}, {"Werte_nl", ""}, {"Fall_nl_tl", ""}, {"Werte_nl_tl", ""},
+        {"Prs", ""}, {"PB", "0"}, {"Pfv2", ""}, {"Prs_tl", ""}, {"PB_tl", "0"}, {"Pfv2_tl", ""},
+        {"Fkt_pz", "ja"}, {"Fkt_pb", "nein"}, {"Sauger", ""},
     };
     EXPECT_EQ(GetLLVariablen(*m_kopf, false, ','), erwartet);
 }
@@ -202,6 +209,41 @@ TEST_F(LLVariablen, VerdictsAreTheJudgedFlagsWhateverRanOrWasReadBefore)
     EXPECT_EQ(gelesen.Fkt[1], "nein");
 }
 
+// A fan taken over and a transition between the connecting pieces give the terms the judgement
+// counts, and the pressure verdict in its parts. Pz 9.554 (R 9.55) with the fan's 2.476 is 12.03
+// (R), so the fan's printed share is 12.03 − 9.55 = 2.48; Pfv2 16.404 (R 16.4), PB 3.
+TEST_F(LLVariablen, AFanAndATransitionGiveTheTermsOfTheirConditions)
+{
+    CErgebnis& e = Voll(1);
+    e.Pz = 9.554;
+    e.Pze = 12.03;
+    e.PzeZuluft = 3.0;
+    e.MitSauger = 1;
+    e.PzSauger = 2.476;
+    e.UebergangArt = CErgebnis::kUebergangZwischenVerb;
+    e.UebergangDruck = 16.404;
+    e.Beurteile(1, 0, 0);  // 12.03 ≥ 12.03 met; 12.03 − (16.4 + 3) = −7.37 not
+    m_kopf->SaugerEF.Aktiv = 1;
+    m_kopf->SaugerEF.Bedarf = 2.48;
+    m_kopf->SaugerEF.Volumen = 35.3;
+    std::map<std::string, std::string> v;
+    for (const LLVariable& x : GetLLVariablen(*m_kopf, false, ',')) v[x.strName] = x.strWert;
+    EXPECT_EQ(v["Pz"], "9,55");
+    EXPECT_EQ(v["Prs"], "2,48");
+    EXPECT_EQ(v["PB"], "3");
+    EXPECT_EQ(v["Pfv2"], "16,4");
+    EXPECT_EQ(v["Fkt_p"], "nein");
+    EXPECT_EQ(v["Fkt_pz"], "ja");
+    EXPECT_EQ(v["Fkt_pb"], "nein");
+    EXPECT_EQ(v["Sauger"], "kein Rauchsauger gewählt: der Nachweis gilt mit einem Rauchsauger, der 2,48 Pa bei "
+                           "35,3 m³/h fördert");
+    // An exhaust-air system judges no supply air.
+    m_aufbau->Feuerstaette.m_sW = 2;
+    v.clear();
+    for (const LLVariable& x : GetLLVariablen(*m_kopf, false, ',')) v[x.strName] = x.strWert;
+    EXPECT_EQ(v["Fkt_pb"], "");
+}
+
 // The proof block in words from the report variables; relations and verdicts by hand.
 struct NachweisFall {
     const char* name;
@@ -218,9 +260,13 @@ std::vector<LLVariable> Basis(std::vector<LLVariable> mehr)
                                  {"HzuDmax", "25"}, {"Pz_tl", "28,53"}, {"Pze_tl", "9,03"}, {"Tiob_tl", "70,1"},
                                  {"Tg_tl", "59,9"}, {"Wm_tl", "0,84"}, {"Wo_tl", "1,2"}, {"Fkt_p", "ja"},
                                  {"Fkt_t", "ja"}, {"Fkt_pmin", ""}, {"Fkt_hzud", ""}, {"Fkt_w", ""}};
-    for (const LLVariable& m : mehr)
-        for (LLVariable& x : v)
-            if (x.strName == m.strName) x.strWert = m.strWert;
+    for (const LLVariable& m : mehr) {
+        auto x = std::find_if(v.begin(), v.end(), [&](const LLVariable& y) { return y.strName == m.strName; });
+        if (x != v.end())
+            x->strWert = m.strWert;
+        else
+            v.push_back(m);
+    }
     return v;
 }
 
@@ -255,6 +301,22 @@ TEST(LLNachweis, RelationThatHoldsAndVerdictInWordsPerCondition)
          {{"Rel_pmin", "Pz = 28,53 Pa " + ge + " Pzmin = 1,23 Pa"}, {"Urteil_pmin", "erfüllt"}, {"Rel_pmin_tl", ""},
           {"Rel_hzud", "H/D = 7,1 " + le + " H/Dmax = 25"}, {"Urteil_hzud", "nicht erfüllt"},
           {"Urteil_w", "erfüllt"}, {"Urteil_w_tl", "nicht erfüllt"}}},
+        // A fan taken over adds its share to the draught: 9.55 + 2.48 = 12.03 ≥ 12.03.
+        {"a fan's share", false, 1,
+         Basis({{"Pz", "9,55"}, {"Pze", "12,03"}, {"Prs", "2,48"}, {"Fkt_pz", "ja"}, {"PB", "3"}, {"Fkt_pb", "ja"}}),
+         {{"Rel_p", "Pz + Prs = 9,55 Pa + 2,48 Pa " + ge + " Pze = 12,03 Pa"}, {"Urteil_p", "erfüllt"},
+          {"Rel_pb", "Pz + Prs = 9,55 Pa + 2,48 Pa " + ge + " PB = 3 Pa"}, {"Urteil_pb", "erfüllt"}}},
+        // Behind a transition: Pz 13.22 ≥ Pze 5.1 holds, 13.22 − 16.4 = −3.18 < PB 3 does not; the
+        // pressure line says the first, the supply-air line the second.
+        {"the supply air behind a transition", false, 0,
+         Basis({{"Pz", "13,22"}, {"Pze", "5,1"}, {"PB", "3"}, {"Pfv2", "16,4"}, {"Fkt_p", "nein"}, {"Fkt_pz", "ja"},
+                {"Fkt_pb", "nein"}, {"Fall", "Volllast"}}),
+         {{"Rel_p", "Pz = 13,22 Pa " + ge + " Pze = 5,1 Pa"}, {"Urteil_p", "erfüllt"},
+          {"Rel_pb", "Pz - Pfv2 = 13,22 Pa - 16,4 Pa < PB = 3 Pa"}, {"Urteil_pb", "nicht erfüllt"},
+          {"Fall_pb", "Volllast"}, {"Rel_pb_tl", ""}, {"Fall_pb_tl", ""}, {"Urteil", "nicht erfüllt"}}},
+        // Not judged (exhaust-air system, positive pressure): no supply-air line, not even its name.
+        {"no supply-air condition", false, 1, Basis({{"PB", "3"}, {"Fall", "Volllast"}}),
+         {{"Rel_pb", ""}, {"Urteil_pb", ""}, {"Fall_pb", ""}}},
     };
     for (const NachweisFall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -265,7 +327,7 @@ TEST(LLNachweis, RelationThatHoldsAndVerdictInWordsPerCondition)
             ASSERT_TRUE(ist.count(name)) << name;
             EXPECT_EQ(ist[name], wert) << name;
         }
-        EXPECT_EQ(ist.size(), 21u);  // every name given
+        EXPECT_EQ(ist.size(), 27u);  // every name given
     }
 }
 

@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The rows print the rounded differences; the verdict texts are the record's judgement, which the
-// listing leaves alone. The transition row of kind 2 shows Pz − (PB + Pfv2); the supply-air
-// condition the run judges is Pz ≥ PB.
+// listing leaves alone. The transition row of kind 2 shows Pz − (PB + Pfv2), the supply-air
+// condition the run judges: the draught left behind the transition covers the supply air.
 struct UrteilFall {
     const char* name;
     double pz, pfv2, pb, tiob, tirb;
@@ -225,8 +225,8 @@ TEST_P(SKopfUrteil, RowsPrintTheDifferencesAndTheVerdictIsTheRecordsJudgement)
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SKopfUrteil,
     ::testing::Values(
-        // 0.30 − (0.10 + 0.20) is −5.6e-17 in binary: printed "-0.00".
-        UrteilFall{"minus_zero", 0.3, 0.1, 0.2, 45.0, 9999.0, 0, "-0,00", "ja", "ja"},
+        // 0.30 − (0.10 + 0.20) is −5.6e-17 in binary, 0 in hundredths: printed "0.00", and met.
+        UrteilFall{"minus_zero", 0.3, 0.1, 0.2, 45.0, 9999.0, 0, "0,00", "ja", "ja"},
         // 0.19 < 0.20: the supply-air condition fails.
         UrteilFall{"supply_air_short", 0.19, 0.0, 0.2, 45.0, 9999.0, 0, "-0,01", "nein", "ja"},
         // The exhaust-air system has no Pz − PB row and no supply-air condition.
@@ -235,8 +235,36 @@ INSTANTIATE_TEST_SUITE_P(
         UrteilFall{"inner_wall_too_cold", 0.5, 0.1, 0.2, 39.94, 9999.0, 0, "0,20", "ja", "nein"},
         // Tirb 39.96 → 40.0: met; Tirb 39.0 → −1.0: not met.
         UrteilFall{"lower_section_at_limit", 0.5, 0.1, 0.2, 45.0, 39.96, 0, "0,20", "ja", "ja"},
-        UrteilFall{"lower_section_too_cold", 0.5, 0.1, 0.2, 45.0, 39.0, 0, "0,20", "ja", "nein"}),
+        UrteilFall{"lower_section_too_cold", 0.5, 0.1, 0.2, 45.0, 39.0, 0, "0,20", "ja", "nein"},
+        // A positive-pressure appliance behind two connecting pieces: 13.22 − (3.00 + 16.40) = −6.18 Pa
+        // fails the supply-air condition, though 13.22 ≥ 3.00.
+        UrteilFall{"behind_the_transition_short", 13.22, 16.4, 3.0, 45.0, 9999.0, 0, "-6,18", "nein", "ja"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A fan taken over counts in both pressure rows, and their labels say so; the value block keeps the
+// system's own draught. Pz 9.55, the fan's 2.48, Pze 12.03, PB 3.00: 9.55 + 2.48 − 12.03 = 0,
+// 12.03 − 3.00 = 9.03; behind a transition of 1.50 Pa: 12.03 − (3.00 + 1.50) = 7.53.
+TEST_F(SKopfListeTest, AFanTakenOverCountsInThePressureRows)
+{
+    CErgebnis& e = Erfuellt(CSKopfListe::kVolllast);
+    e.Pz = 9.55;
+    e.Pze = 12.03;
+    e.PzeZuluft = 3.0;
+    e.MitSauger = 1;
+    e.PzSauger = 2.48;
+    auto rows = Liste();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (Zeile{"Pz+Prs-Pze", "0,00", "Pa"}));
+    EXPECT_EQ(rows[1], (Zeile{"Pz+Prs-PB", "9,03", "Pa"}));
+    e.UebergangArt = CErgebnis::kUebergangZwischenVerb;
+    e.UebergangDruck = 1.5;
+    rows = Liste();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1], (Zeile{"Pz+Prs-(PB+Pfv2)", "7,53", "Pa"}));
+    const auto werte = Liste(CSKopfListe::WERTE);
+    ASSERT_GE(werte.size(), 4u);
+    EXPECT_EQ(werte[3], (Zeile{"Pz", "9,55", "Pa"}));
+}
 
 // With a secondary-air device the loads' groups show the records judged with the device shut; the
 // device's states follow in groups of their own, which are not judged.

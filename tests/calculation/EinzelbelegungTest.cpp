@@ -1,6 +1,16 @@
 // A whole single-occupancy system built by the structure builder and calculated by the command.
+#include <algorithm>
+#include <map>
+#include <string>
+
 #include "EinzelbelegungUmgebung.h"
 #include "RundAbschnitt.h"
+#include "calculation/CSKopfListe.h"
+#include "calculation/CSKopfLLVariablen.h"
+#include "elements/heatgen/CAufRaum.h"
+#include "kernel/Hilfsfunktionen.h"
+#include "platform/Numbers.h"
+#include "platform/ProgramState.h"
 
 namespace {
 
@@ -105,4 +115,136 @@ TEST_F(Anlage, PartLoadFollowsFullLoadAndFailsWhenTooCold)
     EXPECT_EQ(m_doc->SKopf.aErgebnisse[0]->Erfuellt, 1);
     EXPECT_LT(m_doc->SKopf.aErgebnisse[1]->Tiob, 53.7);
     EXPECT_EQ(m_doc->SKopf.aErgebnisse[1]->Erfuellt, 0);
+}
+
+namespace {
+
+// A gas boiler whose fan works against positive pressure (50 Pa) in a negative-pressure chimney,
+// behind two connecting pieces: its positive pressure ends at the transition into the second piece,
+// and from there on the system must stand under negative pressure against the installation room.
+class UeberdruckGeraetHinterZweiStuecken : public EinzelbelegungTest {
+protected:
+    void Baue(double dLaenge2)
+    {
+        CBrantelDoc& doc = *m_doc;
+        doc.SetView(&m_view);
+        doc.Aufbau.AnzWrz.m_sW = 0;
+        doc.Aufbau.AbsVerb.m_sW = 1;
+        doc.Aufbau.AbsSchorn.m_sW = 0;
+        doc.Aufbau.AnordnungCode.m_sW = 0x10000000;
+        doc.CreateAufbau();
+        ASSERT_EQ(doc.VerbListe.size(), 2u);
+        ASSERT_EQ(doc.SchornListe.size(), 1u);
+        CWaerme& w = *doc.WaermeListe[0];
+        w.Brennstoff.m_sW = static_cast<short>(BrennstoffZeileNr(0));
+        w.Qn.m_dW = 20.0;
+        w.M.m_dW = 0.01;
+        w.CO2.m_dW = 9.0;
+        w.Tw.m_dW = 140.0;
+        w.PwuFlag = 1;
+        w.Pwu.m_dW = 50.0;
+        w.GleicheDruckAb();
+        w.Dhw.m_dW = 0.1;
+        w.UpdateGeometrie();
+        // The first piece at the boiler, the second towards the chimney.
+        RunderAbschnitt(*doc.VerbListe[0], 0.08, 1.0, 0.5, 0.43, 0.026, 0.001);
+        RunderAbschnitt(*doc.VerbListe[1], 0.08, dLaenge2, 0.0, 0.43, 0.026, 0.001);
+        RunderAbschnitt(*doc.SchornListe[0], 0.13, 6.0, 6.0, 0.43, 0.026, 0.001);
+        // A boiler room with an opening to the open air: its supply air needs 3 Pa.
+        doc.AufRaum.Art.m_sW = CAufRaum::ART_HEIZRAUM;
+        doc.AufRaum.FoerderdruckZuluft.m_dW = 3.0;
+        doc.Aufbau.m_nStatus = 1;
+        doc.Aufbau.Grunddaten.m_nStatus = 1;
+        doc.AufRaum.m_nStatus = 1;
+        w.m_nStatus = 1;
+        for (auto& v : doc.VerbListe) v->m_nStatus = 1;
+        for (auto& s : doc.SchornListe) s->m_nStatus = 1;
+    }
+};
+
+}  // namespace
+
+// Worked by hand as in FullLoadAgreesWithTheStandardWorkedByHand (natural gas σ(CO2) 9 %, ṁ 0.01
+// kg/s, T_W 140 °C, spigot D 0.10 m; pieces D 0.08 m: 1 m high 0.5 m, then L2 m level; chimney D 0.13
+// m, L = H = 6 m; walls 1/Λ 0.43, 26 mm, r 1 mm; S_E 1.5, S_H 0.5), pressure condition. The first
+// piece's narrowing from the spigot (area ratio 0.64) has ζ 0.23; the second piece carries the inlet
+// into the chimney (87°, area ratio 0.38) with ζ 0.43 on its own velocity. P_R = (ψ L/D + Σζ) ρ w²/2.
+//   L2 = 8 m   T_e      T_m      T_o      ρ_m      w_m      P_H       P_R       P_G
+//   piece 1  140.000  135.816  131.726  0.77033  2.58258   1.73868   2.09560   1.48024
+//   piece 2  131.726  105.466   83.475  0.83208  2.39092   0         12.09140  −0.30309
+//   chimney   83.475   70.392   59.092  0.91703  0.82156  12.22934   0.63672  −1.94086
+//   P_Z = 12.22934 − 1.5 · 0.63672 + 1.94086 = 13.2151 Pa
+//   P_FV2 = 1.5 · 12.09140 − 0.30309 − 0 = 17.8340 Pa (the second piece's P_E − P_H)
+//   P_Z − (P_B + P_FV2) = 13.22 − (3.00 + 17.83) = −7.61 Pa: the second piece's inlet stands 7.6 Pa
+//   above the room's pressure, though P_Z ≥ P_B.
+//   L2 = 2 m: piece 2 ρ_m 0.79281, w_m 2.50935, P_R 3.98997, P_G −0.09223; chimney P_H 16.17182,
+//   P_R 0.69451, P_G −2.13237: P_Z = 16.17182 − 1.5 · 0.69451 + 2.13237 = 17.2624 Pa; P_FV2 = 1.5 ·
+//   3.98997 − 0.09223 = 5.8927 Pa; 17.26 − (3.00 + 5.89) = 8.37 Pa: met.
+// The schematic's row, the proof page's row and the report's line show that margin and the verdict
+// the run judged.
+TEST_F(UeberdruckGeraetHinterZweiStuecken, TheSupplyAirIsJudgedBehindTheTransitionEverywhereAlike)
+{
+    struct Fall {
+        double L2, Pz, Pfv2;
+        bool bErfuellt;
+    };
+    for (const Fall& f : {Fall{8.0, 13.2151, 17.8340, false}, Fall{2.0, 17.2624, 5.8927, true}}) {
+        SCOPED_TRACE(f.L2);
+        m_doc = std::make_unique<CBrantelDoc>();
+        Baue(f.L2);
+        CBrantelDoc& doc = *m_doc;
+        doc.OnBerechnung();
+        ASSERT_EQ(doc.ErgebnisGueltig, 1);
+        const int i = doc.SKopf.FindHauptErgebnis();
+        ASSERT_GE(i, 0);
+        const CErgebnis& e = *doc.SKopf.aErgebnisse[static_cast<std::size_t>(i)];
+        EXPECT_EQ(e.UebergangArt, CErgebnis::kUebergangZwischenVerb);
+        EXPECT_NEAR(e.Pz, f.Pz, 0.01);
+        EXPECT_NEAR(e.UebergangDruck, f.Pfv2, 0.01);
+        EXPECT_DOUBLE_EQ(e.PzeZuluft, 3.0);
+        EXPECT_GE(fnRunden(e.Pz, 100.0), 3.0);  // the draught alone covers the supply air
+        EXPECT_EQ(e.IsErfuellt(CErgebnis::kZuluft), f.bErfuellt);
+        EXPECT_EQ(e.IsDruckErfuellt(), f.bErfuellt && e.IsErfuellt(CErgebnis::kDruck));
+        if (!f.bErfuellt) {
+            EXPECT_EQ(doc.SKopf.IsNachweisErfuellt(), 0);
+        }
+
+        // The margin from the record's rounded terms, as each place prints it.
+        const double pz = fnRunden(e.Pz, 100.0), pfv2 = fnRunden(e.UebergangDruck, 100.0);
+        const double marge = fnRunden(pz - (pfv2 + 3.0), 100.0);
+        EXPECT_EQ(marge >= 0.0, f.bErfuellt);
+        const auto text = [](double x, int n, char c) {
+            std::string s = brn::Format(n == 2 ? "%.2f" : "%g", x);
+            std::replace(s.begin(), s.end(), '.', c);
+            return s;
+        };
+        // The schematic's box.
+        CSKopfListe::Umgebung u = CSKopfListe::UmgebungDesKopfs(doc.SKopf, true, ',');
+        CSKopfListe liste(doc.SKopf.aErgebnisse, nullptr, u);
+        std::string label, wert, einheit;
+        ASSERT_TRUE(liste.GetZeile(label, wert, einheit, 0));
+        ASSERT_TRUE(liste.GetZeile(label, wert, einheit, 0));
+        EXPECT_EQ(label, "Pz-(PB+Pfv2)");
+        EXPECT_EQ(wert, text(marge, 2, ','));
+        // The proof page: the row with its class, and the pressure verdict.
+        brn::ProgramState().m_ergebnisGueltig = true;
+        brn::ProgramState().m_decimal = ",";
+        std::string html;
+        doc.SKopf.WriteErgebnisHtml(html);
+        const std::string zeile = ">P<sub>Z</sub> - (P<sub>B</sub> + P<sub>FV2</sub>)</td><td class=\"" +
+                                  std::string(f.bErfuellt ? "OK" : "NOK") + "\">" + text(marge, 0, ',') + " Pa</td>";
+        EXPECT_NE(html.find(zeile), std::string::npos) << html;
+        EXPECT_NE(html.find(std::string("Druckbedingung</td><td class=\"") +
+                            (e.IsDruckErfuellt() ? "erfuellt" : "nichterfuellt")),
+                  std::string::npos)
+            << html;
+        // The report's line of the supply air: the draught left behind the transition against P_B.
+        std::map<std::string, std::string> v;
+        const auto variablen = GetLLVariablen(doc.SKopf, false, ',');
+        for (const LLVariable& x : GetLLNachweis(variablen, false, doc.SKopf.IsNachweisErfuellt(), ','))
+            v[x.strName] = x.strWert;
+        EXPECT_EQ(v["Rel_pb"], "Pz - Pfv2 = " + text(pz, 0, ',') + " Pa - " + text(pfv2, 0, ',') + " Pa " +
+                                   (f.bErfuellt ? "\xE2\x89\xA5" : "<") + " PB = 3 Pa");
+        EXPECT_EQ(v["Urteil_pb"], f.bErfuellt ? "erfüllt" : "nicht erfüllt");
+    }
 }

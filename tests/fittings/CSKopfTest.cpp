@@ -244,18 +244,76 @@ TEST_F(SKopfTest, AFailedUnderPressureVariantFailsTheVerdictThroughItsOwnRecord)
     }
 }
 
-TEST_F(SKopfTest, ResultFlagsAndTheFanTakeOver)
+TEST_F(SKopfTest, ResultFlags)
 {
     Saetze({{1, 1}, {2, 1}});
-    m_kopf->aErgebnisse[1]->Pze = 9.5;
     m_kopf->SetErgebnisOk(1, 0);
     m_kopf->SetErgebnisOk(7, 0);  // outside the list: nothing
     EXPECT_EQ(m_kopf->aErgebnisse[1]->Erfuellt, 0);
-    m_kopf->SaveErgebnisWerte();
-    EXPECT_EQ(m_kopf->aErgebnisse[1]->Pz, 9.5);
     m_kopf->pErgebnisMF = std::make_unique<CErgebnis_MF>();
     m_kopf->SetErgebnisOk(0, 0);  // not while a EN 13384-2 result is held
     EXPECT_EQ(m_kopf->aErgebnisse[0]->Erfuellt, 1);
+}
+
+// The fan taken over: each load record counts what the fan adds and is judged again, the variant
+// and the fan proof do not count it, and the variant's failure stays folded in. The draughts stay.
+// Full load 9.55 against 12.03 and part load 8.00 against 10.00 lack 2.48 and 2.00 Pa: the fan
+// must add the larger. A variant over its limit (12 > 11) fails full load whatever the fan adds.
+TEST_F(SKopfTest, AFanTakenOverIsJudgedInEveryLoadRecord)
+{
+    struct Beurteilt { int code; double pz, pze; };
+    const auto baue = [&](const std::vector<Beurteilt>& saetze) {
+        m_kopf->aErgebnisse.clear();
+        for (const Beurteilt& b : saetze) {
+            auto e = std::make_unique<CErgebnis>();
+            e->Pz = b.pz;
+            e->Pze = b.pze;
+            e->PzeZuluft = 3.0;
+            e->Tiob = 40.0;
+            e->Tg = 30.0;
+            e->LastfallCode = b.code;
+            e->Beurteile(b.code, 0, 0);
+            m_kopf->aErgebnisse.push_back(std::move(e));
+        }
+        m_kopf->nLetzterFall = static_cast<int>(saetze.size()) - 1;
+        m_kopf->MergeErgebnisse();
+    };
+    const auto& e = m_kopf->aErgebnisse;
+
+    baue({{1, 9.55, 12.03}, {2, 8.0, 10.0}});
+    EXPECT_EQ(m_kopf->IsNachweisErfuellt(), 0);
+    EXPECT_DOUBLE_EQ(m_kopf->FehlenderZug(), 12.03 - 9.55);
+    m_kopf->SetSauger(true, 2.48);
+    EXPECT_EQ(m_kopf->IsNachweisErfuellt(), 1);
+    for (const auto& r : e) {
+        EXPECT_EQ(r->MitSauger, 1);
+        EXPECT_EQ(r->PzSauger, 2.48);
+        EXPECT_EQ(r->Fkt[0], "ja");
+    }
+    EXPECT_EQ(e[0]->Pz, 9.55);
+    m_kopf->SetSauger(true, 2.47);  // 12.02 < 12.03
+    EXPECT_FALSE(e[0]->IsErfuellt(CErgebnis::kDruck));
+    EXPECT_TRUE(e[1]->IsErfuellt(CErgebnis::kDruck));
+    EXPECT_EQ(m_kopf->IsNachweisErfuellt(), 0);
+    m_kopf->SetSauger(false, 2.48);  // no fan: the system's own verdict again
+    EXPECT_EQ(e[0]->MitSauger, 0);
+    EXPECT_EQ(e[0]->PzSauger, 0.0);
+    EXPECT_EQ(m_kopf->IsNachweisErfuellt(), 0);
+
+    baue({{1, 9.55, 12.03}, {129, 12.0, 11.0}});
+    m_kopf->SetSauger(true, 5.0);
+    EXPECT_EQ(e[1]->MitSauger, 0);
+    EXPECT_TRUE(e[0]->IsErfuellt(CErgebnis::kDruck));
+    EXPECT_FALSE(e[0]->IsErfuellt(CErgebnis::kMaxUnterdruck));
+    EXPECT_EQ(m_kopf->IsNachweisErfuellt(), 0);
+
+    // The fan proof to DIN 18160 judges the draught with the fan standing: it counts no fan, and
+    // what it lacks is not what the running fan must add.
+    baue({{65, 9.55, 12.03}});
+    EXPECT_EQ(m_kopf->FehlenderZug(), 0.0);
+    m_kopf->SetSauger(true, 5.0);
+    EXPECT_EQ(e[0]->MitSauger, 0);
+    EXPECT_EQ(m_kopf->IsNachweisErfuellt(), 0);
 }
 
 TEST_F(SKopfTest, IterationStatisticsAddUpTheRoundsOfARecord)

@@ -3,7 +3,8 @@
 # planner gets it: each layer row names its layer and no label of the pictures is cut
 # (BerichtTexte.py), the result box writes the temperatures it rounds to tenths with one decimal,
 # every heat generator's box of an occupancy sketch names its output, and the
-# texts of the data sheets are spelled right; the fan page prints the operating point of the run.
+# texts of the data sheets are spelled right; the fan page prints the operating point of the run, and
+# the exhaust-air sample's pressure verdict the fan it counts on.
 # Arguments: the program, the samples' folder.
 set -u
 . "$(dirname "$0")/../support/FrischeUmgebung.sh"
@@ -57,6 +58,14 @@ for p in "$2"/*.bn1 "$2"/*.bn3; do
     done
     if grep -n "lt\. Anlage" "$tmp/aus/$name.txt" >&2; then
       echo "$name: a fan that is not chosen is said to ensure the function" >&2
+      fehler=1
+    fi
+    # The proof holds only with a fan that delivers what the run counted on: the report says so
+    # right after its pressure verdict, as the proof page on the screen does.
+    bedingung='kein Rauchsauger gewählt: der Nachweis gilt mit einem Rauchsauger, der 78[.,]03 Pa bei 247[.,]1 m³/h fördert'
+    if ! tr -s ' \n' '  ' <"$tmp/aus/$name.txt" | grep -Eq "Druckbedingungen aller Feuerstätten: erfüllt $bedingung"; then
+      echo "$name: the pressure verdict is printed without the fan's condition:" >&2
+      grep -n -A2 "Druckbedingungen aller" "$tmp/aus/$name.txt" >&2
       fehler=1
     fi
   fi

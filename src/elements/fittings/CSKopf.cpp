@@ -1,6 +1,9 @@
 #include "elements/fittings/CSKopf.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "document/CAufBauE.h"
@@ -41,6 +44,7 @@ constexpr const char* kEinheitLaenge = "1280 # 0x0500";  // m
 constexpr int kVolllast = 1;
 constexpr int kTeillast = 2;
 constexpr int kMaxUnterdruck = 128;
+constexpr int kSauger = 64;  // the fan proof to DIN 18160
 
 // More records than the file's case index can number is a damaged file; each record takes at
 // least its twelve leading doubles.
@@ -144,6 +148,7 @@ void CSKopf::Copy(const CSKopf& q)
     dReserve = q.dReserve;
     muendung = q.muendung;
     nLetzterFall = q.nLetzterFall;
+    SaugerEF = q.SaugerEF;
 
     aErgebnisse.clear();
     // Whole records: an undo step brings back each case's caption, verdicts and iteration figures.
@@ -359,9 +364,29 @@ void CSKopf::MergeErgebnisse()
     }
 }
 
-void CSKopf::SaveErgebnisWerte()
+void CSKopf::SetSauger(bool bMitSauger, double dPzSauger)
 {
-    for (auto& e : aErgebnisse) e->Pz = e->Pze;
+    const CAufBauE* a = GetAufbau();
+    if (!a) return;
+    for (auto& e : aErgebnisse) {
+        // A variant judges the largest draught, the fan proof the draught with the fan standing.
+        const bool bZaehlt = bMitSauger && !(e->LastfallCode & (kMaxUnterdruck | kSauger));
+        e->MitSauger = bZaehlt ? 1 : 0;
+        e->PzSauger = bZaehlt ? dPzSauger : 0.0;
+        e->Beurteile(e->LastfallCode, a->Ueberdruck.m_sW, a->Feuerstaette.m_sW);
+    }
+    MergeErgebnisse();
+}
+
+double CSKopf::FehlenderZug() const
+{
+    double d = -std::numeric_limits<double>::infinity();
+    for (const int i : {FindHauptErgebnis(), FindTeillastErgebnis()}) {
+        if (i < 0) continue;
+        const CErgebnis& e = *aErgebnisse[static_cast<std::size_t>(i)];
+        if (!(e.LastfallCode & kSauger)) d = std::max(d, e.Pze - e.Pz);
+    }
+    return std::isfinite(d) ? d : 0.0;
 }
 
 void CSKopf::SetErgebnisOk(int nIndex, int nWert)

@@ -128,8 +128,13 @@ public:
     int FindTeillastErgebnis() const;
     // Folds each variant for the maximum permissible under-pressure into its main record.
     void MergeErgebnisse();
-    // The fan supplies the missing draught: every record's draught takes its required draught.
-    void SaveErgebnisWerte();
+    // The fan taken over in single occupancy: every load record (not the variants, not the fan
+    // proof) counts dPzSauger in its draught, or no fan when bMitSauger is false, and each record is
+    // judged again by the run's own judgement, the variants folded in anew. The draughts stay the
+    // system's own.
+    void SetSauger(bool bMitSauger, double dPzSauger);
+    // What the judged load records lack of their required draught: the largest Pze - Pz, Pa.
+    double FehlenderZug() const;
     // Sets the ok flag of the record at the index; nothing while a EN 13384-2 result is held.
     void SetErgebnisOk(int nIndex, int nWert);
     // The iteration statistics of the record at the index: flag and last change replaced, rounds
@@ -167,6 +172,9 @@ public:
     int bNachweisMF = 0;             // stored overall verdict of the EN 13384-2 result
     AbgasZustand zustand;            // the state the head hands to the pressure pass
     AbgasZustand zustandEF;          // copy of the last state evaluated at the outlet
+    // The taken-over fan's check in single occupancy (the values of the fan page); not stored, the
+    // document renews it.
+    CErgebnis_MF::SaugerWerte SaugerEF;
 
 protected:
     // One layer calculation of the head's temperature iteration: calculates wdw and answers

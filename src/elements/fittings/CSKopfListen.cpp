@@ -10,6 +10,7 @@
 #include "kernel/CDocWertQuelle.h"
 #include "kernel/ListenZeilen.h"
 #include "platform/Numbers.h"
+#include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -43,6 +44,13 @@ constexpr double kGrammJeKilogramm = 1000.0;
 enum TemperaturStatus { kTempNein = 0, kTempJa = 1, kTempEntfaellt = 2 };
 
 std::string JaNein(bool b) { return brn::LoadString(b ? IDS_JA : IDS_NEIN); }
+
+// The program's decimal separator, as the values of the listing print it.
+char Trenner()
+{
+    const std::string& t = brn::ProgramState().m_decimal;
+    return t.empty() ? '.' : t[0];
+}
 
 // A case caption as a heading: the caption's bracket opens with a separator and is empty without
 // condensation and secondary air; on paper neither shows.
@@ -173,7 +181,11 @@ void CSKopf::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
     else
         nUrteil = bErfuellt ? IDS_TEIL2_ERFUELLT : IDS_TEIL2_NICHT_ERFUELLT;
     l.ZeileId(CAusgabeZeile::ZEILE_HINWEIS, nUrteil);
-    if (mf->Sauger.Gewaehrleistet()) l.ZeileId(CAusgabeZeile::ZEILE_HINWEIS, IDS_RAUCHSAUGER);
+    // The fan the verdict counts on: that it ensures the function, or what it must deliver.
+    if (mf->Sauger.Gewaehrleistet())
+        l.ZeileId(CAusgabeZeile::ZEILE_HINWEIS, IDS_RAUCHSAUGER);
+    else if (mf->Sauger.Aktiv)
+        l.Zeile(CAusgabeZeile::ZEILE_HINWEIS, CSKopfFunktionsnachweis::SaugerText(mf->Sauger, Trenner()));
     if (!bBerechenbar) {
         l.Zeile(CAusgabeZeile::ZEILE_WERTE, kLeer);
         l.ZeileId(CAusgabeZeile::ZEILE_UEBERSCHRIFT, IDS_NICHT_BERECHENBAR);

@@ -264,16 +264,20 @@ bool CSauger::fnBetriebspunkt()
     if (MitDrosselklappe())
         zeta = cwdZugverlust.m_dW * 2.0 / dDichteRef / (dGeschwRef * dGeschwRef) / dSE;
     cwdZetaDrossel.m_dW = zeta;
-    const double zetaGesamt = zeta + (bZuegeZusammen ? dZetaHose : 0.0);
 
     if (cwdZugbedarf.m_nStatus != WS_EINGABE) {
-        const double P = bMehrfach ? dDruckReserve - cwdZugverlust.m_dW
-                                   : dDruckReserve
-                                         - zetaGesamt * en13384::Staudruck(dDichteBetrieb, dGeschwBetrieb) * dSE;
+        const double P = dDruckReserve - Verlustdruck();
         // A reserve above the losses needs no draught from the fan: the proposal stays in its range.
         cwdZugbedarf.m_dW = std::max(0.0, fnRunden(-P, 100.0));
     }
     return true;
+}
+
+double CSauger::Verlustdruck() const
+{
+    if (bMehrfach) return cwdZugverlust.m_dW;
+    const double zeta = cwdZetaDrossel.m_dW + (bZuegeZusammen ? dZetaHose : 0.0);
+    return zeta * en13384::Staudruck(dDichteBetrieb, dGeschwBetrieb) * dSE;
 }
 
 double CSauger::CalcFoerderdruck(double m, double rho)

@@ -33,6 +33,10 @@ public:
     bool fnBetriebspunkt();
     // The operating data fnBetriebspunkt lacks, named and joined by ", "; empty when it has them all.
     std::string FehlendeBetriebswerte() const;
+    // What the fan must deliver beyond the missing draught at the operating point, Pa: in multiple
+    // occupancy the throttle valve's draught loss, else ζ ρ/2 w² S_E of the throttle valve (its ζ as
+    // fnBetriebspunkt last set it) and of the breeches piece when the flues are combined.
+    double Verlustdruck() const;
     // Resistance pressure of the fan out of operation, Pa: cwdWiderstandRS = ω / ρ · m², stored and
     // answered; m in kg/s, rho in kg/m³.
     double CalcFoerderdruck(double m, double rho);

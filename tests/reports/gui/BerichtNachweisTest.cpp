@@ -214,13 +214,19 @@ protected:
     {
         SCOPED_TRACE(fall);
         const double pz = fnRunden(e.Pz, 100), pze = fnRunden(e.Pze, 100);
-        const bool bDruck = pz >= pze && (bUeberdruck || pz >= fnRunden(e.PzeZuluft, 100));
+        const bool bDruck = pz >= pze;
         const double tg = fnRunden(e.Tg, 10);
         const bool bTemp = fnRunden(e.Tiob, 10) >= tg &&
                            (e.MinAbschnittWert == CErgebnis::kKeinAbschnittWert || fnRunden(e.MinAbschnittWert, 10) >= tg);
         EXPECT_EQ(Urteil(text, "Druckbedingung " + fall + ":"), bDruck ? "erfüllt" : "nicht erfüllt") << text;
         EXPECT_EQ(Urteil(text, "Temperaturbedingung " + fall + ":"), bTemp ? "erfüllt" : "nicht erfüllt") << text;
         nFehlend += (bDruck ? 0 : 1) + (bTemp ? 0 : 1);
+        // The supply air, judged in a negative-pressure layout on a line of its own.
+        if (!bUeberdruck) {
+            const bool bZuluft = pz >= fnRunden(e.PzeZuluft, 100);
+            EXPECT_EQ(Urteil(text, "Verbrennungsluft " + fall + ":"), bZuluft ? "erfüllt" : "nicht erfüllt") << text;
+            nFehlend += bZuluft ? 0 : 1;
+        }
     }
 
     // No relation that fails stands beside "erfüllt", anywhere in the report.
@@ -278,6 +284,118 @@ TEST_F(FehlschlagBericht, SingleOccupancyFailingAtFullAndPartLoad)
         EXPECT_EQ(Urteil(text, "Funktionsnachweis:"), "nicht erfüllt") << text;
         KeinWiderspruch(text);
     }
+}
+
+// The wood stove with 2 m of chimney lacks 2.48 Pa of draught (P_Z 9.55 Pa, P_ZE 12.03 Pa: see
+// BeispielAnlagen.AFanTakenOverIsJudgedAtItsOperatingPoint for the working). A fan taken over with
+// its page is printed with its share in the draught: a curve 6 Pa flat delivers 3.3 Pa at the
+// operating point (49.6 m³/h at 0.653652 kg/m³), 9.55 + 3.3 = 12.85 ≥ 12.03; one 4 Pa flat 2.2 Pa,
+// 11.75 < 12.03. The draught printed is the system's own, never the required draught; saved and
+// read back the report says the same.
+TEST_F(FehlschlagBericht, AFanTakenOverIsPrintedWithItsShare)
+{
+    for (const bool bErfuellt : {true, false}) {
+        SCOPED_TRACE(bErfuellt);
+        const double D = bErfuellt ? 6.0 : 4.0;
+        const std::string relation = bErfuellt ? "Pz + Prs = 9,55 Pa + 3,3 Pa " + kGE + " Pze = 12,03 Pa"
+                                               : "Pz + Prs = 9,55 Pa + 2,2 Pa < Pze = 12,03 Pa";
+        auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
+        for (auto& sc : doc->SchornListe) sc->m_cwdL.m_dW = sc->m_cwdH.m_dW = 2.0;
+        doc->SetModifiedFlag(true);
+        doc->OnBerechnung();
+        ASSERT_EQ(doc->ErgebnisGueltig, 1);
+        CSauger f;
+        f.Copy(doc->Sauger);
+        doc->SetSaugerBetriebswerte(f, 0);
+        ASSERT_TRUE(f.fnBetriebspunkt());
+        f.bDeaktiviert = 0;
+        f.cwdD.m_dW = D;
+        f.cwdVolMax.m_dW = 100.0;
+        f.csTyp.m_cs = "Flach";
+        f.m_nStatus = CISCBase::STATUS_GUELTIG;
+        doc->UebernehmeSauger(f, 1);
+
+        const fs::path datei = m_ordner->Path() / "sauger.bn1";
+        for (int n = 0; n < 2; ++n) {
+            SCOPED_TRACE(n == 0 ? "taken over" : "read back");
+            const std::string text = Bericht(*doc);
+            PruefeBedingung(text, "Druckbedingung Volllast:", relation, bErfuellt);
+            EXPECT_EQ(Urteil(text, "Funktionsnachweis:"), bErfuellt ? "erfüllt" : "nicht erfüllt") << text;
+            EXPECT_EQ(Bildschirm(*doc, "Druckbedingung"), bErfuellt ? "erfüllt" : "nicht erfüllt");
+            EXPECT_NE(ZeileMit(text, std::string("Rauchsauger Flach fördert ") + (bErfuellt ? "3,3" : "2,2") +
+                                         " Pa bei 49,6 m³/h (benötigt: 2,48 Pa"),
+                      "")
+                << text;
+            EXPECT_EQ(text.find("Pz = 12,03 Pa"), std::string::npos) << text;
+            KeinWiderspruch(text);
+            if (n == 0) {
+                ASSERT_TRUE(doc->OnSaveDocument(datei));
+                doc = std::make_unique<CBrantelDoc>();
+                ASSERT_TRUE(doc->OnOpenDocument(datei));
+                doc->SetView(&m_view);
+                brn::ProgramState().m_ergebnisGueltig = true;
+            }
+        }
+    }
+}
+
+// A positive-pressure appliance behind two connecting pieces (the wood stove's main record given a
+// transition of 30 Pa into its second piece): P_Z 28.53 Pa covers P_ZE 12.03 Pa, but the draught
+// left at the second piece, 28.53 − 30 = −1.47 Pa, is below P_B 3 Pa. The report says which line
+// fails, as the proof page and the schematic do (Pz − (PB + Pfv2) = 28.53 − 33 = −4.47 Pa).
+TEST_F(FehlschlagBericht, TheSupplyAirBehindATransitionIsPrintedOnItsOwnLine)
+{
+    auto doc = Gerechnet("Holzofen-Mauerwerk.bn1");
+    CErgebnis& e = *doc->SKopf.aErgebnisse.at(static_cast<std::size_t>(doc->SKopf.FindHauptErgebnis()));
+    ASSERT_NEAR(e.Pz, 28.5278, 0.01);  // Holzofen-Mauerwerk.rechnung.md
+    ASSERT_NEAR(e.Pze, 12.03, 0.01);
+    ASSERT_DOUBLE_EQ(e.PzeZuluft, 3.0);
+    e.UebergangArt = CErgebnis::kUebergangZwischenVerb;
+    e.UebergangDruck = 30.0;
+    e.Beurteile(e.LastfallCode, 0, doc->Aufbau.Feuerstaette.m_sW);
+    const std::string text = Bericht(*doc);
+    PruefeBedingung(text, "Druckbedingung Volllast:", "Pz = 28,53 Pa " + kGE + " Pze = 12,03 Pa", true);
+    PruefeBedingung(text, "Verbrennungsluft Volllast:", "Pz - Pfv2 = 28,53 Pa - 30 Pa < PB = 3 Pa", false);
+    EXPECT_EQ(Urteil(text, "Funktionsnachweis:"), "nicht erfüllt") << text;
+    EXPECT_EQ(Bildschirm(*doc, "Druckbedingung"), "nicht erfüllt");
+    std::string html;
+    doc->SKopf.WriteErgebnisHtml(html);
+    EXPECT_NE(html.find(">P<sub>Z</sub> - (P<sub>B</sub> + P<sub>FV2</sub>)</td><td class=\"NOK\">-4,47 Pa<"),
+              std::string::npos)
+        << html;
+    KeinWiderspruch(text);
+}
+
+// The exhaust-air sample counts on a fan that is not chosen: the proof holds with one that delivers
+// 78.03 Pa at 247.1 m³/h (Mehrfach-Abluft-Sauger.rechnung.md). The report says so beside each of its
+// verdicts, on the proof page, in the occupancy sketch and in the assessment, as the proof page on
+// the screen does.
+TEST_F(BerichtTest, TheExhaustAirSamplesFanConditionStandsBesideItsVerdict)
+{
+    brn::AppIni().WriteInt("LuL", "Formular", 1);  // the assessment tables too
+    auto doc = Gerechnet("Mehrfach-Abluft-Sauger.bn3");
+    ASSERT_TRUE(doc->SKopf.pErgebnisMF);
+    ASSERT_EQ(doc->SKopf.pErgebnisMF->Sauger.Gewaehlt, 0);
+    const std::string satz =
+        "kein Rauchsauger gewählt: der Nachweis gilt mit einem Rauchsauger, der 78,03 Pa bei 247,1 m³/h fördert";
+    std::string html;
+    doc->SKopf.WriteErgebnisHtml(html);
+    ASSERT_NE(html.find(satz), std::string::npos) << html;
+
+    // The text as read, its lines joined: a long sentence may wrap.
+    std::string text;
+    for (const std::string& z : Zeilen(Bericht(*doc))) text += std::regex_replace(z, std::regex("\\s+"), " ") + "\n";
+    const std::regex nachweis("Druckbedingungen aller Feuerstätten: erfüllt ?\n ?" + satz.substr(0, 40));
+    EXPECT_TRUE(std::regex_search(text, nachweis)) << text;
+    // The verdict of the occupancy sketch and of the assessment, each followed by the condition.
+    const std::string urteil = "Die Bedingungen nach EN 13384 Teil 2 sind alle erfüllt !";
+    int n = 0;
+    for (std::size_t u = text.find(urteil); u != std::string::npos; u = text.find(urteil, u + 1), ++n) {
+        const std::string danach = std::regex_replace(text.substr(u + urteil.size(), 400), std::regex("\\s+"), " ");
+        EXPECT_EQ(danach.find(" " + satz), 0u) << danach;
+    }
+    EXPECT_EQ(n, 2) << text;
+    EXPECT_EQ(text.find("lt. Anlage"), std::string::npos) << "no fan chosen is said to ensure the function";
 }
 
 // Multiple occupancy: heat generators whose flue gas leaves at 45 °C (40 °C at part load).
