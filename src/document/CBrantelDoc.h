@@ -503,6 +503,9 @@ public:
     bool IsModified() const { return m_bModified; }
     // A true flag invalidates the result (every input change does) and updates the views.
     void SetModifiedFlag(bool bModified = true);
+    // Marks a change the calculation does not read (the project's texts): the project is to be
+    // saved, its result still belongs to its input.
+    void SetModifiedOhneRechnung();
     const std::string& GetPathName() const { return m_strPathName; }
     // Sets the path; after a store (ExportFaellig) the tag text goes into the ".VEL" file beside it.
     // The document's own file from now on: a save writes there without asking.
