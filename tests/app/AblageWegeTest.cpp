@@ -154,7 +154,8 @@ protected:
 
 }  // namespace
 
-// The five-floor sample, its occupancy table set from 5 to 4 floors and the page left up: every way
+// The five-floor sample with unsaved changes, its occupancy table set from 5 to 4 floors and the page
+// left up: every way
 // of saving takes the page over first and writes a file of four floors that opens again, also the
 // close question's "Ja" of the window and of the program. The crash copy of a calculation started
 // from the page holds the four floors too.
@@ -213,6 +214,7 @@ TEST_F(AblageWege, EveryWayOfSavingTakesTheFloorTableOverAndWritesAFileThatOpens
         OeffneBeispiel("Mehrfach-5-Geschosse.bn3");
         if (HasFatalFailure()) return;
         ASSERT_EQ(m_doc->SchornListe.size(), 5u);
+        m_doc->SetModifiedFlag(true);  // a project with changes not yet saved
         BelegungenAufDerSeite(4);
         if (HasFatalFailure()) return;
         m_meldungen.m_entries.clear();
