@@ -6,6 +6,7 @@
 #include <QtCore/QMargins>
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
+#include <QtCore/QSize>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
@@ -31,6 +32,15 @@ void Passe(QWidget& fenster)
     if (passend != fenster.geometry()) fenster.setGeometry(passend);
 }
 
+// Only the size, where the window is: moved, a dialog would no longer centre itself.
+void PasseGroesse(QWidget& fenster)
+{
+    const QScreen* s = fenster.screen();
+    if (!s || (fenster.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    const QSize passend = ImFreien(fenster.geometry(), Rahmen(fenster), s->availableGeometry()).size();
+    if (passend != fenster.size()) fenster.resize(passend);
+}
+
 // Fits the window when it is first shown, once more when the window system has put its frame
 // round it (a title bar it did not have when shown), and whenever it leaves the maximised state
 // for its normal size.
@@ -42,7 +52,11 @@ public:
         auto* fenster = static_cast<QWidget*>(pObjekt);
         switch (pEvent->type()) {
         case QEvent::Show:
-            if (!m_bGezeigt) Passe(*fenster);
+            // The size at once; the place once a dialog has centred itself over its parent.
+            if (!m_bGezeigt) {
+                PasseGroesse(*fenster);
+                Spaeter(*fenster);
+            }
             m_bGezeigt = true;
             break;
         case QEvent::Move:
