@@ -347,9 +347,8 @@ bool CBrantelView::OnCommand(int nId)
 {
     CBrantelDoc& d = m_doc;
     const bool bMF = d.Mehrfachbelegung != 0;
-    if ((nId == brn::ID_FILE_SAVE || nId == brn::ID_FILE_SAVE_AS || nId == brn::ID_DRUCKEN_EXPORT) &&
-        !UebernimmSeitenVorAblage())
-        return true;
+    // The saves take the pages over themselves, on every path that saves.
+    if (nId == brn::ID_DRUCKEN_EXPORT && !UebernimmSeitenVorAblage()) return true;
     switch (nId) {
     // ---- elements
     case brn::ID_AUFBAU: ZeigeElement(&d.Aufbau); return true;

@@ -143,6 +143,9 @@ public:
     void UpdateAllViews(int hint) override;
     // False when the master kept a page with a field it cannot read.
     bool CloseElementDialogs(int closeKind) override;
+    // Before a save or a print: the open pages hand their values over (the fan page excepted);
+    // false when one keeps a field it cannot read.
+    bool UebernimmSeitenVorAblage() override;
     // The master opens the faulty object's page on the field and shows the message.
     bool ZeigeEingabeFehler(const brn::EingabeFehlerOrt& ort) override;
     // ---- brn::ui::IAnsicht (the program's bridge reaches the view too) ----
@@ -255,9 +258,6 @@ private:
     void ZeigeElement(CISCBase* pElement);
     void OnElementDialog(int nBefehl, int nDlgId);
     void AnwendenElementDialog(int nCode, bool bAussen);
-    // Before a save or a print: the open pages hand their values over (the fan page excepted);
-    // false when one keeps a field it cannot read.
-    bool UebernimmSeitenVorAblage();
     bool Drucken(int nModus, const std::string& drucker = {});
     void OnKommandoExport();
     void Beenden(int nStatus);

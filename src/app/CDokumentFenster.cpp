@@ -164,6 +164,9 @@ bool CDokumentFenster::OnUpdateCommand(int nId, QAction* pAction)
 
 bool CDokumentFenster::SaveModified()
 {
+    // What the open pages hold belongs to the project: taken over first, it is asked about and
+    // saved like every other change. A page that keeps a field it cannot read keeps the window.
+    if (!m_pView->UebernimmSeitenVorAblage()) return false;
     if (!m_pDoc->IsModified()) return true;
     const std::string frage = QString::fromUtf8(kFrageSpeichern).arg(Titel()).toStdString();
     switch (brn::Messages().Show(frage, brn::MB_YESNOCANCEL, brn::MB_ICONQUESTION, brn::IDYES)) {

@@ -37,6 +37,7 @@
 #include "resources/Hauptmenue.h"
 #include "resources/StringIds.h"
 #include "ui/Befehle.h"
+#include "ui/ImBildschirm.h"
 #include "ui/ShotRegistry.h"
 #include "ui/ZidUmgebung.h"
 
@@ -82,9 +83,12 @@ CMainFrame::CMainFrame(CBrantelApp& app) : m_app(app)
     qApp->installEventFilter(this);
     statusBar()->showMessage(QString::fromUtf8(kBereit));
     brn::ui::ZidUmgebung().statusleiste = statusBar();
-    const QScreen* bildschirm = QGuiApplication::primaryScreen();
-    resize(StartBreite(m_pToolBar->sizeHint().width(), bildschirm ? bildschirm->availableGeometry().width() : kBreite),
-           kHoehe);
+    // The default size, no larger than the screen it opens on; framed, it is fitted again.
+    const QScreen* bildschirm = screen();
+    const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, kBreite, kHoehe);
+    resize(std::min(StartBreite(m_pToolBar->sizeHint().width(), frei.width()), frei.width()),
+           std::min(kHoehe, frei.height()));
+    brn::ui::HalteImBildschirm(*this);
 }
 
 CMainFrame::~CMainFrame()

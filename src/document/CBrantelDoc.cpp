@@ -293,6 +293,12 @@ void CBrantelDoc::SetModifiedFlag(bool bModified)
     }
 }
 
+void CBrantelDoc::SetModifiedOhneRechnung()
+{
+    m_bModified = true;
+    UpdateAllViews(0);
+}
+
 brn::IViewBridge* CBrantelDoc::View() const
 {
     if (m_bOhneAnsicht) return nullptr;

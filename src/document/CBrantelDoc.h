@@ -507,6 +507,9 @@ public:
     bool IsModified() const { return m_bModified; }
     // A true flag invalidates the result (every input change does) and updates the views.
     void SetModifiedFlag(bool bModified = true);
+    // Marks a change the calculation does not read (the project's texts): the project is to be
+    // saved, its result still belongs to its input.
+    void SetModifiedOhneRechnung();
     const std::string& GetPathName() const { return m_strPathName; }
     // Sets the path; after a store (ExportFaellig) the tag text goes into the ".VEL" file beside it.
     // The document's own file from now on: a save writes there without asking.
@@ -553,8 +556,11 @@ public:
     // The dialog offers this document's own kind and proposes its name with the kind's extension
     // (".bn1", ".bn3"); a chosen name that does not end in it (without regard to case) gets it
     // appended. A chosen file that exists and is not the document's own is replaced only after a
-    // Yes, a No shows the dialog again. The process's current folder is the same
-    // afterwards. False when cancelled or not written.
+    // Yes, a No shows the dialog again. The document's own file, when another window or program
+    // has written it since this document read or wrote it, is replaced only after a Yes; a No
+    // saves under another name, a cancel saves nothing. The open pages hand their input over
+    // first. The process's current folder is the same afterwards. False when cancelled or not
+    // written.
     bool OnFileSave(const SpeichernDialog& dialog);
     bool OnFileSaveAs(const SpeichernDialog& dialog);
     // The crash copy "BrnTempCalc.$$$" of this run, in its own folder of the user's temporary
@@ -716,6 +722,7 @@ private:
     // The occupancy the element structure was last built with. The occupancy page switches the
     // layout's counts at once, before the structure follows: a change is measured from this.
     struct BelegungGebaut {
+        bool bGebaut = false;  // a structure was built
         bool bMehrfach = false;
         short nBelegungen = 1;
         std::vector<short> anzFst;
@@ -731,6 +738,17 @@ private:
     // What the project's file holds, as DateiAbbild gave it when the file was read or written.
     // Empty: no file, or none known (a new project).
     std::string m_strDateiAbbild;
+    // The project's file as this document last read or wrote it: its state and the hash of its
+    // bytes. A save over it asks when someone else has written it since.
+    struct DateiGelesen {
+        std::filesystem::path pfad;
+        std::optional<brn::DateiStand> stand;
+        std::size_t nHash = 0;
+    };
+    std::optional<DateiGelesen> m_dateiGelesen;
+    void MerkeDatei(const std::filesystem::path& pfad, std::string_view bytes);
+    // The file is the document's own and holds other bytes than the document last read or wrote.
+    bool FremdGeschrieben(const std::filesystem::path& pfad);
     // EingabeAbbild of the state the reference copy holds: a run whose input is the same adds no
     // undo entry. Empty: not known.
     std::string m_strEingabeReferenz;

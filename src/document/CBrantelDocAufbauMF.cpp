@@ -310,6 +310,7 @@ void CBrantelDoc::CreateAufbauMF()
 
 void CBrantelDoc::MerkeBelegungGebaut(bool bMehrfach)
 {
+    m_belegungGebaut.bGebaut = true;
     m_belegungGebaut.bMehrfach = bMehrfach;
     m_belegungGebaut.nBelegungen = static_cast<short>(Aufbau.Belegungen.m_sW);
     m_belegungGebaut.anzFst.clear();

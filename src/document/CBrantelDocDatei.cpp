@@ -1,8 +1,10 @@
 // The project file: storing and loading the document, new, open and save, and the crash copy.
 #include <cctype>
+#include <cstdio>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -32,6 +34,8 @@ constexpr int kIdsBeschaedigt = 10977;
 constexpr int kIdsOeffnenFehlgeschlagen = 61697;
 constexpr int kIdsSpeichernFehlgeschlagen = 61698;
 constexpr int kIdsNichtWiederLesbar = 10979;
+constexpr int kIdsNichtWiederLesbarRat = 10981;
+constexpr int kIdsNichtGeschriebenRat = 10982;
 // A version above this is no project file of a later program: the first bytes of another file.
 constexpr std::int32_t kVersionHoechstDenkbar = 999;
 constexpr const char* kTempCalcName = "BrnTempCalc.$$$";
@@ -124,6 +128,13 @@ void ZeigeFehler(const std::string& text)
 std::string MitDateiName(const std::string& datei, const std::string& text)
 {
     return datei.empty() ? text : datei + "\n" + text;
+}
+
+// The reader's and the file system's own reason goes to the error stream for whoever looks into a
+// fault; the planner's message says what happened and what to do, in words of the program.
+void Protokolliere(const std::string& datei, const std::string& grund)
+{
+    std::fprintf(stderr, "brantel: %s: %s\n", datei.c_str(), grund.c_str());
 }
 
 }  // namespace
@@ -336,6 +347,32 @@ void CBrantelDoc::LadeTeile(brn::CArchive& ar, LadeInfo& info)
 
 void CBrantelDoc::SpeichereTeile(brn::CArchive& ar, int nRestriktiv, int nGrenzen, bool bNurEingabe)
 {
+    // The occupancy page sets the kind and the floors' counts at once, the elements follow when
+    // the page is taken over. What is written is the layout the elements were built for: a layout
+    // that promised other elements would make the reader take the next bytes for them.
+    struct WieGebaut {
+        CBrantelDoc& d;
+        int nMehrfach;
+        std::int32_t nBelegungen;
+        std::vector<std::int32_t> anzFst;
+        explicit WieGebaut(CBrantelDoc& doc)
+            : d(doc), nMehrfach(doc.Mehrfachbelegung), nBelegungen(doc.Aufbau.Belegungen.m_sW)
+        {
+            for (const CWShort& w : d.Aufbau.AnzFst) anzFst.push_back(w.m_sW);
+            const BelegungGebaut& g = d.m_belegungGebaut;
+            if (!g.bGebaut) return;
+            d.Mehrfachbelegung = g.bMehrfach ? 1 : 0;
+            d.Aufbau.Belegungen.m_sW = g.nBelegungen;
+            for (std::size_t r = 0; r < d.Aufbau.AnzFst.size(); ++r)
+                d.Aufbau.AnzFst[r].m_sW = r < g.anzFst.size() ? g.anzFst[r] : 0;
+        }
+        ~WieGebaut()
+        {
+            d.Mehrfachbelegung = nMehrfach;
+            d.Aufbau.Belegungen.m_sW = nBelegungen;
+            for (std::size_t r = 0; r < d.Aufbau.AnzFst.size() && r < anzFst.size(); ++r) d.Aufbau.AnzFst[r].m_sW = anzFst[r];
+        }
+    } const wieGebaut(*this);
     const bool bAlles = !bNurEingabe;
     ar.SetFileVersion(DATEI_VERSION);
     ar << static_cast<std::int32_t>(DATEI_VERSION);
@@ -402,6 +439,7 @@ namespace {
 constexpr const char* kEndungEinfach = ".bn1";
 constexpr const char* kEndungMehrfach = ".bn3";
 constexpr int kIdsDateiErsetzen = 10978;
+constexpr int kIdsFremdGeschrieben = 10980;
 
 bool GleicheEndung(const fs::path& pfad, std::string_view endung)
 {
@@ -424,6 +462,14 @@ bool FrageErsetzen(const fs::path& ziel)
 {
     const std::string frage = brn::FormatString(kIdsDateiErsetzen, ziel.string().c_str());
     return brn::Messages().Show(frage, brn::MB_YESNO, brn::MB_ICONQUESTION, brn::IDNO) == brn::IDYES;
+}
+
+// The document's own file was written by someone else: overwrite (Yes), another name (No) or
+// nothing (Cancel, also the answer of a run without a window).
+int FrageFremdGeschrieben(const fs::path& ziel)
+{
+    const std::string frage = brn::FormatString(kIdsFremdGeschrieben, ziel.string().c_str());
+    return brn::Messages().Show(frage, brn::MB_YESNOCANCEL, brn::MB_ICONWARNING, brn::IDCANCEL);
 }
 
 }  // namespace
@@ -460,6 +506,8 @@ bool CBrantelDoc::OnNewDocument()
 bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
 {
     const brn::CProfileLauf iniLauf;
+    // The state before the read: a write in between shows as a change at the next save.
+    const std::optional<brn::DateiStand> stand = pfad.empty() ? std::nullopt : brn::DateiStandVon(pfad);
     const std::optional<std::string> inhalt = pfad.empty() ? std::nullopt : brn::ReadWholeFile(pfad);
     if (!inhalt) {
         ZeigeFehler(MitDateiName(pfad.string(), brn::LoadString(kIdsOeffnenFehlgeschlagen)));
@@ -486,6 +534,7 @@ bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
     }
     SetModifiedFlag(false);
     m_strDateiAbbild = DateiAbbild();
+    m_dateiGelesen = DateiGelesen{pfad, stand, std::hash<std::string_view>{}(*inhalt)};
     return true;
 }
 
@@ -505,19 +554,40 @@ bool CBrantelDoc::OnSaveDocument(const fs::path& pfad)
         fehler = "Aufbau und Elemente passen nicht zusammen";
     if (!probe || !fehler.empty()) {
         ExportFaellig = 0;
+        Protokolliere(pfad.string(), fehler);
         ZeigeFehler(MitDateiName(pfad.string(), brn::LoadString(kIdsSpeichernFehlgeschlagen) + "\n" +
-                                                     brn::LoadString(kIdsNichtWiederLesbar) + "\n" + fehler));
+                                                     brn::LoadString(kIdsNichtWiederLesbar) + "\n" +
+                                                     brn::LoadString(kIdsNichtWiederLesbarRat)));
         return false;
     }
-    if (!brn::WriteFileAtomic(pfad, inhalt, &fehler)) {
+    brn::DateiStand stand;
+    if (!brn::WriteFileAtomic(pfad, inhalt, &fehler, &stand)) {
         ExportFaellig = 0;
-        ZeigeFehler(brn::LoadString(kIdsSpeichernFehlgeschlagen) + "\n" + fehler);
+        Protokolliere(pfad.string(), fehler);
+        ZeigeFehler(MitDateiName(pfad.string(), brn::LoadString(kIdsSpeichernFehlgeschlagen) + "\n" +
+                                                     brn::LoadString(kIdsNichtGeschriebenRat)));
         return false;
     }
+    m_dateiGelesen = DateiGelesen{pfad, stand, std::hash<std::string_view>{}(inhalt)};
     SetModifiedFlag(false);
     m_strDateiAbbild = DateiAbbild();
     SetPathName(pfad.string());
     return true;
+}
+
+bool CBrantelDoc::FremdGeschrieben(const fs::path& pfad)
+{
+    if (!m_dateiGelesen) return false;
+    std::error_code ec;
+    // Another file, or none there any more: nothing of someone else's is replaced.
+    if (!fs::equivalent(pfad, m_dateiGelesen->pfad, ec)) return false;
+    const std::optional<brn::DateiStand> jetzt = brn::DateiStandVon(pfad);
+    if (!jetzt || jetzt == m_dateiGelesen->stand) return false;
+    // A new state may hold the same bytes (a copy put back, a touch): only other bytes count.
+    const std::optional<std::string> inhalt = brn::ReadWholeFile(pfad);
+    if (!inhalt || std::hash<std::string_view>{}(*inhalt) != m_dateiGelesen->nHash) return true;
+    m_dateiGelesen->stand = jetzt;
+    return false;
 }
 
 bool CBrantelDoc::OnFileSave(const SpeichernDialog& dialog) { return Speichern(dialog, false); }
@@ -526,6 +596,9 @@ bool CBrantelDoc::OnFileSaveAs(const SpeichernDialog& dialog) { return Speichern
 
 bool CBrantelDoc::Speichern(const SpeichernDialog& dialog, bool bFragen)
 {
+    // What the open pages hold is saved with the rest; a page that keeps a field it cannot read
+    // stays open with it, and nothing is saved. Taken over first: it may change the kind.
+    if (brn::IViewBridge* v = View(); v && !v->UebernimmSeitenVorAblage()) return false;
     // The file dialog may change the current folder; the program's relative paths must not follow it.
     std::error_code ec;
     const fs::path ordner = fs::current_path(ec);
@@ -537,25 +610,42 @@ bool CBrantelDoc::Speichern(const SpeichernDialog& dialog, bool bFragen)
     const fs::path eigene = IsPfadVorschlag() ? fs::path() : fs::path(GetPathName());
     const std::string endung = Mehrfachbelegung != 0 ? kEndungMehrfach : kEndungEinfach;
 
-    bool bGespeichert = false;
-    std::optional<fs::path> ziel;
-    if (!bFragen && !eigene.empty() && GleicheEndung(eigene, endung)) {
-        ziel = eigene;
-    } else if (dialog) {
-        // The document's name (its file's, the proposed one, else the project's default) with the
-        // extension of its kind: the occupancy may have changed since the name was given.
-        fs::path vorschlag =
-            GetPathName().empty() ? fs::path(Projekt.GetStandardPfad(Mehrfachbelegung != 0)) : fs::path(GetPathName());
-        vorschlag.replace_extension(endung);
+    // The document's name (its file's, the proposed one, else the project's default) with the
+    // extension of its kind: the occupancy may have changed since the name was given.
+    fs::path vorschlag =
+        GetPathName().empty() ? fs::path(Projekt.GetStandardPfad(Mehrfachbelegung != 0)) : fs::path(GetPathName());
+    vorschlag.replace_extension(endung);
+    // The dialog until it names a file that may be written: one that exists and is not `frei`
+    // only after a Yes.
+    const auto waehle = [&](const fs::path& frei) {
+        std::optional<fs::path> p;
+        if (!dialog) return p;
         // A name without the kind's extension gets it, also one with a dot of its own ("Haus 3.OG"):
         // the open dialog lists projects by their extension alone.
-        const auto mitEndung = [&endung](std::optional<fs::path> p) {
-            if (p && !p->empty() && !GleicheEndung(*p, endung)) *p += endung;
-            return p;
+        const auto mitEndung = [&endung](std::optional<fs::path> q) {
+            if (q && !q->empty() && !GleicheEndung(*q, endung)) *q += endung;
+            return q;
         };
-        while ((ziel = mitEndung(dialog(vorschlag.string(), BelegungFilter))) && !ziel->empty() &&
-               ErsetztAndereDatei(*ziel, eigene) && !FrageErsetzen(*ziel))
-            vorschlag = *ziel;
+        while ((p = mitEndung(dialog(vorschlag.string(), BelegungFilter))) && !p->empty() &&
+               ErsetztAndereDatei(*p, frei) && !FrageErsetzen(*p))
+            vorschlag = *p;
+        return p;
+    };
+
+    bool bGespeichert = false;
+    std::optional<fs::path> ziel;
+    if (!bFragen && !eigene.empty() && GleicheEndung(eigene, endung))
+        ziel = eigene;
+    else
+        ziel = waehle(eigene);
+    // Another window or program wrote the file since this one read or wrote it: its project is
+    // not replaced without a word. Another name is one that replaces no existing file unasked.
+    if (ziel && !ziel->empty() && FremdGeschrieben(*ziel)) {
+        switch (FrageFremdGeschrieben(*ziel)) {
+        case brn::IDYES: break;
+        case brn::IDNO: ziel = waehle(fs::path()); break;
+        default: ziel.reset(); break;
+        }
     }
     if (ziel && !ziel->empty()) bGespeichert = OnSaveDocument(*ziel);
 

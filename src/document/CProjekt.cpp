@@ -230,20 +230,26 @@ std::string CProjekt::GetStandardPfad(bool bMehrfachbelegung) const
     return (ordner / name).string();
 }
 
-void CProjekt::MarkiereGeaendert(CBrantelDoc& doc) { doc.SetModifiedFlag(true); }
+void CProjekt::MarkiereGeaendert(CBrantelDoc& doc, bool bRechnung)
+{
+    if (bRechnung)
+        doc.SetModifiedFlag(true);
+    else
+        doc.SetModifiedOhneRechnung();
+}
 
 void CProjekt::Uebernehmen(const CProjekt& kopie, CBrantelDoc& doc, CMaskenItem& item)
 {
     const int nStatusVorher = m_nStatus;
     Copy(kopie);
     m_nStatus = CheckWerte(nullptr, nullptr) != 0 ? STATUS_FEHLERHAFT : STATUS_GUELTIG;
-    if (m_nStatus != nStatusVorher) MarkiereGeaendert(doc);  // the file keeps the status
+    if (m_nStatus != nStatusVorher) MarkiereGeaendert(doc, false);  // the file keeps the status
     // The page does not enter the list of recent files; only the path and title change. The path
     // is a proposal until the document is saved: a file of that name may be another project's.
     if (doc.GetPathName().empty() || doc.IsPfadVorschlag()) doc.SetVorschlagPfad(GetStandardPfad(doc.Mehrfachbelegung != 0));
     CWDouble& hoehe = doc.Aufbau.Grunddaten.m_cwdGeoHoehe;
     const double dVorher = hoehe.m_dW;
     if (m_nStatus == STATUS_GUELTIG) doc.Aufbau.Grunddaten.UpdateGeoHoehe(GeoHoeheEmpfaenger, GeoHoeheStandort);
-    if (hoehe.m_dW != dVorher) MarkiereGeaendert(doc);  // the proof is made for the height it names
+    if (hoehe.m_dW != dVorher) MarkiereGeaendert(doc, true);  // the proof is made for the height it names
     item.nBild = m_nStatus;
 }

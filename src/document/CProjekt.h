@@ -58,15 +58,16 @@ public:
     void SpeichereBearbeiter(std::vector<std::string>& liste) const;
 
     // Takes the page's working copy back. When it differs, the page's store step runs first
-    // (seiteSpeichern, on the copy) and the document is marked modified. Afterwards the project
-    // is complete, a document without a file gets its default path as a proposal, and the base
-    // data take the project's place height.
+    // (seiteSpeichern, on the copy) and the document is marked modified; the texts enter no
+    // calculation, so the result stays. Afterwards the project is complete, a document without a
+    // file gets its default path as a proposal, and the base data take the project's place height
+    // (a new height makes the result invalid).
     template <class Speichern>
     void TakeMaskenWerte(CProjekt& kopie, CBrantelDoc& doc, CMaskenItem& item, Speichern&& seiteSpeichern)
     {
         if (kopie != *this) {
             seiteSpeichern(kopie);
-            MarkiereGeaendert(doc);
+            MarkiereGeaendert(doc, false);
         }
         Uebernehmen(kopie, doc, item);
     }
@@ -128,6 +129,7 @@ public:
 private:
     // The 24 text values in declaration order.
     std::vector<const CWString*> TextWerte() const;
-    static void MarkiereGeaendert(CBrantelDoc& doc);
+    // bRechnung: the change enters the calculation, whose result no longer belongs to the input.
+    static void MarkiereGeaendert(CBrantelDoc& doc, bool bRechnung);
     void Uebernehmen(const CProjekt& kopie, CBrantelDoc& doc, CMaskenItem& item);
 };

@@ -252,9 +252,9 @@ bool WriteFile(const fs::path& file, std::string_view bytes, std::string* error,
 
 }  // namespace
 
-bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* error)
+bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* error, DateiStand* pStand)
 {
-    return WriteFile(file, bytes, error, true, nullptr);
+    return WriteFile(file, bytes, error, true, pStand);
 }
 
 bool WriteFileReplace(const fs::path& file, std::string_view bytes, std::string* error, DateiStand* pStand)

@@ -50,7 +50,9 @@ std::optional<DateiStand> DateiStandVon(const std::filesystem::path& file);
 // Writes the bytes to a temporary file in the same folder, then renames it over the target. A
 // replaced file keeps its permissions. On failure the target is untouched and *error says why.
 // Waits for the disk (file and folder) before it answers, so the file also outlives a machine crash.
-bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
+// pStand receives the state of the file written.
+bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr,
+                     DateiStand* pStand = nullptr);
 // The same without waiting for the disk: the file outlives a crash of the program, not of the
 // machine. For copies that guard a run, written often, where the wait would cost more than they save.
 // pStand receives the state of the file written.

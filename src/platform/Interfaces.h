@@ -88,6 +88,9 @@ public:
     // False when an open page kept its input because a field of it cannot be read: nothing was
     // taken over or closed, and the caller does not go on.
     virtual bool CloseElementDialogs(int closeKind) = 0;
+    // Before a save: the open pages hand their input over and close. False when a page kept its
+    // input because a field of it cannot be read; the caller saves nothing then.
+    virtual bool UebernimmSeitenVorAblage() { return CloseElementDialogs(1); }
     // Opens the faulty object's page on the field and tells the user there; false when the bridge
     // cannot (the check then shows its message and names the object's command itself).
     virtual bool ZeigeEingabeFehler(const EingabeFehlerOrt& ort)

@@ -16,6 +16,7 @@
 #include "platform/ProgramState.h"
 #include "reports/FormularPfad.h"
 #include "reports/LlReport.h"
+#include "ui/ImBildschirm.h"
 #include "ui/ShotRegistry.h"
 
 namespace fs = std::filesystem;
@@ -146,6 +147,7 @@ CLlVorschau::CLlVorschau(QWidget* pParent, std::vector<QImage> seiten) : QDialog
     l->addLayout(leiste);
     l->addWidget(flaeche);
     resize(860, 900);
+    brn::ui::HalteImBildschirm(*this);
     ZeigeSeite(0);
 }
 

@@ -14,9 +14,11 @@
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
@@ -38,6 +40,7 @@
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "elements/sections/InnenTab.h"
+#include "platform/Folders.h"
 #include "platform/Interfaces.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
@@ -102,6 +105,39 @@ TEST_F(AnsichtenUndFenster, PresetsAndFormDialogsOpenOnTheMainWindow)
         EXPECT_TRUE(bDialog) << nBefehl;
         EXPECT_EQ(eltern.data(), static_cast<QWidget*>(&Rahmen())) << nBefehl;
     }
+}
+
+// The main window in its normal size and the print preview lie wholly on the screen they open on
+// (the test's screen, smaller than either's default size), frame included: the status bar and the
+// preview's lower part are not below its edge.
+TEST_F(AnsichtenUndFenster, MainWindowAndPrintPreviewFitTheScreenTheyOpenOn)
+{
+    Rahmen().showNormal();
+    Verarbeite();
+    const QRect frei = Rahmen().screen()->availableGeometry();
+    EXPECT_TRUE(frei.contains(Rahmen().frameGeometry()))
+        << Rahmen().frameGeometry().width() << " x " << Rahmen().frameGeometry().height() << " on " << frei.width()
+        << " x " << frei.height();
+
+    // The report form the installation puts beside the program.
+    std::filesystem::copy_file(std::filesystem::path(BRN_DATA_BUILD).parent_path() / "brn1.LST",
+                               brn::InstallFolder() / "brn1.LST", std::filesystem::copy_options::overwrite_existing);
+    CBrantelDoc& doc = Oeffne("Holzofen-Mauerwerk.bn1");
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    QRect vorschau, vorschauFrei;
+    QString klasse;
+    auto erledigt = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
+        klasse = QString::fromLatin1(modal->metaObject()->className());
+        vorschau = modal->frameGeometry();
+        vorschauFrei = modal->screen()->availableGeometry();
+        if (auto* d = qobject_cast<QDialog*>(modal)) d->accept();
+    });
+    Befehl(brn::ID_SEITENANSICHT);
+    Verarbeite();
+    ASSERT_TRUE(*erledigt);
+    EXPECT_EQ(klasse.toStdString(), "brn::reports::CLlVorschau");
+    EXPECT_TRUE(vorschauFrei.contains(vorschau)) << vorschau.width() << " x " << vorschau.height() << " at "
+                                                 << vorschau.y() << " on " << vorschauFrei.height();
 }
 
 // ---------------------------------------------------------------- keys

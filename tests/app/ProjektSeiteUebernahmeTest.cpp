@@ -25,7 +25,8 @@ using Text = CWString CProjekt::*;
 
 // Every field of the project page, each alone: typed into its field, or filled on the working copy as
 // the page's address book, place list and sweep search do. Left by a click on "Grunddaten", the
-// project holds it. A text is a change of the project; the sweep's text alone keeps the result.
+// project holds it. A text is a change of the project that keeps its result: the calculation reads
+// none of them.
 TEST_F(ProjektSeite, EveryFieldChangedAloneIsTakenOver)
 {
     OeffneBeispiel("Holzofen-Mauerwerk.bn1");
@@ -42,7 +43,7 @@ TEST_F(ProjektSeite, EveryFieldChangedAloneIsTakenOver)
         const char* name;
         std::function<void(CProjekt&)> fuelle;
         std::function<bool(const CProjekt&)> da;
-        bool bText;  // a text of the project: a change of it, which discards the result
+        bool bText;  // a text of the project: a change to save, which keeps the result
     };
     const Gefuellt gefuellt[] = {
         {"EInternet", [](CProjekt& p) { p.EInternet.m_cs = "www.neu.example"; },
@@ -105,7 +106,10 @@ TEST_F(ProjektSeite, EveryFieldChangedAloneIsTakenOver)
         g.fuelle(seite->m_Projekt);
         verlasse();
         EXPECT_TRUE(g.da(m_doc->Projekt)) << g.name;
-        if (g.bText) EXPECT_EQ(m_doc->ErgebnisGueltig, 0) << g.name << ": a change of the project";
+        if (g.bText) {
+            EXPECT_TRUE(m_doc->IsModified()) << g.name << ": a change of the project";
+            EXPECT_EQ(m_doc->ErgebnisGueltig, 1) << g.name << ": no input of the calculation";
+        }
         if (std::string(g.name) == "ZustBSM") EXPECT_EQ(m_doc->ErgebnisGueltig, 1) << "the sweep's text changes no result";
     }
 }

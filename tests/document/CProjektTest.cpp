@@ -420,6 +420,7 @@ TEST_F(Projekt, AHeightThatMovesTheBaseDataIsAChange)
     }
 }
 
+// A text of the project is a change to save, not of the calculation's input: the result stays.
 TEST_F(Projekt, CommitRunsTheStoreStepOnlyForChangedData)
 {
     struct Fall { const char* name; std::function<void(CProjekt&)> aendern; bool geaendert; };
@@ -433,6 +434,9 @@ TEST_F(Projekt, CommitRunsTheStoreStepOnlyForChangedData)
         CBrantelDoc doc;
         doc.SetPathName("/p/x.bn1");
         doc.Projekt.m_nStatus = CISCBase::STATUS_GUELTIG;  // a project not yet complete is a change
+        // The height typed on the base data page: the place height the store step finds leaves it.
+        doc.Aufbau.Grunddaten.m_cwdGeoHoehe.m_nStatus = WS_EINGABE;
+        doc.Aufbau.Grunddaten.m_nStatus = CISCBase::STATUS_GUELTIG;
         doc.ErgebnisGueltig = 1;
         doc.SetModifiedFlag(false);
         CProjekt kopie(doc.Projekt);
@@ -445,7 +449,7 @@ TEST_F(Projekt, CommitRunsTheStoreStepOnlyForChangedData)
         });
         EXPECT_EQ(nSpeichern, f.geaendert ? 1 : 0) << f.name;
         EXPECT_EQ(doc.IsModified(), f.geaendert) << f.name;
-        EXPECT_EQ(doc.ErgebnisGueltig, f.geaendert ? 0 : 1) << f.name;
+        EXPECT_EQ(doc.ErgebnisGueltig, 1) << f.name;
         EXPECT_TRUE(doc.Projekt == kopie) << f.name;
         EXPECT_EQ(doc.Projekt.ZustBSM, kopie.ZustBSM) << f.name;
         EXPECT_EQ(doc.Projekt.m_nStatus, 1) << f.name;

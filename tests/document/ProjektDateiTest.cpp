@@ -76,6 +76,23 @@ protected:
         SchreibDatei(Pfad(name), Gespeichert(a));
         return b.OnOpenDocument(Pfad(name));
     }
+    // The layout's part of a file.
+    static Bytes AufbauTeil(CAufBauE& A)
+    {
+        brn::CArchive ar(std::string("aufbau"), CBrantelDoc::DATEI_VERSION);
+        A.Serialize(ar);
+        return ar.Bytes();
+    }
+    // The file with the layout's part alt replaced by neu.
+    static Bytes MitAufbau(Bytes datei, const Bytes& alt, const Bytes& neu)
+    {
+        const auto p = std::search(datei.begin(), datei.end(), alt.begin(), alt.end());
+        if (p == datei.end()) return datei;
+        const auto n = p - datei.begin();
+        datei.erase(p, p + static_cast<std::ptrdiff_t>(alt.size()));
+        datei.insert(datei.begin() + n, neu.begin(), neu.end());
+        return datei;
+    }
     // The first half of a file: it breaks off in the middle.
     static Bytes ErsteHaelfte(const Bytes& datei)
     {
@@ -214,9 +231,12 @@ TEST_F(ProjektDatei, MultipleOccupancyCountsAreBounded)
         a.Aufbau.AnzFst[0].m_sW = 1;
         a.Aufbau.AnzFst[1].m_sW = 1;
         a.CreateAufbauMF();
+        const Bytes gebaut = AufbauTeil(a.Aufbau);
         f.setze(a.Aufbau);  // the layout now announces more than the elements that follow
+        // The save writes the floors as built; the file is damaged after it.
+        SchreibDatei(Pfad("Haus.bn3"), MitAufbau(Gespeichert(a), gebaut, AufbauTeil(a.Aufbau)));
         CBrantelDoc b;
-        EXPECT_FALSE(GeschriebenUndGeoeffnet(a, "Haus.bn3", b)) << f.name;
+        EXPECT_FALSE(b.OnOpenDocument(Pfad("Haus.bn3"))) << f.name;
         EXPECT_TRUE(b.WaermeListe.empty()) << f.name;
     }
 }
@@ -476,16 +496,19 @@ TEST_F(ProjektDatei, SaveThatCannotBeWrittenKeepsTheOldFileAndTheModifiedFlag)
     a.SetModifiedFlag(true);
     EXPECT_FALSE(a.OnSaveDocument(Pfad("fehlt") / "Anlage.bn1"));
     ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_EQ(Meldungen()[0].text.rfind(brn::LoadString(61698), 0), 0u);
+    // Which file, that it was not saved, and where the planner can save it.
+    EXPECT_EQ(Meldungen()[0].text, (Pfad("fehlt") / "Anlage.bn1").string() + "\n" + brn::LoadString(61698) + "\n" +
+                                       brn::LoadString(10982));
     EXPECT_TRUE(a.IsModified());
     EXPECT_EQ(a.ExportFaellig, 0);
     EXPECT_EQ(a.GetPathName(), Pfad("Anlage.bn1").string());
     EXPECT_EQ(LiesDatei(Pfad("Anlage.bn1")), alt);
 }
 
-// A layout that promises other elements than the document holds would write a file that no load
-// reads: the save reads back first, keeps the old file and says why.
-TEST_F(ProjektDatei, SaveThatWouldNotReadBackKeepsTheOldFile)
+// The occupancy page switches the layout's floors at once, the elements follow when the page is
+// taken over: a save in between writes the floors the elements were built for, and the file opens
+// again with them; the switched count stays in memory for the page.
+TEST_F(ProjektDatei, ASaveWhileTheFloorsAreSwitchedWritesTheBuiltFloors)
 {
     CBrantelDoc a;
     a.Mehrfachbelegung = 1;
@@ -493,22 +516,46 @@ TEST_F(ProjektDatei, SaveThatWouldNotReadBackKeepsTheOldFile)
     a.Aufbau.AnzFst[0].m_sW = 1;
     a.Aufbau.AnzFst[1].m_sW = 1;
     a.CreateAufbauMF();
-    ASSERT_TRUE(a.OnSaveDocument(Pfad("Zwei.bn3")));
-    const Bytes alt = LiesDatei(Pfad("Zwei.bn3"));
 
     for (int nBelegungen : {3, 1}) {
         SCOPED_TRACE(nBelegungen);
         brn::HeadlessMessages().m_entries.clear();
         a.Aufbau.Belegungen.m_sW = static_cast<short>(nBelegungen);  // the structure not rebuilt
         a.Aufbau.AnzFst[2].m_sW = 1;
+        a.Mehrfachbelegung = nBelegungen > 1 ? 1 : 0;
         a.SetModifiedFlag(true);
-        EXPECT_FALSE(a.OnSaveDocument(Pfad("Zwei.bn3")));
-        ASSERT_EQ(Meldungen().size(), 1u);
-        EXPECT_NE(Meldungen()[0].text.find(brn::LoadString(61698)), std::string::npos) << Meldungen()[0].text;
-        EXPECT_NE(Meldungen()[0].text.find(brn::LoadString(10979)), std::string::npos) << Meldungen()[0].text;
-        EXPECT_TRUE(a.IsModified());
-        EXPECT_EQ(LiesDatei(Pfad("Zwei.bn3")), alt);
+        ASSERT_TRUE(a.OnSaveDocument(Pfad("Zwei.bn3")));
+        EXPECT_TRUE(Meldungen().empty());
+        EXPECT_EQ(a.Aufbau.Belegungen.m_sW, nBelegungen);
+        EXPECT_EQ(a.Mehrfachbelegung, nBelegungen > 1 ? 1 : 0);
+        CBrantelDoc b;
+        ASSERT_TRUE(b.OnOpenDocument(Pfad("Zwei.bn3")));
+        EXPECT_EQ(b.Mehrfachbelegung, 1);
+        EXPECT_EQ(b.Aufbau.Belegungen.m_sW, 2);
+        EXPECT_EQ(b.WaermeListe.size(), 2u);
+        EXPECT_EQ(b.SchornListe.size(), 2u);
     }
+}
+
+// A layout that promises other elements than the document holds would write a file that no load
+// reads: the save reads back first, keeps the old file and says so in the program's words, with
+// what the planner can do; the reader's own reason is no text for the planner.
+TEST_F(ProjektDatei, SaveThatWouldNotReadBackKeepsTheOldFile)
+{
+    CBrantelDoc a;
+    Anlage(a);
+    ASSERT_TRUE(a.OnSaveDocument(Pfad("Anlage.bn1")));
+    const Bytes alt = LiesDatei(Pfad("Anlage.bn1"));
+
+    brn::HeadlessMessages().m_entries.clear();
+    a.Aufbau.AbsSchorn.m_sW = 2;  // a second chimney section the structure never built
+    a.SetModifiedFlag(true);
+    EXPECT_FALSE(a.OnSaveDocument(Pfad("Anlage.bn1")));
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Meldungen()[0].text, Pfad("Anlage.bn1").string() + "\n" + brn::LoadString(61698) + "\n" +
+                                       brn::LoadString(10979) + "\n" + brn::LoadString(10981));
+    EXPECT_TRUE(a.IsModified());
+    EXPECT_EQ(LiesDatei(Pfad("Anlage.bn1")), alt);
 }
 
 // ---- new document and crash copy ----

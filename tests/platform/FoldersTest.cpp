@@ -93,7 +93,9 @@ TEST_F(UserFolderTest, OnlyPlainNamesAreTaken)
 
 // The writer that waits for the disk and the one that does not replace a file alike.
 using Schreiber = bool (*)(const fs::path&, std::string_view, std::string*);
-const std::pair<const char*, Schreiber> kSchreiber[] = {{"WriteFileAtomic", brn::WriteFileAtomic},
+const std::pair<const char*, Schreiber> kSchreiber[] = {{"WriteFileAtomic", [](const fs::path& f, std::string_view b, std::string* e) {
+                                                             return brn::WriteFileAtomic(f, b, e);
+                                                         }},
                                                         {"WriteFileReplace", [](const fs::path& f, std::string_view b, std::string* e) {
                                                              return brn::WriteFileReplace(f, b, e);
                                                          }}};
@@ -101,16 +103,21 @@ const std::pair<const char*, Schreiber> kSchreiber[] = {{"WriteFileAtomic", brn:
 // The state a write reports is the file's as it stands, and a rewrite of the same bytes changes it.
 TEST(Folders, TheStateOfAWrittenFileTellsARewriteApart)
 {
-    brn::test::TempFolder ordner;
-    const fs::path datei = ordner.Path() / "kopie.tmp";
-    EXPECT_FALSE(brn::DateiStandVon(datei).has_value());
-    brn::DateiStand erster;
-    ASSERT_TRUE(brn::WriteFileReplace(datei, "abc", nullptr, &erster));
-    EXPECT_EQ(brn::DateiStandVon(datei), erster);
-    brn::DateiStand zweiter;
-    ASSERT_TRUE(brn::WriteFileReplace(datei, "abc", nullptr, &zweiter));
-    EXPECT_EQ(brn::DateiStandVon(datei), zweiter);
-    EXPECT_NE(zweiter, erster);
+    using MitStand = bool (*)(const fs::path&, std::string_view, std::string*, brn::DateiStand*);
+    const std::pair<const char*, MitStand> schreiber[] = {{"WriteFileAtomic", brn::WriteFileAtomic},
+                                                         {"WriteFileReplace", brn::WriteFileReplace}};
+    for (const auto& [name, schreibe] : schreiber) {
+        brn::test::TempFolder ordner;
+        const fs::path datei = ordner.Path() / "kopie.tmp";
+        EXPECT_FALSE(brn::DateiStandVon(datei).has_value()) << name;
+        brn::DateiStand erster;
+        ASSERT_TRUE(schreibe(datei, "abc", nullptr, &erster)) << name;
+        EXPECT_EQ(brn::DateiStandVon(datei), erster) << name;
+        brn::DateiStand zweiter;
+        ASSERT_TRUE(schreibe(datei, "abc", nullptr, &zweiter)) << name;
+        EXPECT_EQ(brn::DateiStandVon(datei), zweiter) << name;
+        EXPECT_NE(zweiter, erster) << name;
+    }
 }
 
 TEST(Folders, WriteFileAtomicReplacesTheFileAndKeepsItsPermissions)
