@@ -263,7 +263,7 @@ TEST_F(BelegungsTabelle, AFloorWithoutHeatGeneratorsIsRefusedWithItsNumber)
 }
 
 // The settings shipped with the program give a new project room for 20 floors of 5 heat
-// generators. The multiple-occupancy samples open with the tables their files hold, as without
+// generators, which its file stores and a load reads. The multiple-occupancy samples open with the tables their files hold, as without
 // those settings, and store the same bytes; the five-floor sample offers the 20 all the same, and
 // with a sixth floor its file reads back whole.
 TEST_F(BelegungsTabelle, ShippedSettingsHoldTwentyFloorsAndAnOpenedSampleGrowsToThem)
@@ -285,6 +285,18 @@ TEST_F(BelegungsTabelle, ShippedSettingsHoldTwentyFloorsAndAnOpenedSampleGrowsTo
     CAufBauE neu;
     EXPECT_EQ(neu.GetBelegMax(), 20);
     EXPECT_EQ(neu.GetBelegFst(), 5);
+    // A new project of six floors stores its table of 20 rows, and reads back with it.
+    {
+        CBrantelDoc a;
+        Baue(a, 6);
+        ASSERT_TRUE(a.OnSaveDocument(Pfad("Neu.bn3")));
+        CBrantelDoc b;
+        ASSERT_TRUE(b.OnOpenDocument(Pfad("Neu.bn3")));
+        EXPECT_EQ(b.Aufbau.GetBelegMax(), 20);
+        EXPECT_EQ(b.Aufbau.Belegungen.m_sW, 6);
+        EXPECT_EQ(b.WaermeListe.size(), 6u);
+        EXPECT_EQ(b.SchornListe.size(), 6u);
+    }
 
     for (std::size_t i = 0; i < beispiele.size(); ++i) {
         SCOPED_TRACE(beispiele[i]);
