@@ -606,8 +606,9 @@ void CBrantelApp::OnVoreinstellungen()
     w.nWdwSchichten = GetDocWert(DwWdwSchichten).Int();
     w.nRingspaltVariante = ps.m_nRSVariante > 0 ? 1 : 0;
     w.bEN13384A3 = ps.m_en13384A3;
-    if (!m_dialoge.voreinstellungen(w)) return;
-    GetDocWert(DwEinstellungGeaendert, 1);
+    if (!m_dialoge.voreinstellungen(w) || !w.bGeaendert) return;
+    // The restrictive mode's reset asks first; "Nein" keeps the project as it is, without a run.
+    if (GetDocWert(DwEinstellungGeaendert, 1).Int() == kEinstellungAbgelehnt) return;
     GetDocWert(DwSetKondensation, w.nKondensation);
     GetDocWert(DwSetGaskonstante, w.nGaskonstante);
     GetDocWert(DwSetWdwSchichten, w.nWdwSchichten);

@@ -29,6 +29,9 @@ struct CVoreinstellungWerte {
     int nWdwSchichten = 0;
     int nRingspaltVariante = 0;
     bool bEN13384A3 = false;
+    // After OK: the planner changed a setting (the dialog's own or the mode it opened in); without
+    // a change OK leaves project and program as they were.
+    bool bGeaendert = false;
 };
 
 struct CAppDialoge {

@@ -160,6 +160,12 @@ std::array<std::pair<QCheckBox*, int*>, 9> CDlgVoreinstellung::Felder()
              {m_pEN13384A3, &m_nEN13384A3}}};
 }
 
+std::array<int, 9> CDlgVoreinstellung::Einstellungen() const
+{
+    return {m_nGaskonstante, m_nSchichten, m_nHose,        m_nKondensat, m_nStroemSicherung,
+            m_nDIN18160,     m_nPwuModus,  m_nRSVariante, m_nEN13384A3};
+}
+
 void CDlgVoreinstellung::LadeFelder()
 {
     const brn::CProgramState& ps = brn::ProgramState();

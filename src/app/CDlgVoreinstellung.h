@@ -30,6 +30,9 @@ public:
     // Shows the data folder in use beside "&Datenpfad...".
     void ZeigeDatenOrdner();
 
+    // The values of the nine check boxes' members, in a fixed order: what OK would write.
+    std::array<int, 9> Einstellungen() const;
+
     // The chosen folder without a final separator; the root keeps its own.
     static std::string OhneEndTrenner(std::string pfad);
 

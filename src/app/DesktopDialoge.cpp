@@ -44,7 +44,14 @@ bool VoreinstellungenDialog(CVoreinstellungWerte& w)
         dlg.m_nGaskonstante = w.nGaskonstante;
         dlg.m_nSchichten = w.nWdwSchichten;
     }
+    const std::array<int, 9> vorher = dlg.Einstellungen();
+    const brn::CProgramState& ps = brn::ProgramState();
+    const bool bRestriktivVorher = ps.m_restriktiv;
+    const int nGrenzenVorher = ps.m_eingabeGrenzen;
     if (dlg.exec() != brn::IDOK) return false;
+    // Against what the program had before: the mode the dialog opens in is a change too.
+    w.bGeaendert = dlg.Einstellungen() != vorher || ps.m_restriktiv != bRestriktivVorher ||
+                   ps.m_eingabeGrenzen != nGrenzenVorher;
     w.nKondensation = dlg.m_nKondensat;
     w.nGaskonstante = dlg.m_nGaskonstante;
     w.nWdwSchichten = dlg.m_nSchichten;

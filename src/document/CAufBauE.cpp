@@ -179,11 +179,29 @@ void CAufBauE::InitWerte()
     InitAuswahl(AnordnungCode, 1671);
 }
 
+namespace {
+// A size from the INI file: below 6 the table has 5 rows or positions.
+int IniGroesse(int n)
+{
+    return std::clamp(n < 6 ? CAufBauE::kBelegMin : n, CAufBauE::kBelegMin, CAufBauE::kBelegGrenze);
+}
+}  // namespace
+
 void CAufBauE::SetGroesse(int nBelegMax, int nBelegFst)
 {
-    m_nBelegMax = std::clamp(nBelegMax < 6 ? kBelegMin : nBelegMax, kBelegMin, kBelegGrenze);
-    m_nBelegFst = std::clamp(nBelegFst < 6 ? kBelegMin : nBelegFst, kBelegMin, kBelegGrenze);
+    m_nBelegMax = IniGroesse(nBelegMax);
+    m_nBelegFst = IniGroesse(nBelegFst);
     InitMatrizen();
+}
+
+int CAufBauE::GetBelegungenAngebot() const
+{
+    return std::max(m_nBelegMax, IniGroesse(brn::AppIni().GetInt("Global", "Belegung", 0)));
+}
+
+int CAufBauE::GetFstAngebot() const
+{
+    return std::max(m_nBelegFst, IniGroesse(brn::AppIni().GetInt("Global", "BelegFst", 0)));
 }
 
 bool CAufBauE::Vergroessere(int nBelegMax, int nBelegFst)

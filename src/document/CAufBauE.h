@@ -94,6 +94,11 @@ public:
 
     int GetBelegMax() const { return m_nBelegMax; }
     int GetBelegFst() const { return m_nBelegFst; }
+    // The most floors and heat generators per floor the occupancy page offers: the table's own
+    // size, or the settings' ("Global"/"Belegung", "BelegFst") where they give more, so that a
+    // project opened with a smaller table can grow to what a new one holds.
+    int GetBelegungenAngebot() const;
+    int GetFstAngebot() const;
     // New sizes (clamped to kBelegMin..kBelegGrenze for the INI, 1..kBelegGrenze for files); the
     // arrays and matrices are rebuilt and lose their content.
     void SetGroesse(int nBelegMax, int nBelegFst);

@@ -280,6 +280,25 @@ public:
     // The staying section takes the other's resistances, length and height; its input is checked.
     // False, with the staying section as it was, when the resistances do not fit.
     bool VerlaengereRohr(CRohr& bleibt, const CRohr& geht);
+    // Two sections become one that reaches where the other ended: VerlaengereRohr with the open,
+    // cold and warm stretches of both; when the resistances do not fit, length and height are
+    // added all the same and the staying section is faulty. The removal of a floor and of a
+    // connecting piece's section join this way.
+    void HaengeRohrAn(CRohr& bleibt, const CRohr& geht);
+    // The connecting pieces follow a new number of sections per piece (AbschnitteVerb of neu) on
+    // every floor whose heat generators and kind of piece stay: a section that goes joins the last
+    // one its piece keeps (HaengeRohrAn), and each piece takes the Position the rebuild gives its
+    // place, so that the rebuild finds its data there.
+    void FolgeAbschnitteVerb(const CAufBauE& neu);
+    // What the restrictive calculation mode resets once its settings are confirmed, one line per
+    // value with its old and new value: base data off their presets, condensation heat and
+    // gas-constant interpolation, connecting pieces in several sections.
+    std::vector<std::string> RestriktivAenderungen() const;
+    // A structure built for multiple occupancy becomes single occupancy: the floors above the
+    // first go as a removed floor goes (their sections join floor 1's), and the arrays take the
+    // order of single occupancy, the sections bottom first. neu.AbsVerb grows to keep floor 1's
+    // pieces.
+    void MehrfachZuEinfach(CAufBauE& neu);
     // Renovation: nRichtung 1 turns the sections from nErster on into the shaft of a new liner,
     // 0 turns them back.
     void SetSchornSanierung(int nRichtung, int nErster);

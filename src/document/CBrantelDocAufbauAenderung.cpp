@@ -58,6 +58,9 @@ void CBrantelDoc::OnAufbauGeaendert(CAufBauE& neu, int nArt, bool bLeise)
             if (brn::IViewBridge* v = View()) v->CloseElementDialogs(-1);
             UpdateAllViews(0);
         }
+        // From several floors down to one: the chimney keeps its height to the outlet.
+        if (m_belegungGebaut.bMehrfach)
+            MehrfachZuEinfach(neu);
         if (neu.Ueberdruck.m_sW != alt.Ueberdruck.m_sW) {
             SetUeberdruckWaerme(neu.Ueberdruck.m_sW != 0);
             MarkiereRohre(CISCBase::STATUS_FEHLERHAFT);
@@ -65,10 +68,6 @@ void CBrantelDoc::OnAufbauGeaendert(CAufBauE& neu, int nArt, bool bLeise)
         AufbauAktion = 0;
         if (neu.Zuluft.m_sW != alt.Zuluft.m_sW)
             AufbauAktion = neu.Zuluft.m_sW != 0 ? 2 : 1;
-
-        // A switch into a shaft or out of one keeps the flue entered: not the renovation, which
-        // would make the shaft the flue.
-        const std::vector<SchornArtVorher> arten = MerkeSchornArten();
 
         const bool bLasAlt = alt.IsAnordnung(0x10000), bLasNeu = neu.IsAnordnung(0x10000);
         if (bLasAlt && !bLasNeu) {
@@ -142,6 +141,9 @@ void CBrantelDoc::OnAufbauGeaendert(CAufBauE& neu, int nArt, bool bLeise)
             }
         }
 
+        // A switch into a shaft or out of one keeps the flue entered: not the renovation, which
+        // would make the shaft the flue. Noted after the removals, for the sections the rebuild keeps.
+        const std::vector<SchornArtVorher> arten = MerkeSchornArten();
         Aufbau = neu;
         SetModifiedFlag();
         CreateAufbau();

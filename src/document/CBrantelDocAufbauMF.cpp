@@ -3,11 +3,13 @@
 // piece and a heat generator by floor and position, an installation room by its room number.
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "document/CBrantelDoc.h"
 #include "document/ElementArray.h"
+#include "platform/Numbers.h"
 #include "platform/ProgramState.h"
 
 namespace {
@@ -33,6 +35,28 @@ void SetzeVorschlag(CWDouble& w, double dWert)
 {
     w.m_dW = dWert;
     w.m_nStatus = WS_VORSCHLAG;
+}
+
+// Column and section of each connecting piece of floor r, in the order in which the builder numbers
+// them (BaueEtageMF): entry i holds Position Q - i. A number the collector piece skips with a start
+// index other than 0 is (-1, -1).
+std::vector<std::pair<int, int>> VerbStellen(const CAufBauE& A, int r, int S)
+{
+    std::vector<std::pair<int, int>> stellen;
+    const int p = AnzFst(A, r);
+    const bool bSammler = VerbArt(A, r) == 1 && p > 1;
+    int j = 2 * p - 1 + (bSammler ? 1 : 0) - 1;
+    for (int L = p; L >= 1; --L) {
+        for (int x = S; x < Gruppe(A.AbschnitteVerb, r, j); ++x) stellen.emplace_back(j, x);
+        --j;
+        if (L > 1 || bSammler) {
+            stellen.emplace_back(j, 0);
+            if (S != 0) stellen.emplace_back(-1, -1);
+            for (int x = S + 1; x < Gruppe(A.AbschnitteVerb, r, j); ++x) stellen.emplace_back(j, x);
+            --j;
+        }
+    }
+    return stellen;
 }
 
 template <class T>
@@ -470,9 +494,9 @@ void PruefeErneut(std::vector<std::unique_ptr<T>>& liste)
             e->m_nStatus = 3;
 }
 
-// A dropped floor's section joins the section below it, so that this one still reaches where the
-// other ended: the open, cold and warm stretches of both are kept as lengths of the longer section.
-void FuegeZonenAn(CSchorn& bleibt, const CSchorn& geht)
+// The open, cold and warm stretches of two sections that become one, kept as lengths of the
+// longer section.
+void FuegeZonenAn(CRohr& bleibt, const CRohr& geht)
 {
     struct Zone {
         CWDouble CRohr::*anteil;
@@ -481,7 +505,7 @@ void FuegeZonenAn(CSchorn& bleibt, const CSchorn& geht)
     const Zone zonen[] = {{&CRohr::m_cwdAnteilFrei, &CRohr::m_cwdLaengeFrei},
                           {&CRohr::m_cwdAnteilKalt, &CRohr::m_cwdLaengeKalt},
                           {&CRohr::m_cwdAnteilWarm, &CRohr::m_cwdLaengeWarm}};
-    auto laenge = [](const CSchorn& s, const Zone& z) {
+    auto laenge = [](const CRohr& s, const Zone& z) {
         return s.m_bMantelLaenge != 0 ? (s.*z.laenge).m_dW : (s.*z.anteil).m_dW * s.m_cwdL.m_dW / 100.0;
     };
     const double L = bleibt.m_cwdL.m_dW + geht.m_cwdL.m_dW;
@@ -508,6 +532,114 @@ int Loesche(std::vector<std::unique_ptr<T>>& liste, Bedingung weg)
 }
 
 }  // namespace
+
+void CBrantelDoc::HaengeRohrAn(CRohr& bleibt, const CRohr& geht)
+{
+    FuegeZonenAn(bleibt, geht);
+    if (!VerlaengereRohr(bleibt, geht)) {
+        // The resistances do not all fit: length and height are kept, the section is to be
+        // looked at again.
+        bleibt.m_cwdL.m_dW += geht.m_cwdL.m_dW;
+        bleibt.m_cwdH.m_dW += geht.m_cwdH.m_dW;
+        bleibt.m_nStatus = CISCBase::STATUS_FEHLERHAFT;
+    }
+    bleibt.VerteileZonen();
+}
+
+void CBrantelDoc::FolgeAbschnitteVerb(const CAufBauE& neu)
+{
+    const CAufBauE& A = Aufbau;
+    const int nEtagen = std::min<int>(A.Belegungen.m_sW, neu.Belegungen.m_sW);
+    for (int r = 0; r < nEtagen; ++r) {
+        if (AnzFst(A, r) == 0 || AnzFst(A, r) != AnzFst(neu, r) || VerbArt(A, r) != VerbArt(neu, r))
+            continue;
+        const std::vector<std::pair<int, int>> alt = VerbStellen(A, r, StartIndex);
+        const std::vector<std::pair<int, int>> jetzt = VerbStellen(neu, r, StartIndex);
+        if (alt == jetzt)
+            continue;
+        const int b = r + 1;
+        const auto stelle = [&](const CVerb& v) {
+            const int i = static_cast<int>(alt.size()) - v.m_nPosition;
+            return i >= 0 && i < static_cast<int>(alt.size()) ? alt[static_cast<std::size_t>(i)]
+                                                               : std::pair<int, int>(-1, -1);
+        };
+        const auto stueck = [&](std::pair<int, int> s) -> CVerb* {
+            if (s.first < 0)
+                return nullptr;
+            for (auto& v : VerbListe)
+                if (v->m_nBelegung == b && stelle(*v) == s)
+                    return v.get();
+            return nullptr;
+        };
+        // Sections that go, nearest the chimney first: each joins the last one its piece keeps.
+        for (const std::pair<int, int>& s : alt) {
+            if (s.first < 0 || std::find(jetzt.begin(), jetzt.end(), s) != jetzt.end())
+                continue;
+            CVerb* geht = stueck(s);
+            CVerb* bleibt = stueck({s.first, std::max(1, Gruppe(neu.AbschnitteVerb, r, s.first)) - 1});
+            if (!geht)
+                continue;
+            LoeseKette();
+            if (bleibt && bleibt != geht)
+                HaengeRohrAn(*bleibt, *geht);
+            std::erase_if(VerbListe, [&](const std::unique_ptr<CVerb>& v) { return v.get() == geht; });
+        }
+        // Each remaining piece takes the position its place has in the new numbering.
+        std::vector<std::pair<CVerb*, int>> neuePositionen;
+        for (auto& v : VerbListe) {
+            if (v->m_nBelegung != b)
+                continue;
+            const auto it = std::find(jetzt.begin(), jetzt.end(), stelle(*v));
+            if (it != jetzt.end())
+                neuePositionen.emplace_back(v.get(), static_cast<int>(jetzt.end() - it));
+        }
+        for (const auto& [v, nPosition] : neuePositionen)
+            v->m_nPosition = nPosition;
+    }
+}
+
+std::vector<std::string> CBrantelDoc::RestriktivAenderungen() const
+{
+    std::vector<std::string> zeilen = Aufbau.Grunddaten.VorgabeAenderungen();
+    if (Kondensation != 0)
+        zeilen.push_back("Kondensationswärme berücksichtigen: ja → nein");
+    if (Gaskonstante != 0)
+        zeilen.push_back("Gaskonstante zwischen trockenem und feuchtem Bereich interpolieren: ja → nein");
+    if (Mehrfachbelegung == 0)
+        return zeilen;
+    // A piece in several sections becomes one piece of the whole length and height.
+    const CAufBauE& A = Aufbau;
+    for (int r = 0; r < std::min<int>(A.Belegungen.m_sW, A.AbschnitteVerb.Zeilen()); ++r) {
+        const std::vector<std::pair<int, int>> stellen = VerbStellen(A, r, StartIndex);
+        for (int j = 0; j < A.AbschnitteVerb.Spalten(); ++j) {
+            const int n = Gruppe(A.AbschnitteVerb, r, j);
+            if (n <= 1)
+                continue;
+            const CVerb* pErstes = nullptr;
+            double L = 0.0, H = 0.0;
+            for (const auto& v : VerbListe) {
+                const int i = static_cast<int>(stellen.size()) - v->m_nPosition;
+                if (v->m_nBelegung == r + 1 && i >= 0 && i < static_cast<int>(stellen.size()) &&
+                    stellen[static_cast<std::size_t>(i)].first == j) {
+                    L += v->m_cwdL.m_dW;
+                    H += v->m_cwdH.m_dW;
+                    if (!pErstes) pErstes = v.get();
+                }
+            }
+            if (!pErstes)
+                continue;
+            // Shown in the units the piece's page shows.
+            CWDouble l = pErstes->m_cwdL, h = pErstes->m_cwdH;
+            l.m_dW = L;
+            h.m_dW = H;
+            l.m_nStatus = h.m_nStatus = WS_EINGABE;  // no mark of a proposal in the text
+            zeilen.push_back(brn::Format("Verbindungsstück %d.%d: %d Abschnitte → 1 Abschnitt (L = %s %s, H = %s %s)",
+                                         r + 1, j + 1, n, l.GetText().c_str(), l.GetEinheitText().c_str(),
+                                         h.GetText().c_str(), h.GetEinheitText().c_str()));
+        }
+    }
+    return zeilen;
+}
 
 void CBrantelDoc::EntferneSchornMF(CAufBauE& neu)
 {
@@ -538,17 +670,8 @@ void CBrantelDoc::EntferneSchornMF(CAufBauE& neu)
                 if (s->m_nBelegung < d && s->m_nBelegung > 0 && s->m_bUeberStroem == 0 &&
                     (!pUnten || s->m_nBelegung > pUnten->m_nBelegung))
                     pUnten = s.get();
-            if (pUnten) {
-                FuegeZonenAn(*pUnten, **geht);
-                if (!VerlaengereRohr(*pUnten, **geht)) {
-                    // The resistances do not all fit: the height is kept, the section is to be
-                    // looked at again.
-                    pUnten->m_cwdL.m_dW += (*geht)->m_cwdL.m_dW;
-                    pUnten->m_cwdH.m_dW += (*geht)->m_cwdH.m_dW;
-                    pUnten->m_nStatus = CISCBase::STATUS_FEHLERHAFT;
-                }
-                pUnten->VerteileZonen();
-            }
+            if (pUnten)
+                HaengeRohrAn(*pUnten, **geht);
             SchornListe.erase(geht);
             SetzeGruppeNull(neu.GruppeSchorn, d - 1, 0);
             bSchornGeaendert = true;
@@ -578,6 +701,27 @@ void CBrantelDoc::EntferneSchornMF(CAufBauE& neu)
         PruefeErneut(WaermeListe);
     if (bVerbGeloescht || bMehrBelegungen)
         PruefeErneut(VerbListe);
+}
+
+void CBrantelDoc::MehrfachZuEinfach(CAufBauE& neu)
+{
+    // The occupancy page has switched the layout's counts already; the structure still has the
+    // floors it was built with, and the change is made from those.
+    BelegungWieGebaut();
+    EntferneWaermeMF(neu);
+    EntferneSchornMF(neu);
+    // Single occupancy numbers the sections from the bottom and has no air-transfer section;
+    // its pieces count from the heat generator, as the positions of a floor do.
+    std::erase_if(SchornListe, [](const std::unique_ptr<CSchorn>& s) { return s->m_bUeberStroem != 0; });
+    const auto nachNummer = [](const auto& a, const auto& b) { return a->m_nBelegung < b->m_nBelegung; };
+    const auto nachPosition = [](const auto& a, const auto& b) { return a->m_nPosition < b->m_nPosition; };
+    std::stable_sort(SchornListe.begin(), SchornListe.end(), nachNummer);
+    std::stable_sort(WaermeListe.begin(), WaermeListe.end(), nachPosition);
+    std::stable_sort(VerbListe.begin(), VerbListe.end(), nachPosition);
+    constexpr int kAbsVerbMax = 2;  // the components page offers up to three sections
+    const int nAbs = std::min(static_cast<int>(VerbListe.size()) - 1, kAbsVerbMax);
+    if (neu.AbsVerb.m_sW >= 0 && nAbs > neu.AbsVerb.m_sW)
+        neu.AbsVerb.m_sW = nAbs;
 }
 
 void CBrantelDoc::EntferneWaermeMF(CAufBauE& neu)
@@ -639,10 +783,6 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
         MarkiereRohre(CISCBase::STATUS_FEHLERHAFT);
     }
 
-    // A switch into a shaft or out of one keeps the flue entered: not the renovation, which
-    // would make the shaft the flue.
-    const std::vector<SchornArtVorher> arten = MerkeSchornArten();
-
     const bool bLasAlt = A.IsAnordnung(0x10000), bLasNeu = neu.IsAnordnung(0x10000);
     if (bLasAlt != bLasNeu) {
         for (auto& v : VerbListe) {
@@ -658,13 +798,19 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
         }
     }
 
-    EntferneWaermeMF(neu);
+    EntferneWaermeMF(neu);  // finds the pieces by the chain, before anything dissolves it
+    FolgeAbschnitteVerb(neu);
     EntferneSchornMF(neu);
     // The top piece is section 0, unless the sections above the floors took it already (more
     // floors and fewer sections above in one change).
     if (A.Aufsatz.m_sW != 0 && neu.Aufsatz.m_sW != A.Aufsatz.m_sW && !SchornListe.empty() &&
         SchornListe.front()->m_bAufsatz != 0)
         DeleteObjekte(SchornListe, 0, 1);
+
+    // A switch into a shaft or out of one keeps the flue entered: not the renovation, which
+    // would make the shaft the flue. The kinds are noted under the numbers the removals left,
+    // which are the numbers the rebuild finds the sections by.
+    const std::vector<SchornArtVorher> arten = MerkeSchornArten();
 
     A = neu;
     SetModifiedFlag(true);

@@ -22,6 +22,7 @@
 #include "platform/Folders.h"
 #include "platform/Interfaces.h"
 #include "platform/LaufOrdner.h"
+#include "platform/Numbers.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 
@@ -90,6 +91,13 @@ void PruefeAnzahlen(const CAufBauE& A, bool bMehrfach)
     int nWaerme = 0;
     for (int r = 0; r < A.Belegungen.m_sW && r < static_cast<int>(A.AnzFst.size()); ++r) {
         ZahlGrenze(A.AnzFst[static_cast<std::size_t>(r)].m_sW, 0, A.GetBelegFst(), "AnzFst");
+        // The structure has no place for a floor without a heat generator: built, it would lose
+        // that floor's chimney section and number the sections above it as floors they are not.
+        if (A.AnzFst[static_cast<std::size_t>(r)].m_sW == 0)
+            throw CBelegungsTabelleException(brn::Format(
+                "Belegung %d von %d hat keine Feuerstätte. Jedes Geschoss bis zum obersten braucht "
+                "mindestens eine Feuerstätte; die Datei bleibt, wie sie ist.",
+                r + 1, static_cast<int>(A.Belegungen.m_sW)));
         nWaerme += A.AnzFst[static_cast<std::size_t>(r)].m_sW;
     }
     ZahlGrenze(nWaerme, 0, kWaermeMaxMF, "Feuerstätten");

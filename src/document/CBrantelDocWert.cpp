@@ -25,6 +25,12 @@ constexpr double kKlappeDicht = 1000.0;        // a closed damper with at least 
 constexpr double kKlappeAufAbsperr = 1.2;      // zeta of the added shut-off device when open
 constexpr short kKlappeArtAbsperr = 4;         // kind of the added shut-off device
 constexpr double kWdwRingspaltOhneDaemmung = 0.12;  // m² K/W: at most this counts as not insulated
+constexpr const char* kTextRestriktivZuruecksetzen =
+    "Die Berechnungsart \"Restriktiv, Hausschornsteine+TÜV-Vorgaben\" setzt diese Eingaben des Projekts "
+    "auf ihre Vorgaben zurück:";
+constexpr const char* kTextRestriktivFrage =
+    "Zurücksetzen und neu berechnen? Mit \"Nein\" bleibt das Projekt, wie es ist, und es wird nicht "
+    "neu berechnet.";
 
 const char* const kAllgemeinIni = "zid_allgemein.ini";
 
@@ -293,23 +299,38 @@ CDocWert CBrantelDoc::Antwort(int nId, int nParam2, const CDocWertArg& arg)
         UpdateAllViews(0);
         return {};
     case DwEinstellungGeaendert: {
+        const bool restriktiv = nParam2 != 0 && brn::ProgramState().m_restriktiv;
+        if (restriktiv) {
+            // Entered values change only when the planner has seen which, and agreed.
+            const std::vector<std::string> zeilen = RestriktivAenderungen();
+            if (!zeilen.empty()) {
+                std::string text = kTextRestriktivZuruecksetzen;
+                for (const std::string& z : zeilen) text += "\n    " + z;
+                text += "\n\n";
+                text += kTextRestriktivFrage;
+                if (brn::Messages().Show(text, brn::MB_YESNO, brn::MB_ICONQUESTION, brn::IDNO) != brn::IDYES)
+                    return CDocWert(kEinstellungAbgelehnt);
+            }
+        }
         SetModifiedFlag(true);
-        if (nParam2 == 0) return {};
-        const bool restriktiv = brn::ProgramState().m_restriktiv;
-        if (restriktiv) a.Grunddaten.SetAlleVorgabe();
-        bool geaendert = false;
-        if (Mehrfachbelegung != 0 && restriktiv) {
-            for (CWShort& z : a.AbschnitteVerb.Zellen())
+        if (!restriktiv) return {};
+        a.Grunddaten.SetAlleVorgabe();
+        if (Mehrfachbelegung != 0) {
+            CAufBauE neu;
+            neu = a;
+            bool geaendert = false;
+            for (CWShort& z : neu.AbschnitteVerb.Zellen())
                 if (z.m_sW > 1) {
                     z.m_sW = 1;
                     geaendert = true;
                 }
-        }
-        if (geaendert) {
-            // Fewer sections per piece: the pieces are made anew and must be looked at again.
-            CreateAufbauMF();
-            for (auto& v : VerbListe) v->m_nStatus = 2;
-            UpdateAllViews(2);
+            if (geaendert) {
+                // One section per piece: each piece keeps its whole length and height.
+                FolgeAbschnitteVerb(neu);
+                for (CWShort& z : a.AbschnitteVerb.Zellen()) z.m_sW = std::min(z.m_sW, 1);
+                CreateAufbauMF();
+                UpdateAllViews(2);
+            }
         }
         return {};
     }

@@ -51,7 +51,7 @@ enum DocWertId {
     DwErgebnisVerwerfen = 18,
     DwWrzPwu = 19,
     DwTextDhw = 20,
-    DwEinstellungGeaendert = 21,
+    DwEinstellungGeaendert = 21,  // answers kEinstellungAbgelehnt when the planner keeps the input
     DwSchornLaengeMm = 22,
     DwSchornHoeheMm = 23,
     DwAbsperrArt = 24,
@@ -129,6 +129,10 @@ enum DocWertId {
     DwSaugerZugverlust = 97,
     DwSchornDaten = 98,
 };
+
+// The answer of DwEinstellungGeaendert when the planner declined the reset the restrictive mode
+// asks for: nothing was changed, and the caller goes no further.
+constexpr int kEinstellungAbgelehnt = 1;
 
 // The third argument of a query, where an id needs one: the Position of an element sought by
 // (Belegung, Position) or a case index (int), a number (DwSetLuftTemp, DwSetGrunddatenWert), an

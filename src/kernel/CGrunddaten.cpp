@@ -232,6 +232,50 @@ void CGrunddaten::SetAlleVorgabe()
     for (int nArt : {0, 2, 3}) ApplyVorgaben(nArt);
 }
 
+namespace {
+// The value as the page shows it, without the mark of a value not entered.
+std::string WertText(const CWDouble& w)
+{
+    std::string text = w.GetText();
+    if (!text.empty() && text.back() == '*') text.pop_back();
+    return text;
+}
+}  // namespace
+
+std::vector<std::string> CGrunddaten::VorgabeAenderungen() const
+{
+    CGrunddaten vorgabe;
+    vorgabe.Copy(*this);
+    vorgabe.SetAlleVorgabe();
+    // The labels of the base-data page; a set other than the first is named by its construction.
+    static const char* const kSatz[kSaetze] = {"", " (Schacht hinterlüftet)", " (konzentrisch im Schacht)"};
+    std::vector<std::string> zeilen;
+    const auto vergleiche = [&](const char* text, const CWDouble& alt, const CWDouble& neu, const char* satz) {
+        if (alt.m_dW == neu.m_dW) return;
+        const std::string einheit = alt.GetEinheitText();
+        const std::string nach = einheit.empty() ? "" : " " + einheit;
+        zeilen.push_back(std::string(text) + satz + ": " + WertText(alt) + nach + " → " + WertText(neu) + nach);
+    };
+    vergleiche("geodätische Höhe", m_cwdGeoHoehe, vorgabe.m_cwdGeoHoehe, "");
+    vergleiche("Strömungstechnische Sicherheitszahl", m_cwdSE, vorgabe.m_cwdSE, "");
+    vergleiche("Korrekturfaktor für fehlende Beharrung", m_cwdSH, vorgabe.m_cwdSH, "");
+    vergleiche("Außenlufttemperatur", m_cwdTl, vorgabe.m_cwdTl, "");
+    vergleiche("Außenlufttemperatur Nebenluft", m_cwdTlNeb, vorgabe.m_cwdTlNeb, "");
+    static const std::pair<int, const char*> kSaetzeText[] = {
+        {V_TUO, "Umgebungslufttemperatur Mündung"},
+        {V_TUO_F, "Umgebungslufttemperatur Mündung (feucht)"},
+        {V_TUL, "Umgebungslufttemperatur im Freien (L<=5m)"},
+        {V_TUL_F, "Umgebungslufttemperatur im Freien (feucht)"},
+        {V_TUU, "Umgebungslufttemperatur im Kaltbereich"},
+        {V_TUU_F, "Umgebungslufttemperatur im Kaltbereich (L>5 m)"},
+        {V_TUH, "Umgebungslufttemperatur im Warmbereich"},
+        {V_TUB, "Umgebungslufttemperatur im Aufstellraum"}};
+    for (int s = 0; s < kSaetze; ++s)
+        for (const auto& [v, text] : kSaetzeText)
+            vergleiche(text, (*SatzWerte(v))[s], (*vorgabe.SatzWerte(v))[s], kSatz[s]);
+    return zeilen;
+}
+
 void CGrunddaten::UpdateGeoHoehe(double dOrtHoehe1, double dOrtHoehe2)
 {
     if (m_cwdGeoHoehe.m_nStatus != WS_EINGABE || m_nStatus != 1) {

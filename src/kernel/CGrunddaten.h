@@ -47,6 +47,9 @@ public:
     void UpdateGeoHoehe(double dOrtHoehe1, double dOrtHoehe2);
     void ApplyVorgaben(int nArt);
     void SetAlleVorgabe();
+    // What SetAlleVorgabe would change, one line per value ("Außenlufttemperatur: 10 °C → 15 °C"),
+    // in the order of the base-data page; empty when every value is at its preset already.
+    std::vector<std::string> VorgabeAenderungen() const;
 
     void Copy(const CGrunddaten& other);
     bool IsEqual(const CGrunddaten& other) const;

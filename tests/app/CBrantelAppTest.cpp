@@ -331,9 +331,11 @@ public:
     CDocWert GetWert(int nId, int nParam2, const CDocWertArg& arg) override
     {
         m_aufrufe.emplace_back(nId, nParam2);
+        if (nId == DwEinstellungGeaendert && m_nAntwortEinstellung >= 0) return CDocWert(m_nAntwortEinstellung);
         return CBrantelDoc::GetWert(nId, nParam2, arg);
     }
     std::vector<std::pair<int, int>> m_aufrufe;
+    int m_nAntwortEinstellung = -1;  // the planner's answer to the reset, without the document's question
 };
 
 TEST_F(App, ValueQueryGoesToTheActiveThenTheWindowThenTheLastListedDocument)
@@ -374,6 +376,7 @@ TEST_F(App, PresetsHandTheDialogsValuesToTheDocumentInOrderAndPostTheCalculation
     CProtokollDoc doc;
     a.m_pAktDoc = &doc;
     doc.Kondensation = 1;
+    doc.m_nAntwortEinstellung = 0;  // agreed
     CVoreinstellungWerte gezeigt;
     a.m_dialoge.voreinstellungen = [&](CVoreinstellungWerte& w) {
         gezeigt = w;
@@ -382,6 +385,7 @@ TEST_F(App, PresetsHandTheDialogsValuesToTheDocumentInOrderAndPostTheCalculation
         w.nWdwSchichten = 3;
         w.nRingspaltVariante = 1;
         w.bEN13384A3 = true;
+        w.bGeaendert = true;
         return true;
     };
     a.OnCommand(brn::ID_VOREINSTELLUNGEN);
@@ -394,12 +398,26 @@ TEST_F(App, PresetsHandTheDialogsValuesToTheDocumentInOrderAndPostTheCalculation
     EXPECT_TRUE(brn::ProgramState().m_en13384A3);
     EXPECT_EQ(brn::HeadlessView().m_commands, std::vector<int>{brn::ID_BERECHNUNG});
 
-    // Cancelled: nothing changes.
+    // Cancelled, or OK with nothing changed: nothing changes.
+    for (const bool bOk : {false, true}) {
+        doc.m_aufrufe.clear();
+        brn::HeadlessView().m_commands.clear();
+        a.m_dialoge.voreinstellungen = [bOk](CVoreinstellungWerte&) { return bOk; };
+        a.OnCommand(brn::ID_VOREINSTELLUNGEN);
+        EXPECT_EQ(doc.m_aufrufe.size(), 3u) << bOk;
+        EXPECT_TRUE(brn::HeadlessView().m_commands.empty()) << bOk;
+    }
+
+    // The reset the restrictive mode asks for, declined: nothing more goes to the document, no run.
     doc.m_aufrufe.clear();
-    brn::HeadlessView().m_commands.clear();
-    a.m_dialoge.voreinstellungen = [](CVoreinstellungWerte&) { return false; };
+    doc.m_nAntwortEinstellung = kEinstellungAbgelehnt;
+    a.m_dialoge.voreinstellungen = [](CVoreinstellungWerte& w) {
+        w.bGeaendert = true;
+        return true;
+    };
     a.OnCommand(brn::ID_VOREINSTELLUNGEN);
-    EXPECT_EQ(doc.m_aufrufe.size(), 3u);
+    ASSERT_EQ(doc.m_aufrufe.size(), 4u);
+    EXPECT_EQ(doc.m_aufrufe.back(), (std::pair<int, int>{DwEinstellungGeaendert, 1}));
     EXPECT_TRUE(brn::HeadlessView().m_commands.empty());
     a.m_pAktDoc = nullptr;
 }

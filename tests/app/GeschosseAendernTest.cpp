@@ -12,6 +12,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include "app/MasterProgrammTest.h"
+#include "document/ProjektDateiHilfen.h"
 #include "dialogs/elements/CPInitBeleg.h"
 #include "resources/CommandIds.h"
 
@@ -23,9 +24,11 @@ class GeschosseAendern : public brn::test::MasterProgrammTest {
 protected:
     // "Aufbau", its "Belegungstabelle", the number of floors chosen by keys; the pages are taken
     // over by a click on another element, and Escape closes the input.
-    void WaehleBelegungen(int nBelegungen)
+    // nAnordnung not 0: that arrangement is chosen on the layout page first, in the same visit.
+    void WaehleBelegungen(int nBelegungen, int nAnordnung = 0)
     {
         ASSERT_NE(OeffneSeite(brn::ID_AUFBAU), nullptr);
+        if (nAnordnung != 0) brn::test::WaehleAnordnung(Seite(), nAnordnung);
         QTreeWidgetItem* aufbau = Master().AktElement();
         ASSERT_NE(aufbau, nullptr);
         ASSERT_GT(aufbau->childCount(), 0);
@@ -35,6 +38,7 @@ protected:
         ASSERT_TRUE(beleg->isVisible());
         QComboBox* anzahl = beleg->Belegungen();
         anzahl->setFocus();
+        m_nBelegungenAngebot = anzahl->count();
         const Qt::Key taste = nBelegungen > anzahl->currentIndex() + 1 ? Qt::Key_Down : Qt::Key_Up;
         for (int i = 0; i < 10 && anzahl->currentIndex() + 1 != nBelegungen; ++i) QTest::keyClick(anzahl, taste);
         Verarbeite();
@@ -59,6 +63,7 @@ protected:
             if ((*it)->text(0).toStdString().find(teil) != std::string::npos) ++n;
         return n;
     }
+    int m_nBelegungenAngebot = 0;  // the floors the occupancy page offered
     // The sum of the chimney's heights, as the sketch of multiple occupancy shows it.
     std::string GesamtHoehe() const
     {
@@ -141,4 +146,135 @@ TEST_F(GeschosseAendern, RemovingTheTopFloorKeepsTheChimneysHeight)
     for (std::size_t i = 1; i < m_doc->SchornListe.size(); ++i)
         EXPECT_NEAR(m_doc->SchornListe[i]->m_cwdH.m_dW, 2.8, 1e-9);
     EXPECT_TRUE(m_doc->IsModified());
+}
+
+// Two floors become one: the document turns single occupancy with floor 1's boiler, and floor 2's
+// section (5.0 m to the outlet) joins floor 1's (2.8 m), so the chimney still reaches the outlet:
+// 2.8 + 5.0 = 7.8 m.
+TEST_F(GeschosseAendern, TwoFloorsDownToOneKeepTheHeightToTheOutlet)
+{
+    OeffneBeispiel("Mehrfach-2-Geschosse.bn3");
+    ASSERT_NEAR(m_doc->GetWert(DwSchornHoeheMm).Int(), 7800, 1);
+    WaehleBelegungen(1);
+    SchliesseEingabe();
+
+    EXPECT_EQ(m_doc->Mehrfachbelegung, 0);
+    ASSERT_EQ(m_doc->SchornListe.size(), 1u);
+    EXPECT_NEAR(m_doc->SchornListe[0]->m_cwdH.m_dW, 7.8, 1e-9);
+    EXPECT_NEAR(m_doc->SchornListe[0]->m_cwdL.m_dW, 7.8, 1e-9);
+    EXPECT_NEAR(m_doc->GetWert(DwSchornHoeheMm).Int(), 7800, 1);
+    EXPECT_EQ(m_doc->WaermeListe.size(), 1u);
+    EXPECT_TRUE(m_doc->IsModified());
+}
+
+// Four floors in a shaft with a section above them, the shafts entered; out of the shaft and a
+// fifth floor in one visit of the layout: no section keeps a shaft, the one above the floors (now
+// number 6) as little as the others, as the switch alone leaves them.
+TEST_F(GeschosseAendern, OutOfTheShaftWithAFifthFloorLeavesNoSectionItsShaft)
+{
+    const fs::path datei = Variante(
+        "Mehrfach-5-Geschosse.bn3",
+        [](CBrantelDoc& d) {
+            CAufBauE& a = d.Aufbau;
+            a.Belegungen.m_sW = 4;
+            a.AnzFst[4].m_sW = 0;
+            a.AbsSchorn.m_sW = 1;  // floor 5's section stays as the one above the floors
+            a.AnordnungCode.m_sW = 0x10000110;  // in a shaft, not ventilated
+            for (auto& s : d.SchornListe) {
+                s->m_cwstrBauartSchacht.m_cs = "Schacht-Probe";
+                s->m_cwdDhSchacht.m_dW = 0.33;
+                s->m_Wdw.m_aSchicht[4].m_cwdDicke.m_dW = 0.05;
+            }
+        },
+        "Vier-im-Schacht.bn3");
+    Oeffne(datei);
+    ASSERT_EQ(m_doc->Aufbau.Belegungen.m_sW, 4);
+    ASSERT_EQ(m_doc->SchornListe.size(), 5u);
+    ASSERT_EQ(m_doc->SchornListe.front()->m_cwdDhSchacht.m_dW, 0.33);
+
+    WaehleBelegungen(5, 0x10000000);
+    SchliesseEingabe();
+
+    EXPECT_EQ(m_doc->Aufbau.AnordnungCode.m_sW, 0x10000000);
+    ASSERT_EQ(m_doc->SchornListe.size(), 6u);
+    EXPECT_EQ(m_doc->SchornListe.front()->m_nBelegung, 6);
+    for (const auto& s : m_doc->SchornListe) {
+        SCOPED_TRACE(s->m_nBelegung);
+        EXPECT_EQ(s->m_cwstrBauartSchacht.m_cs, "");
+        EXPECT_EQ(s->m_cwdDhSchacht.m_dW, 0.0);
+        EXPECT_EQ(s->m_Wdw.m_aSchicht[4].m_cwdDicke.m_dW, 0.0);
+    }
+}
+
+// A file whose occupancy table has no heat generator on floor 3 of 5 (its elements those of all
+// five) does not open: the message names the floor, and no window shows a chimney 2.8 m too low.
+TEST_F(GeschosseAendern, AFileWithAFloorWithoutHeatGeneratorsDoesNotOpen)
+{
+    CBrantelDoc vorlage;
+    ASSERT_TRUE(vorlage.OnOpenDocument(Kopie("Mehrfach-5-Geschosse.bn3")));
+    vorlage.Aufbau.AnzFst[2].m_sW = 0;
+    const fs::path datei = m_tmp.Path() / "Ohne-Feuerstaette.bn3";
+    projektdatei::SchreibDatei(datei, projektdatei::Gespeichert(vorlage));
+
+    m_meldungen.m_entries.clear();
+    EXPECT_EQ(m_app->OpenDocumentFile(datei), nullptr);
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    EXPECT_NE(m_meldungen.m_entries[0].text.find("Belegung 3 von 5 hat keine Feuerstätte"), std::string::npos)
+        << m_meldungen.m_entries[0].text;
+    EXPECT_EQ(Rahmen().AktivesFenster(), nullptr);
+}
+
+namespace {
+
+// The program with the settings it ships with (data/Brantel5_6.INI) as its settings file.
+class GeschosseAusgeliefert : public GeschosseAendern {
+protected:
+    void VorDemStart() override
+    {
+        GeschosseAendern::VorDemStart();
+        const fs::path ini = brn::AppIni().Path();
+        fs::copy_file(fs::path(BRN_DATA_BUILD) / "Brantel5_6.INI", ini, fs::copy_options::overwrite_existing);
+        brn::AppIni().WriteInt("Global", "1stemal", 0);
+        brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);
+        brn::AppIni().WriteInt("WRZ", "Haftung", 1);
+    }
+};
+
+}  // namespace
+
+// A new project (Ctrl+N) offers 20 floors and builds six; the five-floor sample, whose file holds a
+// table of five, offers the same 20, takes a sixth floor, saves and opens again with six.
+TEST_F(GeschosseAusgeliefert, NewAndOpenedProjectsOfferTwentyFloors)
+{
+    QTest::keyClick(&Rahmen(), Qt::Key_N, Qt::ControlModifier);
+    Verarbeite();
+    CDokumentFenster* neu = Rahmen().AktivesFenster();
+    ASSERT_NE(neu, nullptr);
+    m_doc = &neu->Dokument();
+    m_view = neu->View();
+    EXPECT_EQ(m_doc->Aufbau.GetBelegMax(), 20);
+    WaehleBelegungen(6);
+    EXPECT_EQ(m_nBelegungenAngebot, 20);
+    EXPECT_EQ(m_doc->Mehrfachbelegung, 1);
+    EXPECT_EQ(m_doc->WaermeListe.size(), 6u);
+    SchliesseEingabe();
+
+    OeffneBeispiel("Mehrfach-5-Geschosse.bn3");
+    ASSERT_EQ(m_doc->Aufbau.GetBelegMax(), 5);
+    WaehleBelegungen(6);
+    EXPECT_EQ(m_nBelegungenAngebot, 20);
+    SchliesseEingabe();
+    EXPECT_EQ(m_doc->WaermeListe.size(), 6u);
+    EXPECT_EQ(m_doc->SchornListe.size(), 6u);
+
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_S, Qt::ControlModifier);
+    Verarbeite();
+    ASSERT_FALSE(m_doc->IsModified());
+    const fs::path wieder = m_tmp.Path() / "Sechs-Geschosse.bn3";
+    fs::copy_file(m_doc->GetPathName(), wieder);
+    Oeffne(wieder);
+    EXPECT_EQ(m_doc->Aufbau.Belegungen.m_sW, 6);
+    EXPECT_EQ(m_doc->WaermeListe.size(), 6u);
+    EXPECT_EQ(m_doc->SchornListe.size(), 6u);
 }

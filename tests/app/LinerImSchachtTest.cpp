@@ -25,6 +25,7 @@
 #include "app/CDokumentFenster.h"
 #include "app/CFunkView.h"
 #include "app/CMainFrame.h"
+#include "app/MasterProgrammTest.h"
 #include "app/ProgrammTest.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/CDlgAufbau.h"
@@ -95,22 +96,7 @@ protected:
         QTest::mouseClick(Master().GetDlgItem(brn::IDC_OK), Qt::LeftButton);
         Verarbeite();
     }
-    // The arrangement of the layout page, by a click on its item.
-    void WaehleAnordnung(int nCode)
-    {
-        auto* seite = Seite<CDlgAufbau>();
-        ASSERT_NE(seite, nullptr);
-        auto* baum = brn::test::Control<QTreeWidget>(seite, CDlgAufbau::IDC_ANORDNUNG);
-        ASSERT_NE(baum, nullptr);
-        QTreeWidgetItem* ziel = nullptr;
-        for (QTreeWidgetItemIterator it(baum); *it && !ziel; ++it)
-            if ((*it)->data(0, Qt::UserRole).toInt() == nCode) ziel = *it;
-        ASSERT_NE(ziel, nullptr);
-        baum->scrollToItem(ziel);
-        QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(ziel).center());
-        Verarbeite();
-        ASSERT_EQ(baum->currentItem(), ziel);
-    }
+    void WaehleAnordnung(int nCode) { brn::test::WaehleAnordnung(Seite<CDlgAufbau>(), nCode); }
 
     // The arrangement chosen on the layout page, taken over on the way to the base data.
     void StelleAnordnung(int nCode)

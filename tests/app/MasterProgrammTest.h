@@ -11,6 +11,7 @@
 #include "app/CDokumentFenster.h"
 #include "app/ProgrammTest.h"
 #include "dialogs/elements/CBrnDialog.h"
+#include "dialogs/elements/CDlgAufbau.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
@@ -35,6 +36,22 @@ inline void WeiterBisZumNaechstenElement(CBrnMasterDLG& m)
         QTest::mouseClick(m.GetDlgItem(brn::IDC_OK), Qt::LeftButton);
         Verarbeite(5);
     }
+}
+
+// The arrangement of the layout page (CDlgAufbau), by a click on its item.
+inline void WaehleAnordnung(CBrnDialog* seite, int nCode)
+{
+    ASSERT_NE(seite, nullptr);
+    auto* baum = Control<QTreeWidget>(seite, CDlgAufbau::IDC_ANORDNUNG);
+    ASSERT_NE(baum, nullptr);
+    QTreeWidgetItem* ziel = nullptr;
+    for (QTreeWidgetItemIterator it(baum); *it && !ziel; ++it)
+        if ((*it)->data(0, Qt::UserRole).toInt() == nCode) ziel = *it;
+    ASSERT_NE(ziel, nullptr);
+    baum->scrollToItem(ziel);
+    QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(ziel).center());
+    Verarbeite();
+    ASSERT_EQ(baum->currentItem(), ziel);
 }
 
 class MasterProgrammTest : public ProgrammTest {

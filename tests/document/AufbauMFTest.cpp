@@ -691,3 +691,114 @@ TEST_F(AufbauMFAenderung, ShaftComesAndGoesWithTheArrangementAroundTheSameFlue)
     EXPECT_EQ(u.m_Wdw.m_aSchicht[4].m_cwstrName.m_cs, "");  // no shaft wall around a flue without one
     EXPECT_EQ(u.m_nStatus, 3);
 }
+
+// A floor of two heat generators whose pieces are numbered from position 1 (piece 1's column 0,
+// the collector's column 1, the common piece's column 2 nearest the chimney). Piece 1 gets a
+// second section on the page and loses it again: every piece keeps its own data under the
+// position its place now has, the new section comes empty, and the section that goes joins the
+// one before it, so the piece keeps its whole length.
+TEST_F(AufbauMFAenderung, PiecesKeepTheirDataWhenAPieceGetsOrLosesASection)
+{
+    Layout({2});
+    auto neu = Gebaut();
+    for (auto& v : doc->VerbListe) v->m_cwdL.m_dW = v->m_nPosition;  // L = old position, m
+
+    // (2,0) 3 -> 4, (1,0) 2 -> 3, (0,0) 1 -> 2, the new (0,1) is 1
+    neu->AbschnitteVerb.Zelle(0, 0).m_sW = 2;
+    doc->OnAufbauGeaendertMF(*neu, 1);
+    EXPECT_EQ(Kette(), "K S1 J(V1.4 J(V1.3 W1.2) V1.2 V1.1 W1.1)");
+    EXPECT_EQ(Verb(1, 4)->m_cwdL.m_dW, 3.0);
+    EXPECT_EQ(Verb(1, 3)->m_cwdL.m_dW, 2.0);
+    EXPECT_EQ(Verb(1, 2)->m_cwdL.m_dW, 1.0);
+    EXPECT_EQ(Verb(1, 1)->m_cwdL.m_dW, 0.0);
+
+    Verb(1, 1)->m_cwdL.m_dW = 0.5;
+    *neu = doc->Aufbau;
+    neu->AbschnitteVerb.Zelle(0, 0).m_sW = 1;
+    doc->OnAufbauGeaendertMF(*neu, 1);
+    EXPECT_EQ(Kette(), "K S1 J(V1.3 J(V1.2 W1.2) V1.1 W1.1)");
+    EXPECT_EQ(Verb(1, 3)->m_cwdL.m_dW, 3.0);
+    EXPECT_EQ(Verb(1, 2)->m_cwdL.m_dW, 2.0);
+    EXPECT_EQ(Verb(1, 1)->m_cwdL.m_dW, 1.5);  // 1.0 + 0.5
+}
+
+// Out of the shaft and a floor more or less in one change: every section, the one above the floors
+// included, keeps its flue and loses its shaft, as the switch alone does. The section above the
+// floors has a new number after the change; its shaft is judged by the kind it had.
+TEST_F(AufbauMFAenderung, LeavingTheShaftWithAFloorMoreOrLessEmptiesEveryShaft)
+{
+    for (const int nNeu : {5, 3}) {
+        SCOPED_TRACE(nNeu);
+        doc = std::make_unique<CBrantelDoc>();
+        doc->Mehrfachbelegung = 1;
+        Layout({1, 1, 1, 1}, 1, 0x10000110);  // in a shaft, not ventilated
+        auto neu = Gebaut();
+        for (auto& s : doc->SchornListe) {
+            ASSERT_EQ(s->m_nArt, CRohr::ART_SCHACHT);
+            s->m_nStatus = 1;
+            s->m_cwdDh.m_dW = 0.16;
+            s->m_cwstrBauartSchacht.m_cs = "Schacht-Probe";
+            s->m_cwdDhSchacht.m_dW = 0.33;
+            s->m_Wdw.m_aSchicht[4].m_cwdDicke.m_dW = 0.05;
+        }
+
+        neu->AnordnungCode.m_sW = 0x10000000;
+        neu->Belegungen.m_sW = static_cast<short>(nNeu);
+        for (int r = 0; r < 5; ++r) neu->AnzFst[static_cast<std::size_t>(r)].m_sW = r < nNeu ? 1 : 0;
+        doc->OnAufbauGeaendertMF(*neu, 1);
+
+        ASSERT_EQ(doc->SchornListe.size(), static_cast<std::size_t>(nNeu + 1));
+        const CSchorn& oben = *Schorn(nNeu + 1);
+        EXPECT_EQ(oben.m_cwdDh.m_dW, 0.16);  // the flue stays
+        for (auto& s : doc->SchornListe) {
+            SCOPED_TRACE(s->m_nBelegung);
+            EXPECT_EQ(s->m_nArt, CRohr::ART_OHNE_SCHACHT);
+            EXPECT_EQ(s->m_cwstrBauartSchacht.m_cs, "");
+            EXPECT_EQ(s->m_cwdDhSchacht.m_dW, 0.0);
+            EXPECT_EQ(s->m_Wdw.m_aSchicht[4].m_cwdDicke.m_dW, 0.0);
+        }
+    }
+}
+
+// Down to one floor on the occupancy page: the document becomes single occupancy with floor 1's
+// heat generator and piece, and its chimney still reaches the outlet: floor 2's section (2.8 m to
+// the outlet, or to the section above the floors) joins floor 1's. Single occupancy numbers the
+// sections from the bottom.
+TEST_F(AufbauMFAenderung, DownToOneFloorKeepsTheHeightToTheOutletAndFloorOnesElements)
+{
+    struct Fall {
+        int nAbsSchorn;
+        std::vector<double> hoehen;  // bottom first, by hand
+    };
+    // floors 2.8 m apart, the top section 5.0 m
+    for (const Fall& f : {Fall{0, {7.8}}, Fall{1, {5.6, 5.0}}}) {
+        SCOPED_TRACE(f.nAbsSchorn);
+        doc = std::make_unique<CBrantelDoc>();
+        doc->Mehrfachbelegung = 1;
+        Layout({1, 1}, f.nAbsSchorn);
+        auto neu = Gebaut();
+        for (auto& s : doc->SchornListe) s->m_cwdL.m_dW = s->m_cwdH.m_dW = s->m_nBelegung == 2 + f.nAbsSchorn ? 5.0 : 2.8;
+        Waerme(1, 1)->Qn.m_dW = 11.0;
+        Waerme(2, 1)->Qn.m_dW = 22.0;
+        Verb(1, 1)->m_cwdL.m_dW = 1.5;
+        Verb(2, 1)->m_cwdL.m_dW = 2.5;
+
+        neu->Belegungen.m_sW = 1;
+        neu->AnzFst[1].m_sW = 0;
+        doc->GetWert(DwSetEinfachbelegung);  // as the occupancy page does
+        ASSERT_TRUE(doc->TakeAufbauSeiten(*neu));
+
+        EXPECT_EQ(doc->Mehrfachbelegung, 0);
+        std::vector<double> hoehen;
+        for (auto& s : doc->SchornListe) {
+            hoehen.push_back(s->m_cwdH.m_dW);
+            EXPECT_NEAR(s->m_cwdL.m_dW, s->m_cwdH.m_dW, 1e-9);
+        }
+        ASSERT_EQ(hoehen.size(), f.hoehen.size());
+        for (std::size_t i = 0; i < hoehen.size(); ++i) EXPECT_NEAR(hoehen[i], f.hoehen[i], 1e-9) << i;
+        ASSERT_EQ(doc->WaermeListe.size(), 1u);
+        EXPECT_EQ(doc->WaermeListe[0]->Qn.m_dW, 11.0);
+        ASSERT_EQ(doc->VerbListe.size(), 1u);
+        EXPECT_EQ(doc->VerbListe[0]->m_cwdL.m_dW, 1.5);
+    }
+}

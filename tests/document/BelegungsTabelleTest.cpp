@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculation/CErgebnis_MF.h"
@@ -14,6 +15,7 @@
 #include "DocumentTestUmgebung.h"
 #include "ProjektDateiHilfen.h"
 #include "platform/Archive.h"
+#include "platform/Numbers.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -165,7 +167,7 @@ TEST_F(BelegungsTabelle, GrownTableStoresWhatALoadReads)
         a.SKopf.pErgebnisMF->GetMatrix(CErgebnis_MF::kAlleVolllast).At(2, 0).Druck = 4.5;
         a.SKopf.pErgebnisMF->Abschnitte()[6].Tiob = 88.0;  // a section numbered above the rows
 
-        ASSERT_TRUE(a.Aufbau.SetBelegungen(9));
+        ASSERT_TRUE(a.Aufbau.Vergroessere(9, a.Aufbau.GetBelegFst()));
         ASSERT_EQ(a.Aufbau.GetBelegMax(), 9);
         if (bNeuBauen) {
             a.CreateAufbauMF();
@@ -233,6 +235,97 @@ TEST_F(BelegungsTabelle, FileWithATableBeyondTheLimitIsRefusedWithItsReason)
         EXPECT_EQ(Gespeichert(offen), vorher);
     }
     EXPECT_NE(brn::FormatString(19810, 51, 7, 50).find("51 Belegungen"), std::string::npos);
+}
+
+// A file whose occupancy table has a floor without heat generators below its top floor is
+// refused with the floor named: built, that floor and its chimney section would be left out and
+// the sections above it numbered as floors they are not. The open document stays as it was.
+TEST_F(BelegungsTabelle, AFloorWithoutHeatGeneratorsIsRefusedWithItsNumber)
+{
+    CBrantelDoc offen;
+    Baue(offen, 2);
+    const Bytes vorher = Gespeichert(offen);
+    for (const int nLeer : {1, 2, 0}) {
+        SCOPED_TRACE(nLeer);
+        CBrantelDoc a;
+        Baue(a, 3);
+        a.Aufbau.AnzFst[static_cast<std::size_t>(nLeer)].m_sW = 0;  // the elements of all three stay
+        SchreibDatei(Pfad("Leer.bn3"), Gespeichert(a));
+        m_meldungen.m_entries.clear();
+        EXPECT_FALSE(offen.OnOpenDocument(Pfad("Leer.bn3")));
+        ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+        EXPECT_NE(m_meldungen.m_entries[0].text.find(
+                      brn::Format("Belegung %d von 3 hat keine Feuerstätte", nLeer + 1)),
+                  std::string::npos)
+            << m_meldungen.m_entries[0].text;
+        EXPECT_EQ(Gespeichert(offen), vorher);
+    }
+}
+
+// The settings shipped with the program give a new project room for 20 floors of 5 heat
+// generators, which its file stores and a load reads. The multiple-occupancy samples open with the tables their files hold, as without
+// those settings, and store the same bytes; the five-floor sample offers the 20 all the same, and
+// with a sixth floor its file reads back whole.
+TEST_F(BelegungsTabelle, ShippedSettingsHoldTwentyFloorsAndAnOpenedSampleGrowsToThem)
+{
+    std::vector<std::pair<std::string, Bytes>> ohne;
+    std::vector<int> zeilen;
+    const std::vector<std::string> beispiele = {"Mehrfach-2-Geschosse.bn3", "Mehrfach-5-Geschosse.bn3",
+                                                "Mehrfach-12-Geschosse.bn3", "Mehrfach-Abluft-Sauger.bn3"};
+    for (const std::string& b : beispiele) {
+        CBrantelDoc d;
+        ASSERT_TRUE(d.OnOpenDocument(fs::path(BRN_EXAMPLES) / b)) << b;
+        ohne.emplace_back(b, Gespeichert(d));
+        zeilen.push_back(d.Aufbau.GetBelegMax());
+    }
+
+    fs::copy_file(fs::path(BRN_DATA_BUILD) / "Brantel5_6.INI", Pfad("Brantel5_6.INI"),
+                  fs::copy_options::overwrite_existing);
+    brn::AppIni().SetPath(Pfad("Brantel5_6.INI"));
+    CAufBauE neu;
+    EXPECT_EQ(neu.GetBelegMax(), 20);
+    EXPECT_EQ(neu.GetBelegFst(), 5);
+    // A new project of six floors stores its table of 20 rows, and reads back with it.
+    {
+        CBrantelDoc a;
+        Baue(a, 6);
+        ASSERT_TRUE(a.OnSaveDocument(Pfad("Neu.bn3")));
+        CBrantelDoc b;
+        ASSERT_TRUE(b.OnOpenDocument(Pfad("Neu.bn3")));
+        EXPECT_EQ(b.Aufbau.GetBelegMax(), 20);
+        EXPECT_EQ(b.Aufbau.Belegungen.m_sW, 6);
+        EXPECT_EQ(b.WaermeListe.size(), 6u);
+        EXPECT_EQ(b.SchornListe.size(), 6u);
+    }
+
+    for (std::size_t i = 0; i < beispiele.size(); ++i) {
+        SCOPED_TRACE(beispiele[i]);
+        CBrantelDoc d;
+        ASSERT_TRUE(d.OnOpenDocument(fs::path(BRN_EXAMPLES) / beispiele[i]));
+        EXPECT_EQ(d.Aufbau.GetBelegMax(), zeilen[i]);
+        EXPECT_EQ(d.Aufbau.GetBelegungenAngebot(), std::max(zeilen[i], 20));
+        EXPECT_TRUE(Gespeichert(d) == ohne[i].second) << "the sample no longer stores what it holds";
+    }
+
+    CBrantelDoc d;
+    ASSERT_TRUE(d.OnOpenDocument(fs::path(BRN_EXAMPLES) / "Mehrfach-5-Geschosse.bn3"));
+    ASSERT_EQ(d.Aufbau.GetBelegMax(), 5);
+    CAufBauE kopie;
+    kopie = d.Aufbau;
+    ASSERT_TRUE(kopie.SetBelegungen(6));
+    kopie.AnzFst[5].m_sW = 1;
+    d.GetWert(DwSetMehrfachbelegung, 6, static_cast<const std::vector<CWShort>*>(&kopie.AnzFst));
+    ASSERT_TRUE(d.TakeAufbauSeiten(kopie));
+    EXPECT_EQ(d.Aufbau.Belegungen.m_sW, 6);
+    ASSERT_EQ(d.WaermeListe.size(), 6u);
+    ASSERT_TRUE(d.OnSaveDocument(Pfad("Sechs.bn3")));
+    CBrantelDoc b;
+    ASSERT_TRUE(b.OnOpenDocument(Pfad("Sechs.bn3")));
+    EXPECT_EQ(b.Aufbau.Belegungen.m_sW, 6);
+    EXPECT_GE(b.Aufbau.GetBelegMax(), 6);
+    EXPECT_EQ(b.WaermeListe.size(), 6u);
+    EXPECT_EQ(b.SchornListe.size(), d.SchornListe.size());
+    EXPECT_EQ(b.WaermeListe.front()->m_nBelegung, 6);
 }
 
 }  // namespace

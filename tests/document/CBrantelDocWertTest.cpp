@@ -7,9 +7,11 @@
 #include <tuple>
 
 #include "DocumentTestUmgebung.h"
+#include "support/AntwortMeldungen.h"
 #include "document/CBrantelDoc.h"
 #include "platform/Codepage.h"
 #include "platform/Folders.h"
+#include "platform/Numbers.h"
 
 class WertAbfrage : public DocumentTest {
 protected:
@@ -227,8 +229,14 @@ TEST_F(WertAbfrage, ResettingTheOperatingStates)
     EXPECT_EQ(m_view.m_updates.size(), 1u);
 }
 
-TEST_F(WertAbfrage, ChangedSettingInTheRestrictiveModeResetsSectionCounts)
+// In the restrictive mode a changed setting puts the base data back to their presets and every
+// connecting piece into one section: the planner is shown which values change first, and "Nein"
+// keeps them all.
+TEST_F(WertAbfrage, ChangedSettingInTheRestrictiveModeResetsOnlyWhatThePlannerAgreedTo)
 {
+    brn::test::AntwortMeldungen meldungen(brn::IDNO);
+    brn::ProgramState().m_messages = &meldungen;
+    brn::ProgramState().m_decimal = ",";
     CAufBauE& a = m_doc->Aufbau;
     m_doc->Mehrfachbelegung = 1;
     m_doc->ErgebnisGueltig = 1;
@@ -241,18 +249,40 @@ TEST_F(WertAbfrage, ChangedSettingInTheRestrictiveModeResetsSectionCounts)
     EXPECT_TRUE(m_doc->IsModified());
     EXPECT_EQ(m_doc->ErgebnisGueltig, 0);
     EXPECT_EQ(a.AbschnitteVerb.Wert(1, 2), 3);
+    EXPECT_TRUE(meldungen.m_entries.empty());
 
     brn::ProgramState().m_restriktiv = true;
+    m_doc->SetModifiedFlag(false);
     m_view.m_updates.clear();
-    Frage(DwEinstellungGeaendert, 1);
+    EXPECT_EQ(Frage(DwEinstellungGeaendert, 1).Int(), kEinstellungAbgelehnt);
+    ASSERT_EQ(meldungen.m_entries.size(), 1u);
+    EXPECT_EQ(meldungen.m_entries[0].buttons, brn::MB_YESNO);
+    // S_E was entered as 1.1; its preset without overpressure is 1.5
+    EXPECT_NE(meldungen.m_entries[0].text.find("Strömungstechnische Sicherheitszahl: 1,1 → 1,5\n"), std::string::npos)
+        << meldungen.m_entries[0].text;
+    EXPECT_DOUBLE_EQ(a.Grunddaten.m_cwdSE.m_dW, 1.1);
+    EXPECT_EQ(a.Grunddaten.m_cwdSE.m_nStatus, WS_EINGABE);
+    EXPECT_EQ(a.AbschnitteVerb.Wert(1, 2), 3);
+    EXPECT_FALSE(m_doc->IsModified());
+    EXPECT_TRUE(m_view.m_updates.empty());
+
+    meldungen.m_nAntwort = brn::IDYES;
+    EXPECT_EQ(Frage(DwEinstellungGeaendert, 1).Int(), 0);
     EXPECT_EQ(a.AbschnitteVerb.Wert(1, 2), 1);
     EXPECT_DOUBLE_EQ(a.Grunddaten.m_cwdSE.m_dW, 1.5);  // base data back to their defaults
+    EXPECT_TRUE(m_doc->IsModified());
     EXPECT_EQ(m_view.m_updates, (std::vector<int>{0, 2}));
+
+    // Nothing left to reset: no question.
+    meldungen.m_entries.clear();
+    EXPECT_EQ(Frage(DwEinstellungGeaendert, 1).Int(), 0);
+    EXPECT_TRUE(meldungen.m_entries.empty());
 
     brn::ProgramState().m_restriktiv = false;
     a.AbschnitteVerb.Zelle(1, 2).m_sW = 3;
     Frage(DwEinstellungGeaendert, 1);
     EXPECT_EQ(a.AbschnitteVerb.Wert(1, 2), 3);
+    EXPECT_TRUE(meldungen.m_entries.empty());
 }
 
 TEST_F(WertAbfrage, BaseDataValueForWetOutlet)
@@ -818,28 +848,65 @@ TEST_F(WertAbfrageAufbau, RingGapWithoutInsulation)
     }
 }
 
-TEST_F(WertAbfrageAufbau, RestrictiveResetRebuildsThePiecesAndMarksThemForReview)
+// One floor with two heat generators, one of its three pieces in several sections; the pieces
+// are numbered from the heat generator of position 1: piece 1 of its column 0, the collector of
+// column 1, the common piece of column 2 nearest the chimney. The restrictive reset makes each
+// piece one section: the sections of a piece join into one of their summed length and height,
+// and every other piece keeps its own data under the position its place now has.
+struct AbschnittFall {
+    int nSpalte, nAbschnitte;
+    std::vector<double> laengen;  // L of positions Q .. 1 after the reset, by hand
+};
+class RestriktivEinAbschnitt : public WertAbfrageAufbau, public ::testing::WithParamInterface<AbschnittFall> {};
+
+TEST_P(RestriktivEinAbschnitt, JoinsThePiecesSectionsAndKeepsTheOthersInPlace)
 {
-    // One floor, two heat generators, two sections in heat generator 2's column: pieces 1.1 to 1.4.
-    m_doc->Aufbau.AbschnitteVerb.Zelle(0, 2).m_sW = 2;
+    const AbschnittFall& f = GetParam();
+    brn::test::AntwortMeldungen meldungen(brn::IDYES);
+    brn::ProgramState().m_messages = &meldungen;
+    m_doc->Aufbau.AbschnitteVerb.Zelle(0, f.nSpalte).m_sW = f.nAbschnitte;
     BaueMF({2});
-    ASSERT_EQ(m_doc->VerbListe.size(), 4u);
-    for (auto& v : m_doc->VerbListe) v->m_nStatus = 1;
+    ASSERT_EQ(m_doc->VerbListe.size(), 3u + static_cast<std::size_t>(f.nAbschnitte - 1));
+    // Each piece's length is its position in metres, its height half of it.
+    for (auto& v : m_doc->VerbListe) {
+        v->m_cwdL.m_dW = v->m_nPosition;
+        v->m_cwdH.m_dW = v->m_nPosition / 2.0;
+        v->m_nStatus = 1;
+    }
     brn::ProgramState().m_restriktiv = true;
-    m_view.m_updates.clear();
 
-    Frage(DwEinstellungGeaendert, 1);
-    EXPECT_EQ(m_doc->Aufbau.AbschnitteVerb.Wert(0, 2), 1);
-    // One section per column: pieces 1.1 to 1.3, each to be looked at again.
+    EXPECT_EQ(Frage(DwEinstellungGeaendert, 1).Int(), 0);
+    ASSERT_EQ(meldungen.m_entries.size(), 1u);
+    EXPECT_NE(meldungen.m_entries[0].text.find(brn::Format("Verbindungsstück 1.%d: %d Abschnitte → 1 Abschnitt",
+                                                           f.nSpalte + 1, f.nAbschnitte)),
+              std::string::npos)
+        << meldungen.m_entries[0].text;
+    EXPECT_EQ(m_doc->Aufbau.AbschnitteVerb.Wert(0, f.nSpalte), 1);
     ASSERT_EQ(m_doc->VerbListe.size(), 3u);
-    for (auto& v : m_doc->VerbListe) EXPECT_EQ(v->m_nStatus, 2) << v->m_nPosition;
-    EXPECT_EQ(m_view.m_updates, (std::vector<int>{0, 2}));
-
-    // Nothing above 1 any more: no rebuild, the statuses stay.
-    for (auto& v : m_doc->VerbListe) v->m_nStatus = 1;
-    Frage(DwEinstellungGeaendert, 1);
-    for (auto& v : m_doc->VerbListe) EXPECT_EQ(v->m_nStatus, 1);
+    for (int p = 3; p >= 1; --p) {
+        const CVerb* v = nullptr;
+        for (auto& e : m_doc->VerbListe)
+            if (e->m_nPosition == p) v = e.get();
+        ASSERT_NE(v, nullptr) << p;
+        const double L = f.laengen[static_cast<std::size_t>(3 - p)];
+        EXPECT_DOUBLE_EQ(v->m_cwdL.m_dW, L) << p;
+        EXPECT_DOUBLE_EQ(v->m_cwdH.m_dW, L / 2.0) << p;
+    }
+    // Only the joined piece is checked anew; the others stay as they were.
+    int nGueltig = 0;
+    for (auto& v : m_doc->VerbListe) nGueltig += v->m_nStatus == 1 ? 1 : 0;
+    EXPECT_GE(nGueltig, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Spalten, RestriktivEinAbschnitt,
+    ::testing::Values(
+        // common piece in 2 sections: positions 4 (2,0), 3 (2,1), 2 (1,0), 1 (0,0) -> 4 + 3, 2, 1
+        AbschnittFall{2, 2, {7.0, 2.0, 1.0}},
+        // piece 1 in 2 sections: 4 (2,0), 3 (1,0), 2 (0,0), 1 (0,1) -> 4, 3, 2 + 1
+        AbschnittFall{0, 2, {4.0, 3.0, 3.0}},
+        // collector in 3 sections: 5 (2,0), 4 (1,0), 3 (1,1), 2 (1,2), 1 (0,0) -> 5, 4 + 3 + 2, 1
+        AbschnittFall{1, 3, {5.0, 9.0, 1.0}}));
 
 // ---- Whole-document copy of a built system ----
 

@@ -56,6 +56,7 @@ CDlgBelegung::CDlgBelegung(CListDlg* pListe, QWidget* pSeite, CAufBauE& aufbau, 
     setFixedHeight(sizeHint().height());  // the list's spare room stays below the rows
 
     connect(anzahl, &QComboBox::activated, this, [this](int n) {
+        if (!m_Aufbau.Vergroessere(m_Aufbau.GetBelegMax(), n + 1)) return;
         m_Aufbau.AnzFst[static_cast<std::size_t>(m_nBelegung)].m_sW = static_cast<short>(n + 1);
         Liste(IDC_ART)->setEnabled(n + 1 > 1);
         brn::ui::ZidSendAn(m_pSeite, brn::ui::WM_ZID_WERTGEAENDERT, 1L, 0L);
@@ -103,14 +104,14 @@ void CPInitBeleg::OnInitDialog()
 {
     CAufbauAssistent::OnInitDialog();
     m_pBelegungen->clear();
-    for (int i = 1; i <= m_Aufbau.GetBelegMax(); ++i) m_pBelegungen->addItem(QString::number(i));
+    for (int i = 1; i <= m_Aufbau.GetBelegungenAngebot(); ++i) m_pBelegungen->addItem(QString::number(i));
     const int n = m_Aufbau.Belegungen.m_sW - 1;
     m_pBelegungen->setCurrentIndex(n >= 0 && n < m_pBelegungen->count() ? n : -1);
 }
 
 void CPInitBeleg::NeueZeile(int b)
 {
-    m_pListe->AddRow(new CDlgBelegung(m_pListe, this, m_Aufbau, b, m_Aufbau.GetBelegFst(),
+    m_pListe->AddRow(new CDlgBelegung(m_pListe, this, m_Aufbau, b, m_Aufbau.GetFstAngebot(),
                                       m_Aufbau.AbgasAbluftAnlage.m_sW != 0));
 }
 
@@ -123,8 +124,8 @@ void CPInitBeleg::FuelleZeilen()
 
 void CPInitBeleg::OnBelegungen(int s)
 {
-    if (s < 0) return;
-    m_Aufbau.Belegungen.m_sW = static_cast<short>(s + 1);
+    // A table smaller than the floors asked for (a project opened from a file) grows first.
+    if (s < 0 || !m_Aufbau.SetBelegungen(s + 1)) return;
     m_pListe->setEnabled(false);
     while (m_pListe->GetCount() < s + 1) {
         const int b = m_pListe->GetCount();
