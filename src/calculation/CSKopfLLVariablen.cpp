@@ -145,7 +145,7 @@ std::vector<LLVariable> GetLLVariablen(CSKopf& kopf, bool bUeberdruck, char cTre
     liste.push_back({"Fkt_pb", bZuluft ? urteil([](const CErgebnis& e) { return e.IsErfuellt(CErgebnis::kZuluft); })
                                        : std::string()});
     // The fan the verdict counts on, in a sentence.
-    liste.push_back({"Sauger", CSKopfFunktionsnachweis::SaugerText(kopf.SaugerEF, cTrenner)});
+    liste.push_back({"SaugerSatz", CSKopfFunktionsnachweis::SaugerText(kopf.SaugerEF, cTrenner)});
     return liste;
 }
 

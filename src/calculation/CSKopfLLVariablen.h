@@ -8,7 +8,7 @@
 // the further terms of the pressure conditions ("Prs" the share of a fan taken over, "PB" the
 // supply air, "Pfv2" the second connecting piece behind a transition; each also with "_tl", empty
 // where it does not count), the pressure verdict in its parts ("Fkt_pz" draught against required
-// draught, "Fkt_pb" the supply air, empty where it is not judged) and the fan's sentence ("Sauger").
+// draught, "Fkt_pb" the supply air, empty where it is not judged) and the fan's sentence ("SaugerSatz").
 #include <string>
 #include <vector>
 

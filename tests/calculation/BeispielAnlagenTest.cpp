@@ -1660,7 +1660,7 @@ TEST_F(BeispielAnlagen, AFanTakenOverIsJudgedAtItsOperatingPoint)
             EXPECT_EQ(v.at("Rel_p"), "Pz + Prs = 9,55 Pa + " + v.at("Prs") + " Pa " + op + " Pze = 12,03 Pa");
             EXPECT_EQ(v.at("Urteil_p"), f.bErfuellt ? "erfüllt" : "nicht erfüllt");
             EXPECT_EQ(v.at("Urteil"), f.bErfuellt ? "erfüllt" : "nicht erfüllt");
-            EXPECT_EQ(v.at("Sauger"), f.satz);
+            EXPECT_EQ(v.at("SaugerSatz"), f.satz);
             // The proof page tells the same verdict.
             std::string html;
             brn::ProgramState().m_decimal = ",";

@@ -235,7 +235,7 @@ TEST_F(LLVariablen, AFanAndATransitionGiveTheTermsOfTheirConditions)
     EXPECT_EQ(v["Fkt_p"], "nein");
     EXPECT_EQ(v["Fkt_pz"], "ja");
     EXPECT_EQ(v["Fkt_pb"], "nein");
-    EXPECT_EQ(v["Sauger"], "kein Rauchsauger gewählt: der Nachweis gilt mit einem Rauchsauger, der 2,48 Pa bei "
+    EXPECT_EQ(v["SaugerSatz"], "kein Rauchsauger gewählt: der Nachweis gilt mit einem Rauchsauger, der 2,48 Pa bei "
                            "35,3 m³/h fördert");
     // An exhaust-air system judges no supply air.
     m_aufbau->Feuerstaette.m_sW = 2;

@@ -249,7 +249,9 @@ TEST_F(BelegungsTabelle, AFloorWithoutHeatGeneratorsIsRefusedWithItsNumber)
         SCOPED_TRACE(nLeer);
         CBrantelDoc a;
         Baue(a, 3);
-        a.Aufbau.AnzFst[static_cast<std::size_t>(nLeer)].m_sW = 0;  // the elements of all three stay
+        // Built so, as an older version or an import left it: a save writes the table as built.
+        a.Aufbau.AnzFst[static_cast<std::size_t>(nLeer)].m_sW = 0;
+        a.CreateAufbauMF();
         SchreibDatei(Pfad("Leer.bn3"), Gespeichert(a));
         m_meldungen.m_entries.clear();
         EXPECT_FALSE(offen.OnOpenDocument(Pfad("Leer.bn3")));

@@ -284,8 +284,11 @@ TEST_F(Funktionsnachweis, VerdictByConditionsStatesAndOperation)
           "03.0.0 3 Nach Herstellerangaben ist bei Einbau eines Rauchsaugers lt. Anlage die Funktionssicherheit der "
           "Abgasanlage gewährleistet !",
           "03.0.0 0  "}},
+        // The proof holds only with a fan: the condition stands right under the verdict.
         {"with a flue-gas fan not chosen", true, -1, 0, 0, 2,
-         {"03.0.0 0 Temperaturbedingung: erfüllt", "03.0.0 0  ", kAlle, "03.0.0 0  "}},
+         {"03.0.0 0 Temperaturbedingung: erfüllt", "03.0.0 0  ", kAlle,
+          "03.0.0 3 kein Rauchsauger gewählt: der Nachweis gilt mit einem Rauchsauger, der 78 Pa bei 247 m³/h fördert",
+          "03.0.0 0  "}},
         // A state without a solution has no values that could meet a condition.
         {"every value met, one state of a heat generator without a solution", true, -1, 0, 0, 0,
          {"03.0.0 0 Temperaturbedingung: erfüllt", "03.0.0 0  ", kNicht, "03.0.0 0  ", kNichtBerechenbar,
