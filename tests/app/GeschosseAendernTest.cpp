@@ -206,13 +206,14 @@ TEST_F(GeschosseAendern, OutOfTheShaftWithAFifthFloorLeavesNoSectionItsShaft)
     }
 }
 
-// A file whose occupancy table has no heat generator on floor 3 of 5 (its elements those of all
-// five) does not open: the message names the floor, and no window shows a chimney 2.8 m too low.
+// A file whose occupancy table has no heat generator on floor 3 of 5 does not open: the message names the floor, and no window shows a chimney 2.8 m too low.
 TEST_F(GeschosseAendern, AFileWithAFloorWithoutHeatGeneratorsDoesNotOpen)
 {
     CBrantelDoc vorlage;
     ASSERT_TRUE(vorlage.OnOpenDocument(Kopie("Mehrfach-5-Geschosse.bn3")));
+    // Built so, as an older version or an import left it: a save writes the table as built.
     vorlage.Aufbau.AnzFst[2].m_sW = 0;
+    vorlage.CreateAufbauMF();
     const fs::path datei = m_tmp.Path() / "Ohne-Feuerstaette.bn3";
     projektdatei::SchreibDatei(datei, projektdatei::Gespeichert(vorlage));
 
