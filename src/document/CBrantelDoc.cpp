@@ -202,6 +202,11 @@ void CBrantelDoc::AssignAufRaeumeMF()
             if (!AufRaumListe.empty()) w.Raum = AufRaumListe.front().get();
             continue;
         }
+        // In a room group its own record, which its row of the room page shows.
+        if (w.RaumNr.m_sW != 0 && i < AufRaumListe.size() && AufRaumListe[i]->RaumNr == w.RaumNr.m_sW) {
+            w.Raum = AufRaumListe[i].get();
+            continue;
+        }
         // No room of that number: the heat generator keeps its room.
         for (const auto& raum : AufRaumListe)
             if (raum->RaumNr == w.RaumNr.m_sW) {
@@ -237,17 +242,6 @@ int CBrantelDoc::SetAktVerb(const CVerb* pVerb)
     }
     AktVerb = 0;
     return static_cast<int>(VerbListe.size());
-}
-
-void CBrantelDoc::CopyToAlleVerb(const CVerb* pQuelle)
-{
-    if (!pQuelle || pQuelle->m_nGruppe == 0) return;
-    for (auto& v : VerbListe) {
-        if (v.get() == pQuelle || v->m_nGruppe != pQuelle->m_nGruppe) continue;
-        CRohr::Ort ort = v->NimmOrt();
-        *v = *pQuelle;
-        v->GibOrt(std::move(ort));
-    }
 }
 
 void CBrantelDoc::DeleteErgebnisse()

@@ -15,6 +15,7 @@
 #include "calculation/CErgebnis_MF.h"
 #include "calculation/COberflTemp.h"
 #include "document/CAufBauE.h"
+#include "document/CGruppe.h"
 #include "document/CISCDoc.h"
 #include "document/CNavigate.h"
 #include "document/CProjekt.h"
@@ -119,9 +120,9 @@ public:
     // The piece becomes the current connecting piece; answers its index, the array size when it is
     // not in the array (the current index is then 0).
     int SetAktVerb(const CVerb* pVerb);
-    // Every other connecting piece of the source's group takes the source's settings and keeps its
-    // own ids; nothing without a group.
-    void CopyToAlleVerb(const CVerb* pQuelle);
+    // The members in ziele (GruppeGleiche of the source before its edit) take the source's settings
+    // and keep their places; nothing without a group.
+    void CopyToAlleVerb(const CVerb* pQuelle, const std::vector<CISCBase*>& ziele);
 
     // Multiple occupancy: heat generator i takes the number of room i and points to the first room
     // of that number (to the first room of all with EinRaumFuerAlle).
@@ -193,8 +194,8 @@ public:
     void SetUeberdruckWaerme(bool bUeberdruck);
     // Makes the element the current one of its kind; answers its index, the array size when absent.
     int SetAktWaerme(const CWaerme* pElement);
-    // Every other heat generator of the source's group takes its settings (group 0: none).
-    void CopyToAlleWaerme(const CWaerme* pQuelle);
+    // The members in ziele (GruppeGleiche of the source before its edit) take its settings (group 0: none).
+    void CopyToAlleWaerme(const CWaerme* pQuelle, const std::vector<CISCBase*>& ziele);
     void SetAbbruch(int nWert);
     void ResizeVerb(int nAnzahl, bool bBehalten = false, int nStart = -1);
     void ResizeSchorn(int nAnzahl, bool bBehalten = false, int nStart = -1);
@@ -218,8 +219,40 @@ public:
     // sections below the top one (with the head's insulation also the wall value of every
     // section); 9999 when there is none.
     double GetMinAbschnittWert(int nFall) const;
-    // The element tree of the guided input; refills the module list first.
+    // The element tree of the guided input; refills the module list first. A group is listed once
+    // for the members that hold the same input, with the status of the first of them not confirmed;
+    // a member whose input differs is listed on its own, after the group.
     std::vector<CMaskenItem> FillElementBaum();
+
+    // ---- Groups of multiple occupancy (CBrantelDocGruppen.cpp) ----
+
+    // What group nGruppe of that kind holds: its members as the document stands, or with pNach as
+    // the layout pNach would form it (its cell at each element's place); empty for group 0.
+    CGruppe GruppeDerArt(CGruppe::Art art, int nGruppe, const CAufBauE* pNach = nullptr) const;
+    // The group of an element (heat generator, connecting piece, chimney section, room of multiple
+    // occupancy); empty without one.
+    CGruppe GruppeVon(const CISCBase& element) const;
+    // The other members of the element's group that hold its input: those its pages stand for.
+    std::vector<CISCBase*> GruppeGleiche(const CISCBase& element) const;
+    // Every member of the element's group holding its input takes the verdict of its pages (their
+    // statuses), also from pages only looked at; a member to be reviewed stays so unless bGesehen
+    // (the page that confirms it was seen). Answers whether a status changed.
+    bool BestaetigeGruppe(const CISCBase& element, bool bGesehen = true);
+    // The element the tree lists for this one: itself, or the member of its group that holds the
+    // same input and stands for it.
+    CISCBase* GruppenVertreter(CISCBase& element);
+    // What the layout's take-over copies after the rebuild: the members that joined a group take
+    // the input of the member named (identities by occupancy and position, a section by number).
+    struct GruppenAngleich {
+        CGruppe::Art art;
+        int nBelegung, nPosition;
+        std::vector<std::pair<int, int>> ziele;
+    };
+    // Groups the new layout forms or joins: where a joining member's input differs from the
+    // group's, the planner is asked (message sink): Yes, the joining members take the group's
+    // input after the rebuild; No, their cells in neu go back to their groups so far.
+    std::vector<GruppenAngleich> StimmeGruppenAb(CAufBauE& neu);
+    void GleicheGruppenAn(const std::vector<GruppenAngleich>& angleich);
 
     // ---- Structure of a single-occupancy system ----
 
@@ -326,8 +359,9 @@ public:
     // the first section under a breeches piece in the chimney).
     void CopyBauartToAlleSchorn(const CSchorn* pQuelle);
     void CopyQuerschnittToAlleSchorn(const CSchorn* pQuelle);
-    // The source's values to every other section of its group; each keeps its ids.
-    void CopyToAlleSchorn(const CSchorn* pQuelle);
+    // The source's values to the members in ziele (GruppeGleiche of the source before its edit);
+    // each keeps its place.
+    void CopyToAlleSchorn(const CSchorn* pQuelle, const std::vector<CISCBase*>& ziele);
 
     // What a command leaves to the view instead of posting it: the commands to run next, in order.
     struct Folgebefehle {

@@ -1,6 +1,7 @@
 // The element chain of a multiple-occupancy system. Every rebuild makes the elements anew; an
 // element keeps its data only through its identity: a chimney section by its number, a connecting
-// piece and a heat generator by floor and position, an installation room by its room number.
+// piece and a heat generator by floor and position, an installation room by its heat generator's
+// floor and position (a heat generator new to a room by the room's number).
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -147,15 +148,23 @@ void CBrantelDoc::UebernehmeWaerme(CWaerme& neu, const CWaermeListe& alte)
 
 void CBrantelDoc::UebernehmeAufRaumMF(CAufRaum_MF& neu, const std::vector<std::unique_ptr<CAufRaum_MF>>& alte)
 {
-    for (const auto& a : alte) {
-        if (a->RaumNr != neu.RaumNr)
-            continue;
-        neu.Art.Copy(a->Art);
-        neu.Exponent.Copy(a->Exponent);
-        neu.FoerderdruckZuluft.Copy(a->FoerderdruckZuluft);
-        neu.m_nStatus = a->m_nStatus;
+    // The room of the same heat generator first: a room that joins or leaves a group keeps what was
+    // entered for it (the layout's take-over has agreed a new group's input). A heat generator new
+    // to a room takes that room's data.
+    const CAufRaum_MF* pAlt = nullptr;
+    for (const auto& a : alte)
+        if (a->Belegung == neu.Belegung && a->Position == neu.Position) {
+            pAlt = a.get();
+            break;
+        }
+    for (const auto& a : alte)
+        if (!pAlt && a->RaumNr == neu.RaumNr) pAlt = a.get();
+    if (!pAlt)
         return;
-    }
+    neu.Art.Copy(pAlt->Art);
+    neu.Exponent.Copy(pAlt->Exponent);
+    neu.FoerderdruckZuluft.Copy(pAlt->FoerderdruckZuluft);
+    neu.m_nStatus = pAlt->m_nStatus;
 }
 
 void CBrantelDoc::CreateAufbauMF()
@@ -811,11 +820,14 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
     // would make the shaft the flue. The kinds are noted under the numbers the removals left,
     // which are the numbers the rebuild finds the sections by.
     const std::vector<SchornArtVorher> arten = MerkeSchornArten();
+    // A grouping that would join members of differing input is agreed with the planner first.
+    const std::vector<GruppenAngleich> angleich = StimmeGruppenAb(neu);
 
     A = neu;
     SetModifiedFlag(true);
     CreateAufbauMF();
     WechsleSchornAnordnung(arten, true);
+    GleicheGruppenAn(angleich);
     A.SetGrunddatenVorgaben();
 }
 

@@ -59,14 +59,3 @@ void CBrantelDoc::CopyQuerschnittToAlleSchorn(const CSchorn* pQuelle)
     }
 }
 
-void CBrantelDoc::CopyToAlleSchorn(const CSchorn* pQuelle)
-{
-    if (!pQuelle || pQuelle->m_nGruppe == 0) return;
-    for (auto& p : SchornListe) {
-        CSchorn& s = *p;
-        if (&s == pQuelle || s.m_nGruppe != pQuelle->m_nGruppe) continue;
-        CRohr::Ort ort = s.NimmOrt();
-        s = *pQuelle;
-        s.GibOrt(std::move(ort));
-    }
-}

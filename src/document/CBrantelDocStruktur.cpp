@@ -48,18 +48,6 @@ int CBrantelDoc::SetAktWaerme(const CWaerme* pElement)
     return static_cast<int>(WaermeListe.size());
 }
 
-void CBrantelDoc::CopyToAlleWaerme(const CWaerme* pQuelle)
-{
-    if (!pQuelle || pQuelle->m_nGruppe == 0)
-        return;
-    const CWaerme& quelle = *pQuelle;
-    for (auto& w : WaermeListe) {
-        if (w.get() == &quelle || w->m_nGruppe != quelle.m_nGruppe)
-            continue;
-        w->CopyDaten(quelle);
-    }
-}
-
 void CBrantelDoc::SetAbbruch(int nWert)
 {
     Abbruch = nWert;
@@ -251,6 +239,24 @@ std::vector<CMaskenItem> CBrantelDoc::FillElementBaum()
     for (CModul* m : ModulListe) {
         CMaskenItem& item = eintrag(m->GetText(), m, m->GetStatus());
         m->InsertMaskenItems(item);
+        const CGruppe g = m->m_nGruppe != 0 ? GruppeVon(*m) : CGruppe{};
+        const std::size_t l = g.Index(m);
+        if (l >= g.mitglieder.size()) continue;
+        // The item stands for every member of its input: one not confirmed shows there.
+        const auto status = [&g](std::size_t k) {
+            int n = CISCBase::STATUS_GUELTIG;
+            for (std::size_t i = 0; i < g.mitglieder.size(); ++i)
+                if (g.Gleich(i, k) && n == CISCBase::STATUS_GUELTIG)
+                    n = dynamic_cast<CModul&>(*g.mitglieder[i].pElement).GetStatus();
+            return n;
+        };
+        item.nBild = status(l);
+        // A member whose input differs is no hidden twin: it shows its own pages.
+        for (std::size_t k = 0; k < g.mitglieder.size(); ++k) {
+            if (g.mitglieder[k].nWie != k || g.Gleich(k, l)) continue;
+            auto& anders = dynamic_cast<CModul&>(*g.mitglieder[k].pElement);
+            anders.InsertMaskenItems(eintrag(anders.GetText(), &anders, status(k)));
+        }
     }
     return baum;
 }

@@ -284,6 +284,24 @@ bool CZeta::IsEqual(const CZeta& o) const
            m_cwsKlappe.m_sW == o.m_cwsKlappe.m_sW && m_bSchallDruck == o.m_bSchallDruck && m_nStatus == o.m_nStatus;
 }
 
+bool CZeta::GleicheEingabe(const CZeta& o) const
+{
+    CZeta b = o;
+    b.m_nStatus = m_nStatus;
+    b.m_nWarnung = m_nWarnung;
+    b.m_aZeta[ZEILE_RESERVE] = m_aZeta[ZEILE_RESERVE];
+    // A transition the user did not give by hand follows the areas around the element's place.
+    if (m_cwsAustrittArt.m_sW != UA_MANUELL && o.m_cwsAustrittArt.m_sW != UA_MANUELL) {
+        b.m_aZeta[ZEILE_ERWEITERUNG] = m_aZeta[ZEILE_ERWEITERUNG];
+        b.m_cwdAustrittZeta = m_cwdAustrittZeta;
+    }
+    if (m_cwsEintrittArt.m_sW != UA_MANUELL && o.m_cwsEintrittArt.m_sW != UA_MANUELL) {
+        b.m_aZeta[ZEILE_VERENGUNG] = m_aZeta[ZEILE_VERENGUNG];
+        b.m_cwdEintrittZeta = m_cwdEintrittZeta;
+    }
+    return IsEqual(b);
+}
+
 // ---- Curves by kind ----
 
 double CZeta::CalcZetaTyp1(double dWinkel, int n)

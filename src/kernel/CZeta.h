@@ -59,6 +59,9 @@ public:
     void Copy(const CZeta& other);
     bool IsEqual(const CZeta& other) const;
     bool IsChanged(const CZeta& other) const { return !IsEqual(other); }
+    // The rows and values the user gives agree: not what a run works out from the neighbours (the
+    // transitions, unless given by hand, and the warning) nor the page's status.
+    bool GleicheEingabe(const CZeta& other) const;
 
     // Recomputes the junction and angle rows and the transitions and returns the sum of all zeta
     // values. aEigen: own area, aVor: area upstream, aNach: area downstream (m²); d and e: the two

@@ -266,10 +266,11 @@ TEST(DlgWaermeMMaster, NennleistungBisZurBerechnungUndDatei)
     direkt->SetView(&lauf.m_view);
     for (auto& k : direkt->WaermeListe)
         if (k->m_nBelegung == 1 && k->m_nPosition == 1) {
+            const std::vector<CISCBase*> gruppe = direkt->GruppeGleiche(*k);
             k->Qn.m_dW = kNeu;
             k->Qn.m_nStatus = WS_EINGABE;
             k->WertGeaendert(&k->Qn);
-            direkt->CopyToAlleWaerme(k.get());
+            direkt->CopyToAlleWaerme(k.get(), gruppe);
         }
     direkt->OnBerechnung();
     EXPECT_EQ(nachher, beispiel::Kennwerte(*direkt));

@@ -72,14 +72,15 @@ TEST_F(Struktur, GroupCopyKeepsIdentitiesAndSkipsGroupZero)
         doc.WaermeListe[i]->m_nGruppe = i < 2 ? 4 : 5;
     }
     doc.WaermeListe[0]->Qn.m_dW = 24.0;
-    doc.CopyToAlleWaerme(doc.WaermeListe[0].get());
+    const std::vector<CISCBase*> alle = {doc.WaermeListe[0].get(), doc.WaermeListe[1].get(), doc.WaermeListe[2].get()};
+    doc.CopyToAlleWaerme(doc.WaermeListe[0].get(), alle);
     EXPECT_DOUBLE_EQ(doc.WaermeListe[1]->Qn.m_dW, 24.0);
     EXPECT_EQ(doc.WaermeListe[1]->m_nPosition, 2);
     EXPECT_NE(doc.WaermeListe[2]->Qn.m_dW, 24.0);  // other group
 
     doc.WaermeListe[2]->m_nGruppe = 0;
     doc.WaermeListe[2]->Qn.m_dW = 11.0;
-    doc.CopyToAlleWaerme(doc.WaermeListe[2].get());  // group 0 copies nothing
+    doc.CopyToAlleWaerme(doc.WaermeListe[2].get(), alle);  // group 0 copies nothing
     EXPECT_DOUBLE_EQ(doc.WaermeListe[0]->Qn.m_dW, 24.0);
 
     EXPECT_EQ(doc.SetAktWaerme(doc.WaermeListe[2].get()), 2);

@@ -170,7 +170,9 @@ TEST_F(WaermeImDokument, CopiedHeatGeneratorsKeepToTheirOwnDocument)
     EXPECT_EQ(k.DruckRechnen[0]->m_pGrunddaten, &kopie.Aufbau.Grunddaten);
 }
 
-TEST_F(WaermeImDokument, HeatGeneratorsJoinTheFirstRoomOfTheirNumber)
+// A heat generator of a room group is calculated with its own record of the room, which its row of
+// the room page shows; with one room for all, with the first.
+TEST_F(WaermeImDokument, HeatGeneratorsJoinTheirRecordOfTheirRoom)
 {
     for (int i = 0; i < 3; ++i) Neu(1, i + 1, B_GAS_GEBLAESE);
     auto& raeume = m_pDoc->AufRaumListe;
@@ -183,7 +185,7 @@ TEST_F(WaermeImDokument, HeatGeneratorsJoinTheFirstRoomOfTheirNumber)
     auto& w = m_pDoc->WaermeListe;
     EXPECT_EQ(w[1]->RaumNr.m_sW, 1);
     EXPECT_EQ(w[0]->Raum, raeume[0].get());
-    EXPECT_EQ(w[1]->Raum, raeume[0].get());
+    EXPECT_EQ(w[1]->Raum, raeume[1].get());
     EXPECT_EQ(w[2]->Raum, raeume[2].get());
     // The room's supply-air pressure reaches the heat generator.
     raeume[2]->FoerderdruckAktuell = 3.5;

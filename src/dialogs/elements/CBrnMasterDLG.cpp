@@ -668,6 +668,27 @@ void CBrnMasterDLG::AktualisiereAndereItems()
     if (!m_pDokument) return;
     for (const CMaskenItem& b : m_pDokument->FillElementBaum())
         if (QTreeWidgetItem* item = FindElementItem(b.pObjekt); item && item != m_hAktElement) AktualisiereItem(item, b);
+    GleicheBaumAb();
+}
+
+void CBrnMasterDLG::GleicheBaumAb()
+{
+    if (!m_pDokument) return;
+    const std::vector<CMaskenItem> baum = m_pDokument->FillElementBaum();
+    bool bGleich = static_cast<int>(baum.size()) == m_treeElemente->topLevelItemCount();
+    for (int i = 0; bGleich && i < m_treeElemente->topLevelItemCount(); ++i)
+        bGleich = Objekt(m_treeElemente->topLevelItem(i)) == baum[static_cast<std::size_t>(i)].pObjekt;
+    if (bGleich) return;
+    CISCBase* pAkt = m_hAktElement ? Objekt(m_hAktElement) : nullptr;
+    FillTree();
+    m_hAktElement = pAkt ? FindElementItem(pAkt) : nullptr;
+    if (!m_hAktElement) return;
+    const unsigned char bVorher = m_bBeschaeftigt;
+    m_bBeschaeftigt = 1;
+    m_hAktElement->setExpanded(true);
+    m_bBeschaeftigt = bVorher;
+    WaehleStill(SeitenItem(m_nAktSeite));
+    AktualisiereSeitenStatus(true);
 }
 
 bool CBrnMasterDLG::CommitPages()
@@ -799,6 +820,9 @@ void CBrnMasterDLG::WaehleAus(QTreeWidgetItem* neu)
                 return;
             }
             SetzeMarke(m_hAktElement, 0);
+            // After the tree's own handling of the selection: the take-over may have split a group.
+            QPointer<CBrnMasterDLG> selbst(this);
+            QMetaObject::invokeMethod(this, [selbst] { if (selbst) selbst->GleicheBaumAb(); }, Qt::QueuedConnection);
         }
         m_hAktElement = neu;
         m_pZeigeElement = nullptr;
@@ -1053,14 +1077,11 @@ QTreeWidgetItem* CBrnMasterDLG::FindElementItem(CISCBase* pObjekt) const
     if (!pObjekt) return nullptr;
     for (int i = 0; i < m_treeElemente->topLevelItemCount(); ++i)
         if (Objekt(m_treeElemente->topLevelItem(i)) == pObjekt) return m_treeElemente->topLevelItem(i);
-    // Elements listed once per class and number stand for their twins.
-    const auto* modul = dynamic_cast<CModul*>(pObjekt);
-    if (!modul || modul->m_nGruppe <= 0) return nullptr;
-    for (int i = 0; i < m_treeElemente->topLevelItemCount(); ++i) {
-        const auto* m = dynamic_cast<CModul*>(Objekt(m_treeElemente->topLevelItem(i)));
-        if (m && m->GetKlasse() == modul->GetKlasse() && m->m_nGruppe == modul->m_nGruppe)
-            return m_treeElemente->topLevelItem(i);
-    }
+    // A member of a group is listed by the member that holds its input: that item's pages confirm it.
+    CISCBase* pVertreter = m_pDokument ? m_pDokument->GruppenVertreter(*pObjekt) : pObjekt;
+    if (pVertreter == pObjekt) return nullptr;
+    for (int i = 0; i < m_treeElemente->topLevelItemCount(); ++i)
+        if (Objekt(m_treeElemente->topLevelItem(i)) == pVertreter) return m_treeElemente->topLevelItem(i);
     return nullptr;
 }
 

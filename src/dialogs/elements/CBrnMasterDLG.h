@@ -129,6 +129,9 @@ private:
     void AktualisiereItem(QTreeWidgetItem* item, const CMaskenItem& beschreibung);
     // The items of the elements other than the current one, as the document describes them now.
     void AktualisiereAndereItems();
+    // The tree's items follow the document's list when members of a group came to differ (or to
+    // agree): refilled, the element shown and its page kept.
+    void GleicheBaumAb();
     void FokusAufErstesFeld(CBrnDialog* seite);
     void PostAnAnsicht(int nMsg, long w, long l = 0);
     QTreeWidgetItem* FindElementItem(CISCBase* pObjekt) const;

@@ -94,6 +94,20 @@ void BleibtZuPruefen(CRohr& original, int nVorher, const CBrnDialog* bauart, CMa
         if (k.nDaten == 1) k.nBild = kZuPruefen;  // the geometry page's item shows the section's status
 }
 
+// The construction page of the set, when it is still there.
+const CBrnDialog* Bauart(const std::vector<QPointer<CBrnDialog>>& eigene)
+{
+    return eigene.empty() ? nullptr : eigene.front().data();
+}
+
+// The members the group's pages stand for take their verdict, typed or not: a member the tree does
+// not show is confirmed from the group's item. One to be reviewed needs the construction page seen,
+// as the section itself.
+void BestaetigeGruppe(CBrantelDoc& doc, const CRohr& original, const CBrnDialog* bauart)
+{
+    if (doc.BestaetigeGruppe(original, bauart && Gesehen(*bauart))) doc.SetModifiedFlag();
+}
+
 std::shared_ptr<std::vector<QPointer<CBrnDialog>>> Eigene(const std::vector<CBrnDialog*>& seiten, std::size_t ab)
 {
     auto e = std::make_shared<std::vector<QPointer<CBrnDialog>>>();
@@ -136,11 +150,13 @@ CSeitenEintrag VerbSeiten()
             SpeichereWiderstaende(*eigene, *k, *anfang);
             // Pages left without a change take nothing over: looking never changes the calculation.
             const int nVorher = original.m_nStatus;
-            if (nVorher == CISCBase::STATUS_GUELTIG && !k->IsChanged(*anfang)) return false;
-            const bool bGeaendert = original.IsChanged(*k);
-            original.TakeMaskenWerte(*k, it);
-            BleibtZuPruefen(original, nVorher, eigene->empty() ? nullptr : eigene->front().data(), it);
-            Abschluss(doc, bGeaendert, nVorher != original.m_nStatus);
+            if (nVorher != CISCBase::STATUS_GUELTIG || k->IsChanged(*anfang)) {
+                const bool bGeaendert = original.IsChanged(*k);
+                original.TakeMaskenWerte(*k, it);
+                BleibtZuPruefen(original, nVorher, Bauart(*eigene), it);
+                Abschluss(doc, bGeaendert, nVorher != original.m_nStatus);
+            }
+            BestaetigeGruppe(doc, original, Bauart(*eigene));
             return false;
         };
         satz->kopie = kopie;
@@ -173,11 +189,13 @@ CSeitenEintrag SchornSeiten()
         satz->uebernehmen = [&original, &doc, k = kopie.get(), anfang, eigene = Eigene(seiten, nErste)](CMaskenItem& it) {
             SpeichereWiderstaende(*eigene, *k, *anfang);
             const int nVorher = original.m_nStatus;
-            if (nVorher == CISCBase::STATUS_GUELTIG && !k->IsChanged(*anfang)) return false;
-            const bool bGeaendert = original.IsChanged(*k);
-            original.TakeMaskenWerte(*k, k->m_cwsEintrittArt.m_sW, it);
-            BleibtZuPruefen(original, nVorher, eigene->empty() ? nullptr : eigene->front().data(), it);
-            Abschluss(doc, bGeaendert, nVorher != original.m_nStatus);
+            if (nVorher != CISCBase::STATUS_GUELTIG || k->IsChanged(*anfang)) {
+                const bool bGeaendert = original.IsChanged(*k);
+                original.TakeMaskenWerte(*k, k->m_cwsEintrittArt.m_sW, it);
+                BleibtZuPruefen(original, nVorher, Bauart(*eigene), it);
+                Abschluss(doc, bGeaendert, nVorher != original.m_nStatus);
+            }
+            BestaetigeGruppe(doc, original, Bauart(*eigene));
             return false;
         };
         satz->kopie = kopie;

@@ -52,9 +52,11 @@ std::unique_ptr<CSeitenSatz> ErstelleWaermeMSeiten(CWaerme& original, CBrantelDo
     seiten.push_back(seite);
     seiten.push_back(kurven);
     satz->kopie = kopie;
-    satz->uebernehmen = [&original, kopie, seite](CMaskenItem& it) {
+    satz->uebernehmen = [&original, &doc, kopie, seite](CMaskenItem& it) {
         if (seite) seite->PruefeEingabe();
         original.TakeMaskenWerte(*kopie, it);
+        // The members the group's page stands for take its verdict, typed or not.
+        if (doc.BestaetigeGruppe(original)) doc.SetModifiedFlag();
         return false;
     };
     return satz;

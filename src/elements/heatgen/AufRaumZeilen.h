@@ -12,8 +12,8 @@ struct AufRaumZeile {
     std::vector<std::size_t> saetze;   // indexes of its records in the list
 };
 
-// The number is the room group, else the occupancy; records that repeat the number of the record
-// before share its row.
+// The number is the room group, else the occupancy. The records of a room group that hold the same
+// input share a row; without a group, records that repeat the number of the record before do.
 std::vector<AufRaumZeile> AufRaumZeilen(const std::vector<std::unique_ptr<CAufRaum_MF>>& liste);
 // Kind, exponent and supply-air pressure (with their status) of quelle into ziel, a record of the
 // same room.

@@ -108,6 +108,11 @@ bool CAufRaum_MF::IsEqual(const CAufRaum_MF& o) const
            GemeinsamerRaum == o.GemeinsamerRaum;
 }
 
+bool CAufRaum_MF::GleicheEingabe(const CAufRaum_MF& o) const
+{
+    return Art.m_sW == o.Art.m_sW && Exponent.m_dW == o.Exponent.m_dW && FoerderdruckZuluft.m_dW == o.FoerderdruckZuluft.m_dW;
+}
+
 bool CAufRaum_MF::TakeMaskenWerte(std::vector<std::unique_ptr<CAufRaum_MF>>& liste,
                                   const std::vector<std::unique_ptr<CAufRaum_MF>>& kopien, CMaskenItem& item)
 {

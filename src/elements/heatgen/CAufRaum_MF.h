@@ -45,6 +45,8 @@ public:
     void Copy(const CAufRaum_MF& other);
     bool IsEqual(const CAufRaum_MF& other) const;
     bool IsNotEqual(const CAufRaum_MF& other) const { return !IsEqual(other); }
+    // Kind, exponent and supply-air pressure agree: what the records of one room share.
+    bool GleicheEingabe(const CAufRaum_MF& other) const;
 
     // Takes the page's copies back in order, checks each record and refreshes the tree item;
     // answers whether any record differed (the caller then marks the document modified).

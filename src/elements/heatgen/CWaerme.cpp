@@ -339,12 +339,19 @@ void CWaerme::CopyDaten(const CWaerme& o)
 
 bool CWaerme::IsEqual(const CWaerme& o) const
 {
+    return GleicheEingabe(o) && RaumNr.m_sW == o.RaumNr.m_sW && ZetaUebergang.m_dW == o.ZetaUebergang.m_dW &&
+           Zeta.IsEqual(o.Zeta);
+}
+
+bool CWaerme::GleicheEingabe(const CWaerme& o) const
+{
     const std::vector<const CWerte*> a = AlleWerte();
     const std::vector<const CWerte*> b = o.AlleWerte();
+    // The transition to the connecting piece is worked out from the piece at its place.
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (!GleicherWert(*a[i], *b[i])) return false;
+        if (a[i] != &RaumNr && a[i] != &ZetaUebergang && !GleicherWert(*a[i], *b[i])) return false;
     return WrzNr == o.WrzNr && VolFlag == o.VolFlag && QfFlag == o.QfFlag && O2Flag == o.O2Flag &&
-           PwuFlag == o.PwuFlag && Zeta.IsEqual(o.Zeta) && Kennlinien.IsEqual(o.Kennlinien) &&
+           PwuFlag == o.PwuFlag && Zeta.GleicheEingabe(o.Zeta) && Kennlinien.IsEqual(o.Kennlinien) &&
            Massenstromrechner == o.Massenstromrechner;
 }
 
@@ -1131,14 +1138,16 @@ void CWaerme::TakeMaskenWerte(const CWaerme& kopie, CMaskenItem& item)
     CBrantelDoc* doc = Doc(DwDokument).Zeiger<CBrantelDoc>();
     const bool bGeaendert = *this != kopie;
     if (bGeaendert && doc) doc->SetModifiedFlag(true);
+    // The members its page stands for: those that hold its input before the edit.
+    const bool bGruppe = doc && doc->Mehrfachbelegung != 0 && !GleicheEingabe(kopie);
+    const std::vector<CISCBase*> gleiche = bGruppe ? doc->GruppeGleiche(*this) : std::vector<CISCBase*>{};
     Copy(kopie);
     // The exchanger uses part-load values only where the heat generator has them.
     if (doc && Aufbau && Aufbau->Waermetauscher.m_sW != 0) doc->WTauscher.bTeillast = Teillast.m_sW != 0 ? 1 : 0;
     item.nBild = m_nStatus;
     if (doc && doc->Mehrfachbelegung != 0) {
-        // Only an edit reaches the group: a page looked at rewrites no other member behind a result
-        // that was calculated with that member's own data.
-        if (bGeaendert) doc->CopyToAlleWaerme(this);
+        // An edit reaches the members that held the same input; their place stays theirs.
+        if (bGruppe) doc->CopyToAlleWaerme(this, gleiche);
         if (!item.kinder.empty()) item.kinder.front().nBild = Kennlinien.m_nStatus;
     }
 }

@@ -56,6 +56,10 @@ public:
     // group and installation room. Whoever edits it later edits this place's group only.
     void CopyDaten(const CWaerme& other);
     bool IsEqual(const CWaerme& other) const;
+    // The input agrees with the other's: every value, switch, flag, resistance and curve of the
+    // pages, not the place (occupancy, position, group, installation room), what a run works out
+    // from the connecting piece there, nor the statuses.
+    bool GleicheEingabe(const CWaerme& other) const;
     bool operator!=(const CWaerme& other) const { return !IsEqual(other); }
 
     // The limits of section "WRZ" and the remembered display units, read on the first

@@ -272,6 +272,48 @@ void CRohr::GibOrt(Ort&& ort)
 
 bool CRohr::IsEqual(const CRohr& o) const
 {
+    const CWDouble CRohr::*ergebnisse[] = {&CRohr::m_cwdSummeZeta, &CRohr::m_cwdSummeZetaSchacht, &CRohr::m_cwdAlphaA,
+                                          &CRohr::m_cwdTu};
+    for (auto w : ergebnisse)
+        if ((this->*w).m_dW != (o.*w).m_dW) return false;
+    if (!m_Zeta.IsEqual(o.m_Zeta) || !m_ZetaSchacht.IsEqual(o.m_ZetaSchacht)) return false;
+    if (m_nStatus != o.m_nStatus || m_bEintritt != o.m_bEintritt || m_nArt != o.m_nArt || m_bAufsatz != o.m_bAufsatz ||
+        m_bUeberStroem != o.m_bUeberStroem || m_dHoehe != o.m_dHoehe || m_Zeta.m_nStatus != o.m_Zeta.m_nStatus ||
+        m_ZetaSchacht.m_nStatus != o.m_ZetaSchacht.m_nStatus || m_Wdw.m_nStatus != o.m_Wdw.m_nStatus)
+        return false;
+    if (m_pVerbLuft && o.m_pVerbLuft && m_pVerbLuft->m_nStatus != o.m_pVerbLuft->m_nStatus) return false;
+    // The air-transfer openings only when both sections have one.
+    if (m_pUeberStroem && o.m_pUeberStroem && !m_pUeberStroem->IsEqual(*o.m_pUeberStroem)) return false;
+    return GleicheEingabe(o);
+}
+
+namespace {
+
+// a.IsEqual(b) with b given a's status: the verdict of a page is not input.
+template <class T>
+bool GleichOhneStatus(const T& a, T b)
+{
+    b.m_nStatus = a.m_nStatus;
+    return a.IsEqual(b);
+}
+
+// The resistances the user gives, where only one of two sections has an inlet without the row of
+// the fitting there.
+bool GleicheWiderstaende(const CZeta& a, const CZeta& b, bool bEintritt)
+{
+    if (bEintritt) return a.GleicheEingabe(b);
+    CZeta k = b;
+    k.m_aZeta[0] = a.m_aZeta[0];
+    return a.GleicheEingabe(k);
+}
+
+}  // namespace
+
+bool CRohr::GleicheEingabe(const CRohr& o) const
+{
+    // The fitting at the inlet belongs to a place where another element joins: sections that
+    // differ in that are compared without it.
+    const bool bEintritt = m_bEintritt == o.m_bEintritt;
     const CWDouble CRohr::*werte[] = {
         &CRohr::m_cwdL, &CRohr::m_cwdH, &CRohr::m_cwdHges, &CRohr::m_cwdDh, &CRohr::m_cwdA, &CRohr::m_cwdU,
         &CRohr::m_cwdWeite1, &CRohr::m_cwdWeite2, &CRohr::m_cwdWangendicke, &CRohr::m_cwdDha, &CRohr::m_cwdWdw,
@@ -279,44 +321,42 @@ bool CRohr::IsEqual(const CRohr& o) const
         &CRohr::m_cwdAnteilWarm, &CRohr::m_cwdLaengeWarm,
         // Zone 4 and the shaft wall's resistance are input too: an edit of only them must count.
         &CRohr::m_cwdLaengeRaum, &CRohr::m_cwdAnteilRaum, &CRohr::m_cwdWdwSchacht,
-        &CRohr::m_cwdRauhigkeit, &CRohr::m_cwdSummeZeta, &CRohr::m_cwdAlphaA, &CRohr::m_cwdTu,
-        &CRohr::m_cwdRauhigkeitAussen, &CRohr::m_cwdLaengeUeberSchacht, &CRohr::m_cwdWandInnenrohr,
-        &CRohr::m_cwdDaemmDicke, &CRohr::m_cwdEintrittWinkel, &CRohr::m_cwdDhSchacht, &CRohr::m_cwdASchacht,
+        &CRohr::m_cwdRauhigkeit, &CRohr::m_cwdRauhigkeitAussen, &CRohr::m_cwdLaengeUeberSchacht,
+        &CRohr::m_cwdWandInnenrohr, &CRohr::m_cwdDaemmDicke, &CRohr::m_cwdDhSchacht, &CRohr::m_cwdASchacht,
         &CRohr::m_cwdUSchacht, &CRohr::m_cwdWeite1Schacht, &CRohr::m_cwdWeite2Schacht,
-        &CRohr::m_cwdRauhigkeitSchacht, &CRohr::m_cwdWandSchacht, &CRohr::m_cwdSummeZetaSchacht,
+        &CRohr::m_cwdRauhigkeitSchacht, &CRohr::m_cwdWandSchacht,
         &CRohr::m_cwdVersatzWinkel, &CRohr::m_cwdVersatzV, &CRohr::m_cwdVersatzL, &CRohr::m_cwdVersatzH};
     for (auto w : werte)
         if ((this->*w).m_dW != (o.*w).m_dW) return false;
-    if (m_dHoehe != o.m_dHoehe) return false;
+    if (bEintritt && m_cwdEintrittWinkel.m_dW != o.m_cwdEintrittWinkel.m_dW) return false;
+    // What a run works out at the element's place (the sums with the transitions to the neighbours,
+    // the ambient temperature and the outer heat transfer there) is no input; only IsEqual sees it.
 
     const CWString CRohr::*texte[] = {&CRohr::m_cwstrBauart, &CRohr::m_cwstrKlassifizierung,
                                       &CRohr::m_cwstrDaemmung, &CRohr::m_cwstrBauartSchacht};
     for (auto t : texte)
         if ((this->*t).m_cs != (o.*t).m_cs) return false;
 
-    const CWShort CRohr::*kurz[] = {&CRohr::m_cwsQForm, &CRohr::m_cwsWandArt, &CRohr::m_cwsEintrittArt,
-                                    &CRohr::m_cwsQFormSchacht, &CRohr::m_cwsWandArtSchacht, &CRohr::m_cwsSchichten};
+    const CWShort CRohr::*kurz[] = {&CRohr::m_cwsQForm, &CRohr::m_cwsWandArt, &CRohr::m_cwsQFormSchacht,
+                                    &CRohr::m_cwsWandArtSchacht, &CRohr::m_cwsSchichten};
     for (auto s : kurz)
         if ((this->*s).m_sW != (o.*s).m_sW) return false;
+    if (bEintritt && m_cwsEintrittArt.m_sW != o.m_cwsEintrittArt.m_sW) return false;
 
     for (int i = 0; i < 5; ++i)
         if (m_nVersatz[i] != o.m_nVersatz[i]) return false;
-    if (m_nStatus != o.m_nStatus || m_bEintritt != o.m_bEintritt || m_nArt != o.m_nArt ||
-        m_bAuswahlRohr != o.m_bAuswahlRohr || m_bAuswahlSchacht != o.m_bAuswahlSchacht ||
+    if (m_bAuswahlRohr != o.m_bAuswahlRohr || m_bAuswahlSchacht != o.m_bAuswahlSchacht ||
         m_bAuswahlDaemmung != o.m_bAuswahlDaemmung || m_bMantelLaenge != o.m_bMantelLaenge ||
         m_nAuswahlRohr != o.m_nAuswahlRohr || m_nAuswahlSchacht != o.m_nAuswahlSchacht ||
         m_nHersteller != o.m_nHersteller || m_nHerstellerSchacht != o.m_nHerstellerSchacht ||
-        m_nSystemKlasse != o.m_nSystemKlasse || m_bAufsatz != o.m_bAufsatz || m_bUeberStroem != o.m_bUeberStroem ||
-        m_bSchachtManuell != o.m_bSchachtManuell)
+        m_nSystemKlasse != o.m_nSystemKlasse || m_bSchachtManuell != o.m_bSchachtManuell)
         return false;
 
-    if (!m_AbluftVentil.IsEqual(o.m_AbluftVentil) || !m_Zeta.IsEqual(o.m_Zeta) ||
-        !m_ZetaSchacht.IsEqual(o.m_ZetaSchacht) || !m_Wdw.IsEqual(o.m_Wdw))
+    if (!m_AbluftVentil.IsEqual(o.m_AbluftVentil) || !GleicheWiderstaende(m_Zeta, o.m_Zeta, bEintritt) ||
+        !m_ZetaSchacht.GleicheEingabe(o.m_ZetaSchacht) || !GleichOhneStatus(m_Wdw, o.m_Wdw))
         return false;
     // The combustion-air lines only when both sections have one.
-    if (m_pVerbLuft && o.m_pVerbLuft && !m_pVerbLuft->IsEqual(*o.m_pVerbLuft)) return false;
-    // The air-transfer openings likewise.
-    if (m_pUeberStroem && o.m_pUeberStroem && !m_pUeberStroem->IsEqual(*o.m_pUeberStroem)) return false;
+    if (m_pVerbLuft && o.m_pVerbLuft && !GleichOhneStatus(*m_pVerbLuft, CVerbLuft(*o.m_pVerbLuft))) return false;
     return true;
 }
 

@@ -111,6 +111,10 @@ public:
     void GibOrt(Ort&& ort);
     // True when the input data agree (the document detects changed input with it).
     bool IsEqual(const CRohr& other) const;
+    // The input agrees with the other's, apart from what belongs to the place (Ort, the inlet's
+    // fitting where only one of them has an inlet) and the statuses of the pages: what members of
+    // one group share.
+    bool GleicheEingabe(const CRohr& other) const;
     bool IsChanged(const CRohr& other) const { return !IsEqual(other); }
 
     void Serialize(brn::CArchive& ar) override;

@@ -797,6 +797,9 @@ void CSchorn::TakeMaskenWerte(const CSchorn& kopie, short nEintrittArt, CMaskenI
 {
     CBrantelDoc* doc = Dokument();
     const bool geaendert = IsChanged(kopie);
+    // The members its page stands for: those that hold its input before the edit.
+    const bool bGruppe = doc && doc->Mehrfachbelegung != 0 && !GleicheEingabe(kopie);
+    const std::vector<CISCBase*> gleiche = bGruppe ? doc->GruppeGleiche(*this) : std::vector<CISCBase*>{};
     bool bauart = false, querschnitt = false;
     if (geaendert) {
         if (doc) {
@@ -852,8 +855,8 @@ void CSchorn::TakeMaskenWerte(const CSchorn& kopie, short nEintrittArt, CMaskenI
     else if (m_nArt == ART_LAS)
         UpdateRingspaltLuft();
 
-    // Only an edit reaches the group (see the heat generator's page).
-    if (geaendert && doc && doc->Mehrfachbelegung != 0) doc->CopyToAlleSchorn(this);
+    // An edit reaches the members that held the same input (see the heat generator's page).
+    if (bGruppe) doc->CopyToAlleSchorn(this, gleiche);
 
     item.nBild = m_nStatus;
     int vorher = item.nBild;

@@ -445,6 +445,9 @@ void CVerb::TakeMaskenWerte(const CVerb& kopie, CMaskenItem& item)
     CBrantelDoc* doc = Dokument();
     const bool bGeaendert = IsChanged(kopie);
     if (bGeaendert && doc) doc->SetModifiedFlag(true);
+    // The members its page stands for: those that hold its input before the edit.
+    const bool bGruppe = doc && doc->Mehrfachbelegung != 0 && !GleicheEingabe(kopie);
+    const std::vector<CISCBase*> gleiche = bGruppe ? doc->GruppeGleiche(*this) : std::vector<CISCBase*>{};
     *this = kopie;
 
     m_nStatus = STATUS_GUELTIG;
@@ -471,8 +474,8 @@ void CVerb::TakeMaskenWerte(const CVerb& kopie, CMaskenItem& item)
         UpdateRingspaltLuft();
     }
 
-    // Only an edit reaches the group (see the heat generator's page).
-    if (bGeaendert && doc && doc->Mehrfachbelegung != 0) doc->CopyToAlleVerb(this);
+    // An edit reaches the members that held the same input (see the heat generator's page).
+    if (bGruppe) doc->CopyToAlleVerb(this, gleiche);
 
     item.nBild = m_nStatus;
     int nVorher = STATUS_FEHLERHAFT;

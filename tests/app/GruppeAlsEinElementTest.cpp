@@ -1,0 +1,336 @@
+// A group is one element to the planner, through the program as main() wires it: the five-floor
+// sample with heat generators and connecting pieces of floors 1 and 2 grouped on "Gruppierungen"
+// calculates after a change that marks everything for review, once "Weiter" went through every page;
+// a refused run opens the group's page, which confirms its hidden member; a grouping of differing
+// members is made only as the planner decides, and the run then uses what the group's page shows; a
+// group's edit reaches no member value the planner was not told of.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QTreeWidget>
+
+#include "app/MasterProgrammTest.h"
+#include "calculation/BeispielAnlagen.h"
+#include "dialogs/elements/CDlgAufbau.h"
+#include "dialogs/elements/CDlgGruppe.h"
+#include "dialogs/elements/CDlgWaermeM.h"
+#include "dialogs/elements/CPInitBeleg.h"
+#include "dialogs/elements/PInitGruppe.h"
+#include "elements/heatgen/CWaerme.h"
+#include "resources/CommandIds.h"
+#include "support/QtTestHilfen.h"
+#include "ui/CListDlg.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using brn::test::SeiteVon;
+using brn::test::WeiterBisZumNaechstenElement;
+
+constexpr const char* kFuenf = "Mehrfach-5-Geschosse.bn3";
+constexpr int kIdQn = 1035;  // the heat generator's rated output
+constexpr int kIdTw = 112;   // its flue-gas temperature at full load
+
+// Answers the program's questions as the script says (the default answer when none is left) and
+// keeps every message.
+class Antworten : public brn::IMessageSink {
+public:
+    int Show(const std::string& text, int buttons, int, int defaultAnswer) override
+    {
+        texte.push_back(text);
+        if (buttons == brn::MB_YESNO) fragen.push_back(text);
+        if (buttons != brn::MB_YESNO || antworten.empty()) return defaultAnswer != 0 ? defaultAnswer : brn::IDOK;
+        const int a = antworten.front();
+        antworten.pop_front();
+        return a;
+    }
+    void Beep() override {}
+    std::deque<int> antworten;
+    std::vector<std::string> texte, fragen;
+};
+
+class GruppeAlsEinElement : public brn::test::MasterProgrammTest {
+protected:
+    void VorDemStart() override
+    {
+        MasterProgrammTest::VorDemStart();
+        brn::ProgramState().m_messages = &m_antworten;
+    }
+
+    CWaerme& W(int b)
+    {
+        for (auto& w : m_doc->WaermeListe)
+            if (w->m_nBelegung == b && w->m_nPosition == 1) return *w;
+        ADD_FAILURE() << "no heat generator " << b << ".1";
+        return *m_doc->WaermeListe.front();
+    }
+    CVerb& V(int b)
+    {
+        for (auto& v : m_doc->VerbListe)
+            if (v->m_nBelegung == b && v->m_nPosition == 1) return *v;
+        ADD_FAILURE() << "no connecting piece " << b << ".1";
+        return *m_doc->VerbListe.front();
+    }
+    // The layout's sub-page of that title, selected in the tree.
+    void LayoutSeite(const QString& titel)
+    {
+        Master().ShowElement(&m_doc->Aufbau);
+        Verarbeite();
+        QTreeWidgetItem* element = Master().AktElement();
+        ASSERT_NE(element, nullptr);
+        QTreeWidgetItem* kind = nullptr;
+        for (int i = 0; i < element->childCount(); ++i)
+            if (element->child(i)->text(0) == titel) kind = element->child(i);
+        ASSERT_NE(kind, nullptr) << titel.toStdString();
+        Klicke(kind);
+    }
+    // On "Gruppierungen", the choice and one group per row (floors from 1), taken over by "Weiter".
+    void Gruppen(int nAuswahl, const std::vector<int>& gruppen)
+    {
+        LayoutSeite(QStringLiteral("Gruppierungen"));
+        auto* seite = SeiteVon<PInitGruppe>(Master());
+        ASSERT_NE(seite, nullptr);
+        seite->AuswahlListe()->setCurrentIndex(nAuswahl);
+        emit seite->AuswahlListe()->activated(nAuswahl);
+        ASSERT_EQ(seite->Zeilen()->GetCount(), static_cast<int>(gruppen.size()));
+        for (std::size_t i = 0; i < gruppen.size(); ++i) {
+            auto* g = dynamic_cast<CDlgGruppe*>(seite->Zeilen()->Row(static_cast<int>(i)));
+            ASSERT_NE(g, nullptr);
+            g->Auswahl()->setCurrentIndex(gruppen[i]);
+            emit g->Auswahl()->activated(gruppen[i]);
+        }
+        WeiterBisZumNaechstenElement(Master());
+    }
+    // "Unterdruck" or "Überdruck" chosen on the layout page, taken over by "Weiter".
+    void Betriebsweise(const char* text)
+    {
+        Master().ShowElement(&m_doc->Aufbau);
+        Verarbeite();
+        auto* seite = SeiteVon<CDlgAufbau>(Master());
+        ASSERT_NE(seite, nullptr);
+        brn::test::Waehle(seite, CDlgAufbau::IDC_BETRIEBSWEISE, QString::fromUtf8(text));
+        if (HasFatalFailure()) return;
+        WeiterBisZumNaechstenElement(Master());
+    }
+    // The number of floors chosen on "Belegungstabelle", taken over by "Weiter".
+    void Belegungen(int n)
+    {
+        LayoutSeite(QStringLiteral("Belegungstabelle"));
+        auto* beleg = SeiteVon<CPInitBeleg>(Master());
+        ASSERT_NE(beleg, nullptr);
+        QComboBox* anzahl = beleg->Belegungen();
+        anzahl->setFocus();
+        const Qt::Key taste = n > anzahl->currentIndex() + 1 ? Qt::Key_Down : Qt::Key_Up;
+        for (int i = 0; i < 10 && anzahl->currentIndex() + 1 != n; ++i) QTest::keyClick(anzahl, taste);
+        Verarbeite();
+        WeiterBisZumNaechstenElement(Master());
+        ASSERT_EQ(m_doc->Aufbau.Belegungen.m_sW, n);
+    }
+    // "Weiter" through every page to the end, where the master hands over to the calculation: true
+    // when that gave a valid result.
+    bool WeiterBisZumErgebnis()
+    {
+        Master().ShowElement(&m_doc->Projekt);
+        Verarbeite();
+        for (int i = 0; i < 200 && Master().isVisible(); ++i) {
+            QTest::mouseClick(Master().GetDlgItem(brn::IDC_OK), Qt::LeftButton);
+            Verarbeite(5);
+        }
+        Verarbeite();
+        return !Master().isVisible() && m_doc->ErgebnisGueltig == 1;
+    }
+    // "Ergebnis" with the master put away: true when it gave a valid result.
+    bool Rechne()
+    {
+        if (Master().isVisible()) {
+            Master().hide();
+            Verarbeite();
+        }
+        Befehl(brn::ID_BERECHNUNG);
+        Verarbeite();
+        return m_doc->ErgebnisGueltig == 1;
+    }
+    // The value typed on the page of heat generator b, taken over by "Weiter".
+    void Tippe(int b, int nId, const char* text)
+    {
+        Master().ShowElement(&W(b));
+        Verarbeite();
+        auto* seite = SeiteVon<CDlgWaermeM>(Master());
+        ASSERT_NE(seite, nullptr);
+        brn::test::Tippe(seite, nId, QString::fromUtf8(text));
+        WeiterBisZumNaechstenElement(Master());
+    }
+    int Items(const QString& text)
+    {
+        int n = 0;
+        for (int i = 0; i < Baum().topLevelItemCount(); ++i)
+            if (Baum().topLevelItem(i)->text(0) == text) ++n;
+        return n;
+    }
+    std::string Frage() const { return m_antworten.fragen.empty() ? std::string() : m_antworten.fragen.back(); }
+
+    Antworten m_antworten;
+};
+
+}  // namespace
+
+// Heat generators and connecting pieces of floors 1 and 2 grouped: the sample's are alike, so
+// nothing is asked, and the project calculates. "Überdruck" marks every element for review: "Weiter"
+// through every page without typing confirms the groups' hidden members with their items' pages, and
+// the run calculates. So after 5 -> 4 floors and again after 4 -> 5.
+TEST_F(GruppeAlsEinElement, AGroupedProjectMarkedForReviewCalculatesAfterWeiterThroughEveryPage)
+{
+    OeffneBeispiel(kFuenf);
+    Gruppen(PInitGruppe::FEUERSTAETTEN, {1, 1, 0, 0, 0});
+    Gruppen(PInitGruppe::VERBINDUNGSSTUECKE, {1, 1, 0, 0, 0});
+    EXPECT_TRUE(m_antworten.fragen.empty()) << Frage();
+    ASSERT_EQ(W(2).m_nGruppe, 1);
+    ASSERT_EQ(V(2).m_nGruppe, 1);
+    EXPECT_EQ(Items(QStringLiteral("Feuerstätte (2.1)")), 0) << "listed by the group's item";
+    ASSERT_TRUE(Rechne());
+
+    Betriebsweise("Überdruck");
+    ASSERT_EQ(W(2).m_nStatus, CISCBase::STATUS_FEHLERHAFT) << "marked for review";
+    EXPECT_TRUE(WeiterBisZumErgebnis()) << "after the switch to overpressure";
+    EXPECT_EQ(W(2).m_nStatus, CISCBase::STATUS_GUELTIG);
+    Befehl(brn::ID_FILE_CLOSE);
+    Verarbeite();
+
+    OeffneBeispiel(kFuenf);
+    Gruppen(PInitGruppe::VERBINDUNGSSTUECKE, {1, 1, 0, 0, 0});
+    Belegungen(4);
+    ASSERT_EQ(V(2).m_nStatus, 3) << "its construction to be confirmed";
+    EXPECT_TRUE(WeiterBisZumErgebnis()) << "after 5 -> 4 floors";
+    EXPECT_EQ(V(2).m_nStatus, CISCBase::STATUS_GUELTIG);
+
+    Belegungen(5);
+    EXPECT_TRUE(WeiterBisZumErgebnis()) << "after 4 -> 5 floors";
+    EXPECT_EQ(V(2).m_nGruppe, 1);
+    EXPECT_EQ(V(2).m_nStatus, CISCBase::STATUS_GUELTIG);
+}
+
+// A hidden member of a group left to be reviewed (as a project of an earlier version may hold it):
+// the run names it and opens the group's page; taken over, that page confirms the member, and the
+// next run calculates.
+TEST_F(GruppeAlsEinElement, ARefusalOfAHiddenMemberOpensThePageThatConfirmsIt)
+{
+    OeffneBeispiel(kFuenf);
+    Gruppen(PInitGruppe::VERBINDUNGSSTUECKE, {1, 1, 0, 0, 0});
+    V(2).m_nStatus = 3;
+    ASSERT_FALSE(Rechne());
+    ASSERT_TRUE(Master().isVisible()) << "the refusal opens the input";
+    QTreeWidgetItem* item = Master().AktElement();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(0).toStdString(), "Verbindungsstück (1.1)");
+    EXPECT_TRUE(Rechne()) << "the group's page taken over confirms 2.1";
+    EXPECT_EQ(V(2).m_nStatus, CISCBase::STATUS_GUELTIG);
+}
+
+namespace {
+
+class Umgruppieren : public GruppeAlsEinElement, public ::testing::WithParamInterface<bool> {};
+
+}  // namespace
+
+// 160 °C typed on 2.1 only and calculated; then 1.1 and 2.1 grouped. The planner is asked, with both
+// temperatures. Yes: 2.1 takes 1.1's 120 °C, the master lists the group once, and the run gives the
+// sample's own results (every boiler at 120 °C, worked by hand in Mehrfach-5-Geschosse.rechnung.md).
+// No: no group, each keeps its page and its temperature, and the run gives what it gave before.
+TEST_P(Umgruppieren, ARegroupingAsksAndTheRunUsesWhatThePagesShow)
+{
+    const bool bJa = GetParam();
+    OeffneBeispiel(kFuenf);
+    Tippe(2, kIdTw, "160");
+    ASSERT_DOUBLE_EQ(W(2).Tw.m_dW, 160.0);
+    ASSERT_TRUE(Rechne());
+    const std::string mit160 = beispiel::Kennwerte(*m_doc);
+
+    m_antworten.antworten = {bJa ? brn::IDYES : brn::IDNO};
+    Gruppen(PInitGruppe::FEUERSTAETTEN, {1, 1, 0, 0, 0});
+    ASSERT_EQ(m_antworten.fragen.size(), 1u);
+    EXPECT_NE(Frage().find("Die Feuerstätten 1.1 und 2.1 sollen Gruppe 1 bilden"), std::string::npos) << Frage();
+    EXPECT_NE(Frage().find("Abgastemperatur: 1.1 120 °C, 2.1 160 °C"), std::string::npos) << Frage();
+
+    EXPECT_DOUBLE_EQ(W(1).Tw.m_dW, 120.0);
+    EXPECT_DOUBLE_EQ(W(2).Tw.m_dW, bJa ? 120.0 : 160.0);
+    EXPECT_EQ(W(2).m_nGruppe, bJa ? 1 : 0);
+    Master().ShowElement(&m_doc->Projekt);
+    Verarbeite();
+    EXPECT_EQ(Items(QStringLiteral("Feuerstätte (1.1)")), 1);
+    EXPECT_EQ(Items(QStringLiteral("Feuerstätte (2.1)")), bJa ? 0 : 1);
+
+    ASSERT_TRUE(Rechne());
+    if (bJa) {
+        const std::string beispiel = beispiel::Kennwerte(*m_doc);
+        std::ifstream f(fs::path(BRN_EXAMPLES) / "Mehrfach-5-Geschosse.ergebnis.txt", std::ios::binary);
+        const std::string erwartet{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        beispiel::VergleicheKennwerte(erwartet, beispiel, "grouped at 120 °C");
+    } else {
+        beispiel::VergleicheKennwerte(mit160, beispiel::Kennwerte(*m_doc), "not grouped");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Antwort, Umgruppieren, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Ja" : "Nein"; });
+
+namespace {
+
+// Floor 2's boiler at 18 kW, floor 1's as the sample has it.
+void ZweiMit18kW(CBrantelDoc& d)
+{
+    for (auto& w : d.WaermeListe)
+        if (w->m_nBelegung == 2) w->Qn.m_dW = 18.0;
+}
+
+// The same, floors 1 and 2 in group 1 already, as a file of an earlier version may hold them.
+void ZweiMit18kWInGruppe(CBrantelDoc& d)
+{
+    ZweiMit18kW(d);
+    d.Aufbau.GruppeFst.Zelle(0, 0).m_sW = 1;
+    d.Aufbau.GruppeFst.Zelle(1, 0).m_sW = 1;
+}
+
+}  // namespace
+
+// 2.1 at 18 kW, 1.1 at the sample's 20 kW, grouped: the planner is told both outputs. Yes: 2.1 takes
+// 1.1's 20 kW, as told, and 130 °C typed on the group's page reaches both. No: no group, and 130 °C typed
+// on 1.1 leaves 2.1 at 18 kW and 120 °C. A file whose group holds both outputs lists 2.1 on its own,
+// and the edit on 1.1's page leaves it too.
+TEST_F(GruppeAlsEinElement, AGroupEditChangesNoValueThePlannerWasNotToldOf)
+{
+    for (bool bJa : {true, false}) {
+        SCOPED_TRACE(bJa ? "Ja" : "Nein");
+        Oeffne(Variante(kFuenf, ZweiMit18kW, bJa ? "18kW-ja.bn3" : "18kW-nein.bn3"));
+        const double dQn = W(1).Qn.m_dW;
+        ASSERT_NE(dQn, 18.0);
+        m_antworten.fragen.clear();
+        m_antworten.antworten = {bJa ? brn::IDYES : brn::IDNO};
+        Gruppen(PInitGruppe::FEUERSTAETTEN, {1, 1, 0, 0, 0});
+        ASSERT_EQ(m_antworten.fragen.size(), 1u);
+        EXPECT_NE(Frage().find("Nennwärmeleistung Qn: 1.1 20 kW, 2.1 18 kW"), std::string::npos) << Frage();
+        Tippe(1, kIdTw, "130");
+        EXPECT_DOUBLE_EQ(W(1).Tw.m_dW, 130.0);
+        EXPECT_DOUBLE_EQ(W(2).Qn.m_dW, bJa ? dQn : 18.0);
+        EXPECT_DOUBLE_EQ(W(2).Tw.m_dW, bJa ? 130.0 : 120.0);
+        Befehl(brn::ID_FILE_CLOSE);
+        Verarbeite();
+    }
+
+    Oeffne(Variante(kFuenf, ZweiMit18kWInGruppe, "18kW-Gruppe.bn3"));
+    ASSERT_EQ(W(2).m_nGruppe, 1);
+    Master().ShowElement(&m_doc->Projekt);
+    Verarbeite();
+    EXPECT_EQ(Items(QStringLiteral("Feuerstätte (2.1)")), 1) << "a member of other input shows its own page";
+    Tippe(1, kIdTw, "130");
+    EXPECT_DOUBLE_EQ(W(2).Qn.m_dW, 18.0);
+    EXPECT_DOUBLE_EQ(W(2).Tw.m_dW, 120.0);
+}
