@@ -3,6 +3,15 @@
 
 #include "document/CBrantelDoc.h"
 
+GeraetLage TeilungsVorschlag(const CRohr& vor)
+{
+    GeraetLage l;
+    l.l1 = l.l2 = vor.m_cwdL.m_dW / 2.0;
+    l.h1 = l.h2 = vor.m_cwdH.m_dW / 2.0;
+    l.zetaVor = vor.m_Zeta;
+    return l;
+}
+
 bool UebernehmeGeraetLage(CBrantelDoc& doc, int nVorId, int nNachId, int nOrt, const GeraetLage& lage)
 {
     CRohr* pVor = doc.GetWert(nVorId, nOrt).Zeiger<CRohr>();
