@@ -29,7 +29,7 @@ bool UebernehmeGeraetLage(CBrantelDoc& doc, int nVorId, int nNachId, int nOrt, c
         r.m_cwdL.m_dW = l;
         r.m_cwdH.m_dW = h;
         r.m_Zeta.Copy(zeta);
-        r.WertGeaendert(&r.m_cwdL);
+        r.LaengeGesetzt();
         r.m_cwdH.m_dW = h;  // a length change proposes the height: the page's height holds
         r.WertGeaendert(&r.m_cwdH);
         r.m_nStatus = r.CheckWerte(nullptr, nullptr) != 0 ? CISCBase::STATUS_FEHLERHAFT : CISCBase::STATUS_GUELTIG;
