@@ -179,6 +179,23 @@ TEST_F(VersatzKnick, DieKnickzeileDesPlanersBleibtSeine)
     }
 }
 
+// A section with an inlet keeps row 0 for the inlet fitting, also while it is empty: the new bend
+// goes behind it, where the search finds it and "kein Versatz" empties it again.
+TEST_F(VersatzKnick, HinterDerLeerenEintrittszeile)
+{
+    CZeta z;
+    const int n = SchreibeVersatzKnick(z, true, 45, false, "");
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(z.m_aZeta[0].cwsAnz.m_sW, 0);
+    EXPECT_EQ(z.m_aZeta[0].nTyp, ZT_LEER);
+    EXPECT_EQ(z.m_aZeta[1].nTyp, ZT_UMLENKUNG);
+    EXPECT_EQ(z.m_aZeta[1].cwsAnz.m_sW, 2);
+    EXPECT_EQ(z.m_aZeta[1].cwdWkl.m_dW, 45);
+    EXPECT_EQ(FindeVersatzKnick(z, true), 1);
+    LoescheVersatzKnick(z, true);
+    for (const ZetaEintrag& e : z.m_aZeta) EXPECT_EQ(e.cwsAnz.m_sW, 0);
+}
+
 TEST_F(VersatzKnick, VorhandeneZeileNimmtDenWinkelOderDieAnzahlNull)
 {
     CZeta z;
