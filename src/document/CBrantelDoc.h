@@ -302,6 +302,9 @@ public:
     // Offers sections 0 and 1 of the chimney or the connecting pieces for joining; on yes the
     // chain is dissolved and section 1 deleted.
     bool VerbindeAbschnitte(int nArt, bool bSchornstein, int& nAnzahl);
+    // A device placed into the single section of the chimney or of the connecting piece divides it
+    // (TeileRohr): the new section follows the first one and nAnzahl, the layout's count, grows.
+    void TeileAbschnitt(bool bSchornstein, int& nAnzahl);
     // Reaction to a committed layout of multiple occupancy (kind 1 only): removes what the new layout
     // no longer has, takes the layout over and rebuilds.
     void OnAufbauGeaendertMF(const CAufBauE& neu, int nArt);
@@ -332,6 +335,10 @@ public:
     // order of single occupancy, the sections bottom first. neu.AbsVerb grows to keep floor 1's
     // pieces.
     void MehrfachZuEinfach(CAufBauE& neu);
+    // A device placed into a section that the layout keeps whole: the section after it (new, empty)
+    // starts as the section before with its own place and no inlet, and the two share the length
+    // and height (TeilungsVorschlag); each is checked. VerlaengereRohr joins them back.
+    void TeileRohr(CRohr& vor, CRohr& nach);
     // Renovation: nRichtung 1 turns the sections from nErster on into the shaft of a new liner,
     // 0 turns them back.
     void SetSchornSanierung(int nRichtung, int nErster);

@@ -1,5 +1,7 @@
 // The document's reaction to a committed layout of single occupancy: sections the removed
 // components had split are offered for joining, removed sections go, the structure is rebuilt.
+#include <algorithm>
+
 #include "database/CBrstTab.h"
 #include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
@@ -39,6 +41,30 @@ bool CBrantelDoc::VerbindeAbschnitte(int nArt, bool bSchornstein, int& nAnzahl)
         DeleteObjekte(VerbListe, 1, 1);
     }
     return true;
+}
+
+void CBrantelDoc::TeileAbschnitt(bool bSchornstein, int& nAnzahl)
+{
+    // The sections of the structure as it stands: the chimney's first, or the first common piece
+    // behind the heat generators' own pieces.
+    const std::size_t i = bSchornstein ? 0 : 2 * static_cast<std::size_t>(std::max(Aufbau.AnzWrz.m_sW, 0));
+    if (bSchornstein) {
+        if (SchornListe.size() <= i) return;
+        LoeseKette();
+        SchornListe.insert(SchornListe.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::make_unique<CSchorn>());
+        CSchorn& nach = *SchornListe[i + 1];
+        nach.m_pAufbau = &Aufbau;
+        nach.SetDokument(this);
+        TeileRohr(*SchornListe[i], nach);
+    } else {
+        if (VerbListe.size() <= i) return;
+        LoeseKette();
+        VerbListe.insert(VerbListe.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::make_unique<CVerb>(this));
+        CVerb& nach = *VerbListe[i + 1];
+        nach.m_pAufbau = &Aufbau;
+        TeileRohr(*VerbListe[i], nach);
+    }
+    ++nAnzahl;
 }
 
 void CBrantelDoc::OnAufbauGeaendert(CAufBauE& neu, int nArt, bool bLeise)
@@ -119,6 +145,11 @@ void CBrantelDoc::OnAufbauGeaendert(CAufBauE& neu, int nArt, bool bLeise)
                 VerbindeAbschnitte(kWTauscher, false, nAbsVerb);
             else if (alt.Waermetauscher.m_sW == 2 && nAbsSchorn >= 0)
                 VerbindeAbschnitte(kWTauscher, true, nAbsSchorn);
+            // Placed where the layout has a single section: the exchanger divides that section.
+            if (neu.Waermetauscher.m_sW == 1 && nAbsVerb == 0)
+                TeileAbschnitt(false, nAbsVerb);
+            else if (neu.Waermetauscher.m_sW == 2 && nAbsSchorn == 0)
+                TeileAbschnitt(true, nAbsSchorn);
         }
         // the top piece and the topmost sections that are no longer wanted
         if (alt.Aufsatz.m_sW != 0 && neu.Aufsatz.m_sW != alt.Aufsatz.m_sW) {

@@ -1,6 +1,7 @@
 // Element arrays and the structure changes of the document that do not rebuild the chain.
 #include "document/CBrantelDoc.h"
 #include "document/ElementArray.h"
+#include "document/GeraetLage.h"
 
 #include <cmath>
 #include <string>
@@ -183,12 +184,36 @@ bool CBrantelDoc::VerlaengereRohr(CRohr& bleibt, const CRohr& geht)
     }
     bleibt.m_cwdL.m_dW += geht.m_cwdL.m_dW;
     bleibt.m_cwdH.m_dW += geht.m_cwdH.m_dW;
-    bleibt.WertGeaendert(&bleibt.m_cwdL);
+    bleibt.LaengeGesetzt();
     bleibt.WertGeaendert(&bleibt.m_cwdH);
     std::string fehler;
     std::vector<int> ids;
     bleibt.m_nStatus = bleibt.CheckWerte(&fehler, &ids) == 0 ? CISCBase::STATUS_GUELTIG : CISCBase::STATUS_FEHLERHAFT;
     return true;
+}
+
+void CBrantelDoc::TeileRohr(CRohr& vor, CRohr& nach)
+{
+    const GeraetLage lage = TeilungsVorschlag(vor);
+    const int nBelegung = nach.m_nBelegung, nPosition = nach.m_nPosition;
+    nach.Kopiere(vor, CRohr::KOPIERE_ALLES);
+    nach.m_nBelegung = nBelegung;
+    nach.m_nPosition = nPosition;
+    nach.m_bEintritt = 0;
+    nach.m_Zeta.Copy(lage.zetaNach);
+    const auto setze = [](CRohr& r, double l, double h) {
+        const short nStatusH = r.m_cwdH.m_nStatus;
+        r.m_cwdL.m_dW = l;
+        r.LaengeGesetzt();
+        // A length change may propose the height: the halved height holds, as it was given.
+        r.m_cwdH.m_dW = h;
+        r.m_cwdH.m_nStatus = nStatusH;
+        std::string fehler;
+        std::vector<int> ids;
+        r.m_nStatus = r.CheckWerte(&fehler, &ids) == 0 ? CISCBase::STATUS_GUELTIG : CISCBase::STATUS_FEHLERHAFT;
+    };
+    setze(vor, lage.l1, lage.h1);
+    setze(nach, lage.l2, lage.h2);
 }
 
 double CBrantelDoc::GetMinAbschnittWert(int nFall) const

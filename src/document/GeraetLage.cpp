@@ -3,6 +3,15 @@
 
 #include "document/CBrantelDoc.h"
 
+GeraetLage TeilungsVorschlag(const CRohr& vor)
+{
+    GeraetLage l;
+    l.l1 = l.l2 = vor.m_cwdL.m_dW / 2.0;
+    l.h1 = l.h2 = vor.m_cwdH.m_dW / 2.0;
+    l.zetaVor = vor.m_Zeta;
+    return l;
+}
+
 bool UebernehmeGeraetLage(CBrantelDoc& doc, int nVorId, int nNachId, int nOrt, const GeraetLage& lage)
 {
     CRohr* pVor = doc.GetWert(nVorId, nOrt).Zeiger<CRohr>();
@@ -20,7 +29,7 @@ bool UebernehmeGeraetLage(CBrantelDoc& doc, int nVorId, int nNachId, int nOrt, c
         r.m_cwdL.m_dW = l;
         r.m_cwdH.m_dW = h;
         r.m_Zeta.Copy(zeta);
-        r.WertGeaendert(&r.m_cwdL);
+        r.LaengeGesetzt();
         r.m_cwdH.m_dW = h;  // a length change proposes the height: the page's height holds
         r.WertGeaendert(&r.m_cwdH);
         r.m_nStatus = r.CheckWerte(nullptr, nullptr) != 0 ? CISCBase::STATUS_FEHLERHAFT : CISCBase::STATUS_GUELTIG;

@@ -12,6 +12,13 @@ struct GeraetLage {
     CZeta zetaVor, zetaNach;
 };
 
+class CRohr;
+
+// How a device placed into a section divides it: length and height halved between the section
+// before and the one after, the one before keeping its resistances, the one after none yet.
+// Joining the two (CBrantelDoc::VerlaengereRohr) gives the section back.
+GeraetLage TeilungsVorschlag(const CRohr& vor);
+
 // Puts the values into the sections before and after the device's place nOrt (nVorId/nNachId:
 // DwRohrVorOrt/DwRohrNachOrt or DwRohrVorWTauscher/DwRohrNachWTauscher). An unentered section
 // after first copies a valid section before, keeping its own ids. Each section checks itself

@@ -418,6 +418,7 @@ TEST_F(VersatzSeite, WinkelNullSetztDieAnzahlDesKnicksAufNull)
     z.nTyp = ZT_UMLENKUNG;
     z.cwsAnz.m_sW = 2;
     z.cwdWkl.m_dW = 30.0;
+    z.bVomPrg = 1;  // the bend of an earlier computation
     auto& s = Versatz(1, {0, 0, 1, 1}, 0, 0, 2, 2);  // l = h: α = 0
     Ermitteln(s);
     EXPECT_TRUE(Meldungen().empty());
@@ -438,6 +439,7 @@ TEST_F(VersatzSeite, KeinVersatzSetztLAufHUndLeertDenKnick)
         *zeta = CZeta();
         zeta->m_aZeta[0].nTyp = ZT_UMLENKUNG;
         zeta->m_aZeta[0].cwsAnz.m_sW = 2;
+        zeta->m_aZeta[0].bVomPrg = 1;  // the offset's bend
     }
     auto& s = Versatz(1, {1, 1, 0, 0}, 30, 1, 2, 1.73);
     brn::test::Control<QRadioButton>(&s, CDlgGeomet_V::IDC_MODUS_KEIN)->click();

@@ -237,3 +237,85 @@ TEST_F(AufbauAenderung, OutOfTheShaftKeepsTheFluesAndTheirLayers)
         EXPECT_EQ(s.m_nStatus, 3);
     }
 }
+
+namespace {
+
+// The rows of two resistance lists alike: kind, count, angle and zeta.
+bool GleicheZeilen(const CZeta& a, const CZeta& b)
+{
+    for (int i = 0; i < CZeta::ANZ_ZEILEN; ++i) {
+        const ZetaEintrag &x = a.m_aZeta[i], &y = b.m_aZeta[i];
+        if (x.nTyp != y.nTyp || x.cwsAnz.m_sW != y.cwsAnz.m_sW || x.cwdWkl.m_dW != y.cwdWkl.m_dW ||
+            x.cwdZeta.m_dW != y.cwdZeta.m_dW)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The heat exchanger placed where the layout has a single section divides that section: the two
+// halves share its length and height, the resistances stay before the exchanger, a top piece stays
+// on top, and the exchanger's place answers the halves. Taken out with the join accepted, the
+// section is as it was, resistances and all.
+TEST_F(AufbauAenderung, AHeatExchangerInASingleSectionDividesItAndTheJoinGivesItBack)
+{
+    struct Fall {
+        const char* name;
+        short nOrt;  // 1 connecting piece, 2 chimney
+        short nAufsatz;
+    };
+    for (const Fall& f : {Fall{"connecting piece", 1, 0}, Fall{"chimney", 2, 0}, Fall{"chimney under a top piece", 2, 1}}) {
+        SCOPED_TRACE(f.name);
+        CBrantelDoc d;
+        d.Aufbau.AbsSchorn.m_sW = 0;
+        d.Aufbau.AbsVerb.m_sW = 0;
+        d.Aufbau.Aufsatz.m_sW = f.nAufsatz;
+        d.Aufbau.AnordnungCode.m_sW = 0x10000000;
+        d.CreateAufbau();
+        const bool bSchorn = f.nOrt == 2;
+        auto rohr = [&](std::size_t i) -> CRohr& {
+            return bSchorn ? static_cast<CRohr&>(*d.SchornListe[i]) : static_cast<CRohr&>(*d.VerbListe[i]);
+        };
+        auto anzahl = [&] { return bSchorn ? d.SchornListe.size() : d.VerbListe.size(); };
+        const std::size_t nVorher = anzahl();
+        CRohr& r = rohr(0);
+        r.m_cwdL.m_dW = 3.0;
+        r.m_cwdH.m_dW = 1.5;
+        r.m_cwdH.m_nStatus = WS_EINGABE;  // typed: the height is not the length's proposal
+        r.m_Zeta.m_aZeta[2].nTyp = 3;
+        r.m_Zeta.m_aZeta[2].cwsAnz.m_sW = 2;
+        const CZeta zetaVorher = r.m_Zeta;
+
+        CAufBauE mit;
+        mit = d.Aufbau;
+        mit.Waermetauscher.m_sW = f.nOrt;
+        d.OnAufbauGeaendert(mit, 1, true);
+        ASSERT_EQ(anzahl(), nVorher + 1);
+        EXPECT_EQ(&rohr(0), &r);
+        EXPECT_EQ(d.GetWert(DwRohrVorWTauscher, f.nOrt).Zeiger<CRohr>(), &r);
+        EXPECT_EQ(d.GetWert(DwRohrNachWTauscher, f.nOrt).Zeiger<CRohr>(), &rohr(1));
+        for (std::size_t i : {0u, 1u}) {
+            EXPECT_EQ(rohr(i).m_cwdL.m_dW, 1.5) << i;
+            EXPECT_EQ(rohr(i).m_cwdH.m_dW, 0.75) << i;
+            EXPECT_EQ(rohr(i).m_nBelegung, bSchorn ? static_cast<int>(i) + 1 : 1) << i;
+        }
+        EXPECT_TRUE(GleicheZeilen(r.m_Zeta, zetaVorher));
+        EXPECT_EQ(rohr(1).m_Zeta.m_aZeta[2].cwsAnz.m_sW, 0);
+        EXPECT_EQ(rohr(1).m_bEintritt, 0);
+        if (f.nAufsatz) EXPECT_EQ(d.SchornListe.back()->m_bAufsatz, 1);
+
+        d.ZusammenfuehrenDialog = [](int nArt, bool) { return nArt == 2; };
+        CAufBauE ohne;
+        ohne = d.Aufbau;
+        ohne.Waermetauscher.m_sW = 0;
+        d.OnAufbauGeaendert(ohne, 1, true);
+        ASSERT_EQ(anzahl(), nVorher);
+        EXPECT_EQ(&rohr(0), &r);
+        EXPECT_EQ(r.m_cwdL.m_dW, 3.0);
+        EXPECT_EQ(r.m_cwdH.m_dW, 1.5);
+        EXPECT_TRUE(GleicheZeilen(r.m_Zeta, zetaVorher));
+        EXPECT_EQ(bSchorn ? d.Aufbau.AbsSchorn.m_sW : d.Aufbau.AbsVerb.m_sW, 0);
+        if (f.nAufsatz) EXPECT_EQ(d.SchornListe.back()->m_bAufsatz, 1);
+    }
+}

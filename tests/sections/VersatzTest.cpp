@@ -127,12 +127,14 @@ protected:
         m_katalog.zeta = {{"Umlenkung", ";2;2;1;0;90"}, {"Umlenkung Ü", ";1;2;1;0;90"}, {"Knick", ";2;1;1;0;90"}};
         m_katalog.Installieren();
     }
-    static void Zeile(CZeta& z, int n, short nTyp, double dWinkel)
+    // A bend row, entered by the program (an offset's) or picked by the planner.
+    static void Zeile(CZeta& z, int n, short nTyp, double dWinkel, bool bVomPrg = true)
     {
         z.m_aZeta[n].nTyp = nTyp;
         z.m_aZeta[n].cwsAnz.m_sW = 1;
         z.m_aZeta[n].bWkl = 1;
         z.m_aZeta[n].cwdWkl.m_dW = dWinkel;
+        z.m_aZeta[n].bVomPrg = bVomPrg ? 1 : 0;
     }
     brn::test::CTestKatalog m_katalog;
 };
@@ -148,6 +150,50 @@ TEST_F(VersatzKnick, ErsteKnickzeileNachDemEintritt)
     EXPECT_EQ(w, 15);
     EXPECT_EQ(FindeVersatzKnick(z, true, &w), 2);  // row 0 is the inlet's
     EXPECT_EQ(w, 30);
+}
+
+// A bend the planner picked is not the offset's: the offset writes a row of its own beside it and
+// empties only that one.
+TEST_F(VersatzKnick, DieKnickzeileDesPlanersBleibtSeine)
+{
+    CZeta z;
+    Zeile(z, 0, ZT_UMLENKUNG, 90, false);
+    Zeile(z, 1, ZT_KNICK, 15, false);
+    EXPECT_EQ(FindeVersatzKnick(z, false), -1);
+    const CZeta vorher = z;
+    const int n = SchreibeVersatzKnick(z, false, 45, false, "");
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(z.m_aZeta[2].bVomPrg, 1);
+    EXPECT_EQ(z.m_aZeta[2].cwdWkl.m_dW, 45);
+    EXPECT_EQ(FindeVersatzKnick(z, false), 2);
+    // A second computation changes the offset's row, not the planner's.
+    EXPECT_EQ(SchreibeVersatzKnick(z, false, 30, false, ""), 2);
+    EXPECT_EQ(z.m_aZeta[1].cwdWkl.m_dW, 15);
+    LoescheVersatzKnick(z, false);
+    EXPECT_EQ(z.m_aZeta[2].cwsAnz.m_sW, 0);
+    EXPECT_EQ(z.m_aZeta[2].nTyp, ZT_LEER);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(z.m_aZeta[i].nTyp, vorher.m_aZeta[i].nTyp) << i;
+        EXPECT_EQ(z.m_aZeta[i].cwsAnz.m_sW, 1) << i;
+        EXPECT_EQ(z.m_aZeta[i].cwdWkl.m_dW, vorher.m_aZeta[i].cwdWkl.m_dW) << i;
+    }
+}
+
+// A section with an inlet keeps row 0 for the inlet fitting, also while it is empty: the new bend
+// goes behind it, where the search finds it and "kein Versatz" empties it again.
+TEST_F(VersatzKnick, HinterDerLeerenEintrittszeile)
+{
+    CZeta z;
+    const int n = SchreibeVersatzKnick(z, true, 45, false, "");
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(z.m_aZeta[0].cwsAnz.m_sW, 0);
+    EXPECT_EQ(z.m_aZeta[0].nTyp, ZT_LEER);
+    EXPECT_EQ(z.m_aZeta[1].nTyp, ZT_UMLENKUNG);
+    EXPECT_EQ(z.m_aZeta[1].cwsAnz.m_sW, 2);
+    EXPECT_EQ(z.m_aZeta[1].cwdWkl.m_dW, 45);
+    EXPECT_EQ(FindeVersatzKnick(z, true), 1);
+    LoescheVersatzKnick(z, true);
+    for (const ZetaEintrag& e : z.m_aZeta) EXPECT_EQ(e.cwsAnz.m_sW, 0);
 }
 
 TEST_F(VersatzKnick, VorhandeneZeileNimmtDenWinkelOderDieAnzahlNull)

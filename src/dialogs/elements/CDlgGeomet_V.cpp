@@ -173,14 +173,22 @@ void CDlgGeomet_V::ZuruecksetzenVersatz(int nVorher)
     if (nVorher == VERSATZ_HOEHE_GEGEBEN) {
         r.m_cwdL.m_dW = r.m_cwdH.m_dW;
         r.m_cwdH.m_nStatus = WS_VORSCHLAG;
-        r.WertGeaendert(&r.m_cwdL);
+        r.LaengeGesetzt();
     } else if (nVorher == VERSATZ_LAENGE_GEGEBEN) {
         r.m_cwdH.m_dW = r.m_cwdL.m_dW;
     }
     r.m_cwdH.m_nStatus = WS_VORSCHLAG;
     SetzeInfo();
     ExchangeWerte(false);
+    LadeZetaSeiten();
     FokusAufForm();
+}
+
+void CDlgGeomet_V::LadeZetaSeiten()
+{
+    // The resistance pages show the same lists; left as they were, they would write the bend back.
+    brn::ui::ZidSend(this, brn::dlg::WM_MASTER_ZETALADEN, 0L, IDD_ZETA);
+    brn::ui::ZidSend(this, brn::dlg::WM_MASTER_ZETALADEN, 0L, IDD_ZETA_EINTRITT);
 }
 
 void CDlgGeomet_V::OnSchalter(int nIndex)
@@ -229,7 +237,7 @@ void CDlgGeomet_V::OnErmitteln()
     if (e.nMeldung > 0) brn::Messages().Show(brn::LoadString(e.nMeldung), brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
     if (e.Erfolg()) {
         r.m_cwdH.m_nStatus = WS_EINGABE;
-        if (bLaengeNeu) r.WertGeaendert(&r.m_cwdL);
+        if (bLaengeNeu) r.LaengeGesetzt();
         const CAufBauE* a = r.m_pAufbau;
         const bool bUeberdruck = a && a->Ueberdruck.m_sW != 0;
         const bool bFeucht = a && a->Feucht.m_sW != 0;
@@ -241,8 +249,7 @@ void CDlgGeomet_V::OnErmitteln()
     }
     SetzeInfo();
     ExchangeWerte(false);
-    brn::ui::ZidSend(this, brn::dlg::WM_MASTER_ZETALADEN, 0L, IDD_ZETA);
-    brn::ui::ZidSend(this, brn::dlg::WM_MASTER_ZETALADEN, 0L, IDD_ZETA_EINTRITT);
+    LadeZetaSeiten();
     FokusAufForm();
 }
 

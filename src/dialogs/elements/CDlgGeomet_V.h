@@ -43,5 +43,7 @@ private:
     void SetzeInfo();
     // Back to "kein Versatz" from the previous mode.
     void ZuruecksetzenVersatz(int nVorher);
+    // The master's resistance pages load the lists again after the offset changed them.
+    void LadeZetaSeiten();
     CWDouble* Feld(int nIndex) const;
 };

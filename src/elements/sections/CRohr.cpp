@@ -824,6 +824,13 @@ int CRohr::VerteileZonen()
     return a;
 }
 
+void CRohr::LaengeGesetzt()
+{
+    const double dRaum = m_cwdAnteilRaum.m_dW;
+    WertGeaendert(&m_cwdL);
+    if (!m_bMantelLaenge) m_cwdAnteilRaum.m_dW = dRaum;
+}
+
 // ---- Inlet ----
 
 void CRohr::InitEintritt()

@@ -317,6 +317,10 @@ public:
     // ---- Section operations ----
     void CalcUmgebungsTemp();
     int VerteileZonen();
+    // L set by the program (an offset, a device dividing the section, a join): the zones follow it
+    // as for a typed L. By shares every share stays, the installation room's too: a file may hold
+    // that share out of step with the rest, and no such change puts it in step unasked.
+    void LaengeGesetzt();
     void InitEintritt();
     void GetWerteGeschwindigkeit(int nFall, short& nPos, double& w, double& wMin);
     void GetWerteTemperatur(int nFall, short& nPos, double& tiob, double& tGrenz, double& dNull1, double& dNull2);

@@ -18,7 +18,11 @@ constexpr int kMaskeUeberdruck = 25;
 constexpr int kMaskeUnterdruck = 26;
 constexpr int kKnickAnzahl = 2;
 
-bool IstKnick(const ZetaEintrag& z) { return z.nTyp == ZT_KNICK || z.nTyp == ZT_UMLENKUNG; }
+// The offset's own row is a bend the program entered; a bend the planner picked is his.
+bool IstVersatzKnick(const ZetaEintrag& z)
+{
+    return (z.nTyp == ZT_KNICK || z.nTyp == ZT_UMLENKUNG) && z.bVomPrg != 0;
+}
 
 }  // namespace
 
@@ -86,7 +90,7 @@ VersatzErgebnis ErmittleVersatz(const VersatzWerte& eingabe)
 int FindeVersatzKnick(const CZeta& zeta, bool bEintritt, double* pWinkel)
 {
     for (int i = bEintritt ? 1 : 0; i < CZeta::ANZ_WIDERSTAENDE; ++i)
-        if (IstKnick(zeta.m_aZeta[i])) {
+        if (IstVersatzKnick(zeta.m_aZeta[i])) {
             if (pWinkel) *pWinkel = zeta.m_aZeta[i].cwdWkl.m_dW;
             return i;
         }
@@ -105,8 +109,19 @@ int SchreibeVersatzKnick(CZeta& zeta, bool bEintritt, double alpha, bool bUeberd
         }
         return n;
     }
-    return zeta.AddWiderstand(ZT_UMLENKUNG, alpha, 1, bUeberdruck ? kMaskeUeberdruck : kMaskeUnterdruck,
-                              kKnickAnzahl, strName);
+    const int n = zeta.AddWiderstand(ZT_UMLENKUNG, alpha, 1, bUeberdruck ? kMaskeUeberdruck : kMaskeUnterdruck,
+                                     kKnickAnzahl, strName);
+    if (n != 0 || !bEintritt) return n;
+    // Row 0 of a section with an inlet is the inlet fitting's, empty or not: the bend goes behind
+    // it, where it is found (and taken out) again.
+    for (int i = 1; i < CZeta::ANZ_WIDERSTAENDE; ++i)
+        if (zeta.m_aZeta[i].cwsAnz.m_sW == 0) {
+            zeta.m_aZeta[i] = zeta.m_aZeta[0];
+            zeta.ClearRow(0);
+            return i;
+        }
+    zeta.ClearRow(0);
+    return -1;
 }
 
 void LoescheVersatzKnick(CZeta& zeta, bool bEintritt)

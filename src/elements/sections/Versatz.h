@@ -37,11 +37,13 @@ struct VersatzErgebnis {
 VersatzErgebnis ErmittleVersatz(const VersatzWerte& eingabe);
 
 // The row of the offset bend: the first of rows 0 to 3 (1 to 3 when the section has an inlet row)
-// of kind 1 or 2; -1 when there is none. *pWinkel gets its angle.
+// of kind 1 or 2 that the program entered; -1 when there is none. A bend the planner picked is
+// never the offset's: the offset neither changes nor removes it. *pWinkel gets its angle.
 int FindeVersatzKnick(const CZeta& zeta, bool bEintritt, double* pWinkel = nullptr);
-// Writes the bend into the list: an existing row takes α (α = 0: its count becomes 0); otherwise a
-// kind-2 row with count 2 is added from the catalogue (use mask 25 with positive pressure, else 26).
-// Answers the row, -1 when none could be written.
+// Writes the bend into the list: the offset's row takes α (α = 0: its count becomes 0); otherwise a
+// kind-2 row with count 2, entered by the program, is added from the catalogue (use mask 25 with
+// positive pressure, else 26), behind the inlet row when the section has one. Answers the row, -1
+// when none could be written.
 int SchreibeVersatzKnick(CZeta& zeta, bool bEintritt, double alpha, bool bUeberdruck, const std::string& strName);
-// Empties the offset bend row when there is one.
+// Empties the offset's bend row when there is one.
 void LoescheVersatzKnick(CZeta& zeta, bool bEintritt);

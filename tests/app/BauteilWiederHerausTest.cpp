@@ -1,0 +1,317 @@
+// A heat exchanger placed into the wood stove's connecting piece or chimney and taken out again,
+// and an offset of its chimney taken out again, through the main window and the guided input as a
+// planner does it: each leaves the system that never had it. That system's results are worked by
+// hand in data/examples/Holzofen-Mauerwerk.rechnung.md.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTreeWidget>
+
+#include "app/MasterProgrammTest.h"
+#include "calculation/CErgebnis.h"
+#include "dialogs/elements/CDlgGeomet.h"
+#include "dialogs/elements/CDlgGeomet_V.h"
+#include "dialogs/elements/CDlgKomponenten.h"
+#include "dialogs/elements/CDlgWTauscher.h"
+#include "dialogs/elements/CDlgZusammRohr.h"
+#include "elements/fittings/CSKopf.h"
+#include "elements/sections/CSchorn.h"
+#include "kernel/CZeta.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
+#include "support/QtTestHilfen.h"
+#include "ui/ControlId.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The wood stove without exchanger and offset, by hand (Holzofen-Mauerwerk.rechnung.md):
+// P_Z = 29.71753 − 1.5 · 0.84604 + 0.07937 = 28.5278 Pa;
+// P_ZE = 12 + 1.5 · (0.10647 + 0.34822) − 0.90832 − 2.74368 + 3 = 12.0300 Pa;
+// T_iob = 145.1005 − 145.1005 · 2.12400 / 4.10658 = 70.0517 °C; T_g = 44.8669 + 15 = 59.8669 °C.
+constexpr double kPz = 28.5278, kPze = 12.0300, kTiob = 70.0517, kTg = 59.8669;
+
+class BauteilWiederHeraus : public brn::test::MasterProgrammTest {
+protected:
+    // A click on the tree's item of the element (top level) or of one of its pages.
+    void Klicke(const QString& element, const QString& seite = {})
+    {
+        QTreeWidgetItem* ziel = nullptr;
+        for (int i = 0; i < Baum().topLevelItemCount() && !ziel; ++i)
+            if (Baum().topLevelItem(i)->text(0).startsWith(element)) ziel = Baum().topLevelItem(i);
+        ASSERT_NE(ziel, nullptr) << element.toStdString();
+        if (!seite.isEmpty()) {
+            ziel->setExpanded(true);
+            QTreeWidgetItem* kind = nullptr;
+            for (int i = 0; i < ziel->childCount() && !kind; ++i)
+                if (ziel->child(i)->text(0).startsWith(seite)) kind = ziel->child(i);
+            ASSERT_NE(kind, nullptr) << seite.toStdString();
+            ziel = kind;
+        }
+        MasterProgrammTest::Klicke(ziel);
+    }
+    void SchliesseEingabe()
+    {
+        if (!m_view->m_pMaster || !Master().isVisible()) return;
+        QTest::keyClick(&Master(), Qt::Key_Escape);
+        Verarbeite();
+        ASSERT_FALSE(Master().isVisible());
+    }
+    // "Aufbau", its page "Komponenten", the heat exchanger's place chosen by keys; the layout is
+    // taken over on the way to the project data, and Escape closes the input.
+    void WaehleWaermetauscher(const QString& ort)
+    {
+        ASSERT_NE(OeffneSeite(brn::ID_AUFBAU), nullptr);
+        Klicke(QString::fromUtf8("Aufbau Feuerungsanlage"), "Komponenten");
+        ASSERT_NE(dynamic_cast<CDlgKomponenten*>(Seite()), nullptr);
+        brn::test::Waehle(Seite(), CDlgKomponenten::IDC_WTAUSCHER, ort);
+        Klicke("Projektdaten");
+        SchliesseEingabe();
+    }
+    // The chimney's geometry page in the guided input.
+    CDlgGeomet_V* GeometrieDesSchornsteins()
+    {
+        if (!OeffneSeite(brn::ID_SCHORNSTEIN)) return nullptr;
+        Klicke("Abgasanlage senkrecht", "Geometr");
+        return dynamic_cast<CDlgGeomet_V*>(Seite());
+    }
+    // A click on the offset mode's button, where its round box is: the button spans the group's
+    // width, its middle can lie beyond the short text.
+    static void KlickeModus(CDlgGeomet_V* seite, int nId)
+    {
+        auto* b = brn::test::Control<QRadioButton>(seite, nId);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+        Verarbeite();
+        ASSERT_TRUE(b->isChecked()) << nId;
+    }
+    void Rechne()
+    {
+        Befehl(brn::ID_BERECHNUNG);
+        Verarbeite();
+    }
+    const CErgebnis* Ergebnis() const
+    {
+        if (!m_doc->ErgebnisGueltig || m_doc->SKopf.aErgebnisse.empty()) return nullptr;
+        return m_doc->SKopf.aErgebnisse.front().get();
+    }
+    // The results of the system that never had the component, within the samples' tolerances.
+    void ErgebnisWieOhne()
+    {
+        const CErgebnis* e = Ergebnis();
+        ASSERT_NE(e, nullptr) << "no result";
+        EXPECT_NEAR(e->Pz, kPz, 0.01);
+        EXPECT_NEAR(e->Pze, kPze, 0.01);
+        EXPECT_NEAR(e->Tiob, kTiob, 0.01);
+        EXPECT_NEAR(e->Tg, kTg, 0.01);
+        EXPECT_EQ(e->Erfuellt, 1);
+    }
+    // Ctrl+S, the file opened again in a window of its own and calculated there.
+    void SpeichereOeffneUndRechne(const std::string& name)
+    {
+        // The join question was the last window in front: the main window is active again.
+        ASSERT_TRUE(brn::test::ZeigeAktiv(Rahmen()));
+        m_view->setFocus();
+        QTest::keyClick(m_view, Qt::Key_S, Qt::ControlModifier);
+        Verarbeite();
+        ASSERT_FALSE(m_doc->IsModified()) << m_doc->GetPathName();
+        const fs::path wieder = m_tmp.Path() / name;
+        fs::copy_file(m_doc->GetPathName(), wieder);
+        Oeffne(wieder);
+        Rechne();
+    }
+    // The rows of a resistance list that count, and what the report shows of them.
+    static std::vector<std::string> Zeilen(const CZeta& z)
+    {
+        std::vector<std::string> zeilen;
+        for (const ZetaEintrag& e : z.m_aZeta)
+            if (e.cwsAnz.m_sW != 0)
+                zeilen.push_back(std::to_string(e.nTyp) + " " + e.csBez.m_cs + " x" + std::to_string(e.cwsAnz.m_sW) +
+                                 " " + std::to_string(e.cwdWkl.m_dW) + " " + std::to_string(e.cwdZeta.m_dW));
+        return zeilen;
+    }
+    // A section as the planner and the report see it.
+    struct Abschnitt {
+        double L, H, dRaum;
+        std::vector<std::string> zeta;
+        int nStatus;
+    };
+    static Abschnitt Von(const CRohr& r)
+    {
+        return {r.m_cwdL.m_dW, r.m_cwdH.m_dW, r.m_cwdAnteilRaum.m_dW, Zeilen(r.m_Zeta), r.m_nStatus};
+    }
+    static void GleichWie(const Abschnitt& a, const Abschnitt& b)
+    {
+        EXPECT_EQ(a.L, b.L);
+        EXPECT_EQ(a.H, b.H);
+        EXPECT_EQ(a.dRaum, b.dRaum) << "share of the ventilated installation room";
+        EXPECT_EQ(a.zeta, b.zeta);
+        EXPECT_EQ(a.nStatus, b.nStatus);
+    }
+};
+
+struct Platz {
+    const char* name;
+    const char* ort;  // the entry of the components page
+    bool bSchornstein;
+};
+
+const Platz kPlaetze[] = {
+    {"ConnectingPiece", "Im Verbindungsstück", false},
+    {"Chimney", "Im senkr. Abschnitt", true},
+};
+
+void PrintTo(const Platz& p, std::ostream* os) { *os << p.name; }
+
+class WaermetauscherWiederHeraus : public BauteilWiederHeraus, public ::testing::WithParamInterface<Platz> {
+protected:
+    const CRohr& Rohr(std::size_t i) const
+    {
+        return GetParam().bSchornstein ? static_cast<const CRohr&>(*m_doc->SchornListe[i])
+                                       : static_cast<const CRohr&>(*m_doc->VerbListe[i]);
+    }
+    std::size_t Anzahl() const
+    {
+        return GetParam().bSchornstein ? m_doc->SchornListe.size() : m_doc->VerbListe.size();
+    }
+};
+
+}  // namespace
+
+// The components page places the exchanger into the sample's single connecting piece (L 1 m,
+// H 0.5 m) or chimney section (L = H = 7 m): the section is divided, each half valid with its own
+// length and height (0.5 and 0.25 m, or 3.5 m), the resistances stay before the exchanger, and a run
+// with the exchanger's data passes both halves. "nicht vorhanden" and "Ja" to the join question
+// give the section back as it was, and the results of the system that never had an exchanger,
+// also after saving and opening the file again.
+TEST_P(WaermetauscherWiederHeraus, PlacedAndTakenOutLeavesTheSystemWithoutIt)
+{
+    const Platz& p = GetParam();
+    OeffneBeispiel("Holzofen-Mauerwerk.bn1");
+    ASSERT_EQ(Anzahl(), 1u);
+    const Abschnitt vorher = Von(Rohr(0));
+    ASSERT_EQ(vorher.nStatus, CISCBase::STATUS_GUELTIG);
+
+    WaehleWaermetauscher(QString::fromUtf8(p.ort));
+    ASSERT_EQ(m_doc->Aufbau.Waermetauscher.m_sW, p.bSchornstein ? 2 : 1);
+    ASSERT_EQ(Anzahl(), 2u);
+    for (std::size_t i : {0u, 1u}) {
+        SCOPED_TRACE(i);
+        const CRohr& r = Rohr(i);
+        EXPECT_EQ(r.m_cwdL.m_dW, vorher.L / 2.0);
+        EXPECT_EQ(r.m_cwdH.m_dW, vorher.H / 2.0);
+        EXPECT_EQ(r.m_nStatus, CISCBase::STATUS_GUELTIG);
+        EXPECT_EQ(r.m_cwdDh.m_dW, 0.14);
+    }
+    EXPECT_EQ(Zeilen(Rohr(0).m_Zeta), vorher.zeta);
+    EXPECT_TRUE(Zeilen(Rohr(1).m_Zeta).empty());
+
+    // The second half's page shows what the run takes.
+    ASSERT_NE(OeffneSeite(p.bSchornstein ? brn::ID_SCHORNSTEIN : brn::ID_VERBINDUNG), nullptr);
+    const QString element = p.bSchornstein ? QStringLiteral("Abgasanlage senkrecht (2)") : QString::fromUtf8("Verbindungsstück (2)");
+    Klicke(element, "Geometr");
+    auto* geometrie = dynamic_cast<CDlgGeomet*>(Seite());
+    ASSERT_NE(geometrie, nullptr);
+    EXPECT_EQ(brn::test::Control<QLineEdit>(geometrie, CDlgGeomet::IDC_L)->text().toDouble(), vorher.L / 2.0);
+    SchliesseEingabe();
+
+    // The exchanger's own data: 150 °C at its outlet, 2 Pa of draught, round sockets of 0.14 m.
+    ASSERT_NE(OeffneSeite(brn::ID_WAERMETAUSCHER), nullptr);
+    ASSERT_NE(dynamic_cast<CDlgWTauscher*>(Seite()), nullptr);
+    for (const auto& [nId, text] : {std::pair{CDlgWTauscher::IDC_TW_VOLL, "150"}, std::pair{CDlgWTauscher::IDC_PW_VOLL, "2"},
+                                     std::pair{CDlgWTauscher::IDC_D_EIN, "0.14"}, std::pair{CDlgWTauscher::IDC_D_AUS, "0.14"}})
+        brn::test::Tippe(Seite(), nId, QString::fromUtf8(text));
+    Klicke("Projektdaten");
+    SchliesseEingabe();
+    ASSERT_EQ(m_doc->WTauscher.m_nStatus, CISCBase::STATUS_GUELTIG);
+    Rechne();
+    ASSERT_NE(Ergebnis(), nullptr) << "the run stopped";
+    EXPECT_LT(Ergebnis()->Tiob, kTiob) << "the exchanger cools the flue gas";
+
+    // Taken out: the join question names the exchanger, "Ja" joins the halves.
+    auto frage = std::make_shared<std::string>();
+    auto beantwortet = brn::test::BeantworteNaechstenDialog([frage](QWidget* modal) {
+        auto* dlg = dynamic_cast<CDlgZusammRohr*>(modal);
+        ASSERT_NE(dlg, nullptr);
+        *frage = dlg->TextFeld()->text().toStdString();
+        QTest::mouseClick(brn::test::Control<QPushButton>(dlg, brn::IDC_OK), Qt::LeftButton);
+    });
+    WaehleWaermetauscher(QStringLiteral("nicht vorhanden"));
+    EXPECT_TRUE(*beantwortet);
+    EXPECT_NE(frage->find(p.bSchornstein ? "Wärmetauscher aus dem Schornstein" : "Wärmetauscher aus dem Verbindungsstück"),
+              std::string::npos)
+        << *frage;
+    EXPECT_EQ(m_doc->Aufbau.Waermetauscher.m_sW, 0);
+    ASSERT_EQ(Anzahl(), 1u);
+    GleichWie(Von(Rohr(0)), vorher);
+    Rechne();
+    ErgebnisWieOhne();
+
+    SpeichereOeffneUndRechne(std::string("Ohne-Waermetauscher-") + p.name + ".bn1");
+    ASSERT_EQ(Anzahl(), 1u);
+    GleichWie(Von(Rohr(0)), vorher);
+    ErgebnisWieOhne();
+}
+
+INSTANTIATE_TEST_SUITE_P(Plaetze, WaermetauscherWiederHeraus, ::testing::ValuesIn(kPlaetze),
+                         [](const ::testing::TestParamInfo<Platz>& i) { return std::string(i.param.name); });
+
+// The chimney's geometry page: "Versatz, Höhe vorgegeben" with α 45° and l 2 m gives h = v =
+// 2 cos 45° = 1.41 m and L = 7 − 1.41 + 2 = 7.59 m and enters the bend. "kein Versatz" takes L back to H = 7 m and the offset's bend out, also after the input
+// was taken over and calculated in between, and leaves every other value of the section: the
+// results are those of the chimney that never had the offset.
+TEST_F(BauteilWiederHeraus, AnOffsetTakenOutLeavesTheChimneyWithoutIt)
+{
+    OeffneBeispiel("Holzofen-Mauerwerk.bn1");
+    const CSchorn& schorn = *m_doc->SchornListe.front();
+    const Abschnitt vorher = Von(schorn);
+    ASSERT_EQ(vorher.L, 7.0);
+
+    CDlgGeomet_V* seite = GeometrieDesSchornsteins();
+    ASSERT_NE(seite, nullptr);
+    KlickeModus(seite, CDlgGeomet_V::IDC_MODUS_HOEHE);
+    // α and l given, v and h to be computed: each box clicked that is not as wanted.
+    for (const auto& [nId, bHaken] : {std::pair{CDlgGeomet_V::IDC_MIT_WINKEL, true}, std::pair{CDlgGeomet_V::IDC_MIT_V, false},
+                                      std::pair{CDlgGeomet_V::IDC_MIT_L, true}, std::pair{CDlgGeomet_V::IDC_MIT_H, false}}) {
+        auto* b = brn::test::Control<QCheckBox>(seite, nId);
+        if (b->isChecked() != bHaken) QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_EQ(b->isChecked(), bHaken) << nId;
+    }
+    brn::test::Tippe(seite, CDlgGeomet_V::IDC_WINKEL, "45");
+    brn::test::Tippe(seite, CDlgGeomet_V::IDC_VL, "2");
+    QTest::mouseClick(brn::test::Control<QPushButton>(seite, CDlgGeomet_V::IDC_ERMITTELN), Qt::LeftButton);
+    Verarbeite();
+    Klicke("Projektdaten");
+    SchliesseEingabe();
+    EXPECT_NEAR(schorn.m_cwdL.m_dW, 7.59, 1e-9);
+    EXPECT_EQ(schorn.m_cwdH.m_dW, 7.0);
+    std::vector<std::string> mitVersatz = Zeilen(schorn.m_Zeta);
+    ASSERT_EQ(mitVersatz.size(), vorher.zeta.size() + 1) << "the offset's bend";
+    EXPECT_EQ(schorn.m_cwdAnteilRaum.m_dW, vorher.dRaum);
+    Rechne();
+    ASSERT_NE(Ergebnis(), nullptr);
+    EXPECT_LT(Ergebnis()->Pz, kPz) << "the bend and the longer flue cost draught";
+
+    seite = GeometrieDesSchornsteins();
+    ASSERT_NE(seite, nullptr);
+    KlickeModus(seite, CDlgGeomet_V::IDC_MODUS_KEIN);
+    Klicke("Projektdaten");
+    SchliesseEingabe();
+    EXPECT_EQ(schorn.m_nVersatz[0], 0);
+    GleichWie(Von(schorn), vorher);
+    Rechne();
+    ErgebnisWieOhne();
+
+    SpeichereOeffneUndRechne("Ohne-Versatz.bn1");
+    GleichWie(Von(*m_doc->SchornListe.front()), vorher);
+    ErgebnisWieOhne();
+}
