@@ -97,7 +97,7 @@ TEST_F(LLVariablen, PositivePressureNegatesDraughtsAndJoinsThePartLoadVerdicts)
         {"Prs", ""}, {"PB", "0"}, {"Pfv2", ""}, {"Prs_tl", ""}, {"PB_tl", "0"}, {"Pfv2_tl", ""},
         {"Fkt_pz", "ja\t/ ja"},  // the part load fails its supply air only
         {"Fkt_pb", ""},          // not judged under positive pressure
-        {"Sauger", ""},
+        {"SaugerSatz", ""},
     };
     EXPECT_EQ(GetLLVariablen(*m_kopf, true, ','), erwartet);
 }
@@ -115,7 +115,7 @@ TEST_F(LLVariablen, FullLoadOnlyFillsThePartLoadValuesFromIt)
         {"Fall", "Volllast"}, {"Fall_tl", ""},
         {"Fall_nl", ""}, {"Werte_nl", ""}, {"Fall_nl_tl", ""}, {"Werte_nl_tl", ""},
         {"Prs", ""}, {"PB", "0"}, {"Pfv2", ""}, {"Prs_tl", ""}, {"PB_tl", "0"}, {"Pfv2_tl", ""},
-        {"Fkt_pz", "ja"}, {"Fkt_pb", "nein"}, {"Sauger", ""},
+        {"Fkt_pz", "ja"}, {"Fkt_pb", "nein"}, {"SaugerSatz", ""},
     };
     EXPECT_EQ(GetLLVariablen(*m_kopf, false, ','), erwartet);
 }
