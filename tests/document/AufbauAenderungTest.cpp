@@ -303,7 +303,9 @@ TEST_F(AufbauAenderung, AHeatExchangerInASingleSectionDividesItAndTheJoinGivesIt
         EXPECT_TRUE(GleicheZeilen(r.m_Zeta, zetaVorher));
         EXPECT_EQ(rohr(1).m_Zeta.m_aZeta[2].cwsAnz.m_sW, 0);
         EXPECT_EQ(rohr(1).m_bEintritt, 0);
-        if (f.nAufsatz) EXPECT_EQ(d.SchornListe.back()->m_bAufsatz, 1);
+        if (f.nAufsatz) {
+            EXPECT_EQ(d.SchornListe.back()->m_bAufsatz, 1);
+        }
 
         d.ZusammenfuehrenDialog = [](int nArt, bool) { return nArt == 2; };
         CAufBauE ohne;
@@ -316,6 +318,8 @@ TEST_F(AufbauAenderung, AHeatExchangerInASingleSectionDividesItAndTheJoinGivesIt
         EXPECT_EQ(r.m_cwdH.m_dW, 1.5);
         EXPECT_TRUE(GleicheZeilen(r.m_Zeta, zetaVorher));
         EXPECT_EQ(bSchorn ? d.Aufbau.AbsSchorn.m_sW : d.Aufbau.AbsVerb.m_sW, 0);
-        if (f.nAufsatz) EXPECT_EQ(d.SchornListe.back()->m_bAufsatz, 1);
+        if (f.nAufsatz) {
+            EXPECT_EQ(d.SchornListe.back()->m_bAufsatz, 1);
+        }
     }
 }
