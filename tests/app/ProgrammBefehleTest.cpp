@@ -338,7 +338,12 @@ protected:
     void SchliesseAlles()
     {
         for (QMdiSubWindow* w : Rahmen().MdiArea()->subWindowList()) {
-            if (auto* f = dynamic_cast<CDokumentFenster*>(w->widget())) f->Dokument().SetModifiedFlag(false);
+            // Closing takes the open pages over, which may change the project: taken over here,
+            // so that nothing is left to ask about.
+            if (auto* f = dynamic_cast<CDokumentFenster*>(w->widget())) {
+                f->View()->UebernimmSeitenVorAblage();
+                f->Dokument().SetModifiedFlag(false);
+            }
             w->close();
         }
         Verarbeite();
