@@ -29,17 +29,6 @@ int GruppeDes(const CISCBase& e)
     return 0;
 }
 
-// "a", "a und b", "a, b und c".
-std::string Aufzaehlung(const std::vector<std::string>& namen)
-{
-    std::string s;
-    for (std::size_t i = 0; i < namen.size(); ++i) {
-        if (i > 0) s += i + 1 == namen.size() ? " und " : ", ";
-        s += namen[i];
-    }
-    return s;
-}
-
 }  // namespace
 
 CGruppe CBrantelDoc::GruppeDerArt(CGruppe::Art art, int nGruppe, const CAufBauE* pNach) const

@@ -135,17 +135,6 @@ std::string Anzeige(const CWerte& w)
     return text;
 }
 
-// "a", "a und b", "a, b und c".
-std::string Aufzaehlung(const std::vector<std::string>& namen)
-{
-    std::string s;
-    for (std::size_t i = 0; i < namen.size(); ++i) {
-        if (i > 0) s += i + 1 == namen.size() ? " und " : ", ";
-        s += namen[i];
-    }
-    return s;
-}
-
 }  // namespace
 
 std::string CGruppe::Name(std::size_t i) const
@@ -259,4 +248,14 @@ void CGruppe::Uebertrage(Art art, const CISCBase& quelle, CISCBase& ziel, bool b
         return;
     }
     }
+}
+
+std::string Aufzaehlung(const std::vector<std::string>& namen)
+{
+    std::string s;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (i > 0) s += i + 1 == namen.size() ? " und " : ", ";
+        s += namen[i];
+    }
+    return s;
 }

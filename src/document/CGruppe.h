@@ -44,3 +44,6 @@ struct CGruppe {
     // already) only the statuses of the pages, so that its results stay.
     static void Uebertrage(Art art, const CISCBase& quelle, CISCBase& ziel, bool bWerte);
 };
+
+// The names as a German enumeration: "a", "a und b", "a, b und c".
+std::string Aufzaehlung(const std::vector<std::string>& namen);
