@@ -155,6 +155,9 @@ public:
     // record of the valid result counts what the fan adds to its draught and is judged again; with
     // no fan taken over the records count none. After a run, a load and the fan page.
     void PruefeSaugerEF();
+    // A fan the planner took over with its page and left switched on: it is part of the system, so
+    // every run keeps it and judges it at the run's operating point.
+    bool IsSaugerGewaehlt() const { return Sauger.bDeaktiviert == 0 && Sauger.m_nStatus == CISCBase::STATUS_GUELTIG; }
     // The document's fan at the operating point of the valid result, as its page works it out, into
     // a copy: what the report prints of it. False (the copy as the document holds it) without a
     // valid result, with the fan off, or while the result gives no operating point.

@@ -796,7 +796,7 @@ void CBrantelDoc::PruefeSaugerEF()
     if (Mehrfachbelegung != 0 || ErgebnisGueltig == 0) return;
     // Only a fan taken over with its page counts; the run before the page has none yet.
     CSauger s;
-    if (Sauger.m_nStatus != CISCBase::STATUS_GUELTIG || !SaugerAmBetriebspunkt(s)) {
+    if (!IsSaugerGewaehlt() || !SaugerAmBetriebspunkt(s)) {
         SKopf.SetSauger(false, 0.0);
         return;
     }

@@ -67,15 +67,27 @@ void CBrantelDoc::BerechnungEF(Folgebefehle& folge)
 {
     CRechenLauf lauf = CRechenLauf::AusProgramm();
 
-    // The fan measure of the measures object; without one it is not chosen.
+    // The fan measure of the measures object; without one it is not chosen. A fan taken over
+    // earlier stays: the run counts it, and only its page takes it out of the system.
     const bool bSaugerMassnahme = OptiE && OptiE->IsGewaehlt(COpti_E::SAUGER_);
-    for (auto& w : WaermeListe) w->MitSauger = bSaugerMassnahme ? 1 : 0;
+    const bool bSaugerGewaehlt = IsSaugerGewaehlt();
+    for (auto& w : WaermeListe) w->MitSauger = bSaugerMassnahme || bSaugerGewaehlt ? 1 : 0;
     if (bSaugerMassnahme) {
         AutoOptimierung = 0;
         Sauger.bDeaktiviert = 0;
-    } else {
+    } else if (!bSaugerGewaehlt) {
         Sauger = CSauger();
     }
+    // What the fan must deliver follows the new results, not the reserve of the last ones.
+    Sauger.dDruckReserve = 0.0;
+    // Each candidate of an optimisation is judged with the fan taken over, as the result it becomes.
+    const auto urteileMitSauger = [&] {
+        if (!bSaugerGewaehlt) return;
+        const int nGueltig = ErgebnisGueltig;
+        ErgebnisGueltig = 1;
+        PruefeSaugerEF();
+        ErgebnisGueltig = nGueltig;
+    };
 
     int c = 0, n = 0;
     GetOptiBereich(c, n);
@@ -141,6 +153,7 @@ void CBrantelDoc::BerechnungEF(Folgebefehle& folge)
                 setzeVerbs(start);
                 break;
             }
+            urteileMitSauger();
             CSchorn& ref = *SchornListe[static_cast<std::size_t>(c)];
             const Querschnitt vorher = QuerschnittVon(ref);
 

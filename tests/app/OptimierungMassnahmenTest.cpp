@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "app/DesktopDialoge.h"
 #include "app/ToolkitHaken.h"
 #include "calculation/COpti_E.h"
+#include "calculation/CSKopfLLVariablen.h"
 #include "dialogs/calculation/CDlgBStatusMF.h"
 #include "dialogs/calculation/CDlgDruckVerH.h"
 #include "dialogs/calculation/CDlgInfo.h"
@@ -164,6 +166,40 @@ protected:
         for (int i = 0; i < 100 && !*erledigt; ++i) QTest::qWait(20);
         Verarbeite();
         EXPECT_TRUE(*erledigt);
+    }
+
+    // The wood stove with 2 m of chimney (P_Z 9.55 Pa < P_ZE 12.03 Pa), calculated; the fan measure
+    // chosen, and the fan page its run opens left with "&Weiter": the type taken over.
+    std::string SaugerUebernommen(CBrantelView& v)
+    {
+        for (auto& sc : m_doc->SchornListe) sc->m_cwdL.m_dW = sc->m_cwdH.m_dW = 2.0;
+        m_doc->SetModifiedFlag(true);
+        Befehl(brn::ID_BERECHNUNG);
+        EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
+        EXPECT_EQ(m_doc->SKopf.IsNachweisErfuellt(), 0);
+        Massnahmen(v, [](CDlgMassnahmeE* dlg) {
+            ASSERT_TRUE(dlg->Knopf(COpti_E::SAUGER_)->isEnabled());
+            Klick(dlg->Knopf(COpti_E::SAUGER_));
+            Klick(brn::test::Control(dlg, CDlgMassnahmeE::IDC_LOESUNG));
+        });
+        Verarbeite();
+        auto* seite = v.m_pDlgElement ? dynamic_cast<CDlgSauger*>(v.m_pDlgElement->Fenster()) : nullptr;
+        EXPECT_NE(seite, nullptr) << "the fan page after the run";
+        if (!seite) return {};
+        const std::string typ = seite->m_Sauger.csTyp.m_cs;
+        EXPECT_FALSE(typ.empty()) << "a fan proposed";
+        Klick(seite->GetDlgItem(brn::IDC_OK));
+        Verarbeite();
+        EXPECT_EQ(v.m_pDlgElement, nullptr);
+        return typ;
+    }
+    // The result pane's text as the window shows it.
+    std::string Nachweis()
+    {
+        CDokumentFenster* f = m_app->Rahmen().FensterVon(m_doc);
+        if (!f) return {};
+        f->AktualisiereAnsichten();
+        return f->FunkView()->toPlainText().toStdString();
     }
 
     brn::test::TempFolder m_tmp;
@@ -357,38 +393,94 @@ TEST_F(OptimierungMassnahmen, WoodStoveMeasuresActOrSayWhy)
 TEST_F(OptimierungMassnahmen, AFanMeasureTakenOverIsJudgedWithTheFan)
 {
     CBrantelView& v = Oeffne("Holzofen-Mauerwerk.bn1");
-    for (auto& sc : m_doc->SchornListe) sc->m_cwdL.m_dW = sc->m_cwdH.m_dW = 2.0;
-    m_doc->SetModifiedFlag(true);
-    Befehl(brn::ID_BERECHNUNG);
-    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
-    ASSERT_EQ(m_doc->SKopf.IsNachweisErfuellt(), 0);
-    Massnahmen(v, [](CDlgMassnahmeE* dlg) {
-        ASSERT_TRUE(dlg->Knopf(COpti_E::SAUGER_)->isEnabled());
-        Klick(dlg->Knopf(COpti_E::SAUGER_));
-        Klick(brn::test::Control(dlg, CDlgMassnahmeE::IDC_LOESUNG));
-    });
-    Verarbeite();
-    auto* seite = v.m_pDlgElement ? dynamic_cast<CDlgSauger*>(v.m_pDlgElement->Fenster()) : nullptr;
-    ASSERT_NE(seite, nullptr) << "the fan page after the run";
-    const std::string typ = seite->m_Sauger.csTyp.m_cs;
-    ASSERT_FALSE(typ.empty()) << "a fan proposed";
-    Klick(seite->GetDlgItem(brn::IDC_OK));
-    Verarbeite();
-    EXPECT_EQ(v.m_pDlgElement, nullptr);
+    const std::string typ = SaugerUebernommen(v);
+    ASSERT_FALSE(typ.empty());
 
     const CErgebnis& e = *m_doc->SKopf.aErgebnisse.at(static_cast<std::size_t>(m_doc->SKopf.FindHauptErgebnis()));
     EXPECT_NEAR(e.Pz, 9.5531, 0.01);  // the system's own draught, not the required one
     ASSERT_EQ(m_doc->SKopf.SaugerEF.Gewaehlt, 1);
     EXPECT_GE(m_doc->SKopf.SaugerEF.Foerderdruck, m_doc->SKopf.SaugerEF.Bedarf);
     EXPECT_EQ(m_doc->SKopf.IsNachweisErfuellt(), 1);
-    CDokumentFenster* f = m_app->Rahmen().FensterVon(m_doc);
-    ASSERT_NE(f, nullptr);
-    f->AktualisiereAnsichten();
-    const std::string text = f->FunkView()->toPlainText().toStdString();
+    const std::string text = Nachweis();
     const std::string komma = brn::ProgramState().m_decimal;
     EXPECT_EQ(text.find("nicht erfüllt"), std::string::npos) << text;
     EXPECT_NE(text.find("9" + komma + "55 Pa"), std::string::npos) << text;
     EXPECT_NE(text.find("Rauchsauger " + typ), std::string::npos) << text;
+}
+
+// The fan taken over stays in the system: "Berechnung" at once, the project saved, closed and
+// opened again, and "Berechnung" on the reopened project each count it at its operating point and
+// tell the take-over's verdict; the report's lines say the same. The catalogue's fan "Muster
+// Abgasventilator (AV 150)", dp(V) = -0.0003 V² + 0.02 V + 120 Pa at 1.2 kg/m³, at the operating
+// point of the 2 m chimney (V 49.6 m³/h, ρ 0.653652 kg/m³, worked in
+// BeispielAnlagen.AFanTakenOverIsJudgedAtItsOperatingPoint), no throttle valve:
+//   dp(49.6) = -0.738048 + 0.992 + 120 = 120.253952 Pa; · 0.653652 / 1.2 = 65.5035, to 0.1 Pa 65.5 Pa
+//   P_Z + P_RS - P_ZE = 9.55 + 65.5 - 12.03 = 63.02 Pa: met.
+// With 3 m of chimney the system's own draught suffices (P_Z 13.88 ≥ 12.03 Pa): a run keeps the fan
+// and asks nothing of it.
+TEST_F(OptimierungMassnahmen, AFanTakenOverStaysThroughRunsAndReopening)
+{
+    CBrantelView* v = &Oeffne("Holzofen-Mauerwerk.bn1");
+    const fs::path datei = m_doc->GetPathName();
+    const std::string typ = SaugerUebernommen(*v);
+    ASSERT_FALSE(typ.empty());
+    const std::string komma = brn::ProgramState().m_decimal;
+
+    const auto pruefe = [&](const char* wann) {
+        SCOPED_TRACE(wann);
+        EXPECT_EQ(v->m_pDlgElement, nullptr) << "no page comes up";
+        EXPECT_EQ(m_doc->Sauger.csTyp.m_cs, typ);
+        EXPECT_EQ(m_doc->Sauger.bDeaktiviert, 0);
+        ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+        const CErgebnis& e = *m_doc->SKopf.aErgebnisse.at(static_cast<std::size_t>(m_doc->SKopf.FindHauptErgebnis()));
+        EXPECT_NEAR(e.Pz, 9.5531, 0.01);
+        EXPECT_NEAR(e.Pze, 12.03, 0.01);
+        EXPECT_EQ(e.MitSauger, 1);
+        EXPECT_NEAR(e.PzSauger, 65.5, 1e-9);
+        EXPECT_NEAR(e.DruckReserve(), 63.02, 1e-9);
+        EXPECT_EQ(m_doc->SKopf.IsNachweisErfuellt(), 1);
+        const std::string text = Nachweis();
+        EXPECT_EQ(text.find("nicht erfüllt"), std::string::npos) << text;
+        EXPECT_NE(text.find("63" + komma + "02 Pa"), std::string::npos) << text;
+        EXPECT_NE(text.find("Rauchsauger " + typ), std::string::npos) << text;
+        // The lines the report prints.
+        std::map<std::string, std::string> r;
+        const auto variablen = GetLLVariablen(m_doc->SKopf, false, ',');
+        for (const LLVariable& x : variablen) r[x.strName] = x.strWert;
+        for (const LLVariable& x : GetLLNachweis(variablen, false, m_doc->SKopf.IsNachweisErfuellt(), ','))
+            r[x.strName] = x.strWert;
+        EXPECT_EQ(r["Urteil"], "erfüllt");
+        EXPECT_EQ(r["Urteil_p"], "erfüllt");
+        EXPECT_EQ(r["Rel_p"], "Pz + Prs = 9,55 Pa + 65,5 Pa \xE2\x89\xA5 Pze = 12,03 Pa");
+    };
+    pruefe("taken over");
+    Befehl(brn::ID_BERECHNUNG);
+    pruefe("calculated at once");
+
+    Befehl(brn::ID_FILE_SAVE);
+    ASSERT_FALSE(m_doc->IsModified());
+    Befehl(brn::ID_FILE_CLOSE);
+    m_doc = m_app->OpenDocumentFile(datei);
+    ASSERT_NE(m_doc, nullptr);
+    Verarbeite();
+    CDokumentFenster* f = m_app->Rahmen().FensterVon(m_doc);
+    ASSERT_TRUE(f && f->View());
+    v = f->View();
+    pruefe("reopened");
+    Befehl(brn::ID_BERECHNUNG);
+    pruefe("reopened and calculated");
+
+    for (auto& sc : m_doc->SchornListe) sc->m_cwdL.m_dW = sc->m_cwdH.m_dW = 3.0;
+    m_doc->SetModifiedFlag(true);
+    Befehl(brn::ID_BERECHNUNG);
+    EXPECT_EQ(v->m_pDlgElement, nullptr);
+    EXPECT_EQ(m_doc->Sauger.csTyp.m_cs, typ);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    const CErgebnis& e = *m_doc->SKopf.aErgebnisse.at(static_cast<std::size_t>(m_doc->SKopf.FindHauptErgebnis()));
+    EXPECT_NEAR(e.Pz, 13.8786, 0.01);
+    EXPECT_EQ(e.MitSauger, 1);
+    EXPECT_EQ(m_doc->SKopf.IsNachweisErfuellt(), 1);
+    EXPECT_EQ(m_doc->SKopf.SaugerEF.Bedarf, 0.0) << "the fan asked for what the 2 m chimney lacked";
 }
 
 // "&Maßnahmen..." on the five-floor sample made to fail: "&Lösung" without a chosen measure says
