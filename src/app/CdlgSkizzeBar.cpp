@@ -21,6 +21,8 @@ CdlgSkizzeBar::CdlgSkizzeBar(QWidget* parent) : QWidget(parent)
     m_pListe = new QComboBox(this);
     m_pListe->setObjectName(QString::number(brn::ID_LASTFALL_LISTE));
     m_pListe->setMinimumWidth(160);
+    // The list is empty when the bar is first shown; it grows with the load cases a run adds.
+    m_pListe->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (brn::AppIni().GetInt("Global", "ToolTip", 1) != 0)
         m_pListe->setToolTip(QString::fromStdString(brn::LoadString(kTipp)));
     m_pInfo = new QLabel(this);

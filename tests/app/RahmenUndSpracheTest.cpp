@@ -4,6 +4,7 @@
 // button and key, the help without a browser, a read-only field that says why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -220,6 +221,27 @@ TEST_F(RahmenUndSprache, TheSketchBarForgetsTheClosedProject)
     EXPECT_TRUE(bar->Info()->text().isEmpty()) << bar->Info()->text().toStdString();
     EXPECT_EQ(bar->Liste()->count(), 0);
     EXPECT_EQ(Gezeigt(&Rahmen()), "Brantel");
+}
+
+// The sketch bar's list starts empty; the load cases filled in later must not be cut off, also the
+// secondary-air device's longer names.
+TEST_F(RahmenUndSprache, TheSketchBarShowsEveryLoadCaseWhole)
+{
+    const auto passt = [&](const char* wann) {
+        Verarbeite();
+        QComboBox* box = Rahmen().SkizzeBar()->Liste();
+        ASSERT_GT(box->count(), 0) << wann;
+        int nBreiteste = 0;
+        for (int i = 0; i < box->count(); ++i)
+            nBreiteste = std::max(nBreiteste, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+        EXPECT_GE(box->width(), nBreiteste) << wann;
+        EXPECT_GE(box->width(), box->sizeHint().width()) << wann;
+    };
+    for (const char* name : {"Holzofen-Mauerwerk.bn1", "Gas-Nebenluft.bn1"}) {
+        ASSERT_NE(Oeffne(name), nullptr);
+        Befehl(brn::ID_BERECHNUNG);
+        passt(name);
+    }
 }
 
 // On a system with the secondary-air device the toolbar's "Nebenluft" and Ctrl+L open its element,
