@@ -613,8 +613,10 @@ void CBrantelView::Beenden(int nStatus)
 
 void CBrantelView::OnKommandoExport()
 {
-    const fs::path ziel(m_kommandoDruck.strDatei);
     std::error_code ec;
+    // A bare file name has no folder to split off: it is written in the working folder.
+    const fs::path ziel =
+        m_kommandoDruck.strDatei.empty() ? fs::path() : fs::absolute(m_kommandoDruck.strDatei, ec);
     fs::remove(ziel, ec);
     if (!m_doc.ErgebnisGueltig) {
         // Nothing may look like an export of a project that has no result.

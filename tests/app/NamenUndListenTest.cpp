@@ -319,4 +319,23 @@ TEST_F(Befehlszeile, PrintWithoutADataFolderFindsTheProjectInTheWorkingFolder)
     }
 }
 
+// A DATEI without a folder, or with a relative one, is written where the program was started, as
+// any relative name typed into a shell.
+TEST_F(Befehlszeile, PrintWritesARelativeFileIntoTheWorkingFolder)
+{
+    int i = 0;
+    for (const char* datei : {"Haus.pdf", "aus/Haus.pdf"}) {
+        SCOPED_TRACE(datei);
+        const fs::path arbeit = m_tmp.Path() / ("arbeit" + std::to_string(i));
+        fs::create_directories(arbeit / "aus");
+        fs::copy_file(fs::path(BRN_EXAMPLES) / "Holzofen-Mauerwerk.bn1", arbeit / "Haus.bn1");
+        Starte({"<PRINT PROJEKT=\"Haus\" DATEI=\"" + std::string(datei) + "\" FORMAT=PDF>"}, "lauf" + std::to_string(i++));
+        ImOrdner im(arbeit);
+        ASSERT_TRUE(m_app->InitInstance());
+        ASSERT_TRUE(m_app->m_nEndeNachStart.has_value());
+        EXPECT_EQ(*m_app->m_nEndeNachStart, ENDE_ERFOLG);
+        EXPECT_TRUE(fs::is_regular_file(arbeit / datei));
+    }
+}
+
 }  // namespace

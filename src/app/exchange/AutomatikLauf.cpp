@@ -101,7 +101,8 @@ int DruckLauf(CBrantelApp& app, CBrantelDoc& doc, const CStartModus& m)
         Stderr("the project \"" + m.m_strProjekt + "\" holds no valid result");
         return ENDE_OHNE_ERGEBNIS;
     }
-    const fs::path ziel(m.m_strDatei);
+    // A bare file name has no folder to split off: it is written in the working folder.
+    const fs::path ziel = m.m_strDatei.empty() ? fs::path() : fs::absolute(m.m_strDatei, ec);
     brn::reports::CBrnPrint druck;
     if (!druck.Print(0, doc, m.m_strFormat, ziel.filename().string(), ziel.parent_path().string())) {
         Stderr("\"" + m.m_strDatei + "\" was not written");
