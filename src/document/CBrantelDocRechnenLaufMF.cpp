@@ -257,10 +257,12 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
     bool bKandidat = true;
     if (AutoOptimierung) bKandidat = NextQuerschnittMF(k.d, k.a, k.b, letzter) != 0;
 
-    // The fan: an exhaust-air system, or the fan measure chosen on the pressure or velocity page.
+    // The fan: an exhaust-air system, the fan measure chosen on the pressure or velocity page, or a
+    // fan taken over earlier, which only its page takes out of the system again.
     const bool bSauger = Aufbau.AbgasAbluftAnlage.m_sW != 0 ||
                          (OptiM && (OptiM->Allgemein(COpti_M::SAUGER_P) == COpti::kGewaehlt ||
-                                    OptiM->Geschwindigkeit(COpti_M::SAUGER_W) == COpti::kGewaehlt));
+                                    OptiM->Geschwindigkeit(COpti_M::SAUGER_W) == COpti::kGewaehlt)) ||
+                         IsSaugerGewaehlt();
     for (auto& w : WaermeListe) w->MitSauger = bSauger ? 1 : 0;
     if (bSauger) {
         AutoOptimierung = 0;

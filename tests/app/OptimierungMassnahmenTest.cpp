@@ -193,6 +193,28 @@ protected:
         EXPECT_EQ(v.m_pDlgElement, nullptr);
         return typ;
     }
+    // A chimney too narrow for the five-floor sample's flue gas (80 mm, say): the pressure
+    // condition fails.
+    void SchornsteinAuf(double dDurchmesser)
+    {
+        for (auto& s : m_doc->SchornListe) {
+            double A = 0.0, U = 0.0, Dh = 0.0, Ua = 0.0, Dha = 0.0;
+            fnQuerschnitt(dDurchmesser, 0.0, 0.0, s->m_cwdWangendicke.m_dW, 0, &A, &U, &Dh, &Ua, &Dha);
+            s->m_cwsQForm.m_sW = 0;
+            s->m_cwdDh.m_dW = dDurchmesser;
+            s->m_cwdA.m_dW = A;
+            s->m_cwdU.m_dW = U;
+            s->m_cwdUa.m_dW = Ua;
+            s->m_cwdDha.m_dW = Dha;
+            s->UpdateSchacht();
+        }
+        m_doc->SetModifiedFlag(true);
+    }
+    // The fan page a run opened, or none.
+    static CDlgSauger* SaugerSeite(CBrantelView& v)
+    {
+        return v.m_pDlgElement ? dynamic_cast<CDlgSauger*>(v.m_pDlgElement->Fenster()) : nullptr;
+    }
     // The result pane's text as the window shows it.
     std::string Nachweis()
     {
@@ -489,19 +511,7 @@ TEST_F(OptimierungMassnahmen, AFanTakenOverStaysThroughRunsAndReopening)
 TEST_F(OptimierungMassnahmen, MultipleOccupancyMeasuresActOrSayWhy)
 {
     Oeffne("Mehrfach-5-Geschosse.bn3");
-    // A chimney of 80 mm cannot carry five boilers' flue gas: the pressure condition fails.
-    for (auto& s : m_doc->SchornListe) {
-        double A = 0.0, U = 0.0, Dh = 0.0, Ua = 0.0, Dha = 0.0;
-        fnQuerschnitt(0.08, 0.0, 0.0, s->m_cwdWangendicke.m_dW, 0, &A, &U, &Dh, &Ua, &Dha);
-        s->m_cwsQForm.m_sW = 0;
-        s->m_cwdDh.m_dW = 0.08;
-        s->m_cwdA.m_dW = A;
-        s->m_cwdU.m_dW = U;
-        s->m_cwdUa.m_dW = Ua;
-        s->m_cwdDha.m_dW = Dha;
-        s->UpdateSchacht();
-    }
-    m_doc->SetModifiedFlag(true);
+    SchornsteinAuf(0.08);
     Befehl(brn::ID_BERECHNUNG);
     ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
     ASSERT_TRUE(m_doc->OptiM);
@@ -552,6 +562,74 @@ TEST_F(OptimierungMassnahmen, MultipleOccupancyMeasuresActOrSayWhy)
     ASSERT_FALSE(m_doc->ErgebnisListeMF.empty());
     EXPECT_GT(m_doc->ErgebnisListeMF.front()->Durchmesser, 0.08);
     EXPECT_NE(Tabelle(*m_app->Rahmen().FensterVon(m_doc)->View()), nullptr);
+}
+
+// Multiple occupancy: the fan measure chosen on the five-floor sample with a chimney of 110 mm
+// (the pressure condition fails; a fan of the catalogue reaches the operating point), the fan page
+// its run opens taken over. The measures go with that run, the fan stays: a later run,
+// also after saving and reopening, works with it and offers its page again with the same fan.
+TEST_F(OptimierungMassnahmen, MultipleOccupancyKeepsAFanTakenOverThroughRunsAndReopening)
+{
+    CBrantelView* v = &Oeffne("Mehrfach-5-Geschosse.bn3");
+    const fs::path datei = m_doc->GetPathName();
+    SchornsteinAuf(0.11);
+    Befehl(brn::ID_BERECHNUNG);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    ASSERT_EQ(m_doc->SKopf.IsNachweisErfuellt(), 0);
+    auto erledigt = brn::test::BeantworteNaechstenDialog([](QWidget* modal) {
+        auto* sheet = dynamic_cast<CShtMassnahme_MF*>(modal);
+        ASSERT_NE(sheet, nullptr);
+        CISCBitmapButton* k = sheet->SeiteP()->KnopfAllgemein(COpti_M::SAUGER_P);
+        ASSERT_TRUE(k->isEnabled());
+        Klick(k);
+        Klick(brn::test::Control(sheet, 1));  // "&Lösung"
+        if (sheet->isVisible()) sheet->reject();
+    });
+    Befehl(brn::ID_MASSNAHMEN);
+    EXPECT_TRUE(*erledigt);
+    CDlgSauger* seite = SaugerSeite(*v);
+    ASSERT_NE(seite, nullptr) << "the fan page after the run";
+    const std::string typ = seite->m_Sauger.csTyp.m_cs;
+    ASSERT_FALSE(typ.empty()) << "a fan proposed";
+    Klick(seite->GetDlgItem(brn::IDC_OK));
+    Verarbeite();
+
+    const auto pruefe = [&](const char* wann) {
+        SCOPED_TRACE(wann);
+        // No measure chosen any more: the fan is in the system by itself.
+        if (m_doc->OptiM) EXPECT_NE(m_doc->OptiM->Allgemein(COpti_M::SAUGER_P), COpti::kGewaehlt);
+        EXPECT_EQ(m_doc->Sauger.bDeaktiviert, 0);
+        EXPECT_EQ(m_doc->Sauger.csTyp.m_cs, typ);
+        ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+        ASSERT_TRUE(m_doc->SKopf.pErgebnisMF);
+        EXPECT_EQ(m_doc->SKopf.pErgebnisMF->Sauger.Typ, typ);
+        const std::string text = Nachweis();
+        EXPECT_NE(text.find("Rauchsauger " + typ), std::string::npos) << text;
+    };
+    pruefe("taken over");
+    const auto rechneMitSeite = [&](const char* wann) {
+        Befehl(brn::ID_BERECHNUNG);
+        CDlgSauger* wieder = SaugerSeite(*v);
+        ASSERT_NE(wieder, nullptr) << wann;
+        EXPECT_EQ(wieder->m_Sauger.csTyp.m_cs, typ) << wann;
+        for (const auto& w : m_doc->WaermeListe) EXPECT_EQ(w->MitSauger, 1) << wann;
+        Klick(wieder->GetDlgItem(brn::IDC_OK));
+        Verarbeite();
+        pruefe(wann);
+    };
+    rechneMitSeite("calculated again");
+
+    Befehl(brn::ID_FILE_SAVE);
+    ASSERT_FALSE(m_doc->IsModified());
+    Befehl(brn::ID_FILE_CLOSE);
+    m_doc = m_app->OpenDocumentFile(datei);
+    ASSERT_NE(m_doc, nullptr);
+    Verarbeite();
+    CDokumentFenster* f = m_app->Rahmen().FensterVon(m_doc);
+    ASSERT_TRUE(f && f->View());
+    v = f->View();
+    pruefe("reopened");
+    rechneMitSeite("reopened and calculated");
 }
 
 // "&Druckverhältnisse..." on the five-floor sample, whose boilers all need draught: the note says

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kBefehlSaugerDialog = 41033;
+constexpr int kBerechnungNachSauger = 40005;
 
 class MassnahmenLaufEF : public SkriptTest {};
 
@@ -77,6 +78,42 @@ TEST_F(MassnahmenLaufMF, FanMeasureOfEitherPageRunsWithTheFanAndTheRunDropsTheOb
         EXPECT_EQ(folge.Enthaelt(kBefehlSaugerDialog), f.bSauger);
         EXPECT_FALSE(m_doc->OptiM);
     }
+}
+
+// The measures object goes with the run, the fan taken over on its page stays: each later run
+// works with it (and offers its page again), until "Deaktivieren" takes it out.
+TEST_F(MassnahmenLaufMF, AFanTakenOverStaysThroughLaterRunsUntilItsPageSwitchesItOff)
+{
+    m_doc->Sauger = CSauger();
+    m_doc->OptiM = std::make_unique<COpti_M>(m_doc->Aufbau);
+    m_doc->OptiM->Allgemein(COpti_M::SAUGER_P) = COpti::kGewaehlt;
+    CBrantelDoc::Folgebefehle folge;
+    m_doc->BerechnungMF(folge);
+    ASSERT_TRUE(folge.Enthaelt(kBefehlSaugerDialog));
+
+    CSauger seite = m_doc->Sauger;
+    seite.m_nStatus = CISCBase::STATUS_GUELTIG;
+    m_doc->UebernehmeSauger(seite, 1);
+    for (int nLauf = 0; nLauf < 2; ++nLauf) {
+        SCOPED_TRACE(nLauf);
+        ASSERT_FALSE(m_doc->OptiM);
+        CBrantelDoc::Folgebefehle weiter;
+        m_doc->BerechnungMF(weiter);
+        EXPECT_EQ(m_doc->Sauger.bDeaktiviert, 0);
+        EXPECT_EQ(m_doc->Sauger.m_nStatus, CISCBase::STATUS_GUELTIG);
+        for (const auto& w : m_doc->WaermeListe) EXPECT_EQ(w->MitSauger, 1);
+        EXPECT_TRUE(weiter.Enthaelt(kBefehlSaugerDialog));
+    }
+
+    seite = m_doc->Sauger;
+    seite.bDeaktiviert = 1;
+    const CBrantelDoc::Folgebefehle aus = m_doc->UebernehmeSauger(seite, 1);
+    EXPECT_TRUE(aus.Enthaelt(kBerechnungNachSauger));
+    CBrantelDoc::Folgebefehle ohne;
+    m_doc->BerechnungMF(ohne);
+    EXPECT_EQ(m_doc->Sauger.bDeaktiviert, 1);
+    for (const auto& w : m_doc->WaermeListe) EXPECT_EQ(w->MitSauger, 0);
+    EXPECT_FALSE(ohne.Enthaelt(kBefehlSaugerDialog));
 }
 
 // ---- "&Lösung": the chosen measures act, or a message says why they cannot ----
