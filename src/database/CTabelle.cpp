@@ -15,10 +15,19 @@ int CTabelle::OpenOrCreate(const std::filesystem::path& file, const std::vector<
         // No such table: a new, empty one. Create refuses when a file of that name exists.
         rc = table->Create(file, fields, tags);
         m_bCreated = rc == 0;
+        // Another program started at the same time may have made it since: then it is opened as
+        // that one made it. A create that failed for another reason keeps its own error.
+        if (rc == brn::XB_ERR_CREATE) {
+            const std::string fehler = table->ErrorText();
+            if (table->Open(file, tags) == 0)
+                rc = 0;
+            else
+                m_strError = fehler;
+        }
     }
     if (rc != 0) {
         m_nError = rc;
-        m_strError = table->ErrorText();
+        if (m_strError.empty()) m_strError = table->ErrorText();
         return rc;
     }
     m_pData = std::move(table);

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <latch>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "database/CAdresseTab.h"
@@ -92,6 +94,29 @@ TEST(Tabellen, AllSeventeenAreCreatedInAnEmptyFolder)
         ASSERT_TRUE(rec->IsOpen());
         EXPECT_FALSE(rec->WasCreated());
         EXPECT_EQ(rec->GetData()->FieldCount(), l.fields);
+    }
+}
+
+// Two programs started at once on a fresh installation both find a table missing: the one that
+// comes second to create it opens the table the other made instead of refusing it. The race is
+// run many times, each on a table of its own.
+TEST(Tabellen, TwoCreatingOneTableAtOnceBothOpenIt)
+{
+    TempFolder dir;
+    for (int i = 0; i < 300; ++i) {
+        const std::filesystem::path datei = dir / ("BRNANWENDER" + std::to_string(i));
+        std::latch start(2);
+        std::unique_ptr<CAnwenderTab> a, b;
+        const auto oeffne = [&](std::unique_ptr<CAnwenderTab>* rec) {
+            start.arrive_and_wait();
+            *rec = std::make_unique<CAnwenderTab>(datei);
+        };
+        std::thread ta(oeffne, &a), tb(oeffne, &b);
+        ta.join();
+        tb.join();
+        ASSERT_TRUE(a->IsOpen()) << i << ": " << a->GetErrorText();
+        ASSERT_TRUE(b->IsOpen()) << i << ": " << b->GetErrorText();
+        EXPECT_EQ(a->GetData()->FieldCount(), b->GetData()->FieldCount());
     }
 }
 
