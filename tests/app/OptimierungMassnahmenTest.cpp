@@ -215,6 +215,18 @@ protected:
     {
         return v.m_pDlgElement ? dynamic_cast<CDlgSauger*>(v.m_pDlgElement->Fenster()) : nullptr;
     }
+    // Saved, closed and opened again from its file: the new window's view (none when that failed).
+    CBrantelView* GespeichertUndWiederGeoeffnet(const fs::path& datei)
+    {
+        Befehl(brn::ID_FILE_SAVE);
+        EXPECT_FALSE(m_doc->IsModified());
+        Befehl(brn::ID_FILE_CLOSE);
+        m_doc = m_app->OpenDocumentFile(datei);
+        if (!m_doc) return nullptr;
+        Verarbeite();
+        CDokumentFenster* f = m_app->Rahmen().FensterVon(m_doc);
+        return f ? f->View() : nullptr;
+    }
     // The result pane's text as the window shows it.
     std::string Nachweis()
     {
@@ -479,15 +491,8 @@ TEST_F(OptimierungMassnahmen, AFanTakenOverStaysThroughRunsAndReopening)
     Befehl(brn::ID_BERECHNUNG);
     pruefe("calculated at once");
 
-    Befehl(brn::ID_FILE_SAVE);
-    ASSERT_FALSE(m_doc->IsModified());
-    Befehl(brn::ID_FILE_CLOSE);
-    m_doc = m_app->OpenDocumentFile(datei);
-    ASSERT_NE(m_doc, nullptr);
-    Verarbeite();
-    CDokumentFenster* f = m_app->Rahmen().FensterVon(m_doc);
-    ASSERT_TRUE(f && f->View());
-    v = f->View();
+    v = GespeichertUndWiederGeoeffnet(datei);
+    ASSERT_NE(v, nullptr);
     pruefe("reopened");
     Befehl(brn::ID_BERECHNUNG);
     pruefe("reopened and calculated");
@@ -619,15 +624,8 @@ TEST_F(OptimierungMassnahmen, MultipleOccupancyKeepsAFanTakenOverThroughRunsAndR
     };
     rechneMitSeite("calculated again");
 
-    Befehl(brn::ID_FILE_SAVE);
-    ASSERT_FALSE(m_doc->IsModified());
-    Befehl(brn::ID_FILE_CLOSE);
-    m_doc = m_app->OpenDocumentFile(datei);
-    ASSERT_NE(m_doc, nullptr);
-    Verarbeite();
-    CDokumentFenster* f = m_app->Rahmen().FensterVon(m_doc);
-    ASSERT_TRUE(f && f->View());
-    v = f->View();
+    v = GespeichertUndWiederGeoeffnet(datei);
+    ASSERT_NE(v, nullptr);
     pruefe("reopened");
     rechneMitSeite("reopened and calculated");
 }
