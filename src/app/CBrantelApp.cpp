@@ -385,8 +385,13 @@ CBrantelDoc* CBrantelApp::OnFileNew()
     return p;
 }
 
-CBrantelDoc* CBrantelApp::OpenDocumentFile(const fs::path& pfad, bool bZuletzt)
+CBrantelDoc* CBrantelApp::OpenDocumentFile(const fs::path& angegeben, bool bZuletzt)
 {
+    // A name without its folder (from the command line) is the file in the working folder; the
+    // document keeps the full path, since the working folder may change while it is open.
+    std::error_code ecPfad;
+    fs::path pfad = angegeben.empty() ? angegeben : fs::absolute(angegeben, ecPfad).lexically_normal();
+    if (ecPfad) pfad = angegeben;
     if (m_pMainFrame) {
         for (CBrantelDoc* pDoc : m_arrDocs) {
             std::error_code ec;

@@ -319,6 +319,42 @@ TEST_F(Befehlszeile, PrintWithoutADataFolderFindsTheProjectInTheWorkingFolder)
     }
 }
 
+// A project named on the command line without its folder ("brantel Haus.bn1" in a shell) is the
+// one in the working folder, wherever the program works later: the window, the recent files and the
+// print options' proposal name it by its full path.
+TEST_F(Befehlszeile, AProjectNamedWithoutItsFolderIsKnownByItsFullPath)
+{
+    const fs::path arbeit = m_tmp.Path() / "arbeit";
+    fs::create_directories(arbeit);
+    fs::copy_file(fs::path(BRN_EXAMPLES) / "Holzofen-Mauerwerk.bn1", arbeit / "Haus.bn1");
+    Starte({"Haus.bn1"}, "lauf");
+    CBrantelDoc* doc = nullptr;
+    {
+        ImOrdner im(arbeit);
+        ASSERT_TRUE(m_app->InitInstance());
+        QApplication::processEvents();
+        ASSERT_EQ(m_app->m_arrDocs.size(), 1u);
+        doc = m_app->m_arrDocs.front();
+    }
+    EXPECT_EQ(fs::path(doc->GetPathName()), arbeit / "Haus.bn1");
+    EXPECT_EQ(fs::path(brn::AppIni().GetString("Recent File List", "File1", "")), arbeit / "Haus.bn1");
+    ASSERT_TRUE(doc->ErgebnisGueltig);
+
+    fs::path vorschlag;
+    auto fertig = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
+        auto* optionen = qobject_cast<brn::reports::CLlOptionenDialog*>(modal);
+        if (optionen) vorschlag = optionen->Datei();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    CDokumentFenster* f = m_app->Rahmen().FensterVon(doc);
+    ASSERT_NE(f, nullptr);
+    f->View()->setFocus();
+    QTest::keyClick(f->View(), Qt::Key_P, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(*fertig);
+    EXPECT_EQ(vorschlag.parent_path(), arbeit);
+}
+
 // A DATEI without a folder, or with a relative one, is written where the program was started, as
 // any relative name typed into a shell.
 TEST_F(Befehlszeile, PrintWritesARelativeFileIntoTheWorkingFolder)
