@@ -387,11 +387,8 @@ CBrantelDoc* CBrantelApp::OnFileNew()
 
 CBrantelDoc* CBrantelApp::OpenDocumentFile(const fs::path& angegeben, bool bZuletzt)
 {
-    // A name without its folder (from the command line) is the file in the working folder; the
-    // document keeps the full path, since the working folder may change while it is open.
-    std::error_code ecPfad;
-    fs::path pfad = angegeben.empty() ? angegeben : fs::absolute(angegeben, ecPfad).lexically_normal();
-    if (ecPfad) pfad = angegeben;
+    // The document keeps the full path: the working folder may change while it is open.
+    const fs::path pfad = brn::VollerPfad(angegeben);
     if (m_pMainFrame) {
         for (CBrantelDoc* pDoc : m_arrDocs) {
             std::error_code ec;

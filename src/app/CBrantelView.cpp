@@ -22,6 +22,7 @@
 #include "dialogs/masterdata/BemerkungBearbeiten.h"
 #include "document/InfoText.h"
 #include "exchange/CBefehlszeile.h"
+#include "platform/Folders.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
@@ -613,10 +614,9 @@ void CBrantelView::Beenden(int nStatus)
 
 void CBrantelView::OnKommandoExport()
 {
-    std::error_code ec;
     // A bare file name has no folder to split off: it is written in the working folder.
-    const fs::path ziel =
-        m_kommandoDruck.strDatei.empty() ? fs::path() : fs::absolute(m_kommandoDruck.strDatei, ec);
+    const fs::path ziel = brn::VollerPfad(m_kommandoDruck.strDatei);
+    std::error_code ec;
     fs::remove(ziel, ec);
     if (!m_doc.ErgebnisGueltig) {
         // Nothing may look like an export of a project that has no result.

@@ -132,6 +132,14 @@ fs::path DatenOrdner()
     return fs::current_path(ec);
 }
 
+fs::path VollerPfad(const fs::path& angegeben)
+{
+    if (angegeben.empty()) return angegeben;
+    std::error_code ec;
+    const fs::path voll = fs::absolute(angegeben, ec);
+    return ec ? angegeben : voll.lexically_normal();
+}
+
 fs::path WritableProgramFolder()
 {
     const CProgramState& state = ProgramState();

@@ -19,6 +19,9 @@ std::filesystem::path ImProgrammOrdner(const std::filesystem::path& ordner);
 // The folder of the user's projects, where the open and save dialogs start: INI "Global"/"DatPfad",
 // else the working folder.
 std::filesystem::path DatenOrdner();
+// A file named by the user (on the command line, say) with its full path: a bare name or a relative
+// path is taken in the working folder now, which may change later. Empty stays empty.
+std::filesystem::path VollerPfad(const std::filesystem::path& angegeben);
 // The install folder when it is writable, else $XDG_CONFIG_HOME/brantel (seeded from the install
 // folder's INI files on first use).
 std::filesystem::path WritableProgramFolder();

@@ -94,10 +94,7 @@ protected:
         CPInitBeleg* beleg = brn::test::SeiteVon<CPInitBeleg>(Master());
         ASSERT_NE(beleg, nullptr);
         QComboBox* anzahl = beleg->Belegungen();
-        anzahl->setFocus();
-        const Qt::Key taste = nBelegungen > anzahl->currentIndex() + 1 ? Qt::Key_Down : Qt::Key_Up;
-        for (int i = 0; i < 10 && anzahl->currentIndex() + 1 != nBelegungen; ++i) QTest::keyClick(anzahl, taste);
-        Verarbeite();
+        brn::test::WaehleAnzahlPerTaste(*anzahl, nBelegungen);
         ASSERT_EQ(anzahl->currentText().toStdString(), std::to_string(nBelegungen));
         ASSERT_TRUE(beleg->isVisible());
     }

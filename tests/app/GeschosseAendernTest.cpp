@@ -37,11 +37,8 @@ protected:
         ASSERT_NE(beleg, nullptr);
         ASSERT_TRUE(beleg->isVisible());
         QComboBox* anzahl = beleg->Belegungen();
-        anzahl->setFocus();
         m_nBelegungenAngebot = anzahl->count();
-        const Qt::Key taste = nBelegungen > anzahl->currentIndex() + 1 ? Qt::Key_Down : Qt::Key_Up;
-        for (int i = 0; i < 10 && anzahl->currentIndex() + 1 != nBelegungen; ++i) QTest::keyClick(anzahl, taste);
-        Verarbeite();
+        brn::test::WaehleAnzahlPerTaste(*anzahl, nBelegungen);
         ASSERT_EQ(anzahl->currentText().toStdString(), std::to_string(nBelegungen));
         for (int e = 0; e < Baum().topLevelItemCount(); ++e)
             if (Baum().topLevelItem(e) != Master().AktElement()) {

@@ -127,11 +127,7 @@ protected:
         LayoutSeite(QStringLiteral("Belegungstabelle"));
         auto* beleg = SeiteVon<CPInitBeleg>(Master());
         ASSERT_NE(beleg, nullptr);
-        QComboBox* anzahl = beleg->Belegungen();
-        anzahl->setFocus();
-        const Qt::Key taste = n > anzahl->currentIndex() + 1 ? Qt::Key_Down : Qt::Key_Up;
-        for (int i = 0; i < 10 && anzahl->currentIndex() + 1 != n; ++i) QTest::keyClick(anzahl, taste);
-        Verarbeite();
+        brn::test::WaehleAnzahlPerTaste(*beleg->Belegungen(), n);
         WeiterBisZumNaechstenElement(Master());
         ASSERT_EQ(m_doc->Aufbau.Belegungen.m_sW, n);
     }

@@ -84,6 +84,15 @@ protected:
         brn::test::Verarbeite();
     }
 
+    // The cross-section optimisation run on the changed project: its candidate table's list.
+    QListWidget* Optimiert(CBrantelView& v)
+    {
+        m_doc->SetModifiedFlag(true);
+        Befehl(brn::ID_QUERSCHNITT_OPTIMIEREN);
+        auto* tabelle = v.m_pDlgQTab ? dynamic_cast<CDlgQTab*>(v.m_pDlgQTab->Fenster()) : nullptr;
+        return tabelle ? tabelle->Liste() : nullptr;
+    }
+
     brn::test::TempFolder m_tmp;
     brn::CHeadlessMessages m_meldungen;
     std::unique_ptr<CBrantelApp> m_app;
@@ -108,12 +117,8 @@ TEST_F(KandidatWahl, APickedFailingCandidateShowsItsVerdictsAndCaptions)
     CBrantelView* v = Oeffne("Holzofen-Mauerwerk.bn1");
     ASSERT_NE(v, nullptr);
     for (auto& s : m_doc->SchornListe) s->m_cwdL.m_dW = s->m_cwdH.m_dW = 15.0;
-    m_doc->SetModifiedFlag(true);
-    Befehl(brn::ID_QUERSCHNITT_OPTIMIEREN);
-    ASSERT_TRUE(v->m_pDlgQTab);
-    auto* tabelle = dynamic_cast<CDlgQTab*>(v->m_pDlgQTab->Fenster());
-    ASSERT_NE(tabelle, nullptr);
-    QListWidget* liste = tabelle->Liste();
+    QListWidget* liste = Optimiert(*v);
+    ASSERT_NE(liste, nullptr);
     ASSERT_EQ(liste->count(), static_cast<int>(m_doc->ErgebnisListe.size()));
 
     // The last row the table marks failed whose full-load case fails the temperature condition.
@@ -166,12 +171,8 @@ TEST_F(KandidatWahl, TheTableListsTheJudgedRecordsOfEachCandidate)
 {
     CBrantelView* v = Oeffne("Gas-Nebenluft.bn1");
     ASSERT_NE(v, nullptr);
-    m_doc->SetModifiedFlag(true);
-    Befehl(brn::ID_QUERSCHNITT_OPTIMIEREN);
-    ASSERT_TRUE(v->m_pDlgQTab);
-    auto* tabelle = dynamic_cast<CDlgQTab*>(v->m_pDlgQTab->Fenster());
-    ASSERT_NE(tabelle, nullptr);
-    QListWidget* liste = tabelle->Liste();
+    QListWidget* liste = Optimiert(*v);
+    ASSERT_NE(liste, nullptr);
     ASSERT_GT(liste->count(), 1);
     int nErste = -1;
     for (int i = 0; i < liste->count(); ++i) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QTreeWidget>
 
 #include "app/CBrantelView.h"
@@ -36,6 +37,15 @@ inline void WeiterBisZumNaechstenElement(CBrnMasterDLG& m)
         QTest::mouseClick(m.GetDlgItem(brn::IDC_OK), Qt::LeftButton);
         Verarbeite(5);
     }
+}
+
+// The number of floors chosen in the occupancy page's list by the arrow keys, as a planner does.
+inline void WaehleAnzahlPerTaste(QComboBox& anzahl, int n)
+{
+    anzahl.setFocus();
+    const Qt::Key taste = n > anzahl.currentIndex() + 1 ? Qt::Key_Down : Qt::Key_Up;
+    for (int i = 0; i < 10 && anzahl.currentIndex() + 1 != n; ++i) QTest::keyClick(&anzahl, taste);
+    Verarbeite();
 }
 
 // The arrangement of the layout page (CDlgAufbau), by a click on its item.

@@ -21,12 +21,8 @@ protected:
     void NeuesDokument()
     {
         m_doc = std::make_unique<CBrantelDoc>();
+        BaueEinzel(0, 2);
         CBrantelDoc& doc = *m_doc;
-        doc.Aufbau.AnzWrz.m_sW = 0;
-        doc.Aufbau.AbsVerb.m_sW = 0;
-        doc.Aufbau.AbsSchorn.m_sW = 2;
-        doc.Aufbau.AnordnungCode.m_sW = 0x10000000;
-        doc.CreateAufbau();
         doc.WaermeListe[0]->Brennstoff.m_sW = static_cast<short>(BrennstoffZeileNr(0));
         doc.RootModul = &doc.SKopf;
         doc.SKopf.m_pZweig = &m_skript;

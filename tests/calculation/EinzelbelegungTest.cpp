@@ -21,11 +21,7 @@ protected:
         EinzelbelegungTest::SetUp();
         CBrantelDoc& doc = *m_doc;
         doc.SetView(&m_view);
-        doc.Aufbau.AnzWrz.m_sW = 0;
-        doc.Aufbau.AbsVerb.m_sW = 0;
-        doc.Aufbau.AbsSchorn.m_sW = 2;
-        doc.Aufbau.AnordnungCode.m_sW = 0x10000000;
-        doc.CreateAufbau();
+        BaueEinzel(0, 2);
         CWaerme& w = *doc.WaermeListe[0];
         w.Brennstoff.m_sW = static_cast<short>(BrennstoffZeileNr(0));
         w.Qn.m_dW = 20.0;
@@ -128,11 +124,7 @@ protected:
     {
         CBrantelDoc& doc = *m_doc;
         doc.SetView(&m_view);
-        doc.Aufbau.AnzWrz.m_sW = 0;
-        doc.Aufbau.AbsVerb.m_sW = 1;
-        doc.Aufbau.AbsSchorn.m_sW = 0;
-        doc.Aufbau.AnordnungCode.m_sW = 0x10000000;
-        doc.CreateAufbau();
+        BaueEinzel(1, 0);
         ASSERT_EQ(doc.VerbListe.size(), 2u);
         ASSERT_EQ(doc.SchornListe.size(), 1u);
         CWaerme& w = *doc.WaermeListe[0];

@@ -81,6 +81,18 @@ protected:
         CalculationTest::TearDown();
     }
 
+    // A single-occupancy structure without a shaft, built: one heat generator, its connecting piece
+    // and the chimney with nAbsVerb and nAbsSchorn sections beyond their first.
+    void BaueEinzel(short nAbsVerb, short nAbsSchorn)
+    {
+        CBrantelDoc& doc = *m_doc;
+        doc.Aufbau.AnzWrz.m_sW = 0;
+        doc.Aufbau.AbsVerb.m_sW = nAbsVerb;
+        doc.Aufbau.AbsSchorn.m_sW = nAbsSchorn;
+        doc.Aufbau.AnordnungCode.m_sW = 0x10000000;
+        doc.CreateAufbau();
+    }
+
     // Row of the fuel cache with that fuel number; -1 when absent.
     static int BrennstoffZeileNr(int nBrstNr)
     {
@@ -104,12 +116,8 @@ protected:
         EinzelbelegungTest::SetUp();
         m_skript.m_aufrufe.clear();
         m_skript.m_skript = nullptr;
+        BaueEinzel(0, 2);
         CBrantelDoc& doc = *m_doc;
-        doc.Aufbau.AnzWrz.m_sW = 0;
-        doc.Aufbau.AbsVerb.m_sW = 0;
-        doc.Aufbau.AbsSchorn.m_sW = 2;
-        doc.Aufbau.AnordnungCode.m_sW = 0x10000000;
-        doc.CreateAufbau();
         doc.WaermeListe[0]->Brennstoff.m_sW = static_cast<short>(BrennstoffZeileNr(0));
         // The scripted element stands in for the chain below the head.
         doc.RootModul = &doc.SKopf;

@@ -102,7 +102,7 @@ int DruckLauf(CBrantelApp& app, CBrantelDoc& doc, const CStartModus& m)
         return ENDE_OHNE_ERGEBNIS;
     }
     // A bare file name has no folder to split off: it is written in the working folder.
-    const fs::path ziel = m.m_strDatei.empty() ? fs::path() : fs::absolute(m.m_strDatei, ec);
+    const fs::path ziel = brn::VollerPfad(m.m_strDatei);
     brn::reports::CBrnPrint druck;
     if (!druck.Print(0, doc, m.m_strFormat, ziel.filename().string(), ziel.parent_path().string())) {
         Stderr("\"" + m.m_strDatei + "\" was not written");
