@@ -601,22 +601,41 @@ void CBrantelApp::OnVoreinstellungen()
 {
     if (!m_dialoge.voreinstellungen) return;
     brn::CProgramState& ps = brn::ProgramState();
+    CBrantelDoc* pDoc = DokumentFuerWert();
     CVoreinstellungWerte w;
-    w.bDokument = DokumentFuerWert() != nullptr;
+    w.bDokument = pDoc != nullptr;
     w.nKondensation = GetDocWert(DwKondensation).Int();
     w.nGaskonstante = GetDocWert(DwGaskonstante).Int();
     w.nWdwSchichten = GetDocWert(DwWdwSchichten).Int();
     w.nRingspaltVariante = ps.m_nRSVariante > 0 ? 1 : 0;
     w.bEN13384A3 = ps.m_en13384A3;
+    w.bRestriktiv = ps.m_restriktiv;
+    w.nEingabeGrenzen = ps.m_eingabeGrenzen;
     if (!m_dialoge.voreinstellungen(w) || !w.bGeaendert) return;
-    // The restrictive mode's reset asks first; "Nein" keeps the project as it is, without a run.
-    if (GetDocWert(DwEinstellungGeaendert, 1).Int() == kEinstellungAbgelehnt) return;
+    // The reset of the chosen mode asks first, naming the project; "Nein" leaves the settings, the
+    // program's mode and every project as they were, without a run.
+    const bool bRestriktivVorher = ps.m_restriktiv;
+    const int nGrenzenVorher = ps.m_eingabeGrenzen;
+    ps.m_restriktiv = w.bRestriktiv;
+    ps.m_eingabeGrenzen = w.nEingabeGrenzen;
+    if (GetDocWert(DwEinstellungGeaendert, 1).Int() == kEinstellungAbgelehnt) {
+        ps.m_restriktiv = bRestriktivVorher;
+        ps.m_eingabeGrenzen = nGrenzenVorher;
+        return;
+    }
+    if (w.schreiben) w.schreiben();
     GetDocWert(DwSetKondensation, w.nKondensation);
     GetDocWert(DwSetGaskonstante, w.nGaskonstante);
     GetDocWert(DwSetWdwSchichten, w.nWdwSchichten);
     GetDocWert(DwSetRingspaltVariante, w.nRingspaltVariante);
     GetDocWert(DwLastfaelleZuruecksetzen);
     ps.m_en13384A3 = w.bEN13384A3;
+    // The other open projects' runs read the program-wide settings too: a result made under the
+    // old ones no longer stands. The active project is calculated again below.
+    if (w.bProgrammweit)
+        for (CBrantelDoc* d : m_arrDocs)
+            if (d != pDoc && d->ErgebnisGueltig != 0) d->GetWert(DwErgebnisVerwerfen, 0, {});
+    if (pDoc) ps.m_ergebnisGueltig = pDoc->ErgebnisGueltig != 0;
     ps.m_view->PostCommand(brn::ID_BERECHNUNG);
 }
 

@@ -29,9 +29,16 @@ struct CVoreinstellungWerte {
     int nWdwSchichten = 0;
     int nRingspaltVariante = 0;
     bool bEN13384A3 = false;
+    // The calculation mode and input limits: the program's before, the dialog's choice after OK.
+    bool bRestriktiv = true;
+    int nEingabeGrenzen = 0;
     // After OK: the planner changed a setting (the dialog's own or the mode it opened in); without
     // a change OK leaves project and program as they were.
     bool bGeaendert = false;
+    // After OK: a setting changed that every open project's run reads, not only the document's own three.
+    bool bProgrammweit = false;
+    // Writes the choice to the settings file; run only once the planner has agreed to it.
+    std::function<void()> schreiben;
 };
 
 struct CAppDialoge {

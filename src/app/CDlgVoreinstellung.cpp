@@ -230,20 +230,30 @@ void CDlgVoreinstellung::ZeigeDatenOrdner()
 void CDlgVoreinstellung::SaveAndClose()
 {
     LeseFelder();
-    const brn::CProgramState& ps = brn::ProgramState();
-    brn::CProfile& ini = brn::AppIni();
-    ini.WriteInt("Global", "Tuev", ps.m_restriktiv ? 1 : 0);
-    ini.WriteInt("Global", "Grenzen", ps.m_eingabeGrenzen);
-    ini.WriteInt("Kondensation", "Kondensat", m_nKondensat);
-    ini.WriteInt("ZETAVorEin", "Hose", m_nHose);
-    ini.WriteInt("Gaskonstante", "R", m_nGaskonstante);
-    ini.WriteInt("Wrz", "StroemSicherung", m_nStroemSicherung);
-    ini.WriteInt("Sauger", "DIN18160", m_nDIN18160);
-    ini.WriteInt("WDW", "Schichten", m_nSchichten);
-    ini.WriteInt("WRZ", "PwuModus", m_nPwuModus);
-    ini.WriteInt("Global", "RSVariante", m_nRSVariante);
-    ini.WriteInt("Global", "EN13384A3", m_nEN13384A3);
     done(brn::IDOK);
+}
+
+bool CDlgVoreinstellung::IstDokumentEinstellung(std::size_t i)
+{
+    return i == 0 || i == 1 || i == 3;
+}
+
+void CDlgVoreinstellung::SchreibeIni(const std::array<int, 9>& e, bool bRestriktiv, int nGrenzen)
+{
+    const auto& [nGaskonstante, nSchichten, nHose, nKondensat, nStroemSicherung, nDIN18160, nPwuModus, nRSVariante,
+                 nEN13384A3] = e;
+    brn::CProfile& ini = brn::AppIni();
+    ini.WriteInt("Global", "Tuev", bRestriktiv ? 1 : 0);
+    ini.WriteInt("Global", "Grenzen", nGrenzen);
+    ini.WriteInt("Kondensation", "Kondensat", nKondensat);
+    ini.WriteInt("ZETAVorEin", "Hose", nHose);
+    ini.WriteInt("Gaskonstante", "R", nGaskonstante);
+    ini.WriteInt("Wrz", "StroemSicherung", nStroemSicherung);
+    ini.WriteInt("Sauger", "DIN18160", nDIN18160);
+    ini.WriteInt("WDW", "Schichten", nSchichten);
+    ini.WriteInt("WRZ", "PwuModus", nPwuModus);
+    ini.WriteInt("Global", "RSVariante", nRSVariante);
+    ini.WriteInt("Global", "EN13384A3", nEN13384A3);
 }
 
 void CDlgVoreinstellung::done(int nErgebnis)

@@ -22,6 +22,7 @@ public:
 
     explicit CDlgVoreinstellung(QWidget* pParent = nullptr);
 
+    // Ends with OK; writes nothing (SchreibeIni does, once the change is agreed to).
     void SaveAndClose() override;
     // Ended without OK: the calculation mode and the input limits are as before the dialog.
     void done(int nErgebnis) override;
@@ -30,8 +31,13 @@ public:
     // Shows the data folder in use beside "&Datenpfad...".
     void ZeigeDatenOrdner();
 
-    // The values of the nine check boxes' members, in a fixed order: what OK would write.
+    // The values of the nine check boxes' members, in a fixed order: what OK chose.
     std::array<int, 9> Einstellungen() const;
+    // Whether entry i of Einstellungen() is one of the document's own settings (condensation heat,
+    // gas-constant interpolation, layer build-up), which only the active project's run reads.
+    static bool IstDokumentEinstellung(std::size_t i);
+    // Writes a choice of Einstellungen(), the calculation mode and the input limits to the settings file.
+    static void SchreibeIni(const std::array<int, 9>& einstellungen, bool bRestriktiv, int nGrenzen);
 
     // The chosen folder without a final separator; the root keeps its own.
     static std::string OhneEndTrenner(std::string pfad);

@@ -37,7 +37,7 @@ QWidget* Hauptfenster()
 bool VoreinstellungenDialog(CVoreinstellungWerte& w)
 {
     // The document's own settings are what the dialog shows; without a document, the settings
-    // file's. The file is written by OK alone.
+    // file's. Nothing is written here: the caller writes once the planner agreed to the change.
     CDlgVoreinstellung dlg(Hauptfenster());
     if (w.bDokument) {
         dlg.m_nKondensat = w.nKondensation;
@@ -45,18 +45,31 @@ bool VoreinstellungenDialog(CVoreinstellungWerte& w)
         dlg.m_nSchichten = w.nWdwSchichten;
     }
     const std::array<int, 9> vorher = dlg.Einstellungen();
-    const brn::CProgramState& ps = brn::ProgramState();
+    brn::CProgramState& ps = brn::ProgramState();
     const bool bRestriktivVorher = ps.m_restriktiv;
     const int nGrenzenVorher = ps.m_eingabeGrenzen;
     if (dlg.exec() != brn::IDOK) return false;
+    const std::array<int, 9> nachher = dlg.Einstellungen();
+    w.bRestriktiv = ps.m_restriktiv;
+    w.nEingabeGrenzen = ps.m_eingabeGrenzen;
+    // The dialog changes the mode as it goes: it holds again only when the change is applied.
+    ps.m_restriktiv = bRestriktivVorher;
+    ps.m_eingabeGrenzen = nGrenzenVorher;
     // Against what the program had before: the mode the dialog opens in is a change too.
-    w.bGeaendert = dlg.Einstellungen() != vorher || ps.m_restriktiv != bRestriktivVorher ||
-                   ps.m_eingabeGrenzen != nGrenzenVorher;
+    w.bGeaendert = nachher != vorher || w.bRestriktiv != bRestriktivVorher || w.nEingabeGrenzen != nGrenzenVorher;
+    bool bNurDokument = true;
+    for (std::size_t i = 0; i < nachher.size(); ++i)
+        if (nachher[i] != vorher[i] && !CDlgVoreinstellung::IstDokumentEinstellung(i)) bNurDokument = false;
+    w.bProgrammweit = w.bGeaendert && (!bNurDokument || w.bRestriktiv != bRestriktivVorher ||
+                                       w.nEingabeGrenzen != nGrenzenVorher);
     w.nKondensation = dlg.m_nKondensat;
     w.nGaskonstante = dlg.m_nGaskonstante;
     w.nWdwSchichten = dlg.m_nSchichten;
     w.nRingspaltVariante = dlg.m_nRSVariante;
     w.bEN13384A3 = dlg.m_nEN13384A3 != 0;
+    const bool bRestriktiv = w.bRestriktiv;
+    const int nGrenzen = w.nEingabeGrenzen;
+    w.schreiben = [nachher, bRestriktiv, nGrenzen] { CDlgVoreinstellung::SchreibeIni(nachher, bRestriktiv, nGrenzen); };
     return true;
 }
 

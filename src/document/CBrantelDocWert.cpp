@@ -26,7 +26,7 @@ constexpr double kKlappeAufAbsperr = 1.2;      // zeta of the added shut-off dev
 constexpr short kKlappeArtAbsperr = 4;         // kind of the added shut-off device
 constexpr double kWdwRingspaltOhneDaemmung = 0.12;  // m² K/W: at most this counts as not insulated
 constexpr const char* kTextRestriktivZuruecksetzen =
-    "Die Berechnungsart \"Restriktiv, Hausschornsteine+TÜV-Vorgaben\" setzt diese Eingaben des Projekts "
+    "Die Berechnungsart \"Restriktiv, Hausschornsteine+TÜV-Vorgaben\" setzt diese Eingaben des Projekts%s "
     "auf ihre Vorgaben zurück:";
 constexpr const char* kTextRestriktivFrage =
     "Zurücksetzen und neu berechnen? Mit \"Nein\" bleibt das Projekt, wie es ist, und es wird nicht "
@@ -304,7 +304,10 @@ CDocWert CBrantelDoc::Antwort(int nId, int nParam2, const CDocWertArg& arg)
             // Entered values change only when the planner has seen which, and agreed.
             const std::vector<std::string> zeilen = RestriktivAenderungen();
             if (!zeilen.empty()) {
-                std::string text = kTextRestriktivZuruecksetzen;
+                // With several projects open, the planner must know which one he is asked about.
+                const std::string titel = GetTitel();
+                std::string text =
+                    brn::Format(kTextRestriktivZuruecksetzen, titel.empty() ? "" : (" \"" + titel + "\"").c_str());
                 for (const std::string& z : zeilen) text += "\n    " + z;
                 text += "\n\n";
                 text += kTextRestriktivFrage;

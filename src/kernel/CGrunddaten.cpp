@@ -223,13 +223,20 @@ void CGrunddaten::ApplyVorgaben(int nArt)
 
 void CGrunddaten::SetAlleVorgabe()
 {
-    for (CWDouble* w : {&m_cwdGeoHoehe, &m_cwdSE, &m_cwdSH, &m_cwdTl, &m_cwdTlNeb, &m_cwdTl3, &m_cwdRL, &m_cwdReMin})
+    std::vector<std::pair<CWDouble*, double>> eingegeben;
+    for (CWDouble* w : Eingabewerte())
+        if (w->m_nStatus == WS_EINGABE) eingegeben.emplace_back(w, w->m_dW);
+    // The site's height has no preset: it stays as typed, or as proposed from the project's place.
+    for (CWDouble* w : {&m_cwdSE, &m_cwdSH, &m_cwdTl, &m_cwdTlNeb, &m_cwdTl3, &m_cwdRL, &m_cwdReMin})
         w->m_nStatus = WS_VORSCHLAG;
     for (int v = V_TUO; v < kVorgaben; ++v)
         for (CWDouble& w : *SatzWerte(v)) w.m_nStatus = WS_VORSCHLAG;
     m_cwdSE.m_dW = m_dSEVorgabe;
     m_cwdSH.m_dW = m_dSHVorgabe;
     for (int nArt : {0, 2, 3}) ApplyVorgaben(nArt);
+    // A typed value that already holds its preset stays typed: the reset gives up only what it changes.
+    for (auto [w, d] : eingegeben)
+        if (w->m_dW == d) w->m_nStatus = WS_EINGABE;
 }
 
 namespace {
@@ -278,7 +285,8 @@ std::vector<std::string> CGrunddaten::VorgabeAenderungen() const
 
 void CGrunddaten::UpdateGeoHoehe(double dOrtHoehe1, double dOrtHoehe2)
 {
-    if (m_cwdGeoHoehe.m_nStatus != WS_EINGABE || m_nStatus != 1) {
+    // A typed height is the planner's, also while other base data are faulty.
+    if (m_cwdGeoHoehe.m_nStatus != WS_EINGABE) {
         for (double h : {dOrtHoehe2, dOrtHoehe1})
             if (h > kUnbekannteHoehe_m) {
                 m_dGeoHoeheVorschlag = h;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -331,11 +333,13 @@ public:
     CDocWert GetWert(int nId, int nParam2, const CDocWertArg& arg) override
     {
         m_aufrufe.emplace_back(nId, nParam2);
+        if (nId == DwEinstellungGeaendert && m_beiEinstellung) m_beiEinstellung();
         if (nId == DwEinstellungGeaendert && m_nAntwortEinstellung >= 0) return CDocWert(m_nAntwortEinstellung);
         return CBrantelDoc::GetWert(nId, nParam2, arg);
     }
     std::vector<std::pair<int, int>> m_aufrufe;
     int m_nAntwortEinstellung = -1;  // the planner's answer to the reset, without the document's question
+    std::function<void()> m_beiEinstellung;  // runs when the reset is asked
 };
 
 TEST_F(App, ValueQueryGoesToTheActiveThenTheWindowThenTheLastListedDocument)
@@ -408,18 +412,68 @@ TEST_F(App, PresetsHandTheDialogsValuesToTheDocumentInOrderAndPostTheCalculation
         EXPECT_TRUE(brn::HeadlessView().m_commands.empty()) << bOk;
     }
 
-    // The reset the restrictive mode asks for, declined: nothing more goes to the document, no run.
+    // The reset the restrictive mode asks for, declined: nothing more goes to the document, nothing
+    // is written, the program's mode is as before, no run. The reset was asked in the chosen mode.
     doc.m_aufrufe.clear();
     doc.m_nAntwortEinstellung = kEinstellungAbgelehnt;
-    a.m_dialoge.voreinstellungen = [](CVoreinstellungWerte& w) {
+    brn::ProgramState().m_restriktiv = false;
+    bool bGeschrieben = false, bFrageRestriktiv = false;
+    doc.m_beiEinstellung = [&] { bFrageRestriktiv = brn::ProgramState().m_restriktiv; };
+    a.m_dialoge.voreinstellungen = [&](CVoreinstellungWerte& w) {
         w.bGeaendert = true;
+        w.bRestriktiv = true;
+        w.schreiben = [&] { bGeschrieben = true; };
         return true;
     };
     a.OnCommand(brn::ID_VOREINSTELLUNGEN);
     ASSERT_EQ(doc.m_aufrufe.size(), 4u);
     EXPECT_EQ(doc.m_aufrufe.back(), (std::pair<int, int>{DwEinstellungGeaendert, 1}));
     EXPECT_TRUE(brn::HeadlessView().m_commands.empty());
+    EXPECT_TRUE(bFrageRestriktiv);
+    EXPECT_FALSE(bGeschrieben);
+    EXPECT_FALSE(brn::ProgramState().m_restriktiv);
+
+    // Agreed: written, and the mode holds.
+    doc.m_nAntwortEinstellung = 0;
+    a.OnCommand(brn::ID_VOREINSTELLUNGEN);
+    EXPECT_TRUE(bGeschrieben);
+    EXPECT_TRUE(brn::ProgramState().m_restriktiv);
     a.m_pAktDoc = nullptr;
+}
+
+// Applied settings and the other open projects: a setting their runs read too (program-wide)
+// voids their results; the document's own settings leave them. Declined, nothing is voided.
+TEST_F(App, PresetsVoidTheOtherProjectsResultsOnlyForSettingsTheirRunsRead)
+{
+    struct Fall {
+        bool bProgrammweit;
+        int nAntwort;  // the planner's answer to the reset: 0 agreed
+        bool bVerworfen;
+    };
+    CBrantelApp& a = NeueApp();
+    for (const Fall f : {Fall{true, 0, true}, Fall{false, 0, false}, Fall{true, kEinstellungAbgelehnt, false}}) {
+        SCOPED_TRACE(std::to_string(f.bProgrammweit) + " " + std::to_string(f.nAntwort));
+        CProtokollDoc aktiv, anderer, ohneErgebnis;
+        for (CProtokollDoc* d : {&anderer, &ohneErgebnis, &aktiv}) a.AddDocument(d);
+        a.m_pAktDoc = &aktiv;
+        aktiv.m_nAntwortEinstellung = f.nAntwort;
+        anderer.ErgebnisGueltig = 1;
+        a.m_dialoge.voreinstellungen = [&f](CVoreinstellungWerte& w) {
+            w.bGeaendert = true;
+            w.bProgrammweit = f.bProgrammweit;
+            return true;
+        };
+        a.OnCommand(brn::ID_VOREINSTELLUNGEN);
+        EXPECT_EQ(anderer.ErgebnisGueltig, f.bVerworfen ? 0 : 1);
+        const auto verworfen = [](const CProtokollDoc& d) {
+            return std::count(d.m_aufrufe.begin(), d.m_aufrufe.end(), std::pair<int, int>{DwErgebnisVerwerfen, 0});
+        };
+        EXPECT_EQ(verworfen(anderer), f.bVerworfen ? 1 : 0);
+        EXPECT_EQ(verworfen(ohneErgebnis), 0) << "no result to void";
+        a.m_pAktDoc = nullptr;
+        for (CProtokollDoc* d : {&anderer, &ohneErgebnis, &aktiv}) a.RemoveDocument(d);
+        brn::HeadlessView().m_commands.clear();
+    }
 }
 
 TEST_F(App, OpenClosesElementInputAndFiltersBothKindsWhileTheDialogIsOpen)

@@ -182,6 +182,10 @@ TEST_F(StartDialoge, PresetsOpenRestrictiveWithLimitsCondensationAndGasConstantO
     dlg.SaveAndClose();
     EXPECT_EQ(dlg.result(), brn::IDOK);
     brn::CProfile& ini = brn::AppIni();
+    // OK only chooses: the file is written once the change is agreed to.
+    EXPECT_EQ(ini.GetInt("Kondensation", "Kondensat", -1), 1);
+    CDlgVoreinstellung::SchreibeIni(dlg.Einstellungen(), brn::ProgramState().m_restriktiv,
+                                    brn::ProgramState().m_eingabeGrenzen);
     EXPECT_EQ(ini.GetInt("Kondensation", "Kondensat", -1), 0);
     EXPECT_EQ(ini.GetInt("Gaskonstante", "R", -1), 0);
     EXPECT_EQ(ini.GetInt("Global", "Grenzen", -1), 0);

@@ -5,17 +5,23 @@
 // calculates the project as it was entered.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
 
 #include "app/CDlgVoreinstellung.h"
 #include "app/MasterProgrammTest.h"
+#include "calculation/CErgebnis.h"
 #include "calculation/CErgebnis_MF.h"
+#include "dialogs/elements/CDlgProjekt.h"
+#include "platform/Folders.h"
 #include "resources/CommandIds.h"
 #include "support/AntwortMeldungen.h"
+#include "support/QtTestHilfen.h"
 
 namespace {
 
@@ -26,19 +32,46 @@ protected:
         MasterProgrammTest::VorDemStart();
         brn::ProgramState().m_messages = &m_antworten;
     }
+    using Kasten = QCheckBox* CDlgVoreinstellung::*;
     // The presets from the menu; "Strömungssicherung berücksichtigen" clicked when bUmschalten,
     // then "Weiter".
     void Voreinstellungen(bool bUmschalten)
     {
-        auto fertig = brn::test::BeantworteNaechstenDialog([bUmschalten](QWidget* modal) {
+        Voreinstellungen(bUmschalten ? &CDlgVoreinstellung::m_pStroemSicherung : nullptr);
+    }
+    // The presets from the menu with the box clicked (none: nullptr), then "Weiter"; pbGezeigt
+    // receives whether the box was ticked when the dialog opened.
+    void Voreinstellungen(Kasten kasten, bool* pbGezeigt = nullptr)
+    {
+        auto fertig = brn::test::BeantworteNaechstenDialog([kasten, pbGezeigt](QWidget* modal) {
             auto* dlg = dynamic_cast<CDlgVoreinstellung*>(modal);
             ASSERT_NE(dlg, nullptr);
-            if (bUmschalten) QTest::mouseClick(dlg->m_pStroemSicherung, Qt::LeftButton);
+            if (kasten) {
+                if (pbGezeigt) *pbGezeigt = (dlg->*kasten)->isChecked();
+                QTest::mouseClick(dlg->*kasten, Qt::LeftButton);
+            }
             QTest::mouseClick(brn::test::Control<QPushButton>(dlg, brn::IDC_OK), Qt::LeftButton);
         });
         Befehl(brn::ID_VOREINSTELLUNGEN);
         Verarbeite();
         ASSERT_TRUE(*fertig);
+    }
+    // A click on the master's tree item whose text starts with that text.
+    void KlickeBaum(const QString& anfang)
+    {
+        for (int i = 0; i < Baum().topLevelItemCount(); ++i)
+            if (Baum().topLevelItem(i)->text(0).startsWith(anfang)) return Klicke(Baum().topLevelItem(i));
+        ADD_FAILURE() << "no tree item " << anfang.toStdString();
+    }
+    // "Berechnung durchführen" with the master closed by "Abbruch"; the first load's draught.
+    double Rechne()
+    {
+        if (m_view->m_pMaster && Master().isVisible()) QTest::mouseClick(Master().GetDlgItem(2), Qt::LeftButton);
+        Verarbeite();
+        Befehl(brn::ID_BERECHNUNG);
+        Verarbeite();
+        EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
+        return m_doc->SKopf.aErgebnisse.empty() ? NAN : m_doc->SKopf.aErgebnisse[0]->Pz;
     }
     CVerb* Verb(int nBelegung, int nPosition) const
     {
@@ -124,4 +157,100 @@ TEST_F(VoreinstellungBehaelt, PresetsOkChangesNoEnteredValueUnaskedAndKeepsThePi
     ASSERT_EQ(m_doc->ErgebnisGueltig, 1) << "the run did not calculate";
     ASSERT_NE(m_doc->SKopf.pErgebnisMF, nullptr);
     EXPECT_NEAR(m_doc->SKopf.pErgebnisMF->GetMatrix(CErgebnis_MF::kAlleVolllast).At(0, 0).Druck, 17.9703, 0.01);
+}
+
+// The wood stove's site given by the project's place (München, 519 m), the height then typed as
+// 800 m on the base-data page. A changed preset and a later visit of the project page leave the
+// typed height: the run after them is the run before, made for 800 m.
+TEST_F(VoreinstellungBehaelt, ATypedHeightStaysThroughAPresetChangeAndAVisitOfTheProjectPage)
+{
+    m_antworten.m_nAntwort = brn::IDYES;
+    OeffneBeispiel("Holzofen-Mauerwerk.bn1");
+    if (HasFatalFailure()) return;
+    CGrunddaten& gd = m_doc->Aufbau.Grunddaten;
+    ASSERT_DOUBLE_EQ(gd.m_cwdTl.m_dW, 15.0);
+
+    ASSERT_NE(OeffneSeite(brn::ID_PROJEKTDATEN), nullptr);
+    CDlgProjektV2* projekt = brn::test::SeiteVon<CDlgProjektV2>(Master());
+    ASSERT_NE(projekt, nullptr);
+    projekt->m_Projekt.GeoHoeheStandort = 519.0;  // as the place list fills it
+    KlickeBaum("Grunddaten");
+    ASSERT_DOUBLE_EQ(gd.m_cwdGeoHoehe.m_dW, 519.0);
+    brn::test::Tippe(Seite(), gd.m_cwdGeoHoehe.m_nID, "800");
+    KlickeBaum("Projektdaten");
+    ASSERT_DOUBLE_EQ(gd.m_cwdGeoHoehe.m_dW, 800.0);
+    ASSERT_EQ(gd.m_cwdGeoHoehe.m_nStatus, WS_EINGABE);
+    const double pz = Rechne();
+    // p_L = 97000 · exp(−9.81 · 800 / (288 · 288.15)) = 88247.2 Pa at 15 °C
+    EXPECT_NEAR(gd.m_acwdLuftdruck[0].m_dW, 88247.2, 0.5);
+
+    Voreinstellungen(&CDlgVoreinstellung::m_pPwuModus);
+    for (const auto& e : m_antworten.m_entries)
+        EXPECT_EQ(e.text.find("geodätische Höhe"), std::string::npos) << e.text;
+    EXPECT_DOUBLE_EQ(gd.m_cwdGeoHoehe.m_dW, 800.0);
+    EXPECT_EQ(gd.m_cwdGeoHoehe.m_nStatus, WS_EINGABE) << "the typed height became a proposal";
+
+    ASSERT_NE(OeffneSeite(brn::ID_PROJEKTDATEN), nullptr);
+    brn::test::Tippe(Seite(), CDlgProjekt::IDC_NUMMER, "4711");
+    KlickeBaum("Grunddaten");
+    EXPECT_EQ(m_doc->Projekt.Nummer.m_cs, "4711");
+    EXPECT_DOUBLE_EQ(gd.m_cwdGeoHoehe.m_dW, 800.0) << "the place's height replaced the typed one";
+
+    EXPECT_DOUBLE_EQ(Rechne(), pz);
+    EXPECT_NEAR(gd.m_acwdLuftdruck[0].m_dW, 88247.2, 0.5);
+}
+
+// Two projects open: the room-sealed one calculated, the two-floor one in front with its outside
+// air typed as 10 °C. The ring-gap setting changed and the reset declined: the settings file,
+// the program's settings and both projects are as they were, and the dialog shows the box as
+// before. Agreed: the setting is written, the project in front is calculated again, and the
+// other's result, made with the old setting, no longer stands.
+TEST_F(VoreinstellungBehaelt, NeinWritesNoSettingAndAnAppliedSettingVoidsTheResultsItChanges)
+{
+    OeffneBeispiel("Luft-Abgas-konzentrisch.bn1");
+    if (HasFatalFailure()) return;
+    CBrantelDoc* konzentrisch = m_doc;
+    Rechne();
+    ASSERT_EQ(konzentrisch->ErgebnisGueltig, 1);
+    OeffneBeispiel("Mehrfach-2-Geschosse.bn3");
+    if (HasFatalFailure()) return;
+    CGrunddaten& gd = m_doc->Aufbau.Grunddaten;
+    gd.m_cwdTl.m_dW = 10.0;
+    gd.m_cwdTl.m_nStatus = WS_EINGABE;
+    m_doc->SetModifiedFlag(false);
+    const std::string vorher = m_doc->EingabeAbbild();
+    const std::string konzentrischVorher = konzentrisch->EingabeAbbild();
+    const std::filesystem::path ini = brn::AppIni().Path();
+    const std::string iniVorher = brn::ReadWholeFile(ini).value_or("");
+    const brn::CProgramState& ps = brn::ProgramState();
+    const int nRingspalt = ps.m_nRSVariante;
+    const bool bRestriktiv = ps.m_restriktiv;
+
+    bool bGezeigt = false;
+    Voreinstellungen(&CDlgVoreinstellung::m_pRSVariante, &bGezeigt);
+    EXPECT_EQ(bGezeigt, nRingspalt != 0);
+    ASSERT_EQ(m_antworten.m_entries.size(), 1u);
+    const std::string frage = m_antworten.m_entries[0].text;
+    EXPECT_NE(frage.find("des Projekts \"Mehrfach-2-Geschosse.bn3\""), std::string::npos) << frage;
+    EXPECT_NE(frage.find("Außenlufttemperatur: 10 °C → 15 °C"), std::string::npos) << frage;
+    EXPECT_EQ(brn::ReadWholeFile(ini).value_or(""), iniVorher) << "the settings were written";
+    EXPECT_EQ(ps.m_nRSVariante, nRingspalt);
+    EXPECT_EQ(ps.m_restriktiv, bRestriktiv);
+    EXPECT_TRUE(m_doc->EingabeAbbild() == vorher);
+    EXPECT_FALSE(m_doc->IsModified());
+    EXPECT_TRUE(konzentrisch->EingabeAbbild() == konzentrischVorher);
+    EXPECT_EQ(konzentrisch->ErgebnisGueltig, 1);
+
+    // The dialog opens as before; agreed this time.
+    m_antworten.m_nAntwort = brn::IDYES;
+    m_antworten.m_entries.clear();
+    Voreinstellungen(&CDlgVoreinstellung::m_pRSVariante, &bGezeigt);
+    EXPECT_EQ(bGezeigt, nRingspalt != 0) << "the box shows a setting that was declined";
+    EXPECT_EQ(m_antworten.m_entries.size(), 1u);
+    EXPECT_EQ(brn::AppIni().GetInt("Global", "RSVariante", -1), nRingspalt != 0 ? 0 : 1);
+    EXPECT_EQ(ps.m_nRSVariante, nRingspalt != 0 ? 0 : 1);
+    EXPECT_DOUBLE_EQ(gd.m_cwdTl.m_dW, 15.0);
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 1) << "the project in front was not calculated again";
+    EXPECT_EQ(konzentrisch->ErgebnisGueltig, 0) << "a result of the old setting still shows as valid";
+    EXPECT_TRUE(konzentrisch->EingabeAbbild() == konzentrischVorher);
 }

@@ -252,11 +252,15 @@ TEST_F(WertAbfrage, ChangedSettingInTheRestrictiveModeResetsOnlyWhatThePlannerAg
     EXPECT_TRUE(meldungen.m_entries.empty());
 
     brn::ProgramState().m_restriktiv = true;
+    m_doc->SetPathName("/projekte/Haus-7.bn3");
     m_doc->SetModifiedFlag(false);
     m_view.m_updates.clear();
     EXPECT_EQ(Frage(DwEinstellungGeaendert, 1).Int(), kEinstellungAbgelehnt);
     ASSERT_EQ(meldungen.m_entries.size(), 1u);
     EXPECT_EQ(meldungen.m_entries[0].buttons, brn::MB_YESNO);
+    // With several projects open the planner is told which one.
+    EXPECT_NE(meldungen.m_entries[0].text.find("Eingaben des Projekts \"Haus-7.bn3\" auf"), std::string::npos)
+        << meldungen.m_entries[0].text;
     // S_E was entered as 1.1; its preset without overpressure is 1.5
     EXPECT_NE(meldungen.m_entries[0].text.find("Strömungstechnische Sicherheitszahl: 1,1 → 1,5\n"), std::string::npos)
         << meldungen.m_entries[0].text;

@@ -235,10 +235,42 @@ TEST_F(GrunddatenTest, PlaceHeightReplacesOnlyAProposedHeight)
     gd.WertGeaendert(&gd.m_cwdGeoHoehe);
     gd.UpdateGeoHoehe(480.0, 610.0);  // typed by the user into complete base data
     EXPECT_EQ(gd.m_cwdGeoHoehe.m_dW, 700.0);
-    gd.m_nStatus = 2;                 // base data not complete: the place wins again
+    gd.m_nStatus = 2;                 // other base data faulty: the typed height is still the planner's
     gd.UpdateGeoHoehe(480.0, 610.0);
+    EXPECT_EQ(gd.m_cwdGeoHoehe.m_dW, 700.0);
+    EXPECT_EQ(gd.m_cwdGeoHoehe.m_nStatus, WS_EINGABE);
+    gd.SetVorschlag(&gd.m_cwdGeoHoehe);  // F3 gives it back to the place
     EXPECT_EQ(gd.m_cwdGeoHoehe.m_dW, 610.0);
     EXPECT_EQ(gd.m_cwdGeoHoehe.m_nStatus, 2);
+}
+
+// The reset to the presets gives up only what it changes, and that is what it lists: the typed
+// height (no preset) and a typed value equal to its preset stay typed, so a place height given
+// later cannot replace them.
+TEST_F(GrunddatenTest, ResetToPresetsKeepsTheTypedHeightAndListsWhatItGivesUp)
+{
+    brn::ProgramState().m_decimal = ".";
+    CGrunddaten gd;
+    gd.m_nStatus = 1;
+    const auto tippe = [&gd](CWDouble& w, double d) {
+        w.m_dW = d;
+        gd.WertGeaendert(&w);
+    };
+    tippe(gd.m_cwdGeoHoehe, 800.0);
+    tippe(gd.m_cwdTl, 15.0);          // the preset of the outside air
+    tippe(gd.m_acwdTuWarm[0], 22.0);  // preset 20 °C
+    const std::vector<std::string> zeilen = gd.VorgabeAenderungen();
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_NE(zeilen[0].find("Umgebungslufttemperatur im Warmbereich: 22"), std::string::npos) << zeilen[0];
+
+    gd.SetAlleVorgabe();
+    EXPECT_EQ(gd.m_acwdTuWarm[0].m_dW, 20.0);
+    EXPECT_EQ(gd.m_acwdTuWarm[0].m_nStatus, WS_VORSCHLAG);
+    EXPECT_EQ(gd.m_cwdTl.m_nStatus, WS_EINGABE);
+    EXPECT_EQ(gd.m_cwdGeoHoehe.m_dW, 800.0);
+    EXPECT_EQ(gd.m_cwdGeoHoehe.m_nStatus, WS_EINGABE);
+    gd.UpdateGeoHoehe(-99.0, 519.0);  // the site's place, München
+    EXPECT_EQ(gd.m_cwdGeoHoehe.m_dW, 800.0);
 }
 
 // --- Copy, compare and take-back -----------------------------------------------------------------
