@@ -28,6 +28,18 @@ void SetzeAufsatzZone(CWDouble& w, double dWert)
     w.m_nStatus = WS_VORSCHLAG;
 }
 
+// The open zone's proposal after the layout changed: it follows the position unless the planner
+// typed the zone. A new section holds an untouched 0 marked as entered, which is right inside the
+// building and gives way to the proposal outside.
+void ErneuereVorschlagFrei(CRohr& r, bool bDraussen)
+{
+    const bool bEingabe = r.m_cwdAnteilFrei.m_nStatus == WS_EINGABE || r.m_cwdLaengeFrei.m_nStatus == WS_EINGABE;
+    const bool bNull = r.m_cwdAnteilFrei.m_dW == 0.0 && r.m_cwdLaengeFrei.m_dW == 0.0;
+    if (bEingabe && !(bNull && bDraussen))
+        return;
+    r.SetVorschlag(&r.m_cwdLaengeFrei);
+}
+
 }  // namespace
 
 void CBrantelDoc::ResizeVerb(int nAnzahl, bool bBehalten, int nStart)
@@ -58,6 +70,8 @@ void CBrantelDoc::SetSchornArt(bool& bLasBisher, int i)
     }
     if (A.IsAnordnung(0x2000) || A.IsAnordnung(0x3000) || (A.IsAnordnung(0x1000) && A.AbsVerb.m_sW == -1))
         s.CreateVerbLuft(&Aufbau);
+    else
+        s.m_pVerbLuft.reset();  // a line the arrangement no longer has leaves nothing a run reads or a file keeps
 
     const int nCode = A.AnordnungCode.m_sW;
     for (const ArtNachCode& e : kArtNachCode) {
@@ -158,7 +172,10 @@ void CBrantelDoc::CreateAufbau()
         sc.m_nBelegung = static_cast<int>(i) + 1;
         sc.m_pAufbau = &A;
         sc.SetDokument(this);
-        sc.SetVorschlag(&sc.m_cwdLaengeFrei);
+        // The top piece is marked anew below; a flag left from the last layout must not hold the
+        // section in the open.
+        sc.m_bAufsatz = 0;
+        ErneuereVorschlagFrei(sc, A.Lage.m_sW != 0);
         const int nArtVorher = sc.m_nArt;
         SetSchornArt(bLasBisher, static_cast<int>(i));
         if (sc.m_nArt != nArtVorher && sc.m_nStatus != CISCBase::STATUS_UNGEPRUEFT)
@@ -343,11 +360,14 @@ void CBrantelDoc::SetVerbArt(int nIndex, bool bVerbLas)
         v.CreateVerbLuft(&Aufbau);
         return;
     }
-    if (v.m_nArt != CRohr::ART_LAS && (Aufbau.IsAnordnung(0x1000) || Aufbau.IsAnordnung(0x3000)))
+    const bool bLeitung = Aufbau.IsAnordnung(0x1000) || Aufbau.IsAnordnung(0x3000);
+    if (v.m_nArt != CRohr::ART_LAS && bLeitung)
         v.CreateVerbLuft(&Aufbau);
     if (v.m_nArt == CRohr::ART_LAS) {
         v.m_nArt = CRohr::ART_OHNE_SCHACHT;
         if (v.m_nStatus != CISCBase::STATUS_UNGEPRUEFT)
             v.m_nStatus = 3;
     }
+    if (!bLeitung)
+        v.m_pVerbLuft.reset();  // as for the chimney: nothing of a line taken out stays
 }

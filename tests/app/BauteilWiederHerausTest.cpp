@@ -1,11 +1,16 @@
 // A heat exchanger placed into the wood stove's connecting piece or chimney and taken out again,
-// and an offset of its chimney taken out again, through the main window and the guided input as a
-// planner does it: each leaves the system that never had it. That system's results are worked by
-// hand in data/examples/Holzofen-Mauerwerk.rechnung.md.
+// an offset of its chimney taken out again, the gas boiler's chimney moved out of the building and
+// back, and its combustion-air line put in and taken out again, through the main window and the
+// guided input as a planner does it: each leaves the system that never had it. Those systems'
+// results are worked by hand in data/examples/Holzofen-Mauerwerk.rechnung.md and
+// Gas-Nebenluft.rechnung.md.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,7 @@
 
 #include "app/MasterProgrammTest.h"
 #include "calculation/CErgebnis.h"
+#include "dialogs/elements/CDlgAufbau.h"
 #include "dialogs/elements/CDlgGeomet.h"
 #include "dialogs/elements/CDlgGeomet_V.h"
 #include "dialogs/elements/CDlgKomponenten.h"
@@ -25,6 +31,7 @@
 #include "dialogs/elements/CDlgZusammRohr.h"
 #include "elements/fittings/CSKopf.h"
 #include "elements/sections/CSchorn.h"
+#include "document/InfoText.h"
 #include "kernel/CZeta.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
@@ -35,11 +42,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
+struct Kennwerte {
+    double Pz, Pze, Tiob, Tg;
+};
 // The wood stove without exchanger and offset, by hand (Holzofen-Mauerwerk.rechnung.md):
 // P_Z = 29.71753 − 1.5 · 0.84604 + 0.07937 = 28.5278 Pa;
 // P_ZE = 12 + 1.5 · (0.10647 + 0.34822) − 0.90832 − 2.74368 + 3 = 12.0300 Pa;
 // T_iob = 145.1005 − 145.1005 · 2.12400 / 4.10658 = 70.0517 °C; T_g = 44.8669 + 15 = 59.8669 °C.
-constexpr double kPz = 28.5278, kPze = 12.0300, kTiob = 70.0517, kTg = 59.8669;
+constexpr Kennwerte kHolzofen{28.5278, 12.0300, 70.0517, 59.8669};
+constexpr double kPz = kHolzofen.Pz, kTiob = kHolzofen.Tiob;
+// The gas boiler with secondary air in the building, full load, by hand (Gas-Nebenluft.rechnung.md):
+// P_Z = 24.03558 − 1.5 · 1.03825 + 0.04852 = 22.5267 Pa;
+// P_ZE = 0 + 1.5 · 0.19287 − 0.70321 − 1.71239 + 3 = 0.8737 Pa; T_iob = 61.2531 °C with T_u 0 °C at
+// the outlet; T_g = T_p = 53.7271 °C at σ(H2O) = 100 / (1 + 52/9) + 1.1 = 15.854 %.
+constexpr Kennwerte kGasNebenluft{22.5267, 0.8737, 61.2531, 53.7271};
+
+// The combustion-air line page's fields of length and diameter.
+constexpr int IDC_LEITUNG_LAENGE = 1127, IDC_LEITUNG_DURCHMESSER = 1251;
+
+std::string Lies(const fs::path& datei)
+{
+    std::ifstream f(datei, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
 
 class BauteilWiederHeraus : public brn::test::MasterProgrammTest {
 protected:
@@ -67,16 +94,31 @@ protected:
         Verarbeite();
         ASSERT_FALSE(Master().isVisible());
     }
-    // "Aufbau", its page "Komponenten", the heat exchanger's place chosen by keys; the layout is
-    // taken over on the way to the project data, and Escape closes the input.
-    void WaehleWaermetauscher(const QString& ort)
+    // "Aufbau" and one of its pages (the layout's own without a name) changed as a planner does;
+    // the layout is taken over on the way to the project data, and Escape closes the input.
+    void AendereAufbau(const QString& seite, const std::function<void(CBrnDialog*)>& aendere)
     {
         ASSERT_NE(OeffneSeite(brn::ID_AUFBAU), nullptr);
-        Klicke(QString::fromUtf8("Aufbau Feuerungsanlage"), "Komponenten");
-        ASSERT_NE(dynamic_cast<CDlgKomponenten*>(Seite()), nullptr);
-        brn::test::Waehle(Seite(), CDlgKomponenten::IDC_WTAUSCHER, ort);
+        Klicke(QString::fromUtf8("Aufbau Feuerungsanlage"), seite);
+        aendere(Seite());
         Klicke("Projektdaten");
         SchliesseEingabe();
+    }
+    // The layout page's list of that id set to the entry by keys.
+    void WaehleImAufbau(int nId, const char* text)
+    {
+        AendereAufbau({}, [&](CBrnDialog* s) {
+            ASSERT_NE(dynamic_cast<CDlgAufbau*>(s), nullptr);
+            brn::test::Waehle(s, nId, QString::fromUtf8(text));
+        });
+    }
+    // The heat exchanger's place chosen by keys on the page "Komponenten".
+    void WaehleWaermetauscher(const QString& ort)
+    {
+        AendereAufbau(QStringLiteral("Komponenten"), [&](CBrnDialog* s) {
+            ASSERT_NE(dynamic_cast<CDlgKomponenten*>(s), nullptr);
+            brn::test::Waehle(s, CDlgKomponenten::IDC_WTAUSCHER, ort);
+        });
     }
     // The chimney's geometry page in the guided input.
     CDlgGeomet_V* GeometrieDesSchornsteins()
@@ -105,14 +147,14 @@ protected:
         return m_doc->SKopf.aErgebnisse.front().get();
     }
     // The results of the system that never had the component, within the samples' tolerances.
-    void ErgebnisWieOhne()
+    void ErgebnisWieOhne(const Kennwerte& k = kHolzofen)
     {
         const CErgebnis* e = Ergebnis();
         ASSERT_NE(e, nullptr) << "no result";
-        EXPECT_NEAR(e->Pz, kPz, 0.01);
-        EXPECT_NEAR(e->Pze, kPze, 0.01);
-        EXPECT_NEAR(e->Tiob, kTiob, 0.01);
-        EXPECT_NEAR(e->Tg, kTg, 0.01);
+        EXPECT_NEAR(e->Pz, k.Pz, 0.01);
+        EXPECT_NEAR(e->Pze, k.Pze, 0.01);
+        EXPECT_NEAR(e->Tiob, k.Tiob, 0.01);
+        EXPECT_NEAR(e->Tg, k.Tg, 0.01);
         EXPECT_EQ(e->Erfuellt, 1);
     }
     // Ctrl+S, the file opened again in a window of its own and calculated there.
@@ -314,4 +356,154 @@ TEST_F(BauteilWiederHeraus, AnOffsetTakenOutLeavesTheChimneyWithoutIt)
     SpeichereOeffneUndRechne("Ohne-Versatz.bn1");
     GleichWie(Von(*m_doc->SchornListe.front()), vorher);
     ErgebnisWieOhne();
+}
+
+namespace {
+
+struct Umzug {
+    const char* name;
+    bool bAufsatz;  // a top piece put on with the move and taken off with the move back
+};
+
+const Umzug kUmzuege[] = {{"Position", false}, {"PositionAndTopPiece", true}};
+
+void PrintTo(const Umzug& u, std::ostream* os) { *os << u.name; }
+
+class SchornsteinUmzug : public BauteilWiederHeraus, public ::testing::WithParamInterface<Umzug> {
+protected:
+    void Lage(const char* lage, const char* aufsatz)
+    {
+        AendereAufbau({}, [&](CBrnDialog* s) {
+            ASSERT_NE(dynamic_cast<CDlgAufbau*>(s), nullptr);
+            brn::test::Waehle(s, CDlgAufbau::IDC_LAGE, QString::fromUtf8(lage));
+            if (GetParam().bAufsatz) brn::test::Waehle(s, CDlgAufbau::IDC_AUFSATZ, QString::fromUtf8(aufsatz));
+        });
+    }
+};
+
+}  // namespace
+
+// "am Gebäude" proposes the whole outer surface of the chimney in the open (100 %*, L 9 m*), and the
+// outlet's cold air fails the temperature condition. Back "im Gebäude", the proposal goes with the
+// cause: nothing in the open, as the geometry page shows, and the run gives the sample's own
+// numbers, also after saving and opening the file again.
+TEST_P(SchornsteinUmzug, AChimneyMovedOutAndBackCalculatesAsNeverMoved)
+{
+    OeffneBeispiel("Gas-Nebenluft.bn1");
+    ASSERT_EQ(m_doc->Aufbau.Lage.m_sW, 0);
+    ASSERT_EQ(m_doc->SchornListe.size(), 1u);
+    const CRohr& vorher = *m_doc->SchornListe.front();
+    ASSERT_EQ(vorher.m_cwdAnteilFrei.m_dW, 0.0);
+    const double dKalt = vorher.m_cwdAnteilKalt.m_dW, dWarm = vorher.m_cwdAnteilWarm.m_dW;
+
+    Lage("am Gebäude", "ja");
+    ASSERT_EQ(m_doc->Aufbau.Lage.m_sW, 1);
+    ASSERT_EQ(m_doc->SchornListe.size(), GetParam().bAufsatz ? 2u : 1u);
+    const CRohr& draussen = *m_doc->SchornListe.front();
+    EXPECT_EQ(draussen.m_cwdAnteilFrei.m_dW, 100.0);
+    EXPECT_EQ(draussen.m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
+    EXPECT_EQ(draussen.m_cwdLaengeFrei.m_dW, 9.0);
+    if (!GetParam().bAufsatz) {
+        Rechne();
+        ASSERT_NE(Ergebnis(), nullptr);
+        EXPECT_LT(Ergebnis()->Tiob, Ergebnis()->Tg) << "the flue in the open is cooled below its dew point";
+    }
+
+    Lage("im Gebäude", "nein");
+    ASSERT_EQ(m_doc->Aufbau.Lage.m_sW, 0);
+    ASSERT_EQ(m_doc->SchornListe.size(), 1u);
+    const CRohr& drinnen = *m_doc->SchornListe.front();
+    EXPECT_EQ(drinnen.m_cwdAnteilFrei.m_dW, 0.0);
+    EXPECT_EQ(drinnen.m_cwdLaengeFrei.m_dW, 0.0);
+    EXPECT_EQ(drinnen.m_cwdAnteilKalt.m_dW, dKalt);
+    EXPECT_EQ(drinnen.m_cwdAnteilWarm.m_dW, dWarm);
+
+    auto* geometrie = dynamic_cast<CDlgGeomet*>(GeometrieDesSchornsteins());
+    ASSERT_NE(geometrie, nullptr);
+    EXPECT_EQ(brn::test::Control<QLineEdit>(geometrie, CDlgGeomet::IDC_FREI)->text().toDouble(), 0.0);
+    SchliesseEingabe();
+    Rechne();
+    ErgebnisWieOhne(kGasNebenluft);
+
+    SpeichereOeffneUndRechne(std::string("Zurueck-") + GetParam().name + ".bn1");
+    EXPECT_EQ(m_doc->SchornListe.front()->m_cwdAnteilFrei.m_dW, 0.0);
+    ErgebnisWieOhne(kGasNebenluft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Umzuege, SchornsteinUmzug, ::testing::ValuesIn(kUmzuege),
+                         [](const ::testing::TestParamInfo<Umzug>& i) { return std::string(i.param.name); });
+
+// A share in the open the planner typed (30 % of 9 m: 2.7 m) is his: the move out of the building
+// and back keeps it, as entered.
+TEST_F(BauteilWiederHeraus, ATypedShareInTheOpenStaysThroughAMove)
+{
+    OeffneBeispiel("Gas-Nebenluft.bn1");
+    CDlgGeomet_V* seite = GeometrieDesSchornsteins();
+    ASSERT_NE(seite, nullptr);
+    brn::test::Tippe(seite, CDlgGeomet::IDC_FREI, "30");
+    Klicke("Projektdaten");
+    SchliesseEingabe();
+    const CRohr& s = *m_doc->SchornListe.front();
+    ASSERT_EQ(s.m_cwdAnteilFrei.m_dW, 30.0);
+
+    for (const char* lage : {"am Gebäude", "im Gebäude"}) {
+        SCOPED_TRACE(lage);
+        WaehleImAufbau(CDlgAufbau::IDC_LAGE, lage);
+        const CRohr& r = *m_doc->SchornListe.front();
+        EXPECT_EQ(r.m_cwdAnteilFrei.m_dW, 30.0);
+        EXPECT_EQ(r.m_cwdAnteilFrei.m_nStatus, WS_EINGABE);
+        EXPECT_NEAR(r.m_cwdLaengeFrei.m_dW, 2.7, 1e-12);
+    }
+}
+
+// Gas-Nebenluft made room-sealed with a separate combustion-air line (L 2 m, D 0.1 m) and an
+// air-transfer opening, then room-air dependent again: the line goes with its arrangement. The run
+// gives the sample's numbers and no word about a transition outside its table, and the saved file
+// is the sample's, also after opening it again.
+TEST_F(BauteilWiederHeraus, ACombustionAirLineTakenOutLeavesTheSystemWithoutIt)
+{
+    const fs::path datei = Kopie("Gas-Nebenluft.bn1");
+    const std::string vorher = Lies(datei);
+    Oeffne(datei);
+    Rechne();
+    ErgebnisWieOhne(kGasNebenluft);
+    const std::string infoVorher = m_doc->GetErgebnisInfo(InfoTextAusDatenbank);
+
+    AendereAufbau({}, [](CBrnDialog* s) {
+        ASSERT_NE(dynamic_cast<CDlgAufbau*>(s), nullptr);
+        brn::test::Waehle(s, CDlgAufbau::IDC_ZULUFT, QString::fromUtf8("raumluftunabhängig"));
+        brn::test::WaehleAnordnung(s, 0x20001000);  // "separate Verbrennungsluftleitung"
+        brn::test::Waehle(s, CDlgAufbau::IDC_UEBERSTROEM, QString::fromUtf8("ja"));
+    });
+    ASSERT_EQ(m_doc->Aufbau.AnordnungCode.m_sW, 0x20001000);
+    ASSERT_NE(m_doc->VerbListe.front()->m_pVerbLuft, nullptr);
+    ASSERT_NE(OeffneSeite(brn::ID_VERBINDUNG), nullptr);
+    Klicke(QString::fromUtf8("Verbindungsstück"), "Verbrennungsluft");
+    brn::test::Tippe(Seite(), IDC_LEITUNG_LAENGE, "2");
+    brn::test::Tippe(Seite(), IDC_LEITUNG_DURCHMESSER, "0.1");
+    Klicke("Projektdaten");
+    SchliesseEingabe();
+    ASSERT_EQ(m_doc->VerbListe.front()->m_pVerbLuft->Laenge.m_dW, 2.0);
+    Rechne();
+    ASSERT_NE(Ergebnis(), nullptr);
+
+    WaehleImAufbau(CDlgAufbau::IDC_ZULUFT, "raumluftabhängig");
+    ASSERT_EQ(m_doc->Aufbau.AnordnungCode.m_sW, 0x10000000);
+    for (const auto& v : m_doc->VerbListe) EXPECT_EQ(v->m_pVerbLuft, nullptr);
+    for (const auto& s : m_doc->SchornListe) EXPECT_EQ(s->m_pVerbLuft, nullptr);
+    Rechne();
+    ErgebnisWieOhne(kGasNebenluft);
+    EXPECT_EQ(m_doc->GetErgebnisInfo(InfoTextAusDatenbank), infoVorher);
+
+    ASSERT_TRUE(brn::test::ZeigeAktiv(Rahmen()));
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_S, Qt::ControlModifier);
+    Verarbeite();
+    ASSERT_FALSE(m_doc->IsModified());
+    EXPECT_EQ(Lies(datei).size(), vorher.size());
+    EXPECT_TRUE(Lies(datei) == vorher) << "the file is the sample's";
+
+    SpeichereOeffneUndRechne("Ohne-Leitung.bn1");
+    ErgebnisWieOhne(kGasNebenluft);
+    EXPECT_EQ(m_doc->GetErgebnisInfo(InfoTextAusDatenbank), infoVorher);
 }

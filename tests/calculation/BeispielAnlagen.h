@@ -70,6 +70,9 @@ inline void Setze(CWaerme& w, const Waermeerzeuger& e)
     w.Dhw.m_dW = 0.1;
     w.UpdateGeometrie();
     w.Beta.m_dW = w.CalcBeta();  // the proposal the page would show
+    // The data-sheet values the hand calculations start from are entered, as the planner types them:
+    // the page's own proposals for this output differ, and a retyped output must not bring them in.
+    for (CWDouble* v : {&w.Eta, &w.CO2, &w.M, &w.Pw}) v->m_nStatus = WS_EINGABE;
     w.m_nStatus = 1;
 }
 

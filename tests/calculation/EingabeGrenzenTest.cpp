@@ -71,6 +71,12 @@ void Waerme(CBrantelDoc& doc, CWDouble CWaerme::*wert, double x)
     w.CheckWerte(nullptr, nullptr);
 }
 
+void MassenstromVorschlag(CBrantelDoc& doc)
+{
+    CWaerme& w = *doc.WaermeListe.front();
+    w.SetVorschlag(&w.M);
+}
+
 void Muendung(CBrantelDoc& doc, CWDouble CMuendung::*wert, double x)
 {
     CMuendung kopie = doc.SKopf.muendung;
@@ -133,10 +139,13 @@ const std::vector<Variante>& Varianten()
         // Zone shares of more than 100 %.
         {"shares_160", kHolz, false, [](CBrantelDoc& d) { Zonen(d, 80.0, 80.0); }, Ende::Seite, kBefehlSchorn, ""},
         // With the limits switched off the proof ends in the calculation error, naming the element.
-        {"co2_minus_1_unlimited", kGas, true, [](CBrantelDoc& d) { Waerme(d, &CWaerme::CO2, -1.0); },
-         Ende::Rechenfehler, 0, "CWaerme(0.0)"},
-        {"efficiency_minus_1_unlimited", kHolz, true, [](CBrantelDoc& d) { Waerme(d, &CWaerme::Eta, -1.0); },
-         Ende::Rechenfehler, 0, "CWaerme(0.0)"},
+        // The samples' mass flow is entered; left to the program (F3), it follows CO2 and efficiency.
+        {"co2_minus_1_unlimited", kGas, true,
+         [](CBrantelDoc& d) { MassenstromVorschlag(d); Waerme(d, &CWaerme::CO2, -1.0); }, Ende::Rechenfehler, 0,
+         "CWaerme(0.0)"},
+        {"efficiency_minus_1_unlimited", kHolz, true,
+         [](CBrantelDoc& d) { MassenstromVorschlag(d); Waerme(d, &CWaerme::Eta, -1.0); }, Ende::Rechenfehler, 0,
+         "CWaerme(0.0)"},
         {"flue_temperature_minus_1000_unlimited", kHolz, true,
          [](CBrantelDoc& d) { Waerme(d, &CWaerme::Tw, -1000.0); }, Ende::Rechenfehler, 0, "CWaerme(0.0)"},
         {"shares_160_unlimited", kHolz, true, [](CBrantelDoc& d) { Zonen(d, 80.0, 80.0); }, Ende::Rechenfehler, 0,
@@ -150,7 +159,8 @@ const std::vector<Variante>& Varianten()
          [](CBrantelDoc& d) { Grunddaten(d, &CGrunddaten::m_cwdTl, -1000.0); }, Ende::Rechenfehler, 0,
          "CGrunddaten"},
         // Multiple occupancy: a heat generator's output of −1 no longer escapes the command.
-        {"mf_output_minus_1_unlimited", kMehrfach, true, [](CBrantelDoc& d) { Waerme(d, &CWaerme::Qn, -1.0); },
+        {"mf_output_minus_1_unlimited", kMehrfach, true,
+         [](CBrantelDoc& d) { MassenstromVorschlag(d); Waerme(d, &CWaerme::Qn, -1.0); },
          Ende::Rechenfehler, 0, "CWaerme(2.1)"},
         {"mf_mass_flow_minus_1_unlimited", kMehrfach, true,
          [](CBrantelDoc& d) { Waerme(d, &CWaerme::M, -0.01); }, Ende::Rechenfehler, 0, "CWaerme(2.1)"},

@@ -323,3 +323,52 @@ TEST_F(AufbauAenderung, AHeatExchangerInASingleSectionDividesItAndTheJoinGivesIt
         }
     }
 }
+
+// The share in the open follows the position while the program proposed it: "am Gebäude" puts the
+// whole surface of the untouched section in the open (100 %, L), back "im Gebäude" none of it. The
+// section whose 30 % the planner typed keeps them (30 % of 6 m: 1.8 m) both ways. A top piece put on
+// and taken off again leaves no section in the open either.
+TEST_F(AufbauAenderung, TheShareInTheOpenFollowsThePositionUnlessTyped)
+{
+    for (auto& s : doc.SchornListe) s->m_cwdL.m_dW = 6.0;
+    CSchorn& getippt = *doc.SchornListe[1];
+    getippt.m_cwdAnteilFrei.m_dW = 30.0;
+    getippt.WertGeaendert(&getippt.m_cwdAnteilFrei);
+    struct Schritt { short nLage, nAufsatz; double dFrei, dLaengeFrei; };
+    const Schritt schritte[] = {{1, 0, 100.0, 6.0}, {0, 0, 0.0, 0.0}, {1, 1, 100.0, 6.0}, {0, 0, 0.0, 0.0}};
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(testing::Message() << "Lage " << s.nLage << ", Aufsatz " << s.nAufsatz);
+        neu.Lage.m_sW = s.nLage;
+        neu.Aufsatz.m_sW = s.nAufsatz;
+        doc.OnAufbauGeaendert(neu, 1, true);
+        ASSERT_EQ(doc.SchornListe.size(), s.nAufsatz ? 3u : 2u);
+        const CSchorn& frei = *doc.SchornListe[0];
+        EXPECT_EQ(frei.m_cwdAnteilFrei.m_dW, s.dFrei);
+        EXPECT_EQ(frei.m_cwdLaengeFrei.m_dW, s.dLaengeFrei);
+        EXPECT_EQ(frei.m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
+        EXPECT_EQ(doc.SchornListe[1]->m_cwdAnteilFrei.m_dW, 30.0);
+        EXPECT_NEAR(doc.SchornListe[1]->m_cwdLaengeFrei.m_dW, 1.8, 1e-12);
+        EXPECT_EQ(doc.SchornListe[1]->m_cwdAnteilFrei.m_nStatus, WS_EINGABE);
+    }
+}
+
+// A combustion-air line goes with the arrangement that has it: room-sealed with a separate line at
+// the connecting piece (0x1000) or along connecting piece and chimney (0x3000), then room-air
+// dependent again, no section keeps a line that a run or the file would still read.
+TEST_F(AufbauAenderung, ACombustionAirLineGoesWithItsArrangement)
+{
+    for (const int nCode : {0x20001000, 0x20003000}) {
+        SCOPED_TRACE(nCode);
+        neu.Zuluft.m_sW = 1;
+        neu.AnordnungCode.m_sW = nCode;
+        doc.OnAufbauGeaendert(neu, 1, true);
+        ASSERT_NE(doc.VerbListe[0]->m_pVerbLuft, nullptr);
+        EXPECT_EQ(doc.SchornListe[0]->m_pVerbLuft != nullptr, nCode == 0x20003000);
+
+        neu.Zuluft.m_sW = 0;
+        neu.AnordnungCode.m_sW = 0x10000000;
+        doc.OnAufbauGeaendert(neu, 1, true);
+        for (const auto& v : doc.VerbListe) EXPECT_EQ(v->m_pVerbLuft, nullptr);
+        for (const auto& s : doc.SchornListe) EXPECT_EQ(s->m_pVerbLuft, nullptr);
+    }
+}

@@ -903,10 +903,11 @@ void CRohr::SetVorschlag(CWerte* pWert)
     } else if (pWert == &m_cwdRauhigkeitSchacht) {
         if (schacht) vorschlag(m_cwdRauhigkeitSchacht, schacht->m_dRauhigkeit);
     } else if (pWert == &m_cwdLaengeFrei || pWert == &m_cwdAnteilFrei) {
-        if ((m_pAufbau && m_pAufbau->Lage.m_sW != 0) || m_bAufsatz) {
-            vorschlag(m_cwdLaengeFrei, m_cwdL.m_dW);
-            vorschlag(m_cwdAnteilFrei, 100.0);
-        }
+        // Standing at the building or free, the whole surface is in the open; inside, none of it, so a
+        // proposal made while the chimney stood outside does not outlive the move back in.
+        const bool bDraussen = (m_pAufbau && m_pAufbau->Lage.m_sW != 0) || m_bAufsatz;
+        vorschlag(m_cwdLaengeFrei, bDraussen ? m_cwdL.m_dW : 0.0);
+        vorschlag(m_cwdAnteilFrei, bDraussen ? 100.0 : 0.0);
     }
     m_Wdw.SetVorschlag(pWert);
 }
