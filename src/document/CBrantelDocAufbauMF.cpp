@@ -167,6 +167,14 @@ void CBrantelDoc::UebernehmeAufRaumMF(CAufRaum_MF& neu, const std::vector<std::u
     neu.m_nStatus = pAlt->m_nStatus;
 }
 
+void CBrantelDoc::EinRaumAus(const CAufRaum_MF& quelle)
+{
+    AufRaum.Art.m_sW = quelle.Art.m_sW;
+    AufRaum.Art.m_nStatus = quelle.Art.m_nStatus;
+    AufRaum.FoerderdruckZuluft.m_dW = quelle.FoerderdruckZuluft.m_dW;
+    AufRaum.FoerderdruckZuluft.m_nStatus = quelle.FoerderdruckZuluft.m_nStatus;
+}
+
 void CBrantelDoc::CreateAufbauMF()
 {
     CAufBauE& A = Aufbau;
@@ -306,23 +314,23 @@ void CBrantelDoc::CreateAufbauMF()
         raum->GemeinsamerRaum = EinRaumFuerAlle;
     if (EinRaumFuerAlle != 0 && bVorher == 0) {
         AufRaum.m_nStatus = CISCBase::STATUS_FEHLERHAFT;
-        if (!AufRaumListe.empty()) {
-            AufRaum.Art.m_sW = AufRaumListe.front()->Art.m_sW;
-            AufRaum.FoerderdruckZuluft.m_dW = AufRaumListe.front()->FoerderdruckZuluft.m_dW;
-        }
+        // The grouping's take-over names the record whose data the room keeps (EinRaumAus).
+        if (!AufRaumListe.empty()) EinRaumAus(*AufRaumListe.front());
     } else if (EinRaumFuerAlle == 0 && bVorher != 0) {
-        if (AufRaum.Art.m_sW != CAufRaum::ART_HEIZRAUM && AufRaum.Art.m_sW != CAufRaum::ART_LUEFTUNGSVERBUND)
-            AufRaum.Art.m_sW = CAufRaum::ART_HEIZRAUM;
-        const bool bHeizraum = AufRaum.Art.m_sW == CAufRaum::ART_HEIZRAUM;
-        const double dDruck = bHeizraum ? CAufRaum_MF::kDruckHeizraum_Pa : CAufRaum_MF::kDruckVerbund_Pa;
-        const double dExponent = bHeizraum ? CAufRaum_MF::kExponentHeizraum : CAufRaum_MF::kExponentVerbund;
-        AufRaum.FoerderdruckZuluft.m_dW = dDruck;
+        // The rooms that were one keep its kind and its draught, typed or proposed.
+        const bool bArtGilt =
+            AufRaum.Art.m_sW == CAufRaum::ART_HEIZRAUM || AufRaum.Art.m_sW == CAufRaum::ART_LUEFTUNGSVERBUND;
+        if (!bArtGilt) AufRaum.Art.m_sW = CAufRaum::ART_HEIZRAUM;
         for (auto& raum : AufRaumListe) {
-            raum->FoerderdruckZuluft.m_dW = dDruck;
-            raum->Exponent.m_dW = dExponent;
-            raum->Art.m_sW = AufRaum.Art.m_sW;
-            raum->FoerderdruckZuluft.m_nStatus = WS_VORSCHLAG;
+            raum->SetArt(AufRaum.Art.m_sW);
+            if (bArtGilt) {
+                raum->FoerderdruckZuluft.m_dW = AufRaum.FoerderdruckZuluft.m_dW;
+                raum->FoerderdruckZuluft.m_nStatus = AufRaum.FoerderdruckZuluft.m_nStatus;
+            } else {
+                raum->SetVorschlag(&raum->FoerderdruckZuluft);
+            }
         }
+        if (!AufRaumListe.empty()) AufRaum.FoerderdruckZuluft.m_dW = AufRaumListe.front()->FoerderdruckZuluft.m_dW;
     }
 
     // 13: the top piece is section 0; the old elements go with the lists
