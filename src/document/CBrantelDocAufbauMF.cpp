@@ -317,20 +317,18 @@ void CBrantelDoc::CreateAufbauMF()
         // The grouping's take-over names the record whose data the room keeps (EinRaumAus).
         if (!AufRaumListe.empty()) EinRaumAus(*AufRaumListe.front());
     } else if (EinRaumFuerAlle == 0 && bVorher != 0) {
-        // The rooms that were one keep its kind and its draught, typed or proposed.
-        const bool bArtGilt =
-            AufRaum.Art.m_sW == CAufRaum::ART_HEIZRAUM || AufRaum.Art.m_sW == CAufRaum::ART_LUEFTUNGSVERBUND;
-        if (!bArtGilt) AufRaum.Art.m_sW = CAufRaum::ART_HEIZRAUM;
+        if (AufRaum.Art.m_sW != CAufRaum::ART_HEIZRAUM && AufRaum.Art.m_sW != CAufRaum::ART_LUEFTUNGSVERBUND)
+            AufRaum.Art.m_sW = CAufRaum::ART_HEIZRAUM;
+        const bool bHeizraum = AufRaum.Art.m_sW == CAufRaum::ART_HEIZRAUM;
+        const double dDruck = bHeizraum ? CAufRaum_MF::kDruckHeizraum_Pa : CAufRaum_MF::kDruckVerbund_Pa;
+        const double dExponent = bHeizraum ? CAufRaum_MF::kExponentHeizraum : CAufRaum_MF::kExponentVerbund;
+        AufRaum.FoerderdruckZuluft.m_dW = dDruck;
         for (auto& raum : AufRaumListe) {
-            raum->SetArt(AufRaum.Art.m_sW);
-            if (bArtGilt) {
-                raum->FoerderdruckZuluft.m_dW = AufRaum.FoerderdruckZuluft.m_dW;
-                raum->FoerderdruckZuluft.m_nStatus = AufRaum.FoerderdruckZuluft.m_nStatus;
-            } else {
-                raum->SetVorschlag(&raum->FoerderdruckZuluft);
-            }
+            raum->FoerderdruckZuluft.m_dW = dDruck;
+            raum->Exponent.m_dW = dExponent;
+            raum->Art.m_sW = AufRaum.Art.m_sW;
+            raum->FoerderdruckZuluft.m_nStatus = WS_VORSCHLAG;
         }
-        if (!AufRaumListe.empty()) AufRaum.FoerderdruckZuluft.m_dW = AufRaumListe.front()->FoerderdruckZuluft.m_dW;
     }
 
     // 13: the top piece is section 0; the old elements go with the lists
