@@ -291,6 +291,8 @@ public:
     void UebernehmeVerb(CVerb& neu, const std::vector<std::unique_ptr<CVerb>>& alte);
     void UebernehmeWaerme(CWaerme& neu, const CWaermeListe& alte);
     void UebernehmeAufRaumMF(CAufRaum_MF& neu, const std::vector<std::unique_ptr<CAufRaum_MF>>& alte);
+    // The one room for all heat generators takes the kind and draught (with their status) of a record.
+    void EinRaumAus(const CAufRaum_MF& quelle);
     // Reaction to a committed layout of single occupancy (nArt 1; 3 and -1 only report that the page
     // could not be opened): sections that removed components had split are offered for joining (a
     // join lowers the new layout's section count), removed sections go, the layout is taken over and

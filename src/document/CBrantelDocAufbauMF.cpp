@@ -167,6 +167,14 @@ void CBrantelDoc::UebernehmeAufRaumMF(CAufRaum_MF& neu, const std::vector<std::u
     neu.m_nStatus = pAlt->m_nStatus;
 }
 
+void CBrantelDoc::EinRaumAus(const CAufRaum_MF& quelle)
+{
+    AufRaum.Art.m_sW = quelle.Art.m_sW;
+    AufRaum.Art.m_nStatus = quelle.Art.m_nStatus;
+    AufRaum.FoerderdruckZuluft.m_dW = quelle.FoerderdruckZuluft.m_dW;
+    AufRaum.FoerderdruckZuluft.m_nStatus = quelle.FoerderdruckZuluft.m_nStatus;
+}
+
 void CBrantelDoc::CreateAufbauMF()
 {
     CAufBauE& A = Aufbau;
@@ -306,10 +314,8 @@ void CBrantelDoc::CreateAufbauMF()
         raum->GemeinsamerRaum = EinRaumFuerAlle;
     if (EinRaumFuerAlle != 0 && bVorher == 0) {
         AufRaum.m_nStatus = CISCBase::STATUS_FEHLERHAFT;
-        if (!AufRaumListe.empty()) {
-            AufRaum.Art.m_sW = AufRaumListe.front()->Art.m_sW;
-            AufRaum.FoerderdruckZuluft.m_dW = AufRaumListe.front()->FoerderdruckZuluft.m_dW;
-        }
+        // The grouping's take-over names the record whose data the room keeps (EinRaumAus).
+        if (!AufRaumListe.empty()) EinRaumAus(*AufRaumListe.front());
     } else if (EinRaumFuerAlle == 0 && bVorher != 0) {
         if (AufRaum.Art.m_sW != CAufRaum::ART_HEIZRAUM && AufRaum.Art.m_sW != CAufRaum::ART_LUEFTUNGSVERBUND)
             AufRaum.Art.m_sW = CAufRaum::ART_HEIZRAUM;

@@ -200,8 +200,10 @@ brn::EingabeFehlerOrt CBrantelDoc::FindeEingabeFehler(CISCBase& objekt, int nBef
     brn::EingabeFehlerOrt ort;
     ort.pObjekt = &objekt;
     ort.nBefehl = nBefehl;
+    // A member of a group is named by the item that stands for it, the one the refusal opens.
+    const CISCBase* pItem = GruppenVertreter(objekt);
     for (const CMaskenItem& item : FillElementBaum())
-        if (item.pObjekt == &objekt) ort.strElement = item.csText;
+        if (item.pObjekt == pItem) ort.strElement = item.csText;
     if (ort.strElement.empty())
         if (auto* pModul = dynamic_cast<CModul*>(&objekt)) ort.strElement = pModul->GetText();
     // Asked on a copy: a refused run leaves the document as it was.

@@ -166,7 +166,22 @@ std::vector<CBrantelDoc::GruppenAngleich> CBrantelDoc::StimmeGruppenAb(CAufBauE&
                 else if (!quelle)
                     quelle = i;  // the group keeps the input it has
             }
-            if (neue.empty()) continue;
+            // Places of the group the rebuild makes anew (floors or heat generators added): their
+            // elements were never entered and take the group's input.
+            std::vector<std::pair<int, int>> neueOrte;
+            const int nSpalten = art == CGruppe::SCHORN ? 1 : m.Spalten();
+            for (int r = 0; r < m.Zeilen(); ++r)
+                for (int c = 0; c < nSpalten; ++c)
+                    if (m.Wert(r, c) == n &&
+                        std::none_of(g.mitglieder.begin(), g.mitglieder.end(), [&](const CGruppe::Mitglied& mi) {
+                            return mi.nBelegung == r + 1 && (art == CGruppe::SCHORN || mi.nPosition == c + 1);
+                        }))
+                        neueOrte.emplace_back(r + 1, art == CGruppe::SCHORN ? 0 : c + 1);
+            if (neue.empty()) {
+                if (quelle && !neueOrte.empty())
+                    angleich.push_back({art, g.mitglieder[*quelle].nBelegung, g.mitglieder[*quelle].nPosition, neueOrte});
+                continue;
+            }
             // A new group holds the input of its first member that was entered.
             if (!quelle)
                 for (std::size_t i : neue)
@@ -190,19 +205,22 @@ std::vector<CBrantelDoc::GruppenAngleich> CBrantelDoc::StimmeGruppenAb(CAufBauE&
                                                            n, liste.c_str(), g.Kurzname(*quelle).c_str());
                 bBilden = brn::Messages().Show(text, brn::MB_YESNO, brn::MB_ICONQUESTION, brn::IDNO) == brn::IDYES;
             }
+            GruppenAngleich a{art, g.mitglieder[*quelle].nBelegung, g.mitglieder[*quelle].nPosition, {}};
             if (!bBilden) {
-                // Not made: the joining members stay in the groups they had.
+                // Not made: the joining members stay in the groups they had; the group, where it
+                // was one, keeps its input.
                 for (std::size_t i : neue) {
                     const CGruppe::Mitglied& mi = g.mitglieder[i];
                     const int r = mi.nBelegung - 1, c = art == CGruppe::SCHORN ? 0 : mi.nPosition - 1;
                     if (m.Gueltig(r, c)) m.Zelle(r, c).m_sW = static_cast<short>(mi.nGruppeBisher);
                 }
-                continue;
+                if (g.mitglieder[*quelle].nGruppeBisher != n) continue;
+            } else {
+                for (std::size_t i : neue)
+                    if (i != *quelle && !g.Gleich(i, *quelle))
+                        a.ziele.emplace_back(g.mitglieder[i].nBelegung, g.mitglieder[i].nPosition);
             }
-            GruppenAngleich a{art, g.mitglieder[*quelle].nBelegung, g.mitglieder[*quelle].nPosition, {}};
-            for (std::size_t i : neue)
-                if (i != *quelle && !g.Gleich(i, *quelle))
-                    a.ziele.emplace_back(g.mitglieder[i].nBelegung, g.mitglieder[i].nPosition);
+            a.ziele.insert(a.ziele.end(), neueOrte.begin(), neueOrte.end());
             if (!a.ziele.empty()) angleich.push_back(std::move(a));
         }
     }
@@ -233,5 +251,7 @@ void CBrantelDoc::GleicheGruppenAn(const std::vector<GruppenAngleich>& angleich)
         if (!quelle) continue;
         for (const auto& [b, p] : a.ziele)
             if (CISCBase* ziel = finde(a.art, b, p)) CGruppe::Uebertrage(a.art, *quelle, *ziel, true);
+        // Grouped into one room for all: that room holds the data the question named.
+        if (a.art == CGruppe::RAUM && EinRaumFuerAlle != 0) EinRaumAus(static_cast<const CAufRaum_MF&>(*quelle));
     }
 }

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kTextWeitere = 19941;  // the differences no named value shows
+constexpr int kTextRaumArt = 10955;  // "Heizraum", then "Lüftungsverbund", as the room's page lists them
 
 // A value the pages show, by the name a planner knows it by.
 struct Benannt {
@@ -100,10 +101,10 @@ std::vector<Benannt> RohrWerte()
     return w;
 }
 
+// The exponent follows the kind and no page shows it.
 std::vector<Benannt> RaumWerte()
 {
-    return {Wert("Art", &CAufRaum_MF::Art), Wert("Exponent", &CAufRaum_MF::Exponent),
-            Wert("Förderdruck Zuluft", &CAufRaum_MF::FoerderdruckZuluft)};
+    return {Wert("Art", &CAufRaum_MF::Art), Wert("Förderdruck Zuluft", &CAufRaum_MF::FoerderdruckZuluft)};
 }
 
 const std::vector<Benannt>& WerteDer(CGruppe::Art art)
@@ -170,10 +171,14 @@ std::vector<std::string> CGruppe::Unterschiede(std::size_t q, const std::vector<
         for (std::size_t i : andere) {
             const CWerte& wi = *b.wert(*mitglieder[i].pElement);
             if (GleicherWert(wq, wi)) continue;
-            // The fuel by its name: its number means nothing to a planner.
+            // The fuel and the room's kind by their names: a number means nothing to a planner.
             const auto text = [&](std::size_t k, const CWerte& w) {
                 if (art == WAERME && &w == &static_cast<const CWaerme&>(*mitglieder[k].pElement).Brennstoff)
                     return static_cast<const CWaerme&>(*mitglieder[k].pElement).GetBezeichnung();
+                if (art == RAUM && &w == &static_cast<const CAufRaum_MF&>(*mitglieder[k].pElement).Art)
+                    if (const short a = static_cast<const CWShort&>(w).m_sW;
+                        a == CAufRaum_MF::ART_HEIZRAUM || a == CAufRaum_MF::ART_LUEFTUNGSVERBUND)
+                        return brn::LoadString(kTextRaumArt + a);
                 return Anzeige(w);
             };
             if (zeile.empty()) zeile = b.strName + ": " + Kurzname(q) + " " + text(q, wq);
@@ -225,7 +230,8 @@ void CGruppe::Uebertrage(Art art, const CISCBase& quelle, CISCBase& ziel, bool b
         const auto& q = static_cast<const CRohr&>(quelle);
         auto& z = static_cast<CRohr&>(ziel);
         if (bWerte) {
-            // Where only one of them has an inlet, the fitting there is the member's own too.
+            // Where only one of them has an inlet, the fitting there is the member's own; a member
+            // without one takes the group's input, which has no typed row 0.
             const bool bEintritt = z.m_bEintritt == q.m_bEintritt;
             const ZetaEintrag eintritt = z.m_Zeta.m_aZeta[0];
             const CWShort art = z.m_cwsEintrittArt;
@@ -234,7 +240,10 @@ void CGruppe::Uebertrage(Art art, const CISCBase& quelle, CISCBase& ziel, bool b
             z.Kopiere(q, CRohr::KOPIERE_ALLES);
             z.GibOrt(std::move(ort));
             if (!bEintritt) {
-                z.m_Zeta.m_aZeta[0] = eintritt;
+                if (z.m_bEintritt)
+                    z.m_Zeta.m_aZeta[0] = eintritt;
+                else
+                    z.m_Zeta.ClearRow(0);
                 z.m_cwsEintrittArt = art;
                 z.m_cwdEintrittWinkel = winkel;
             }

@@ -6,6 +6,8 @@
 // group's edit reaches no member value the planner was not told of.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -24,7 +26,10 @@
 #include "dialogs/elements/CDlgWaermeM.h"
 #include "dialogs/elements/CPInitBeleg.h"
 #include "dialogs/elements/PInitGruppe.h"
+#include "document/CGruppe.h"
+#include "elements/heatgen/CAufRaum_MF.h"
 #include "elements/heatgen/CWaerme.h"
+#include "platform/Numbers.h"
 #include "resources/CommandIds.h"
 #include "support/QtTestHilfen.h"
 #include "ui/CListDlg.h"
@@ -93,8 +98,9 @@ protected:
         ASSERT_NE(kind, nullptr) << titel.toStdString();
         Klicke(kind);
     }
-    // On "Gruppierungen", the choice and one group per row (floors from 1), taken over by "Weiter".
-    void Gruppen(int nAuswahl, const std::vector<int>& gruppen)
+    // On "Gruppierungen", the choice and one group per row (floors from 1), taken over by "Weiter"
+    // unless other pages of the layout follow first.
+    void Gruppen(int nAuswahl, const std::vector<int>& gruppen, bool bUebernehmen = true)
     {
         LayoutSeite(QStringLiteral("Gruppierungen"));
         auto* seite = SeiteVon<PInitGruppe>(Master());
@@ -108,7 +114,7 @@ protected:
             g->Auswahl()->setCurrentIndex(gruppen[i]);
             emit g->Auswahl()->activated(gruppen[i]);
         }
-        WeiterBisZumNaechstenElement(Master());
+        if (bUebernehmen) WeiterBisZumNaechstenElement(Master());
     }
     // "Unterdruck" or "Überdruck" chosen on the layout page, taken over by "Weiter".
     void Betriebsweise(const char* text)
@@ -121,28 +127,53 @@ protected:
         if (HasFatalFailure()) return;
         WeiterBisZumNaechstenElement(Master());
     }
-    // The number of floors chosen on "Belegungstabelle", taken over by "Weiter".
-    void Belegungen(int n)
+    // The number of floors chosen on "Belegungstabelle", taken over by "Weiter" unless other pages
+    // of the layout follow first.
+    void Belegungen(int n, bool bUebernehmen = true)
     {
         LayoutSeite(QStringLiteral("Belegungstabelle"));
         auto* beleg = SeiteVon<CPInitBeleg>(Master());
         ASSERT_NE(beleg, nullptr);
         brn::test::WaehleAnzahlPerTaste(*beleg->Belegungen(), n);
+        if (!bUebernehmen) return;
         WeiterBisZumNaechstenElement(Master());
         ASSERT_EQ(m_doc->Aufbau.Belegungen.m_sW, n);
     }
     // "Weiter" through every page to the end, where the master hands over to the calculation: true
-    // when that gave a valid result.
+    // when that gave a valid result. The element items passed are kept in order.
     bool WeiterBisZumErgebnis()
     {
+        m_besucht.clear();
         Master().ShowElement(&m_doc->Projekt);
         Verarbeite();
         for (int i = 0; i < 200 && Master().isVisible(); ++i) {
+            if (QTreeWidgetItem* e = Master().AktElement())
+                if (m_besucht.empty() || m_besucht.back() != e->text(0).toStdString())
+                    m_besucht.push_back(e->text(0).toStdString());
             QTest::mouseClick(Master().GetDlgItem(brn::IDC_OK), Qt::LeftButton);
             Verarbeite(5);
         }
         Verarbeite();
         return !Master().isVisible() && m_doc->ErgebnisGueltig == 1;
+    }
+    // The messages by which a run refused the input, since the last call.
+    std::vector<std::string> Verweigert()
+    {
+        std::vector<std::string> v;
+        for (const std::string& t : m_antworten.texte)
+            if (t.find("Eingabe fehlerhaft oder unvollständig") != std::string::npos) v.push_back(t);
+        m_antworten.texte.clear();
+        return v;
+    }
+    static std::string Liste(const std::vector<std::string>& v)
+    {
+        std::string s;
+        for (const std::string& t : v) s += t + " | ";
+        return s;
+    }
+    int Besuche(const std::string& text) const
+    {
+        return static_cast<int>(std::count(m_besucht.begin(), m_besucht.end(), text));
     }
     // "Ergebnis" with the master put away: true when it gave a valid result.
     bool Rechne()
@@ -175,6 +206,7 @@ protected:
     std::string Frage() const { return m_antworten.fragen.empty() ? std::string() : m_antworten.fragen.back(); }
 
     Antworten m_antworten;
+    std::vector<std::string> m_besucht;
 };
 
 }  // namespace
@@ -196,8 +228,13 @@ TEST_F(GruppeAlsEinElement, AGroupedProjectMarkedForReviewCalculatesAfterWeiterT
 
     Betriebsweise("Überdruck");
     ASSERT_EQ(W(2).m_nStatus, CISCBase::STATUS_FEHLERHAFT) << "marked for review";
+    Verweigert();
     EXPECT_TRUE(WeiterBisZumErgebnis()) << "after the switch to overpressure";
+    EXPECT_EQ(Verweigert(), std::vector<std::string>{}) << "Weiter went through every page once";
+    EXPECT_EQ(Besuche("Verbindungsstück (2.1)"), 0) << Liste(m_besucht);
+    EXPECT_EQ(Besuche("Verbindungsstück (1.1)"), 1) << Liste(m_besucht);
     EXPECT_EQ(W(2).m_nStatus, CISCBase::STATUS_GUELTIG);
+    EXPECT_EQ(V(2).m_nStatus, CISCBase::STATUS_GUELTIG);
     Befehl(brn::ID_FILE_CLOSE);
     Verarbeite();
 
@@ -205,17 +242,73 @@ TEST_F(GruppeAlsEinElement, AGroupedProjectMarkedForReviewCalculatesAfterWeiterT
     Gruppen(PInitGruppe::VERBINDUNGSSTUECKE, {1, 1, 0, 0, 0});
     Belegungen(4);
     ASSERT_EQ(V(2).m_nStatus, 3) << "its construction to be confirmed";
+    Verweigert();
     EXPECT_TRUE(WeiterBisZumErgebnis()) << "after 5 -> 4 floors";
+    EXPECT_EQ(Verweigert(), std::vector<std::string>{});
+    EXPECT_EQ(Besuche("Verbindungsstück (2.1)"), 0) << Liste(m_besucht);
     EXPECT_EQ(V(2).m_nStatus, CISCBase::STATUS_GUELTIG);
 
     Belegungen(5);
     EXPECT_TRUE(WeiterBisZumErgebnis()) << "after 4 -> 5 floors";
+    EXPECT_EQ(Verweigert(), std::vector<std::string>{});
     EXPECT_EQ(V(2).m_nGruppe, 1);
     EXPECT_EQ(V(2).m_nStatus, CISCBase::STATUS_GUELTIG);
 }
 
+namespace {
+
+// Room in the floor table for eight floors.
+class AchtGeschosse : public GruppeAlsEinElement {
+protected:
+    void VorDemStart() override
+    {
+        GruppeAlsEinElement::VorDemStart();
+        brn::AppIni().WriteInt("Global", "Belegung", 8);
+    }
+};
+
+}  // namespace
+
+// Five floors to eight and floors 2 to 7 grouped (heat generators and connecting pieces) in one
+// take-over of the layout: floors 6 and 7 were never entered, join unasked and hold the group's
+// input (the sample's piece: L 1 m and its construction), so the group's item stands for them. "Weiter"
+// through every page once then calculates: no refusal, no item of a hidden member.
+TEST_F(AchtGeschosse, FloorsAddedToAGroupHoldItsInputAndWeiterCalculates)
+{
+    OeffneBeispiel(kFuenf);
+    Belegungen(8, false);
+    Gruppen(PInitGruppe::FEUERSTAETTEN, {0, 1, 1, 1, 1, 1, 1, 0}, false);
+    Gruppen(PInitGruppe::VERBINDUNGSSTUECKE, {0, 1, 1, 1, 1, 1, 1, 0});
+    ASSERT_EQ(m_doc->Aufbau.Belegungen.m_sW, 8);
+    EXPECT_TRUE(m_antworten.fragen.empty()) << Frage();
+    for (int b : {6, 7}) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(W(b).m_nGruppe, 1);
+        EXPECT_EQ(V(b).m_nGruppe, 1);
+        EXPECT_DOUBLE_EQ(V(b).m_cwdL.m_dW, 1.0);
+        EXPECT_EQ(V(b).m_cwstrBauart.m_cs, V(2).m_cwstrBauart.m_cs);
+        EXPECT_DOUBLE_EQ(W(b).Qn.m_dW, W(2).Qn.m_dW);
+        EXPECT_TRUE(V(b).GleicheEingabe(V(2)));
+        EXPECT_TRUE(W(b).GleicheEingabe(W(2)));
+    }
+    const auto stueck = [](int b) { return brn::Format("Verbindungsstück (%d.1)", b); };
+    Master().ShowElement(&m_doc->Projekt);
+    Verarbeite();
+    int nItems = 0;
+    for (int b = 2; b <= 7; ++b) nItems += Items(QString::fromStdString(stueck(b)));
+    EXPECT_EQ(nItems, 1) << "the group is one item";
+
+    Verweigert();
+    EXPECT_TRUE(WeiterBisZumErgebnis());
+    EXPECT_EQ(Verweigert(), std::vector<std::string>{});
+    int nBesuche = 0;
+    for (int b = 2; b <= 7; ++b) nBesuche += Besuche(stueck(b));
+    EXPECT_EQ(nBesuche, 1) << Liste(m_besucht);
+    EXPECT_EQ(Besuche(stueck(8)), 1) << Liste(m_besucht);
+}
+
 // A hidden member of a group left to be reviewed (as a project of an earlier version may hold it):
-// the run names it and opens the group's page; taken over, that page confirms the member, and the
+// the run names the group's item and opens it; taken over, that page confirms the member, and the
 // next run calculates.
 TEST_F(GruppeAlsEinElement, ARefusalOfAHiddenMemberOpensThePageThatConfirmsIt)
 {
@@ -227,6 +320,10 @@ TEST_F(GruppeAlsEinElement, ARefusalOfAHiddenMemberOpensThePageThatConfirmsIt)
     QTreeWidgetItem* item = Master().AktElement();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(0).toStdString(), "Verbindungsstück (1.1)");
+    const std::vector<std::string> verweigert = Verweigert();
+    ASSERT_FALSE(verweigert.empty());
+    EXPECT_NE(verweigert.front().find("Verbindungsstück (1.1)"), std::string::npos) << "it names what it opens";
+    EXPECT_EQ(verweigert.front().find("(2.1)"), std::string::npos) << verweigert.front();
     EXPECT_TRUE(Rechne()) << "the group's page taken over confirms 2.1";
     EXPECT_EQ(V(2).m_nStatus, CISCBase::STATUS_GUELTIG);
 }
@@ -329,4 +426,107 @@ TEST_F(GruppeAlsEinElement, AGroupEditChangesNoValueThePlannerWasNotToldOf)
     Tippe(1, kIdTw, "130");
     EXPECT_DOUBLE_EQ(W(2).Qn.m_dW, 18.0);
     EXPECT_DOUBLE_EQ(W(2).Tw.m_dW, 120.0);
+}
+
+namespace {
+
+// Floor 1 with two boilers as the sample's; its last piece, 1.3, takes in the second boiler's
+// piece (an inlet, whose fitting is row 0). Piece 2.1 holds 1.3's input and a 2 × 90° bend (ζ 1.3)
+// typed in its row 0.
+void ZweiAufEtageEinsMitBogen(CBrantelDoc& d)
+{
+    d.Aufbau.AnzFst[0].m_sW = 2;
+    d.CreateAufbauMF();
+    const auto finde = [&d](int b, int p) -> CVerb* {
+        for (auto& v : d.VerbListe)
+            if (v->m_nBelegung == b && v->m_nPosition == p) return v.get();
+        return nullptr;
+    };
+    CWaerme* w11 = nullptr;
+    for (auto& w : d.WaermeListe)
+        if (w->m_nBelegung == 1 && w->m_nPosition == 1) w11 = w.get();
+    for (auto& w : d.WaermeListe)
+        if (w->m_nBelegung == 1 && w.get() != w11) w->CopyDaten(*w11);
+    for (int p : {2, 3}) CGruppe::Uebertrage(CGruppe::VERB, *finde(1, 1), *finde(1, p), true);
+    CGruppe::Uebertrage(CGruppe::VERB, *finde(1, 3), *finde(2, 1), true);
+    ZetaEintrag& z = finde(2, 1)->m_Zeta.m_aZeta[0];
+    z.nTyp = 9;
+    z.csBez.m_cs = "Bogen 90°";
+    z.cwsAnz.m_sW = 2;
+    z.cwdWkl.m_dW = 90.0;
+    z.dUG = 0.65;
+    z.cwdZeta.m_dW = 1.3;
+}
+
+}  // namespace
+
+// Pieces 1.3 (with an inlet) and 2.1 (with a bend typed in row 0) differ in that row only; grouping
+// them on "Gruppierungen" asks. Yes: 2.1 joins with the group's input, without the bend, and the
+// run counts for 2.1 the widening into the chimney alone, 0.7 − 0.3 · 0.05/0.2 = 0.625, rounded 0.63.
+TEST_F(GruppeAlsEinElement, PiecesDifferingInRowZeroAreAskedAbout)
+{
+    Oeffne(Variante(kFuenf, ZweiAufEtageEinsMitBogen, "Bogen-2.1.bn3"));
+    ASSERT_EQ(m_doc->VerbListe.size(), 7u);
+    m_antworten.antworten = {brn::IDYES};
+    Gruppen(PInitGruppe::VERBINDUNGSSTUECKE, {0, 0, 1, 1, 0, 0, 0});
+    ASSERT_EQ(m_antworten.fragen.size(), 1u);
+    EXPECT_NE(Frage().find("Die Verbindungsstücke 1.3 und 2.1 sollen Gruppe 1 bilden"), std::string::npos) << Frage();
+    EXPECT_NE(Frage().find("Einzelwiderstände"), std::string::npos) << Frage();
+    EXPECT_EQ(V(2).m_nGruppe, 1);
+    EXPECT_EQ(V(2).m_Zeta.m_aZeta[0].nTyp, ZT_LEER);
+    Master().ShowElement(&m_doc->Projekt);
+    Verarbeite();
+    EXPECT_EQ(Items(QStringLiteral("Verbindungsstück (2.1)")), 0);
+    ASSERT_TRUE(WeiterBisZumErgebnis());
+    EXPECT_NEAR(V(2).m_cwdSummeZeta.m_dW, 0.63, 1e-9);
+}
+
+namespace {
+
+// The two-floor sample with a room for each floor: floor 1's a boiler room, floor 2's a
+// room-air connection, each with its proposed draught (3 Pa, 4 Pa).
+void RaeumeVerschieden(CBrantelDoc& d)
+{
+    d.Aufbau.GruppeRaum.Zelle(0, 0).m_sW = 1;
+    d.Aufbau.GruppeRaum.Zelle(1, 0).m_sW = 2;
+    d.CreateAufbauMF();
+    for (auto& r : d.AufRaumListe) {
+        r->SetArt(r->Belegung == 1 ? CAufRaum_MF::ART_HEIZRAUM : CAufRaum_MF::ART_LUEFTUNGSVERBUND);
+        r->SetVorschlag(&r->FoerderdruckZuluft);
+        r->m_nStatus = CISCBase::STATUS_GUELTIG;
+    }
+}
+
+}  // namespace
+
+// "Aufstellräume": 2.1's group 2 -> 1. The question names the kinds as the room page does and says
+// all take 1.1's data; Yes: the one room is 1.1's boiler room at 3 Pa, and the run scales that
+// draught by the boiler room's law, P_B = 3 Pa · (ṁ/ṁ_ref)². Divided again, both rooms stay boiler
+// rooms.
+TEST_F(GruppeAlsEinElement, GroupedRoomsTakeTheDataOfTheRoomTheQuestionNames)
+{
+    Oeffne(Variante("Mehrfach-2-Geschosse.bn3", RaeumeVerschieden, "Raeume.bn3"));
+    ASSERT_EQ(m_doc->EinRaumFuerAlle, 0);
+    m_antworten.antworten = {brn::IDYES};
+    Gruppen(PInitGruppe::AUFSTELLRAEUME, {1, 1});
+    ASSERT_EQ(m_antworten.fragen.size(), 1u);
+    EXPECT_NE(Frage().find("Art: 1.1 Heizraum, 2.1 Lüftungsverbund"), std::string::npos) << Frage();
+    EXPECT_NE(Frage().find("Förderdruck Zuluft: 1.1 3 Pa, 2.1 4 Pa"), std::string::npos) << Frage();
+    EXPECT_NE(Frage().find("Ja: alle übernehmen die Angaben von 1.1"), std::string::npos) << Frage();
+    ASSERT_EQ(m_doc->EinRaumFuerAlle, 1);
+    EXPECT_EQ(m_doc->AufRaum.Art.m_sW, CAufRaum::ART_HEIZRAUM);
+    EXPECT_DOUBLE_EQ(m_doc->AufRaum.FoerderdruckZuluft.m_dW, 3.0);
+
+    ASSERT_TRUE(WeiterBisZumErgebnis());
+    EXPECT_EQ(m_doc->AufRaum.Art.m_sW, CAufRaum::ART_HEIZRAUM) << "the room's page shows and keeps it";
+    const CAufRaum_MF& raum = *m_doc->AufRaumListe.front();
+    ASSERT_GT(raum.MassenstromRef, 0.0);
+    EXPECT_NEAR(raum.FoerderdruckAktuell, 3.0 * std::pow(raum.Massenstrom / raum.MassenstromRef, 2.0), 1e-9);
+
+    Gruppen(PInitGruppe::AUFSTELLRAEUME, {1, 2});
+    ASSERT_EQ(m_doc->EinRaumFuerAlle, 0);
+    for (const auto& r : m_doc->AufRaumListe) {
+        EXPECT_EQ(r->Art.m_sW, CAufRaum_MF::ART_HEIZRAUM) << r->Belegung;
+        EXPECT_DOUBLE_EQ(r->FoerderdruckZuluft.m_dW, 3.0) << r->Belegung;
+    }
 }

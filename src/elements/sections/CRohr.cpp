@@ -297,14 +297,17 @@ bool GleichOhneStatus(const T& a, T b)
     return a.IsEqual(b);
 }
 
-// The resistances the user gives, where only one of two sections has an inlet without the row of
-// the fitting there.
-bool GleicheWiderstaende(const CZeta& a, const CZeta& b, bool bEintritt)
+// Row 0 is the inlet's fitting only on a section with an inlet; on one without, it is a row the
+// user types like the others. Where only one of two sections has an inlet, the other's row 0 must
+// hold nothing, as the inlet's section has no typed row there.
+bool GleicheWiderstaende(const CRohr& a, const CRohr& b)
 {
-    if (bEintritt) return a.GleicheEingabe(b);
-    CZeta k = b;
-    k.m_aZeta[0] = a.m_aZeta[0];
-    return a.GleicheEingabe(k);
+    if (a.m_bEintritt == b.m_bEintritt) return a.m_Zeta.GleicheEingabe(b.m_Zeta);
+    const ZetaEintrag& ohne = (a.m_bEintritt ? b : a).m_Zeta.m_aZeta[0];
+    if (ohne.nTyp != ZT_LEER || ohne.cwdZeta.m_dW != 0.0 || !ohne.csBez.m_cs.empty()) return false;
+    CZeta k = b.m_Zeta;
+    k.m_aZeta[0] = a.m_Zeta.m_aZeta[0];
+    return a.m_Zeta.GleicheEingabe(k);
 }
 
 }  // namespace
@@ -352,7 +355,7 @@ bool CRohr::GleicheEingabe(const CRohr& o) const
         m_nSystemKlasse != o.m_nSystemKlasse || m_bSchachtManuell != o.m_bSchachtManuell)
         return false;
 
-    if (!m_AbluftVentil.IsEqual(o.m_AbluftVentil) || !GleicheWiderstaende(m_Zeta, o.m_Zeta, bEintritt) ||
+    if (!m_AbluftVentil.IsEqual(o.m_AbluftVentil) || !GleicheWiderstaende(*this, o) ||
         !m_ZetaSchacht.GleicheEingabe(o.m_ZetaSchacht) || !GleichOhneStatus(m_Wdw, o.m_Wdw))
         return false;
     // The combustion-air lines only when both sections have one.

@@ -112,8 +112,8 @@ public:
     // True when the input data agree (the document detects changed input with it).
     bool IsEqual(const CRohr& other) const;
     // The input agrees with the other's, apart from what belongs to the place (Ort, the inlet's
-    // fitting where only one of them has an inlet) and the statuses of the pages: what members of
-    // one group share.
+    // fitting where only one of them has an inlet, whose row 0 the other must leave empty) and the
+    // statuses of the pages: what members of one group share.
     bool GleicheEingabe(const CRohr& other) const;
     bool IsChanged(const CRohr& other) const { return !IsEqual(other); }
 
