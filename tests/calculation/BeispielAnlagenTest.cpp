@@ -863,6 +863,101 @@ TEST_F(BeispielAnlagen, DISABLED_SchreibeBeispiele)
 }
 
 
+// The two-floor sample with floor 1 at its set value of 14 kW, as its page makes it: part load ticked
+// (the page's start values), then the set value. Every reader compares the flow the boiler gives at
+// its set value with the flow required at that set value.
+//   Start values of part load: M_TL = M / 3 = 0.0033333 kg/s, T_W,TL = 2/3 · 120 = 80 °C, Q_N,TL = 6.11 kW
+//   (the page's value, to 1/100 kW).
+//   Set value, interpolated between part and full load by the output:
+//     M_EW = M_TL + (Q_EW − Q_TL) / (Q_N − Q_TL) · (M − M_TL)
+//          = 0.0033333 + (14 − 6.11) / (20 − 6.11) · 0.0066667 = 0.0033333 + 0.5680346 · 0.0066667
+//          = 0.0071202 kg/s   (Q_TL ± 0.005 kW moves it by 1e-6 kg/s)
+//     T_W,EW = 80 + 0.5680346 · 40 = 102.72 °C
+//   Its fan's curve refers to M_EW: P_W = −50 + 50 x², x = ṁ / M_EW. At full load the fan had to give
+//   12.67 Pa (x = 1.1197, Mehrfach-2-Geschosse.rechnung.md); at the set value the chimney leaves it
+//   about as much, so x ≈ 1.12 and ṁ ≈ 7.9 g/s: above M_EW, far below the full load's 10 g/s.
+TEST_F(BeispielAnlagen, AHeatGeneratorAtItsSetValueIsRequiredTheSetValuesFlow)
+{
+    constexpr double kM = 0.01, kMTL = kM / 3.0;
+    constexpr double kAnteil = (14.0 - 6.11) / (20.0 - 6.11);
+    constexpr double kMEW = kMTL + kAnteil * (kM - kMTL);  // 0.0071202 kg/s
+    ASSERT_NEAR(kMEW, 0.0071202, 1e-7);
+
+    // Calculated as it comes first: floor 1 is required its full load's flow.
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-2-Geschosse.bn3");
+    ASSERT_TRUE(doc.SKopf.pErgebnisMF);
+    EXPECT_DOUBLE_EQ(doc.SKopf.pErgebnisMF->GetMatrix(CErgebnis_MF::kAlleVolllast).At(0, 0).MassenstromRef, kM);
+    CWaerme* w11 = nullptr;
+    for (auto& w : doc.WaermeListe)
+        if (w->m_nBelegung == 1 && w->m_nPosition == 1) w11 = w.get();
+    ASSERT_NE(w11, nullptr);
+    CWaerme& w = *w11;
+    // As the page does on the two ticks and the typed output.
+    w.Teillast.m_sW = 1;
+    w.SetTeillastStartwerte();
+    w.RefreshWerte();
+    w.Einstellwert.m_sW = 1;
+    w.Qn_EW.m_dW = 14.0;
+    w.WertGeaendert(&w.Qn_EW);
+    ASSERT_NEAR(w.Qn_TL.m_dW, 6.11, 0.005);
+    ASSERT_NEAR(w.M_TL.m_dW, kMTL, 1e-12);
+    ASSERT_NEAR(w.M_EW.m_dW, kMEW, 2e-6);
+    ASSERT_NEAR(w.Tw_EW.m_dW, 102.72, 0.01);
+    doc.SetModifiedFlag(true);
+    Rechne(doc);
+
+    ASSERT_TRUE(doc.SKopf.pErgebnisMF);
+    const CErgebnis_MF& erg = *doc.SKopf.pErgebnisMF;
+    std::vector<double> mSpanne;  // ṁ − M_EW in g/s, all at full load, then alone
+    for (int z : {CErgebnis_MF::kAlleVolllast, CErgebnis_MF::kEinzelVolllast}) {
+        SCOPED_TRACE(z);
+        const CErgebnis_MF::Zelle& c1 = erg.GetMatrix(z).At(0, 0);
+        const CErgebnis_MF::Zelle& c2 = erg.GetMatrix(z).At(1, 0);
+        EXPECT_NEAR(c1.MassenstromRef, kMEW, 2e-6);
+        EXPECT_NEAR(c1.Massenstrom / kMEW, 1.12, 0.04);
+        EXPECT_DOUBLE_EQ(c2.MassenstromRef, kM);  // floor 2 still at full load
+        mSpanne.push_back((c1.Massenstrom - kMEW) * 1000.0);
+    }
+    EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kMassenstromAlle, doc.Aufbau), 1);
+    EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kMassenstromEinzeln, doc.Aufbau), 1);
+    EXPECT_EQ(erg.IsNachweisErfuellt(doc.Aufbau), 1) << beispiel::Kennwerte(doc);
+
+    // The report: "mtat | m | mtat-m | ja" of floor 1 in each state, m at the set value.
+    brn::ProgramState().m_decimal = ",";
+    CAusgabeZeilen zeilen;
+    int n = 0;
+    doc.SKopf.GetDatenTabelle(n, 0, zeilen);
+    const std::string name = brn::LoadString(10216) + " 1.1";
+    int nZeilen = 0;
+    for (const auto& z : zeilen) {
+        if (z->Bezeichnung != name) continue;
+        ++nZeilen;
+        const auto zahl = [](std::string t) {
+            std::replace(t.begin(), t.end(), ',', '.');
+            return brn::Atof(t);
+        };
+        EXPECT_NEAR(zahl(z->Wert2), kMEW * 1000.0, 1e-3) << z->Wert2;
+        EXPECT_NEAR(zahl(z->Wert3), zahl(z->Wert1) - kMEW * 1000.0, 2e-3) << z->Wert1 << " " << z->Wert3;
+        EXPECT_EQ(z->Wert4, "ja");
+    }
+    EXPECT_EQ(nZeilen, 2);
+
+    // The proof page: m_Wc − m_W of floor 1 in each state, met.
+    brn::ProgramState().m_decimal = ".";
+    std::string html;
+    doc.SKopf.WriteErgebnisHtml(html);
+    const std::regex zeile(brn::FormatString(10912, 1, 1) + "</td><td[^>]*>" + brn::LoadString(13019) +
+                           "</td><td class=\"(\\w+)\">(-?[0-9]+(\\.[0-9]+)?) g/s");
+    std::vector<double> spanne;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), zeile); it != std::sregex_iterator(); ++it) {
+        EXPECT_EQ((*it)[1].str(), "OK");
+        spanne.push_back(brn::Atof((*it)[2].str()));
+    }
+    ASSERT_EQ(spanne.size(), mSpanne.size()) << html;
+    for (std::size_t i = 0; i < spanne.size(); ++i) EXPECT_NEAR(spanne[i], mSpanne[i], 0.006);
+}
+
 // The results table of the two-floor sample lists the internal values: a heading, one caption per
 // calculated column (all at full load, each heat generator alone as the list holds them, top floor
 // first, and the temperature condition), then the column row and the heat generators' value rows.

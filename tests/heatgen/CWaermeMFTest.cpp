@@ -255,6 +255,40 @@ TEST_F(Dienste, OperatingPointReadsThePressureRecord)
     EXPECT_EQ(w->GetNaechsterBetriebspunkt(idx, 1, bp, 10), 0);
 }
 
+// The operating point requires the flow the heat generator was calculated for: at its set value
+// whatever the load (the record runs at the set value then), else at part load only with part-load
+// data. M 0.1, M_TL 0.04, M_EW 0.07 kg/s.
+TEST_F(Dienste, OperatingPointRequiresTheFlowItWasCalculatedFor)
+{
+    const struct {
+        const char* name;
+        short teillast, einstellwert;
+        int last;
+        double mRef;  // kg/s
+    } faelle[] = {
+        {"full load", 0, 0, 1, 0.1},
+        {"part load without part-load data is full load", 0, 0, 2, 0.1},
+        {"part load", 1, 0, 2, 0.04},
+        {"full load with part-load data", 1, 0, 1, 0.1},
+        {"set value at full load", 1, 1, 1, 0.07},
+        {"set value at part load", 1, 1, 2, 0.07},
+        {"set value without part-load data", 0, 1, 1, 0.07},
+        {"set value, maximum under-pressure", 1, 1, 1 | 0x80, 0.07},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto w = NeueWaerme();
+        EinFall(*w);
+        w->M_TL.m_dW = 0.04;
+        w->M_EW.m_dW = 0.07;
+        w->Teillast.m_sW = f.teillast;
+        w->Einstellwert.m_sW = f.einstellwert;
+        CWaerme::Betriebspunkt bp;
+        w->GetBetriebspunkt(0, f.last, bp, 10);
+        EXPECT_DOUBLE_EQ(bp.dMassenstromRef, f.mRef);
+    }
+}
+
 TEST_F(Dienste, CaseValueOfTheFirstMatchingRecord)
 {
     auto w = NeueWaerme();

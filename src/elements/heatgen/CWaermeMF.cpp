@@ -192,7 +192,9 @@ void CWaerme::GetBetriebspunkt(int nFall, int nLastfall, Betriebspunkt& bp, int 
     const CRechnen* r = GetDruckRechnen(nFall);
     if (!r) return;
 
-    const bool teil = (last & BF_TEILLAST) != 0;
+    // A heat generator at its set value runs at it whatever the load (SetFallZustand), so its
+    // flow is required at the set value too, not at full or part load.
+    const bool teil = (last & BF_TEILLAST) != 0 && Einstellwert.m_sW == 0;
     const double vz = Aufbau && Aufbau->Ueberdruck.m_sW != 0 ? -1.0 : 1.0;
     bp.nBelegung = m_nBelegung - 1;
     bp.nPosition = m_nPosition - 1;
@@ -203,7 +205,7 @@ void CWaerme::GetBetriebspunkt(int nFall, int nLastfall, Betriebspunkt& bp, int 
         bp.dDruck = vz * r->m_dDruck2;
         bp.dVergleich = vz * r->m_dDruck1;
     }
-    bp.dMassenstromRef = teil ? M_TL.m_dW : M.m_dW;
+    bp.dMassenstromRef = GetMassenstrom(teil ? BF_TEILLAST : BF_VOLLLAST);
     bp.dMassenstrom = r->m_dMassenstrom;
     bp.dZuluft = r->m_dDruck3;
     bp.bIteriert = r->m_nZaehler < nRundenGrenze && r->m_bMarke == 0 ? 1 : 0;
