@@ -1471,16 +1471,7 @@ TEST_F(BeispielAnlagen, AFanTakenOverInMultipleOccupancyIsAskedWhatTheNewResultN
     auto doc = std::make_unique<CBrantelDoc>();
     OeffneUndRechne(*doc, "Mehrfach-Abluft-Sauger.bn3");
     ASSERT_TRUE(doc->SKopf.pErgebnisMF);
-    CSauger f;
-    f.Copy(doc->Sauger);
-    doc->SetSaugerBetriebswerte(f, 0);
-    ASSERT_TRUE(f.fnBetriebspunkt());
-    f.csTyp.m_cs = "Flach";
-    f.cwdD.m_dW = 73.2;
-    f.cwdVolMax.m_dW = 600.0;
-    f.m_nStatus = CISCBase::STATUS_GUELTIG;
-    f.bDeaktiviert = 0;
-    doc->UebernehmeSauger(f, 1);
+    beispiel::FlacherSaugerUebernommen(*doc, 73.2);
     const auto verdict = [&] { return CSKopfFunktionsnachweis::UrteileMF(doc->SKopf, doc->Aufbau).first; };
     EXPECT_NEAR(doc->SKopf.pErgebnisMF->Sauger.Bedarf, 78.03, 0.005);
     EXPECT_NEAR(doc->SKopf.pErgebnisMF->Sauger.Foerderdruck, 60.0, 1e-9);
