@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calculation/CErgebnis_MF.h"
 #include "document/CBrantelDoc.h"
 #include "elements/fittings/CSKopf.h"
 #include "elements/heatgen/CWaerme.h"
@@ -48,6 +49,16 @@ void Einzeln(const CBrantelDoc& doc, int nLetzter, bool bTeil, std::vector<Zusta
     }
 }
 
+// The draught available at the heat generator's inlet in the pass as the proof judges it, Pa
+// (negative: overpressure): the value of the result's cell, with the fan the run counted on, which
+// makes up what the draught lacks. The cell holds it negated in a positive-pressure layout.
+double ZugBeurteilt(const CBrantelDoc& doc, const CWaerme& w, int nFall)
+{
+    CWaerme::Betriebspunkt bp;
+    w.GetBetriebspunkt(nFall, BF_VOLLLAST, bp, CErgebnis_MF::kRundenGrenze);
+    return doc.Aufbau.Ueberdruck.m_sW != 0 ? -bp.dDruck : bp.dDruck;
+}
+
 }  // namespace
 
 std::vector<Zustand> Zustaende(const CBrantelDoc& doc)
@@ -78,7 +89,7 @@ std::vector<Zeile> Zeilen(CBrantelDoc& doc, int nFall)
             if (bDicht && !bAn)
                 z.druck = "-";
             else
-                z.druck = LoadString(r->m_dDruck2 >= 0.0 ? kTextUnterdruck : kTextUeberdruck);
+                z.druck = LoadString(ZugBeurteilt(doc, w, nFall) >= 0.0 ? kTextUnterdruck : kTextUeberdruck);
             z.inBetrieb = LoadString(bAn ? kTextJa : kTextNein);
         }
         zeilen.push_back(std::move(z));

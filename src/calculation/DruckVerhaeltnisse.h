@@ -2,7 +2,7 @@
 // The pressure conditions of a multiple-occupancy run, per operating state and heat generator:
 // under- or over-pressure, in operation or not, shut-off device or not. The pressure-conditions
 // dialog shows these lists; the answers come from the heat generators' pressure-case records of
-// the states the chimney head stored.
+// the states the chimney head stored, read as the proof judges them (with the fan it counted on).
 #include <string>
 #include <vector>
 

@@ -651,7 +651,9 @@ void CBrantelDoc::SetSaugerBetriebswerte(int nFlag) { SetSaugerBetriebswerte(Sau
 void CBrantelDoc::SetSaugerBetriebswerte(CSauger& s, int nFlag)
 {
     const bool bMehrfach = Mehrfachbelegung != 0;
-    double r = s.bDeaktiviert == 0 && s.m_nStatus == 1 ? s.dDruckReserve : 0.0;
+    // Multiple occupancy finds the whole reserve in the heat generators' records; a stored one
+    // would only hold a need of results that have since been replaced.
+    double r = !bMehrfach && s.bDeaktiviert == 0 && s.m_nStatus == 1 ? s.dDruckReserve : 0.0;
 
     // Multiple occupancy stores the chimney sections top first, single occupancy bottom first:
     // the reference section is the first one of the EN 13384-2 run, the top one of a EN 13384-1 run.

@@ -270,6 +270,8 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
     } else {
         Sauger = CSauger();
     }
+    // What the fan must deliver follows the new results, not the reserve of the last ones.
+    Sauger.dDruckReserve = 0.0;
     for (auto& s : SchornListe) {
         s->m_pAufbau = &Aufbau;
         s->m_AbluftVentil.pAufbau = &Aufbau;

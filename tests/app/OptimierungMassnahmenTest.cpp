@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QtCore/QTimer>
@@ -19,6 +20,8 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QTreeWidget>
 
 #include "app/AnsichtFabriken.h"
 #include "app/AppOrdner.h"
@@ -30,6 +33,7 @@
 #include "app/DesktopDialoge.h"
 #include "app/ToolkitHaken.h"
 #include "calculation/COpti_E.h"
+#include "calculation/CSKopfFunktionsnachweis.h"
 #include "calculation/CSKopfLLVariablen.h"
 #include "dialogs/calculation/CDlgBStatusMF.h"
 #include "dialogs/calculation/CDlgDruckVerH.h"
@@ -209,6 +213,27 @@ protected:
             s->UpdateSchacht();
         }
         m_doc->SetModifiedFlag(true);
+    }
+    // The five-floor sample with a chimney of 110 mm fails its pressure condition; the fan measure
+    // chosen on the measures sheet and "&Lösung": the fan page its run opens (none when that failed).
+    CDlgSauger* SaugerMassnahmeEng(CBrantelView& v)
+    {
+        SchornsteinAuf(0.11);
+        Befehl(brn::ID_BERECHNUNG);
+        EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
+        EXPECT_EQ(m_doc->SKopf.IsNachweisErfuellt(), 0);
+        auto erledigt = brn::test::BeantworteNaechstenDialog([](QWidget* modal) {
+            auto* sheet = dynamic_cast<CShtMassnahme_MF*>(modal);
+            ASSERT_NE(sheet, nullptr);
+            CISCBitmapButton* k = sheet->SeiteP()->KnopfAllgemein(COpti_M::SAUGER_P);
+            ASSERT_TRUE(k->isEnabled());
+            Klick(k);
+            Klick(brn::test::Control(sheet, 1));  // "&Lösung"
+            if (sheet->isVisible()) sheet->reject();
+        });
+        Befehl(brn::ID_MASSNAHMEN);
+        EXPECT_TRUE(*erledigt);
+        return SaugerSeite(v);
     }
     // The fan page a run opened, or none.
     static CDlgSauger* SaugerSeite(CBrantelView& v)
@@ -577,22 +602,7 @@ TEST_F(OptimierungMassnahmen, MultipleOccupancyKeepsAFanTakenOverThroughRunsAndR
 {
     CBrantelView* v = &Oeffne("Mehrfach-5-Geschosse.bn3");
     const fs::path datei = m_doc->GetPathName();
-    SchornsteinAuf(0.11);
-    Befehl(brn::ID_BERECHNUNG);
-    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
-    ASSERT_EQ(m_doc->SKopf.IsNachweisErfuellt(), 0);
-    auto erledigt = brn::test::BeantworteNaechstenDialog([](QWidget* modal) {
-        auto* sheet = dynamic_cast<CShtMassnahme_MF*>(modal);
-        ASSERT_NE(sheet, nullptr);
-        CISCBitmapButton* k = sheet->SeiteP()->KnopfAllgemein(COpti_M::SAUGER_P);
-        ASSERT_TRUE(k->isEnabled());
-        Klick(k);
-        Klick(brn::test::Control(sheet, 1));  // "&Lösung"
-        if (sheet->isVisible()) sheet->reject();
-    });
-    Befehl(brn::ID_MASSNAHMEN);
-    EXPECT_TRUE(*erledigt);
-    CDlgSauger* seite = SaugerSeite(*v);
+    CDlgSauger* seite = SaugerMassnahmeEng(*v);
     ASSERT_NE(seite, nullptr) << "the fan page after the run";
     const std::string typ = seite->m_Sauger.csTyp.m_cs;
     ASSERT_FALSE(typ.empty()) << "a fan proposed";
@@ -628,6 +638,95 @@ TEST_F(OptimierungMassnahmen, MultipleOccupancyKeepsAFanTakenOverThroughRunsAndR
     ASSERT_NE(v, nullptr);
     pruefe("reopened");
     rechneMitSeite("reopened and calculated");
+}
+
+// The fan taken over for the five-floor sample at 110 mm, then the chimney back at the sample's
+// 200 mm, which needs no fan: without one every floor draws 0.0104 to 0.0125 kg/s
+// (Mehrfach-5-Geschosse.rechnung.md), more than its nominal 0.01 kg/s, so at the nominal flow the
+// fan holds each floor has draught to spare. The reserve is not negative and, with no throttle loss
+// given, the fan must deliver 0 Pa: the fan page the run opens, the pane and the report ask that
+// of it, not what the narrow chimney needed, also after saving, reopening and calculating again.
+TEST_F(OptimierungMassnahmen, MultipleOccupancyAsksTheFanWhatTheChangedSystemNeeds)
+{
+    CBrantelView* v = &Oeffne("Mehrfach-5-Geschosse.bn3");
+    const fs::path datei = m_doc->GetPathName();
+    CDlgSauger* seite = SaugerMassnahmeEng(*v);
+    ASSERT_NE(seite, nullptr) << "the fan page after the run";
+    const double dEng = seite->m_Sauger.cwdZugbedarf.m_dW;
+    ASSERT_GT(dEng, 0.0);
+    ASSERT_EQ(seite->m_Sauger.cwdZugverlust.m_dW, 0.0);
+    Klick(seite->GetDlgItem(brn::IDC_OK));
+    Verarbeite();
+    // As the pane writes it, with the program's decimal separator.
+    std::string eng = brn::Format("%.2f", dEng);
+    eng.replace(eng.find('.'), 1, brn::ProgramState().m_decimal);
+
+    SchornsteinAuf(0.2);
+    const auto rechne = [&](const char* wann) {
+        SCOPED_TRACE(wann);
+        Befehl(brn::ID_BERECHNUNG);
+        CDlgSauger* wieder = SaugerSeite(*v);
+        ASSERT_NE(wieder, nullptr);
+        EXPECT_EQ(wieder->m_Sauger.cwdZugbedarf.m_dW, 0.0);
+        Klick(wieder->GetDlgItem(brn::IDC_OK));
+        Verarbeite();
+        ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+        ASSERT_TRUE(m_doc->SKopf.pErgebnisMF);
+        const CErgebnis_MF::SaugerWerte& w = m_doc->SKopf.pErgebnisMF->Sauger;
+        EXPECT_EQ(w.Bedarf, 0.0);
+        EXPECT_TRUE(CSKopfFunktionsnachweis::UrteileMF(m_doc->SKopf, m_doc->Aufbau).first);
+        const std::string text = Nachweis();
+        EXPECT_NE(text.find("benötigter Druck"), std::string::npos) << text;
+        EXPECT_EQ(text.find(eng), std::string::npos) << text;
+        // The report's sentence and its fan listing.
+        const std::string satz = CSKopfFunktionsnachweis::SaugerText(w, ',');
+        EXPECT_NE(satz.find("(benötigt: 0 Pa"), std::string::npos) << satz;
+        CSauger liste;
+        ASSERT_TRUE(m_doc->SaugerAmBetriebspunkt(liste));
+        EXPECT_EQ(liste.cwdZugbedarf.m_dW, 0.0);
+    };
+    rechne("calculated");
+    v = GespeichertUndWiederGeoeffnet(datei);
+    ASSERT_NE(v, nullptr);
+    rechne("reopened and calculated");
+}
+
+// "&Druckverhältnisse..." on the exhaust-air sample with the catalogue's fan taken over: the fan
+// makes every floor draw at its required draught, P_Z = P_Ze = 4.59 / 6.12 / 8.94 Pa against P_B
+// 4 Pa (Mehrfach-Abluft-Sauger.rechnung.md), where the chimney alone would leave overpressure
+// (−7.89 / −7.33 / −2.20 Pa). The pane shows P_Z − P_B 0.59 / 2.12 / 4.94 Pa, and the dialog says
+// "Unterdruck" at every floor.
+TEST_F(OptimierungMassnahmen, PressureConditionsReadTheDraughtWithTheFanTheProofCounts)
+{
+    CBrantelView& v = Oeffne("Mehrfach-Abluft-Sauger.bn3");
+    Befehl(brn::ID_BERECHNUNG);
+    CDlgSauger* seite = SaugerSeite(v);
+    ASSERT_NE(seite, nullptr) << "the fan page after the run";
+    EXPECT_EQ(seite->m_Sauger.csTyp.m_cs, "Muster Abgasventilator (AV 150)");
+    Klick(seite->GetDlgItem(brn::IDC_OK));
+    Verarbeite();
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    const std::string text = Nachweis();
+    const std::string& t = brn::ProgramState().m_decimal;
+    for (const std::string& pzpb : {"0" + t + "59 Pa", "2" + t + "12 Pa", "4" + t + "94 Pa"})
+        EXPECT_NE(text.find(pzpb), std::string::npos) << pzpb << "\n" << text;
+
+    std::vector<std::pair<std::string, std::string>> zeilen;
+    auto erledigt = brn::test::BeantworteNaechstenDialog([&](QWidget* modal) {
+        auto* dlg = dynamic_cast<CDlgDruckVerH*>(modal);
+        ASSERT_NE(dlg, nullptr);
+        ASSERT_EQ(dlg->Zustaende()->currentText().toStdString(), "Alle Feuerstätten bei max. Leistung");
+        for (int i = 0; i < dlg->Liste()->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* z = dlg->Liste()->topLevelItem(i);
+            zeilen.emplace_back(z->text(0).toStdString(), z->text(1).toStdString());
+        }
+        dlg->accept();
+    });
+    Befehl(brn::ID_DRUCKVERHAELTNISSE);
+    EXPECT_TRUE(*erledigt);
+    const std::vector<std::pair<std::string, std::string>> erwartet = {
+        {"3.1", "Unterdruck"}, {"2.1", "Unterdruck"}, {"1.1", "Unterdruck"}};
+    EXPECT_EQ(zeilen, erwartet);
 }
 
 // "&Druckverhältnisse..." on the five-floor sample, whose boilers all need draught: the note says

@@ -18,6 +18,7 @@
 #include "document/CBrantelDoc.h"
 #include "elements/fittings/AbluftKatalog.h"
 #include "elements/fittings/CSKopf.h"
+#include "elements/fittings/CSauger.h"
 #include "elements/heatgen/CVerbLuft.h"
 #include "elements/heatgen/CWaerme.h"
 #include "kernel/Hilfsfunktionen.h"
@@ -345,6 +346,19 @@ inline void MehrfachAbluft(CBrantelDoc& doc)
         }
         v.m_nStatus = CISCBase::STATUS_GUELTIG;
     }
+}
+
+// A fan whose curve is flat at dD Pa (at 1.2 kg/m³) up to 600 m³/h, taken over with its page.
+inline void FlacherSaugerUebernommen(CBrantelDoc& doc, double dD)
+{
+    CSauger f;
+    f.Copy(doc.Sauger);
+    f.csTyp.m_cs = "Flach";
+    f.cwdD.m_dW = dD;
+    f.cwdVolMax.m_dW = 600.0;
+    f.m_nStatus = CISCBase::STATUS_GUELTIG;
+    f.bDeaktiviert = 0;
+    doc.UebernehmeSauger(f, 1);
 }
 
 struct Anlage {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -1549,6 +1550,59 @@ TEST_F(BeispielAnlagen, AFanThatCannotDeliverWhatTheSystemNeedsFailsTheProof)
         13003, "Rauchsauger Muster Abgasventilator (AV 150)", "P<sub>RS</sub> - P<sub>RSe</sub>", "NOK",
         (CSKopfFunktionsnachweis::WertText(fnRunden(neu.Foerderdruck - neu.Bedarf, 100.0), ',') + " Pa").c_str());
     EXPECT_NE(html.find(zeile), std::string::npos) << html;
+}
+
+// A fan taken over is asked for what each run's result needs, not for the need of the system it
+// was chosen for. The exhaust-air sample needs 78.03 Pa of its fan (Mehrfach-Abluft-Sauger.rechnung.md:
+// floor 2's valve, 67.5355 + 3.16035 Pa, against the −7.32970 Pa its sections leave). A fan 73.2 Pa
+// flat at 1.2 kg/m³ delivers 73.2 · 0.983299 / 1.2 = 59.98 → 60.0 Pa at 247.1 m³/h: too little.
+// Every valve at ζ 20 instead of 40 halves the valve's own loss to 1.5 · 20 · 1.12480 · 1.4147² / 2
+// = 33.7678 Pa and changes nothing else (the fan holds the nominal flows, the valves their 40 m³/h):
+// floor 1 needs 33.7678 + 1.40522 + 7.88755 = 43.06 Pa, floor 2 33.7678 + 3.16035 + 7.32970
+// = 44.26 Pa, floor 3 33.7678 + 5.06382 + 2.19709 = 41.03 Pa. The fan must deliver 44.26 Pa, and
+// the same fan is enough: on the fan page, the proof, the report's listing, and after reopening.
+TEST_F(BeispielAnlagen, AFanTakenOverInMultipleOccupancyIsAskedWhatTheNewResultNeeds)
+{
+    auto doc = std::make_unique<CBrantelDoc>();
+    OeffneUndRechne(*doc, "Mehrfach-Abluft-Sauger.bn3");
+    ASSERT_TRUE(doc->SKopf.pErgebnisMF);
+    beispiel::FlacherSaugerUebernommen(*doc, 73.2);
+    const auto verdict = [&] { return CSKopfFunktionsnachweis::UrteileMF(doc->SKopf, doc->Aufbau).first; };
+    EXPECT_NEAR(doc->SKopf.pErgebnisMF->Sauger.Bedarf, 78.03, 0.005);
+    EXPECT_NEAR(doc->SKopf.pErgebnisMF->Sauger.Foerderdruck, 60.0, 1e-9);
+    EXPECT_FALSE(verdict());
+
+    for (auto& s : doc->SchornListe) {
+        s->m_AbluftVentil.cwdZeta1.m_dW = 20.0;
+        s->m_AbluftVentil.cwdZeta1.m_nStatus = WS_EINGABE;
+    }
+    doc->SetModifiedFlag(true);
+    Rechne(*doc);
+    const fs::path datei = m_ordner->Path() / "weniger.bn3";
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n == 0 ? "calculated" : "reopened");
+        ASSERT_TRUE(doc->SKopf.pErgebnisMF);
+        const CErgebnis_MF::SaugerWerte& w = doc->SKopf.pErgebnisMF->Sauger;
+        EXPECT_EQ(w.Typ, "Flach");
+        EXPECT_NEAR(w.Bedarf, 44.26, 0.005);
+        EXPECT_NEAR(w.Volumen, 247.1, 1e-9);
+        EXPECT_TRUE(verdict());
+        // The page as it opens, and the fan listing of the report.
+        CSauger seite;
+        seite.Copy(doc->Sauger);
+        doc->SetSaugerBetriebswerte(seite, 0);
+        ASSERT_TRUE(seite.fnBetriebspunkt());
+        EXPECT_NEAR(seite.cwdZugbedarf.m_dW, 44.26, 0.005);
+        CSauger liste;
+        ASSERT_TRUE(doc->SaugerAmBetriebspunkt(liste));
+        EXPECT_NEAR(liste.cwdZugbedarf.m_dW, 44.26, 0.005);
+        if (n == 0) {
+            ASSERT_TRUE(doc->OnSaveDocument(datei));
+            doc = std::make_unique<CBrantelDoc>();
+            ASSERT_TRUE(doc->OnOpenDocument(datei));
+            doc->SetView(&m_view);
+        }
+    }
 }
 
 TEST_F(BeispielAnlagen, FanOperatingPointAgreesWithASecondCalculation)

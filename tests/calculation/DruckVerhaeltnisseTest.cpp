@@ -1,5 +1,6 @@
 // The pressure conditions per operating state: which states are offered, which pass each heat
-// generator's entry reads, and the rows of a pass, on the two-floor sample.
+// generator's entry reads, and the rows of a pass, on the two-floor sample and the exhaust-air
+// sample with its fan.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "BeispielAnlagen.h"
 #include "EinzelbelegungUmgebung.h"
+#include "calculation/CErgebnis_MF.h"
 #include "calculation/DruckVerhaeltnisse.h"
 #include "document/CBrantelDoc.h"
 #include "elements/fittings/CSKopf.h"
@@ -21,20 +24,16 @@ namespace {
 namespace fs = std::filesystem;
 using brn::druck::Zeile;
 
-class DruckVerhaeltnisse : public EinzelbelegungTest {
+class DruckVerhaeltnisseBeispiel : public EinzelbelegungTest {
 protected:
-    void SetUp() override
+    // Opens a copy of the sample of data/examples.
+    void Oeffne(const std::string& name)
     {
-        EinzelbelegungTest::SetUp();
         brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);
-        const fs::path kopie = m_ordner->Path() / "Mehrfach-2-Geschosse.bn3";
-        fs::copy_file(fs::path(BRN_FIXTURES) / ".." / ".." / "data" / "examples" / "Mehrfach-2-Geschosse.bn3", kopie);
+        const fs::path kopie = m_ordner->Path() / name;
+        fs::copy_file(fs::path(BRN_FIXTURES) / ".." / ".." / "data" / "examples" / name, kopie);
         ASSERT_TRUE(m_doc->OnOpenDocument(kopie));
         m_doc->SetView(&m_view);
-        // The builder keeps the top floor first.
-        ASSERT_EQ(m_doc->WaermeListe.size(), 2u);
-        ASSERT_EQ(W(0).m_nBelegung, 2);
-        ASSERT_EQ(W(1).m_nBelegung, 1);
     }
     CWaerme& W(std::size_t i) { return *m_doc->WaermeListe[i]; }
     void Rechne()
@@ -53,6 +52,19 @@ protected:
         std::vector<std::pair<std::string, int>> a;
         for (const auto& z : brn::druck::Zustaende(*m_doc)) a.emplace_back(z.text, z.nFall);
         return a;
+    }
+};
+
+class DruckVerhaeltnisse : public DruckVerhaeltnisseBeispiel {
+protected:
+    void SetUp() override
+    {
+        DruckVerhaeltnisseBeispiel::SetUp();
+        Oeffne("Mehrfach-2-Geschosse.bn3");
+        // The builder keeps the top floor first.
+        ASSERT_EQ(m_doc->WaermeListe.size(), 2u);
+        ASSERT_EQ(W(0).m_nBelegung, 2);
+        ASSERT_EQ(W(1).m_nBelegung, 1);
     }
 };
 
@@ -180,6 +192,46 @@ TEST_F(DruckVerhaeltnisse, HeatGeneratorThatSatOutLeavesTheOthersOnTheirOwnPass)
     ASSERT_EQ(z.size(), 2u);
     EXPECT_EQ(z[1].inBetrieb, "ja");
     EXPECT_EQ(z[0].inBetrieb, "nein");
+}
+
+// The exhaust-air sample counts on the fan at its head, which makes up what the draught lacks:
+// every floor draws at its required draught, P_Z = P_Ze = 4.5902 / 6.1177 / 8.9389 Pa against
+// P_B 4 Pa (Mehrfach-Abluft-Sauger.rechnung.md), where the chimney alone would leave −7.88755 /
+// −7.32970 / −2.19709 Pa at the inlets, overpressure. The rows say what the proof judges, before a
+// fan is chosen and with one taken over: under-pressure, as the pane's P_Z − P_B of 0.59 / 2.12 /
+// 4.94 Pa says.
+TEST_F(DruckVerhaeltnisseBeispiel, TheRowsJudgeTheDraughtWithTheFanTheProofCounts)
+{
+    Oeffne("Mehrfach-Abluft-Sauger.bn3");
+    Rechne();
+    const double pz[] = {4.5902, 6.1177, 8.9389};
+    const double ohneSauger[] = {-7.88755, -7.32970, -2.19709};
+    for (const bool bGewaehlt : {false, true}) {
+        SCOPED_TRACE(bGewaehlt ? "fan taken over" : "no fan chosen");
+        if (bGewaehlt) {
+            beispiel::FlacherSaugerUebernommen(*m_doc, 100.0);
+            Rechne();
+        }
+        const auto a = Angebot();
+        ASSERT_FALSE(a.empty());
+        ASSERT_EQ(a[0].first, kAlleMax);
+        const int nFall = a[0].second;
+        const std::vector<Zeile> z = brn::druck::Zeilen(*m_doc, nFall);
+        ASSERT_EQ(z.size(), 3u);
+        const CErgebnis_MF::Matrix& pane = m_doc->SKopf.pErgebnisMF->GetMatrix(CErgebnis_MF::kAlleVolllast);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const CWaerme& w = W(2 - i);  // the rows run from the last heat generator to the first
+            const std::size_t k = static_cast<std::size_t>(w.m_nBelegung - 1);
+            SCOPED_TRACE(z[i].feuerstaette);
+            ASSERT_EQ(z[i].feuerstaette, std::to_string(w.m_nBelegung) + ".1");
+            EXPECT_NEAR(w.GetDruckRechnen(nFall)->m_dDruck2, ohneSauger[k], 0.01);
+            const CErgebnis_MF::Zelle& c = pane.At(static_cast<int>(k), 0);
+            EXPECT_NEAR(c.Druck, pz[k], 0.01);
+            EXPECT_NEAR(c.Druck - c.Zuluft, pz[k] - 4.0, 0.01);
+            EXPECT_EQ(z[i].druck, "Unterdruck");
+            EXPECT_EQ(z[i].inBetrieb, "ja");
+        }
+    }
 }
 
 }  // namespace

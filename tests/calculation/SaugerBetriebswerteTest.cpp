@@ -106,41 +106,45 @@ TEST_F(SaugerBetriebswerteEF, UseCodeByFireplaceAndFuel)
     }
 }
 
-// Multiple occupancy: the stored reserve of an active, entered fan (−3 Pa) lowered to the smallest
-// Pz − Pze of the heat generators' first pressure records: floor 1 12 − 20 = −8 Pa, floor 2
-// 30 − 18 = 12 Pa: −8 Pa. The operating point from the first chimney section in the state all at
-// full load (column 0).
+// Multiple occupancy: the reserve is the smallest Pz − Pze of the heat generators' first pressure
+// records, and never above 0: floor 1 12 − 20 = −8 Pa, floor 2 30 − 18 = 12 Pa: −8 Pa. A reserve
+// the active, entered fan kept from earlier results (−3 Pa, or −30 Pa of a system that needed
+// more) does not stand beside them. The operating point from the first chimney section in the
+// state all at full load (column 0).
 TEST_F(SaugerBetriebswerteMF, ReserveFromTheHeatGeneratorsRecords)
 {
-    CBrantelDoc& doc = *m_doc;
-    doc.Sauger.bDeaktiviert = 0;
-    doc.Sauger.m_nStatus = 1;
-    doc.Sauger.dDruckReserve = -3.0;
-    for (auto& w : doc.WaermeListe) {
-        auto r = std::make_unique<CRechnen>();
-        r->m_dDruck1 = w->m_nBelegung == 1 ? 20.0 : 18.0;
-        r->m_dDruck2 = w->m_nBelegung == 1 ? 12.0 : 30.0;
-        w->DruckRechnen.clear();
-        w->DruckRechnen.push_back(std::move(r));
-        w->AktFall = 0;
-    }
-    doc.SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST] = 0;
-    CRohr& erster = *doc.SchornListe.front();
-    erster.m_cwdA.m_dW = 0.0201;
-    erster.m_aRechnenDruck.clear();
-    erster.m_aRechnenDruck.push_back(Satz(95.0, 0.03, 295.0, 0.0, 0.0));
-    doc.Aufbau.Grunddaten.m_dLuftdruckAktuell = 96000.0;
+    for (const double dGespeichert : {-3.0, -30.0}) {
+        SCOPED_TRACE(dGespeichert);
+        CBrantelDoc& doc = *m_doc;
+        doc.Sauger.bDeaktiviert = 0;
+        doc.Sauger.m_nStatus = 1;
+        doc.Sauger.dDruckReserve = dGespeichert;
+        for (auto& w : doc.WaermeListe) {
+            auto r = std::make_unique<CRechnen>();
+            r->m_dDruck1 = w->m_nBelegung == 1 ? 20.0 : 18.0;
+            r->m_dDruck2 = w->m_nBelegung == 1 ? 12.0 : 30.0;
+            w->DruckRechnen.clear();
+            w->DruckRechnen.push_back(std::move(r));
+            w->AktFall = 0;
+        }
+        doc.SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST] = 0;
+        CRohr& erster = *doc.SchornListe.front();
+        erster.m_cwdA.m_dW = 0.0201;
+        erster.m_aRechnenDruck.clear();
+        erster.m_aRechnenDruck.push_back(Satz(95.0, 0.03, 295.0, 0.0, 0.0));
+        doc.Aufbau.Grunddaten.m_dLuftdruckAktuell = 96000.0;
 
-    doc.SetSaugerBetriebswerte(0);
-    const CSauger& s = doc.Sauger;
-    EXPECT_DOUBLE_EQ(s.dDruckReserve, -8.0);
-    EXPECT_DOUBLE_EQ(s.dTempBetrieb, 95.0);
-    EXPECT_DOUBLE_EQ(s.dMassenstrom, 0.03);
-    EXPECT_DOUBLE_EQ(s.dGaskonstante, 295.0);
-    EXPECT_DOUBLE_EQ(s.dLuftdruck, 96000.0);
-    EXPECT_DOUBLE_EQ(s.dFlaeche, 0.0201);
-    EXPECT_EQ(s.bMehrfach, 1);
-    EXPECT_EQ(s.cwsDrosselklappe.m_sW, -1);  // no throttle valve in multiple occupancy
+        doc.SetSaugerBetriebswerte(0);
+        const CSauger& s = doc.Sauger;
+        EXPECT_DOUBLE_EQ(s.dDruckReserve, -8.0);
+        EXPECT_DOUBLE_EQ(s.dTempBetrieb, 95.0);
+        EXPECT_DOUBLE_EQ(s.dMassenstrom, 0.03);
+        EXPECT_DOUBLE_EQ(s.dGaskonstante, 295.0);
+        EXPECT_DOUBLE_EQ(s.dLuftdruck, 96000.0);
+        EXPECT_DOUBLE_EQ(s.dFlaeche, 0.0201);
+        EXPECT_EQ(s.bMehrfach, 1);
+        EXPECT_EQ(s.cwsDrosselklappe.m_sW, -1);  // no throttle valve in multiple occupancy
+    }
 }
 
 // Multiple occupancy with exhaust air: a valve's air rises through its own section and all above
