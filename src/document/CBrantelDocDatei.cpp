@@ -19,6 +19,7 @@
 #include "document/CBrantelDoc.h"
 #include "platform/Archive.h"
 #include "platform/ProfileLauf.h"
+#include "document/ProjektDatei.h"
 #include "document/ZumFuellen.h"
 #include "platform/Folders.h"
 #include "platform/Interfaces.h"
@@ -466,6 +467,15 @@ bool GleicheEndung(const fs::path& pfad, std::string_view endung)
         if (std::tolower(static_cast<unsigned char>(e[i])) != endung[i]) return false;
     return true;
 }
+
+}  // namespace
+
+bool IstProjektDateiName(const fs::path& pfad)
+{
+    return GleicheEndung(pfad, kEndungEinfach) || GleicheEndung(pfad, kEndungMehrfach);
+}
+
+namespace {
 
 // The save would replace a file that exists and is not the document's own.
 bool ErsetztAndereDatei(const fs::path& ziel, const fs::path& eigene)
