@@ -616,8 +616,12 @@ void CBrantelView::OnKommandoExport()
 {
     // A bare file name has no folder to split off: it is written in the working folder.
     const fs::path ziel = brn::VollerPfad(m_kommandoDruck.strDatei);
-    std::error_code ec;
-    fs::remove(ziel, ec);
+    // The target is replaced only by a finished export, and never when it is a project.
+    if (const std::string fehler = DruckZielFehler(ziel, m_doc.GetPathName()); !fehler.empty()) {
+        brn::Messages().Show(fehler, brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
+        Beenden(ENDE_FEHLER);
+        return;
+    }
     if (!m_doc.ErgebnisGueltig) {
         // Nothing may look like an export of a project that has no result.
         brn::Messages().Show(brn::FormatString(kExportOhneErgebnis, m_kommandoDruck.strDatei.c_str()), brn::MB_OK,

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "database/CVarianteTab.h"
+#include "document/ZumFuellen.h"
 #include "kernel/CDocWertQuelle.h"
 #include "kernel/EingabeFehler.h"
 #include "platform/Archive.h"
@@ -131,6 +132,12 @@ bool CAufBauE::IsAlleBetriebszustaende() const
 
 // ---- Construction and sizes ----
 
+bool& brn::LayoutZumFuellen()
+{
+    static bool bZumFuellen = false;
+    return bZumFuellen;
+}
+
 CAufBauE::CAufBauE()
 {
     InitWerte();
@@ -138,7 +145,11 @@ CAufBauE::CAufBauE()
     AnordnungCode.m_sW = kAnordnungStart;
 
     const brn::CProfile& ini = brn::AppIni();
-    SetGroesse(ini.GetInt("Global", "Belegung", 0), ini.GetInt("Global", "BelegFst", 0));
+    // A layout to be filled from a file or a copy gets its table from there.
+    if (brn::LayoutZumFuellen())
+        SetGroesse(kBelegMin, kBelegMin);
+    else
+        SetGroesse(ini.GetInt("Global", "Belegung", 0), ini.GetInt("Global", "BelegFst", 0));
     AnzFst[0].m_sW = 1;
 
     // The variant's key text lives in the VARIANTE table: whoever holds the open table applies it

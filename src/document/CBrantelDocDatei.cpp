@@ -19,6 +19,8 @@
 #include "document/CBrantelDoc.h"
 #include "platform/Archive.h"
 #include "platform/ProfileLauf.h"
+#include "document/ProjektDatei.h"
+#include "document/ZumFuellen.h"
 #include "platform/Folders.h"
 #include "platform/Interfaces.h"
 #include "platform/LaufOrdner.h"
@@ -132,6 +134,14 @@ void ZeigeFehler(const std::string& text)
     brn::Messages().Show(text, brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
 }
 
+// A document that a file or another document fills at once: its table comes from there, so none
+// of the settings' size is built for it first.
+std::unique_ptr<CBrantelDoc> DokumentZumFuellen()
+{
+    const brn::ZumFuellen zumFuellen;
+    return std::make_unique<CBrantelDoc>();
+}
+
 // A message about a file: its path on the first line, as the file commands report it.
 std::string MitDateiName(const std::string& datei, const std::string& text)
 {
@@ -164,7 +174,7 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
 
     // The file is read into a document of its own first: a damaged or newer file leaves this one
     // as it was.
-    auto neu = std::make_unique<CBrantelDoc>();
+    auto neu = DokumentZumFuellen();
     neu->m_bOhneAnsicht = true;
     LadeInfo info;
     info.nRestriktiv = ps.m_restriktiv ? 1 : 0;
@@ -203,7 +213,7 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
     aktuell.nBrennstoffArt = info.nBrennstoffArt;
     LadeTeile(uebernahme, aktuell);
     neu.reset();
-    if (!Referenz) Referenz = std::make_unique<CBrantelDoc>();
+    if (!Referenz) Referenz = DokumentZumFuellen();
 
     ps.m_restriktiv = info.nRestriktiv != 0;
     ps.m_eingabeGrenzen = info.nGrenzen;
@@ -458,6 +468,15 @@ bool GleicheEndung(const fs::path& pfad, std::string_view endung)
     return true;
 }
 
+}  // namespace
+
+bool IstProjektDateiName(const fs::path& pfad)
+{
+    return GleicheEndung(pfad, kEndungEinfach) || GleicheEndung(pfad, kEndungMehrfach);
+}
+
+namespace {
+
 // The save would replace a file that exists and is not the document's own.
 bool ErsetztAndereDatei(const fs::path& ziel, const fs::path& eigene)
 {
@@ -700,7 +719,7 @@ std::unique_ptr<CBrantelDoc> CBrantelDoc::LiesZurProbe(std::string_view bytes, c
     brn::CProgramState& ps = brn::ProgramState();
     const int nAbsSchornMF = ps.m_nAbsSchornMF;
     const BrennstoffTabelle brennstoffe = Brennstoffe();
-    auto gelesen = std::make_unique<CBrantelDoc>();
+    auto gelesen = DokumentZumFuellen();
     gelesen->m_bOhneAnsicht = true;
     try {
         brn::CArchive ar(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), name);

@@ -1,9 +1,14 @@
 #include "exchange/CBefehlszeile.h"
 
+#include "document/ProjektDatei.h"
 #include "exchange/TagReader.h"
 #include "platform/Folders.h"
+#include "platform/StringTable.h"
 
 namespace {
+
+constexpr int kIdsZielIstProjekt = 39108;
+constexpr int kIdsZielFehlt = 39109;
 
 std::string Gross(std::string_view s)
 {
@@ -158,4 +163,13 @@ std::filesystem::path IniDateiName(const std::filesystem::path& ordner, const st
     const std::string name = sprache.empty() ? std::string("brantel5_6.INI") : "brantel5_6_" + sprache + ".INI";
     if (auto gefunden = brn::FindFileNoCase(ordner, name)) return *gefunden;
     return ordner / name;
+}
+
+std::string DruckZielFehler(const std::filesystem::path& ziel, const std::filesystem::path& projekt)
+{
+    if (ziel.empty() || !ziel.has_filename()) return brn::LoadString(kIdsZielFehlt);
+    std::error_code ec;
+    if (IstProjektDateiName(ziel) || (!projekt.empty() && std::filesystem::equivalent(ziel, projekt, ec)))
+        return brn::FormatString(kIdsZielIstProjekt, ziel.string().c_str());
+    return {};
 }

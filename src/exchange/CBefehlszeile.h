@@ -81,3 +81,8 @@ CStartModus LeseBefehlszeile(const std::vector<std::string>& args);
 // The application INI file in the folder: "brantel5_6.INI", or "brantel5_6_<Sprache>.INI" when the
 // language is set, found without regard to case (the exact name when there is none yet).
 std::filesystem::path IniDateiName(const std::filesystem::path& ordner, const std::string& sprache);
+
+// Why the print mode must not write its report into the file `ziel`: empty when it may. A report
+// never takes the place of a project: neither a file named as a project file nor, under any name,
+// the project `projekt` being printed (empty: none known yet). A missing name is refused as well.
+std::string DruckZielFehler(const std::filesystem::path& ziel, const std::filesystem::path& projekt);

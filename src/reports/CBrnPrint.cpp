@@ -343,10 +343,8 @@ bool CBrnPrint::Print(int nModus, CBrantelDoc& doc, std::string strFormat, std::
         LlPreviewDeleteFiles(job, form, m_vorschauOrdner);
     }
     LlSetPrinterToDefault(job, LL_PROJECT_LIST, form);
-    if ((nModus == 0 || nModus == 7) && !strDatei.empty()) {
-        std::error_code ec;
-        bGedruckt = bGedruckt && fs::exists(fs::path(strOrdner) / strDatei, ec);
-    }
+    // The export counts when this run wrote it: the file may be an older one kept in its place.
+    if ((nModus == 0 || nModus == 7) && !strDatei.empty()) bGedruckt = bGedruckt && LlExportGeschrieben(job);
     return bGedruckt;
 }
 

@@ -245,10 +245,8 @@ bool COFTPrint::Print(int nModus, CBrantelDoc& doc, const COberflTemp& oft, std:
         LlPreviewDeleteFiles(job, form, m_vorschauOrdner);
     }
     LlSetPrinterToDefault(job, LL_PROJECT_LIST, form);
-    if (bExport && !strDatei.empty()) {
-        std::error_code ec;
-        bGedruckt = bGedruckt && fs::exists(fs::path(strOrdner) / strDatei, ec);
-    }
+    // The export counts when this run wrote it: the file may be an older one kept in its place.
+    if (bExport && !strDatei.empty()) bGedruckt = bGedruckt && LlExportGeschrieben(job);
     return bGedruckt;
 }
 

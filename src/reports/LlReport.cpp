@@ -98,6 +98,7 @@ public:
     std::vector<QImage> m_seiten;  // preview, JPEG and HTML pages
     std::vector<SeitenBild> m_bilder;
     fs::path m_exportDatei;
+    bool m_bExportGeschrieben = false;
     // Why the run failed, in words; empty while nothing failed.
     std::string m_strFehler;
 
@@ -573,6 +574,16 @@ bool SchreibeExport(CLlJob& job, std::string_view bytes)
     return false;
 }
 
+// A picture file, like every export file written aside and then renamed over an older one.
+bool SpeichereBild(const QImage& bild, const fs::path& datei, const char* format, int nQualitaet, std::string* grund)
+{
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    if (!bild.save(&puffer, format, nQualitaet)) return false;
+    return WriteFileAtomic(datei, std::string_view(daten.constData(), std::size_t(daten.size())), grund);
+}
+
 std::string HtmlText(const std::string& s)
 {
     std::string out;
@@ -606,8 +617,8 @@ bool SchreibeHtml(CLlJob& job)
                                    b.rechteck.width() * f, b.rechteck.height() * f).toAlignedRect().intersected(seite.rect());
             if (r.isEmpty()) continue;
             const std::string name = stamm + "_" + std::to_string(++nBild) + ".png";
-            if (!seite.copy(r).save(QString::fromStdString((ordner / name).string()), "PNG")) {
-                job.m_strFehler = DateiFehler(ordner / name, {});
+            if (std::string grund; !SpeichereBild(seite.copy(r), ordner / name, "PNG", -1, &grund)) {
+                job.m_strFehler = DateiFehler(ordner / name, grund);
                 return false;
             }
             html += "<img src=\"" + HtmlText(name) + "\">\n";
@@ -879,6 +890,7 @@ int LlPrint(int job)
     if (!j->m_bZielOffen) {
         // The target opens with the first page: the export format may change until then.
         j->m_bZielOffen = true;
+        j->m_bExportGeschrieben = false;
         const std::string format = Gross(j->m_strExportFormat);
         if (j->m_nFlags & LL_PRINT_PREVIEW) j->m_ziel = Ziel::Vorschau;
         else if (j->m_nFlags & LL_PRINT_NORMAL) j->m_ziel = Ziel::Drucker;
@@ -982,8 +994,8 @@ int LlPrintEnd(int job, int)
         for (std::size_t s = 0; s < j->m_seiten.size(); ++s) {
             const fs::path p = j->m_exportDatei.parent_path() /
                                (j->m_exportDatei.stem().string() + "_" + std::to_string(s + 1) + j->m_exportDatei.extension().string());
-            if (!j->m_seiten[s].save(QString::fromStdString(p.string()), "JPEG", 90)) {
-                j->m_strFehler = DateiFehler(p, {});
+            if (std::string grund; !SpeichereBild(j->m_seiten[s], p, "JPEG", 90, &grund)) {
+                j->m_strFehler = DateiFehler(p, grund);
                 r = LL_ERR_PRINTING;
             }
         }
@@ -992,8 +1004,15 @@ int LlPrintEnd(int job, int)
     case Ziel::Rtf: if (!SchreibeRtfDatei(*j)) r = LL_ERR_PRINTING; break;
     default: break;
     }
+    j->m_bExportGeschrieben = r == 0 && j->m_bZielOffen && j->m_ziel != Ziel::Vorschau && j->m_ziel != Ziel::Drucker;
     Beende(*j);
     return r;
+}
+
+bool LlExportGeschrieben(int job)
+{
+    const CLlJob* j = Job(job);
+    return j && j->m_bExportGeschrieben;
 }
 
 int LlPrintCopyPrinterConfiguration(int job, const fs::path& datei, int nRichtung)

@@ -119,6 +119,9 @@ int LlPrintFields(int job);
 int LlPrintFieldsEnd(int job);
 int LlPrintGetCurrentPage(int job);
 int LlPrintEnd(int job, int nReserve = 0);
+// Whether the job's last export run wrote its file(s) whole; a file that was there before is not
+// counted, so an old export never passes for a new one.
+bool LlExportGeschrieben(int job);
 
 // Printer configuration: copy of the job's printer into a printer file (save) or back (load).
 int LlPrintCopyPrinterConfiguration(int job, const std::filesystem::path& datei, int nRichtung);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -622,14 +623,19 @@ TEST_F(BrantelView, PrintCommandsHandTheirModesToTheReportJob)
     ASSERT_EQ(auftraege.size(), 1u);
     EXPECT_EQ(auftraege[0].nModus, 3);
 
-    // The command-line export: the target goes first; with a result the folder and name are split.
+    // The command-line export: with a result the folder and name are split; the old target stays
+    // until the finished export replaces it.
     brn::test::TempFolder ordner;
     const fs::path ziel = ordner.Path() / "bericht.pdf";
+    const auto inhalt = [](const fs::path& p) {
+        std::ifstream rein(p);
+        return std::string(std::istreambuf_iterator<char>(rein), {});
+    };
     std::ofstream(ziel) << "alt";
     v.m_kommandoDruck = {true, ziel.string(), "PDF"};
     auftraege.clear();
     v.OnCommand(brn::ID_DRUCKEN_EXPORT);
-    EXPECT_FALSE(fs::exists(ziel));
+    EXPECT_EQ(inhalt(ziel), "alt");
     ASSERT_EQ(auftraege.size(), 1u);
     EXPECT_EQ(auftraege[0].nModus, 0);
     EXPECT_EQ(auftraege[0].format, "PDF");
@@ -637,16 +643,29 @@ TEST_F(BrantelView, PrintCommandsHandTheirModesToTheReportJob)
     EXPECT_EQ(fs::path(auftraege[0].ordner), ordner.Path());
     EXPECT_EQ(ende, std::vector<int>{0});
 
-    // Without a valid result: the target is deleted, nothing exported, the program ends with the
+    // A project file as the target: refused with a message, nothing exported, the file kept.
+    const fs::path projekt = ordner.Path() / "Kunde.BN1";
+    std::ofstream(projekt) << "Projekt";
+    v.m_kommandoDruck = {true, projekt.string(), "PDF"};
+    auftraege.clear();
+    ende.clear();
+    m_meldungen.m_entries.clear();
+    v.OnCommand(brn::ID_DRUCKEN_EXPORT);
+    EXPECT_EQ(inhalt(projekt), "Projekt");
+    EXPECT_TRUE(auftraege.empty());
+    EXPECT_EQ(ende, std::vector<int>{ENDE_FEHLER});
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    EXPECT_NE(m_meldungen.m_entries[0].text.find("ist eine Projektdatei"), std::string::npos);
+
+    // Without a valid result: nothing exported, the old target kept, the program ends with the
     // status that says so.
-    std::ofstream(ziel) << "alt";
     v.m_kommandoDruck = {true, ziel.string(), "PDF"};
     d.ErgebnisGueltig = 0;
     auftraege.clear();
     ende.clear();
     m_meldungen.m_entries.clear();
     v.OnCommand(brn::ID_DRUCKEN_EXPORT);
-    EXPECT_FALSE(fs::exists(ziel));
+    EXPECT_EQ(inhalt(ziel), "alt");
     EXPECT_TRUE(auftraege.empty());
     EXPECT_EQ(ende, std::vector<int>{ENDE_OHNE_ERGEBNIS});
     ASSERT_EQ(m_meldungen.m_entries.size(), 1u);

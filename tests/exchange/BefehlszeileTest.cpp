@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,40 @@ TEST(Befehlszeile, IniFileIsFoundWithoutCaseAndNamedByTheLanguage)
     // CDSTART changes nothing about the file: the parser only notes the switch.
     const CStartModus m = LeseBefehlszeile({"-cdstart"});
     EXPECT_EQ(m.m_cmdInfo.m_nCdStart, 0);
+}
+
+// The print mode's target: a report never takes the place of a project file, whatever the case of
+// its extension or the name it is reached by.
+TEST(Befehlszeile, PrintRefusesAProjectFileAsItsTarget)
+{
+    brn::test::TempFolder ordner;
+    const std::filesystem::path projekt = ordner / "Kunde.bn3";
+    std::ofstream(projekt) << "Projekt";
+    std::filesystem::create_symlink(projekt, ordner / "Verweis.pdf");
+    std::filesystem::create_hard_link(projekt, ordner / "Zweitname.pdf");
+
+    struct Fall { std::filesystem::path ziel; std::filesystem::path projekt; bool bErlaubt; };
+    for (const Fall& f : std::vector<Fall>{
+             {projekt, projekt, false},                  // the project's own file
+             {ordner / "KUNDE.BN3", {}, false},          // a project's name in any case
+             {ordner / "Ofen.bn1", projekt, false},      // another project, there or not
+             {ordner / "Verweis.pdf", projekt, false},   // the project under another name
+             {ordner / "Zweitname.pdf", projekt, false},
+             {{}, projekt, false},                       // no target named
+             {ordner.Path() / "", projekt, false},       // a folder, no file
+             {ordner / "Kunde.pdf", projekt, true},
+             {ordner / "Kunde.bn3.pdf", projekt, true},
+             {ordner / "Kunde", projekt, true},
+             {ordner / "Verweis.pdf", {}, true},         // no project known to compare with
+         }) {
+        const std::string fehler = DruckZielFehler(f.ziel, f.projekt);
+        EXPECT_EQ(fehler.empty(), f.bErlaubt) << f.ziel << ": " << fehler;
+        if (!f.bErlaubt && !f.ziel.empty() && f.ziel.has_filename())
+            EXPECT_NE(fehler.find(f.ziel.string()), std::string::npos) << fehler;
+    }
+    // Refused or not, nothing is touched here.
+    std::ifstream rein(projekt);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(rein), {}), "Projekt");
 }
 
 }  // namespace

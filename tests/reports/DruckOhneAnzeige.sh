@@ -1,7 +1,7 @@
 #!/bin/sh
 # brantel in the print mode (PRINT) without any display: a calculated project of the data folder is
 # exported as PDF and the program ends with 0; a project that is not there ends non-zero and leaves
-# no file; a project name that is a path is refused.
+# the file there was as it was; a project name that is a path is refused.
 # Arguments: the program, a folder with a calculated project "Bericht.bn1".
 set -u
 . "$(dirname "$0")/../support/FrischeUmgebung.sh"
@@ -24,10 +24,11 @@ if ! pdftotext "$tmp/aus/b.pdf" - | grep -q "PRJ-4711"; then
   echo "the PDF does not hold the project number" >&2
   exit 1
 fi
+cp "$tmp/aus/b.pdf" "$tmp/vorher.pdf"
 for name in Fehlt "../projekte/Bericht"; do
   lauf "$name"
-  if [ $? -eq 0 ] || [ -e "$tmp/aus/b.pdf" ]; then
-    echo "PRINT of \"$name\" ended with 0 or left a PDF" >&2
+  if [ $? -eq 0 ] || ! cmp -s "$tmp/aus/b.pdf" "$tmp/vorher.pdf"; then
+    echo "PRINT of \"$name\" ended with 0 or did not keep the PDF there was" >&2
     cat "$tmp/err" >&2
     exit 1
   fi

@@ -11,6 +11,7 @@
 #include "exchange/CAnfrage.h"
 #include "exchange/CAustauschDatei.h"
 #include "exchange/CAutomatik.h"
+#include "exchange/CBefehlszeile.h"
 #include "exchange/CPortal.h"
 #include "exchange/CWebProjekt.h"
 #include "app/exchange/KestralBibliothek.h"
@@ -70,14 +71,13 @@ bool KestralLauf(CBrantelDoc& doc, const std::string& id)
 }
 
 // The print mode: the project of the data folder (".bn1" first, then ".bn3") exported into DATEI
-// when it holds a valid result. The DATEI file is removed first, so an old export never passes for
-// a new one. The exit status: ENDE_ERFOLG when the export was written, ENDE_OHNE_ERGEBNIS for a
-// project without a valid result, else ENDE_FEHLER.
+// when it holds a valid result. DATEI is replaced only by a finished export, so a run that fails
+// leaves every file as it was; a DATEI that names a project file is refused before anything is
+// read. The exit status: ENDE_ERFOLG when the export was written, ENDE_OHNE_ERGEBNIS for a project
+// without a valid result, else ENDE_FEHLER.
 int DruckLauf(CBrantelApp& app, CBrantelDoc& doc, const CStartModus& m)
 {
     namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::remove(m.m_strDatei, ec);
     // PROJEKT names a project of the data folder, never a path elsewhere.
     const fs::path name(m.m_strProjekt);
     if (m.m_strProjekt.empty() || name.filename() != name || name == "." || name == "..") {
@@ -89,6 +89,12 @@ int DruckLauf(CBrantelApp& app, CBrantelDoc& doc, const CStartModus& m)
     // The extension in any case, as the save writes and other programs name it ("Anlage.BN1").
     std::optional<fs::path> gefunden = brn::FindFileNoCase(ordner, m.m_strProjekt + ".bn1");
     if (!gefunden) gefunden = brn::FindFileNoCase(ordner, m.m_strProjekt + ".bn3");
+    // A bare file name has no folder to split off: it is written in the working folder.
+    const fs::path ziel = brn::VollerPfad(m.m_strDatei);
+    if (const std::string fehler = DruckZielFehler(ziel, gefunden.value_or(fs::path())); !fehler.empty()) {
+        Stderr(fehler);
+        return ENDE_FEHLER;
+    }
     const fs::path pfad = gefunden.value_or(ordner / (m.m_strProjekt + ".bn1"));
     if (!gefunden || !doc.OnOpenDocument(pfad)) {
         Stderr("the project \"" + m.m_strProjekt + "\" cannot be opened in \"" + ordner.string() + "\"");
@@ -101,8 +107,6 @@ int DruckLauf(CBrantelApp& app, CBrantelDoc& doc, const CStartModus& m)
         Stderr("the project \"" + m.m_strProjekt + "\" holds no valid result");
         return ENDE_OHNE_ERGEBNIS;
     }
-    // A bare file name has no folder to split off: it is written in the working folder.
-    const fs::path ziel = brn::VollerPfad(m.m_strDatei);
     brn::reports::CBrnPrint druck;
     if (!druck.Print(0, doc, m.m_strFormat, ziel.filename().string(), ziel.parent_path().string())) {
         Stderr("\"" + m.m_strDatei + "\" was not written");
