@@ -725,7 +725,7 @@ TEST_F(OptimierungMassnahmen, PressureConditionsReadTheDraughtWithTheFanTheProof
     Befehl(brn::ID_DRUCKVERHAELTNISSE);
     EXPECT_TRUE(*erledigt);
     const std::vector<std::pair<std::string, std::string>> erwartet = {
-        {"3.1", "Unterdruck"}, {"2.1", "Unterdruck"}, {"1.1", "Unterdruck"}};
+        {"1.1", "Unterdruck"}, {"2.1", "Unterdruck"}, {"3.1", "Unterdruck"}};
     EXPECT_EQ(zeilen, erwartet);
 }
 

@@ -170,10 +170,17 @@ TEST_F(VoreinstellungBehaelt, ATypedHeightStaysThroughAPresetChangeAndAVisitOfTh
     CGrunddaten& gd = m_doc->Aufbau.Grunddaten;
     ASSERT_DOUBLE_EQ(gd.m_cwdTl.m_dW, 15.0);
 
+    // The sample's height is its own; F3 on the base-data page hands it to the program, and the
+    // project's place then proposes its height.
     ASSERT_NE(OeffneSeite(brn::ID_PROJEKTDATEN), nullptr);
-    CDlgProjektV2* projekt = brn::test::SeiteVon<CDlgProjektV2>(Master());
-    ASSERT_NE(projekt, nullptr);
-    projekt->m_Projekt.GeoHoeheStandort = 519.0;  // as the place list fills it
+    KlickeBaum("Grunddaten");
+    QWidget* hoehe = brn::test::Control(Seite(), gd.m_cwdGeoHoehe.m_nID);
+    ASSERT_NE(hoehe, nullptr);
+    hoehe->setFocus();
+    brn::test::Taste(hoehe, Qt::Key_F3);
+    brn::test::Verarbeite();
+    KlickeBaum("Projektdaten");
+    brn::test::Tippe(Seite(), CDlgProjektV2::IDC_SPLZ, "80331");
     KlickeBaum("Grunddaten");
     ASSERT_DOUBLE_EQ(gd.m_cwdGeoHoehe.m_dW, 519.0);
     brn::test::Tippe(Seite(), gd.m_cwdGeoHoehe.m_nID, "800");

@@ -225,8 +225,13 @@ TEST_F(DlgWaermeM, UeberdruckGibtDenKennlinienFoerderdruckNachPwuModus)
 // it is in the saved file.
 TEST(DlgWaermeMMaster, NennleistungBisZurBerechnungUndDatei)
 {
+    // The sample's mass flows are entered; left to the program, they follow the output.
+    const auto massenstromVomProgramm = [](CBrantelDoc& d) {
+        for (auto& k : d.WaermeListe) k->SetVorschlag(&k->M);
+    };
     brn::test::CMasterLauf lauf("Mehrfach-2-Geschosse.bn3");
     CBrantelDoc& doc = *lauf.m_doc;
+    massenstromVomProgramm(doc);
     lauf.Rechne();
     const std::string vorher = beispiel::Kennwerte(doc);
     CWaerme* pw = nullptr;
@@ -264,6 +269,7 @@ TEST(DlgWaermeMMaster, NennleistungBisZurBerechnungUndDatei)
     brn::test::CBeispielUmgebung umgebung;
     auto direkt = umgebung.Oeffne("Mehrfach-2-Geschosse.bn3");
     direkt->SetView(&lauf.m_view);
+    massenstromVomProgramm(*direkt);
     for (auto& k : direkt->WaermeListe)
         if (k->m_nBelegung == 1 && k->m_nPosition == 1) {
             const std::vector<CISCBase*> gruppe = direkt->GruppeGleiche(*k);
