@@ -11,17 +11,20 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTreeWidget>
 
 #include "app/MasterProgrammTest.h"
 #include "calculation/BeispielAnlagen.h"
 #include "dialogs/elements/CDlgAufbau.h"
+#include "dialogs/elements/CDlgGeomet.h"
 #include "dialogs/elements/CDlgGruppe.h"
 #include "dialogs/elements/CDlgWaermeM.h"
 #include "dialogs/elements/CPInitBeleg.h"
@@ -140,8 +143,9 @@ protected:
         ASSERT_EQ(m_doc->Aufbau.Belegungen.m_sW, n);
     }
     // "Weiter" through every page to the end, where the master hands over to the calculation: true
-    // when that gave a valid result. The element items passed are kept in order.
-    bool WeiterBisZumErgebnis()
+    // when that gave a valid result. The element items passed are kept in order; what the planner
+    // types on the way is done by `tippen`, called before each "Weiter".
+    bool WeiterBisZumErgebnis(const std::function<void()>& tippen = {})
     {
         m_besucht.clear();
         Master().ShowElement(&m_doc->Projekt);
@@ -150,6 +154,7 @@ protected:
             if (QTreeWidgetItem* e = Master().AktElement())
                 if (m_besucht.empty() || m_besucht.back() != e->text(0).toStdString())
                     m_besucht.push_back(e->text(0).toStdString());
+            if (tippen) tippen();
             QTest::mouseClick(Master().GetDlgItem(brn::IDC_OK), Qt::LeftButton);
             Verarbeite(5);
         }
@@ -271,8 +276,9 @@ protected:
 
 // Five floors to eight and floors 2 to 7 grouped (heat generators and connecting pieces) in one
 // take-over of the layout: floors 6 and 7 were never entered, join unasked and hold the group's
-// input (the sample's piece: L 1 m and its construction), so the group's item stands for them. "Weiter"
-// through every page once then calculates: no refusal, no item of a hidden member.
+// input (the sample's piece: L 1 m and its construction), so the group's item stands for them. Floor 8
+// is in no group and is the planner's: its piece's length is typed on the way. "Weiter" through every
+// page once then calculates: no refusal, no item of a hidden member.
 TEST_F(AchtGeschosse, FloorsAddedToAGroupHoldItsInputAndWeiterCalculates)
 {
     OeffneBeispiel(kFuenf);
@@ -298,9 +304,19 @@ TEST_F(AchtGeschosse, FloorsAddedToAGroupHoldItsInputAndWeiterCalculates)
     for (int b = 2; b <= 7; ++b) nItems += Items(QString::fromStdString(stueck(b)));
     EXPECT_EQ(nItems, 1) << "the group is one item";
 
+    // Floor 8 is in no group: its piece is the planner's to enter, on its geometry page.
+    EXPECT_EQ(V(8).m_nGruppe, 0);
+    const auto laenge8 = [&] {
+        QTreeWidgetItem* e = Master().AktElement();
+        auto* geo = SeiteVon<CDlgGeomet>(Master());
+        if (!e || e->text(0).toStdString() != stueck(8) || !geo || !geo->isVisible()) return;
+        if (brn::test::Control<QLineEdit>(geo, CDlgGeomet::IDC_L)->text().toDouble() != 1.0)
+            brn::test::Tippe(geo, CDlgGeomet::IDC_L, QStringLiteral("1"));
+    };
     Verweigert();
-    EXPECT_TRUE(WeiterBisZumErgebnis());
+    EXPECT_TRUE(WeiterBisZumErgebnis(laenge8));
     EXPECT_EQ(Verweigert(), std::vector<std::string>{});
+    EXPECT_DOUBLE_EQ(V(8).m_cwdL.m_dW, 1.0) << "typed on its page";
     int nBesuche = 0;
     for (int b = 2; b <= 7; ++b) nBesuche += Besuche(stueck(b));
     EXPECT_EQ(nBesuche, 1) << Liste(m_besucht);

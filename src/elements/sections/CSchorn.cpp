@@ -797,8 +797,10 @@ void CSchorn::TakeMaskenWerte(const CSchorn& kopie, short nEintrittArt, CMaskenI
 {
     CBrantelDoc* doc = Dokument();
     const bool geaendert = IsChanged(kopie);
-    // The members its page stands for: those that hold its input before the edit.
-    const bool bGruppe = doc && doc->Mehrfachbelegung != 0 && !GleicheEingabe(kopie);
+    // The members its page stands for: those that hold its input before the take-over. They take
+    // what it holds after it even when nothing was typed: the take-over completes the wall and the
+    // cross-section, and a member left without that would no longer be one with the group.
+    const bool bGruppe = doc && doc->Mehrfachbelegung != 0;
     const std::vector<CISCBase*> gleiche = bGruppe ? doc->GruppeGleiche(*this) : std::vector<CISCBase*>{};
     bool bauart = false, querschnitt = false;
     if (geaendert) {
