@@ -108,6 +108,10 @@ double Tabelle(const double (&winkel)[R], const double (&verh)[C], const double 
 // An area that cannot be divided by (0, negative or not a number).
 bool KeineFlaeche(double a) { return !(a > 0.0) || !std::isfinite(a); }
 
+// Two areas worked out along different paths (another rounding of pi, a diameter taken back from an
+// area) differ in the last digits; that is no transition, and no table is to be read for it.
+bool KleinereFlaeche(double a, double b) { return a < b * (1.0 - 1e-7); }
+
 std::vector<std::string> Felder(const std::string& text)
 {
     std::vector<std::string> felder;
@@ -536,7 +540,7 @@ double CZeta::CalcUebergaenge(double aEigen, double aVor, double aNach, double d
     // Exit: widening into the element downstream.
     const int nAustritt = m_cwsAustrittArt.m_sW;
     ZetaEintrag& aus = m_aZeta[ZEILE_ERWEITERUNG];
-    if (aEigen < aNach && nAustritt >= UA_SCHARF && nAustritt < UA_KEINER && !keineErweiterung) {
+    if (KleinereFlaeche(aEigen, aNach) && nAustritt >= UA_SCHARF && nAustritt < UA_KEINER && !keineErweiterung) {
         aus.csBez.m_cs = brn::LoadString(IDS_KLEIN_GROSS);
         aus.bWkl = 0;
         if (nAustritt == UA_MANUELL) {
@@ -570,7 +574,7 @@ double CZeta::CalcUebergaenge(double aEigen, double aVor, double aNach, double d
     // Entry: narrowing from the element upstream.
     const int nEintritt = m_cwsEintrittArt.m_sW;
     ZetaEintrag& ein = m_aZeta[ZEILE_VERENGUNG];
-    if (aEigen < aVor && nEintritt >= UA_SCHARF && nEintritt < UA_KEINER) {
+    if (KleinereFlaeche(aEigen, aVor) && nEintritt >= UA_SCHARF && nEintritt < UA_KEINER) {
         if (nEintritt == UA_MANUELL) {
             ein.cwdZeta.m_dW = m_cwdEintrittZeta.m_dW;
             ein.cwdZeta.m_nStatus = WS_EINGABE;

@@ -460,9 +460,7 @@ TEST_F(BauteilWiederHeraus, ATypedShareInTheOpenStaysThroughAMove)
 // air-transfer opening, then room-air dependent again: the line goes with its arrangement. The run
 // gives the sample's numbers and no word about a transition outside its table, and the saved file
 // is the sample's, also after opening it again.
-// Not yet met: the combustion-air page's take-over recomputes the piece's area with another pi than
-// the chimney's, and the run then takes the equal diameters for a narrowing and warns of it.
-TEST_F(BauteilWiederHeraus, DISABLED_ACombustionAirLineTakenOutLeavesTheSystemWithoutIt)
+TEST_F(BauteilWiederHeraus, ACombustionAirLineTakenOutLeavesTheSystemWithoutIt)
 {
     const fs::path datei = Kopie("Gas-Nebenluft.bn1");
     const std::string vorher = Lies(datei);

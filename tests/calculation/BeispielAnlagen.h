@@ -118,6 +118,13 @@ inline void Gueltig(CBrantelDoc& doc)
     doc.Aufbau.Grunddaten.m_nStatus = 1;
     doc.AufRaum.m_nStatus = 1;
     for (auto& r : doc.AufRaumListe) r->m_nStatus = 1;
+    // Every section's wall and resistances pass their pages' checks, as a visit of the pages leaves them.
+    auto geprueft = [](CRohr& r) {
+        r.m_Wdw.m_nStatus = CISCBase::STATUS_GUELTIG;
+        r.m_Zeta.m_nStatus = CISCBase::STATUS_GUELTIG;
+    };
+    for (auto& v : doc.VerbListe) geprueft(*v);
+    for (auto& s : doc.SchornListe) geprueft(*s);
 }
 
 // A single-occupancy layout of one heat generator, one connecting piece and one chimney section.
@@ -219,9 +226,7 @@ inline void Schacht(CRohr& r, double dSchacht, double dWand, double dWdw)
     r.m_Wdw.SetSchichtWert(3, kMaterialLuftspalt, std::round(r.CalcSpaltweite() * 1e4) / 1e4);
     r.m_Wdw.m_aSchicht[3].m_bAktiv = 1;
     r.UpdateRingspaltLuft();
-    // The wall and the resistances of liner and shaft pass their pages' checks.
-    r.m_Wdw.m_nStatus = CISCBase::STATUS_GUELTIG;
-    r.m_Zeta.m_nStatus = CISCBase::STATUS_GUELTIG;
+    // The shaft's resistances pass their page's check.
     r.m_ZetaSchacht.m_nStatus = CISCBase::STATUS_GUELTIG;
 }
 

@@ -237,6 +237,31 @@ TEST_F(ZetaTest, WideningAndNarrowingEnterTheirRows)
     EXPECT_EQ(z.m_aZeta[6].nTyp, 0);
 }
 
+// One diameter whose area was worked out along two paths (pi to ten digits on a page, exact pi
+// elsewhere) is no transition in either direction: no row, no warning. A millimetre less is one.
+TEST_F(ZetaTest, OneDiameterReachedAlongTwoPathsIsNoTransition)
+{
+    const double d = 0.13;
+    const double aSeite = 3.141592654 * d * d / 4.0;            // 0.013273228963150
+    const double aGenau = 3.14159265358979323846 * d * d / 4.0;  // 0.013273228961417
+    const double aKleiner = 3.14159265358979323846 * 0.129 * 0.129 / 4.0;
+    struct Fall {
+        double aEigen, aVor, aNach;
+        bool bUebergang;
+    };
+    for (const Fall& f : {Fall{aSeite, aGenau, aGenau, false}, Fall{aGenau, aSeite, aSeite, false},
+                          Fall{aKleiner, aGenau, aGenau, true}}) {
+        SCOPED_TRACE(f.aEigen);
+        CZeta z;
+        z.m_cwsAustrittArt.m_sW = CZeta::UA_SCHARF;
+        z.m_cwsEintrittArt.m_sW = CZeta::UA_SCHARF;
+        z.CalcUebergaenge(f.aEigen, f.aVor, f.aNach, 1.0, 1.0, false, false);
+        EXPECT_EQ(z.m_aZeta[CZeta::ZEILE_ERWEITERUNG].nTyp != 0, f.bUebergang);
+        EXPECT_EQ(z.m_aZeta[CZeta::ZEILE_VERENGUNG].nTyp != 0, f.bUebergang);
+        if (!f.bUebergang) EXPECT_EQ(z.m_nWarnung, 0);
+    }
+}
+
 TEST_F(ZetaTest, ConicalAndTypedTransitions)
 {
     CZeta z;
