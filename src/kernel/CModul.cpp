@@ -7,6 +7,7 @@
 #include "kernel/CCalcExeption.h"
 #include "kernel/CRechenLauf.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "kernel/Kreiszahl.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -449,7 +450,7 @@ void CModul::SummiereHoehen()
 
 void CModul::CalcVorschlagDurchmesser(double& d)
 {
-    constexpr double kPi = 3.141592654;
+    using brn::kPi;
     constexpr double kFlaechenAnteil = 0.8;  // the proposal offers 80 % of the connected area
     const double s = SummeAnschlussFlaeche();
     d = fnRunden(std::sqrt(kFlaechenAnteil * s * 4.0 / kPi), 1000.0);

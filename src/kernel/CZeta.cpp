@@ -6,6 +6,7 @@
 #include "kernel/CMEinheitListe.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "kernel/IKatalog.h"
+#include "kernel/Kreiszahl.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592654;  // as the junction formulas were fitted with
+using brn::kPi;
 
 // Control ids of the page.
 constexpr unsigned short IDC_ANZAHL = 1141;      // + row, rows 0 to 3

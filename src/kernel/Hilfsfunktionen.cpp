@@ -3,13 +3,14 @@
 #include <cmath>
 #include <filesystem>
 
+#include "kernel/Kreiszahl.h"
 #include "platform/Folders.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
 
 namespace {
 
-constexpr double kPi = 3.141592654;  // as the stored results were calculated with
+using brn::kPi;
 
 std::string OhneTrenner(std::string path)
 {

@@ -11,13 +11,14 @@
 #include "kernel/CMEinheitListe.h"
 #include "kernel/CZeta.h"
 #include "kernel/En13384.h"
+#include "kernel/Kreiszahl.h"
 #include "kernel/RechenFehler.h"
 #include "platform/Archive.h"
 #include "platform/ProgramState.h"
 
 namespace {
 
-constexpr double kPi = 3.141592654;          // as the valve formulas were fitted with
+using brn::kPi;
 constexpr double kSekundenJeStunde = 3600.0;
 constexpr double kAbzweigWinkel_Grad = 90.0; // the exhaust air enters at a right angle
 

@@ -7,13 +7,14 @@
 #include "kernel/CZeta.h"
 #include "kernel/En13384.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "kernel/Kreiszahl.h"
 #include "kernel/RechenFehler.h"
 #include "platform/Archive.h"
 #include "platform/StringTable.h"
 
 namespace {
 
-constexpr double kPi = 3.141592654;
+using brn::kPi;
 constexpr double kHalbeFlaeche = 0.5;  // each leg takes half of the area before and of the flow
 
 constexpr int IDS_M = 10013;

@@ -6,6 +6,7 @@
 
 #include "kernel/CMEinheitListe.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "kernel/Kreiszahl.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
@@ -77,7 +78,7 @@ constexpr int IDS_HOEHENWINKEL = 10925;
 // The label of the zeta row of an outlet without a design: outlet and inlet value, as the page names them.
 constexpr const char* kZetaOhneGestaltung = "Austritt / Eintritt";
 
-constexpr double kPi = 3.141592654;  // the value the angles have always been converted with
+using brn::kPi;
 
 // The outlet rules; the comparisons are strict.
 constexpr double kAbstandDachGrenze_m = 2.3;   // a below it: the outlet may lie in the wind-pressure zone

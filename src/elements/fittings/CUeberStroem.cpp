@@ -11,6 +11,7 @@
 #include "kernel/CMEinheitListe.h"
 #include "kernel/En13384.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "kernel/Kreiszahl.h"
 #include "kernel/RechenFehler.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
@@ -20,7 +21,7 @@
 namespace {
 
 constexpr const char* kSektion = "UeberStroem";
-constexpr double kPi = 3.141592654;
+using brn::kPi;
 constexpr double kRLuft_JkgK = 288.0;     // the opening's air, fixed
 constexpr double kErsterSchritt_kgs = 0.00001;
 constexpr double kToleranz_Pa = 0.1;      // balanced at 0.1 Pa after rounding to one decimal

@@ -7,6 +7,7 @@
 #include "kernel/CDocWertQuelle.h"
 #include "kernel/CMEinheitListe.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "kernel/Kreiszahl.h"
 #include "kernel/RechenFehler.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
@@ -36,7 +37,7 @@ constexpr int kTypHandOver2 = 26;
 constexpr int kTypKnick = 1;           // the measure's elbow
 constexpr int kTypMassnahme2 = 24;
 constexpr double kWinkel90_Grad = 90.0;
-constexpr double kPi = 3.141592654;
+using brn::kPi;
 
 // Hand-over: a rectangle and an oval have sides 1 : 1.5.
 constexpr double kSeitenverhaeltnis = 1.5;

@@ -11,6 +11,7 @@
 #include "kernel/CMEinheitListe.h"
 #include "kernel/En13384.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "kernel/Kreiszahl.h"
 #include "kernel/RechenFehler.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
@@ -54,7 +55,7 @@ constexpr double kRingspaltAuftrieb = 0.3;   // share of the draught P_H that th
 
 // Junction resistances.
 constexpr double kZetaAbzweig1 = 0.35;
-constexpr double kPi = 3.141592654;
+using brn::kPi;
 
 // A double on the file needs eight bytes; a record of the oldest layout has six.
 constexpr std::size_t kMinBytesJeFall = 6 * sizeof(double);

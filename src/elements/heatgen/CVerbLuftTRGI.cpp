@@ -8,6 +8,7 @@
 #include "kernel/CMEinheitListe.h"
 #include "kernel/En13384.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "kernel/Kreiszahl.h"
 #include "kernel/RechenFehler.h"
 #include "platform/Archive.h"
 #include "platform/Interfaces.h"
@@ -31,7 +32,7 @@ constexpr int IDS_KEIN_FOERDERDRUCK = 19540;
 constexpr int IDS_NICHT_BERECHENBAR = 19541;
 constexpr int IDS_KEINE_GRUNDDATEN = 19542;
 
-constexpr double kPi = 3.141592654;
+using brn::kPi;
 constexpr double kRhoStart_kgm3 = 1.2;        // density of the first round of the pressure-loss method
 constexpr double kQuerschnittFaktor = 2.1517;  // start area: √(ζ/Δp) · V · 2.1517 cm² per m³/h
 constexpr double kSicherheitTRGI = 1.2;

@@ -12,6 +12,7 @@
 #include "kernel/CMaskenItem.h"
 #include "kernel/CMEinheitListe.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "kernel/Kreiszahl.h"
 #include "platform/Interfaces.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592654;
+using brn::kPi;
 constexpr double kDhaKreisMin_m = 0.04;      // smallest separate air connection
 constexpr double kDhaRing_m = 0.02;          // an annulus is at least this much wider than the spigot
 constexpr double kRingSpiel_m = 0.002;       // the spigot's outer contour inside an annulus

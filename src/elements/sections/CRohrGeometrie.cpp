@@ -9,12 +9,13 @@
 #include "elements/sections/CRohr.h"
 #include "kernel/EingabeFehler.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "kernel/Kreiszahl.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 
 namespace {
 
-constexpr double kPi = 3.141592654;
+using brn::kPi;
 constexpr int IDS_INNENROHR_PASST_NICHT = 144;
 constexpr int IDS_BAUART_FEHLT = 64110;
 constexpr int IDS_BAUART_SCHACHT_FEHLT = 64111;

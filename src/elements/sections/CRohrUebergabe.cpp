@@ -7,6 +7,7 @@
 #include "document/CAufBauE.h"
 #include "elements/sections/CRohr.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "kernel/Kreiszahl.h"
 #include "platform/Numbers.h"
 #include "platform/Profile.h"
 #include "platform/ProgramState.h"
@@ -18,7 +19,7 @@ constexpr int kKlasseUeberdruck = 8;   // default construction type of a positiv
 constexpr int kKlasseStandard = 1;
 constexpr double kSchachtFlaechenFaktor = 2.5;  // an imported shaft has 2.5 times the inner area
 constexpr double kDaemmDicke_m = 0.02;          // insulation layer of the insulated system classes
-constexpr double kPi = 3.141592654;
+using brn::kPi;
 
 // Use masks of the single-resistance catalogue.
 constexpr int kMaskeBogen = 1;

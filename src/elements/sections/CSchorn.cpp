@@ -12,6 +12,7 @@
 #include "kernel/CMEinheitListe.h"
 #include "kernel/CRechenLauf.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "kernel/Kreiszahl.h"
 #include "platform/Interfaces.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
@@ -71,7 +72,7 @@ constexpr int IDS_L = 10188, IDS_H = 10189, IDS_DH = 10190, IDS_LW1 = 10191, IDS
 // Prompts and range texts of the value descriptors.
 constexpr unsigned short P_HILFE = 40;
 
-constexpr double kPi = 3.141592654;
+using brn::kPi;
 constexpr double kMaxSeitenverhaeltnis = 1.5;  // restrictive mode: a rectangle up to 1.5 : 1
 constexpr int kMaterialDaemmung = 43;          // MATERIAL number of the insulating measure
 

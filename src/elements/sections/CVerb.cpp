@@ -17,6 +17,7 @@
 #include "kernel/Hilfsfunktionen.h"
 #include "kernel/IKatalog.h"
 #include "kernel/CRechnen.h"
+#include "kernel/Kreiszahl.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
@@ -27,7 +28,7 @@ CVerb::Grenzen CVerb::s_grenzen;
 namespace {
 
 constexpr const char* kSektion = "VERB";
-constexpr double kPi = 3.141592654;
+using brn::kPi;
 
 // Control ids whose display unit is remembered, in the order of Grenzen::aEinheit.
 constexpr unsigned short kEinheitIds[10] = {1036, 1039, 1196, 1043, 1044, 1051, 1047, 1088, 1198, 1089};

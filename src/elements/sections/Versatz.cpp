@@ -4,10 +4,11 @@
 
 #include "kernel/CZeta.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "kernel/Kreiszahl.h"
 
 namespace {
 
-constexpr double kPi = 3.141592654;
+using brn::kPi;
 constexpr double kGrad = kPi / 180.0;  // rad per degree
 
 constexpr int IDS_ZWEI_WERTE = 10395;
