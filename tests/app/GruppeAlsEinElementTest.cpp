@@ -35,6 +35,7 @@
 #include "platform/Numbers.h"
 #include "resources/CommandIds.h"
 #include "support/QtTestHilfen.h"
+#include "support/ZweiBoegen.h"
 #include "ui/CListDlg.h"
 
 namespace fs = std::filesystem;
@@ -465,13 +466,7 @@ void ZweiAufEtageEinsMitBogen(CBrantelDoc& d)
         if (w->m_nBelegung == 1 && w.get() != w11) w->CopyDaten(*w11);
     for (int p : {2, 3}) CGruppe::Uebertrage(CGruppe::VERB, *finde(1, 1), *finde(1, p), true);
     CGruppe::Uebertrage(CGruppe::VERB, *finde(1, 3), *finde(2, 1), true);
-    ZetaEintrag& z = finde(2, 1)->m_Zeta.m_aZeta[0];
-    z.nTyp = 9;
-    z.csBez.m_cs = "Bogen 90°";
-    z.cwsAnz.m_sW = 2;
-    z.cwdWkl.m_dW = 90.0;
-    z.dUG = 0.65;
-    z.cwdZeta.m_dW = 1.3;
+    finde(2, 1)->m_Zeta.m_aZeta[0] = ZweiBoegen90();
 }
 
 }  // namespace
