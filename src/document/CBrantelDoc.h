@@ -511,9 +511,10 @@ public:
     // The input of the system as a byte image: what the project file holds, without the results
     // of the last run and without the project data, remarks and settings an undo leaves alone.
     // Two states with the same image differ in nothing a calculation reads.
-    std::string EingabeAbbild();
+    // nPlatz: the size the image is expected to have, when known.
+    std::string EingabeAbbild(std::size_t nPlatz = 0);
     // The whole state as a save would write it, without the flags a save sets.
-    std::string DateiAbbild();
+    std::string DateiAbbild(std::size_t nPlatz = 0);
     // The air-flue notice before a run of a room-sealed system (caption, text); the desktop sets
     // it. None: a plain message.
     std::function<void(const std::string& titel, const std::string& text)> LasHinweisDialog;
@@ -748,6 +749,9 @@ private:
     };
     // Reads the parts into this (fresh) document; touches no view and no program-wide setting.
     void LadeTeile(brn::CArchive& ar, LadeInfo& info);
+    // The load of Serialize. pAbbild, when given, receives DateiAbbild() of the document as read,
+    // when the take-over has it at hand; else it is left empty.
+    void LadeDatei(brn::CArchive& ar, std::string* pAbbild);
     // Writes the parts; the restrictive mode and the limit setting as given. bNurEingabe leaves out
     // what an undo does not restore (result flag, project data, remarks, place value, start index,
     // switch).

@@ -158,12 +158,12 @@ public:
 
 CBrantelDoc* CBrantelDoc::LaufendeRechnung() { return g_pLaufendeRechnung; }
 
-std::string CBrantelDoc::EingabeAbbild()
+std::string CBrantelDoc::EingabeAbbild(std::size_t nPlatz)
 {
     const RechenstandBeiseite beiseite(*this);
     brn::CArchive ar(std::string{}, DATEI_VERSION);
     // Room for an image of the reference's size, so that the store seldom grows.
-    ar.Reserviere(m_strEingabeReferenz.size() + m_strEingabeReferenz.size() / 8);
+    ar.Reserviere(std::max(nPlatz, m_strEingabeReferenz.size() + m_strEingabeReferenz.size() / 8));
     SpeichereTeile(ar, 0, 0, true);
     return std::string(ar.Gespeichert());
 }

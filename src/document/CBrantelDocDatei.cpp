@@ -1,4 +1,5 @@
 // The project file: storing and loading the document, new, open and save, and the crash copy.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <string>
 #include <string_view>
@@ -172,6 +174,16 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
         return;
     }
 
+    LadeDatei(ar, nullptr);
+}
+
+void CBrantelDoc::LadeDatei(brn::CArchive& ar, std::string* pAbbild)
+{
+    brn::CProgramState& ps = brn::ProgramState();
+    // A document never read nor calculated has no reference copy yet. The take-over below
+    // overwrites everything but a room-air connection the file leaves unentered: that one stays
+    // the document's, which in such a document is the one it was built with.
+    const bool bUnberuehrt = !Referenz;
     // The file is read into a document of its own first: a damaged or newer file leaves this one
     // as it was.
     auto neu = DokumentZumFuellen();
@@ -206,12 +218,26 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
     // The fresh document passes its whole state over in the current format, so every part is
     // overwritten, also those an older file did not hold. It goes only after the take-over: the
     // reference copy below then finds its memory free, and the sections' tables stay loaded.
+    // A store grows by doubling: room for a little more than the file spares the copies.
+    const std::size_t nPlatz = ar.Bytes().size() + ar.Bytes().size() / 8;
     brn::CArchive zwischen(std::string{}, DATEI_VERSION);
+    zwischen.Reserviere(nPlatz);
     neu->SpeichereTeile(zwischen, info.nRestriktiv, info.nGrenzen);
-    brn::CArchive uebernahme(zwischen.TakeBytes(), std::string{}, DATEI_VERSION);
-    LadeInfo aktuell;
-    aktuell.nBrennstoffArt = info.nBrennstoffArt;
-    LadeTeile(uebernahme, aktuell);
+    // What this document is read from is what a save of it writes: the file's settings are the
+    // program's from here on, and a current-version read changes nothing it reads. The results
+    // of an older version are marked below, and a restrictive mode the file holds as another
+    // number than 1 is written as 1: those images are made anew.
+    const bool bAbbildGleich = pAbbild && bUnberuehrt &&
+                               !(info.nVersion < DATEI_VERSION && info.nErgebnisGueltig != 0) &&
+                               (info.nRestriktiv == 0 || info.nRestriktiv == 1);
+    if (pAbbild) pAbbild->clear();
+    if (bAbbildGleich) pAbbild->assign(zwischen.Gespeichert());
+    {
+        brn::CArchive uebernahme(zwischen.TakeBytes(), std::string{}, DATEI_VERSION);
+        LadeInfo aktuell;
+        aktuell.nBrennstoffArt = info.nBrennstoffArt;
+        LadeTeile(uebernahme, aktuell);
+    }
     neu.reset();
     if (!Referenz) Referenz = DokumentZumFuellen();
 
@@ -226,7 +252,7 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
     // The next calculation compares with, and can step back to, the loaded state. A result of an
     // older version is calculated again with the current one.
     Referenz->CopyFrom(*this);
-    m_strEingabeReferenz = EingabeAbbild();
+    m_strEingabeReferenz = EingabeAbbild(nPlatz);
     if (info.nVersion < DATEI_VERSION && info.nErgebnisGueltig != 0) {
         MarkiereFehlerhafte(WaermeListe);
         MarkiereFehlerhafte(VerbListe);
@@ -235,13 +261,13 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
     }
 }
 
-std::string CBrantelDoc::DateiAbbild()
+std::string CBrantelDoc::DateiAbbild(std::size_t nPlatz)
 {
     const brn::CProgramState& ps = brn::ProgramState();
     const int nKopieAktiv = KopieAktiv;
     KopieAktiv = 1;
     brn::CArchive ar(std::string{}, DATEI_VERSION);
-    ar.Reserviere(m_strDateiAbbild.size());
+    ar.Reserviere(std::max(nPlatz, m_strDateiAbbild.size()));
     SpeichereTeile(ar, ps.m_restriktiv ? 1 : 0, ps.m_eingabeGrenzen);
     KopieAktiv = nKopieAktiv;
     return std::string(ar.Gespeichert());
@@ -535,7 +561,7 @@ bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
     const brn::CProfileLauf iniLauf;
     // The state before the read: a write in between shows as a change at the next save.
     const std::optional<brn::DateiStand> stand = pfad.empty() ? std::nullopt : brn::DateiStandVon(pfad);
-    const std::optional<std::string> inhalt = pfad.empty() ? std::nullopt : brn::ReadWholeFile(pfad);
+    std::optional<std::string> inhalt = pfad.empty() ? std::nullopt : brn::ReadWholeFile(pfad);
     if (!inhalt) {
         ZeigeFehler(MitDateiName(pfad.string(), brn::LoadString(kIdsOeffnenFehlgeschlagen)));
         return false;
@@ -545,9 +571,13 @@ bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
         ZeigeFehler(MitDateiName(pfad.string(), brn::LoadString(kIdsBeschaedigt)));
         return false;
     }
+    // Of the text only its hash is kept; the archive reads a copy of its own.
+    const std::size_t nHash = std::hash<std::string_view>{}(*inhalt);
     brn::CArchive ar(std::vector<std::uint8_t>(inhalt->begin(), inhalt->end()), pfad.string());
+    inhalt.reset();
+    std::string abbild;
     try {
-        Serialize(ar);
+        LadeDatei(ar, &abbild);
     } catch (const CDateiZuNeuException&) {
         return false;  // its message is shown
     } catch (const CBelegungsTabelleException& e) {
@@ -560,8 +590,16 @@ bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
         return false;
     }
     SetModifiedFlag(false);
-    m_strDateiAbbild = DateiAbbild();
-    m_dateiGelesen = DateiGelesen{pfad, stand, std::hash<std::string_view>{}(*inhalt)};
+    if (abbild.empty()) {
+        m_strDateiAbbild = DateiAbbild(ar.Bytes().size() + ar.Bytes().size() / 8);
+    } else {
+#ifndef NDEBUG
+        // A read that changes what it reads would make the mark of unsaved changes lie after an undo.
+        if (abbild != DateiAbbild()) throw std::logic_error("the image read differs from the document's: " + pfad.string());
+#endif
+        m_strDateiAbbild = std::move(abbild);
+    }
+    m_dateiGelesen = DateiGelesen{pfad, stand, nHash};
     return true;
 }
 

@@ -1,7 +1,12 @@
 #include "kernel/CGrunddaten.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -55,53 +60,111 @@ double IniZahl(const char* key, const char* def)
     return fnAtof(brn::AppIni().GetString(kSektion, key, def));
 }
 
+// The temperature fields' limits: INI keys of minimum and maximum.
+enum TempArt { T_TL, T_TL_NEB, T_TUO, T_TUF, T_TUK, T_TUW, T_TUA, kTempArten };
+struct TempSchluessel { const char* kMin; const char* kMax; };
+constexpr TempSchluessel kTempSchluessel[kTempArten] = {
+    {"m_dTl_min", "m_dTl_max"}, {"Tl_neb_min", "Tl_neb_max"}, {"Tuo_min", "Tuo_max"}, {"Tuf_min", "Tuf_max"},
+    {"Tuk_min", "Tuk_max"},     {"Tuw_min", "Tuw_max"},       {"Tua_min", "Tua_max"},
+};
+// The temperature fields whose display unit the INI file keeps, by control id.
+constexpr unsigned short kTempFelder[] = {1072, 1074, 1077, 1092, 1078, 0, 1079, 1090, 1080, 1085};
+constexpr std::size_t kAnzTempFelder = std::size(kTempFelder);
+
+// What the base data take from the INI file.
+struct IniWerte {
+    std::array<std::array<double, CGrunddaten::kSaetze>, CGrunddaten::kVorgaben> adVorgaben{};
+    double dGeoMin = 0, dGeoMax = 0, dSeMin = 0, dSeMax = 0, dShMin = 0, dShMax = 0;
+    std::array<std::array<double, 2>, kTempArten> adTempGrenzen{};  // min, max
+    unsigned short nEhHoehe = 0;
+    std::array<unsigned short, kAnzTempFelder> anEhTemp{};
+    double dReMin = 0, dGeoHoehe = 0;
+};
+
+IniWerte LeseIniWerte(const CGrunddaten& g)
+{
+    IniWerte w;
+    for (int v = 0; v < CGrunddaten::kVorgaben; ++v)
+        for (int s = 0; s < CGrunddaten::kSaetze; ++s) {
+            const std::string key = brn::Format(kVorgabeSchluessel[v].key, s);
+            w.adVorgaben[v][s] = IniZahl(key.c_str(), kVorgabeSchluessel[v].def[s]);
+        }
+    w.nEhHoehe = g.ReadEinheit(1064, "1280 # 0x0500");
+    w.dGeoMin = IniZahl("GeoH_min", "0");
+    w.dGeoMax = IniZahl("GeoH_max", "5000");
+    w.dSeMin = IniZahl("Se_min", "1.0");
+    w.dSeMax = IniZahl("Se_max", "1.5");
+    w.dShMin = IniZahl("Sh_min", "0.5");
+    w.dShMax = IniZahl("Sh_max", "1.0");
+    // Temperature limits default to texts that read as 0: without INI entries min equals max and
+    // the value is not checked.
+    for (int t = 0; t < kTempArten; ++t)
+        w.adTempGrenzen[t] = {IniZahl(kTempSchluessel[t].kMin, "T_GRENZE_MIN"),
+                              IniZahl(kTempSchluessel[t].kMax, "T_GRENZE_MAX")};
+    for (std::size_t f = 0; f < kAnzTempFelder; ++f) w.anEhTemp[f] = g.ReadEinheit(kTempFelder[f], "512 # 0x0200");
+    w.dReMin = IniZahl("ReynoldsZahl", "2300.0");
+    w.dGeoHoehe = IniZahl("GeoHoehe", "325");
+    return w;
+}
+
+// A document builds its base data three times and its helper documents more, each from the same
+// INI values: they are read once for each contents of the file, and again when it changes.
+IniWerte IniWerteFuer(const CGrunddaten& g)
+{
+    static std::mutex mutex;
+    static std::optional<std::pair<std::uint64_t, IniWerte>> gemerkt;
+    const brn::CProfile& ini = brn::AppIni();
+    const std::uint64_t nFassung = ini.Fassung();
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (gemerkt && gemerkt->first == nFassung) return gemerkt->second;
+    }
+    IniWerte w = LeseIniWerte(g);
+    // Read from one contents only: a change in between is read the next time.
+    if (ini.Fassung() == nFassung) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        gemerkt.emplace(nFassung, w);
+    }
+    return w;
+}
+
 }  // namespace
 
 CGrunddaten::CGrunddaten()
 {
-    LeseVorgaben();
     InitWerte();
     for (int nArt : {0, 2, 3}) ApplyVorgaben(nArt);
 }
 
-void CGrunddaten::LeseVorgaben()
-{
-    for (int v = 0; v < kVorgaben; ++v)
-        for (int s = 0; s < kSaetze; ++s) {
-            const std::string key = brn::Format(kVorgabeSchluessel[v].key, s);
-            m_adVorgaben[v][s] = IniZahl(key.c_str(), kVorgabeSchluessel[v].def[s]);
-        }
-}
-
 void CGrunddaten::InitWerte()
 {
-    const unsigned short ehHoehe = ReadEinheit(1064, "1280 # 0x0500");
-    m_cwdGeoHoehe.Init(1064, 0, IDS_PROMPT_GEOHOEHE, TASTEN_HOEHE, EA_ZAHL, ehHoehe, EH_M, 1065, WS_VORSCHLAG,
-                       IDS_BEREICH_GEOHOEHE, IniZahl("GeoH_min", "0"), IniZahl("GeoH_max", "5000"), 0);
+    const IniWerte ini = IniWerteFuer(*this);
+    m_adVorgaben = ini.adVorgaben;
+    m_cwdGeoHoehe.Init(1064, 0, IDS_PROMPT_GEOHOEHE, TASTEN_HOEHE, EA_ZAHL, ini.nEhHoehe, EH_M, 1065, WS_VORSCHLAG,
+                       IDS_BEREICH_GEOHOEHE, ini.dGeoMin, ini.dGeoMax, 0);
     m_cwdSE.Init(1068, 0, IDS_PROMPT_VORSCHLAG, TASTEN_VORSCHLAG, EA_ZAHL_POSITIV, 0, 0, 0, WS_VORSCHLAG,
-                 IDS_BEREICH_SE, IniZahl("Se_min", "1.0"), IniZahl("Se_max", "1.5"), 0);
+                 IDS_BEREICH_SE, ini.dSeMin, ini.dSeMax, 0);
     m_cwdSH.Init(1069, 0, IDS_PROMPT_VORSCHLAG, TASTEN_VORSCHLAG, EA_ZAHL_POSITIV, 0, 0, 0, WS_VORSCHLAG,
-                 IDS_BEREICH_SH, IniZahl("Sh_min", "0.5"), IniZahl("Sh_max", "1.0"), 0);
+                 IDS_BEREICH_SH, ini.dShMin, ini.dShMax, 0);
 
-    // Temperature limits default to texts that read as 0: without INI entries min equals max and
-    // the value is not checked.
-    const auto temp = [this](CWDouble& w, unsigned short ctrl, unsigned short label, unsigned short bereich,
-                             const char* kMin, const char* kMax) {
-        w.Init(ctrl, 0, IDS_PROMPT_VORSCHLAG_EINHEIT, TASTEN_TEMP, EA_ZAHL, ReadEinheit(ctrl, "512 # 0x0200"),
-               EH_GRAD, label, WS_VORSCHLAG, bereich, IniZahl(kMin, "T_GRENZE_MIN"), IniZahl(kMax, "T_GRENZE_MAX"),
-               0);
+    const auto temp = [&ini](CWDouble& w, unsigned short ctrl, unsigned short label, unsigned short bereich,
+                             TempArt art) {
+        std::size_t f = 0;
+        while (kTempFelder[f] != ctrl) ++f;
+        w.Init(ctrl, 0, IDS_PROMPT_VORSCHLAG_EINHEIT, TASTEN_TEMP, EA_ZAHL, ini.anEhTemp[f], EH_GRAD, label,
+               WS_VORSCHLAG, bereich, ini.adTempGrenzen[art][0], ini.adTempGrenzen[art][1], 0);
     };
-    temp(m_cwdTl, 1072, 1073, IDS_BEREICH_TL, "m_dTl_min", "m_dTl_max");
-    temp(m_cwdTlNeb, 1074, 1075, IDS_BEREICH_TL_NEB, "Tl_neb_min", "Tl_neb_max");
+    temp(m_cwdTl, 1072, 1073, IDS_BEREICH_TL, T_TL);
+    temp(m_cwdTlNeb, 1074, 1075, IDS_BEREICH_TL_NEB, T_TL_NEB);
     for (int s = 0; s < kSaetze; ++s) {
-        temp(m_acwdTuMuendung[s], 1077, 1081, IDS_BEREICH_TUO, "Tuo_min", "Tuo_max");
-        temp(m_acwdTuMuendungFeucht[s], 1092, 1093, IDS_BEREICH_TUO, "Tuo_min", "Tuo_max");
-        temp(m_acwdTuFrei[s], 1078, 1082, IDS_BEREICH_TUF, "Tuf_min", "Tuf_max");
-        temp(m_acwdTuFrei2[s], 0, 0, IDS_BEREICH_TUF, "Tuf_min", "Tuf_max");
-        temp(m_acwdTuKalt[s], 1079, 1083, IDS_BEREICH_TUK, "Tuk_min", "Tuk_max");
-        temp(m_acwdTuKaltLang[s], 1090, 1091, IDS_BEREICH_TUK, "Tuk_min", "Tuk_max");
-        temp(m_acwdTuWarm[s], 1080, 1084, IDS_BEREICH_TUW, "Tuw_min", "Tuw_max");
-        temp(m_acwdTuRaum[s], 1085, 1086, IDS_BEREICH_TUW, "Tua_min", "Tua_max");
+        temp(m_acwdTuMuendung[s], 1077, 1081, IDS_BEREICH_TUO, T_TUO);
+        temp(m_acwdTuMuendungFeucht[s], 1092, 1093, IDS_BEREICH_TUO, T_TUO);
+        temp(m_acwdTuFrei[s], 1078, 1082, IDS_BEREICH_TUF, T_TUF);
+        temp(m_acwdTuFrei2[s], 0, 0, IDS_BEREICH_TUF, T_TUF);
+        temp(m_acwdTuKalt[s], 1079, 1083, IDS_BEREICH_TUK, T_TUK);
+        temp(m_acwdTuKaltLang[s], 1090, 1091, IDS_BEREICH_TUK, T_TUK);
+        temp(m_acwdTuWarm[s], 1080, 1084, IDS_BEREICH_TUW, T_TUW);
+        temp(m_acwdTuRaum[s], 1085, 1086, IDS_BEREICH_TUW, T_TUA);
     }
     m_cwdTl3.Init(0, 0, 0, 0, EA_ZAHL, EH_GRAD, EH_GRAD, 0, WS_VORSCHLAG, 0, 0.0, 0.0, 0);
     m_cwdRL.Init(0, 0, 0, 0, EA_ZAHL_POSITIV, 0, 0, 0, WS_VORSCHLAG, 0, 0.0, 0.0, 0);
@@ -117,8 +180,8 @@ void CGrunddaten::InitWerte()
     m_cwdSE.m_dW = m_dSEVorgabe = 1.5;
     m_cwdSH.m_dW = m_dSHVorgabe = 0.5;
     m_cwdRL.m_dW = en13384::kRLuft_JkgK;
-    m_cwdReMin.m_dW = IniZahl("ReynoldsZahl", "2300.0");
-    m_cwdGeoHoehe.m_dW = m_dGeoHoeheVorschlag = IniZahl("GeoHoehe", "325");
+    m_cwdReMin.m_dW = ini.dReMin;
+    m_cwdGeoHoehe.m_dW = m_dGeoHoeheVorschlag = ini.dGeoHoehe;
 }
 
 // --- Air conditions ----------------------------------------------------------------------------

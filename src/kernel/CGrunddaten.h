@@ -105,7 +105,7 @@ private:
     // The per-set arrays that a preset key fills (null for the two outside temperatures).
     std::array<CWDouble, kSaetze>* SatzWerte(int nVorgabe);
     const std::array<CWDouble, kSaetze>* SatzWerte(int nVorgabe) const;
-    void LeseVorgaben();
+    // Limits, presets and units from the INI file, and the values a new document starts with.
     void InitWerte();
     // Every value object that is an input value of the page, in the order of the checks.
     std::vector<CWDouble*> Eingabewerte();

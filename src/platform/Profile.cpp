@@ -1,15 +1,14 @@
 #include "platform/Profile.h"
 #include "platform/ProfileLauf.h"
 
-// The packaged header keeps its member definitions behind this switch.
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
-
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include <sys/stat.h>
@@ -31,7 +30,8 @@ constexpr std::size_t kIniStringMax = 1022;  // the 1023-byte buffer of the prof
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The comparison SimpleIni makes: ASCII letters without case, every other byte as it is.
+// Names compare as the profile functions compare them: ASCII letters without case, every other
+// byte as it is.
 bool SameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) return false;
@@ -51,10 +51,9 @@ std::string_view Trim(std::string_view s)
 
 // --- One reading of the text for the reader and the line editor that writes. ---
 // Both must agree on what a line is: a line the editor took for an ordinary one while the reader
-// took it for the start of a section hid every setting written after it. SimpleIni's own parser
-// reads a few damaged shapes differently ('[' at a line end runs on into the next line), so the
-// lines are classified here and SimpleIni only keeps the entries. A NUL byte ends the text for
-// both: what follows it is kept as it is and never read.
+// took it for the start of a section hid every setting written after it, so the lines are
+// classified here, once, for both. A NUL byte ends the text for both: what follows it is kept as
+// it is and never read.
 
 struct IniLine {
     std::string bytes;  // as in the file, without the line end
@@ -170,24 +169,73 @@ private:
     bool m_utf8 = false;
 };
 
-// The entries as the reader sees them: the first entry of a key counts; keys before the first
-// section belong to the section without a name.
-std::shared_ptr<const CSimpleIniA> Index(const CIniText& text)
-{
-    auto ini = std::make_shared<CSimpleIniA>(false, false, false);
-    std::string section;
-    for (const IniLine& line : text.Lines()) {
-        if (line.kind == IniLine::section) section = line.name;
-        else if (line.kind == IniLine::key && !ini->GetValue(section.c_str(), line.name.c_str()))
-            ini->SetValue(section.c_str(), line.name.c_str(), line.value.c_str());
-    }
-    return ini;
-}
+// Every index made gets a number of its own.
+std::atomic<std::uint64_t> g_nFassungen{0};
 
-std::optional<std::string> FirstValue(const CSimpleIniA& ini, std::string_view section, std::string_view key)
+// The entries as the reader sees them: the first entry of a key counts; keys before the first
+// section belong to the section without a name. A document asks for a few hundred values as it is
+// built, so a value is found by one hash of its names, without a copy of them.
+class CIniIndex {
+public:
+    explicit CIniIndex(const CIniText& text) : m_nFassung(++g_nFassungen)
+    {
+        std::string section;
+        for (const IniLine& line : text.Lines()) {
+            if (line.kind == IniLine::section) section = line.name;
+            else if (line.kind == IniLine::key)
+                m_werte.try_emplace(section + '\0' + line.name, line.value);  // a later entry stays unread
+        }
+    }
+
+    std::uint64_t Fassung() const { return m_nFassung; }
+
+    // Like the C strings the profile functions take, a name ends at a NUL byte.
+    const std::string* Find(std::string_view section, std::string_view key) const
+    {
+        const auto it = m_werte.find(Name{section.substr(0, section.find('\0')), key.substr(0, key.find('\0'))});
+        return it == m_werte.end() ? nullptr : &it->second;
+    }
+
+private:
+    // Section and key; stored as one text, the section's name and the key's joined by a NUL byte,
+    // which no name read from a file holds.
+    struct Name {
+        std::string_view section, key;
+    };
+    static Name Teile(std::string_view s)
+    {
+        const std::size_t nul = s.find('\0');
+        return {s.substr(0, nul), s.substr(nul + 1)};
+    }
+    struct Hash {
+        using is_transparent = void;
+        // FNV-1a over the names without case.
+        std::size_t operator()(const Name& n) const
+        {
+            std::uint64_t h = 14695981039346656037ull;
+            const auto dazu = [&h](char c) { h = (h ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull; };
+            for (char c : n.section) dazu(c);
+            dazu('\0');
+            for (char c : n.key) dazu(c);
+            return static_cast<std::size_t>(h);
+        }
+        std::size_t operator()(const std::string& s) const { return (*this)(Teile(s)); }
+    };
+    struct Gleich {
+        using is_transparent = void;
+        bool operator()(const Name& a, const Name& b) const { return SameName(a.section, b.section) && SameName(a.key, b.key); }
+        bool operator()(const std::string& a, const Name& b) const { return (*this)(Teile(a), b); }
+        bool operator()(const Name& a, const std::string& b) const { return (*this)(a, Teile(b)); }
+        bool operator()(const std::string& a, const std::string& b) const { return (*this)(Teile(a), Teile(b)); }
+    };
+    std::unordered_map<std::string, std::string, Hash, Gleich> m_werte;
+    std::uint64_t m_nFassung;
+};
+
+std::optional<std::string> FirstValue(const CIniIndex& ini, std::string_view section, std::string_view key)
 {
-    const char* v = ini.GetValue(std::string(section).c_str(), std::string(key).c_str());
-    return v ? std::optional<std::string>(v) : std::nullopt;
+    const std::string* v = ini.Find(section, key);
+    return v ? std::optional<std::string>(*v) : std::nullopt;
 }
 
 // The parsed file, kept while the file stays the same: a value is asked for many times per run,
@@ -217,7 +265,7 @@ unsigned long long g_nLauf = 0;
 
 struct IniEintrag {
     IniStand stand;
-    std::shared_ptr<const CSimpleIniA> ini;
+    std::shared_ptr<const CIniIndex> ini;
     unsigned long long nGeprueftImLauf = 0;  // 0: not checked in a run
 };
 std::map<std::string, IniEintrag>& IniCache()
@@ -244,7 +292,7 @@ bool DecidedUtf8(const fs::path& file, const std::optional<IniStand>& stand, std
 {
     if (stand) {
         std::lock_guard<std::mutex> lock(g_cacheMutex);
-        const auto it = Kodierungen().find(file.string());
+        const auto it = Kodierungen().find(file.native());
         if (it != Kodierungen().end() && it->second.stand == *stand) return it->second.bUtf8;
     }
     return CIniText::GuessUtf8(bytes);
@@ -255,17 +303,17 @@ void Vergessen(const fs::path& file, bool bUtf8)
 {
     const std::optional<IniStand> stand = StandOf(file);
     std::lock_guard<std::mutex> lock(g_cacheMutex);
-    IniCache().erase(file.string());
+    IniCache().erase(file.native());
     if (stand) Kodierungen()[file.string()] = {*stand, bUtf8};
-    else Kodierungen().erase(file.string());
+    else Kodierungen().erase(file.native());
 }
 
-std::shared_ptr<const CSimpleIniA> Parsed(const fs::path& file)
+std::shared_ptr<const CIniIndex> Parsed(const fs::path& file)
 {
     {
         std::lock_guard<std::mutex> lock(g_cacheMutex);
         if (g_nLaeufeOffen > 0) {
-            const auto it = IniCache().find(file.string());
+            const auto it = IniCache().find(file.native());
             if (it != IniCache().end() && it->second.nGeprueftImLauf == g_nLauf) return it->second.ini;
         }
     }
@@ -274,7 +322,7 @@ std::shared_ptr<const CSimpleIniA> Parsed(const fs::path& file)
     const IniStand stand = *gelesen;
     {
         std::lock_guard<std::mutex> lock(g_cacheMutex);
-        const auto it = IniCache().find(file.string());
+        const auto it = IniCache().find(file.native());
         if (it != IniCache().end() && it->second.stand == stand) {
             it->second.nGeprueftImLauf = g_nLaeufeOffen > 0 ? g_nLauf : 0;
             return it->second.ini;
@@ -282,7 +330,7 @@ std::shared_ptr<const CSimpleIniA> Parsed(const fs::path& file)
     }
     const std::optional<std::string> bytes = ReadWholeFile(file, kMaxIniBytes);
     if (!bytes) return nullptr;
-    std::shared_ptr<const CSimpleIniA> ini = Index(CIniText(*bytes, DecidedUtf8(file, stand, *bytes)));
+    auto ini = std::make_shared<const CIniIndex>(CIniText(*bytes, DecidedUtf8(file, stand, *bytes)));
     std::lock_guard<std::mutex> lock(g_cacheMutex);
     IniCache()[file.string()] = {stand, ini, g_nLaeufeOffen > 0 ? g_nLauf : 0};
     return ini;
@@ -293,7 +341,7 @@ std::shared_ptr<const CSimpleIniA> Parsed(const fs::path& file)
 std::optional<std::string> Lookup(const fs::path& file, std::string_view section, std::string_view key)
 {
     if (file.empty()) return std::nullopt;
-    const std::shared_ptr<const CSimpleIniA> parsed = Parsed(file);
+    const std::shared_ptr<const CIniIndex> parsed = Parsed(file);
     if (!parsed) return std::nullopt;
     std::optional<std::string> v = FirstValue(*parsed, section, key);
     if (v && v->size() >= 2 && (v->front() == '"' || v->front() == '\'') && v->back() == v->front())
@@ -319,8 +367,8 @@ bool SaveChecked(const fs::path& file, const CIniText& ini, std::string_view sec
 {
     const std::string out = MitKodierungsZeile(ini.Join(), ini);
     // As this run reads it on, and as a reader that guesses the encoding afresh reads it.
-    if (FirstValue(*Index(CIniText(out, ini.IsUtf8())), section, key) != expected ||
-        FirstValue(*Index(CIniText(out, CIniText::GuessUtf8(out))), section, key) != expected) {
+    if (FirstValue(CIniIndex(CIniText(out, ini.IsUtf8())), section, key) != expected ||
+        FirstValue(CIniIndex(CIniText(out, CIniText::GuessUtf8(out))), section, key) != expected) {
         Messages().Show(FormatString(IDS_INI_NICHT_LESBAR, std::string(key).c_str(), std::string(section).c_str(),
                                      file.string().c_str()),
                         MB_OK, MB_ICONWARNING, IDOK);
@@ -356,6 +404,13 @@ std::optional<CIniText> ReadForEdit(const fs::path& file)
 }  // namespace
 
 CProfile::CProfile(fs::path file) : m_path(std::move(file)) {}
+
+std::uint64_t CProfile::Fassung() const
+{
+    if (m_path.empty()) return 0;
+    const std::shared_ptr<const CIniIndex> parsed = Parsed(m_path);
+    return parsed ? parsed->Fassung() : 0;
+}
 
 std::string CProfile::GetString(std::string_view section, std::string_view key, std::string_view def) const
 {

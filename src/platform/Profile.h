@@ -4,13 +4,14 @@
 // digits, a write creates file and section, a null value deletes the key, and every write replaces
 // the file atomically. Files are Windows-1252; the strings here are UTF-8.
 // A key found twice answers its first entry; quotes around a whole value are dropped on reading.
-// Writing goes through a line editor of our own (SimpleIni's SaveFile would rewrite the layout):
-// new lines take the file's line ends and its encoding (UTF-8 only when the file already holds
-// UTF-8 text, else Windows-1252). The encoding is decided when a file is read; while the file stays
+// Reading and writing go through a line reader and editor of our own (a library's save rewrites
+// the layout): new lines take the file's line ends and its encoding (UTF-8 only when the file
+// already holds UTF-8 text, else Windows-1252). The encoding is decided when a file is read; while the file stays
 // as our last write left it, that decision holds, so removing the last byte that decided it changes
 // no other value's text.
 // Reading and writing classify the lines alike, so a damaged line can hide nothing from one that
 // the other sees. A NUL byte ends the text: what follows it is never read and is kept as it is.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ public:
 
     const std::filesystem::path& Path() const { return m_path; }
     void SetPath(std::filesystem::path file) { m_path = std::move(file); }
+
+    // Which contents of the file the reads answer from now: equal numbers, equal answers (0: no
+    // file). A caller that derives values from many reads may keep them while the number stays.
+    std::uint64_t Fassung() const;
 
     std::string GetString(std::string_view section, std::string_view key, std::string_view def) const;
     // GetPrivateProfileInt: leading blanks, sign and digits ("12abc" gives 12); no digits give def.

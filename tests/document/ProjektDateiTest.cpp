@@ -746,6 +746,34 @@ TEST_F(ProjektDatei, ReplacingAnotherFileAsksFirst)
     EXPECT_TRUE(Meldungen().empty());
 }
 
+// An open keeps what its file holds, so that a step back to the opened state leaves nothing to
+// save and a step forward again does. The samples, and a file that holds the restrictive mode as
+// 2 (which the program writes as 1: the open must not keep the file's number).
+TEST_F(ProjektDatei, AStepBackToTheOpenedStateLeavesNothingToSave)
+{
+    Bytes restriktiv2 = LiesDatei(fs::path(BRN_EXAMPLES) / "Gas-Brennwert-Ueberdruck.bn1");
+    ASSERT_GT(restriktiv2.size(), 8u);
+    restriktiv2[4] = 2;  // the int32 after the version
+    SchreibDatei(Pfad("Restriktiv2.bn1"), restriktiv2);
+    for (const fs::path& datei : {fs::path(BRN_EXAMPLES) / "Gas-Brennwert-Ueberdruck.bn1",
+                                  fs::path(BRN_EXAMPLES) / "Mehrfach-5-Geschosse.bn3", Pfad("Restriktiv2.bn1")}) {
+        SCOPED_TRACE(datei.filename().string());
+        CBrantelDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(datei));
+        EXPECT_FALSE(doc.IsModified());
+        const std::string geoeffnet = doc.DateiAbbild();
+
+        doc.WaermeListe[0]->Qn.m_dW += 1.0;
+        doc.SetModifiedFlag(true);
+        doc.UndoRedo.Push(std::move(doc.Referenz));  // as the calculation hands it over
+        doc.OnEditUndo();
+        EXPECT_EQ(doc.DateiAbbild(), geoeffnet);
+        EXPECT_FALSE(doc.IsModified());
+        doc.OnEditRedo();
+        EXPECT_TRUE(doc.IsModified());
+    }
+}
+
 // The reference copy an open leaves is what the step back after the next calculation returns to:
 // it must hold the loaded state as a copy of the opened document does, whatever order the open
 // builds its documents in. The samples carry results, so the case records are compared too.

@@ -7,6 +7,7 @@
 #include "KernelTestUmgebung.h"
 #include "kernel/CGrunddaten.h"
 #include "platform/Numbers.h"
+#include "platform/ProfileLauf.h"
 
 namespace {
 
@@ -81,6 +82,47 @@ TEST_F(GrunddatenTest, ConstructionTakesDefaultsFromTheIniFile)
 // The settings shipped beside the program limit the air temperatures to -50 ... 50 degC: -100 degC
 // and 50.5 degC are refused with the range text, 20 and 50 degC taken. Without those settings the
 // limits read as 0 and 0, and nothing is checked.
+// A document builds its base data several times from the same INI values, which are not read
+// anew each time: every write (the presets page's, inside a run as a document is built), another
+// program's change seen by the next run, and another file reach the next base data all the same.
+TEST_F(GrunddatenTest, EveryChangeOfTheIniFileReachesTheNextBaseData)
+{
+    const auto erwarte = [](double dTl0, double dGeoMax, unsigned short nEinheitTl) {
+        const CGrunddaten gd;
+        EXPECT_EQ(gd.m_adVorgaben[CGrunddaten::V_TL][0], dTl0);
+        EXPECT_EQ(gd.m_cwdGeoHoehe.m_dMax, dGeoMax);
+        EXPECT_EQ(gd.m_cwdTl.m_nEinheit, nEinheitTl);  // control 1072 = 0x0430
+    };
+    {
+        SCOPED_TRACE("no INI file");
+        erwarte(15.0, 5000.0, 512);
+    }
+    {
+        SCOPED_TRACE("written inside a run");
+        const brn::CProfileLauf lauf;
+        erwarte(15.0, 5000.0, 512);
+        Ini("Grunddaten", "Tl0", "12");
+        erwarte(12.0, 5000.0, 512);
+        Ini("Grunddaten", "GeoH_max", "3000");
+        Ini("Grunddaten", "0x0430", "513 # 0x0201");
+        erwarte(12.0, 3000.0, 513);
+    }
+    {
+        SCOPED_TRACE("changed by another program");
+        m_dir.Write("brantel5_6.INI", "[Grunddaten]\nTl0=-5\nGeoH_max=4500\n");
+        erwarte(-5.0, 4500.0, 512);
+    }
+    {
+        SCOPED_TRACE("another file");
+        brn::AppIni().SetPath(m_dir.Write("anderes.ini", "[GRUNDDATEN]\ntl0=7,5\n"));
+        erwarte(7.0, 5000.0, 512);  // read like atof: the comma ends the number
+        brn::AppIni().SetPath(m_dir / "brantel5_6.INI");
+        erwarte(-5.0, 4500.0, 512);
+        brn::AppIni().SetPath(m_dir / "fehlt.ini");
+        erwarte(15.0, 5000.0, 512);
+    }
+}
+
 TEST_F(GrunddatenTest, TheShippedSettingsLimitTheAirTemperatures)
 {
     CGrunddaten ohne;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -372,4 +373,36 @@ TEST(Profile, ReadsSeeEveryChangeOfTheFile)
 
     std::filesystem::remove(pfad);
     EXPECT_EQ(ini.GetInt("Global", "A", 0), 0);  // gone: the default again
+}
+
+// A caller that keeps values derived from many reads keeps them while the number stays.
+TEST(Profile, TheContentsNumberChangesWithEveryChangeOfTheFile)
+{
+    brn::test::TempFolder tmp;
+    const auto pfad = tmp.Write("f.ini", "[Global]\nA=1\n");
+    brn::CProfile ini(pfad);
+    EXPECT_EQ(brn::CProfile().Fassung(), 0u);
+    EXPECT_EQ(brn::CProfile(tmp / "fehlt.ini").Fassung(), 0u);
+
+    const std::uint64_t n1 = ini.Fassung();
+    EXPECT_NE(n1, 0u);
+    EXPECT_EQ(ini.Fassung(), n1);
+    EXPECT_EQ(brn::CProfile(pfad).Fassung(), n1);  // one file, one contents
+
+    ASSERT_TRUE(ini.WriteInt("Global", "A", 2));
+    const std::uint64_t n2 = ini.Fassung();
+    EXPECT_NE(n2, n1);
+    {
+        const brn::CProfileLauf lauf;
+        EXPECT_EQ(ini.Fassung(), n2);
+        ASSERT_TRUE(ini.WriteInt("Global", "B", 3));  // our own write counts inside a run too
+        EXPECT_NE(ini.Fassung(), n2);
+    }
+    const std::uint64_t n3 = ini.Fassung();
+    tmp.Write("f.ini", "[Global]\nA=4\nB=5\nC=6\n");  // another program's write
+    EXPECT_NE(ini.Fassung(), n3);
+    EXPECT_EQ(ini.GetInt("Global", "C", 0), 6);
+
+    std::filesystem::remove(pfad);
+    EXPECT_EQ(ini.Fassung(), 0u);
 }
