@@ -1,7 +1,23 @@
 #include "platform/ProgramState.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace brn {
 namespace {
+
+// Opening or calculating a project takes and gives back megabytes at a time. glibc gives freed
+// memory at the top of the heap back to the system at once and maps large blocks afresh for each
+// use; every page taken again then costs a page fault, which in a virtual machine costs more than
+// the work done on it. The program keeps freed memory for its next use instead.
+void BehalteFreienSpeicher()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest glibc takes
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
 
 struct CHeadlessSinks {
     CHeadlessSinks() {}
@@ -19,6 +35,7 @@ CHeadlessSinks& Sinks()
 CProgramState& State()
 {
     static CProgramState state = [] {
+        BehalteFreienSpeicher();
         CProgramState s;
         s.m_messages = &Sinks().messages;
         s.m_progress = &Sinks().progress;
