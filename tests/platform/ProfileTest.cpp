@@ -186,7 +186,7 @@ TEST_P(ProfileDamaged, WriteReadsBackOrFailsWithAMessage)
     }
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileDamaged, ::testing::Values(
-    // A lone '[': SimpleIni's parser ran on over the line end into "[GLOBAL]".
+    // A lone '[': a parser that runs on over the line end would read "[GLOBAL]" into it.
     DamagedCase{"LoneBracketBeforeANewSection", "[A]\r\nk=1\r\n[\r\n", "GLOBAL", "Tuev", "1",
                 "[A]\r\nk=1\r\n[\r\n\r\n[GLOBAL]\r\nTuev=1\r\n"},
     DamagedCase{"LoneBracketAsTheLastLine", "[A]\r\nk=1\r\n[", "GLOBAL", "Tuev", "1",
