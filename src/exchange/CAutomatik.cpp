@@ -9,6 +9,16 @@ AutomatikErgebnis FuehreAnfrageAus(CBrantelDoc& doc, const CStartModus& modus,
 {
     AutomatikErgebnis e;
     const bool bDebug = modus.m_nDebug != 0;
+    // The answer is appended to IN and the warnings replace OUT: neither may be a project. Refused
+    // before the request is read, so nothing is written at all.
+    for (const std::string& ziel : {modus.m_strOut, modus.m_strIn}) {
+        if (ziel.empty()) continue;
+        if (std::string fehler = ProjektZielFehler(ziel, {}); !fehler.empty()) {
+            e.meldung = std::move(fehler);
+            e.nStatus = ENDE_FEHLER;
+            return e;
+        }
+    }
     auto pAnfrage = std::make_shared<CAnfrage>();
     CAnfrage& anfrage = *pAnfrage;
     switch (ImportAnfrage(doc, anfrage, modus.m_strIn, modus.m_strOut, bDebug, &e.meldung)) {

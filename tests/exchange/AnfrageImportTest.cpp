@@ -7,6 +7,8 @@
 #include "document/DocumentTestUmgebung.h"
 #include "calculation/CErgebnis.h"
 #include "exchange/CAnfrage.h"
+#include "exchange/CAutomatik.h"
+#include "exchange/CBefehlszeile.h"
 
 namespace fs = std::filesystem;
 
@@ -148,4 +150,44 @@ TEST_F(AnfrageImportTest, AntwortWirdAngehaengtUndDasAngebotGestartet)
                                               "r\tV_MUEND\t0.000\r\n");
     // The failed start of the quotation program is a warning; the answer stands.
     EXPECT_EQ(Lies(m_out), "*\tWARNING\tStarten Angebotsmodul fehlgeschlagen.\r\ni\tlieferbar\t0\r\n");
+}
+
+// The answer goes into IN and the warnings replace OUT: a project as either, by name, by a link or
+// by its content, is refused before the request is read, and nothing at all is written.
+TEST_F(AnfrageImportTest, ProjektAlsAnfrageOderWarnungsdateiBleibtUnberuehrt)
+{
+    const std::string projektBytes("\x77\0\0\0Projekt", 11);
+    const fs::path projekt = m_ordner / "Gas-Nebenluft.bn1";
+    std::ofstream(projekt, std::ios::binary) << projektBytes;
+    const fs::path verweis = m_ordner / "verweis.txt";
+    fs::create_symlink(projekt, verweis);
+    const fs::path zweitname = m_ordner / "zweitname.txt";
+    fs::create_hard_link(projekt, zweitname);
+    const fs::path neu = m_ordner / "Warnung.BN3";
+    const fs::path in = Anfrage(kGrund);
+
+    struct Fall { fs::path in, out; int nDebug; };
+    for (const Fall& f : {Fall{in, projekt, 0}, Fall{in, verweis, 0}, Fall{in, zweitname, 1}, Fall{in, neu, 0},
+                          Fall{projekt, m_out, 0}, Fall{verweis, m_out, 1}}) {
+        CStartModus modus;
+        modus.m_bModusSovrena = true;
+        modus.m_strIn = f.in.string();
+        modus.m_strOut = f.out.string();
+        modus.m_nDebug = f.nDebug;
+        CBrantelDoc d;
+        d.SetView(&m_view);
+        bool bGestartet = false;
+        const AutomatikErgebnis e = FuehreAnfrageAus(d, modus, [&] { return bGestartet = true; });
+        EXPECT_EQ(e.nStatus, ENDE_FEHLER) << f.in << " " << f.out;
+        EXPECT_FALSE(e.bFensterBleibt);  // nothing to look at, DEBUG or not
+        EXPECT_NE(e.meldung.find("ist eine Projektdatei"), std::string::npos) << e.meldung;
+        EXPECT_TRUE(d.SchornListe.empty());  // the request was not read
+        EXPECT_FALSE(bGestartet);
+    }
+    EXPECT_EQ(Lies(projekt), projektBytes);
+    EXPECT_TRUE(fs::is_symlink(verweis));
+    EXPECT_TRUE(fs::equivalent(zweitname, projekt));
+    EXPECT_EQ(Lies(in), kGrund);
+    EXPECT_FALSE(fs::exists(m_out));
+    EXPECT_FALSE(fs::exists(neu));
 }
