@@ -35,6 +35,21 @@ protected:
         s << f.rdbuf();
         return s.str();
     }
+    // The document as after a calculation whose verdict is met, with the first chimney section's
+    // answer values.
+    void ErfuellterNachweis()
+    {
+        anfrage.ReadAnfrage(kGrund);
+        doc.CreateAufbau();
+        ASSERT_FALSE(doc.SchornListe.empty());
+        CSchorn& s = *doc.SchornListe[0];
+        s.m_cwdDh.m_dW = 0.18;
+        s.m_cwdWangendicke.m_dW = 0.025;
+        s.m_cwdDha.m_dW = 0.23;
+        s.m_cwdL.m_dW = 8.0;
+        brn::ProgramState().m_ergebnisGueltig = true;
+        doc.SKopf.aErgebnisse.push_back(std::make_unique<CErgebnis>());
+    }
     static constexpr const char* kGrund = "x\tORT_HOEHE\t250\nx\tORT_TUMG_MAX\t15\nx\tORT_TUMG_MIN\t-12\n"
                                           "x\tBRST1_TYPNR\t2\nx\tBRST1_MassVL\t0.01\nx\tBRST1_TWVL\t160\n"
                                           "x\tdHges\t9\nx\tdHw\t8\nx\tDABGAS\t0.13\n";
@@ -131,16 +146,7 @@ TEST_F(AnfrageImportTest, AntwortOhneErfuelltenNachweisLaesstDieAnfrageUnveraend
 TEST_F(AnfrageImportTest, AntwortWirdAngehaengtUndDasAngebotGestartet)
 {
     const fs::path in = Anfrage(kGrund);
-    anfrage.ReadAnfrage(kGrund);
-    doc.CreateAufbau();
-    ASSERT_FALSE(doc.SchornListe.empty());
-    CSchorn& s = *doc.SchornListe[0];
-    s.m_cwdDh.m_dW = 0.18;
-    s.m_cwdWangendicke.m_dW = 0.025;
-    s.m_cwdDha.m_dW = 0.23;
-    s.m_cwdL.m_dW = 8.0;
-    brn::ProgramState().m_ergebnisGueltig = true;  // a calculation with its verdict met
-    doc.SKopf.aErgebnisse.push_back(std::make_unique<CErgebnis>());
+    ErfuellterNachweis();
 
     std::string meldung;
     ASSERT_TRUE(WriteAntwort(doc, anfrage, in, m_out, [] { return false; }, &meldung)) << meldung;
@@ -150,6 +156,29 @@ TEST_F(AnfrageImportTest, AntwortWirdAngehaengtUndDasAngebotGestartet)
                                               "r\tV_MUEND\t0.000\r\n");
     // The failed start of the quotation program is a warning; the answer stands.
     EXPECT_EQ(Lies(m_out), "*\tWARNING\tStarten Angebotsmodul fehlgeschlagen.\r\ni\tlieferbar\t0\r\n");
+}
+
+// A warning that cannot reach OUT fails the run: the caller would find neither the warning nor the
+// reason. A folder that is not there and a path through a file fail for every user, root included.
+TEST_F(AnfrageImportTest, WarnungDieOutNichtErreichtLaesstDenLaufScheitern)
+{
+    const fs::path in = Anfrage(kGrund);
+    ErfuellterNachweis();
+    for (const fs::path& out : {m_ordner / "fehlt" / "out.txt", in / "out.txt"}) {
+        std::string meldung;
+        EXPECT_FALSE(WriteAntwort(doc, anfrage, in, out, [] { return false; }, &meldung)) << out;
+        EXPECT_NE(meldung.find(out.parent_path().string()), std::string::npos) << meldung;
+        EXPECT_NE(meldung.find("Starten Angebotsmodul fehlgeschlagen."), std::string::npos) << meldung;
+        EXPECT_FALSE(fs::exists(out));
+    }
+    // A started quotation program leaves nothing to warn of: OUT is not needed.
+    std::string meldung;
+    EXPECT_TRUE(WriteAntwort(doc, anfrage, in, m_ordner / "fehlt" / "out.txt", [] { return true; }, &meldung))
+        << meldung;
+    // Without OUT a warning has nowhere to go but the message.
+    meldung.clear();
+    EXPECT_TRUE(WriteAntwort(doc, anfrage, in, {}, [] { return false; }, &meldung));
+    EXPECT_NE(meldung.find("Starten Angebotsmodul fehlgeschlagen."), std::string::npos) << meldung;
 }
 
 // The answer goes into IN and the warnings replace OUT: a project as either, by name, by a link or
