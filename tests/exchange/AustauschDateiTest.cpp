@@ -150,7 +150,9 @@ TEST_F(AustauschDatei, MeldungNenntDateiUndGrundOhneZahlenAusDemSchaden)
         EXPECT_EQ(fehler.rfind("Die Austauschdatei " + f.datei.string() + " ", 0), 0u) << fehler;
         EXPECT_NE(fehler.find(f.grund), std::string::npos) << fehler;
         const std::string grund = fehler.substr(std::min(fehler.size(), 20 + f.datei.string().size()));
-        if (f.bOhneZiffern) EXPECT_EQ(grund.find_first_of("0123456789"), std::string::npos) << fehler;
+        if (f.bOhneZiffern) {
+            EXPECT_EQ(grund.find_first_of("0123456789"), std::string::npos) << fehler;
+        }
         for (const std::string& gelesen : {std::string("892679477"), std::to_string(CBrantelDoc::DATEI_VERSION + 1)})
             EXPECT_EQ(grund.find(gelesen), std::string::npos) << fehler;
         EXPECT_TRUE(doc.SchornListe.empty());

@@ -215,7 +215,9 @@ TEST(Befehlszeile, PrintRefusesAProjectFileAsItsTarget)
         if (f.ziel.empty() || !f.ziel.has_filename()) continue;
         // The request mode asks the same question of the same function.
         EXPECT_EQ(ProjektZielFehler(f.ziel, f.projekt), fehler) << f.ziel;
-        if (!f.bErlaubt) EXPECT_NE(fehler.find(f.ziel.string()), std::string::npos) << fehler;
+        if (!f.bErlaubt) {
+            EXPECT_NE(fehler.find(f.ziel.string()), std::string::npos) << fehler;
+        }
     }
     // Refused or not, nothing is touched here.
     std::ifstream rein(projekt, std::ios::binary);
