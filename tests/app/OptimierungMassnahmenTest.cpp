@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -837,21 +838,16 @@ TEST_F(OptimierungMassnahmen, UndoAfterAnOptimisationGoesBackOneActionAtATime)
     const double dOptimiert = m_doc->SchornListe.front()->m_cwdDh.m_dW;
     ASSERT_GE(dOptimiert, 0.2);
 
-    const auto stand = [&](double dDurchmesser, bool bSauger) {
-        for (const auto& s : m_doc->SchornListe) EXPECT_EQ(s->m_cwdDh.m_dW, dDurchmesser);
-        EXPECT_EQ(m_doc->Sauger.bDeaktiviert == 0, bSauger);
+    // Each step: the diameter of every chimney section and the fan on or off.
+    struct Stand { double d; bool bSauger; };
+    const auto schritte = [&](int nBefehl, std::initializer_list<Stand> folge) {
+        for (const Stand& z : folge) {
+            Befehl(nBefehl);
+            for (const auto& s : m_doc->SchornListe) EXPECT_EQ(s->m_cwdDh.m_dW, z.d);
+            EXPECT_EQ(m_doc->Sauger.bDeaktiviert == 0, z.bSauger) << z.d;
+        }
     };
-    Befehl(brn::ID_RUECKGAENGIG);
-    stand(0.11, true);
-    Befehl(brn::ID_RUECKGAENGIG);
-    stand(0.11, false);
-    Befehl(brn::ID_RUECKGAENGIG);
-    stand(dGeliefert, false);
+    schritte(brn::ID_RUECKGAENGIG, {{0.11, true}, {0.11, false}, {dGeliefert, false}});
     EXPECT_FALSE(m_doc->CanUndo());
-    Befehl(brn::ID_WIEDERHERSTELLEN);
-    stand(0.11, false);
-    Befehl(brn::ID_WIEDERHERSTELLEN);
-    stand(0.11, true);
-    Befehl(brn::ID_WIEDERHERSTELLEN);
-    stand(dOptimiert, true);
+    schritte(brn::ID_WIEDERHERSTELLEN, {{0.11, false}, {0.11, true}, {dOptimiert, true}});
 }

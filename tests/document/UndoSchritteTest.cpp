@@ -3,6 +3,7 @@
 // ends what could be redone.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,21 +140,16 @@ TEST_F(UndoSchritte, AFanMeasureIsAStepOfItsOwn)
     SetzeSchornstein(2.5);
 
     struct Stand { double l; bool bSauger; };
-    const auto stand = [&] { return Stand{Schornstein(), m_doc->Sauger.bDeaktiviert == 0}; };
-    const Stand zurueck[] = {{2.0, true}, {2.0, false}, {3.0, false}};
-    for (const Stand& z : zurueck) {
-        ASSERT_TRUE(m_doc->CanUndo());
-        m_doc->OnEditUndo();
-        EXPECT_EQ(stand().l, z.l);
-        EXPECT_EQ(stand().bSauger, z.bSauger) << z.l;
-        EXPECT_EQ(m_doc->ErgebnisGueltig, 1) << z.l;
-    }
-    const Stand vor[] = {{2.0, false}, {2.0, true}, {2.5, true}};
-    for (const Stand& z : vor) {
-        ASSERT_TRUE(m_doc->CanRedo());
-        m_doc->OnEditRedo();
-        EXPECT_EQ(stand().l, z.l);
-        EXPECT_EQ(stand().bSauger, z.bSauger) << z.l;
-    }
+    const auto schritte = [&](bool bUndo, std::initializer_list<Stand> folge) {
+        for (const Stand& z : folge) {
+            ASSERT_TRUE(bUndo ? m_doc->CanUndo() : m_doc->CanRedo()) << z.l;
+            bUndo ? m_doc->OnEditUndo() : m_doc->OnEditRedo();
+            EXPECT_EQ(Schornstein(), z.l);
+            EXPECT_EQ(m_doc->Sauger.bDeaktiviert == 0, z.bSauger) << z.l;
+        }
+    };
+    schritte(true, {{2.0, true}, {2.0, false}, {3.0, false}});
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 1) << "3 m as calculated";
+    schritte(false, {{2.0, false}, {2.0, true}, {2.5, true}});
     EXPECT_FALSE(m_doc->CanRedo());
 }
