@@ -254,12 +254,41 @@ void CBrantelDoc::OnEditUndo() { UndoRedoSchritt(true); }
 
 void CBrantelDoc::OnEditRedo() { UndoRedoSchritt(false); }
 
+bool CBrantelDoc::CanUndo() { return UndoRedo.CanUndo() || IsSchrittOffen(); }
+
+bool CBrantelDoc::CanRedo() { return UndoRedo.CanRedo() && !IsSchrittOffen(); }
+
+bool CBrantelDoc::IsSchrittOffen()
+{
+    // A run changes the input as it goes; the commands wait for its end. An image not known
+    // compares with nothing.
+    if (!Referenz || m_strEingabeReferenz.empty() || LaufendeRechnung() == this) return false;
+    return EingabeAbbild() != m_strEingabeReferenz;
+}
+
+void CBrantelDoc::HalteSchrittFest()
+{
+    // The reference itself becomes the undo snapshot, so the document is copied once, not twice.
+    auto neu = std::make_unique<CBrantelDoc>();
+    neu->CopyFrom(*this);
+    UndoRedo.Push(std::move(Referenz));
+    Referenz = std::move(neu);
+    m_strEingabeReferenz = EingabeAbbild();
+}
+
 void CBrantelDoc::UndoRedoSchritt(bool bUndo)
 {
-    if (bUndo ? !UndoRedo.CanUndo() : !UndoRedo.CanRedo()) return;
+    if (bUndo ? !CanUndo() : !CanRedo()) return;
     // Open element pages hand their values back and close; they reopen on the restored state.
     constexpr int kSchliessenUndWiederOeffnen = -3;
     if (brn::IViewBridge* v = View(); v && !v->CloseElementDialogs(kSchliessenUndWiederOeffnen)) return;
+    // What the planner changed since the last step, the pages' values just handed back included,
+    // is a step of its own: undo goes back to the state before it, and redo has nothing left to
+    // bring back over it.
+    if (IsSchrittOffen()) {
+        HalteSchrittFest();
+        if (!bUndo) return;
+    }
     if (bUndo)
         UndoRedo.Undo(*this);
     else

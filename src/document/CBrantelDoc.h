@@ -100,12 +100,14 @@ public:
     // Writes the hand-over file "zid_allgemein.ini" into the writable program folder; answers its
     // path, empty when it could not be written (the reason then stands in *pFehler).
     std::filesystem::path SchreibeAllgemeinIni(std::string* pFehler = nullptr);
-    // Commands "Rückgängig" and "Wiederherstellen": step between calculated states. Each does
-    // nothing while its stack is empty (the menu item is disabled then).
+    // Commands "Rückgängig" and "Wiederherstellen": step between the states the planner's actions
+    // left. A change not calculated yet is a step of its own: undo goes back to the state before
+    // it, and nothing can be redone after it. Each does nothing when it cannot act (the menu item
+    // is disabled then).
     void OnEditUndo();
     void OnEditRedo();
-    bool CanUndo() const { return UndoRedo.CanUndo(); }
-    bool CanRedo() const { return UndoRedo.CanRedo(); }
+    bool CanUndo();
+    bool CanRedo();
 
     // Empties the result lists of a cross-section optimisation.
     void DeleteErgebnisse();
@@ -779,6 +781,12 @@ private:
     CRohr* GetRohrAnGeraet(int nId, int nOrt) const;
     // Undo or redo as the commands run it.
     void UndoRedoSchritt(bool bUndo);
+    // The input is not the one the reference copy holds: the planner changed the system since the
+    // last calculation, undo or redo, and that change is no step yet.
+    bool IsSchrittOffen();
+    // The reference copy's state goes onto the undo stack, which ends what could be redone, and
+    // the present state becomes the reference.
+    void HalteSchrittFest();
     // The single devices read this document, its layout and its installation room; a copy taken
     // from another document must not keep pointing into that one.
     void BindeGeraete();
@@ -821,6 +829,9 @@ private:
     // EingabeAbbild of the state the reference copy holds: a run whose input is the same adds no
     // undo entry. Empty: not known.
     std::string m_strEingabeReferenz;
+    // A measure was taken: the run it starts may change the system itself (the fan it switches
+    // on), and the state before the measure stays a step back.
+    bool m_bMassnahmeGenommen = false;
     // The crash copy as this document last wrote it, the input image it was written from, and the
     // state of the file that write left.
     std::string m_strRechenKopie;

@@ -404,13 +404,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
         // The edit that made the input faulty can be taken back: the last calculated state goes
         // onto the undo stack, as a run would put it there, and the faulty input is what the next
         // run compares with.
-        if (bReferenzSchritt && eingabe != m_strEingabeReferenz) {
-            auto neu = std::make_unique<CBrantelDoc>();
-            neu->CopyFrom(*this);
-            UndoRedo.Push(std::move(Referenz));
-            Referenz = std::move(neu);
-            m_strEingabeReferenz = EingabeAbbild();
-        }
+        if (bReferenzSchritt && eingabe != m_strEingabeReferenz) HalteSchrittFest();
         return folge;
     }
 
@@ -470,20 +464,21 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     if (LuftVerbund.m_nStatus == 1) LuftVerbund.CalcVerbLuftTRGI();
 
     if (UndoNachRechnung && Referenz) {
+        const bool bMassnahme = std::exchange(m_bMassnahmeGenommen, false);
         if (bReferenzNeu || !bReferenzSchritt || eingabe == m_strEingabeReferenz) {
-            // Nothing to step back to: the reference takes the new results of the same input.
-            Referenz->CopyFrom(*this);
+            // The reference holds the input as this run left it: with other settings or catalogues
+            // the same input may end otherwise than the last time. A measure's run that changed
+            // the system (the fan it switched on) leaves the reference the state before the
+            // measure, so that undo goes back to it.
+            std::string nachher = EingabeAbbild();
+            if (!bMassnahme || bReferenzNeu || nachher == m_strEingabeReferenz) {
+                // Nothing to step back to: the reference takes the new results of the same input.
+                Referenz->CopyFrom(*this);
+                m_strEingabeReferenz = std::move(nachher);
+            }
         } else {
-            // The last calculation's copy itself becomes the undo snapshot, so the document is
-            // copied once, not twice.
-            auto neu = std::make_unique<CBrantelDoc>();
-            neu->CopyFrom(*this);
-            UndoRedo.Push(std::move(Referenz));
-            Referenz = std::move(neu);
+            HalteSchrittFest();
         }
-        // The reference holds the input as this run left it: with other settings or catalogues
-        // the same input may end otherwise than the last time.
-        m_strEingabeReferenz = EingabeAbbild();
     }
 
     UpdateAllViews(1);
@@ -580,6 +575,9 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeSauger(const CSauger& bearbeite
             // Another fan, or the same at another point: the proof judges the one now chosen.
             PruefeSaugerMF();
         }
+        // The fan taken over is judged at once, with no run to record it: it is a step of its own,
+        // and an optimisation or another edit after it is the next one.
+        if (folge.befehle.empty() && IsSchrittOffen()) HalteSchrittFest();
     } else if (Sauger.m_nStatus == 0 && !SaugerPflicht()) {
         // A fan never completed goes off again, and the system is calculated without it. A layout
         // that cannot do without one keeps the run's result with no fan chosen: a new run would
