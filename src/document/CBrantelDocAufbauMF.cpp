@@ -317,17 +317,22 @@ void CBrantelDoc::CreateAufbauMF()
         // The grouping's take-over names the record whose data the room keeps (EinRaumAus).
         if (!AufRaumListe.empty()) EinRaumAus(*AufRaumListe.front());
     } else if (EinRaumFuerAlle == 0 && bVorher != 0) {
-        if (AufRaum.Art.m_sW != CAufRaum::ART_HEIZRAUM && AufRaum.Art.m_sW != CAufRaum::ART_LUEFTUNGSVERBUND)
-            AufRaum.Art.m_sW = CAufRaum::ART_HEIZRAUM;
-        const bool bHeizraum = AufRaum.Art.m_sW == CAufRaum::ART_HEIZRAUM;
-        const double dDruck = bHeizraum ? CAufRaum_MF::kDruckHeizraum_Pa : CAufRaum_MF::kDruckVerbund_Pa;
-        const double dExponent = bHeizraum ? CAufRaum_MF::kExponentHeizraum : CAufRaum_MF::kExponentVerbund;
-        AufRaum.FoerderdruckZuluft.m_dW = dDruck;
+        // Each room keeps what the room of all held: its kind and draught, entered or proposed,
+        // and the exponent of that kind. A record holds no combustion-air line: with one, the
+        // rooms start as boiler rooms with the proposal and wait to be reviewed.
+        const bool bLeitung = AufRaum.Art.m_sW == CAufRaum::ART_VERBRENNUNGSLUFTLEITUNG;
         for (auto& raum : AufRaumListe) {
-            raum->FoerderdruckZuluft.m_dW = dDruck;
-            raum->Exponent.m_dW = dExponent;
-            raum->Art.m_sW = AufRaum.Art.m_sW;
-            raum->FoerderdruckZuluft.m_nStatus = WS_VORSCHLAG;
+            if (bLeitung) {
+                raum->Art.m_sW = CAufRaum_MF::ART_HEIZRAUM;
+                SetzeVorschlag(raum->FoerderdruckZuluft, CAufRaum_MF::kDruckHeizraum_Pa);
+                raum->m_nStatus = 3;
+            } else {
+                raum->Art.m_sW = AufRaum.Art.m_sW;
+                raum->FoerderdruckZuluft.m_dW = AufRaum.FoerderdruckZuluft.m_dW;
+                raum->FoerderdruckZuluft.m_nStatus = AufRaum.FoerderdruckZuluft.m_nStatus;
+                raum->m_nStatus = AufRaum.m_nStatus;
+            }
+            raum->Exponent.m_dW = CAufRaum_MF::ExponentDerArt(raum->Art.m_sW);
         }
     }
 
