@@ -805,6 +805,27 @@ private:
         std::vector<short> anzFst;
     };
     BelegungGebaut m_belegungGebaut;
+    // What a dropped floor took with it: its elements, its row of the occupancy table, its chimney
+    // section and the section that took its stretch, as that was before and after. A floor added
+    // back gets it all again while the planner has changed nothing there.
+    struct WegEtage {
+        int nBelegung = 0;
+        std::unique_ptr<CSchorn> pSchorn;
+        int nUnten = 0;  // number of the section that took the stretch; 0: none
+        std::unique_ptr<CSchorn> pUntenVorher, pUntenNachher;
+        CWaermeListe waerme;
+        std::vector<std::unique_ptr<CVerb>> verb;
+        std::vector<std::unique_ptr<CAufRaum_MF>> raeume;
+        std::vector<std::vector<short>> zeile;  // AnzFst, VerbArt, Abluft, then the row of each matrix
+    };
+    std::vector<WegEtage> m_wegEtagen;
+    // Puts back in neu the rows of the floors neu adds, when they are as the occupancy page makes a
+    // new row; answers the floors whose elements come back (ZurueckEtagenMF).
+    std::vector<int> ZurueckZeilenMF(CAufBauE& neu) const;
+    // Runs after the removals of a change to neu: the elements of those floors back into the
+    // arrays, and each added floor's section back where the section that took its stretch is as
+    // that join left it.
+    void ZurueckEtagenMF(const std::vector<int>& etagen, const CAufBauE& neu);
     void MerkeBelegungGebaut(bool bMehrfach);
     // Puts the layout's counts back to those of the built multiple-occupancy structure.
     void BelegungWieGebaut();
