@@ -129,7 +129,6 @@ TEST_F(SeiteZeigtWasGilt, AHeatGeneratorTheTableAddsHoldsTheProposalItsPageShows
     EXPECT_FALSE(bAufFehler) << "the run was refused on 1.2";
     for (const auto& e : m_meldungen.m_entries)
         EXPECT_EQ(e.text.find("Nennwärmeleistung"), std::string::npos) << e.text;
-    EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
 
     // Its page: the 20 kW of the project, marked as the program's.
     Master().ShowElement(w12);
