@@ -230,8 +230,9 @@ TEST_P(ZielNachUmbau, OpensWhatItNames)
     ASSERT_NE(Master().AktElement(), nullptr);
     EXPECT_EQ(Master().AktElement()->text(0).toStdString(), f.erwartet);
     EXPECT_EQ(Baum().currentItem(), Master().AktElement());
-    if (std::string(f.erwartet) == "Aufstellraum")
+    if (std::string(f.erwartet) == "Aufstellraum") {
         EXPECT_TRUE(SeiteVon<CDlgAufRaum>(Master()) || SeiteVon<CDlgAufraumMF_V2>(Master())) << "the room's page";
+    }
     // The groups were taken over on the way.
     EXPECT_NE(m_doc->Aufbau.GetStatus(), CISCBase::STATUS_FEHLERHAFT);
 }
