@@ -10,6 +10,7 @@
 #include "calculation/CErgebnis.h"
 #include "calculation/CErgebnis_MF.h"
 #include "database/BrennstoffTabelle.h"
+#include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
 #include "platform/Interfaces.h"
 #include "platform/Numbers.h"
@@ -115,8 +116,7 @@ bool CBrantelDoc::KennwerteGleich(const std::string& a, const std::string& b)
         const double tol = wa.empty() ? 0.0 : KennwertToleranz(wa.back());
         for (std::size_t i = 0; i < wa.size(); ++i) {
             const auto da = brn::ParseDouble(wa[i]), db = brn::ParseDouble(wb[i]);
-            // Half a unit of the last digit more, so that a figure printed at the tolerance's
-            // precision counts as the same.
+            // A difference of the tolerance itself, as the printed decimals give it, is the same.
             if (da && db && tol > 0.0) {
                 if (!(std::fabs(*da - *db) <= tol * 1.0000001)) return false;
             } else if (wa[i] != wb[i]) {
@@ -128,8 +128,9 @@ bool CBrantelDoc::KennwerteGleich(const std::string& a, const std::string& b)
 
 std::string CBrantelDoc::KennwerteNeuBerechnet()
 {
-    // A run in progress lets events through; a second one cannot start beside it.
-    if (LaufendeRechnung()) return {};
+    // A run in progress lets events through; a second one cannot start beside it. Without its
+    // catalogues no run can be made at all.
+    if (LaufendeRechnung() || !Datenbank().FehltFuerBerechnung().empty()) return {};
     brn::CProgramState& ps = brn::ProgramState();
     // The copy's run speaks to nobody and leaves the program-wide state as it found it.
     struct Zurueck {
@@ -164,7 +165,10 @@ bool CBrantelDoc::PruefeErgebnisStand(bool bMelden)
     if (ErgebnisGueltig == 0) return false;
     const RechenEinstellungen jetzt = RechenEinstellungen::Aktuell();
     if (ErgebnisEinstellungen == jetzt) return true;
-    if (const std::string neu = KennwerteNeuBerechnet(); !neu.empty() && KennwerteGleich(ErgebnisKennwerte(), neu)) {
+    const std::string neu = KennwerteNeuBerechnet();
+    // Nothing can be calculated now: what cannot be proved is left as it is.
+    if (neu.empty()) return true;
+    if (KennwerteGleich(ErgebnisKennwerte(), neu)) {
         // The settings in force give the same: the result is theirs as well.
         ErgebnisEinstellungen = jetzt;
         return true;

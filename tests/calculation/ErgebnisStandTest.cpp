@@ -65,14 +65,13 @@ TEST_F(ErgebnisStand, KeyResultsAreTheSameWithinTheirUnitsTolerance)
 // Every sample opened under every program-wide setting its runs read, switched from the shipped
 // value: where the setting moves the sample's proof, the stored result is not current (voided, one
 // message says why, the print mode calculates afresh); where it does not, the stored result stands.
-// Which setting moves which sample:
+// Which setting moves which sample (a scan of every sample under every setting):
 // - the ring gap's method and the ring gap switched off: the air-flue sample alone, the only one
 //   whose combustion air comes down a ring gap;
-// - the flow safeguard: the gas sample with its secondary-air device, the one heat generator with a
-//   draught diverter;
-// - the breeches piece's automatic resistance, the fan proof to DIN 18160 (no fan with solid fuel
-//   anywhere), the positive-pressure mode of multiple occupancy (no multiple-occupancy sample under
-//   positive pressure): none.
+// - the flow safeguard (the gas sample without fan takes its secondary air through its own device),
+//   the breeches piece's automatic resistance (no breeches piece), the fan proof to DIN 18160 (no
+//   fan with solid fuel), the positive-pressure mode of multiple occupancy (no multiple-occupancy
+//   sample under positive pressure): none.
 TEST_F(ErgebnisStand, ASampleOpenedUnderASettingThatMovesItsProofShowsNoStaleResult)
 {
     struct Einstellung {
@@ -85,7 +84,6 @@ TEST_F(ErgebnisStand, ASampleOpenedUnderASettingThatMovesItsProofShowsNoStaleRes
                                          {"Sauger", "DIN18160", 1},     {"WRZ", "PwuModus", 1}};
     const auto bewegt = [](const std::string& probe, const std::string& schluessel) {
         if (schluessel == "RSVariante" || schluessel == "RingSpalt") return probe == "Luft-Abgas-konzentrisch";
-        if (schluessel == "StroemSicherung") return probe == "Gas-Nebenluft";
         return false;
     };
     for (const beispiel::Anlage& a : beispiel::Anlagen()) {
