@@ -129,8 +129,8 @@ bool CBrantelDoc::KennwerteGleich(const std::string& a, const std::string& b)
 std::string CBrantelDoc::KennwerteNeuBerechnet()
 {
     // A run in progress lets events through; a second one cannot start beside it. Without its
-    // catalogues no run can be made at all.
-    if (LaufendeRechnung() || !Datenbank().FehltFuerBerechnung().empty()) return {};
+    // catalogues open no run can be made at all.
+    if (LaufendeRechnung() || !Datenbank().m_pBRST || !Datenbank().FehltFuerBerechnung().empty()) return {};
     brn::CProgramState& ps = brn::ProgramState();
     // The copy's run speaks to nobody and leaves the program-wide state as it found it.
     struct Zurueck {
