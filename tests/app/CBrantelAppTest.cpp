@@ -27,6 +27,7 @@
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "app/AppOrdner.h"
+#include "support/BeispielUmgebung.h"
 #include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
 #include "ui/Befehle.h"
@@ -453,6 +454,8 @@ TEST_F(App, PresetsVoidTheOtherProjectsResultsOnlyForSettingsTheirRunsRead)
         bool bVerworfen;
     };
     CBrantelApp& a = NeueApp();
+    // The catalogues open, so that a proof can be made.
+    const brn::test::CBeispielUmgebung katalog;
     for (const Fall f : {Fall{true, 0, true}, Fall{false, 0, false}, Fall{true, kEinstellungAbgelehnt, false}}) {
         SCOPED_TRACE(std::to_string(f.bRingspalt) + " " + std::to_string(f.nAntwort));
         CProtokollDoc aktiv, anderer, ohneErgebnis;
