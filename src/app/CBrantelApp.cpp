@@ -618,7 +618,8 @@ void CBrantelApp::OnVoreinstellungen()
     const int nGrenzenVorher = ps.m_eingabeGrenzen;
     ps.m_restriktiv = w.bRestriktiv;
     ps.m_eingabeGrenzen = w.nEingabeGrenzen;
-    if (GetDocWert(DwEinstellungGeaendert, 1).Int() == kEinstellungAbgelehnt) {
+    const std::vector<std::string>* pAenderungen = &w.aenderungen;
+    if (GetDocWert(DwEinstellungGeaendert, 1, pAenderungen).Int() == kEinstellungAbgelehnt) {
         ps.m_restriktiv = bRestriktivVorher;
         ps.m_eingabeGrenzen = nGrenzenVorher;
         return;
@@ -630,11 +631,10 @@ void CBrantelApp::OnVoreinstellungen()
     GetDocWert(DwSetRingspaltVariante, w.nRingspaltVariante);
     GetDocWert(DwLastfaelleZuruecksetzen);
     ps.m_en13384A3 = w.bEN13384A3;
-    // The other open projects' runs read the program-wide settings too: a result made under the
-    // old ones no longer stands. The active project is calculated again below.
-    if (w.bProgrammweit)
-        for (CBrantelDoc* d : m_arrDocs)
-            if (d != pDoc && d->ErgebnisGueltig != 0) d->GetWert(DwErgebnisVerwerfen, 0, {});
+    // The other open projects' runs read the program-wide settings too: a result the new ones
+    // change no longer stands. The active project is calculated again below.
+    for (CBrantelDoc* d : m_arrDocs)
+        if (d != pDoc) d->PruefeErgebnisStand(false);
     if (pDoc) ps.m_ergebnisGueltig = pDoc->ErgebnisGueltig != 0;
     ps.m_view->PostCommand(brn::ID_BERECHNUNG);
 }

@@ -114,6 +114,7 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     WdwSchichten = q.WdwSchichten;
     Aufbau = q.Aufbau;
     ErgebnisGueltig = q.ErgebnisGueltig;
+    ErgebnisEinstellungen = q.ErgebnisEinstellungen;
 
     // The structure is built from the copied layout, keeping element data; this document's
     // arrays then have the counts the layout demands and a chain of their own.
@@ -293,6 +294,8 @@ void CBrantelDoc::UndoRedoSchritt(bool bUndo)
         UndoRedo.Undo(*this);
     else
         UndoRedo.Redo(*this);
+    // The step brings the input back; its result only when the settings in force give it too.
+    PruefeErgebnisStand(true);
     // The next calculation pushes the restored state, not the one left.
     if (!Referenz) Referenz = std::make_unique<CBrantelDoc>();
     Referenz->CopyFrom(*this);

@@ -40,6 +40,7 @@
 #include "kernel/CDocWertQuelle.h"
 #include "kernel/CWDouble.h"
 #include "kernel/CWString.h"
+#include "kernel/RechenEinstellungen.h"
 #include "platform/Archive.h"
 #include "platform/Folders.h"
 #include "platform/Interfaces.h"
@@ -520,6 +521,30 @@ public:
     // The air-flue notice before a run of a room-sealed system (caption, text); the desktop sets
     // it. None: a plain message.
     std::function<void(const std::string& titel, const std::string& text)> LasHinweisDialog;
+    // The proposal of S_E for this system, which the input check gives a value that is no entry:
+    // 1.5 for a system that takes room air or runs with draught, 1.2 for a room-sealed one whose
+    // heat generators all have fans (under positive pressure: the first heat generator's draught
+    // decides). None under positive pressure without a heat generator.
+    std::optional<double> SEVorschlag() const;
+
+    // ---- The result and the settings it was made under (CBrantelDocErgebnisStand.cpp) ----
+
+    // The key results of the last calculation, one figure a line ("name value unit"): the verdict,
+    // each load case's draughts, temperatures and conditions (single occupancy), or each operating
+    // state's heat generators and each section (multiple occupancy).
+    std::string ErgebnisKennwerte() const;
+    // How far a key figure of that unit may move and still be the same result; 0 (exact) for
+    // counts and verdicts.
+    static double KennwertToleranz(const std::string& einheit);
+    // Two texts of ErgebnisKennwerte hold the same result: the same lines and words, each number
+    // within its unit's tolerance.
+    static bool KennwerteGleich(const std::string& a, const std::string& b);
+    // A valid result stands only under the settings it was made with. One made under others, or
+    // under settings nobody knows (read from a file), is proved once more under those in force, on
+    // a copy that shows nothing: when that gives another result, it no longer stands (voided, and
+    // with bMelden a message says why). Answers whether the document holds a valid result.
+    bool PruefeErgebnisStand(bool bMelden);
+
     // Command 40014: checks the sections' cross-sections and runs an optimisation.
     Folgebefehle OnQuerschnittOptimieren();
     // Command 41027: the breeches piece's position, then a new run when it changed.
@@ -695,6 +720,11 @@ public:
     int AktWaerme = 0, AktVerb = 0, AktSchorn = 0;
     int StartIndex = 0;                     // first connecting-piece index of multiple occupancy
     int ErgebnisGueltig = 0;
+    // The settings the result was made under; none: not known (a file does not say).
+    std::optional<RechenEinstellungen> ErgebnisEinstellungen;
+    // The result was voided because the settings in force give another (PruefeErgebnisStand);
+    // cleared by the next run.
+    bool ErgebnisVeraltet = false;
     int AutoOptimierung = 0;
     int UndoNachRechnung = 1;
     std::vector<CModul*> ModulListe;        // the chain's elements, collected from the head
@@ -768,6 +798,9 @@ private:
     bool Speichern(const SpeichernDialog& dialog, bool bFragen);
     // The fuel table for the layout's installation kind, when the database is open.
     void LadeBrennstoffe() const;
+    // The key results this document's input gives under the settings in force, calculated on a
+    // copy read aside; empty when no run could be made now (another one is running).
+    std::string KennwerteNeuBerechnet();
 
     brn::IViewBridge* View() const;
     // The check's fault: to the view, else as a message (in the external-request mode only with

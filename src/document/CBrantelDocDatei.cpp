@@ -600,6 +600,9 @@ bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
         m_strDateiAbbild = std::move(abbild);
     }
     m_dateiGelesen = DateiGelesen{pfad, stand, nHash};
+    // The file does not say which settings its result was made under: the proof under those in
+    // force says whether it stands.
+    PruefeErgebnisStand(true);
     return true;
 }
 
