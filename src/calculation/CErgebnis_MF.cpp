@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "document/CAufBauE.h"
+#include "kernel/Hilfsfunktionen.h"
 #include "platform/Archive.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
@@ -14,6 +15,9 @@ constexpr int kIdRund = 10261;
 constexpr int kIdQuadratisch = 10262;
 constexpr int kIdRechteckig = 10263;
 constexpr int kIdOval = 10264;
+
+// Hundredths: reserves with a fan are judged as printed.
+constexpr double kReserveStellen = 100.0;
 
 // Positions per row in files before the occupancy table had its own width.
 constexpr int kAltPositionen = 3;
@@ -243,9 +247,58 @@ static bool JedeZelle(const CAufBauE& aufbau, int nZeilen, int nSpalten, F f)
     return true;
 }
 
+double CErgebnis_MF::Zug(const Zelle& z, bool bUeberdruck) const
+{
+    if (Sauger.Aktiv == 0) return z.Druck;
+    return z.Druck + (bUeberdruck ? -Sauger.Anteil : Sauger.Anteil);
+}
+
+double CErgebnis_MF::DruckReserve(const Zelle& z, bool bUeberdruck) const
+{
+    const double vz = bUeberdruck ? -1.0 : 1.0;
+    return fnRunden(vz * (Zug(z, bUeberdruck) - z.DruckNotwendig), kReserveStellen);
+}
+
+double CErgebnis_MF::ZuluftReserve(const Zelle& z, bool bUeberdruck) const
+{
+    const double d = Zug(z, bUeberdruck) - z.Zuluft;
+    return Sauger.Aktiv != 0 ? fnRunden(d, kReserveStellen) : d;
+}
+
+bool CErgebnis_MF::IsZelleErfuellt(const Zelle& z, bool bUeberdruck) const
+{
+    if (!(z.Massenstrom - z.MassenstromRef >= 0.0)) return false;
+    if (Sauger.Aktiv != 0 && !(DruckReserve(z, bUeberdruck) >= 0.0)) return false;
+    return bUeberdruck || ZuluftReserve(z, bUeberdruck) >= 0.0;
+}
+
+double CErgebnis_MF::EigeneReserve(const Spalten& nSpalte, const CAufBauE& aufbau) const
+{
+    const bool bUeberdruck = aufbau.Ueberdruck.m_sW != 0;
+    const double vz = bUeberdruck ? -1.0 : 1.0;
+    double r = 0.0;
+    bool bErste = true;
+    for (int m : {kAlleVolllast, kAlleTeillast, kEinzelVolllast, kEinzelTeillast}) {
+        if (nSpalte[static_cast<std::size_t>(m)] < 0) continue;
+        const Matrix& mat = m_aMatrix[static_cast<std::size_t>(m)];
+        const CAufBauE::Matrix& nw = Teilnahme(aufbau, m);
+        JedeZelle(aufbau, m_nBelegMax, m_nBelegFst, [&](int zeile, int p) {
+            const Zelle& z = mat.At(zeile, p);
+            if (nw.Wert(zeile, p) != kNorm || z.MassenstromRef < 0.0) return true;
+            double d = vz * (z.Druck - z.DruckNotwendig);
+            if (!bUeberdruck) d = std::min(d, z.Druck - z.Zuluft);
+            r = bErste ? d : std::min(r, d);
+            bErste = false;
+            return true;
+        });
+    }
+    return r;
+}
+
 int CErgebnis_MF::IsErfuellt(int nCode, const CAufBauE& aufbau) const
 {
     // Every condition is actual - required >= 0 for each cell of a heat generator that takes part.
+    const bool bUeberdruck = aufbau.Ueberdruck.m_sW != 0;
     auto jede = [&](std::initializer_list<int> zustaende, auto bedingung) {
         for (int m : zustaende) {
             const Matrix& mat = m_aMatrix[m];
@@ -258,15 +311,19 @@ int CErgebnis_MF::IsErfuellt(int nCode, const CAufBauE& aufbau) const
         return 1;
     };
     auto massenstrom = [](const Zelle& z) { return z.Massenstrom - z.MassenstromRef >= 0.0; };
-    auto zuluft = [](const Zelle& z) { return z.Druck - z.Zuluft >= 0.0; };
+    // Behind a fan the flow is the one the fan is asked for: it stands where the draught covers it.
+    auto massenstromMitZug = [&](const Zelle& z) {
+        return massenstrom(z) && (Sauger.Aktiv == 0 || DruckReserve(z, bUeberdruck) >= 0.0);
+    };
+    auto zuluft = [&](const Zelle& z) { return ZuluftReserve(z, bUeberdruck) >= 0.0; };
     auto maxUnterdruck = [&](const Zelle& z) {
         if (!(z.MassenstromRef > kNichtAnwendbar)) return true;
         return massenstrom(z) && z.DruckNotwendig - z.Druck >= 0.0;
     };
 
     switch (nCode) {
-    case kMassenstromAlle: return jede({kAlleVolllast, kAlleTeillast}, massenstrom);
-    case kMassenstromEinzeln: return jede({kEinzelVolllast, kEinzelTeillast}, massenstrom);
+    case kMassenstromAlle: return jede({kAlleVolllast, kAlleTeillast}, massenstromMitZug);
+    case kMassenstromEinzeln: return jede({kEinzelVolllast, kEinzelTeillast}, massenstromMitZug);
     case kUnterdruck:
         if (aufbau.Ueberdruck.m_sW != 0) return 1;
         return jede({kAlleVolllast, kAlleTeillast, kEinzelVolllast, kEinzelTeillast}, zuluft);
@@ -290,13 +347,10 @@ int CErgebnis_MF::IsErfuelltAlle(int nCode, const CAufBauE& aufbau) const
     if (nCode != kDruckGesamt) return 1;
 
     // Every heat generator in every state, whatever the layout's settings; an unsolved state fails.
-    const bool mitZuluft = aufbau.Ueberdruck.m_sW == 0;
+    const bool bUeberdruck = aufbau.Ueberdruck.m_sW != 0;
     const bool ok = JedeZelle(aufbau, m_nBelegMax, m_nBelegFst, [&](int r, int p) {
-        for (int m : {kAlleVolllast, kAlleTeillast, kEinzelVolllast, kEinzelTeillast}) {
-            const Zelle& z = m_aMatrix[m].At(r, p);
-            if (!(z.Massenstrom - z.MassenstromRef >= 0.0)) return false;
-            if (mitZuluft && !(z.Druck - z.Zuluft >= 0.0)) return false;
-        }
+        for (int m : {kAlleVolllast, kAlleTeillast, kEinzelVolllast, kEinzelTeillast})
+            if (!IsZelleErfuellt(m_aMatrix[m].At(r, p), bUeberdruck)) return false;
         for (int m : {kAlleVolllast, kAlleTeillast, kEinzelVolllast, kEinzelTeillast})
             if (m_aMatrix[m].At(r, p).Geloest == 0) return false;
         return true;

@@ -85,6 +85,9 @@ public:
         double Volumen = 0.0;            // operating volume flow, m³/h
         double VolMax = 0.0;             // the chosen fan's largest volume flow, m³/h
         std::string Typ;                 // the chosen fan
+        // What the fan adds to the draught at every inlet of the pressure states, Pa: what it
+        // delivers less its loss, or without a fan chosen what it must deliver less its loss.
+        double Anteil = 0.0;
         bool Reicht() const { return Foerderdruck >= Bedarf && Volumen <= VolMax; }
         // A fan is chosen and reaches the operating point: only then may the report say that the
         // fan of the system ensures its function.
@@ -161,6 +164,23 @@ public:
     // nSpalte is not negative), where its cell applies (required mass flow not below 0). A state
     // without a solution has no values to meet a condition with.
     bool IsGeloest(const Spalten& nSpalte, const CAufBauE& aufbau) const;
+    // The draught the proof judges in a cell of the four pressure states: the system's own, with
+    // the share of the fan the run counted on (negated like the cell's draught with positive
+    // pressure, bUeberdruck).
+    double Zug(const Zelle& z, bool bUeberdruck) const;
+    // Behind a fan the flows are held where the fan is asked to hold them, so the cell's flow
+    // stands only where the judged draught covers the draught required: P_Z + P_RS − P_Ze, Pa.
+    double DruckReserve(const Zelle& z, bool bUeberdruck) const;
+    // The supply-air condition P_Z (+ P_RS) − P_B, Pa. With a fan counted both reserves are taken
+    // on the hundredths the proof prints, as the fan's need is.
+    double ZuluftReserve(const Zelle& z, bool bUeberdruck) const;
+    // A cell of the four pressure states meets its conditions: its flow (behind a fan with the
+    // draught that holds it) and, without positive pressure, the supply air.
+    bool IsZelleErfuellt(const Zelle& z, bool bUeberdruck) const;
+    // The smallest surplus of the system's own draught, over the draught required and (without
+    // positive pressure) over the supply air, of every heat generator taking part in a pressure
+    // state that ran: what a fan has to make up is its negative. 0 without such a cell.
+    double EigeneReserve(const Spalten& nSpalte, const CAufBauE& aufbau) const;
     // Cross-section caption and the markers of pressure, temperature, velocity and slenderness.
     std::string GetKurzText(const CAufBauE& aufbau) const;
 

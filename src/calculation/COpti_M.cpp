@@ -27,11 +27,12 @@ bool IstGas(const CWaerme& w)
 
 // Both pressure checks of one cell: the mass flow reaches the required one, the draught the
 // pressure of the combustion-air supply. A cell the result does not hold is not judged.
-bool ZelleErfuellt(const CErgebnis_MF::Matrix& m, int r, int c)
+// The cell as the proof judges it, with the fan the run counted on.
+bool ZelleErfuellt(const CErgebnis_MF& e, int nZustand, int r, int c, bool bUeberdruck)
 {
+    const CErgebnis_MF::Matrix& m = e.GetMatrix(nZustand);
     if (!m.Gueltig(r, c)) return true;
-    const CErgebnis_MF::Zelle& z = m.At(r, c);
-    return !(z.Massenstrom < z.MassenstromRef) && !(z.Druck < z.Zuluft);
+    return e.IsZelleErfuellt(m.At(r, c), bUeberdruck);
 }
 
 }  // namespace
@@ -148,7 +149,7 @@ void COpti_M::PruefeDruckbedingung(const CErgebnis_MF& e)
             bool ok = true;
             for (int z : {CErgebnis_MF::kAlleVolllast, CErgebnis_MF::kEinzelVolllast, CErgebnis_MF::kAlleTeillast,
                           CErgebnis_MF::kEinzelTeillast})
-                ok = ok && ZelleErfuellt(e.GetMatrix(z), i, j);
+                ok = ok && ZelleErfuellt(e, z, i, j, a.Ueberdruck.m_sW != 0);
             if (ok) continue;
             bFehler = true;
             for (auto& v : doc.VerbListe) {

@@ -337,6 +337,12 @@ std::string CSKopfFunktionsnachweis::SaugerText(const CErgebnis_MF::SaugerWerte&
                              wert(f.Bedarf).c_str(), wert(f.VolMax).c_str());
 }
 
+std::string CSKopfFunktionsnachweis::SaugerText(const CErgebnis_MF::SaugerWerte& f, bool bErfuellt, char cTrenner)
+{
+    if (f.Gewaehlt == 0 && !bErfuellt) return {};
+    return SaugerText(f, cTrenner);
+}
+
 void CSKopfFunktionsnachweis::WriteSauger(const CErgebnis_MF::SaugerWerte& f, std::string& text)
 {
     if (f.Aktiv == 0) return;
@@ -394,6 +400,7 @@ void CSKopfFunktionsnachweis::WriteFeuerstaetteMF(int b, int p, int nZustand, Ze
         text += brn::Format(kZeileOhneLoesung, label.c_str(), brn::LoadString(IDS_KEINE_LOESUNG).c_str());
         return;
     }
+    const CErgebnis_MF& mf = *m_kopf.pErgebnisMF;
     const bool bUeberdruck = m_aufbau.Ueberdruck.m_sW != 0;
     // The class follows the unrounded difference.
     const double dm = c.Massenstrom - c.MassenstromRef;
@@ -401,9 +408,17 @@ void CSKopfFunktionsnachweis::WriteFeuerstaetteMF(int b, int p, int nZustand, Ze
     if (art == kUnterdruck) {
         const double d = c.DruckNotwendig - c.Druck;
         text += HtmlZeile("", bUeberdruck ? IDS_PWOMIN : IDS_PWMAX, R(d), Klasse(d >= 0.0), " Pa");
-    } else if (!bUeberdruck) {
-        const double d = c.Druck - c.Zuluft;
-        text += HtmlZeile("", IDS_PZ_PB, R(d), Klasse(d >= 0.0), " Pa");
+        return;
+    }
+    // Behind a fan the flow stands on the draught the fan makes up, which is shown with its share.
+    const bool bSauger = mf.Sauger.Aktiv != 0;
+    if (bSauger) {
+        const double d = mf.DruckReserve(c, bUeberdruck);
+        text += HtmlZeile("", IDS_PZ_PRS_PZE, R(d), Klasse(d >= 0.0), " Pa");
+    }
+    if (!bUeberdruck) {
+        const double d = mf.ZuluftReserve(c, bUeberdruck);
+        text += HtmlZeile("", bSauger ? IDS_PZ_PRS_PB : IDS_PZ_PB, R(d), Klasse(d >= 0.0), " Pa");
     }
 }
 

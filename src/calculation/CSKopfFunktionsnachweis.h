@@ -56,6 +56,9 @@ public:
     // which volume flow; with one chosen what it delivers there against what it must and its
     // largest volume flow. Empty when no fan counts.
     static std::string SaugerText(const CErgebnis_MF::SaugerWerte& f, char cTrenner);
+    // The same under a verdict: that the proof holds with a fan not chosen yet stands only where it
+    // holds.
+    static std::string SaugerText(const CErgebnis_MF::SaugerWerte& f, bool bErfuellt, char cTrenner);
 
 private:
     void WriteLastfallTabelle(const CErgebnis& r, std::string& text);

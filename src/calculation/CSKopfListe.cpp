@@ -352,7 +352,7 @@ bool CSKopfListe::GeraeteZeileMF(std::string& strBezeichnung, std::string& strEi
         return true;
     }
     // Mass flow in g/s, or the draught left over the supply-air pressure in Pa.
-    const double d = zuluft ? c.Druck - c.Zuluft : (c.Massenstrom - c.MassenstromRef) * kGrammJeKilogramm;
+    const double d = zuluft ? m_pErgebnisMF->ZuluftReserve(c, u.bUeberdruck) : (c.Massenstrom - c.MassenstromRef) * kGrammJeKilogramm;
     strBezeichnung = brn::FormatString(IDS_MF_GERAET, b + 1, p + 1, d);
     if (d < 0.0) strEinheit = kFehlgeschlagen;
     return true;

@@ -50,13 +50,16 @@ void Einzeln(const CBrantelDoc& doc, int nLetzter, bool bTeil, std::vector<Zusta
 }
 
 // The draught available at the heat generator's inlet in the pass as the proof judges it, Pa
-// (negative: overpressure): the value of the result's cell, with the fan the run counted on, which
-// makes up what the draught lacks. The cell holds it negated in a positive-pressure layout.
+// (negative: overpressure): the system's own, with the share of the fan the run counted on. The
+// cell holds it negated in a positive-pressure layout.
 double ZugBeurteilt(const CBrantelDoc& doc, const CWaerme& w, int nFall)
 {
     CWaerme::Betriebspunkt bp;
     w.GetBetriebspunkt(nFall, BF_VOLLLAST, bp, CErgebnis_MF::kRundenGrenze);
-    return doc.Aufbau.Ueberdruck.m_sW != 0 ? -bp.dDruck : bp.dDruck;
+    CErgebnis_MF::Zelle z;
+    z.Druck = bp.dDruck;
+    const double zug = doc.SKopf.pErgebnisMF ? doc.SKopf.pErgebnisMF->Zug(z, doc.Aufbau.Ueberdruck.m_sW != 0) : z.Druck;
+    return doc.Aufbau.Ueberdruck.m_sW != 0 ? -zug : zug;
 }
 
 }  // namespace

@@ -689,8 +689,13 @@ void CBrantelDoc::SetSaugerBetriebswerte(CSauger& s, int nFlag)
             r = std::min(r, e.Pz - e.Pze);
         }
     } else {
-        for (const auto& w : WaermeListe)
-            if (const CRechnen* d = w->GetDruckRechnen(0)) r = std::min(r, d->m_dDruck2 - d->m_dDruck1);
+        // Every condition the fan stands for, in every pressure state the proof judges: the draught
+        // required and the supply air at each inlet.
+        if (const CErgebnis_MF* mf = SKopf.pErgebnisMF.get()) {
+            CErgebnis_MF::Spalten spalten;
+            for (std::size_t i = 0; i < spalten.size(); ++i) spalten[i] = SKopf.nSpalte[i];
+            r = std::min(r, mf->EigeneReserve(spalten, Aufbau));
+        }
         // The state the fan runs in: all heat generators at full load.
         nFall = std::max(SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST], 0);
         if (Aufbau.AbgasAbluftAnlage.m_sW != 0) {
@@ -768,17 +773,27 @@ namespace {
 
 // The fan at its operating point as its page shows it: what it must deliver, and what the chosen
 // fan delivers there (its curve at the operating volume flow and the flue-gas density, to 0.1 Pa).
-CErgebnis_MF::SaugerWerte SaugerWerteVon(CSauger& s)
+// dFehlend: the draught the system lacks, Pa.
+CErgebnis_MF::SaugerWerte SaugerWerteVon(CSauger& s, double dFehlend)
 {
     CErgebnis_MF::SaugerWerte w;
     w.Aktiv = 1;
     w.Bedarf = s.cwdZugbedarf.m_dW;
     w.Volumen = s.cwdVolumen.m_dW;
     w.Gewaehlt = s.cwdA.m_dW != 0.0 || s.cwdB.m_dW != 0.0 || s.cwdC.m_dW != 0.0 || s.cwdD.m_dW != 0.0 ? 1 : 0;
-    if (w.Gewaehlt == 0) return w;
+    // What the fan adds to the draught: what it delivers less its loss (its throttle valve's in
+    // single occupancy). A fan that cannot reach the operating volume flow delivers nothing there.
+    // Without a fan chosen the proof counts on one that delivers what the system lacks (or what the
+    // user asked of it).
+    const double dVerlust = s.Verlustdruck();
+    if (w.Gewaehlt == 0) {
+        w.Anteil = s.cwdZugbedarf.m_nStatus == WS_EINGABE ? w.Bedarf - dVerlust : std::max(-dVerlust, dFehlend);
+        return w;
+    }
     w.Foerderdruck = fnRunden(s.CalcFoerderdruckKennlinie(), 10.0);
     w.VolMax = s.cwdVolMax.m_dW;
     w.Typ = s.csTyp.m_cs;
+    w.Anteil = (w.Volumen <= w.VolMax ? w.Foerderdruck : 0.0) - dVerlust;
     return w;
 }
 
@@ -795,7 +810,8 @@ void CBrantelDoc::PruefeSaugerMF()
     // the user last took over.
     CSauger s;
     if (!SaugerAmBetriebspunkt(s)) return;
-    mf->Sauger = SaugerWerteVon(s);
+    // The reserve the page was given is the smallest of all the fan stands for.
+    mf->Sauger = SaugerWerteVon(s, -s.dDruckReserve);
 }
 
 void CBrantelDoc::PruefeSaugerEF()
@@ -808,20 +824,9 @@ void CBrantelDoc::PruefeSaugerEF()
         SKopf.SetSauger(false, 0.0);
         return;
     }
-    const CErgebnis_MF::SaugerWerte w = SaugerWerteVon(s);
+    const CErgebnis_MF::SaugerWerte w = SaugerWerteVon(s, SKopf.FehlenderZug());
     SKopf.SaugerEF = w;
-    // What the fan adds to the draught: what it delivers less its throttle valve's loss. A fan
-    // that cannot reach the operating volume flow delivers nothing there. Without a fan chosen the
-    // proof counts on one that delivers what the system lacks (or what the user asked of it).
-    const double dVerlust = s.Verlustdruck();
-    double d = 0.0;
-    if (w.Gewaehlt != 0)
-        d = (w.Volumen <= w.VolMax ? w.Foerderdruck : 0.0) - dVerlust;
-    else if (s.cwdZugbedarf.m_nStatus == WS_EINGABE)
-        d = w.Bedarf - dVerlust;
-    else
-        d = std::max(-dVerlust, SKopf.FehlenderZug());
-    SKopf.SetSauger(true, d);
+    SKopf.SetSauger(true, w.Anteil);
 }
 
 std::string CBrantelDoc::LasHinweisText() const

@@ -326,7 +326,9 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
             nSchritt = CalcAlleTeillastMF(lauf, k, bEinDurchlauf);
             dLuftTeillast = LuftTemp[1];
         }
-        if (!bEinDurchlauf && !bSauger) {
+        // A fan taken over or chosen as a measure hides no state the proof judges: each alone runs
+        // with it as well. An exhaust-air system is laid out for its fan drawing every floor.
+        if (!bEinDurchlauf && Aufbau.AbgasAbluftAnlage.m_sW == 0) {
             LuftTemp[1] = dLuftVolllast;
             nSchritt = CalcEinzelVolllastMF(lauf, k, bEinDurchlauf);
             if (nTeillast > 0) {

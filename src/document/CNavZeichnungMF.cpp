@@ -120,10 +120,11 @@ NavAnlageMF NavAnlageMF::Aus(CBrantelDoc& doc)
     a.bNachweis = doc.GetWert(DwNachweisMF).Int() != 0;
     a.bErgebnisGueltig = doc.ErgebnisGueltig != 0;
     const CErgebnis_MF* mf = doc.SKopf.pErgebnisMF.get();
-    a.bSaugerHinweis = mf && mf->Sauger.Gewaehrleistet();
+    // That the fan ensures the function stands only under a proof that holds.
+    a.bSaugerHinweis = mf && a.bNachweis && mf->Sauger.Gewaehrleistet();
     if (mf && !a.bSaugerHinweis) {
         const std::string& t = brn::ProgramState().m_decimal;
-        a.strSaugerBedingung = CSKopfFunktionsnachweis::SaugerText(mf->Sauger, t.empty() ? ',' : t[0]);
+        a.strSaugerBedingung = CSKopfFunktionsnachweis::SaugerText(mf->Sauger, a.bNachweis, t.empty() ? ',' : t[0]);
     }
     return a;
 }

@@ -656,9 +656,10 @@ void CBrnPrint::DefineUrteileMF(CBrantelDoc& doc, int job)
     LlDefineVariable(job, "Urteil_t", LoadString(bTemperatur ? IDS_ERFUELLT : IDS_NICHT_ERFUELLT));
     // The fan the pressure verdict counts on, as the proof page says it.
     const std::string& trenner = ProgramState().m_decimal;
-    LlDefineVariable(job, "SaugerSatz", doc.SKopf.pErgebnisMF ? CSKopfFunktionsnachweis::SaugerText(
-                                                                doc.SKopf.pErgebnisMF->Sauger, trenner.empty() ? ',' : trenner[0])
-                                                          : std::string());
+    LlDefineVariable(job, "SaugerSatz",
+                     doc.SKopf.pErgebnisMF ? CSKopfFunktionsnachweis::SaugerText(doc.SKopf.pErgebnisMF->Sauger, bDruck,
+                                                                                 trenner.empty() ? ',' : trenner[0])
+                                           : std::string());
 }
 
 void CBrnPrint::DefineNebenluftVariablen(CBrantelDoc& doc, int job)

@@ -3,6 +3,7 @@
 // program: each ends in a changed system or a message that says why it cannot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -48,6 +49,7 @@
 #include "dialogs/elements/CDlgSauger.h"
 #include "document/CBrantelDoc.h"
 #include "elements/sections/InnenTab.h"
+#include "kernel/CAusgabeZeile.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Interfaces.h"
 #include "platform/Numbers.h"
@@ -692,11 +694,52 @@ TEST_F(OptimierungMassnahmen, MultipleOccupancyAsksTheFanWhatTheChangedSystemNee
     rechne("reopened and calculated");
 }
 
-// "&Druckverhältnisse..." on the exhaust-air sample with the catalogue's fan taken over: the fan
-// makes every floor draw at its required draught, P_Z = P_Ze = 4.59 / 6.12 / 8.94 Pa against P_B
-// 4 Pa (Mehrfach-Abluft-Sauger.rechnung.md), where the chimney alone would leave overpressure
-// (−7.89 / −7.33 / −2.20 Pa). The pane shows P_Z − P_B 0.59 / 2.12 / 4.94 Pa, and the dialog says
-// "Unterdruck" at every floor.
+// The planner's way through the main window on the five-floor sample at 110 mm: "Ergebnis" fails,
+// "Maßnahme..." → "Rauchsauger" → "Lösung" opens the fan page, which asks 71.71 Pa (what floor 3's
+// own draught lacks) and proposes the AV 150, 81.2 Pa at 205.8 m³/h
+// (BeispielAnlagen.TheFanTheMeasureProposesMakesTheNarrowFiveFloorChimneyMet). Taken over and
+// calculated again, the pane says "erfüllt" with floor 3 at P_Z + P_RS − P_Ze = 81.2 − 71.71
+// = 9.49 Pa, and the report's listing prints the verdict with the fan's sentence under it.
+TEST_F(OptimierungMassnahmen, TheFanTheMeasureProposesMakesTheNarrowChimneyMet)
+{
+    CBrantelView& v = Oeffne("Mehrfach-5-Geschosse.bn3");
+    CDlgSauger* seite = SaugerMassnahmeEng(v);
+    ASSERT_NE(seite, nullptr) << "the fan page after the run";
+    EXPECT_EQ(seite->m_Sauger.csTyp.m_cs, "Muster Abgasventilator (AV 150)");
+    EXPECT_NEAR(seite->m_Sauger.cwdZugbedarf.m_dW, 71.71, 0.005);
+    Klick(seite->GetDlgItem(brn::IDC_OK));
+    Verarbeite();
+
+    Befehl(brn::ID_BERECHNUNG);
+    CDlgSauger* wieder = SaugerSeite(v);
+    ASSERT_NE(wieder, nullptr);
+    Klick(wieder->GetDlgItem(brn::IDC_OK));
+    Verarbeite();
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    EXPECT_EQ(m_doc->GetWert(DwNachweisMF).Int(), 1);
+    const std::string text = Nachweis();
+    EXPECT_EQ(text.find("nicht erfüllt"), std::string::npos) << text;
+    const std::string& t = brn::ProgramState().m_decimal;
+    EXPECT_NE(text.find("9" + t + "49 Pa"), std::string::npos) << text;
+
+    CAusgabeZeilen zeilen;
+    int nZaehler = 0;
+    m_doc->SKopf.GetDatenTabelle(nZaehler, 0, zeilen);
+    std::vector<std::string> texte;
+    for (const auto& z : zeilen) texte.push_back(z->Bezeichnung);
+    const auto urteil = std::find(texte.begin(), texte.end(), brn::LoadString(10272));  // "... alle erfüllt !"
+    ASSERT_NE(urteil, texte.end());
+    ASSERT_NE(urteil + 1, texte.end());
+    EXPECT_EQ(*(urteil + 1), brn::LoadString(10556));  // the fan ensures the function
+    EXPECT_EQ(std::find(texte.begin(), texte.end(), brn::LoadString(10273)), texte.end());
+}
+
+// "&Druckverhältnisse..." on the exhaust-air sample with the catalogue's fan taken over: the chimney
+// alone would leave overpressure at every floor (P_Z −7.88755 / −7.32970 / −2.19709 Pa,
+// Mehrfach-Abluft-Sauger.rechnung.md); the fan adds what it delivers there, 87.4 Pa (no loss given).
+// The pane shows P_Z + P_RS − P_B against the rooms' 4 Pa: −7.88755 + 87.4 − 4 = 75.51,
+// −7.32970 + 87.4 − 4 = 76.07, −2.19709 + 87.4 − 4 = 81.20 Pa, and the dialog says "Unterdruck" at
+// every floor.
 TEST_F(OptimierungMassnahmen, PressureConditionsReadTheDraughtWithTheFanTheProofCounts)
 {
     CBrantelView& v = Oeffne("Mehrfach-Abluft-Sauger.bn3");
@@ -709,7 +752,7 @@ TEST_F(OptimierungMassnahmen, PressureConditionsReadTheDraughtWithTheFanTheProof
     ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
     const std::string text = Nachweis();
     const std::string& t = brn::ProgramState().m_decimal;
-    for (const std::string& pzpb : {"0" + t + "59 Pa", "2" + t + "12 Pa", "4" + t + "94 Pa"})
+    for (const std::string& pzpb : {"75" + t + "51 Pa", "76" + t + "07 Pa", "81" + t + "2 Pa"})
         EXPECT_NE(text.find(pzpb), std::string::npos) << pzpb << "\n" << text;
 
     std::vector<std::pair<std::string, std::string>> zeilen;

@@ -15,6 +15,8 @@
 #include "calculation/CErgebnis_MF.h"
 #include "database/AbluftventilTab.h"
 #include "database/BrennstoffTabelle.h"
+#include "database/CDatenbank.h"
+#include "database/CSaugerTab.h"
 #include "document/CBrantelDoc.h"
 #include "elements/fittings/AbluftKatalog.h"
 #include "elements/fittings/CSKopf.h"
@@ -364,6 +366,36 @@ inline void FlacherSaugerUebernommen(CBrantelDoc& doc, double dD)
     f.m_nStatus = CISCBase::STATUS_GUELTIG;
     f.bDeaktiviert = 0;
     doc.UebernehmeSauger(f, 1);
+}
+
+// The fan page's proposal from the catalogue for the operating point the page is given, taken over
+// with "Weiter"; answers the proposed fan's name (empty when the catalogue proposes none).
+inline std::string VorgeschlagenerSaugerUebernommen(CBrantelDoc& doc)
+{
+    CSauger f;
+    f.Copy(doc.Sauger);
+    doc.SetSaugerBetriebswerte(f, 0);
+    if (!f.fnBetriebspunkt() || !Datenbank().m_pSAUGER) return {};
+    CSaugerTab& tab = *Datenbank().m_pSAUGER;
+    AuswahlListe liste;
+    std::string vorschlag, typ;
+    if (!tab.FillSaugerCombo(liste, f.cwdVolumen.m_dW, f.cwdZugbedarf.m_dW, &vorschlag, 3001, &typ, f.nEinsatz,
+                             f.cwdDichte.m_dW, false) ||
+        liste.auswahl < 0)
+        return {};
+    const auto daten = tab.GetSaugerDaten(liste.zeilen.at(static_cast<std::size_t>(liste.auswahl)).data);
+    if (!daten) return {};
+    f.csTyp.m_cs = vorschlag;
+    f.cwdA.m_dW = daten->a;
+    f.cwdB.m_dW = daten->b;
+    f.cwdC.m_dW = daten->c;
+    f.cwdD.m_dW = daten->d;
+    f.cwdVolMin.m_dW = daten->volMin;
+    f.cwdVolMax.m_dW = daten->volMax;
+    f.m_nStatus = CISCBase::STATUS_GUELTIG;
+    f.bDeaktiviert = 0;
+    doc.UebernehmeSauger(f, 1);
+    return vorschlag;
 }
 
 struct Anlage {

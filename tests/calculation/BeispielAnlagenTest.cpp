@@ -26,11 +26,13 @@
 #include "Nachrechnung.h"
 #include "NachrechnungMehrfach.h"
 #include "calculation/COpti_E.h"
+#include "calculation/COpti_M.h"
 #include "calculation/CSKopfFunktionsnachweis.h"
 #include "calculation/CSKopfLLVariablen.h"
 #include "calculation/DiagrammKurven.h"
 #include "database/CDatenbank.h"
 #include "database/CSaugerTab.h"
+#include "elements/sections/RohrQuerschnitt.h"
 #include "kernel/CGrunddaten.h"
 #include "EinzelbelegungUmgebung.h"
 #include "platform/Codepage.h"
@@ -1049,7 +1051,8 @@ TEST_F(BeispielAnlagen, ExhaustAirValvesMixIntoEveryFloorOfTheFanSystem)
             const CErgebnis_MF::Zelle& z = m.At(r, 0);
             EXPECT_EQ(z.Geloest, 1) << "floor " << r + 1;
             EXPECT_NEAR(z.Massenstrom, 0.01, 1e-5) << "floor " << r + 1;
-            EXPECT_GT(z.Druck, 0.0) << "floor " << r + 1;
+            // Under-pressure at every inlet with the fan the proof counts on.
+            EXPECT_GT(doc->SKopf.pErgebnisMF->Zug(z, false), 0.0) << "floor " << r + 1;
         }
         // Each floor's section received its valve's air: the valve's loss is recorded.
         int nVentile = 0;
@@ -1104,7 +1107,7 @@ TEST_F(BeispielAnlagen, FanSampleAgreesWithASecondCalculation)
         const CErgebnis_MF::Zelle& z = alle.At(k - 1, 0);
         EXPECT_EQ(z.Geloest, 1);
         EXPECT_NEAR(z.Massenstrom, mGas, 1e-5);
-        EXPECT_GE(z.Druck, z.DruckNotwendig - 0.01);
+        EXPECT_GE(erg.DruckReserve(z, false), 0.0);  // the fan makes up what the draught lacks
         CRohr& s = finde(k);
         ASSERT_FALSE(s.m_AbluftVentil.aVentil1Druck.empty());
         const CNebWerte& r = *s.m_AbluftVentil.aVentil1Druck.front();
@@ -1185,7 +1188,23 @@ TEST_F(BeispielAnlagen, FanSampleAgreesWithASecondCalculation)
         EXPECT_NEAR(rs.m_cwdTe.m_dW, st.tM, 0.01);
         EXPECT_NEAR(rs.m_cwdTo.m_dW, st.s.To, 0.01);
         EXPECT_NEAR(alle.At(k - 1, 0).DruckNotwendig, PZe, 0.01);
-        EXPECT_NEAR(alle.At(k - 1, 0).Druck, PZe, 0.01);  // the fan makes up the rest
+    }
+    // The cells keep the system's own draught, Σ D_i from floor k up (Mehrfach-Abluft-Sauger.rechnung.md:
+    // −7.88755, −7.32970, −2.19709 Pa); the proof adds the fan it counts on, the 78.03 Pa the page asks
+    // for (no fan chosen, no loss): P_Z + P_RS − P_Ze = −7.88755 + 78.03 − 4.59015 = 65.55,
+    // −7.32970 + 78.03 − 6.11773 = 64.58, −2.19709 + 78.03 − 8.93890 = 66.89 Pa, and P_Z + P_RS − P_B
+    // = 70.14 − 4, 70.70 − 4, 75.83 − 4 = 66.14, 66.70, 71.83 Pa against the 4 Pa of the rooms.
+    struct Boden { double PZ, reserve, zuluft; };
+    const Boden hand[] = {{-7.88755, 65.55, 66.14}, {-7.32970, 64.58, 66.70}, {-2.19709, 66.89, 71.83}};
+    ASSERT_EQ(erg.Sauger.Aktiv, 1);
+    EXPECT_NEAR(erg.Sauger.Anteil, 78.03, 0.005);
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const CErgebnis_MF::Zelle& z = alle.At(k - 1, 0);
+        const Boden& h = hand[k - 1];
+        EXPECT_NEAR(z.Druck, h.PZ, 0.01);
+        EXPECT_NEAR(erg.DruckReserve(z, false), h.reserve, 0.015);
+        EXPECT_NEAR(erg.ZuluftReserve(z, false), h.zuluft, 0.015);
     }
 
     // Temperature condition: S_H 1.0, the top section's surroundings 0.44 · 20 + 0.36 · 0 + 0.20 · 0 =
@@ -1463,28 +1482,7 @@ TEST_F(BeispielAnlagen, AFanThatCannotDeliverWhatTheSystemNeedsFailsTheProof)
         << seite();
 
     // The fan page's proposal, taken over with "Weiter".
-    CSauger f;
-    f.Copy(doc.Sauger);
-    doc.SetSaugerBetriebswerte(f, 0);
-    ASSERT_TRUE(f.fnBetriebspunkt());
-    CSaugerTab& tab = *Datenbank().m_pSAUGER;
-    AuswahlListe liste;
-    std::string vorschlag, typ;
-    ASSERT_TRUE(tab.FillSaugerCombo(liste, f.cwdVolumen.m_dW, f.cwdZugbedarf.m_dW, &vorschlag, 3001, &typ, f.nEinsatz,
-                                    f.cwdDichte.m_dW, false));
-    ASSERT_EQ(vorschlag, "Muster Abgasventilator (AV 150)");
-    const auto daten = tab.GetSaugerDaten(liste.zeilen.at(static_cast<std::size_t>(liste.auswahl)).data);
-    ASSERT_TRUE(daten);
-    f.csTyp.m_cs = vorschlag;
-    f.cwdA.m_dW = daten->a;
-    f.cwdB.m_dW = daten->b;
-    f.cwdC.m_dW = daten->c;
-    f.cwdD.m_dW = daten->d;
-    f.cwdVolMin.m_dW = daten->volMin;
-    f.cwdVolMax.m_dW = daten->volMax;
-    f.m_nStatus = CISCBase::STATUS_GUELTIG;
-    f.bDeaktiviert = 0;
-    doc.UebernehmeSauger(f, 1);
+    ASSERT_EQ(beispiel::VorgeschlagenerSaugerUebernommen(doc), "Muster Abgasventilator (AV 150)");
     const CErgebnis_MF::SaugerWerte mit = doc.SKopf.pErgebnisMF->Sauger;
     EXPECT_EQ(mit.Gewaehlt, 1);
     // dp(247.1) = −0.0003 · 247.1² + 0.02 · 247.1 + 120 = 106.6245 Pa at 1.2 kg/m³, at ρ 0.983299: 87.37 Pa
@@ -1843,3 +1841,150 @@ TEST_F(BeispielAnlagen, AFanTakenOverIsJudgedAtItsOperatingPoint)
     EXPECT_EQ(doc.SKopf.IsNachweisErfuellt(), 1);
 }
 }  // namespace
+
+// ---- A fan in multiple occupancy counts for the draught it gives ----
+
+namespace {
+
+// Every chimney section of the sample at that diameter, as the first section's page passes it on.
+void SchornsteinAuf(CBrantelDoc& doc, double d)
+{
+    for (auto& s : doc.SchornListe) ASSERT_TRUE(SetzeRohrQuerschnitt(*s, 0, d, d, 0.0));
+    doc.SetModifiedFlag(true);
+}
+
+// The fan measure chosen on the measures sheet and "&Lösung": the run that follows counts on a fan.
+void SaugerMassnahme(CBrantelDoc& doc)
+{
+    doc.OptiM = std::make_unique<COpti_M>(doc.Aufbau);
+    doc.OptiM->SetDokument(&doc);
+    COpti_M wahl = *doc.OptiM;
+    wahl.Allgemein(COpti_M::SAUGER_P) = COpti::kGewaehlt;
+    doc.UebernehmeMassnahmen(wahl);
+}
+
+// Each pressure state's supply-air reserve P_Z (+ P_RS) − P_B per heat generator, as the proof
+// judges it; a state that did not run has none.
+std::map<std::pair<int, int>, double> ZuluftReserven(const CBrantelDoc& doc)
+{
+    std::map<std::pair<int, int>, double> r;
+    const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
+    for (int z : {CErgebnis_MF::kAlleVolllast, CErgebnis_MF::kAlleTeillast, CErgebnis_MF::kEinzelVolllast,
+                  CErgebnis_MF::kEinzelTeillast}) {
+        if (doc.SKopf.nSpalte[static_cast<std::size_t>(z)] < 0) continue;
+        for (const auto& w : doc.WaermeListe) {
+            const CErgebnis_MF::Zelle& c = e.GetMatrix(z).At(w->m_nBelegung - 1, w->m_nPosition - 1);
+            if (c.MassenstromRef < 0.0) continue;
+            r[{z, w->m_nBelegung * 10 + w->m_nPosition}] = e.ZuluftReserve(c, false);
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+// The five-floor sample at 0.11 m fails (floor 1 draws too little). The fan measure's page asks
+// 71.71 Pa at 205.8 m³/h: floor 3's own draught lacks that much of what it needs at the nominal flow,
+// more than any other inlet lacks of its need or of its supply air. The catalogue's AV 150,
+// dp(V) = −0.0003 V² + 0.02 V + 120 Pa at 1.2 kg/m³, gives at 205.8 m³/h 111.4104 Pa, at the flue
+// gas's density ρ (the fan page's) 111.4104 ρ / 1.2 = 81.2 Pa to 0.1 Pa. Counted at every inlet it
+// leaves floor 3 P_Z + P_RS − P_Ze = 81.2 − 71.71 = 9.49 Pa, the fan's P_RS − P_RSe, and no inlet
+// less. Before, the pane judged floor 1 at P_Ze − P_B = −0.38 Pa; its two rows now differ by just
+// that: (P_Z + P_RS − P_Ze) − (P_Z + P_RS − P_B) = P_B − P_Ze = 0.38 Pa. The proof holds, with the
+// states each alone as well.
+TEST_F(BeispielAnlagen, TheFanTheMeasureProposesMakesTheNarrowFiveFloorChimneyMet)
+{
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-5-Geschosse.bn3");
+    SchornsteinAuf(doc, 0.11);
+    Rechne(doc);
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    const auto urteil = [&] { return CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau); };
+    EXPECT_FALSE(urteil().first);
+
+    SaugerMassnahme(doc);
+    Rechne(doc);
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    EXPECT_GE(doc.SKopf.nSpalte[CSKopf::SP_EINZEL_VOLLLAST], 0) << "the states each alone run with the fan";
+    ASSERT_EQ(beispiel::VorgeschlagenerSaugerUebernommen(doc), "Muster Abgasventilator (AV 150)");
+
+    const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
+    const CErgebnis_MF::SaugerWerte& f = e.Sauger;
+    EXPECT_EQ(f.Gewaehlt, 1);
+    EXPECT_NEAR(f.Volumen, 205.8, 1e-9);
+    EXPECT_NEAR(f.Bedarf, 71.71, 0.005);
+    CSauger seite;
+    ASSERT_TRUE(doc.SaugerAmBetriebspunkt(seite));
+    const double V = 205.8, dp = (-0.0003 * V * V + 0.02 * V + 120.0) * seite.cwdDichte.m_dW / 1.2;
+    EXPECT_NEAR(f.Foerderdruck, std::round(dp * 10.0) / 10.0, 1e-9);
+    EXPECT_NEAR(f.Foerderdruck, 81.2, 1e-9);
+    EXPECT_NEAR(f.Anteil, 81.2, 1e-9);  // no loss given
+    const CErgebnis_MF::Matrix& alle = e.GetMatrix(CErgebnis_MF::kAlleVolllast);
+    EXPECT_NEAR(e.DruckReserve(alle.At(2, 0), false), 9.49, 0.005);
+    EXPECT_NEAR(f.Foerderdruck - f.Bedarf, 9.49, 0.005);
+    EXPECT_NEAR(e.DruckReserve(alle.At(0, 0), false) - e.ZuluftReserve(alle.At(0, 0), false), 0.38, 0.015);
+    double kleinste = 1e9;
+    for (int z : {CErgebnis_MF::kAlleVolllast, CErgebnis_MF::kEinzelVolllast})
+        for (int b = 0; b < 5; ++b) {
+            const CErgebnis_MF::Zelle& c = e.GetMatrix(z).At(b, 0);
+            kleinste = std::min({kleinste, e.DruckReserve(c, false), e.ZuluftReserve(c, false)});
+        }
+    EXPECT_NEAR(kleinste, 9.49, 0.005);
+    EXPECT_EQ(urteil(), std::make_pair(true, true));
+    EXPECT_EQ(doc.GetWert(DwNachweisMF).Int(), 1);
+    EXPECT_EQ(e.IsNachweisErfuellt(doc.Aufbau), 1);
+
+    // The pane: the rows with the fan's share, floor 3's among them, and no failed condition.
+    std::string html;
+    doc.SKopf.WriteErgebnisHtml(html);
+    EXPECT_EQ(html.find("NOK"), std::string::npos) << html;
+    const std::string zeile = brn::FormatString(13003, "", "P<sub>Z</sub> + P<sub>RS</sub> - P<sub>Ze</sub>", "OK",
+                                                "9,49 Pa");
+    EXPECT_NE(html.find(zeile), std::string::npos) << html;
+}
+
+// A fan delivers draught: no pressure reserve the proof prints falls below the one without it, and
+// every state judged without it is judged with it. The two-floor sample at 0.11 m takes the fan its
+// measure proposes; the five-floor sample keeps the fan taken over at 0.11 m back at its own 0.20 m,
+// where without a fan floor 1 has P_Z − P_B = 34.7171 − 5.5812 = 29.136 Pa
+// (Mehrfach-5-Geschosse.rechnung.md; the program's balance stops within 0.1 Pa).
+TEST_F(BeispielAnlagen, AFanLowersNoPressureReserveAndHidesNoState)
+{
+    struct Fall {
+        const char* datei;
+        double dSauger;  // diameter the fan is chosen at, m
+        double d;        // diameter compared, m
+    };
+    for (const Fall& fall : {Fall{"Mehrfach-2-Geschosse.bn3", 0.11, 0.11}, Fall{"Mehrfach-5-Geschosse.bn3", 0.11, 0.20}}) {
+        SCOPED_TRACE(fall.datei);
+        CBrantelDoc doc;
+        OeffneUndRechne(doc, fall.datei);
+        SchornsteinAuf(doc, fall.d);
+        Rechne(doc);
+        ASSERT_EQ(doc.ErgebnisGueltig, 1);
+        const auto ohne = ZuluftReserven(doc);
+
+        SchornsteinAuf(doc, fall.dSauger);
+        Rechne(doc);
+        SaugerMassnahme(doc);
+        Rechne(doc);
+        ASSERT_FALSE(beispiel::VorgeschlagenerSaugerUebernommen(doc).empty());
+        if (fall.d != fall.dSauger) {
+            SchornsteinAuf(doc, fall.d);
+            Rechne(doc);
+        }
+        ASSERT_EQ(doc.ErgebnisGueltig, 1);
+        ASSERT_EQ(doc.SKopf.pErgebnisMF->Sauger.Gewaehlt, 1);
+        const auto mit = ZuluftReserven(doc);
+        for (const auto& [zelle, reserve] : ohne) {
+            SCOPED_TRACE(zelle.first * 100 + zelle.second);
+            const auto it = mit.find(zelle);
+            ASSERT_NE(it, mit.end()) << "a state judged without the fan is judged with it";
+            EXPECT_GE(it->second, reserve - 0.005);
+        }
+        if (fall.d == 0.20) {
+            EXPECT_NEAR(ohne.at({CErgebnis_MF::kAlleVolllast, 11}), 29.136, 0.01);
+            EXPECT_TRUE(CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau).first);
+        }
+    }
+}

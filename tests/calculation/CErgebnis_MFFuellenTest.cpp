@@ -189,8 +189,9 @@ TEST_F(FuellenTest, PositivePressureNegatesTheDraught)
     EXPECT_EQ(e.GetMatrix(CErgebnis_MF::kAlleVolllast).At(1, 0).DruckNotwendig, -7.0);
 }
 
-// With the flue-gas fan on, every heat generator gets the draught it needs.
-TEST_F(FuellenTest, FanMakesTheDraughtTheNeed)
+// With the flue-gas fan on the cells keep the system's own draught: the proof adds the fan's share
+// where it judges them, so the record is the same as without the fan.
+TEST_F(FuellenTest, FanLeavesTheSystemsOwnDraught)
 {
     class SaugerDoc : public CDocWertQuelle {
     public:
@@ -199,13 +200,19 @@ TEST_F(FuellenTest, FanMakesTheDraughtTheNeed)
             return nId == DwSaugerAktiv ? CDocWert(1) : CDocWert();
         }
     } doc;
+    CErgebnis_MF ohne;
+    CErgebnis_MF::Spalten spalten = m_spalten;
+    ohne.Fuellen(spalten, m_waerme, m_keineAbschnitte, *m_aufbau, false);
     m_aufbau->SetDokument(&doc);
-    CErgebnis_MF e;
-    e.Fuellen(m_spalten, m_waerme, m_keineAbschnitte, *m_aufbau, false);
+    CErgebnis_MF mit;
+    mit.Fuellen(m_spalten, m_waerme, m_keineAbschnitte, *m_aufbau, false);
     m_aufbau->SetDokument(nullptr);
     for (int m : {CErgebnis_MF::kAlleVolllast, CErgebnis_MF::kAlleTeillast, CErgebnis_MF::kEinzelVolllast,
                   CErgebnis_MF::kEinzelTeillast})
-        EXPECT_EQ(e.GetMatrix(m).At(0, 1).Druck, 6.0) << m;  // the need 5 + 1
+        EXPECT_EQ(mit.GetMatrix(m), ohne.GetMatrix(m)) << m;
+    // (1, 2): the draught of its records 0, 1, 3 and 6, not its need 5 + 1.
+    EXPECT_EQ(mit.GetMatrix(CErgebnis_MF::kAlleVolllast).At(0, 1).Druck, 10.0);
+    EXPECT_EQ(mit.GetMatrix(CErgebnis_MF::kEinzelTeillast).At(0, 1).Druck, 16.0);
 }
 
 TEST_F(FuellenTest, SectionsByTheirNumbers)

@@ -194,20 +194,20 @@ TEST_F(DruckVerhaeltnisse, HeatGeneratorThatSatOutLeavesTheOthersOnTheirOwnPass)
     EXPECT_EQ(z[0].inBetrieb, "nein");
 }
 
-// The exhaust-air sample counts on the fan at its head, which makes up what the draught lacks:
-// every floor draws at its required draught, P_Z = P_Ze = 4.5902 / 6.1177 / 8.9389 Pa against
-// P_B 4 Pa (Mehrfach-Abluft-Sauger.rechnung.md), where the chimney alone would leave −7.88755 /
-// −7.32970 / −2.19709 Pa at the inlets, overpressure. The rows say what the proof judges, before a
-// fan is chosen and with one taken over: under-pressure, as the pane's P_Z − P_B of 0.59 / 2.12 /
-// 4.94 Pa says.
+// The exhaust-air sample counts on the fan at its head. The chimney alone would leave −7.88755 /
+// −7.32970 / −2.19709 Pa at the inlets, overpressure (Mehrfach-Abluft-Sauger.rechnung.md); the proof
+// adds what the fan gives there: before a fan is chosen what it must deliver, 78.03 Pa, and with a
+// fan 100 Pa flat at 1.2 kg/m³ taken over 100 · 0.983299 / 1.2 = 81.94 → 81.9 Pa at the flue gas's
+// density. The rows say what the proof judges: under-pressure, P_Z + P_RS − P_B against the rooms'
+// 4 Pa 66.14 / 66.70 / 71.83 Pa and 70.01 / 70.57 / 75.70 Pa.
 TEST_F(DruckVerhaeltnisseBeispiel, TheRowsJudgeTheDraughtWithTheFanTheProofCounts)
 {
     Oeffne("Mehrfach-Abluft-Sauger.bn3");
     Rechne();
-    const double pz[] = {4.5902, 6.1177, 8.9389};
     const double ohneSauger[] = {-7.88755, -7.32970, -2.19709};
     for (const bool bGewaehlt : {false, true}) {
         SCOPED_TRACE(bGewaehlt ? "fan taken over" : "no fan chosen");
+        const double anteil = bGewaehlt ? 81.9 : 78.03;
         if (bGewaehlt) {
             beispiel::FlacherSaugerUebernommen(*m_doc, 100.0);
             Rechne();
@@ -218,7 +218,8 @@ TEST_F(DruckVerhaeltnisseBeispiel, TheRowsJudgeTheDraughtWithTheFanTheProofCount
         const int nFall = a[0].second;
         const std::vector<Zeile> z = brn::druck::Zeilen(*m_doc, nFall);
         ASSERT_EQ(z.size(), 3u);
-        const CErgebnis_MF::Matrix& pane = m_doc->SKopf.pErgebnisMF->GetMatrix(CErgebnis_MF::kAlleVolllast);
+        const CErgebnis_MF& erg = *m_doc->SKopf.pErgebnisMF;
+        const CErgebnis_MF::Matrix& pane = erg.GetMatrix(CErgebnis_MF::kAlleVolllast);
         for (std::size_t i = 0; i < 3; ++i) {
             const CWaerme& w = W(2 - i);  // the rows run from the last heat generator to the first
             const std::size_t k = static_cast<std::size_t>(w.m_nBelegung - 1);
@@ -226,8 +227,8 @@ TEST_F(DruckVerhaeltnisseBeispiel, TheRowsJudgeTheDraughtWithTheFanTheProofCount
             ASSERT_EQ(z[i].feuerstaette, std::to_string(w.m_nBelegung) + ".1");
             EXPECT_NEAR(w.GetDruckRechnen(nFall)->m_dDruck2, ohneSauger[k], 0.01);
             const CErgebnis_MF::Zelle& c = pane.At(static_cast<int>(k), 0);
-            EXPECT_NEAR(c.Druck, pz[k], 0.01);
-            EXPECT_NEAR(c.Druck - c.Zuluft, pz[k] - 4.0, 0.01);
+            EXPECT_NEAR(c.Druck, ohneSauger[k], 0.01);
+            EXPECT_NEAR(erg.ZuluftReserve(c, false), ohneSauger[k] + anteil - 4.0, 0.015);
             EXPECT_EQ(z[i].druck, "Unterdruck");
             EXPECT_EQ(z[i].inBetrieb, "ja");
         }

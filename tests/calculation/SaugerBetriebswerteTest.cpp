@@ -106,28 +106,35 @@ TEST_F(SaugerBetriebswerteEF, UseCodeByFireplaceAndFuel)
     }
 }
 
-// Multiple occupancy: the reserve is the smallest Pz − Pze of the heat generators' first pressure
-// records, and never above 0: floor 1 12 − 20 = −8 Pa, floor 2 30 − 18 = 12 Pa: −8 Pa. A reserve
-// the active, entered fan kept from earlier results (−3 Pa, or −30 Pa of a system that needed
-// more) does not stand beside them. The operating point from the first chimney section in the
-// state all at full load (column 0).
-TEST_F(SaugerBetriebswerteMF, ReserveFromTheHeatGeneratorsRecords)
+// Multiple occupancy: the reserve is the smallest surplus of the draught of every inlet of the
+// result, over its need and over its supply air, and never above 0: floor 1 12 − 20 = −8 Pa, floor 2
+// 30 − 18 = 12 Pa: −8 Pa; with floor 2's room needing 40 Pa of supply air, 30 − 40 = −10 Pa binds. A
+// reserve the active, entered fan kept from earlier results (−3 Pa, or −30 Pa of a system that
+// needed more) does not stand beside them. The operating point from the first chimney section in
+// the state all at full load (column 0).
+TEST_F(SaugerBetriebswerteMF, ReserveFromEveryConditionOfTheResult)
 {
-    for (const double dGespeichert : {-3.0, -30.0}) {
-        SCOPED_TRACE(dGespeichert);
+    struct Fall { double dGespeichert, dZuluft2, dReserve; };
+    for (const Fall& f : {Fall{-3.0, 0.0, -8.0}, Fall{-30.0, 0.0, -8.0}, Fall{-3.0, 40.0, -10.0}}) {
+        SCOPED_TRACE(f.dGespeichert);
+        SCOPED_TRACE(f.dZuluft2);
         CBrantelDoc& doc = *m_doc;
         doc.Sauger.bDeaktiviert = 0;
         doc.Sauger.m_nStatus = 1;
-        doc.Sauger.dDruckReserve = dGespeichert;
+        doc.Sauger.dDruckReserve = f.dGespeichert;
         for (auto& w : doc.WaermeListe) {
             auto r = std::make_unique<CRechnen>();
             r->m_dDruck1 = w->m_nBelegung == 1 ? 20.0 : 18.0;
             r->m_dDruck2 = w->m_nBelegung == 1 ? 12.0 : 30.0;
+            r->m_dDruck3 = w->m_nBelegung == 1 ? 0.0 : f.dZuluft2;
             w->DruckRechnen.clear();
             w->DruckRechnen.push_back(std::move(r));
             w->AktFall = 0;
         }
+        doc.SKopf.nSpalte.fill(-1);
         doc.SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST] = 0;
+        doc.SKopf.pErgebnisMF.reset();
+        doc.FillErgebnisMF();
         CRohr& erster = *doc.SchornListe.front();
         erster.m_cwdA.m_dW = 0.0201;
         erster.m_aRechnenDruck.clear();
@@ -136,7 +143,7 @@ TEST_F(SaugerBetriebswerteMF, ReserveFromTheHeatGeneratorsRecords)
 
         doc.SetSaugerBetriebswerte(0);
         const CSauger& s = doc.Sauger;
-        EXPECT_DOUBLE_EQ(s.dDruckReserve, -8.0);
+        EXPECT_DOUBLE_EQ(s.dDruckReserve, f.dReserve);
         EXPECT_DOUBLE_EQ(s.dTempBetrieb, 95.0);
         EXPECT_DOUBLE_EQ(s.dMassenstrom, 0.03);
         EXPECT_DOUBLE_EQ(s.dGaskonstante, 295.0);

@@ -504,11 +504,11 @@ TEST_F(WaermeListenTest, ErgebnisTabelleFallsBackToTemperatureRecordAndNegatesWi
     EXPECT_EQ(texte[15], "01.1.1|0|Zeta23|0.3000|0.0000||||");
     EXPECT_EQ(texte[16], "01.1.1|0|P23|0.7500|0.0000||||Pa");
 
-    // With an active fan the draught row shows the need.
+    // With an active fan the draught row still shows the system's own draught, not the need.
     m_doc.m_nSaugerAktiv = 1;
     CAusgabeZeilen mitSauger;
     w->GetErgebnisTabelle(0, 2, n, mitSauger);
-    EXPECT_EQ(Text(*mitSauger[12]), "01.1.1|0|Überdruck Abgaseinführung :|-4.0000|-2.0000||||Pa");
+    EXPECT_EQ(Text(*mitSauger[12]), "01.1.1|0|Überdruck Abgaseinführung :|-6.0000|-3.0000||||Pa");
 
     // An empty window: captions and labels, no values and no junction rows.
     CAusgabeZeilen leer;

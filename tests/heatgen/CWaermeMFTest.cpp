@@ -240,9 +240,10 @@ TEST_F(Dienste, OperatingPointReadsThePressureRecord)
     w->GetBetriebspunkt(0, 1, bp, 10);
     EXPECT_EQ(bp.dDruck, -15.0);
     EXPECT_EQ(bp.dVergleich, -12.0);
+    // Behind a fan the operating point keeps the system's own draught; the proof adds the fan's share.
     m_doc.m_nSaugerAktiv = 1;
     w->GetBetriebspunkt(0, 1, bp, 10);
-    EXPECT_EQ(bp.dDruck, -12.0);
+    EXPECT_EQ(bp.dDruck, -15.0);
     w->GetBetriebspunkt(-1, 1, bp, 10);
     EXPECT_EQ(bp.nBelegung, 0);
     EXPECT_EQ(bp.dDruck, 0.0);

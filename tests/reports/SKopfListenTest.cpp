@@ -284,6 +284,12 @@ TEST_F(Funktionsnachweis, VerdictByConditionsStatesAndOperation)
           "03.0.0 3 Nach Herstellerangaben ist bei Einbau eines Rauchsaugers lt. Anlage die Funktionssicherheit der "
           "Abgasanlage gewährleistet !",
           "03.0.0 0  "}},
+        // That the fan ensures the function stands only under a proof that holds; under one that
+        // fails the listing says what the chosen fan delivers against what is needed.
+        {"with a flue-gas fan, not met", false, -1, 0, 0, 1,
+         {"03.0.0 0 Temperaturbedingung: nicht erfüllt", "03.0.0 0  ", kNicht,
+          "03.0.0 3 Rauchsauger fördert 90 Pa bei 247 m³/h (benötigt: 78 Pa, größte Abgasmenge: 400 m³/h)",
+          "03.0.0 0  ", kNichtBerechenbar, "03.0.0 0  "}},
         // The proof holds only with a fan: the condition stands right under the verdict.
         {"with a flue-gas fan not chosen", true, -1, 0, 0, 2,
          {"03.0.0 0 Temperaturbedingung: erfüllt", "03.0.0 0  ", kAlle,

@@ -32,6 +32,7 @@ constexpr int IDS_JA = 252, IDS_NEIN = 253, IDS_ENTFAELLT = 10301, IDS_BEWERTUNG
 constexpr int IDS_NICHT_ALLE_ZUSTAENDE = 10970, IDS_ALLE_ERFUELLT = 10831, IDS_NICHT_ALLE_ERFUELLT = 10832;
 constexpr int IDS_TEIL2_ERFUELLT = 10272, IDS_TEIL2_NICHT_ERFUELLT = 10273, IDS_RAUCHSAUGER = 10556;
 constexpr int IDS_NICHT_BERECHENBAR = 10420, IDS_FEUERSTAETTE = 10216;
+constexpr int IDS_PZ_PRS = 19893, IDS_PZ_PRS_PB = 19894, IDS_TEMPERATUR_SAUGER = 19895;
 // Cladding.
 constexpr int IDS_VERKLEIDUNG = 10842, IDS_HINTERLUEFTET = 10843, IDS_DAEMMUNG = 10350;
 constexpr int IDS_IM_FREIEN = 10351, IDS_IM_FREIEN_KALT = 10352, IDS_DICKE = 10353, IDS_WDW_ANRECHENBAR = 10354;
@@ -119,7 +120,10 @@ void CSKopf::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
     };
     l.ZeileId(CAusgabeZeile::ZEILE_WERTE, IDS_FUNKTIONSNACHWEIS);
     spalten(IDS_DRUCKBEDINGUNG, IDS_MTAT, IDS_M, IDS_MTAT_M)->Wert4 = brn::LoadString(IDS_ERFUELLT);
-    if (!bUeberdruck) spalten(IDS_UNTERDRUCK_AUFSTELLRAUM, IDS_PZ, IDS_PB, IDS_PZ_PB);
+    // Behind a fan the draught is counted with the fan's share.
+    const bool bSauger = mf->Sauger.Aktiv != 0;
+    if (!bUeberdruck)
+        spalten(IDS_UNTERDRUCK_AUFSTELLRAUM, bSauger ? IDS_PZ_PRS : IDS_PZ, IDS_PB, bSauger ? IDS_PZ_PRS_PB : IDS_PZ_PB);
 
     const int nTitel[] = {IDS_ALLE_VL, IDS_ALLE_TL, IDS_EINZEL_VL, IDS_EINZEL_TL};
     for (int k = CErgebnis_MF::kAlleVolllast; k <= CErgebnis_MF::kEinzelTeillast; ++k) {
@@ -159,6 +163,7 @@ void CSKopf::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
             z->Wert4 = JaNein(d >= 0.0);
             if (!(d >= 0.0)) nTemperatur = kTempNein;
         }
+        if (bSauger) l.ZeileId(CAusgabeZeile::ZEILE_HINWEIS, IDS_TEMPERATUR_SAUGER);
     }
 
     // Summary and verdict: the verdicts of the proof page, in words; the rows above only show
@@ -181,11 +186,13 @@ void CSKopf::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
     else
         nUrteil = bErfuellt ? IDS_TEIL2_ERFUELLT : IDS_TEIL2_NICHT_ERFUELLT;
     l.ZeileId(CAusgabeZeile::ZEILE_HINWEIS, nUrteil);
-    // The fan the verdict counts on: that it ensures the function, or what it must deliver.
-    if (mf->Sauger.Gewaehrleistet())
+    // The fan the verdict counts on: that it ensures the function, only under a proof that holds,
+    // or what it must deliver.
+    if (bErfuellt && mf->Sauger.Gewaehrleistet())
         l.ZeileId(CAusgabeZeile::ZEILE_HINWEIS, IDS_RAUCHSAUGER);
-    else if (mf->Sauger.Aktiv)
-        l.Zeile(CAusgabeZeile::ZEILE_HINWEIS, CSKopfFunktionsnachweis::SaugerText(mf->Sauger, Trenner()));
+    else if (const std::string satz = CSKopfFunktionsnachweis::SaugerText(mf->Sauger, bErfuellt, Trenner());
+             !satz.empty())
+        l.Zeile(CAusgabeZeile::ZEILE_HINWEIS, satz);
     if (!bBerechenbar) {
         l.Zeile(CAusgabeZeile::ZEILE_WERTE, kLeer);
         l.ZeileId(CAusgabeZeile::ZEILE_UEBERSCHRIFT, IDS_NICHT_BERECHENBAR);
@@ -242,7 +249,7 @@ bool CSKopf::ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErg
             // Both rows of a cell stand on its own state's solution.
             const bool bPGueltig = c.Geloest != 0;
             if (!bUnterdruck)
-                urteil(p, bPGueltig, true, c.Druck, c.Zuluft, c.Druck - c.Zuluft);
+                urteil(p, bPGueltig, true, pErgebnisMF->Zug(c, bUeberdruck), c.Zuluft, pErgebnisMF->ZuluftReserve(c, bUeberdruck));
             else if (!bUeberdruck)
                 urteil(p, bPGueltig, true, c.DruckNotwendig, c.Druck, c.DruckNotwendig - c.Druck);
             else

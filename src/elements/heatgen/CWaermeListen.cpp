@@ -321,7 +321,6 @@ void CWaerme::GetErgebnisTabelle(int nVon, int nBis, int& nZaehler, CAusgabeZeil
     const int n = nZaehler;
     const auto zeile = [&](int nArt) { return AddAusgabeZeile(zeilen, n, m_nBelegung, m_nPosition, nArt); };
     const bool ueberdruck = Aufbau && Aufbau->Ueberdruck.m_sW != 0;
-    const bool saugerAktiv = Doc(DwSaugerAktiv).Int() != 0;
     const double vz = ueberdruck ? -1.0 : 1.0;
 
     nVon = std::max(nVon, 0);
@@ -381,8 +380,8 @@ void CWaerme::GetErgebnisTabelle(int nVon, int nBis, int& nZaehler, CAusgabeZeil
         int nSpalte = 0;
         for (int i = nVon; i < nBis; ++i) {
             const CRechnen* r = waehle(i, tw);
-            // Behind an active fan the draught is what the appliance needs.
-            const double p = r ? (saugerAktiv ? r->m_dDruck1 : r->m_dDruck2) : 0.0;
+            // The system's own draught, also behind a fan: the proof adds the fan's share.
+            const double p = r ? r->m_dDruck2 : 0.0;
             AddSpaltenWert(&nSpalte, z, vz * p);
         }
     }

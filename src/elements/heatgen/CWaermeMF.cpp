@@ -209,7 +209,6 @@ void CWaerme::GetBetriebspunkt(int nFall, int nLastfall, Betriebspunkt& bp, int 
     bp.dMassenstrom = r->m_dMassenstrom;
     bp.dZuluft = r->m_dDruck3;
     bp.bIteriert = r->m_nZaehler < nRundenGrenze && r->m_bMarke == 0 ? 1 : 0;
-    if (Doc(DwSaugerAktiv).Int() != 0) bp.dDruck = bp.dVergleich;
 }
 
 int CWaerme::GetNaechsterBetriebspunkt(int& nIndex, int nLastfall, Betriebspunkt& bp, int nRundenGrenze) const
