@@ -144,7 +144,8 @@ public:
 
     // ---- start-up pieces ----
     // The recovery question for each crash copy whose program has gone (newest first); a Yes
-    // opens a new document from that copy. True when one was opened.
+    // opens a document from that copy (its project again), a No deletes the copy, a Cancel keeps it
+    // for the next start. True when one was opened.
     bool AskRecoverTempCalc();
     void LoadAnwender();
     // The server backup of the heat-generator table: with the marker "<exe>.server" beside the

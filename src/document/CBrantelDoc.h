@@ -665,6 +665,13 @@ public:
     // The project number a crash copy holds (empty when the project has none), for the question
     // that offers it; nothing when the copy cannot be read. Changes no program-wide setting.
     static std::optional<std::string> TempCalcProjektNummer(const std::filesystem::path& kopie);
+    // The project's file of the document whose calculation wrote the copy: empty when it had none
+    // (never saved), nothing when that is not known (the copy has no record of it that belongs to it).
+    static std::optional<std::filesystem::path> TempCalcProjektDatei(const std::filesystem::path& kopie);
+    // A copy VerwaisteTempCalcs gave: let go of, so that the next start offers it again.
+    static void BehalteTempCalc(const std::filesystem::path& kopie);
+    // A copy VerwaisteTempCalcs gave: deleted now.
+    static void LoescheTempCalc(const std::filesystem::path& kopie);
     // Writes the crash copy (at the start of a calculation); false when it cannot be written.
     bool SaveTempCalc();
     // The file still holds the copy this document wrote last, and what the copy holds beyond the
@@ -674,6 +681,8 @@ public:
     // recovery flag; empty: this run's own.
     static std::filesystem::path& TempCalcQuelle();
     // Loads that crash copy; a missing or unreadable copy loads nothing. False when nothing was loaded.
+    // The copy of a project that had a file is that project again: its path is the file, and a save
+    // asks first when the file holds other bytes than the copy's program last read or wrote there.
     bool LoadTempCalc();
 
     // The views of this document; none: the program's view bridge.
@@ -875,6 +884,7 @@ private:
         std::filesystem::path pfad;
         std::optional<brn::DateiStand> stand;
         std::size_t nHash = 0;
+        bool bAusKopie = false;  // known from a crash copy: another run read or wrote the file
     };
     std::optional<DateiGelesen> m_dateiGelesen;
     void MerkeDatei(const std::filesystem::path& pfad, std::string_view bytes);
@@ -893,6 +903,13 @@ private:
     std::optional<brn::DateiStand> m_rechenKopieStand;
     std::string m_strRechenKopieZusatz;  // RechenKopieZusatz() when it was written
     std::string RechenKopieZusatz();
+    // The record of the project's file beside the crash copy, bound to the copy's bytes, and the one
+    // this document wrote last.
+    std::string TempCalcDateiText(std::string_view kopie) const;
+    std::string m_strRechenKopieDatei;
+    // Reads that record for the copy's bytes; false when there is none that belongs to them.
+    static bool LiesTempCalcDatei(const std::filesystem::path& kopie, std::string_view bytes,
+                                  std::optional<DateiGelesen>& datei);
     std::string m_strPathName;
     bool m_bPfadVorschlag = false;  // m_strPathName is only proposed (SetVorschlagPfad)
     brn::IViewBridge* m_pView = nullptr;
