@@ -29,13 +29,12 @@ void SetzeAufsatzZone(CWDouble& w, double dWert)
 }
 
 // The open zone's proposal after the layout changed: it follows the position unless the planner
-// typed the zone. A new section holds an untouched 0 marked as entered, which is right inside the
-// building and gives way to the proposal outside.
-void ErneuereVorschlagFrei(CRohr& r, bool bDraussen)
+// typed the zone. Only the status tells: a typed 0 % is as much his as a typed 30 %. A file from
+// before new sections carried their open zone as a proposal holds an untouched 0 as entered; it
+// stays, as nothing tells it from a typed one.
+void ErneuereVorschlagFrei(CRohr& r)
 {
-    const bool bEingabe = r.m_cwdAnteilFrei.m_nStatus == WS_EINGABE || r.m_cwdLaengeFrei.m_nStatus == WS_EINGABE;
-    const bool bNull = r.m_cwdAnteilFrei.m_dW == 0.0 && r.m_cwdLaengeFrei.m_dW == 0.0;
-    if (bEingabe && !(bNull && bDraussen))
+    if (r.m_cwdAnteilFrei.m_nStatus == WS_EINGABE || r.m_cwdLaengeFrei.m_nStatus == WS_EINGABE)
         return;
     r.SetVorschlag(&r.m_cwdLaengeFrei);
 }
@@ -175,7 +174,7 @@ void CBrantelDoc::CreateAufbau()
         // The top piece is marked anew below; a flag left from the last layout must not hold the
         // section in the open.
         sc.m_bAufsatz = 0;
-        ErneuereVorschlagFrei(sc, A.Lage.m_sW != 0);
+        ErneuereVorschlagFrei(sc);
         const int nArtVorher = sc.m_nArt;
         SetSchornArt(bLasBisher, static_cast<int>(i));
         if (sc.m_nArt != nArtVorher && sc.m_nStatus != CISCBase::STATUS_UNGEPRUEFT)

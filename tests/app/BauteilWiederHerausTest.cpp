@@ -456,6 +456,58 @@ TEST_F(BauteilWiederHeraus, ATypedShareInTheOpenStaysThroughAMove)
     }
 }
 
+// The wood stove moved "am Gebäude": the chimney's untouched share in the open, the sample's "0*",
+// becomes the proposal "100*". The planner types 0 % (the chimney runs inside where it stands at
+// the building), and the run is the sample's, worked by hand: the whole surface in the rooms, so
+// α_a = 8 W/(m² K), T_u 15 °C along the flue and 0 °C at the outlet, T_iob − T_g =
+// 70.0517 − 59.8669 = +10.18 K, met. A top piece put on and taken off again by "Weiter" on the
+// layout page leaves the typed 0 % and that result.
+TEST_F(BauteilWiederHeraus, ATypedZeroInTheOpenStaysThroughATopPieceOnAndOff)
+{
+    OeffneBeispiel("Holzofen-Mauerwerk.bn1");
+    // The text of the chimney's share in the open on its geometry page.
+    auto feldFrei = [this]() -> std::string {
+        CDlgGeomet_V* seite = GeometrieDesSchornsteins();
+        if (!seite) return "no page";
+        const std::string text = brn::test::Control<QLineEdit>(seite, CDlgGeomet::IDC_FREI)->text().toStdString();
+        SchliesseEingabe();
+        return text;
+    };
+    EXPECT_EQ(feldFrei(), "0*");
+    WaehleImAufbau(CDlgAufbau::IDC_LAGE, "am Gebäude");
+    ASSERT_EQ(m_doc->Aufbau.Lage.m_sW, 1);
+    EXPECT_EQ(feldFrei(), "100*");
+
+    CDlgGeomet_V* seite = GeometrieDesSchornsteins();
+    ASSERT_NE(seite, nullptr);
+    brn::test::Tippe(seite, CDlgGeomet::IDC_FREI, "0");
+    Klicke("Projektdaten");
+    SchliesseEingabe();
+    ASSERT_EQ(m_doc->SchornListe.front()->m_cwdAnteilFrei.m_nStatus, WS_EINGABE);
+    Rechne();
+    ErgebnisWieOhne();
+
+    struct Aufsatz { const char* text; short n; };
+    for (const Aufsatz a : {Aufsatz{"ja", 1}, Aufsatz{"nein", 0}}) {
+        SCOPED_TRACE(a.text);
+        ASSERT_NE(OeffneSeite(brn::ID_AUFBAU), nullptr);
+        Klicke(QString::fromUtf8("Aufbau Feuerungsanlage"));
+        ASSERT_NE(dynamic_cast<CDlgAufbau*>(Seite()), nullptr);
+        brn::test::Waehle(Seite(), CDlgAufbau::IDC_AUFSATZ, QString::fromUtf8(a.text));
+        brn::test::WeiterBisZumNaechstenElement(Master());
+        SchliesseEingabe();
+        ASSERT_EQ(m_doc->Aufbau.Aufsatz.m_sW, a.n);
+        ASSERT_EQ(m_doc->SchornListe.size(), a.n != 0 ? 2u : 1u);
+        const CRohr& r = *m_doc->SchornListe.front();
+        EXPECT_EQ(r.m_cwdAnteilFrei.m_dW, 0.0);
+        EXPECT_EQ(r.m_cwdLaengeFrei.m_dW, 0.0);
+        EXPECT_EQ(r.m_cwdAnteilFrei.m_nStatus, WS_EINGABE);
+    }
+    EXPECT_EQ(feldFrei(), "0");
+    Rechne();
+    ErgebnisWieOhne();
+}
+
 // Gas-Nebenluft made room-sealed with a separate combustion-air line (L 2 m, D 0.1 m) and an
 // air-transfer opening, then room-air dependent again: the line goes with its arrangement. The run
 // gives the sample's numbers and no word about a transition outside its table, and the saved file

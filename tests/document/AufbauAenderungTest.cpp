@@ -326,14 +326,23 @@ TEST_F(AufbauAenderung, AHeatExchangerInASingleSectionDividesItAndTheJoinGivesIt
 
 // The share in the open follows the position while the program proposed it: "am Gebäude" puts the
 // whole surface of the untouched section in the open (100 %, L), back "im Gebäude" none of it. The
-// section whose 30 % the planner typed keeps them (30 % of 6 m: 1.8 m) both ways. A top piece put on
-// and taken off again leaves no section in the open either.
+// section whose share the planner typed keeps it (30 % of 6 m: 1.8 m) both ways, a typed 0 % as
+// well (as does the untouched 0 that a file from before new sections carried their open zone as a
+// proposal holds as entered). A top piece put on and taken off again leaves no section in the open
+// either.
 TEST_F(AufbauAenderung, TheShareInTheOpenFollowsThePositionUnlessTyped)
 {
+    neu.AbsSchorn.m_sW = 2;
+    doc.OnAufbauGeaendert(neu, 1, true);
+    ASSERT_EQ(doc.SchornListe.size(), 3u);
     for (auto& s : doc.SchornListe) s->m_cwdL.m_dW = 6.0;
-    CSchorn& getippt = *doc.SchornListe[1];
-    getippt.m_cwdAnteilFrei.m_dW = 30.0;
-    getippt.WertGeaendert(&getippt.m_cwdAnteilFrei);
+    struct Getippt { std::size_t i; double dAnteil, dLaenge; };
+    const Getippt getippt[] = {{1, 30.0, 1.8}, {2, 0.0, 0.0}};
+    for (const Getippt& g : getippt) {
+        CSchorn& s = *doc.SchornListe[g.i];
+        s.m_cwdAnteilFrei.m_dW = g.dAnteil;
+        s.WertGeaendert(&s.m_cwdAnteilFrei);
+    }
     struct Schritt { short nLage, nAufsatz; double dFrei, dLaengeFrei; };
     const Schritt schritte[] = {{1, 0, 100.0, 6.0}, {0, 0, 0.0, 0.0}, {1, 1, 100.0, 6.0}, {0, 0, 0.0, 0.0}};
     for (const Schritt& s : schritte) {
@@ -341,14 +350,37 @@ TEST_F(AufbauAenderung, TheShareInTheOpenFollowsThePositionUnlessTyped)
         neu.Lage.m_sW = s.nLage;
         neu.Aufsatz.m_sW = s.nAufsatz;
         doc.OnAufbauGeaendert(neu, 1, true);
-        ASSERT_EQ(doc.SchornListe.size(), s.nAufsatz ? 3u : 2u);
+        ASSERT_EQ(doc.SchornListe.size(), s.nAufsatz ? 4u : 3u);
         const CSchorn& frei = *doc.SchornListe[0];
         EXPECT_EQ(frei.m_cwdAnteilFrei.m_dW, s.dFrei);
         EXPECT_EQ(frei.m_cwdLaengeFrei.m_dW, s.dLaengeFrei);
         EXPECT_EQ(frei.m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
-        EXPECT_EQ(doc.SchornListe[1]->m_cwdAnteilFrei.m_dW, 30.0);
-        EXPECT_NEAR(doc.SchornListe[1]->m_cwdLaengeFrei.m_dW, 1.8, 1e-12);
-        EXPECT_EQ(doc.SchornListe[1]->m_cwdAnteilFrei.m_nStatus, WS_EINGABE);
+        EXPECT_EQ(frei.m_cwdLaengeFrei.m_nStatus, WS_VORSCHLAG);
+        for (const Getippt& g : getippt) {
+            SCOPED_TRACE(testing::Message() << "typed " << g.dAnteil << " %");
+            const CSchorn& fest = *doc.SchornListe[g.i];
+            EXPECT_EQ(fest.m_cwdAnteilFrei.m_dW, g.dAnteil);
+            EXPECT_NEAR(fest.m_cwdLaengeFrei.m_dW, g.dLaenge, 1e-12);
+            EXPECT_EQ(fest.m_cwdAnteilFrei.m_nStatus, WS_EINGABE);
+            EXPECT_EQ(fest.m_cwdLaengeFrei.m_nStatus, WS_EINGABE);
+        }
+    }
+}
+
+// A section the layout adds is untouched: its open zone is the program's proposal from the start,
+// whether the chimney stands inside (0 %, 0 m) or at the building (100 %, L).
+TEST_F(AufbauAenderung, ASectionTheLayoutAddsProposesItsOpenZone)
+{
+    for (const short nLage : {0, 1}) {
+        SCOPED_TRACE(nLage);
+        neu.Lage.m_sW = nLage;
+        neu.AbsSchorn.m_sW = static_cast<short>(doc.SchornListe.size());
+        doc.OnAufbauGeaendert(neu, 1, true);
+        const CSchorn& s = *doc.SchornListe.back();
+        EXPECT_EQ(s.m_cwdAnteilFrei.m_dW, nLage != 0 ? 100.0 : 0.0);
+        EXPECT_EQ(s.m_cwdLaengeFrei.m_dW, nLage != 0 ? s.m_cwdL.m_dW : 0.0);
+        EXPECT_EQ(s.m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
+        EXPECT_EQ(s.m_cwdLaengeFrei.m_nStatus, WS_VORSCHLAG);
     }
 }
 

@@ -58,6 +58,26 @@ TEST_F(SchornTest, NewSectionWithoutIniKeys)
     }
 }
 
+// The open zone of a new section is the program's proposal, shown with "*", so that a layout change
+// may follow the position with it; a typed 0 % is the planner's and shows without it.
+TEST_F(SchornTest, TheOpenZoneOfANewSectionIsAProposalUntilTyped)
+{
+    CSchorn s;
+    s.m_cwdL.m_dW = 7.0;
+    for (const CWDouble* w : {&s.m_cwdAnteilFrei, &s.m_cwdLaengeFrei}) {
+        EXPECT_EQ(w->m_dW, 0.0);
+        EXPECT_EQ(w->m_nStatus, WS_VORSCHLAG);
+        EXPECT_EQ(w->GetText(false), "0*");
+    }
+    s.m_cwdAnteilFrei.SetText("0");
+    s.WertGeaendert(&s.m_cwdAnteilFrei);
+    for (const CWDouble* w : {&s.m_cwdAnteilFrei, &s.m_cwdLaengeFrei}) {
+        EXPECT_EQ(w->m_dW, 0.0);
+        EXPECT_EQ(w->m_nStatus, WS_EINGABE);
+        EXPECT_EQ(w->GetText(false), "0");
+    }
+}
+
 TEST_F(SchornTest, IniLimitsMissingKeyDefaultTextZero)
 {
     Ini("Schorn", "Lmax", "150");

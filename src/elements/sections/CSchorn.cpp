@@ -207,7 +207,9 @@ void CSchorn::InitWerte()
                          69, g.dWamin, g.dWamax);
     m_cwdAnteilKalt.Init(IDC_KALT, 0, 234, 25, EA_ZAHL_POSITIV, EH_PROZENT, EH_PROZENT, 1194, WS_EINGABE, 70, 0.0,
                          100.0, 1);
-    m_cwdAnteilFrei.Init(IDC_FREI, 0, 234, 25, EA_ZAHL_POSITIV, EH_PROZENT, EH_PROZENT, 1193, WS_EINGABE,
+    // The zone in the open starts as the program's proposal, so that a layout change can tell it
+    // from a share the planner typed, 0 % included.
+    m_cwdAnteilFrei.Init(IDC_FREI, 0, 234, 25, EA_ZAHL_POSITIV, EH_PROZENT, EH_PROZENT, 1193, WS_VORSCHLAG,
                          IDS_BEREICH_ANTEIL_FREI, 0.0, 100.0, 1);
     m_cwdAnteilWarm.Init(IDC_WARM, 0, 77, 24, EA_ZAHL_POSITIV, EH_PROZENT, EH_PROZENT, 1647, WS_EINGABE,
                          IDS_BEREICH_ANTEIL_WARM, 0.0, 100.0, 1);
@@ -215,7 +217,7 @@ void CSchorn::InitWerte()
                          0.0);
     m_cwdLaengeKalt.Init(IDC_KALT, 0, 235, 29, EA_ZAHL_POSITIV, g.nEinheitZonen, EH_M, 1194, WS_EINGABE, 72, 0.0,
                          200.0, 1);
-    m_cwdLaengeFrei.Init(IDC_FREI, 0, 235, 29, EA_ZAHL_POSITIV, g.nEinheitZonen, EH_M, 1193, WS_EINGABE,
+    m_cwdLaengeFrei.Init(IDC_FREI, 0, 235, 29, EA_ZAHL_POSITIV, g.nEinheitZonen, EH_M, 1193, WS_VORSCHLAG,
                          IDS_BEREICH_LAENGE_FREI, 0.0, 200.0, 1);
     m_cwdLaengeWarm.Init(IDC_WARM, 0, 78, 28, EA_ZAHL_POSITIV, g.nEinheitZonen, EH_M, 1647, WS_EINGABE,
                          IDS_BEREICH_LAENGE_WARM, 0.0, 200.0, 1);
