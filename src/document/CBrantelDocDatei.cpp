@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -42,8 +43,6 @@ constexpr int kIdsSpeichernFehlgeschlagen = 61698;
 constexpr int kIdsNichtWiederLesbar = 10979;
 constexpr int kIdsNichtWiederLesbarRat = 10981;
 constexpr int kIdsNichtGeschriebenRat = 10982;
-// A version above this is no project file of a later program: the first bytes of another file.
-constexpr std::int32_t kVersionHoechstDenkbar = 999;
 constexpr const char* kTempCalcName = "BrnTempCalc.$$$";
 // Beside the copy: which project file the copy's document had. The copy itself stays a plain
 // project file.
@@ -286,7 +285,7 @@ void CBrantelDoc::LadeTeile(brn::CArchive& ar, LadeInfo& info)
     std::int32_t nVersion = 0;
     ar >> nVersion;
     info.nVersion = nVersion;
-    if (nVersion > kVersionHoechstDenkbar)
+    if (nVersion > kDateiVersionHoechstDenkbar)
         throw brn::CArchiveException(brn::CArchiveException::generic,
                                      "keine Projektdatei (Version " + std::to_string(nVersion) + ")");
     if (nVersion > DATEI_VERSION)
@@ -505,6 +504,16 @@ bool GleicheEndung(const fs::path& pfad, std::string_view endung)
 bool IstProjektDateiName(const fs::path& pfad)
 {
     return GleicheEndung(pfad, kEndungEinfach) || GleicheEndung(pfad, kEndungMehrfach);
+}
+
+bool IstProjektDateiInhalt(const fs::path& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    unsigned char b[4] = {};
+    if (!datei.read(reinterpret_cast<char*>(b), sizeof b)) return false;
+    // The file version, little-endian. Text begins with printable bytes and never with three zeros.
+    const std::uint32_t nVersion = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+    return nVersion >= 1 && nVersion <= static_cast<std::uint32_t>(kDateiVersionHoechstDenkbar);
 }
 
 namespace {

@@ -214,6 +214,14 @@ bool SchreibeMeldungen(const std::filesystem::path& datei, std::string_view text
     return brn::WriteFileAtomic(datei, MeldungenZeilen(text), fehler);
 }
 
+bool MeldeWarnung(const std::filesystem::path& out, std::string_view text, std::string* meldung)
+{
+    std::string fehler;
+    const bool bGeschrieben = out.empty() || SchreibeMeldungen(out, text, &fehler);
+    if (meldung) *meldung += (bGeschrieben ? std::string() : fehler + "\n") + std::string(text) + "\n";
+    return bGeschrieben;
+}
+
 namespace {
 
 constexpr int kBefehlBerechnung = 40005;
@@ -294,10 +302,8 @@ AnfrageImport ImportAnfrage(CBrantelDoc& doc, CAnfrage& a, const std::filesystem
 
     CBrantelDoc::Folgebefehle folge;
     if (!fehler.empty() || doc.CheckEingaben(folge) == 0) {
-        std::string schreibFehler;
-        if (!out.empty() && !SchreibeMeldungen(out, kKeineLoesung, &schreibFehler) && meldung)
-            *meldung = schreibFehler + "\n";
-        if (meldung) *meldung += std::string(kKeineLoesung) + "\n" + fehler;
+        MeldeWarnung(out, kKeineLoesung, meldung);
+        if (meldung) *meldung += fehler;
         return bDebug ? AnfrageImport::OhneBerechnung : AnfrageImport::Fehler;
     }
     doc.PostViewMessage(kBefehlBerechnung);
@@ -319,13 +325,8 @@ AnfrageErgebnis AnfrageErgebnisAus(CRohr& s)
 bool WriteAntwort(CBrantelDoc& doc, const CAnfrage& a, const std::filesystem::path& in,
                   const std::filesystem::path& out, const std::function<bool()>& startAngebot, std::string* meldung)
 {
-    const auto warnung = [&](std::string_view text) {
-        std::string fehler;
-        if (!out.empty() && !SchreibeMeldungen(out, text, &fehler) && meldung) *meldung += fehler + "\n";
-        if (meldung) *meldung += std::string(text) + "\n";
-    };
     if (doc.SKopf.IsNachweisErfuellt() == 0 || doc.SchornListe.empty()) {
-        warnung(kKeineLoesung);
+        MeldeWarnung(out, kKeineLoesung, meldung);
         return false;
     }
     std::string fehler;
@@ -333,6 +334,7 @@ bool WriteAntwort(CBrantelDoc& doc, const CAnfrage& a, const std::filesystem::pa
         if (meldung) *meldung += fehler + "\n";
         return false;
     }
-    if (startAngebot && !startAngebot()) warnung("Starten Angebotsmodul fehlgeschlagen.");
+    // The answer stands in IN; the warning only says that no quotation follows it.
+    if (startAngebot && !startAngebot()) return MeldeWarnung(out, "Starten Angebotsmodul fehlgeschlagen.", meldung);
     return true;
 }

@@ -90,6 +90,9 @@ bool HaengeAntwortAn(const std::filesystem::path& datei, std::string_view zeilen
 std::string MeldungenZeilen(std::string_view text);
 // Writes the warnings file safely (temporary file, then rename).
 bool SchreibeMeldungen(const std::filesystem::path& datei, std::string_view text, std::string* fehler = nullptr);
+// A warning of the run: written to OUT (none named: nowhere) and added to *meldung, after the
+// reason when OUT could not be written. False in that case: the caller would read no warning.
+bool MeldeWarnung(const std::filesystem::path& out, std::string_view text, std::string* meldung);
 
 class CBrantelDoc;
 
@@ -107,7 +110,8 @@ AnfrageErgebnis AnfrageErgebnisAus(CRohr& schorn);
 
 // After the calculation: with a met verdict the answer lines are appended to IN and the quotation
 // program is started (startAngebot; a failed start is written to OUT as a warning); otherwise OUT
-// receives the no-solution warning and IN stays unchanged. True when the answer was written.
+// receives the no-solution warning and IN stays unchanged. True when the answer was written and a
+// warning it needed could be written too.
 bool WriteAntwort(CBrantelDoc& doc, const CAnfrage& anfrage, const std::filesystem::path& in,
                   const std::filesystem::path& out, const std::function<bool()>& startAngebot, std::string* meldung);
 

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kIdsZielIstProjekt = 39108;
 constexpr int kIdsZielFehlt = 39109;
+// Links followed from a target before it counts as a loop (as the system's own limit).
+constexpr int kVerweiseHoechstens = 40;
 
 std::string Gross(std::string_view s)
 {
@@ -165,11 +167,27 @@ std::filesystem::path IniDateiName(const std::filesystem::path& ordner, const st
     return ordner / name;
 }
 
+std::string ProjektZielFehler(const std::filesystem::path& ziel, const std::filesystem::path& projekt)
+{
+    namespace fs = std::filesystem;
+    const auto abgelehnt = [&] { return brn::FormatString(kIdsZielIstProjekt, ziel.string().c_str()); };
+    if (IstProjektDateiName(ziel)) return abgelehnt();
+    // A link names the file it leads to, also one that is not there (yet).
+    std::error_code ec;
+    fs::path p = ziel;
+    for (int i = 0; i < kVerweiseHoechstens && fs::is_symlink(fs::symlink_status(p, ec)); ++i) {
+        const fs::path weiter = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = weiter.is_absolute() ? weiter : p.parent_path() / weiter;
+        if (IstProjektDateiName(p)) return abgelehnt();
+    }
+    if (!projekt.empty() && fs::equivalent(ziel, projekt, ec)) return abgelehnt();
+    if (IstProjektDateiInhalt(ziel)) return abgelehnt();
+    return {};
+}
+
 std::string DruckZielFehler(const std::filesystem::path& ziel, const std::filesystem::path& projekt)
 {
     if (ziel.empty() || !ziel.has_filename()) return brn::LoadString(kIdsZielFehlt);
-    std::error_code ec;
-    if (IstProjektDateiName(ziel) || (!projekt.empty() && std::filesystem::equivalent(ziel, projekt, ec)))
-        return brn::FormatString(kIdsZielIstProjekt, ziel.string().c_str());
-    return {};
+    return ProjektZielFehler(ziel, projekt);
 }

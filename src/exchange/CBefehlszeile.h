@@ -82,7 +82,12 @@ CStartModus LeseBefehlszeile(const std::vector<std::string>& args);
 // language is set, found without regard to case (the exact name when there is none yet).
 std::filesystem::path IniDateiName(const std::filesystem::path& ordner, const std::string& sprache);
 
-// Why the print mode must not write its report into the file `ziel`: empty when it may. A report
-// never takes the place of a project: neither a file named as a project file nor, under any name,
-// the project `projekt` being printed (empty: none known yet). A missing name is refused as well.
+// Why a run without a window must not write into the file `ziel` (empty when it may): nobody is
+// there to be asked, so a project is never replaced, neither a file named as a project file, nor one
+// that a link leads to, nor, under any name (a hard link, a copy), a file whose content is a
+// project, nor the project `projekt` being worked on (empty: none).
+std::string ProjektZielFehler(const std::filesystem::path& ziel, const std::filesystem::path& projekt);
+
+// Why the print mode must not write its report into the file `ziel`: empty when it may. It needs a
+// file name, and a report never takes the place of a project (ProjektZielFehler).
 std::string DruckZielFehler(const std::filesystem::path& ziel, const std::filesystem::path& projekt);

@@ -7,6 +7,8 @@
 #include "document/DocumentTestUmgebung.h"
 #include "calculation/CErgebnis.h"
 #include "exchange/CAnfrage.h"
+#include "exchange/CAutomatik.h"
+#include "exchange/CBefehlszeile.h"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +34,21 @@ protected:
         std::ostringstream s;
         s << f.rdbuf();
         return s.str();
+    }
+    // The document as after a calculation whose verdict is met, with the first chimney section's
+    // answer values.
+    void ErfuellterNachweis()
+    {
+        anfrage.ReadAnfrage(kGrund);
+        doc.CreateAufbau();
+        ASSERT_FALSE(doc.SchornListe.empty());
+        CSchorn& s = *doc.SchornListe[0];
+        s.m_cwdDh.m_dW = 0.18;
+        s.m_cwdWangendicke.m_dW = 0.025;
+        s.m_cwdDha.m_dW = 0.23;
+        s.m_cwdL.m_dW = 8.0;
+        brn::ProgramState().m_ergebnisGueltig = true;
+        doc.SKopf.aErgebnisse.push_back(std::make_unique<CErgebnis>());
     }
     static constexpr const char* kGrund = "x\tORT_HOEHE\t250\nx\tORT_TUMG_MAX\t15\nx\tORT_TUMG_MIN\t-12\n"
                                           "x\tBRST1_TYPNR\t2\nx\tBRST1_MassVL\t0.01\nx\tBRST1_TWVL\t160\n"
@@ -129,16 +146,7 @@ TEST_F(AnfrageImportTest, AntwortOhneErfuelltenNachweisLaesstDieAnfrageUnveraend
 TEST_F(AnfrageImportTest, AntwortWirdAngehaengtUndDasAngebotGestartet)
 {
     const fs::path in = Anfrage(kGrund);
-    anfrage.ReadAnfrage(kGrund);
-    doc.CreateAufbau();
-    ASSERT_FALSE(doc.SchornListe.empty());
-    CSchorn& s = *doc.SchornListe[0];
-    s.m_cwdDh.m_dW = 0.18;
-    s.m_cwdWangendicke.m_dW = 0.025;
-    s.m_cwdDha.m_dW = 0.23;
-    s.m_cwdL.m_dW = 8.0;
-    brn::ProgramState().m_ergebnisGueltig = true;  // a calculation with its verdict met
-    doc.SKopf.aErgebnisse.push_back(std::make_unique<CErgebnis>());
+    ErfuellterNachweis();
 
     std::string meldung;
     ASSERT_TRUE(WriteAntwort(doc, anfrage, in, m_out, [] { return false; }, &meldung)) << meldung;
@@ -148,4 +156,67 @@ TEST_F(AnfrageImportTest, AntwortWirdAngehaengtUndDasAngebotGestartet)
                                               "r\tV_MUEND\t0.000\r\n");
     // The failed start of the quotation program is a warning; the answer stands.
     EXPECT_EQ(Lies(m_out), "*\tWARNING\tStarten Angebotsmodul fehlgeschlagen.\r\ni\tlieferbar\t0\r\n");
+}
+
+// A warning that cannot reach OUT fails the run: the caller would find neither the warning nor the
+// reason. A folder that is not there and a path through a file fail for every user, root included.
+TEST_F(AnfrageImportTest, WarnungDieOutNichtErreichtLaesstDenLaufScheitern)
+{
+    const fs::path in = Anfrage(kGrund);
+    ErfuellterNachweis();
+    for (const fs::path& out : {m_ordner / "fehlt" / "out.txt", in / "out.txt"}) {
+        std::string meldung;
+        EXPECT_FALSE(WriteAntwort(doc, anfrage, in, out, [] { return false; }, &meldung)) << out;
+        EXPECT_NE(meldung.find(out.parent_path().string()), std::string::npos) << meldung;
+        EXPECT_NE(meldung.find("Starten Angebotsmodul fehlgeschlagen."), std::string::npos) << meldung;
+        EXPECT_FALSE(fs::exists(out));
+    }
+    // A started quotation program leaves nothing to warn of: OUT is not needed.
+    std::string meldung;
+    EXPECT_TRUE(WriteAntwort(doc, anfrage, in, m_ordner / "fehlt" / "out.txt", [] { return true; }, &meldung))
+        << meldung;
+    // Without OUT a warning has nowhere to go but the message.
+    meldung.clear();
+    EXPECT_TRUE(WriteAntwort(doc, anfrage, in, {}, [] { return false; }, &meldung));
+    EXPECT_NE(meldung.find("Starten Angebotsmodul fehlgeschlagen."), std::string::npos) << meldung;
+}
+
+// The answer goes into IN and the warnings replace OUT: a project as either, by name, by a link or
+// by its content, is refused before the request is read, and nothing at all is written.
+TEST_F(AnfrageImportTest, ProjektAlsAnfrageOderWarnungsdateiBleibtUnberuehrt)
+{
+    const std::string projektBytes("\x77\0\0\0Projekt", 11);
+    const fs::path projekt = m_ordner / "Gas-Nebenluft.bn1";
+    std::ofstream(projekt, std::ios::binary) << projektBytes;
+    const fs::path verweis = m_ordner / "verweis.txt";
+    fs::create_symlink(projekt, verweis);
+    const fs::path zweitname = m_ordner / "zweitname.txt";
+    fs::create_hard_link(projekt, zweitname);
+    const fs::path neu = m_ordner / "Warnung.BN3";
+    const fs::path in = Anfrage(kGrund);
+
+    struct Fall { fs::path in, out; int nDebug; };
+    for (const Fall& f : {Fall{in, projekt, 0}, Fall{in, verweis, 0}, Fall{in, zweitname, 1}, Fall{in, neu, 0},
+                          Fall{projekt, m_out, 0}, Fall{verweis, m_out, 1}}) {
+        CStartModus modus;
+        modus.m_bModusSovrena = true;
+        modus.m_strIn = f.in.string();
+        modus.m_strOut = f.out.string();
+        modus.m_nDebug = f.nDebug;
+        CBrantelDoc d;
+        d.SetView(&m_view);
+        bool bGestartet = false;
+        const AutomatikErgebnis e = FuehreAnfrageAus(d, modus, [&] { return bGestartet = true; });
+        EXPECT_EQ(e.nStatus, ENDE_FEHLER) << f.in << " " << f.out;
+        EXPECT_FALSE(e.bFensterBleibt);  // nothing to look at, DEBUG or not
+        EXPECT_NE(e.meldung.find("ist eine Projektdatei"), std::string::npos) << e.meldung;
+        EXPECT_TRUE(d.SchornListe.empty());  // the request was not read
+        EXPECT_FALSE(bGestartet);
+    }
+    EXPECT_EQ(Lies(projekt), projektBytes);
+    EXPECT_TRUE(fs::is_symlink(verweis));
+    EXPECT_TRUE(fs::equivalent(zweitname, projekt));
+    EXPECT_EQ(Lies(in), kGrund);
+    EXPECT_FALSE(fs::exists(m_out));
+    EXPECT_FALSE(fs::exists(neu));
 }

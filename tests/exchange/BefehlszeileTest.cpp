@@ -163,38 +163,67 @@ TEST(Befehlszeile, IniFileIsFoundWithoutCaseAndNamedByTheLanguage)
     EXPECT_EQ(m.m_cmdInfo.m_nCdStart, 0);
 }
 
-// The print mode's target: a report never takes the place of a project file, whatever the case of
-// its extension or the name it is reached by.
+// The targets of the windowless runs: a file never takes the place of a project, whatever the case
+// of its extension or the name it is reached by. PRINT also needs a file name; the request mode
+// checks its files with no project of its own to compare with.
 TEST(Befehlszeile, PrintRefusesAProjectFileAsItsTarget)
 {
+    namespace fs = std::filesystem;
     brn::test::TempFolder ordner;
-    const std::filesystem::path projekt = ordner / "Kunde.bn3";
-    std::ofstream(projekt) << "Projekt";
-    std::filesystem::create_symlink(projekt, ordner / "Verweis.pdf");
-    std::filesystem::create_hard_link(projekt, ordner / "Zweitname.pdf");
+    // A project begins with its file version (119, little-endian); whatever follows.
+    const std::string projektBytes("\x77\0\0\0\0\0\0\0Projekt", 15);
+    const auto schreibe = [&](const char* name, const std::string& bytes) {
+        std::ofstream(ordner / name, std::ios::binary) << bytes;
+        return ordner / name;
+    };
+    const fs::path projekt = schreibe("Kunde.bn3", projektBytes);
+    const fs::path kopie = schreibe("Kopie.txt", projektBytes);                     // a copy under another name
+    const fs::path warnungen = schreibe("Alt.txt", "*\tWARNING\tx\r\ni\tlieferbar\t0\r\n");
+    const fs::path fremd = schreibe("Fremd.bin", std::string("\xe8\x03\0\0", 4));  // 1000: no version of ours
+    const fs::path null = schreibe("Null.bin", std::string(4, '\0'));
+    fs::create_symlink(projekt, ordner / "Verweis.pdf");
+    fs::create_symlink("Verweis.pdf", ordner / "Verweis2.txt");     // a link to the link
+    fs::create_symlink("Fehlt.BN1", ordner / "Weg.txt");            // to a project not there (yet)
+    fs::create_symlink(warnungen, ordner / "AltVerweis.txt");
+    fs::create_hard_link(projekt, ordner / "Zweitname.pdf");
 
-    struct Fall { std::filesystem::path ziel; std::filesystem::path projekt; bool bErlaubt; };
+    struct Fall { fs::path ziel; fs::path projekt; bool bErlaubt; };
     for (const Fall& f : std::vector<Fall>{
-             {projekt, projekt, false},                  // the project's own file
-             {ordner / "KUNDE.BN3", {}, false},          // a project's name in any case
-             {ordner / "Ofen.bn1", projekt, false},      // another project, there or not
-             {ordner / "Verweis.pdf", projekt, false},   // the project under another name
+             {projekt, projekt, false},                    // the project's own file
+             {ordner / "KUNDE.BN3", {}, false},            // a project's name in any case
+             {ordner / "Ofen.bn1", projekt, false},        // another project, there or not
+             {ordner / "Verweis.pdf", projekt, false},     // the project under another name
+             {ordner / "Verweis.pdf", {}, false},          // a link leads to a project file
+             {ordner / "Verweis2.txt", {}, false},
+             {ordner / "Weg.txt", {}, false},
              {ordner / "Zweitname.pdf", projekt, false},
-             {{}, projekt, false},                       // no target named
-             {ordner.Path() / "", projekt, false},       // a folder, no file
+             {ordner / "Zweitname.pdf", {}, false},        // a project by its content
+             {kopie, projekt, false},
+             {kopie, {}, false},
+             {{}, projekt, false},                         // no target named
+             {ordner.Path() / "", projekt, false},         // a folder, no file
              {ordner / "Kunde.pdf", projekt, true},
              {ordner / "Kunde.bn3.pdf", projekt, true},
              {ordner / "Kunde", projekt, true},
-             {ordner / "Verweis.pdf", {}, true},         // no project known to compare with
+             {warnungen, {}, true},                        // an earlier answer is there to be replaced
+             {ordner / "AltVerweis.txt", {}, true},
+             {fremd, {}, true},
+             {null, {}, true},
          }) {
         const std::string fehler = DruckZielFehler(f.ziel, f.projekt);
         EXPECT_EQ(fehler.empty(), f.bErlaubt) << f.ziel << ": " << fehler;
-        if (!f.bErlaubt && !f.ziel.empty() && f.ziel.has_filename())
+        if (f.ziel.empty() || !f.ziel.has_filename()) continue;
+        // The request mode asks the same question of the same function.
+        EXPECT_EQ(ProjektZielFehler(f.ziel, f.projekt), fehler) << f.ziel;
+        if (!f.bErlaubt) {
             EXPECT_NE(fehler.find(f.ziel.string()), std::string::npos) << fehler;
+        }
     }
     // Refused or not, nothing is touched here.
-    std::ifstream rein(projekt);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(rein), {}), "Projekt");
+    std::ifstream rein(projekt, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(rein), {}), projektBytes);
+    EXPECT_TRUE(fs::is_symlink(ordner / "Weg.txt"));
+    EXPECT_FALSE(fs::exists(ordner / "Fehlt.BN1"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "database/CDatenbank.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Folders.h"
+#include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "reports/CBrnPrint.h"
 
@@ -154,7 +155,10 @@ bool AutomatikLauf(CBrantelApp& app, CBrantelDoc& doc)
     if (m.m_bModusBerechnung) {
         std::string fehler;
         if (!ImportDatei(doc, m.m_strDatei, &fehler)) {
+            // Somebody sits at the window this mode opens: the message is for them, the standard
+            // error for the program that started this one.
             Stderr(fehler);
+            brn::Messages().Show(fehler, brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
             return false;
         }
         return true;  // the posted calculation runs in the window
