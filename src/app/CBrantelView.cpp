@@ -622,6 +622,8 @@ void CBrantelView::OnKommandoExport()
         Beenden(ENDE_FEHLER);
         return;
     }
+    // A stored result that the settings in force change is not exported: what they give is.
+    if (m_doc.ErgebnisVeraltet) OnCommand(brn::ID_BERECHNUNG);
     if (!m_doc.ErgebnisGueltig) {
         // Nothing may look like an export of a project that has no result.
         brn::Messages().Show(brn::FormatString(kExportOhneErgebnis, m_kommandoDruck.strDatei.c_str()), brn::MB_OK,
