@@ -59,7 +59,9 @@ protected:
     // its own, so the files go into the folder of a process that has gone.
     void RechneUndStirb(CBrantelDoc& doc)
     {
+        // Typed, as on the page: a proposal would follow the project data's place again.
         doc.Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW = kHoehe;
+        doc.Aufbau.Grunddaten.m_cwdGeoHoehe.m_nStatus = WS_EINGABE;
         doc.SetModifiedFlag(true);
         Befehl(brn::ID_BERECHNUNG);
         Verarbeite();

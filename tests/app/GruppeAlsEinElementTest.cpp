@@ -27,6 +27,7 @@
 #include "dialogs/elements/CDlgAufRaum.h"
 #include "dialogs/elements/CDlgAufbau.h"
 #include "dialogs/elements/CDlgAufraumLine.h"
+#include "dialogs/elements/CDlgAufraumMF_V2.h"
 #include "dialogs/elements/CDlgGeomet.h"
 #include "dialogs/elements/CDlgGruppe.h"
 #include "dialogs/elements/CDlgWaermeM.h"
@@ -623,12 +624,19 @@ TEST_F(GruppeAlsEinElement, RoomsMadeTheirOwnAgainKeepTheDraughtTypedForTheRoomO
         EXPECT_DOUBLE_EQ(r->FoerderdruckZuluft.m_dW, 8.0);
         EXPECT_EQ(r->FoerderdruckZuluft.m_nStatus, WS_EINGABE);
     }
-    // The rooms' page shows the kind they hold.
+    // The rooms' table shows the kind each room holds.
     Master().ShowElement(m_doc->AufRaumListe.front().get());
     Verarbeite();
-    auto* art = brn::test::Control<QComboBox>(Seite(), CDlgAufraumLine::IDC_ART);
-    ASSERT_NE(art, nullptr);
-    EXPECT_EQ(art->currentText(), QStringLiteral("manuelle Vorgabe"));
+    auto* raeume = SeiteVon<CDlgAufraumMF_V2>(Master());
+    ASSERT_NE(raeume, nullptr);
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        CDlgAufraumLine* zeile = raeume->Zeile(i);
+        ASSERT_NE(zeile, nullptr);
+        auto* art = brn::test::Control<QComboBox>(zeile, CDlgAufraumLine::IDC_ART);
+        ASSERT_NE(art, nullptr);
+        EXPECT_EQ(art->currentText(), QStringLiteral("manuelle Vorgabe"));
+    }
 
     ASSERT_TRUE(WeiterBisZumErgebnis());
     ASSERT_NE(m_doc->SKopf.pErgebnisMF, nullptr);
