@@ -29,6 +29,7 @@
 #include "database/CBrstTab.h"
 #include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
+#include "kernel/RechenEinstellungen.h"
 #include "platform/Folders.h"
 #include "platform/Interfaces.h"
 #include "platform/LaufOrdner.h"
@@ -622,7 +623,8 @@ void CBrantelApp::OnVoreinstellungen()
     w.nKondensation = GetDocWert(DwKondensation).Int();
     w.nGaskonstante = GetDocWert(DwGaskonstante).Int();
     w.nWdwSchichten = GetDocWert(DwWdwSchichten).Int();
-    w.nRingspaltVariante = ps.m_nRSVariante > 0 ? 1 : 0;
+    // The method the runs use: before any section has read it, the settings file's.
+    w.nRingspaltVariante = RechenEinstellungen::Aktuell().bRingspaltDetail ? 1 : 0;
     w.bEN13384A3 = ps.m_en13384A3;
     w.bRestriktiv = ps.m_restriktiv;
     w.nEingabeGrenzen = ps.m_eingabeGrenzen;

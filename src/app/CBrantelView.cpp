@@ -557,7 +557,9 @@ long CBrantelView::OnDlgClose(long wParam, long lParam)
         break;
     case CLOSE_WIEDER_OEFFNEN:
         m_pDlgElement->CloseWithoutNotify();
-        AnwendenElementDialog(nCode, true);
+        // An undo or redo takes over only what the planner entered: a proposal the page was
+        // opened with would be a step of its own, and the undo would stop on it.
+        if (!m_pDlgElement->IsUnveraendert()) AnwendenElementDialog(nCode, true);
         CloseElementDialog();
         if (m_nNextCmd != 0) PostCommand(m_nNextCmd);
         break;

@@ -810,6 +810,9 @@ private:
     // The key results this document's input gives under the settings in force, calculated on a
     // copy read aside; empty when no run could be made now (another one is running).
     std::string KennwerteNeuBerechnet();
+    // The project's file: while an open checks its result the path is not set yet, and the file
+    // being read names the project.
+    std::filesystem::path ProjektDatei() const;
 
     brn::IViewBridge* View() const;
     // The check's fault: to the view, else as a message (in the external-request mode only with

@@ -2,6 +2,7 @@
 // under the settings in force.
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -154,10 +155,16 @@ std::string CBrantelDoc::KennwerteNeuBerechnet()
     ps.m_messages = &still;
     ps.m_progress = &fortschritt;
     // The copy is the project as a save would write it and an open would read it.
-    const std::unique_ptr<CBrantelDoc> kopie = LiesZurProbe(DateiAbbild(), GetPathName(), nullptr);
+    const std::unique_ptr<CBrantelDoc> kopie = LiesZurProbe(DateiAbbild(), ProjektDatei().string(), nullptr);
     if (!kopie) return {};
     kopie->OnBerechnung();
     return kopie->ErgebnisKennwerte();
+}
+
+std::filesystem::path CBrantelDoc::ProjektDatei() const
+{
+    if (m_strPathName.empty() && m_dateiGelesen) return m_dateiGelesen->pfad;
+    return m_strPathName;
 }
 
 bool CBrantelDoc::PruefeErgebnisStand(bool bMelden)
@@ -176,7 +183,7 @@ bool CBrantelDoc::PruefeErgebnisStand(bool bMelden)
     ErgebnisVeraltet = true;
     GetWert(DwErgebnisVerwerfen);
     if (bMelden) {
-        const std::string titel = GetTitel();
+        const std::string titel = m_strPathName.empty() ? ProjektDatei().filename().string() : GetTitel();
         brn::Messages().Show(brn::Format(kTextNichtAktuell, titel.empty() ? "" : (" \"" + titel + "\"").c_str()),
                              brn::MB_OK, brn::MB_ICONINFORMATION, brn::IDOK);
     }

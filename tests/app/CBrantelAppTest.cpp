@@ -459,17 +459,27 @@ TEST_F(App, PresetsVoidTheOtherProjectsResultsOnlyForSettingsTheirRunsRead)
     for (const Fall f : {Fall{true, 0, true}, Fall{false, 0, false}, Fall{true, kEinstellungAbgelehnt, false}}) {
         SCOPED_TRACE(std::to_string(f.bRingspalt) + " " + std::to_string(f.nAntwort));
         CProtokollDoc aktiv, anderer, ohneErgebnis;
+        // The other project is the air-flue sample, whose proof the ring gap's method moves,
+        // calculated under the settings in force.
+        ASSERT_TRUE(anderer.OnOpenDocument(Beispiel("Luft-Abgas-konzentrisch.bn1")));
+        anderer.SetPathName(Beispiel("Luft-Abgas-konzentrisch.bn1").string());
+        anderer.OnBerechnung();
+        ASSERT_EQ(anderer.ErgebnisGueltig, 1);
+        ASSERT_EQ(anderer.ErgebnisEinstellungen, RechenEinstellungen::Aktuell());
+        anderer.m_aufrufe.clear();
         for (CProtokollDoc* d : {&anderer, &ohneErgebnis, &aktiv}) a.AddDocument(d);
         a.m_pAktDoc = &aktiv;
         aktiv.m_nAntwortEinstellung = f.nAntwort;
-        anderer.ErgebnisGueltig = 1;
-        anderer.ErgebnisEinstellungen = RechenEinstellungen::Aktuell();
         a.m_dialoge.voreinstellungen = [&f](CVoreinstellungWerte& w) {
             w.bGeaendert = true;
             if (f.bRingspalt)
                 w.nRingspaltVariante = 1 - w.nRingspaltVariante;
             else
                 w.nKondensation = 1 - w.nKondensation;
+            // As the dialog does once the planner agreed: the settings file holds the method the
+            // sections read.
+            const int nVariante = w.nRingspaltVariante;
+            w.schreiben = [nVariante] { Ini().WriteInt("Global", "RSVariante", nVariante); };
             return true;
         };
         a.OnCommand(brn::ID_VOREINSTELLUNGEN);

@@ -144,9 +144,11 @@ TEST_F(MehrfachRueckgaengig, ACalculatedChangeAfterAnUndoIsNotThrownAway)
         Rahmen().UpdateCommand(nBefehl, a);
         return a->isEnabled();
     };
-    CSchorn& s = *doc->SchornListe.back();
-    const double dGeliefert = s.m_cwdL.m_dW;
+    // An undo or redo builds the structure anew: the section is looked up after each.
+    const auto oben = [&]() -> CSchorn& { return *doc->SchornListe.back(); };
+    const double dGeliefert = oben().m_cwdL.m_dW;
     const auto verlaengere = [&](double dUm) {
+        CSchorn& s = oben();
         s.m_cwdL.m_dW = dGeliefert + dUm;
         s.WertGeaendert(&s.m_cwdL);
         doc->SetModifiedFlag(true);
@@ -158,14 +160,14 @@ TEST_F(MehrfachRueckgaengig, ACalculatedChangeAfterAnUndoIsNotThrownAway)
     ASSERT_TRUE(aktiv(brn::ID_RUECKGAENGIG));
     Befehl(brn::ID_RUECKGAENGIG);
     Verarbeite();
-    ASSERT_EQ(s.m_cwdL.m_dW, dGeliefert);
+    ASSERT_EQ(oben().m_cwdL.m_dW, dGeliefert);
     ASSERT_TRUE(aktiv(brn::ID_WIEDERHERSTELLEN));
 
     verlaengere(1.0);
     EXPECT_FALSE(aktiv(brn::ID_WIEDERHERSTELLEN));
     Befehl(brn::ID_WIEDERHERSTELLEN);
     Verarbeite();
-    EXPECT_EQ(s.m_cwdL.m_dW, dGeliefert + 1.0);
+    EXPECT_EQ(oben().m_cwdL.m_dW, dGeliefert + 1.0);
     Befehl(brn::ID_FILE_SAVE);
     Verarbeite();
     ASSERT_FALSE(doc->IsModified());
@@ -175,7 +177,7 @@ TEST_F(MehrfachRueckgaengig, ACalculatedChangeAfterAnUndoIsNotThrownAway)
     ASSERT_TRUE(aktiv(brn::ID_RUECKGAENGIG));
     Befehl(brn::ID_RUECKGAENGIG);
     Verarbeite();
-    EXPECT_EQ(s.m_cwdL.m_dW, dGeliefert);
+    EXPECT_EQ(oben().m_cwdL.m_dW, dGeliefert);
 
     CBrantelDoc* wieder = m_app->OpenDocumentFile(kopie);
     ASSERT_NE(wieder, nullptr);

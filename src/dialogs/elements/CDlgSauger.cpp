@@ -244,6 +244,7 @@ void CDlgSauger::OnInitDialog()
     m_bKeinAustausch = 0;
     m_bInit = false;
     ExchangeWerte(false);
+    m_Vorschlag = m_Sauger;
     // The prompt line and the details page have made the page taller since it was placed.
     if (layout()) layout()->activate();
     PositionWindow();
@@ -455,6 +456,15 @@ void CDlgSauger::OnDeaktivieren()
     m_bDeaktivieren = true;
     SaveAndClose();
     m_bDeaktivieren = false;
+}
+
+bool CDlgSauger::IsVorschlag() const
+{
+    // The status is the close's check, not an entry.
+    if (!m_Vorschlag) return false;
+    CSauger s(*m_Vorschlag);
+    s.m_nStatus = m_Sauger.m_nStatus;
+    return s.IsEqual(m_Sauger);
 }
 
 void CDlgSauger::Schliessen(int nErgebnis)
