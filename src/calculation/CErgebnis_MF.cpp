@@ -265,6 +265,12 @@ double CErgebnis_MF::ZuluftReserve(const Zelle& z, bool bUeberdruck) const
     return Sauger.Aktiv != 0 ? fnRunden(d, kReserveStellen) : d;
 }
 
+double CErgebnis_MF::MaxUnterdruckReserve(const Zelle& z) const
+{
+    const double d = z.DruckNotwendig - Zug(z, false);
+    return Sauger.Aktiv != 0 ? fnRunden(d, kReserveStellen) : d;
+}
+
 bool CErgebnis_MF::IsZelleErfuellt(const Zelle& z, bool bUeberdruck) const
 {
     if (!(z.Massenstrom - z.MassenstromRef >= 0.0)) return false;
@@ -318,7 +324,7 @@ int CErgebnis_MF::IsErfuellt(int nCode, const CAufBauE& aufbau) const
     auto zuluft = [&](const Zelle& z) { return ZuluftReserve(z, bUeberdruck) >= 0.0; };
     auto maxUnterdruck = [&](const Zelle& z) {
         if (!(z.MassenstromRef > kNichtAnwendbar)) return true;
-        return massenstrom(z) && z.DruckNotwendig - z.Druck >= 0.0;
+        return massenstrom(z) && MaxUnterdruckReserve(z) >= 0.0;
     };
 
     switch (nCode) {
