@@ -322,8 +322,10 @@ int CErgebnis_MF::IsErfuellt(int nCode, const CAufBauE& aufbau) const
         return massenstrom(z) && (Sauger.Aktiv == 0 || DruckReserve(z, bUeberdruck) >= 0.0);
     };
     auto zuluft = [&](const Zelle& z) { return ZuluftReserve(z, bUeberdruck) >= 0.0; };
+    // A cell without a required flow has no limit: the heat generator has none, or the state did
+    // not run (a fan's share must not fail the empty cells of a state that did not run).
     auto maxUnterdruck = [&](const Zelle& z) {
-        if (!(z.MassenstromRef > kNichtAnwendbar)) return true;
+        if (!(z.MassenstromRef > 0.0)) return true;
         return massenstrom(z) && MaxUnterdruckReserve(z) >= 0.0;
     };
 

@@ -508,6 +508,13 @@ const UrteilCase kUrteile[] = {
          Z(e, 5, 1, 0) = {0.01, 0.012, -40.0, -30.0, 0.0, 1, 0};
      },
      1, 1, 1, 1, 1, 0, 1, 1, 1},
+    // The limits' states did not run: their empty cells hold no limit, whatever the fan adds.
+    {"FanAndLimitsStatesThatDidNotRun",
+     [](CErgebnis_MF& e, CAufBauE&) {
+         e.Sauger.Aktiv = 1;
+         e.Sauger.Anteil = 10.0;
+     },
+     1, 1, 1, 1, 1, 1, 1, 1, 1},
     {"UnderPressureOfAHeatGeneratorNotTakingPart",
      [](CErgebnis_MF& e, CAufBauE& a) {
          Z(e, 4, 0, 1) = {0.01, 0.0, 30.0, 20.0, 0.0, 1, 0};
