@@ -96,10 +96,9 @@ protected:
 TEST_F(SeiteZeigtWasGilt, AHeatGeneratorTheTableAddsHoldsTheProposalItsPageShows)
 {
     OeffneBeispiel("Mehrfach-5-Geschosse.bn3");
-    CWaerme* w11 = WaermeAn(1, 1);
-    ASSERT_NE(w11, nullptr);
-    ASSERT_DOUBLE_EQ(w11->Qn.m_dW, 20.0);
-    ASSERT_EQ(w11->Qn.m_nStatus, WS_EINGABE);
+    ASSERT_NE(WaermeAn(1, 1), nullptr);
+    ASSERT_DOUBLE_EQ(WaermeAn(1, 1)->Qn.m_dW, 20.0);
+    ASSERT_EQ(WaermeAn(1, 1)->Qn.m_nStatus, WS_EINGABE);
     ASSERT_NE(OeffneSeite(brn::ID_AUFBAU), nullptr);
     LayoutSeite(QStringLiteral("Belegungstabelle"));
     auto* beleg = SeiteVon<CPInitBeleg>(Master());
@@ -111,7 +110,10 @@ TEST_F(SeiteZeigtWasGilt, AHeatGeneratorTheTableAddsHoldsTheProposalItsPageShows
 
     m_meldungen.m_entries.clear();
     KlickeKnopf(brn::ID_BERECHNUNG);
+    // The take-over rebuilt the chain: the elements are asked for afresh.
+    const CWaerme* w11 = WaermeAn(1, 1);
     CWaerme* w12 = WaermeAn(1, 2);
+    ASSERT_NE(w11, nullptr);
     ASSERT_NE(w12, nullptr);
     EXPECT_DOUBLE_EQ(w12->Qn.m_dW, 20.0);
     EXPECT_EQ(w12->Qn.m_nStatus, WS_VORSCHLAG);
@@ -156,7 +158,8 @@ TEST_F(SeiteZeigtWasGilt, ASeparateLineProposesADiameterInItsRange)
     Verarbeite();
     CVerb& verb = *m_doc->VerbListe.at(0);
     ASSERT_TRUE(verb.HatLeitungsSeite());
-    CVerbLuft& leitung = *verb.m_pVerbLuft;
+    ASSERT_NE(verb.m_pVerbLuft, nullptr);
+    const CVerbLuft& leitung = *verb.m_pVerbLuft;
     ASSERT_EQ(leitung.Form.m_sW, 0);
     ASSERT_NEAR(leitung.Durchmesser.m_dW, 0.041, 0.0005) << "the ring gap's";
     ASSERT_DOUBLE_EQ(leitung.Durchmesser.m_dMin, 0.05);
@@ -179,9 +182,13 @@ TEST_F(SeiteZeigtWasGilt, ASeparateLineProposesADiameterInItsRange)
     EXPECT_TRUE(feld->text().endsWith('*')) << "marked as the program's: " << feld->text().toStdString();
 
     WeiterBisZumNaechstenElement(Master());
-    EXPECT_DOUBLE_EQ(leitung.Durchmesser.m_dW, 0.05);
-    EXPECT_EQ(leitung.Durchmesser.m_nStatus, WS_VORSCHLAG);
-    EXPECT_EQ(leitung.m_nStatus, CISCBase::STATUS_GUELTIG);
+    // The take-over gives the piece a line of its own: the one read before is gone.
+    const CVerb& nachher = *m_doc->VerbListe.at(0);
+    ASSERT_NE(nachher.m_pVerbLuft, nullptr);
+    const CVerbLuft& uebernommen = *nachher.m_pVerbLuft;
+    EXPECT_DOUBLE_EQ(uebernommen.Durchmesser.m_dW, 0.05);
+    EXPECT_EQ(uebernommen.Durchmesser.m_nStatus, WS_VORSCHLAG);
+    EXPECT_EQ(uebernommen.m_nStatus, CISCBase::STATUS_GUELTIG);
 }
 
 // ---------------------------------------------------------------- what a click names
