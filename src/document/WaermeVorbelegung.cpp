@@ -5,6 +5,34 @@
 #include "document/CBrantelDoc.h"
 #include "document/EingabeFehlerVon.h"
 #include "elements/heatgen/CWaerme.h"
+#include "elements/sections/CVerb.h"
+#include "kernel/CMaskenItem.h"
+
+namespace {
+
+// After the heat generators: a piece takes the outlet of a valid one. A piece pre-filled may open
+// the way for the one whose neighbour it is.
+bool VorbelegeNeueVerb(CBrantelDoc& doc)
+{
+    if (doc.Mehrfachbelegung == 0) return false;
+    bool bVorbelegt = false;
+    for (bool bWeiter = true; bWeiter;) {
+        bWeiter = false;
+        for (const auto& v : doc.VerbListe) {
+            if (v->m_nStatus != CISCBase::STATUS_UNGEPRUEFT) continue;
+            bool bNachbar = false;
+            const auto kopie = v->Vorbelegt(&bNachbar);
+            // Without a neighbour the page offers defaults nobody saw: the piece waits for its page.
+            if (!bNachbar) continue;
+            CMaskenItem item;
+            v->TakeMaskenWerte(*kopie, item);
+            bVorbelegt = bWeiter = true;
+        }
+    }
+    return bVorbelegt;
+}
+
+}  // namespace
 
 CWaerme* VorgaengerWaerme(const CBrantelDoc& doc, const CWaerme& w)
 {
@@ -41,5 +69,5 @@ bool VorbelegeNeueWaerme(CBrantelDoc& doc)
             bVorbelegt = bWeiter = true;
         }
     }
-    return bVorbelegt;
+    return VorbelegeNeueVerb(doc) || bVorbelegt;
 }

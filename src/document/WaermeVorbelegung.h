@@ -1,6 +1,7 @@
 #pragma once
 // A heat generator not yet entered starts with the appliance of the valid one before it, and the
-// document holds it so: the page shows, the check judges and the run calculates the same values.
+// connecting pieces added with it with what their pages pre-fill from a neighbour. The document
+// holds it so: the page shows, the check judges and the run calculates the same values.
 class CBrantelDoc;
 class CWaerme;
 
@@ -15,5 +16,8 @@ CWaerme* VorgaengerWaerme(const CBrantelDoc& doc, const CWaerme& w);
 void VorbelegeWaerme(CWaerme& w, const CWaerme& vor);
 
 // Every heat generator not yet entered whose predecessor is valid is pre-filled from it, a chain of
-// new ones from the first; each is valid when its values pass. True when any was pre-filled.
+// new ones from the first; each is valid when its values pass. In multiple occupancy every
+// connecting piece not yet entered that a valid neighbour of its kind pre-fills on its pages
+// (CVerb::Vorbelegt) holds that pre-fill, taken over as its pages take it over. True when any
+// element was pre-filled.
 bool VorbelegeNeueWaerme(CBrantelDoc& doc);

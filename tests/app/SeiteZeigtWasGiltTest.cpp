@@ -1,8 +1,9 @@
 // A page shows what the project holds, through the program as main() wires it: a heat generator the
 // occupancy table adds holds the appliance before it in the project, its typed sizes marked as
-// proposals, so the run is not refused on a value its page shows as valid; a separate
-// combustion-air line proposes a diameter inside its own range; after a take-over that rebuilt the
-// tree, a click or a command opens what it names.
+// proposals, and the connecting pieces added with it what their pages pre-fill, so the run is not
+// refused on a value a page shows as valid; a separate combustion-air line proposes a diameter
+// inside its own range; after a take-over that rebuilt the tree, a click or a command opens what it
+// names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,10 +97,9 @@ protected:
 TEST_F(SeiteZeigtWasGilt, AHeatGeneratorTheTableAddsHoldsTheProposalItsPageShows)
 {
     OeffneBeispiel("Mehrfach-5-Geschosse.bn3");
-    CWaerme* w11 = WaermeAn(1, 1);
-    ASSERT_NE(w11, nullptr);
-    ASSERT_DOUBLE_EQ(w11->Qn.m_dW, 20.0);
-    ASSERT_EQ(w11->Qn.m_nStatus, WS_EINGABE);
+    ASSERT_NE(WaermeAn(1, 1), nullptr);
+    ASSERT_DOUBLE_EQ(WaermeAn(1, 1)->Qn.m_dW, 20.0);
+    ASSERT_EQ(WaermeAn(1, 1)->Qn.m_nStatus, WS_EINGABE);
     ASSERT_NE(OeffneSeite(brn::ID_AUFBAU), nullptr);
     LayoutSeite(QStringLiteral("Belegungstabelle"));
     auto* beleg = SeiteVon<CPInitBeleg>(Master());
@@ -111,7 +111,10 @@ TEST_F(SeiteZeigtWasGilt, AHeatGeneratorTheTableAddsHoldsTheProposalItsPageShows
 
     m_meldungen.m_entries.clear();
     KlickeKnopf(brn::ID_BERECHNUNG);
+    // The take-over rebuilt the chain: the elements are asked for afresh.
+    const CWaerme* w11 = WaermeAn(1, 1);
     CWaerme* w12 = WaermeAn(1, 2);
+    ASSERT_NE(w11, nullptr);
     ASSERT_NE(w12, nullptr);
     EXPECT_DOUBLE_EQ(w12->Qn.m_dW, 20.0);
     EXPECT_EQ(w12->Qn.m_nStatus, WS_VORSCHLAG);
@@ -142,6 +145,59 @@ TEST_F(SeiteZeigtWasGilt, AHeatGeneratorTheTableAddsHoldsTheProposalItsPageShows
     EXPECT_TRUE(qn->text().endsWith('*')) << "marked as the program's: " << qn->text().toStdString();
 }
 
+// The connecting pieces the table adds with 1.2, 1.3 (its own) and 1.2 (between the junctions), hold
+// what their pages pre-fill from 1.1: its 1.00 m length and 0.50 m height, each marked as the
+// program's, and the diameter proposal. After "Weiter" and "Ergebnis" the run is not refused on a
+// piece nobody opened, and each piece's page shows the values the run used, marked "*".
+TEST_F(SeiteZeigtWasGilt, APieceTheTableAddsHoldsWhatItsPageShows)
+{
+    OeffneBeispiel("Mehrfach-5-Geschosse.bn3");
+    ASSERT_NE(OeffneSeite(brn::ID_AUFBAU), nullptr);
+    LayoutSeite(QStringLiteral("Belegungstabelle"));
+    auto* beleg = SeiteVon<CPInitBeleg>(Master());
+    ASSERT_NE(beleg, nullptr);
+    auto* zeile = dynamic_cast<CDlgBelegung*>(beleg->Zeilen()->Row(0));
+    ASSERT_NE(zeile, nullptr);
+    Waehle(zeile->Liste(CDlgBelegung::IDC_ANZAHL), 1);  // "Anz.Fst." 2
+    Verarbeite();
+    QTest::mouseClick(Master().GetDlgItem(brn::IDC_OK), Qt::LeftButton);
+    Verarbeite();
+
+    m_meldungen.m_entries.clear();
+    KlickeKnopf(brn::ID_BERECHNUNG);
+    for (const auto& e : m_meldungen.m_entries) ADD_FAILURE() << "refused: " << e.text;
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
+    const QString aufgerufen = Master().isVisible() && Master().AktElement() ? Master().AktElement()->text(0) : QString();
+    EXPECT_FALSE(aufgerufen.startsWith(QStringLiteral("Verbindungsstück"))) << "refused on " << aufgerufen.toStdString();
+
+    for (const int nPosition : {2, 3}) {
+        SCOPED_TRACE(nPosition);
+        CVerb* v = nullptr;
+        for (auto& k : m_doc->VerbListe)
+            if (k->m_nBelegung == 1 && k->m_nPosition == nPosition) v = k.get();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->m_nStatus, CISCBase::STATUS_GUELTIG);
+        EXPECT_DOUBLE_EQ(v->m_cwdL.m_dW, 1.0);
+        EXPECT_DOUBLE_EQ(v->m_cwdH.m_dW, 0.5);
+        for (const CWDouble* w : {&v->m_cwdL, &v->m_cwdH, &v->m_cwdDh}) EXPECT_EQ(w->m_nStatus, WS_VORSCHLAG);
+
+        Master().ShowElement(v);
+        Verarbeite();
+        QTreeWidgetItem* geometrie = Kind(Master().AktElement(), QStringLiteral("Geometrische Eingaben"));
+        ASSERT_NE(geometrie, nullptr);
+        Klicke(geometrie);
+        CBrnDialog* seite = Seite();
+        ASSERT_NE(seite, nullptr);
+        ASSERT_TRUE(seite->isVisible());
+        for (const CWDouble* w : {&v->m_cwdL, &v->m_cwdH, &v->m_cwdDh}) {
+            auto* feld = brn::test::Control<CParsedEdit>(seite, w->m_nID);
+            ASSERT_NE(feld, nullptr) << w->m_nID;
+            EXPECT_EQ(feld->text().toStdString(), w->GetText()) << w->m_nID;
+            EXPECT_TRUE(feld->text().endsWith('*')) << "marked as the program's: " << feld->text().toStdString();
+        }
+    }
+}
+
 // ---------------------------------------------------------------- a separate combustion-air line
 
 // The concentric sample given a separate combustion-air line to its connecting piece: the line still
@@ -156,7 +212,8 @@ TEST_F(SeiteZeigtWasGilt, ASeparateLineProposesADiameterInItsRange)
     Verarbeite();
     CVerb& verb = *m_doc->VerbListe.at(0);
     ASSERT_TRUE(verb.HatLeitungsSeite());
-    CVerbLuft& leitung = *verb.m_pVerbLuft;
+    ASSERT_NE(verb.m_pVerbLuft, nullptr);
+    const CVerbLuft& leitung = *verb.m_pVerbLuft;
     ASSERT_EQ(leitung.Form.m_sW, 0);
     ASSERT_NEAR(leitung.Durchmesser.m_dW, 0.041, 0.0005) << "the ring gap's";
     ASSERT_DOUBLE_EQ(leitung.Durchmesser.m_dMin, 0.05);
@@ -179,9 +236,13 @@ TEST_F(SeiteZeigtWasGilt, ASeparateLineProposesADiameterInItsRange)
     EXPECT_TRUE(feld->text().endsWith('*')) << "marked as the program's: " << feld->text().toStdString();
 
     WeiterBisZumNaechstenElement(Master());
-    EXPECT_DOUBLE_EQ(leitung.Durchmesser.m_dW, 0.05);
-    EXPECT_EQ(leitung.Durchmesser.m_nStatus, WS_VORSCHLAG);
-    EXPECT_EQ(leitung.m_nStatus, CISCBase::STATUS_GUELTIG);
+    // The take-over gives the piece a line of its own: the one read before is gone.
+    const CVerb& nachher = *m_doc->VerbListe.at(0);
+    ASSERT_NE(nachher.m_pVerbLuft, nullptr);
+    const CVerbLuft& uebernommen = *nachher.m_pVerbLuft;
+    EXPECT_DOUBLE_EQ(uebernommen.Durchmesser.m_dW, 0.05);
+    EXPECT_EQ(uebernommen.Durchmesser.m_nStatus, WS_VORSCHLAG);
+    EXPECT_EQ(uebernommen.m_nStatus, CISCBase::STATUS_GUELTIG);
 }
 
 // ---------------------------------------------------------------- what a click names

@@ -383,15 +383,8 @@ inline std::string VorgeschlagenerSaugerUebernommen(CBrantelDoc& doc)
                              f.cwdDichte.m_dW, false) ||
         liste.auswahl < 0)
         return {};
-    const auto daten = tab.GetSaugerDaten(liste.zeilen.at(static_cast<std::size_t>(liste.auswahl)).data);
-    if (!daten) return {};
+    if (!f.UebernimmKennlinie(tab, liste.zeilen.at(static_cast<std::size_t>(liste.auswahl)).data)) return {};
     f.csTyp.m_cs = vorschlag;
-    f.cwdA.m_dW = daten->a;
-    f.cwdB.m_dW = daten->b;
-    f.cwdC.m_dW = daten->c;
-    f.cwdD.m_dW = daten->d;
-    f.cwdVolMin.m_dW = daten->volMin;
-    f.cwdVolMax.m_dW = daten->volMax;
     f.m_nStatus = CISCBase::STATUS_GUELTIG;
     f.bDeaktiviert = 0;
     doc.UebernehmeSauger(f, 1);

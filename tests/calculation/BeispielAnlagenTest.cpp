@@ -1681,14 +1681,8 @@ TEST_F(BeispielAnlagen, FanOperatingPointAgreesWithASecondCalculation)
     ASSERT_TRUE(tab.FillSaugerCombo(liste, f.cwdVolumen.m_dW, f.cwdZugbedarf.m_dW, &vorschlag, 3001, &typ, f.nEinsatz,
                                     f.cwdDichte.m_dW, false));
     EXPECT_EQ(vorschlag, "Muster Abgasventilator (AV 150)");
-    const auto daten = tab.GetSaugerDaten(liste.zeilen.at(static_cast<std::size_t>(liste.auswahl)).data);
+    const auto daten = f.UebernimmKennlinie(tab, liste.zeilen.at(static_cast<std::size_t>(liste.auswahl)).data);
     ASSERT_TRUE(daten);
-    f.cwdA.m_dW = daten->a;
-    f.cwdB.m_dW = daten->b;
-    f.cwdC.m_dW = daten->c;
-    f.cwdD.m_dW = daten->d;
-    f.cwdVolMin.m_dW = daten->volMin;
-    f.cwdVolMax.m_dW = daten->volMax;
     const double dp = (-0.0003 * Vol * Vol + 0.02 * Vol + 120.0) * rho / 1.2;
     EXPECT_NEAR(f.CalcFoerderdruckKennlinie(), dp, 0.01);
     EXPECT_GE(dp, -r);

@@ -334,13 +334,7 @@ void CDlgSauger::OnSelchangeTyp()
     CMyComboBox* t = Typ();
     CSaugerTab* pTab = Datenbank().m_pSAUGER.get();
     if (t && f.bTypListe != 0 && t->currentIndex() >= 0 && pTab && pTab->IsOpen())
-        if (const auto daten = pTab->GetSaugerDaten(static_cast<long>(t->currentData().toLongLong()))) {
-            f.cwdA.m_dW = daten->a;
-            f.cwdB.m_dW = daten->b;
-            f.cwdC.m_dW = daten->c;
-            f.cwdD.m_dW = daten->d;
-            f.cwdVolMin.m_dW = daten->volMin;
-            f.cwdVolMax.m_dW = daten->volMax;
+        if (const auto daten = f.UebernimmKennlinie(*pTab, static_cast<long>(t->currentData().toLongLong()))) {
             f.csBild = daten->bmp;
             f.cwdOmega.m_dW = daten->omega;
             f.cwdC4.m_dW = daten->c4;

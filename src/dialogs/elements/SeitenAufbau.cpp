@@ -86,8 +86,9 @@ CSeitenEintrag AufbauSeiten()
             // The document maps the components page's forms back only for single occupancy.
             if (kopie->Belegungen.m_sW > 1 || kopie->AnzFst[0].m_sW > 1) kopie->SetDateiForm();
             const bool bNeu = doc.TakeAufbauSeiten(*kopie);
-            // Heat generators the occupancy table added start with the appliance before them, in
-            // the document: the run uses what their pages show.
+            // Heat generators the occupancy table added start with the appliance before them, and
+            // their connecting pieces with the neighbour's data, in the document: the run uses what
+            // their pages show.
             if (bNeu) (void)VorbelegeNeueWaerme(doc);
             // The status is stored with the project: one that changed is a change to save.
             if (doc.Aufbau.GetStatus() != nVorher) doc.SetModifiedFlag();
