@@ -120,6 +120,9 @@ inline void Gueltig(CBrantelDoc& doc)
     doc.Aufbau.Grunddaten.m_nStatus = 1;
     doc.AufRaum.m_nStatus = 1;
     for (auto& r : doc.AufRaumListe) r->m_nStatus = 1;
+    // The head and its outlet as leaving their pages confirms them.
+    doc.SKopf.m_nStatus = CISCBase::STATUS_GUELTIG;
+    doc.SKopf.muendung.m_nStatus = CISCBase::STATUS_GUELTIG;
     // Every section's wall and resistances pass their pages' checks, as a visit of the pages leaves them.
     auto geprueft = [](CRohr& r) {
         r.m_Wdw.m_nStatus = CISCBase::STATUS_GUELTIG;
