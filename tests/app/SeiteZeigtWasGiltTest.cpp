@@ -76,6 +76,18 @@ protected:
         ASSERT_NE(kind, nullptr) << titel.toStdString();
         Klicke(kind);
     }
+    // "Belegungstabelle": floor 1 "Anz.Fst." 2, not yet taken over.
+    void ZweiFeuerstaettenAufEtage1()
+    {
+        ASSERT_NE(OeffneSeite(brn::ID_AUFBAU), nullptr);
+        LayoutSeite(QStringLiteral("Belegungstabelle"));
+        auto* beleg = SeiteVon<CPInitBeleg>(Master());
+        ASSERT_NE(beleg, nullptr);
+        auto* zeile = dynamic_cast<CDlgBelegung*>(beleg->Zeilen()->Row(0));
+        ASSERT_NE(zeile, nullptr);
+        Waehle(zeile->Liste(CDlgBelegung::IDC_ANZAHL), 1);  // "Anz.Fst." 2
+        Verarbeite();
+    }
     // The toolbar's button of the command, clicked.
     void KlickeKnopf(int nBefehl)
     {
@@ -100,14 +112,8 @@ TEST_F(SeiteZeigtWasGilt, AHeatGeneratorTheTableAddsHoldsTheProposalItsPageShows
     ASSERT_NE(WaermeAn(1, 1), nullptr);
     ASSERT_DOUBLE_EQ(WaermeAn(1, 1)->Qn.m_dW, 20.0);
     ASSERT_EQ(WaermeAn(1, 1)->Qn.m_nStatus, WS_EINGABE);
-    ASSERT_NE(OeffneSeite(brn::ID_AUFBAU), nullptr);
-    LayoutSeite(QStringLiteral("Belegungstabelle"));
-    auto* beleg = SeiteVon<CPInitBeleg>(Master());
-    ASSERT_NE(beleg, nullptr);
-    auto* zeile = dynamic_cast<CDlgBelegung*>(beleg->Zeilen()->Row(0));
-    ASSERT_NE(zeile, nullptr);
-    Waehle(zeile->Liste(CDlgBelegung::IDC_ANZAHL), 1);  // "Anz.Fst." 2
-    Verarbeite();
+    ZweiFeuerstaettenAufEtage1();
+    if (HasFatalFailure()) return;
 
     m_meldungen.m_entries.clear();
     KlickeKnopf(brn::ID_BERECHNUNG);
@@ -152,14 +158,8 @@ TEST_F(SeiteZeigtWasGilt, AHeatGeneratorTheTableAddsHoldsTheProposalItsPageShows
 TEST_F(SeiteZeigtWasGilt, APieceTheTableAddsHoldsWhatItsPageShows)
 {
     OeffneBeispiel("Mehrfach-5-Geschosse.bn3");
-    ASSERT_NE(OeffneSeite(brn::ID_AUFBAU), nullptr);
-    LayoutSeite(QStringLiteral("Belegungstabelle"));
-    auto* beleg = SeiteVon<CPInitBeleg>(Master());
-    ASSERT_NE(beleg, nullptr);
-    auto* zeile = dynamic_cast<CDlgBelegung*>(beleg->Zeilen()->Row(0));
-    ASSERT_NE(zeile, nullptr);
-    Waehle(zeile->Liste(CDlgBelegung::IDC_ANZAHL), 1);  // "Anz.Fst." 2
-    Verarbeite();
+    ZweiFeuerstaettenAufEtage1();
+    if (HasFatalFailure()) return;
     QTest::mouseClick(Master().GetDlgItem(brn::IDC_OK), Qt::LeftButton);
     Verarbeite();
 
