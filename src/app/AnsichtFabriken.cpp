@@ -83,6 +83,7 @@ public:
         if (nCode > 3 && !bAussen) folge.Add(nCode);
         return folge;
     }
+    bool IsUnveraendert() const override { return m_pDlg && m_pDlg->IsVorschlag(); }
     std::pair<long, long> GeheZu() const override
     {
         if (!m_pDlg) return {0, 0};

@@ -29,6 +29,7 @@
 #include "database/CBrstTab.h"
 #include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
+#include "kernel/RechenEinstellungen.h"
 #include "platform/Folders.h"
 #include "platform/Interfaces.h"
 #include "platform/LaufOrdner.h"
@@ -107,8 +108,8 @@ private:
 // A note of the windowless start on stderr.
 void MeldeStderr(const std::string& text) { std::fprintf(stderr, "brantel: %s\n", text.c_str()); }
 
-// Which calculation a crash copy holds: its project and when it began, so that two copies are told
-// apart.
+// Which calculation a crash copy holds: its project, the project's file and when it began, so that
+// two copies are told apart and the planner knows which file a Yes brings back.
 std::string KopieBeschreibung(const fs::path& kopie)
 {
     const std::optional<std::string> nummer = CBrantelDoc::TempCalcProjektNummer(kopie);
@@ -116,9 +117,15 @@ std::string KopieBeschreibung(const fs::path& kopie)
                                 ? QString::fromUtf8("Projekt „%1“").arg(QString::fromStdString(*nummer))
                                 : QString::fromUtf8("Projekt ohne Projektnummer");
     const QDateTime zeit = QFileInfo(QString::fromStdString(kopie.string())).lastModified();
-    return QString::fromUtf8("%1, Berechnung vom %2 Uhr")
-        .arg(projekt, zeit.toString(QStringLiteral("dd.MM.yyyy, HH:mm:ss")))
-        .toStdString();
+    QString text = QString::fromUtf8("%1, Berechnung vom %2 Uhr")
+                       .arg(projekt, zeit.toString(QStringLiteral("dd.MM.yyyy, HH:mm:ss")));
+    if (const std::optional<fs::path> datei = CBrantelDoc::TempCalcProjektDatei(kopie)) {
+        if (datei->empty())
+            text += QString::fromUtf8("\nNie gespeichert: das Projekt kommt ohne Datei zurück.");
+        else
+            text += QString::fromUtf8("\nDatei: %1").arg(QString::fromStdString(datei->string()));
+    }
+    return text.toStdString();
 }
 
 }  // namespace
@@ -284,9 +291,18 @@ bool CBrantelApp::AskRecoverTempCalc()
     const std::vector<fs::path> kopien = CBrantelDoc::VerwaisteTempCalcs();
     brn::CProgramState& ps = brn::ProgramState();
     for (const fs::path& kopie : kopien) {
-        const std::string frage =
-            brn::FormatString(brn::IDS_ABSTURZKOPIE, ProgrammName().c_str()) + "\n\n" + KopieBeschreibung(kopie);
-        if (brn::Messages().Show(frage, brn::MB_YESNO, brn::MB_ICONQUESTION, brn::IDNO) != brn::IDYES) continue;
+        const std::string frage = brn::FormatString(brn::IDS_ABSTURZKOPIE, ProgrammName().c_str()) + "\n\n" +
+                                  KopieBeschreibung(kopie) + "\n\n" + brn::LoadString(brn::IDS_ABSTURZKOPIE_WAHL);
+        // Nothing is lost unasked: a box closed without a choice keeps the copy for the next start.
+        const int nAntwort = brn::Messages().Show(frage, brn::MB_YESNOCANCEL, brn::MB_ICONQUESTION, brn::IDCANCEL);
+        if (nAntwort == brn::IDNO) {
+            CBrantelDoc::LoescheTempCalc(kopie);
+            continue;
+        }
+        if (nAntwort != brn::IDYES) {
+            CBrantelDoc::BehalteTempCalc(kopie);
+            continue;
+        }
         m_bWiederherstellen = true;
         ps.m_tempCalcLaden = true;
         CBrantelDoc::TempCalcQuelle() = kopie;
@@ -607,7 +623,8 @@ void CBrantelApp::OnVoreinstellungen()
     w.nKondensation = GetDocWert(DwKondensation).Int();
     w.nGaskonstante = GetDocWert(DwGaskonstante).Int();
     w.nWdwSchichten = GetDocWert(DwWdwSchichten).Int();
-    w.nRingspaltVariante = ps.m_nRSVariante > 0 ? 1 : 0;
+    // The method the runs use: before any section has read it, the settings file's.
+    w.nRingspaltVariante = RechenEinstellungen::Aktuell().bRingspaltDetail ? 1 : 0;
     w.bEN13384A3 = ps.m_en13384A3;
     w.bRestriktiv = ps.m_restriktiv;
     w.nEingabeGrenzen = ps.m_eingabeGrenzen;
@@ -618,7 +635,8 @@ void CBrantelApp::OnVoreinstellungen()
     const int nGrenzenVorher = ps.m_eingabeGrenzen;
     ps.m_restriktiv = w.bRestriktiv;
     ps.m_eingabeGrenzen = w.nEingabeGrenzen;
-    if (GetDocWert(DwEinstellungGeaendert, 1).Int() == kEinstellungAbgelehnt) {
+    const std::vector<std::string>* pAenderungen = &w.aenderungen;
+    if (GetDocWert(DwEinstellungGeaendert, 1, pAenderungen).Int() == kEinstellungAbgelehnt) {
         ps.m_restriktiv = bRestriktivVorher;
         ps.m_eingabeGrenzen = nGrenzenVorher;
         return;
@@ -630,11 +648,10 @@ void CBrantelApp::OnVoreinstellungen()
     GetDocWert(DwSetRingspaltVariante, w.nRingspaltVariante);
     GetDocWert(DwLastfaelleZuruecksetzen);
     ps.m_en13384A3 = w.bEN13384A3;
-    // The other open projects' runs read the program-wide settings too: a result made under the
-    // old ones no longer stands. The active project is calculated again below.
-    if (w.bProgrammweit)
-        for (CBrantelDoc* d : m_arrDocs)
-            if (d != pDoc && d->ErgebnisGueltig != 0) d->GetWert(DwErgebnisVerwerfen, 0, {});
+    // The other open projects' runs read the program-wide settings too: a result the new ones
+    // change no longer stands. The active project is calculated again below.
+    for (CBrantelDoc* d : m_arrDocs)
+        if (d != pDoc) d->PruefeErgebnisStand(false);
     if (pDoc) ps.m_ergebnisGueltig = pDoc->ErgebnisGueltig != 0;
     ps.m_view->PostCommand(brn::ID_BERECHNUNG);
 }

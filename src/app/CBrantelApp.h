@@ -35,8 +35,9 @@ struct CVoreinstellungWerte {
     // After OK: the planner changed a setting (the dialog's own or the mode it opened in); without
     // a change OK leaves project and program as they were.
     bool bGeaendert = false;
-    // After OK: a setting changed that every open project's run reads, not only the document's own three.
-    bool bProgrammweit = false;
+    // After OK: the settings changed, one line each ("label: ein → aus"), as the question of the
+    // restrictive mode names them.
+    std::vector<std::string> aenderungen;
     // Writes the choice to the settings file; run only once the planner has agreed to it.
     std::function<void()> schreiben;
 };
@@ -143,7 +144,8 @@ public:
 
     // ---- start-up pieces ----
     // The recovery question for each crash copy whose program has gone (newest first); a Yes
-    // opens a new document from that copy. True when one was opened.
+    // opens a document from that copy (its project again), a No deletes the copy, a Cancel keeps it
+    // for the next start. True when one was opened.
     bool AskRecoverTempCalc();
     void LoadAnwender();
     // The server backup of the heat-generator table: with the marker "<exe>.server" beside the

@@ -557,7 +557,9 @@ long CBrantelView::OnDlgClose(long wParam, long lParam)
         break;
     case CLOSE_WIEDER_OEFFNEN:
         m_pDlgElement->CloseWithoutNotify();
-        AnwendenElementDialog(nCode, true);
+        // An undo or redo takes over only what the planner entered: a proposal the page was
+        // opened with would be a step of its own, and the undo would stop on it.
+        if (!m_pDlgElement->IsUnveraendert()) AnwendenElementDialog(nCode, true);
         CloseElementDialog();
         if (m_nNextCmd != 0) PostCommand(m_nNextCmd);
         break;
@@ -622,6 +624,8 @@ void CBrantelView::OnKommandoExport()
         Beenden(ENDE_FEHLER);
         return;
     }
+    // A stored result that the settings in force change is not exported: what they give is.
+    if (m_doc.ErgebnisVeraltet) OnCommand(brn::ID_BERECHNUNG);
     if (!m_doc.ErgebnisGueltig) {
         // Nothing may look like an export of a project that has no result.
         brn::Messages().Show(brn::FormatString(kExportOhneErgebnis, m_kommandoDruck.strDatei.c_str()), brn::MB_OK,

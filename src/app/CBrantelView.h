@@ -42,6 +42,8 @@ public:
     // Hands the dialog's copy to the document: nCode 1 take over, 2 discard, else the closing
     // command; bAussen when the document or the view asked for it. Answers the follow-up commands.
     virtual CBrantelDoc::Folgebefehle Anwenden(CBrantelDoc& doc, int nCode, bool bAussen) = 0;
+    // The page still shows what it was opened with: it holds nothing of the planner's.
+    virtual bool IsUnveraendert() const { return false; }
     // The element its navigation bar chose (a schematic node kind, 0 none) and that element's index.
     virtual std::pair<long, long> GeheZu() const { return {0, 0}; }
 };

@@ -1,6 +1,8 @@
 #include "app/CDlgVoreinstellung.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -27,9 +29,22 @@ constexpr int IDC_DATENPFAD = 1001;
 // The group captions, painted as the toolkit's highlighted texts.
 constexpr int IDC_GRUPPE_ERSTE = 1100;
 
-QCheckBox* Kasten(const char* text, QWidget* parent)
+// The check boxes' labels in the order of Einstellungen().
+enum Kaesten { K_GASKONSTANTE, K_SCHICHTEN, K_HOSE, K_KONDENSAT, K_STROEMSICHERUNG, K_DIN18160, K_PWU, K_RSVARIANTE, K_A3 };
+constexpr const char* kKastenTexte[9] = {
+    "interpolieren zwischen trocknen und feuchten Bereich der Abgasanlage",
+    "über Schichtenaufbau ermitteln (nur bei Abgasanlagen im Schacht o. Hinterlüftung)",
+    "ZETA-Wert Hosenstück automatisch setzen",
+    "&Kondensationswärme berücksichtigen",
+    "Strömungssicherung berücksichtigen (EF)",
+    "Nachweis nach DIN18160 (bei Festbrennstoffen u. aktivem Rauchsauger)",
+    "Berechnung Mehrfachbelegung mit Überdruck nach EN13384-2 A1",
+    "Berechnung Temperaturübergänge Ringspalt nach EN13384-2",
+    "Überarbeitung EN13384 in 2012 (Details in 'Information zur aktuellen Version')"};
+
+QCheckBox* Kasten(Kaesten k, QWidget* parent)
 {
-    return new QCheckBox(QString::fromUtf8(text), parent);
+    return new QCheckBox(QString::fromUtf8(kKastenTexte[k]), parent);
 }
 
 }  // namespace
@@ -85,11 +100,11 @@ CDlgVoreinstellung::CDlgVoreinstellung(QWidget* pParent) : CISCDialog(IDD, pPare
     }
 
     QGroupBox* sonstige = gruppe("Sonstige");
-    m_pKondensat = Kasten("&Kondensationswärme berücksichtigen", sonstige);
-    m_pStroemSicherung = Kasten("Strömungssicherung berücksichtigen (EF)", sonstige);
-    m_pDIN18160 = Kasten("Nachweis nach DIN18160 (bei Festbrennstoffen u. aktivem Rauchsauger)", sonstige);
-    m_pPwuModus = Kasten("Berechnung Mehrfachbelegung mit Überdruck nach EN13384-2 A1", sonstige);
-    m_pEN13384A3 = Kasten("Überarbeitung EN13384 in 2012 (Details in 'Information zur aktuellen Version')", sonstige);
+    m_pKondensat = Kasten(K_KONDENSAT, sonstige);
+    m_pStroemSicherung = Kasten(K_STROEMSICHERUNG, sonstige);
+    m_pDIN18160 = Kasten(K_DIN18160, sonstige);
+    m_pPwuModus = Kasten(K_PWU, sonstige);
+    m_pEN13384A3 = Kasten(K_A3, sonstige);
     for (QCheckBox* k : {m_pKondensat, m_pStroemSicherung, m_pDIN18160, m_pPwuModus, m_pEN13384A3})
         sonstige->layout()->addWidget(k);
     auto* datenpfad = new QPushButton(QString::fromUtf8("&Datenpfad..."), sonstige);
@@ -107,16 +122,16 @@ CDlgVoreinstellung::CDlgVoreinstellung(QWidget* pParent) : CISCDialog(IDD, pPare
     ZeigeDatenOrdner();
 
     QGroupBox* temperatur = gruppe("Temperaturnachweis");
-    m_pRSVariante = Kasten("Berechnung Temperaturübergänge Ringspalt nach EN13384-2", temperatur);
+    m_pRSVariante = Kasten(K_RSVARIANTE, temperatur);
     temperatur->layout()->addWidget(m_pRSVariante);
     QGroupBox* zeta = gruppe("Einzelwiderstandszahlen");
-    m_pHose = Kasten("ZETA-Wert Hosenstück automatisch setzen", zeta);
+    m_pHose = Kasten(K_HOSE, zeta);
     zeta->layout()->addWidget(m_pHose);
     QGroupBox* gas = gruppe("Gaskonstante");
-    m_pGaskonstante = Kasten("interpolieren zwischen trocknen und feuchten Bereich der Abgasanlage", gas);
+    m_pGaskonstante = Kasten(K_GASKONSTANTE, gas);
     gas->layout()->addWidget(m_pGaskonstante);
     QGroupBox* wdw = gruppe("Wärmedurchlasswiderstand");
-    m_pSchichten = Kasten("über Schichtenaufbau ermitteln (nur bei Abgasanlagen im Schacht o. Hinterlüftung)", wdw);
+    m_pSchichten = Kasten(K_SCHICHTEN, wdw);
     wdw->layout()->addWidget(m_pSchichten);
 
     auto* knoepfe = new QHBoxLayout;
@@ -233,9 +248,17 @@ void CDlgVoreinstellung::SaveAndClose()
     done(brn::IDOK);
 }
 
-bool CDlgVoreinstellung::IstDokumentEinstellung(std::size_t i)
+std::vector<std::string> CDlgVoreinstellung::Aenderungen(const std::array<int, 9>& vorher,
+                                                         const std::array<int, 9>& nachher)
 {
-    return i == 0 || i == 1 || i == 3;
+    std::vector<std::string> zeilen;
+    for (std::size_t i = 0; i < vorher.size(); ++i) {
+        if ((vorher[i] != 0) == (nachher[i] != 0)) continue;
+        std::string text = kKastenTexte[i];
+        std::erase(text, '&');
+        zeilen.push_back(text + (nachher[i] != 0 ? ": aus → ein" : ": ein → aus"));
+    }
+    return zeilen;
 }
 
 void CDlgVoreinstellung::SchreibeIni(const std::array<int, 9>& e, bool bRestriktiv, int nGrenzen)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ui/CISCDialog.h"
 
@@ -33,9 +34,9 @@ public:
 
     // The values of the nine check boxes' members, in a fixed order: what OK chose.
     std::array<int, 9> Einstellungen() const;
-    // Whether entry i of Einstellungen() is one of the document's own settings (condensation heat,
-    // gas-constant interpolation, layer build-up), which only the active project's run reads.
-    static bool IstDokumentEinstellung(std::size_t i);
+    // The settings that differ between two choices of Einstellungen(), one line each with the box's
+    // label and its state before and after ("…: ein → aus").
+    static std::vector<std::string> Aenderungen(const std::array<int, 9>& vorher, const std::array<int, 9>& nachher);
     // Writes a choice of Einstellungen(), the calculation mode and the input limits to the settings file.
     static void SchreibeIni(const std::array<int, 9>& einstellungen, bool bRestriktiv, int nGrenzen);
 

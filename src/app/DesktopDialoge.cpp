@@ -57,11 +57,17 @@ bool VoreinstellungenDialog(CVoreinstellungWerte& w)
     ps.m_eingabeGrenzen = nGrenzenVorher;
     // Against what the program had before: the mode the dialog opens in is a change too.
     w.bGeaendert = nachher != vorher || w.bRestriktiv != bRestriktivVorher || w.nEingabeGrenzen != nGrenzenVorher;
-    bool bNurDokument = true;
-    for (std::size_t i = 0; i < nachher.size(); ++i)
-        if (nachher[i] != vorher[i] && !CDlgVoreinstellung::IstDokumentEinstellung(i)) bNurDokument = false;
-    w.bProgrammweit = w.bGeaendert && (!bNurDokument || w.bRestriktiv != bRestriktivVorher ||
-                                       w.nEingabeGrenzen != nGrenzenVorher);
+    // What the planner changed, as the question of the restrictive mode names it.
+    static const char* const kGrenzen[3] = {"Standard", "Erweitert", "Keine Eingabegrenzen"};
+    const auto grenzen = [](int n) { return n >= 0 && n <= 2 ? kGrenzen[n] : kGrenzen[0]; };
+    if (w.bRestriktiv != bRestriktivVorher)
+        w.aenderungen.push_back(std::string("Berechnungsart: ") +
+                                (bRestriktivVorher ? "Restriktiv" : "keine Einschränkungen") + " → " +
+                                (w.bRestriktiv ? "Restriktiv" : "keine Einschränkungen"));
+    if (w.nEingabeGrenzen != nGrenzenVorher)
+        w.aenderungen.push_back(std::string("Eingabegrenzen: ") + grenzen(nGrenzenVorher) + " → " +
+                                grenzen(w.nEingabeGrenzen));
+    for (const std::string& z : CDlgVoreinstellung::Aenderungen(vorher, nachher)) w.aenderungen.push_back(z);
     w.nKondensation = dlg.m_nKondensat;
     w.nGaskonstante = dlg.m_nGaskonstante;
     w.nWdwSchichten = dlg.m_nSchichten;

@@ -265,6 +265,12 @@ double CErgebnis_MF::ZuluftReserve(const Zelle& z, bool bUeberdruck) const
     return Sauger.Aktiv != 0 ? fnRunden(d, kReserveStellen) : d;
 }
 
+double CErgebnis_MF::MaxUnterdruckReserve(const Zelle& z) const
+{
+    const double d = z.DruckNotwendig - Zug(z, false);
+    return Sauger.Aktiv != 0 ? fnRunden(d, kReserveStellen) : d;
+}
+
 bool CErgebnis_MF::IsZelleErfuellt(const Zelle& z, bool bUeberdruck) const
 {
     if (!(z.Massenstrom - z.MassenstromRef >= 0.0)) return false;
@@ -316,9 +322,11 @@ int CErgebnis_MF::IsErfuellt(int nCode, const CAufBauE& aufbau) const
         return massenstrom(z) && (Sauger.Aktiv == 0 || DruckReserve(z, bUeberdruck) >= 0.0);
     };
     auto zuluft = [&](const Zelle& z) { return ZuluftReserve(z, bUeberdruck) >= 0.0; };
+    // A cell without a required flow has no limit: the heat generator has none, or the state did
+    // not run (a fan's share must not fail the empty cells of a state that did not run).
     auto maxUnterdruck = [&](const Zelle& z) {
-        if (!(z.MassenstromRef > kNichtAnwendbar)) return true;
-        return massenstrom(z) && z.DruckNotwendig - z.Druck >= 0.0;
+        if (!(z.MassenstromRef > 0.0)) return true;
+        return massenstrom(z) && MaxUnterdruckReserve(z) >= 0.0;
     };
 
     switch (nCode) {

@@ -166,7 +166,7 @@ public:
     bool IsGeloest(const Spalten& nSpalte, const CAufBauE& aufbau) const;
     // The draught the proof judges in a cell of the four pressure states: the system's own, with
     // the share of the fan the run counted on (negated like the cell's draught with positive
-    // pressure, bUeberdruck).
+    // pressure, bUeberdruck; the maximum under-pressure states' cells are never negated).
     double Zug(const Zelle& z, bool bUeberdruck) const;
     // Behind a fan the flows are held where the fan is asked to hold them, so the cell's flow
     // stands only where the judged draught covers the draught required: P_Z + P_RS − P_Ze, Pa.
@@ -174,6 +174,11 @@ public:
     // The supply-air condition P_Z (+ P_RS) − P_B, Pa. With a fan counted both reserves are taken
     // on the hundredths the proof prints, as the fan's need is.
     double ZuluftReserve(const Zelle& z, bool bUeberdruck) const;
+    // The maximum permissible under-pressure of a cell of those states: the limit less the draught
+    // at the heat generator with the fan's share, Pa. These cells hold draughts with either sign
+    // (not negated with positive pressure), so the fan adds to them always; with a fan counted the
+    // margin is taken on the hundredths the proof prints.
+    double MaxUnterdruckReserve(const Zelle& z) const;
     // A cell of the four pressure states meets its conditions: its flow (behind a fan with the
     // draught that holds it) and, without positive pressure, the supply air.
     bool IsZelleErfuellt(const Zelle& z, bool bUeberdruck) const;

@@ -64,7 +64,14 @@ void CErgebnis_MF::Fuellen(Spalten& s, const CWaermeListe& waerme, const std::ve
             }
             int nFall = s[m];
             CWaerme::Betriebspunkt bp;
-            if (w.GetNaechsterBetriebspunkt(nFall, nLast, bp, nRundenGrenze)) setze(m, bp, aufbau.NwUnterdruck);
+            if (!w.GetNaechsterBetriebspunkt(nFall, nLast, bp, nRundenGrenze)) return;
+            // Behind a fan the flow is held, not balanced on the curve: the draught at the heat
+            // generator is what the system leaves of P_Z over the rest of the need (the fan's
+            // share is counted where the cell is judged).
+            if (w.MitSauger != 0)
+                if (const CRechnen* rec = w.GetDruckRechnen(nFall); rec && rec->m_bWrzAn != 0)
+                    bp.dDruck = rec->m_dDruck2 - (rec->m_dDruck1 - rec->m_dWrzZusatz);
+            setze(m, bp, aufbau.NwUnterdruck);
         };
 
         alle(kAlleVolllast, BF_VOLLLAST, aufbau.NwAlleVolllast);

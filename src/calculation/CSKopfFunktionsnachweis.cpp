@@ -46,6 +46,7 @@ constexpr int IDS_SAUGER_GEWAEHLT = 19890;
 // Symbols of the conditions with a counted fan and behind a transition between connecting pieces.
 constexpr int IDS_PZ_PRS_PZE = 13028, IDS_PZ_PFV2_PB = 13029, IDS_PZ_PRS_PB = 13030, IDS_PZ_PRS_PFV2_PB = 13031;
 constexpr int IDS_PFV2 = 13032, IDS_WIDERSTAND_VERB2 = 13033;
+constexpr int IDS_PWMAX_PRS = 13034, IDS_PWOMIN_PRS = 13035;  // the limit with a counted fan
 
 // A heat generator without a solution; not a string-table text.
 constexpr const char* kZeileOhneLoesung = "<tr><td>%s</td><td colspan=\"2\" class=\"NOKINFO\">%s</td></tr>";
@@ -405,13 +406,14 @@ void CSKopfFunktionsnachweis::WriteFeuerstaetteMF(int b, int p, int nZustand, Ze
     // The class follows the unrounded difference.
     const double dm = c.Massenstrom - c.MassenstromRef;
     text += HtmlZeile(label, IDS_MW, R(dm * kGrammJeKilogramm), Klasse(dm >= 0.0), " g/s");
-    if (art == kUnterdruck) {
-        const double d = c.DruckNotwendig - c.Druck;
-        text += HtmlZeile("", bUeberdruck ? IDS_PWOMIN : IDS_PWMAX, R(d), Klasse(d >= 0.0), " Pa");
-        return;
-    }
     // Behind a fan the flow stands on the draught the fan makes up, which is shown with its share.
     const bool bSauger = mf.Sauger.Aktiv != 0;
+    if (art == kUnterdruck) {
+        const double d = mf.MaxUnterdruckReserve(c);
+        const int nSymbol = bUeberdruck ? (bSauger ? IDS_PWOMIN_PRS : IDS_PWOMIN) : (bSauger ? IDS_PWMAX_PRS : IDS_PWMAX);
+        text += HtmlZeile("", nSymbol, R(d), Klasse(d >= 0.0), " Pa");
+        return;
+    }
     if (bSauger) {
         const double d = mf.DruckReserve(c, bUeberdruck);
         text += HtmlZeile("", IDS_PZ_PRS_PZE, R(d), Klasse(d >= 0.0), " Pa");

@@ -304,7 +304,11 @@ bool CSKopfListe::ZeileMF(std::string& strBezeichnung, std::string& strEinheit, 
     case MF_ZULUFT_ALLE_VL:
     case MF_ZULUFT_ALLE_TL:
     case MF_ZULUFT_EINZEL_VL:
-    case MF_ZULUFT_EINZEL_TL: return GeraeteZeileMF(strBezeichnung, strEinheit, nTabelle);
+    case MF_ZULUFT_EINZEL_TL:
+    case MF_DRUCK_ALLE_VL:
+    case MF_DRUCK_ALLE_TL:
+    case MF_DRUCK_EINZEL_VL:
+    case MF_DRUCK_EINZEL_TL: return GeraeteZeileMF(strBezeichnung, strEinheit, nTabelle);
     case MF_TEMPERATUR:
     case MF_GESCHWINDIGKEIT: return AbschnittZeileMF(strBezeichnung, strEinheit, nTabelle);
     case MF_ZUSATZ: {
@@ -330,8 +334,9 @@ bool CSKopfListe::GeraeteZeileMF(std::string& strBezeichnung, std::string& strEi
         ++m_nB;
     }
 
-    const bool zuluft = nTabelle >= MF_ZULUFT_ALLE_VL;
-    const int nZustand = zuluft ? nTabelle - MF_ZULUFT_ALLE_VL : nTabelle;
+    const bool druck = nTabelle >= MF_DRUCK_ALLE_VL;
+    const bool zuluft = !druck && nTabelle >= MF_ZULUFT_ALLE_VL;
+    const int nZustand = zuluft ? nTabelle - MF_ZULUFT_ALLE_VL : druck ? nTabelle - MF_DRUCK_ALLE_VL : nTabelle;
     bool bGezeigt = true;
     switch (nZustand) {
     case CErgebnis_MF::kAlleTeillast: bGezeigt = u.nLaufAlleTeillast != -1; break;
@@ -341,6 +346,8 @@ bool CSKopfListe::GeraeteZeileMF(std::string& strBezeichnung, std::string& strEi
     default: break;
     }
     if (zuluft && u.bUeberdruck) bGezeigt = false;
+    // Without a fan the flow alone stands for the draught's condition.
+    if (druck && m_pErgebnisMF->Sauger.Aktiv == 0) bGezeigt = false;
     const CErgebnis_MF::Matrix& m = m_pErgebnisMF->GetMatrix(nZustand);
     if (!bGezeigt || !m.Gueltig(b, p)) return true;  // an empty row
     const CErgebnis_MF::Zelle& c = m.At(b, p);
@@ -351,8 +358,10 @@ bool CSKopfListe::GeraeteZeileMF(std::string& strBezeichnung, std::string& strEi
         strEinheit = kFehlgeschlagen;
         return true;
     }
-    // Mass flow in g/s, or the draught left over the supply-air pressure in Pa.
-    const double d = zuluft ? m_pErgebnisMF->ZuluftReserve(c, u.bUeberdruck) : (c.Massenstrom - c.MassenstromRef) * kGrammJeKilogramm;
+    // Mass flow in g/s, or the draught left over the need or over the supply-air pressure in Pa.
+    const double d = zuluft  ? m_pErgebnisMF->ZuluftReserve(c, u.bUeberdruck)
+                     : druck ? m_pErgebnisMF->DruckReserve(c, u.bUeberdruck)
+                             : (c.Massenstrom - c.MassenstromRef) * kGrammJeKilogramm;
     strBezeichnung = brn::FormatString(IDS_MF_GERAET, b + 1, p + 1, d);
     if (d < 0.0) strEinheit = kFehlgeschlagen;
     return true;

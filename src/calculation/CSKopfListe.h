@@ -61,6 +61,10 @@ public:
         MF_ZULUFT_ALLE_TL = 13,
         MF_ZULUFT_EINZEL_VL = 14,
         MF_ZULUFT_EINZEL_TL = 15,
+        MF_DRUCK_ALLE_VL = 16,         // behind a fan: the draught with its share over the need (Pa)
+        MF_DRUCK_ALLE_TL = 17,
+        MF_DRUCK_EINZEL_VL = 18,
+        MF_DRUCK_EINZEL_TL = 19,
     };
 
     // What a listing shows.

@@ -114,6 +114,7 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     WdwSchichten = q.WdwSchichten;
     Aufbau = q.Aufbau;
     ErgebnisGueltig = q.ErgebnisGueltig;
+    ErgebnisEinstellungen = q.ErgebnisEinstellungen;
 
     // The structure is built from the copied layout, keeping element data; this document's
     // arrays then have the counts the layout demands and a chain of their own.
@@ -254,16 +255,47 @@ void CBrantelDoc::OnEditUndo() { UndoRedoSchritt(true); }
 
 void CBrantelDoc::OnEditRedo() { UndoRedoSchritt(false); }
 
+bool CBrantelDoc::CanUndo() { return UndoRedo.CanUndo() || IsSchrittOffen(); }
+
+bool CBrantelDoc::CanRedo() { return UndoRedo.CanRedo() && !IsSchrittOffen(); }
+
+bool CBrantelDoc::IsSchrittOffen()
+{
+    // A run changes the input as it goes; the commands wait for its end. An image not known
+    // compares with nothing.
+    if (!Referenz || m_strEingabeReferenz.empty() || LaufendeRechnung() == this) return false;
+    return EingabeAbbild() != m_strEingabeReferenz;
+}
+
+void CBrantelDoc::HalteSchrittFest()
+{
+    // The reference itself becomes the undo snapshot, so the document is copied once, not twice.
+    auto neu = std::make_unique<CBrantelDoc>();
+    neu->CopyFrom(*this);
+    UndoRedo.Push(std::move(Referenz));
+    Referenz = std::move(neu);
+    m_strEingabeReferenz = EingabeAbbild();
+}
+
 void CBrantelDoc::UndoRedoSchritt(bool bUndo)
 {
-    if (bUndo ? !UndoRedo.CanUndo() : !UndoRedo.CanRedo()) return;
+    if (bUndo ? !CanUndo() : !CanRedo()) return;
     // Open element pages hand their values back and close; they reopen on the restored state.
     constexpr int kSchliessenUndWiederOeffnen = -3;
     if (brn::IViewBridge* v = View(); v && !v->CloseElementDialogs(kSchliessenUndWiederOeffnen)) return;
+    // What the planner changed since the last step, the pages' values just handed back included,
+    // is a step of its own: undo goes back to the state before it, and redo has nothing left to
+    // bring back over it.
+    if (IsSchrittOffen()) {
+        HalteSchrittFest();
+        if (!bUndo) return;
+    }
     if (bUndo)
         UndoRedo.Undo(*this);
     else
         UndoRedo.Redo(*this);
+    // The step brings the input back; its result only when the settings in force give it too.
+    PruefeErgebnisStand(true);
     // The next calculation pushes the restored state, not the one left.
     if (!Referenz) Referenz = std::make_unique<CBrantelDoc>();
     Referenz->CopyFrom(*this);

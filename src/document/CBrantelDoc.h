@@ -40,6 +40,7 @@
 #include "kernel/CDocWertQuelle.h"
 #include "kernel/CWDouble.h"
 #include "kernel/CWString.h"
+#include "kernel/RechenEinstellungen.h"
 #include "platform/Archive.h"
 #include "platform/Folders.h"
 #include "platform/Interfaces.h"
@@ -100,12 +101,14 @@ public:
     // Writes the hand-over file "zid_allgemein.ini" into the writable program folder; answers its
     // path, empty when it could not be written (the reason then stands in *pFehler).
     std::filesystem::path SchreibeAllgemeinIni(std::string* pFehler = nullptr);
-    // Commands "Rückgängig" and "Wiederherstellen": step between calculated states. Each does
-    // nothing while its stack is empty (the menu item is disabled then).
+    // Commands "Rückgängig" and "Wiederherstellen": step between the states the planner's actions
+    // left. A change not calculated yet is a step of its own: undo goes back to the state before
+    // it, and nothing can be redone after it. Each does nothing when it cannot act (the menu item
+    // is disabled then).
     void OnEditUndo();
     void OnEditRedo();
-    bool CanUndo() const { return UndoRedo.CanUndo(); }
-    bool CanRedo() const { return UndoRedo.CanRedo(); }
+    bool CanUndo();
+    bool CanRedo();
 
     // Empties the result lists of a cross-section optimisation.
     void DeleteErgebnisse();
@@ -518,6 +521,30 @@ public:
     // The air-flue notice before a run of a room-sealed system (caption, text); the desktop sets
     // it. None: a plain message.
     std::function<void(const std::string& titel, const std::string& text)> LasHinweisDialog;
+    // The proposal of S_E for this system, which the input check gives a value that is no entry:
+    // 1.5 for a system that takes room air or runs with draught, 1.2 for a room-sealed one whose
+    // heat generators all have fans (under positive pressure: the first heat generator's draught
+    // decides). None under positive pressure without a heat generator.
+    std::optional<double> SEVorschlag() const;
+
+    // ---- The result and the settings it was made under (CBrantelDocErgebnisStand.cpp) ----
+
+    // The key results of the last calculation, one figure a line ("name value unit"): the verdict,
+    // each load case's draughts, temperatures and conditions (single occupancy), or each operating
+    // state's heat generators and each section (multiple occupancy).
+    std::string ErgebnisKennwerte() const;
+    // How far a key figure of that unit may move and still be the same result; 0 (exact) for
+    // counts and verdicts.
+    static double KennwertToleranz(const std::string& einheit);
+    // Two texts of ErgebnisKennwerte hold the same result: the same lines and words, each number
+    // within its unit's tolerance.
+    static bool KennwerteGleich(const std::string& a, const std::string& b);
+    // A valid result stands only under the settings it was made with. One made under others, or
+    // under settings nobody knows (read from a file), is proved once more under those in force, on
+    // a copy that shows nothing: when that gives another result, it no longer stands (voided, and
+    // with bMelden a message says why). Answers whether the document holds a valid result.
+    bool PruefeErgebnisStand(bool bMelden);
+
     // Command 40014: checks the sections' cross-sections and runs an optimisation.
     Folgebefehle OnQuerschnittOptimieren();
     // Command 41027: the breeches piece's position, then a new run when it changed.
@@ -638,6 +665,13 @@ public:
     // The project number a crash copy holds (empty when the project has none), for the question
     // that offers it; nothing when the copy cannot be read. Changes no program-wide setting.
     static std::optional<std::string> TempCalcProjektNummer(const std::filesystem::path& kopie);
+    // The project's file of the document whose calculation wrote the copy: empty when it had none
+    // (never saved), nothing when that is not known (the copy has no record of it that belongs to it).
+    static std::optional<std::filesystem::path> TempCalcProjektDatei(const std::filesystem::path& kopie);
+    // A copy VerwaisteTempCalcs gave: let go of, so that the next start offers it again.
+    static void BehalteTempCalc(const std::filesystem::path& kopie);
+    // A copy VerwaisteTempCalcs gave: deleted now.
+    static void LoescheTempCalc(const std::filesystem::path& kopie);
     // Writes the crash copy (at the start of a calculation); false when it cannot be written.
     bool SaveTempCalc();
     // The file still holds the copy this document wrote last, and what the copy holds beyond the
@@ -647,6 +681,8 @@ public:
     // recovery flag; empty: this run's own.
     static std::filesystem::path& TempCalcQuelle();
     // Loads that crash copy; a missing or unreadable copy loads nothing. False when nothing was loaded.
+    // The copy of a project that had a file is that project again: its path is the file, and a save
+    // asks first when the file holds other bytes than the copy's program last read or wrote there.
     bool LoadTempCalc();
 
     // The views of this document; none: the program's view bridge.
@@ -693,6 +729,11 @@ public:
     int AktWaerme = 0, AktVerb = 0, AktSchorn = 0;
     int StartIndex = 0;                     // first connecting-piece index of multiple occupancy
     int ErgebnisGueltig = 0;
+    // The settings the result was made under; none: not known (a file does not say).
+    std::optional<RechenEinstellungen> ErgebnisEinstellungen;
+    // The result was voided because the settings in force give another (PruefeErgebnisStand);
+    // cleared by the next run.
+    bool ErgebnisVeraltet = false;
     int AutoOptimierung = 0;
     int UndoNachRechnung = 1;
     std::vector<CModul*> ModulListe;        // the chain's elements, collected from the head
@@ -766,6 +807,12 @@ private:
     bool Speichern(const SpeichernDialog& dialog, bool bFragen);
     // The fuel table for the layout's installation kind, when the database is open.
     void LadeBrennstoffe() const;
+    // The key results this document's input gives under the settings in force, calculated on a
+    // copy read aside; empty when no run could be made now (another one is running).
+    std::string KennwerteNeuBerechnet();
+    // The project's file: while an open checks its result the path is not set yet, and the file
+    // being read names the project.
+    std::filesystem::path ProjektDatei() const;
 
     brn::IViewBridge* View() const;
     // The check's fault: to the view, else as a message (in the external-request mode only with
@@ -779,6 +826,12 @@ private:
     CRohr* GetRohrAnGeraet(int nId, int nOrt) const;
     // Undo or redo as the commands run it.
     void UndoRedoSchritt(bool bUndo);
+    // The input is not the one the reference copy holds: the planner changed the system since the
+    // last calculation, undo or redo, and that change is no step yet.
+    bool IsSchrittOffen();
+    // The reference copy's state goes onto the undo stack, which ends what could be redone, and
+    // the present state becomes the reference.
+    void HalteSchrittFest();
     // The single devices read this document, its layout and its installation room; a copy taken
     // from another document must not keep pointing into that one.
     void BindeGeraete();
@@ -797,6 +850,27 @@ private:
         std::vector<short> anzFst;
     };
     BelegungGebaut m_belegungGebaut;
+    // What a dropped floor took with it: its elements, its row of the occupancy table, its chimney
+    // section and the section that took its stretch, as that was before and after. A floor added
+    // back gets it all again while the planner has changed nothing there.
+    struct WegEtage {
+        int nBelegung = 0;
+        std::unique_ptr<CSchorn> pSchorn;
+        int nUnten = 0;  // number of the section that took the stretch; 0: none
+        std::unique_ptr<CSchorn> pUntenVorher, pUntenNachher;
+        CWaermeListe waerme;
+        std::vector<std::unique_ptr<CVerb>> verb;
+        std::vector<std::unique_ptr<CAufRaum_MF>> raeume;
+        std::vector<std::vector<short>> zeile;  // AnzFst, VerbArt, Abluft, then the row of each matrix
+    };
+    std::vector<WegEtage> m_wegEtagen;
+    // Puts back in neu the rows of the floors neu adds, when they are as the occupancy page makes a
+    // new row; answers the floors whose elements come back (ZurueckEtagenMF).
+    std::vector<int> ZurueckZeilenMF(CAufBauE& neu) const;
+    // Runs after the removals of a change to neu: the elements of those floors back into the
+    // arrays, and each added floor's section back where the section that took its stretch is as
+    // that join left it.
+    void ZurueckEtagenMF(const std::vector<int>& etagen, const CAufBauE& neu);
     void MerkeBelegungGebaut(bool bMehrfach);
     // Puts the layout's counts back to those of the built multiple-occupancy structure.
     void BelegungWieGebaut();
@@ -813,6 +887,7 @@ private:
         std::filesystem::path pfad;
         std::optional<brn::DateiStand> stand;
         std::size_t nHash = 0;
+        bool bAusKopie = false;  // known from a crash copy: another run read or wrote the file
     };
     std::optional<DateiGelesen> m_dateiGelesen;
     void MerkeDatei(const std::filesystem::path& pfad, std::string_view bytes);
@@ -821,6 +896,9 @@ private:
     // EingabeAbbild of the state the reference copy holds: a run whose input is the same adds no
     // undo entry. Empty: not known.
     std::string m_strEingabeReferenz;
+    // A measure was taken: the run it starts may change the system itself (the fan it switches
+    // on), and the state before the measure stays a step back.
+    bool m_bMassnahmeGenommen = false;
     // The crash copy as this document last wrote it, the input image it was written from, and the
     // state of the file that write left.
     std::string m_strRechenKopie;
@@ -828,6 +906,13 @@ private:
     std::optional<brn::DateiStand> m_rechenKopieStand;
     std::string m_strRechenKopieZusatz;  // RechenKopieZusatz() when it was written
     std::string RechenKopieZusatz();
+    // The record of the project's file beside the crash copy, bound to the copy's bytes, and the one
+    // this document wrote last.
+    std::string TempCalcDateiText(std::string_view kopie) const;
+    std::string m_strRechenKopieDatei;
+    // Reads that record for the copy's bytes; false when there is none that belongs to them.
+    static bool LiesTempCalcDatei(const std::filesystem::path& kopie, std::string_view bytes,
+                                  std::optional<DateiGelesen>& datei);
     std::string m_strPathName;
     bool m_bPfadVorschlag = false;  // m_strPathName is only proposed (SetVorschlagPfad)
     brn::IViewBridge* m_pView = nullptr;

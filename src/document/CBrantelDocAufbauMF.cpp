@@ -317,17 +317,22 @@ void CBrantelDoc::CreateAufbauMF()
         // The grouping's take-over names the record whose data the room keeps (EinRaumAus).
         if (!AufRaumListe.empty()) EinRaumAus(*AufRaumListe.front());
     } else if (EinRaumFuerAlle == 0 && bVorher != 0) {
-        if (AufRaum.Art.m_sW != CAufRaum::ART_HEIZRAUM && AufRaum.Art.m_sW != CAufRaum::ART_LUEFTUNGSVERBUND)
-            AufRaum.Art.m_sW = CAufRaum::ART_HEIZRAUM;
-        const bool bHeizraum = AufRaum.Art.m_sW == CAufRaum::ART_HEIZRAUM;
-        const double dDruck = bHeizraum ? CAufRaum_MF::kDruckHeizraum_Pa : CAufRaum_MF::kDruckVerbund_Pa;
-        const double dExponent = bHeizraum ? CAufRaum_MF::kExponentHeizraum : CAufRaum_MF::kExponentVerbund;
-        AufRaum.FoerderdruckZuluft.m_dW = dDruck;
+        // Each room keeps what the room of all held: its kind and draught, entered or proposed,
+        // and the exponent of that kind. A record holds no combustion-air line: with one, the
+        // rooms start as boiler rooms with the proposal and wait to be reviewed.
+        const bool bLeitung = AufRaum.Art.m_sW == CAufRaum::ART_VERBRENNUNGSLUFTLEITUNG;
         for (auto& raum : AufRaumListe) {
-            raum->FoerderdruckZuluft.m_dW = dDruck;
-            raum->Exponent.m_dW = dExponent;
-            raum->Art.m_sW = AufRaum.Art.m_sW;
-            raum->FoerderdruckZuluft.m_nStatus = WS_VORSCHLAG;
+            if (bLeitung) {
+                raum->Art.m_sW = CAufRaum_MF::ART_HEIZRAUM;
+                SetzeVorschlag(raum->FoerderdruckZuluft, CAufRaum_MF::kDruckHeizraum_Pa);
+                raum->m_nStatus = 3;
+            } else {
+                raum->Art.m_sW = AufRaum.Art.m_sW;
+                raum->FoerderdruckZuluft.m_dW = AufRaum.FoerderdruckZuluft.m_dW;
+                raum->FoerderdruckZuluft.m_nStatus = AufRaum.FoerderdruckZuluft.m_nStatus;
+                raum->m_nStatus = AufRaum.m_nStatus;
+            }
+            raum->Exponent.m_dW = CAufRaum_MF::ExponentDerArt(raum->Art.m_sW);
         }
     }
 
@@ -546,7 +551,117 @@ int Loesche(std::vector<std::unique_ptr<T>>& liste, Bedingung weg)
     return static_cast<int>(n - liste.size());
 }
 
+// Moves the elements that go from the list into ziel; answers how many.
+template <class T, class Bedingung>
+int NimmHeraus(std::vector<std::unique_ptr<T>>& liste, Bedingung weg, std::vector<std::unique_ptr<T>>& ziel)
+{
+    const auto n = liste.size();
+    for (auto& e : liste)
+        if (weg(*e)) ziel.push_back(std::move(e));
+    std::erase(liste, nullptr);
+    return static_cast<int>(n - liste.size());
+}
+
+std::unique_ptr<CSchorn> KopieVon(const CSchorn& s)
+{
+    auto k = std::make_unique<CSchorn>();
+    *k = s;
+    return k;
+}
+
+// The matrices of the occupancy table with a row per floor.
+constexpr CAufBauE::Matrix CAufBauE::*kZeilenMatrizen[] = {
+    &CAufBauE::GruppeFst,        &CAufBauE::ReserveMatrix,    &CAufBauE::GruppeVerb,    &CAufBauE::GruppeSchorn,
+    &CAufBauE::GruppeRaum,       &CAufBauE::AbschnitteVerb,   &CAufBauE::NwAlleVolllast, &CAufBauE::NwAlleTeillast,
+    &CAufBauE::NwEinzelVolllast, &CAufBauE::NwEinzelTeillast, &CAufBauE::NwTemperatur,  &CAufBauE::NwUnterdruck};
+
+// Row r of the occupancy table: AnzFst, VerbArt and Abluft, then the row of each matrix.
+std::vector<std::vector<short>> ZeileVon(const CAufBauE& A, int r)
+{
+    const auto wert = [r](const std::vector<CWShort>& v) -> short {
+        return r >= 0 && r < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(r)].m_sW : 0;
+    };
+    std::vector<std::vector<short>> zeile = {{wert(A.AnzFst), wert(A.VerbArt), wert(A.Abluft)}};
+    for (auto m : kZeilenMatrizen) {
+        std::vector<short> z;
+        for (int c = 0; c < (A.*m).Spalten(); ++c) z.push_back(static_cast<short>((A.*m).Wert(r, c)));
+        zeile.push_back(std::move(z));
+    }
+    return zeile;
+}
+
 }  // namespace
+
+std::vector<int> CBrantelDoc::ZurueckZeilenMF(CAufBauE& neu) const
+{
+    const CAufBauE& A = Aufbau;
+    std::vector<int> etagen;
+    for (const WegEtage& weg : m_wegEtagen) {
+        const int r = weg.nBelegung - 1;
+        if (weg.nBelegung <= A.Belegungen.m_sW || weg.nBelegung > neu.Belegungen.m_sW ||
+            r >= static_cast<int>(neu.AnzFst.size()))
+            continue;
+        const auto i = static_cast<std::size_t>(r);
+        const std::vector<short>& werte = weg.zeile.front();
+        // The row as the occupancy page adds a floor, or with the counts the floor had: it comes
+        // back with its elements. What the planner set in this visit stays his.
+        const bool bNeueZeile = neu.AnzFst[i].m_sW == 1 && neu.VerbArt[i].m_sW == 0;
+        if (!bNeueZeile && (neu.AnzFst[i].m_sW != werte[0] || neu.VerbArt[i].m_sW != werte[1]))
+            continue;
+        const std::vector<std::vector<short>> jetzt = ZeileVon(A, r), seite = ZeileVon(neu, r);
+        neu.AnzFst[i].m_sW = werte[0];
+        neu.VerbArt[i].m_sW = werte[1];
+        if (seite.front()[2] == jetzt.front()[2]) neu.Abluft[i].m_sW = werte[2];
+        for (std::size_t k = 0; k < std::size(kZeilenMatrizen); ++k) {
+            CAufBauE::Matrix& m = neu.*kZeilenMatrizen[k];
+            if (seite[k + 1] != jetzt[k + 1]) continue;
+            for (int c = 0; c < m.Spalten() && c < static_cast<int>(weg.zeile[k + 1].size()); ++c)
+                m.Zelle(r, c).m_sW = weg.zeile[k + 1][static_cast<std::size_t>(c)];
+        }
+        etagen.push_back(weg.nBelegung);
+    }
+    return etagen;
+}
+
+void CBrantelDoc::ZurueckEtagenMF(const std::vector<int>& etagen, const CAufBauE& neu)
+{
+    const int nAltB = Aufbau.Belegungen.m_sW, nNeuB = neu.Belegungen.m_sW;
+    // From the bottom up: a floor dropped together with the one above it took that one's stretch.
+    std::stable_sort(m_wegEtagen.begin(), m_wegEtagen.end(),
+                     [](const WegEtage& a, const WegEtage& b) { return a.nBelegung < b.nBelegung; });
+    bool bZurueck = false;
+    for (auto it = m_wegEtagen.begin(); it != m_wegEtagen.end();) {
+        WegEtage& weg = *it;
+        if (weg.nBelegung <= nAltB || weg.nBelegung > nNeuB) {
+            ++it;
+            continue;
+        }
+        const auto nummer = [](int n) { return [n](const std::unique_ptr<CSchorn>& s) { return s->m_nBelegung == n; }; };
+        const auto unten = std::find_if(SchornListe.begin(), SchornListe.end(), nummer(weg.nUnten));
+        // The section that took the stretch gives it back only as the join left it.
+        const bool bUnveraendert =
+            weg.nUnten == 0 || (unten != SchornListe.end() && (*unten)->GleicheEingabe(*weg.pUntenNachher));
+        if (weg.pSchorn && bUnveraendert &&
+            std::none_of(SchornListe.begin(), SchornListe.end(), nummer(weg.nBelegung))) {
+            if (unten != SchornListe.end()) **unten = *weg.pUntenVorher;
+            SchornListe.push_back(std::move(weg.pSchorn));
+            bZurueck = true;
+        }
+        if (std::find(etagen.begin(), etagen.end(), weg.nBelegung) != etagen.end()) {
+            for (auto& w : weg.waerme) WaermeListe.push_back(std::move(w));
+            for (auto& v : weg.verb) VerbListe.push_back(std::move(v));
+            for (auto& r : weg.raeume) AufRaumListe.push_back(std::move(r));
+            bZurueck = true;
+        }
+        it = m_wegEtagen.erase(it);
+    }
+    // Back with the rest of the system that waits to be reviewed after the change of floors.
+    if (bZurueck) {
+        PruefeErneut(SchornListe);
+        PruefeErneut(WaermeListe);
+        PruefeErneut(VerbListe);
+    }
+}
 
 void CBrantelDoc::HaengeRohrAn(CRohr& bleibt, const CRohr& geht)
 {
@@ -676,7 +791,11 @@ void CBrantelDoc::EntferneSchornMF(CAufBauE& neu)
 
     // Dropped floors from the top down. The chimney stays as high as it was: the section of a
     // dropped floor joins the section below it, which then reaches where the dropped one ended.
+    // What a floor takes with it is kept for the floor to come back.
     for (int d = nAltB; d > nNeuB; --d) {
+        WegEtage weg;
+        weg.nBelegung = d;
+        weg.zeile = ZeileVon(A, d - 1);
         auto geht = std::find_if(SchornListe.begin(), SchornListe.end(),
                                  [&](const auto& s) { return s->m_nBelegung == d; });
         if (geht != SchornListe.end()) {
@@ -685,8 +804,13 @@ void CBrantelDoc::EntferneSchornMF(CAufBauE& neu)
                 if (s->m_nBelegung < d && s->m_nBelegung > 0 && s->m_bUeberStroem == 0 &&
                     (!pUnten || s->m_nBelegung > pUnten->m_nBelegung))
                     pUnten = s.get();
-            if (pUnten)
+            weg.pSchorn = KopieVon(**geht);
+            if (pUnten) {
+                weg.nUnten = pUnten->m_nBelegung;
+                weg.pUntenVorher = KopieVon(*pUnten);
                 HaengeRohrAn(*pUnten, **geht);
+                weg.pUntenNachher = KopieVon(*pUnten);
+            }
             SchornListe.erase(geht);
             SetzeGruppeNull(neu.GruppeSchorn, d - 1, 0);
             bSchornGeaendert = true;
@@ -697,8 +821,12 @@ void CBrantelDoc::EntferneSchornMF(CAufBauE& neu)
         for (auto& v : VerbListe)
             if (v->m_nBelegung == d)
                 SetzeGruppeNull(neu.GruppeVerb, d - 1, v->m_nPosition - 1);
-        bWaermeGeloescht |= Loesche(WaermeListe, [&](const CWaerme& w) { return w.m_nBelegung == d; }) > 0;
-        bVerbGeloescht |= Loesche(VerbListe, [&](const CVerb& v) { return v.m_nBelegung == d; }) > 0;
+        bWaermeGeloescht |= NimmHeraus(WaermeListe, [&](const CWaerme& w) { return w.m_nBelegung == d; }, weg.waerme) > 0;
+        bVerbGeloescht |= NimmHeraus(VerbListe, [&](const CVerb& v) { return v.m_nBelegung == d; }, weg.verb) > 0;
+        for (const auto& r : AufRaumListe)
+            if (r->Belegung == d) weg.raeume.push_back(std::make_unique<CAufRaum_MF>(*r));
+        std::erase_if(m_wegEtagen, [d](const WegEtage& e) { return e.nBelegung == d; });
+        m_wegEtagen.push_back(std::move(weg));
     }
     const bool bMehrBelegungen = nNeuB > nAltB;
     if (bMehrBelegungen)
@@ -737,6 +865,8 @@ void CBrantelDoc::MehrfachZuEinfach(CAufBauE& neu)
     const int nAbs = std::min(static_cast<int>(VerbListe.size()) - 1, kAbsVerbMax);
     if (neu.AbsVerb.m_sW >= 0 && nAbs > neu.AbsVerb.m_sW)
         neu.AbsVerb.m_sW = nAbs;
+    // Single occupancy numbers its sections otherwise: no floor comes back from there.
+    m_wegEtagen.clear();
 }
 
 void CBrantelDoc::EntferneWaermeMF(CAufBauE& neu)
@@ -789,6 +919,7 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
     CAufBauE neu;
     neu = neuVorlage;
     NeuAufgebaut = 1;
+    const std::vector<int> zurueck = ZurueckZeilenMF(neu);
 
     // A switch of the operating mode reaches every heat generator in both directions, as in single
     // occupancy: the rebuild takes the old heat generators over, flag included. A change under
@@ -816,6 +947,7 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
     EntferneWaermeMF(neu);  // finds the pieces by the chain, before anything dissolves it
     FolgeAbschnitteVerb(neu);
     EntferneSchornMF(neu);
+    ZurueckEtagenMF(zurueck, neu);
     // The top piece is section 0, unless the sections above the floors took it already (more
     // floors and fewer sections above in one change).
     if (A.Aufsatz.m_sW != 0 && neu.Aufsatz.m_sW != A.Aufsatz.m_sW && !SchornListe.empty() &&

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -334,22 +335,8 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
 
     // S_E, unless the user entered it.
     CWDouble& se = Aufbau.Grunddaten.m_cwdSE;
-    if (se.m_nStatus != WS_EINGABE) {
-        if (Aufbau.Ueberdruck.m_sW != 0) {
-            if (!WaermeListe.empty()) {
-                const CWaerme& w = *WaermeListe.front();
-                const bool bDruck = w.Pw.m_dW >= 0.0 ||
-                                    (w.Teillast.m_sW != 0 && w.Einstellwert.m_sW == 0 && w.Pw_TL.m_dW >= 0.0);
-                se.m_dW = bDruck ? kSEOffen : kSEGeschlossen;
-            }
-        } else if (!bZuluft) {
-            se.m_dW = kSEOffen;
-        } else {
-            const bool bOhneGeblaese = std::any_of(WaermeListe.begin(), WaermeListe.end(),
-                                                   [](const auto& w) { return w->IsOhneGeblaese(); });
-            se.m_dW = bOhneGeblaese ? kSEOffen : kSEGeschlossen;
-        }
-    }
+    if (se.m_nStatus != WS_EINGABE)
+        if (const std::optional<double> vorschlag = SEVorschlag()) se.m_dW = *vorschlag;
 
     int nArt = 0;
     double d1 = 0.0, d2 = 0.0;
@@ -359,6 +346,21 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
     }
     DeleteErgebnisse();
     return 1;
+}
+
+std::optional<double> CBrantelDoc::SEVorschlag() const
+{
+    if (Aufbau.Ueberdruck.m_sW != 0) {
+        if (WaermeListe.empty()) return std::nullopt;
+        const CWaerme& w = *WaermeListe.front();
+        const bool bDruck =
+            w.Pw.m_dW >= 0.0 || (w.Teillast.m_sW != 0 && w.Einstellwert.m_sW == 0 && w.Pw_TL.m_dW >= 0.0);
+        return bDruck ? kSEOffen : kSEGeschlossen;
+    }
+    if (Aufbau.Zuluft.m_sW == 0) return kSEOffen;
+    const bool bOhneGeblaese =
+        std::any_of(WaermeListe.begin(), WaermeListe.end(), [](const auto& w) { return w->IsOhneGeblaese(); });
+    return bOhneGeblaese ? kSEOffen : kSEGeschlossen;
 }
 
 CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
@@ -394,8 +396,9 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     const std::string eingabe = bReferenzSchritt ? EingabeAbbild() : std::string();
     // The crash copy holds that input, written before the check as the input the run starts from;
     // the records and results are set aside while it is written. A copy of the same input that is
-    // still the file stands. The runs of an optimisation compare with nothing.
-    if (!bReferenzSchritt || eingabe != m_strRechenKopieEingabe || !RechenKopieSteht()) {
+    // still the file stands. The runs of an optimisation compare with nothing. A document read
+    // aside is nobody's work: its run leaves no copy.
+    if (!m_bOhneAnsicht && (!bReferenzSchritt || eingabe != m_strRechenKopieEingabe || !RechenKopieSteht())) {
         SchreibeRechenKopie();
         m_strRechenKopieEingabe = eingabe;
     }
@@ -404,13 +407,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
         // The edit that made the input faulty can be taken back: the last calculated state goes
         // onto the undo stack, as a run would put it there, and the faulty input is what the next
         // run compares with.
-        if (bReferenzSchritt && eingabe != m_strEingabeReferenz) {
-            auto neu = std::make_unique<CBrantelDoc>();
-            neu->CopyFrom(*this);
-            UndoRedo.Push(std::move(Referenz));
-            Referenz = std::move(neu);
-            m_strEingabeReferenz = EingabeAbbild();
-        }
+        if (bReferenzSchritt && eingabe != m_strEingabeReferenz) HalteSchrittFest();
         return folge;
     }
 
@@ -421,6 +418,9 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     }
     if (!AutoOptimierung) UndoNachRechnung = 1;
     AktErgebnis = -1;
+    // What this run gives holds under the settings it reads now.
+    ErgebnisEinstellungen = RechenEinstellungen::Aktuell();
+    ErgebnisVeraltet = false;
     // A cancel asked for after the last run looked for one belongs to that run.
     Abbruch = 0;
 
@@ -470,20 +470,21 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     if (LuftVerbund.m_nStatus == 1) LuftVerbund.CalcVerbLuftTRGI();
 
     if (UndoNachRechnung && Referenz) {
+        const bool bMassnahme = std::exchange(m_bMassnahmeGenommen, false);
         if (bReferenzNeu || !bReferenzSchritt || eingabe == m_strEingabeReferenz) {
-            // Nothing to step back to: the reference takes the new results of the same input.
-            Referenz->CopyFrom(*this);
+            // The reference holds the input as this run left it: with other settings or catalogues
+            // the same input may end otherwise than the last time. A measure's run that changed
+            // the system (the fan it switched on) leaves the reference the state before the
+            // measure, so that undo goes back to it.
+            std::string nachher = EingabeAbbild();
+            if (!bMassnahme || bReferenzNeu || nachher == m_strEingabeReferenz) {
+                // Nothing to step back to: the reference takes the new results of the same input.
+                Referenz->CopyFrom(*this);
+                m_strEingabeReferenz = std::move(nachher);
+            }
         } else {
-            // The last calculation's copy itself becomes the undo snapshot, so the document is
-            // copied once, not twice.
-            auto neu = std::make_unique<CBrantelDoc>();
-            neu->CopyFrom(*this);
-            UndoRedo.Push(std::move(Referenz));
-            Referenz = std::move(neu);
+            HalteSchrittFest();
         }
-        // The reference holds the input as this run left it: with other settings or catalogues
-        // the same input may end otherwise than the last time.
-        m_strEingabeReferenz = EingabeAbbild();
     }
 
     UpdateAllViews(1);
@@ -580,6 +581,9 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeSauger(const CSauger& bearbeite
             // Another fan, or the same at another point: the proof judges the one now chosen.
             PruefeSaugerMF();
         }
+        // The fan taken over is judged at once, with no run to record it: it is a step of its own,
+        // and an optimisation or another edit after it is the next one.
+        if (folge.befehle.empty() && IsSchrittOffen()) HalteSchrittFest();
     } else if (Sauger.m_nStatus == 0 && !SaugerPflicht()) {
         // A fan never completed goes off again, and the system is calculated without it. A layout
         // that cannot do without one keeps the run's result with no fan chosen: a new run would

@@ -1,6 +1,7 @@
 // The project file: storing and loading the document, new, open and save, and the crash copy.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstdint>
 #include <exception>
@@ -43,6 +44,10 @@ constexpr int kIdsNichtWiederLesbar = 10979;
 constexpr int kIdsNichtWiederLesbarRat = 10981;
 constexpr int kIdsNichtGeschriebenRat = 10982;
 constexpr const char* kTempCalcName = "BrnTempCalc.$$$";
+// Beside the copy: which project file the copy's document had. The copy itself stays a plain
+// project file.
+constexpr const char* kTempCalcDateiName = "BrnTempCalc.datei";
+constexpr std::string_view kTempCalcDateiKopf = "BrnTempCalc 1\n";
 constexpr int kIdProjektdaten = 32783;  // "P&rojektdaten..."
 constexpr int kIdBerechnung = 40005;    // "&Berechnung durchführen"
 // lParam of "ZIDDlgCloseMessage" before a load: pages hand their data back and close.
@@ -483,6 +488,7 @@ constexpr const char* kEndungEinfach = ".bn1";
 constexpr const char* kEndungMehrfach = ".bn3";
 constexpr int kIdsDateiErsetzen = 10978;
 constexpr int kIdsFremdGeschrieben = 10980;
+constexpr int kIdsFremdGeschriebenVorAbsturz = 10983;
 
 bool GleicheEndung(const fs::path& pfad, std::string_view endung)
 {
@@ -527,10 +533,12 @@ bool FrageErsetzen(const fs::path& ziel)
 }
 
 // The document's own file was written by someone else: overwrite (Yes), another name (No) or
-// nothing (Cancel, also the answer of a run without a window).
-int FrageFremdGeschrieben(const fs::path& ziel)
+// nothing (Cancel, also the answer of a run without a window). bAusKopie: the document came back
+// from a crash copy, so not this window but the program that crashed last read or wrote the file.
+int FrageFremdGeschrieben(const fs::path& ziel, bool bAusKopie)
 {
-    const std::string frage = brn::FormatString(kIdsFremdGeschrieben, ziel.string().c_str());
+    const std::string frage =
+        brn::FormatString(bAusKopie ? kIdsFremdGeschriebenVorAbsturz : kIdsFremdGeschrieben, ziel.string().c_str());
     return brn::Messages().Show(frage, brn::MB_YESNOCANCEL, brn::MB_ICONWARNING, brn::IDCANCEL);
 }
 
@@ -609,6 +617,9 @@ bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
         m_strDateiAbbild = std::move(abbild);
     }
     m_dateiGelesen = DateiGelesen{pfad, stand, nHash};
+    // The file does not say which settings its result was made under: the proof under those in
+    // force says whether it stands.
+    PruefeErgebnisStand(true);
     return true;
 }
 
@@ -715,7 +726,7 @@ bool CBrantelDoc::Speichern(const SpeichernDialog& dialog, bool bFragen)
     // Another window or program wrote the file since this one read or wrote it: its project is
     // not replaced without a word. Another name is one that replaces no existing file unasked.
     if (ziel && !ziel->empty() && FremdGeschrieben(*ziel)) {
-        switch (FrageFremdGeschrieben(*ziel)) {
+        switch (FrageFremdGeschrieben(*ziel, m_dateiGelesen && m_dateiGelesen->bAusKopie)) {
         case brn::IDYES: break;
         case brn::IDNO: ziel = waehle(fs::path()); break;
         default: ziel.reset(); break;
@@ -747,6 +758,101 @@ std::vector<fs::path> CBrantelDoc::VerwaisteTempCalcs()
     for (const fs::path& ordner : brn::UebernimmVerwaisteLaufOrdner(kTempCalcName)) kopien.push_back(ordner / kTempCalcName);
     return kopien;
 }
+
+namespace {
+
+// The copy's bytes the record beside it belongs to.
+std::string KopieKennung(std::string_view kopie)
+{
+    return "kopie " + std::to_string(kopie.size()) + " " + std::to_string(std::hash<std::string_view>{}(kopie)) + "\n";
+}
+
+// The numbers of a record line, separated by blanks; false when the line holds anything else.
+template <class... T>
+bool LiesZahlen(std::string_view zeile, T&... werte)
+{
+    bool bGut = true;
+    const auto eine = [&](auto& wert) {
+        if (!bGut || zeile.empty() || zeile.front() != ' ') {
+            bGut = false;
+            return;
+        }
+        zeile.remove_prefix(1);
+        const auto [p, ec] = std::from_chars(zeile.data(), zeile.data() + zeile.size(), wert);
+        bGut = ec == std::errc();
+        zeile.remove_prefix(static_cast<std::size_t>(p - zeile.data()));
+    };
+    (eine(werte), ...);
+    return bGut && zeile.empty();
+}
+
+// The next line when it begins with the key: what follows the key, without the line's end.
+std::optional<std::string_view> NimmZeile(std::string_view& rest, std::string_view schluessel)
+{
+    const std::size_t ende = rest.find('\n');
+    if (ende == std::string_view::npos || rest.substr(0, schluessel.size()) != schluessel) return std::nullopt;
+    const std::string_view wert = rest.substr(schluessel.size(), ende - schluessel.size());
+    rest.remove_prefix(ende + 1);
+    return wert;
+}
+
+}  // namespace
+
+std::string CBrantelDoc::TempCalcDateiText(std::string_view kopie) const
+{
+    std::string text = std::string(kTempCalcDateiKopf) + KopieKennung(kopie);
+    if (!m_dateiGelesen) return text;  // never saved
+    const DateiGelesen& d = *m_dateiGelesen;
+    text += "stand";
+    if (d.stand)
+        text += " " + std::to_string(d.stand->nGeraet) + " " + std::to_string(d.stand->nInode) + " " +
+                std::to_string(d.stand->nGroesse) + " " + std::to_string(d.stand->nGeaendert);
+    else
+        text += " -";
+    // The path last: it runs to the end of the file, whatever characters it holds.
+    return text + "\ninhalt " + std::to_string(d.nHash) + "\ndatei " + d.pfad.string() + "\n";
+}
+
+bool CBrantelDoc::LiesTempCalcDatei(const fs::path& kopie, std::string_view bytes, std::optional<DateiGelesen>& datei)
+{
+    const std::optional<std::string> text = brn::ReadWholeFile(kopie.parent_path() / kTempCalcDateiName, 1u << 16);
+    const std::string kopf = std::string(kTempCalcDateiKopf) + KopieKennung(bytes);
+    // A record of another copy (a run that ended between writing the two) says nothing about this one.
+    if (!text || text->compare(0, kopf.size(), kopf) != 0) return false;
+    std::string_view rest = std::string_view(*text).substr(kopf.size());
+    if (rest.empty()) {
+        datei.reset();
+        return true;
+    }
+    DateiGelesen d;
+    const std::optional<std::string_view> stand = NimmZeile(rest, "stand");
+    if (!stand) return false;
+    if (*stand != " -") {
+        brn::DateiStand st;
+        if (!LiesZahlen(*stand, st.nGeraet, st.nInode, st.nGroesse, st.nGeaendert)) return false;
+        d.stand = st;
+    }
+    const std::optional<std::string_view> inhalt = NimmZeile(rest, "inhalt");
+    if (!inhalt || !LiesZahlen(*inhalt, d.nHash)) return false;
+    constexpr std::string_view kDatei = "datei ";
+    if (rest.size() <= kDatei.size() + 1 || rest.substr(0, kDatei.size()) != kDatei || rest.back() != '\n') return false;
+    d.pfad = std::string(rest.substr(kDatei.size(), rest.size() - kDatei.size() - 1));
+    d.bAusKopie = true;
+    datei = std::move(d);
+    return true;
+}
+
+std::optional<fs::path> CBrantelDoc::TempCalcProjektDatei(const fs::path& kopie)
+{
+    const std::optional<std::string> inhalt = brn::ReadWholeFile(kopie);
+    std::optional<DateiGelesen> datei;
+    if (!inhalt || !LiesTempCalcDatei(kopie, *inhalt, datei)) return std::nullopt;
+    return datei ? datei->pfad : fs::path();
+}
+
+void CBrantelDoc::BehalteTempCalc(const fs::path& kopie) { brn::LasseLaufOrdner(kopie.parent_path()); }
+
+void CBrantelDoc::LoescheTempCalc(const fs::path& kopie) { brn::EntferneLaufOrdner(kopie.parent_path()); }
 
 std::optional<std::string> CBrantelDoc::TempCalcProjektNummer(const fs::path& kopie)
 {
@@ -798,18 +904,28 @@ bool CBrantelDoc::SaveTempCalc()
     const std::string_view bytes = ar.Gespeichert();
     try {
         const fs::path pfad = TempCalcPfad();
+        // Best effort: without its record the copy comes back as a project without a file.
+        const auto schreibeDatei = [&] {
+            const std::string text = TempCalcDateiText(bytes);
+            if (text == m_strRechenKopieDatei) return;
+            m_strRechenKopieDatei.clear();
+            if (brn::WriteFileReplace(pfad.parent_path() / kTempCalcDateiName, text)) m_strRechenKopieDatei = text;
+        };
         // A run after a run of the same input: the copy this document wrote last is still the file,
         // byte for byte, so writing it again would change nothing.
         if (m_rechenKopieStand && bytes == m_strRechenKopie && brn::DateiStandVon(pfad) == m_rechenKopieStand) {
             m_strRechenKopieZusatz = RechenKopieZusatz();
+            schreibeDatei();
             return true;
         }
         m_rechenKopieStand.reset();
+        m_strRechenKopieDatei.clear();
         brn::DateiStand stand;
         if (!brn::WriteFileReplace(pfad, bytes, nullptr, &stand)) return false;
         m_strRechenKopie.assign(bytes);
         m_rechenKopieStand = stand;
         m_strRechenKopieZusatz = RechenKopieZusatz();
+        schreibeDatei();
         return true;
     } catch (const fs::filesystem_error&) {
         return false;  // no private folder to be had: no copy rather than one others can read
@@ -838,7 +954,7 @@ bool CBrantelDoc::RechenKopieSteht()
 {
     try {
         return m_rechenKopieStand && brn::DateiStandVon(TempCalcPfad()) == m_rechenKopieStand &&
-               RechenKopieZusatz() == m_strRechenKopieZusatz;
+               RechenKopieZusatz() == m_strRechenKopieZusatz && TempCalcDateiText(m_strRechenKopie) == m_strRechenKopieDatei;
     } catch (const std::exception&) {
         return false;
     }
@@ -862,6 +978,13 @@ bool CBrantelDoc::LoadTempCalc()
     } catch (const brn::CArchiveException&) {
         ZeigeFehler(brn::LoadString(kIdsOeffnenFehlgeschlagen));
         return false;
+    }
+    // The project it was: saving writes its file, not a new one the planner has to put back.
+    std::optional<DateiGelesen> datei;
+    if (LiesTempCalcDatei(pfad, *inhalt, datei) && datei) {
+        m_dateiGelesen = std::move(datei);
+        ExportFaellig = 0;  // restored, not saved: the export beside the file stays as it is
+        SetPathName(m_dateiGelesen->pfad.string());
     }
     return true;
 }

@@ -98,6 +98,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeMassnahmen(const COpti_E& kopie
     ErgebnisGueltig = 0;
     brn::ProgramState().m_ergebnisGueltig = false;
     if (OptiE->IsGewaehlt(COpti_E::KOND_)) brn::AppIni().WriteInt("Kondensation", "Kondensat", 1);
+    m_bMassnahmeGenommen = true;
     folge.Add(OptiE->IsGewaehlt(COpti_E::OPTIM_) ? kBefehlOptimieren : kBefehlBerechnung);
     return folge;
 }
@@ -139,6 +140,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeMassnahmen(const COpti_M& kopie
     if (bGeaendert) SetModifiedFlag(true);
     ErgebnisGueltig = 0;
     brn::ProgramState().m_ergebnisGueltig = false;
+    m_bMassnahmeGenommen = true;
     folge.Add(bOptimieren ? kBefehlOptimieren : kBefehlBerechnung);
     return folge;
 }

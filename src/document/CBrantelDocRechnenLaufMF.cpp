@@ -336,7 +336,9 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
                 nSchritt = CalcEinzelTeillastMF(lauf, k, bEinDurchlauf);
             }
         }
-        if (!bSauger && bPfMax) {
+        // A fan raises the draught at the heat generators: the limit of their under-pressure is
+        // proved with it as well, the fan counted where the cells are judged.
+        if (bPfMax) {
             nSchritt = CalcMaxUnterdruckMF(lauf, k, bEinDurchlauf, SKopf.nSpalte[CSKopf::SP_UNTERDRUCK_VOLLLAST], 1);
             if (nTeillast > 0)
                 nSchritt =

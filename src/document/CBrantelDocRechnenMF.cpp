@@ -92,10 +92,7 @@ void CBrantelDoc::CalcZuluftMF(int nIndex, int /*nLastfall*/)
             AbgasZustand z;
             z.dM = raum.MassenstromRef;
             raum.FoerderdruckZuluft.m_dW = AufRaum.GetFoerderdruckZuluft(&z, &Aufbau);
-            const int art = AufRaum.Art.m_sW;
-            raum.Exponent.m_dW = art == CAufRaum::ART_HEIZRAUM || art == CAufRaum::ART_VERBRENNUNGSLUFTLEITUNG
-                                     ? CAufRaum_MF::kExponentHeizraum
-                                     : CAufRaum_MF::kExponentVerbund;
+            raum.Exponent.m_dW = CAufRaum_MF::ExponentDerArt(AufRaum.Art.m_sW);
             if (raum.MassenstromRef > 0.0) raum.CalcFoerderdruckZuluft();
         }
         return;

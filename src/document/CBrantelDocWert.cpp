@@ -1,7 +1,10 @@
 // The document's value query: answers by id (DocWertId). An id whose element the document does
 // not hold answers the empty answer (0, 0.0, empty text, null) instead of raising.
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "calculation/CErgebnis.h"
 #include "calculation/CSKopfFunktionsnachweis.h"
@@ -28,6 +31,7 @@ constexpr double kWdwRingspaltOhneDaemmung = 0.12;  // m² K/W: at most this cou
 constexpr const char* kTextRestriktivZuruecksetzen =
     "Die Berechnungsart \"Restriktiv, Hausschornsteine+TÜV-Vorgaben\" setzt diese Eingaben des Projekts%s "
     "auf ihre Vorgaben zurück:";
+constexpr const char* kTextGeaenderteEinstellungen = "Geänderte Voreinstellungen:";
 constexpr const char* kTextRestriktivFrage =
     "Zurücksetzen und neu berechnen? Mit \"Nein\" bleibt das Projekt, wie es ist, und es wird nicht "
     "neu berechnet.";
@@ -301,13 +305,23 @@ CDocWert CBrantelDoc::Antwort(int nId, int nParam2, const CDocWertArg& arg)
     case DwEinstellungGeaendert: {
         const bool restriktiv = nParam2 != 0 && brn::ProgramState().m_restriktiv;
         if (restriktiv) {
+            // S_E goes back to what the input check proposes for this system, which is what the
+            // run then uses: the question names no change that the check would take back.
+            if (const std::optional<double> se = SEVorschlag()) a.Grunddaten.m_dSEVorgabe = *se;
             // Entered values change only when the planner has seen which, and agreed.
             const std::vector<std::string> zeilen = RestriktivAenderungen();
             if (!zeilen.empty()) {
-                // With several projects open, the planner must know which one he is asked about.
+                // With several projects open, the planner must know which one he is asked about,
+                // and which of his settings asks it.
                 const std::string titel = GetTitel();
-                std::string text =
-                    brn::Format(kTextRestriktivZuruecksetzen, titel.empty() ? "" : (" \"" + titel + "\"").c_str());
+                std::string text;
+                if (const auto* pAenderungen = std::get_if<const std::vector<std::string>*>(&arg);
+                    pAenderungen && *pAenderungen && !(*pAenderungen)->empty()) {
+                    text = kTextGeaenderteEinstellungen;
+                    for (const std::string& z : **pAenderungen) text += "\n    " + z;
+                    text += "\n\n";
+                }
+                text += brn::Format(kTextRestriktivZuruecksetzen, titel.empty() ? "" : (" \"" + titel + "\"").c_str());
                 for (const std::string& z : zeilen) text += "\n    " + z;
                 text += "\n\n";
                 text += kTextRestriktivFrage;

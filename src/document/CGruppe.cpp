@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kTextWeitere = 19941;  // the differences no named value shows
-constexpr int kTextRaumArt = 10955;  // "Heizraum", then "Lüftungsverbund", as the room's page lists them
+constexpr int kTextRaumArt = 10955;  // "Heizraum", "Lüftungsverbund", "manuelle Vorgabe", as the room's page lists them
 
 // A value the pages show, by the name a planner knows it by.
 struct Benannt {
@@ -177,7 +177,7 @@ std::vector<std::string> CGruppe::Unterschiede(std::size_t q, const std::vector<
                     return static_cast<const CWaerme&>(*mitglieder[k].pElement).GetBezeichnung();
                 if (art == RAUM && &w == &static_cast<const CAufRaum_MF&>(*mitglieder[k].pElement).Art)
                     if (const short a = static_cast<const CWShort&>(w).m_sW;
-                        a == CAufRaum_MF::ART_HEIZRAUM || a == CAufRaum_MF::ART_LUEFTUNGSVERBUND)
+                        a >= CAufRaum_MF::ART_HEIZRAUM && a <= CAufRaum_MF::ART_MANUELL)
                         return brn::LoadString(kTextRaumArt + a);
                 return Anzeige(w);
             };

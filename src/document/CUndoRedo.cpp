@@ -28,11 +28,13 @@ void CUndoRedo::Ablegen(std::vector<std::unique_ptr<CISCDoc>>& stapel, std::uniq
     stapel.push_back(std::move(bild));
 }
 
-void CUndoRedo::Push(const CISCDoc& doc) { Ablegen(UndoStack, Schnappschuss(doc)); }
+void CUndoRedo::Push(const CISCDoc& doc) { Push(Schnappschuss(doc)); }
 
 void CUndoRedo::Push(std::unique_ptr<CISCDoc> bild)
 {
-    if (bild) Ablegen(UndoStack, std::move(bild));
+    if (!bild) return;
+    Ablegen(UndoStack, std::move(bild));
+    RedoStack.clear();
 }
 
 bool CUndoRedo::Zurueckholen(std::vector<std::unique_ptr<CISCDoc>>& von, std::vector<std::unique_ptr<CISCDoc>>& nach,

@@ -15,8 +15,8 @@ public:
     CUndoRedo(const CUndoRedo&) = delete;
     CUndoRedo& operator=(const CUndoRedo&) = delete;
 
-    // Appends a snapshot of the document to the undo stack (dropping its oldest when full); the
-    // redo stack stays, so states undone before a new calculation can still be redone.
+    // Appends a snapshot of the document to the undo stack (dropping its oldest when full). A new
+    // step ends what could be redone: the states undone before it do not follow from it.
     void Push(const CISCDoc& doc);
     // The same with a snapshot the caller made and hands over.
     void Push(std::unique_ptr<CISCDoc> bild);

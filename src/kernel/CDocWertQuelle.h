@@ -137,8 +137,10 @@ constexpr int kEinstellungAbgelehnt = 1;
 // The third argument of a query, where an id needs one: the Position of an element sought by
 // (Belegung, Position) or a case index (int), a number (DwSetLuftTemp, DwSetGrunddatenWert), an
 // element (DwAbsperrDicht, DwVerbZuWrz, DwSetAbsperrvorrichtung, DwLuftTempWrz) or the
-// heat-generator counts of the occupancies (DwSetMehrfachbelegung).
-using CDocWertArg = std::variant<std::monostate, int, double, CModul*, const std::vector<CWShort>*>;
+// heat-generator counts of the occupancies (DwSetMehrfachbelegung), or the settings the planner
+// changed, one line each (DwEinstellungGeaendert).
+using CDocWertArg =
+    std::variant<std::monostate, int, double, CModul*, const std::vector<CWShort>*, const std::vector<std::string>*>;
 
 // One answer. Flags and integers are Int, numbers Double, texts Text; pointers keep their type.
 // An id that cannot answer (no such element, no meaning) answers the empty answer: Int() 0,

@@ -314,8 +314,10 @@ std::string WertText(const CWDouble& w)
 
 std::vector<std::string> CGrunddaten::VorgabeAenderungen() const
 {
+    // The reset applies this object's own presets: the question names what that does.
     CGrunddaten vorgabe;
     vorgabe.Copy(*this);
+    vorgabe.m_adVorgaben = m_adVorgaben;
     vorgabe.SetAlleVorgabe();
     // The labels of the base-data page; a set other than the first is named by its construction.
     static const char* const kSatz[kSaetze] = {"", " (Schacht hinterlüftet)", " (konzentrisch im Schacht)"};

@@ -186,14 +186,18 @@ std::string CWDouble::GetKurzText(bool leerBeiNull) const
 {
     if (leerBeiNull && m_dW == 0.0) return {};
 
+    // The number as the page shows it, rounded to nearest at its unit's precision and never moved
+    // away from zero: a listing echoes what the page showed and the run used. Four decimals, so that
+    // a column lines up; a unit with a finer fixed precision keeps it (kg/s: 0.00712).
     const char trenner = Dezimaltrenner();
     std::string text = GetText();
     const std::size_t pos = text.find(trenner);
     if (pos != std::string::npos) text[pos] = '.';
-    double x = brn::Atof(text);
-    x += x >= 0.0 ? 4e-5 : -4e-5;
+    const double x = brn::Atof(text);
+    const char* format = FormatFuerEinheit(m_nEinheit);
+    const bool bFeiner = format[1] == '.' && format[2] > '4' && format[2] <= '9';
 
-    std::string kurz = brn::Format("%.4f", x);
+    std::string kurz = brn::Format(bFeiner ? format : "%.4f", x);
     // Blank the trailing zeros and a point left last; the width stays, so columns line up.
     std::size_t i = kurz.size();
     while (i > 0 && kurz[i - 1] == '0') kurz[--i] = ' ';

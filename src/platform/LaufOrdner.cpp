@@ -170,6 +170,29 @@ std::vector<fs::path> UebernimmVerwaisteLaufOrdner(std::string_view datei)
     return pfade;
 }
 
+namespace {
+
+// Lets go of a folder taken over; removed first when bEntfernen, while it is still held.
+void GibAb(const fs::path& ordner, bool bEntfernen)
+{
+    std::unique_ptr<CLaufOrdner>& p = GehalteneZeiger();
+    if (!p) return;
+    auto& liste = p->uebernommen;
+    const auto it = std::find_if(liste.begin(), liste.end(), [&](const auto& g) { return g->pfad == ordner; });
+    if (it == liste.end()) return;
+    if (bEntfernen) {
+        std::error_code ec;
+        fs::remove_all(ordner, ec);
+    }
+    liste.erase(it);
+}
+
+}  // namespace
+
+void LasseLaufOrdner(const fs::path& ordner) { GibAb(ordner, false); }
+
+void EntferneLaufOrdner(const fs::path& ordner) { GibAb(ordner, true); }
+
 void EntferneLaufOrdner() { GehalteneZeiger().reset(); }
 
 }  // namespace brn

@@ -19,6 +19,13 @@ std::filesystem::path EigenerLaufOrdner();
 // folder cannot be had.
 std::vector<std::filesystem::path> UebernimmVerwaisteLaufOrdner(std::string_view datei);
 
+// A folder UebernimmVerwaisteLaufOrdner gave this run, let go of with what it holds: the next start
+// finds it again.
+void LasseLaufOrdner(const std::filesystem::path& ordner);
+
+// A folder UebernimmVerwaisteLaufOrdner gave this run, removed now with what it holds.
+void EntferneLaufOrdner(const std::filesystem::path& ordner);
+
 // A clean end: removes this run's folder and those it took over, with what they hold. The end of
 // the process does the same; only a run that never ends cleanly leaves its folder behind.
 void EntferneLaufOrdner();

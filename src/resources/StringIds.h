@@ -11,6 +11,7 @@ inline constexpr int IDS_ABBRECHEN = 10371;        // "Abbrechen"
 inline constexpr int IDS_HILFE = 10372;            // "&Hilfe"
 inline constexpr int IDS_AUFLOESUNG = 10398;       // the screen is narrower than 800 pixels
 inline constexpr int IDS_ABSTURZKOPIE = 10968;     // recover the crash copy? (%s the program name)
+inline constexpr int IDS_ABSTURZKOPIE_WAHL = 10984;  // what Yes, No and Cancel do with the crash copy
 inline constexpr int IDS_HILFE_FEHLER = 61703;     // "Die Hilfe konnte nicht aufgerufen werden."
 inline constexpr int IDS_KEINE_ZAHL = 19850;       // a typed number that cannot be read (%s the text)
 inline constexpr int IDS_EINGABE_ABGELEHNT = 19853;  // a range message (%s) with the text refused (%s)

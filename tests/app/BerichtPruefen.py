@@ -9,7 +9,9 @@ draught and required draught of a single-occupancy load case (PZ, PZe), draught 
 pressure of each heat generator of a multiple occupancy (PZ, PB), and the inner wall and dew-point
 temperatures (Tiob, Tg). A printed number stands for the stored value when they differ by no more
 than its own rounding and the samples' tolerance (0.01 Pa, 0.01 K); a printed pressure has two
-decimals at least, a temperature one. Exit status 1 names what the report lacks.
+decimals at least, a temperature one. The results file keeps the sign of the calculation, while a
+positive-pressure system's report names its over-pressures and prints their amounts: a number is
+compared by its amount. Exit status 1 names what the report lacks.
 """
 import re
 import sys
@@ -52,7 +54,7 @@ def main():
             art, stellen = kennwerte[schluessel]
             soll = float(wert)
             gesucht += 1
-            if not any(d >= stellen and abs(n - soll) <= 0.5 * 10 ** -d + TOLERANZ[art] + 1e-9 for n, d in gedruckt):
+            if not any(d >= stellen and abs(abs(n) - abs(soll)) <= 0.5 * 10 ** -d + TOLERANZ[art] + 1e-9 for n, d in gedruckt):
                 fehler.append("%s %s: the report prints no such value" % (schluessel, wert))
     if not gueltig:
         fehler.append("the stored results are not valid")

@@ -27,6 +27,7 @@
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "app/AppOrdner.h"
+#include "support/BeispielUmgebung.h"
 #include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
 #include "ui/Befehle.h"
@@ -441,26 +442,44 @@ TEST_F(App, PresetsHandTheDialogsValuesToTheDocumentInOrderAndPostTheCalculation
     a.m_pAktDoc = nullptr;
 }
 
-// Applied settings and the other open projects: a setting their runs read too (program-wide)
-// voids their results; the document's own settings leave them. Declined, nothing is voided.
+// Applied settings and the other open projects: a setting their runs read too (the ring gap's
+// method) voids a result made under the old one once the proof under the new one gives another
+// (an empty project's proof gives none); the document's own settings leave them. Declined, nothing
+// is voided.
 TEST_F(App, PresetsVoidTheOtherProjectsResultsOnlyForSettingsTheirRunsRead)
 {
     struct Fall {
-        bool bProgrammweit;
-        int nAntwort;  // the planner's answer to the reset: 0 agreed
+        bool bRingspalt;  // the ring gap's method changed, else only the condensation heat
+        int nAntwort;     // the planner's answer to the reset: 0 agreed
         bool bVerworfen;
     };
     CBrantelApp& a = NeueApp();
+    // The catalogues open, so that a proof can be made.
+    const brn::test::CBeispielUmgebung katalog;
     for (const Fall f : {Fall{true, 0, true}, Fall{false, 0, false}, Fall{true, kEinstellungAbgelehnt, false}}) {
-        SCOPED_TRACE(std::to_string(f.bProgrammweit) + " " + std::to_string(f.nAntwort));
+        SCOPED_TRACE(std::to_string(f.bRingspalt) + " " + std::to_string(f.nAntwort));
         CProtokollDoc aktiv, anderer, ohneErgebnis;
+        // The other project is the air-flue sample, whose proof the ring gap's method moves,
+        // calculated under the settings in force.
+        ASSERT_TRUE(anderer.OnOpenDocument(Beispiel("Luft-Abgas-konzentrisch.bn1")));
+        anderer.SetPathName(Beispiel("Luft-Abgas-konzentrisch.bn1").string());
+        anderer.OnBerechnung();
+        ASSERT_EQ(anderer.ErgebnisGueltig, 1);
+        ASSERT_EQ(anderer.ErgebnisEinstellungen, RechenEinstellungen::Aktuell());
+        anderer.m_aufrufe.clear();
         for (CProtokollDoc* d : {&anderer, &ohneErgebnis, &aktiv}) a.AddDocument(d);
         a.m_pAktDoc = &aktiv;
         aktiv.m_nAntwortEinstellung = f.nAntwort;
-        anderer.ErgebnisGueltig = 1;
         a.m_dialoge.voreinstellungen = [&f](CVoreinstellungWerte& w) {
             w.bGeaendert = true;
-            w.bProgrammweit = f.bProgrammweit;
+            if (f.bRingspalt)
+                w.nRingspaltVariante = 1 - w.nRingspaltVariante;
+            else
+                w.nKondensation = 1 - w.nKondensation;
+            // As the dialog does once the planner agreed: the settings file holds the method the
+            // sections read.
+            const int nVariante = w.nRingspaltVariante;
+            w.schreiben = [nVariante] { Ini().WriteInt("Global", "RSVariante", nVariante); };
             return true;
         };
         a.OnCommand(brn::ID_VOREINSTELLUNGEN);

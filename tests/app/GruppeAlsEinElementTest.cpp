@@ -17,13 +17,17 @@
 #include <vector>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTreeWidget>
 
 #include "app/MasterProgrammTest.h"
 #include "calculation/BeispielAnlagen.h"
+#include "dialogs/elements/CDlgAufRaum.h"
 #include "dialogs/elements/CDlgAufbau.h"
+#include "dialogs/elements/CDlgAufraumLine.h"
+#include "dialogs/elements/CDlgAufraumMF_V2.h"
 #include "dialogs/elements/CDlgGeomet.h"
 #include "dialogs/elements/CDlgGruppe.h"
 #include "dialogs/elements/CDlgWaermeM.h"
@@ -539,5 +543,107 @@ TEST_F(GruppeAlsEinElement, GroupedRoomsTakeTheDataOfTheRoomTheQuestionNames)
     for (const auto& r : m_doc->AufRaumListe) {
         EXPECT_EQ(r->Art.m_sW, CAufRaum_MF::ART_HEIZRAUM) << r->Belegung;
         EXPECT_DOUBLE_EQ(r->FoerderdruckZuluft.m_dW, 3.0) << r->Belegung;
+    }
+}
+
+// Five floors, four, five again on "Belegungstabelle", "Weiter" through every page to the result,
+// with and without a result between: floor 5's section is back as it left (5 m, 20/36/44 % open,
+// cold, warm, as typed), floor 4's is 2.8 m again, and the results are the sample's stored ones,
+// which its hand working checks (floor 1 at full load: P_Z 34.7171 Pa, P_B 5.5812 Pa).
+TEST_F(GruppeAlsEinElement, FloorsRemovedAndAddedBackGiveTheSamplesResultsAgain)
+{
+    const auto S = [this](int n) -> CSchorn& {
+        for (auto& s : m_doc->SchornListe)
+            if (s->m_nBelegung == n) return *s;
+        ADD_FAILURE() << "no section " << n;
+        return *m_doc->SchornListe.front();
+    };
+    for (const bool bErgebnis : {true, false}) {
+        SCOPED_TRACE(bErgebnis ? "a result between" : "no result between");
+        OeffneBeispiel(kFuenf);
+        const short nAbluft5 = m_doc->Aufbau.Abluft[4].m_sW;
+        Belegungen(4);
+        if (HasFatalFailure()) return;
+        if (bErgebnis) {
+            EXPECT_TRUE(WeiterBisZumErgebnis()) << "four floors";
+            EXPECT_NEAR(S(4).m_cwdL.m_dW, 7.8, 1e-9) << "2.8 + 5.0: the height stays";
+        }
+        Belegungen(5);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(WeiterBisZumErgebnis()) << "five floors again";
+
+        ASSERT_EQ(m_doc->SchornListe.size(), 5u);
+        EXPECT_NEAR(S(4).m_cwdL.m_dW, 2.8, 1e-9);
+        EXPECT_NEAR(S(5).m_cwdL.m_dW, 5.0, 1e-9);
+        EXPECT_NEAR(S(5).m_cwdH.m_dW, 5.0, 1e-9);
+        EXPECT_NEAR(S(5).m_cwdAnteilFrei.m_dW, 20.0, 1e-6);
+        EXPECT_NEAR(S(5).m_cwdAnteilKalt.m_dW, 36.0, 1e-6);
+        EXPECT_NEAR(S(5).m_cwdAnteilWarm.m_dW, 44.0, 1e-6);
+        EXPECT_EQ(m_doc->Aufbau.Abluft[4].m_sW, nAbluft5) << "floor 5's row as it left";
+        std::ifstream f(fs::path(BRN_EXAMPLES) / "Mehrfach-5-Geschosse.ergebnis.txt", std::ios::binary);
+        const std::string erwartet{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        beispiel::VergleicheKennwerte(erwartet, beispiel::Kennwerte(*m_doc), "five floors again");
+        ASSERT_NE(m_doc->SKopf.pErgebnisMF, nullptr);
+        const CErgebnis_MF::Zelle& z = m_doc->SKopf.pErgebnisMF->GetMatrix(0).At(0, 0);
+        EXPECT_NEAR(z.Druck - z.Zuluft, 34.7171 - 5.5812, 0.1) << "the run stops its balance within 0.1 Pa";
+        Befehl(brn::ID_FILE_CLOSE);
+        Verarbeite();
+    }
+}
+
+// Mehrfach-2-Geschosse: both floors in one room on "Gruppierungen", its page set to "manuelle
+// Vorgabe Förderdruck Zuluft" with 8 Pa typed (no kind's default), the result; then floor 2's room
+// made its own again. Both rooms hold "manuelle Vorgabe" and the typed 8 Pa, and the result scales
+// each room's 8 Pa by its own boiler as the sample's hand working does with its 4 Pa:
+// P_B = p · (ṁ/ṁ_ref)^1.5, ṁ_ref = 0.01 kg/s.
+TEST_F(GruppeAlsEinElement, RoomsMadeTheirOwnAgainKeepTheDraughtTypedForTheRoomOfAll)
+{
+    OeffneBeispiel("Mehrfach-2-Geschosse.bn3");
+    Gruppen(PInitGruppe::AUFSTELLRAEUME, {1, 1});
+    ASSERT_EQ(m_doc->EinRaumFuerAlle, 1);
+    Master().ShowElement(&m_doc->AufRaum);
+    Verarbeite();
+    auto* raum = SeiteVon<CDlgAufRaum>(Master());
+    ASSERT_NE(raum, nullptr);
+    auto* manuell = brn::test::Control<QAbstractButton>(raum, CDlgAufRaum::IDC_MANUELL);
+    ASSERT_NE(manuell, nullptr);
+    QTest::mouseClick(manuell, Qt::LeftButton);
+    Verarbeite();
+    brn::test::Tippe(raum, CDlgAufRaum::IDC_FOERDERDRUCK, QStringLiteral("8"));
+    WeiterBisZumNaechstenElement(Master());
+    ASSERT_EQ(m_doc->AufRaum.Art.m_sW, CAufRaum::ART_MANUELL);
+    ASSERT_DOUBLE_EQ(m_doc->AufRaum.FoerderdruckZuluft.m_dW, 8.0);
+    ASSERT_TRUE(WeiterBisZumErgebnis());
+
+    Gruppen(PInitGruppe::AUFSTELLRAEUME, {1, 2});
+    ASSERT_EQ(m_doc->EinRaumFuerAlle, 0);
+    EXPECT_TRUE(m_antworten.fragen.empty()) << Frage();
+    for (const auto& r : m_doc->AufRaumListe) {
+        SCOPED_TRACE(r->Belegung);
+        EXPECT_EQ(r->Art.m_sW, CAufRaum_MF::ART_MANUELL);
+        EXPECT_DOUBLE_EQ(r->FoerderdruckZuluft.m_dW, 8.0);
+        EXPECT_EQ(r->FoerderdruckZuluft.m_nStatus, WS_EINGABE);
+    }
+    // The rooms' table shows the kind each room holds.
+    Master().ShowElement(m_doc->AufRaumListe.front().get());
+    Verarbeite();
+    auto* raeume = SeiteVon<CDlgAufraumMF_V2>(Master());
+    ASSERT_NE(raeume, nullptr);
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        CDlgAufraumLine* zeile = raeume->Zeile(i);
+        ASSERT_NE(zeile, nullptr);
+        auto* art = brn::test::Control<QComboBox>(zeile, CDlgAufraumLine::IDC_ART);
+        ASSERT_NE(art, nullptr);
+        EXPECT_EQ(art->currentText(), QStringLiteral("manuelle Vorgabe"));
+    }
+
+    ASSERT_TRUE(WeiterBisZumErgebnis());
+    ASSERT_NE(m_doc->SKopf.pErgebnisMF, nullptr);
+    for (int b : {1, 2}) {
+        SCOPED_TRACE(b);
+        const CErgebnis_MF::Zelle& z = m_doc->SKopf.pErgebnisMF->GetMatrix(0).At(b - 1, 0);
+        EXPECT_NEAR(z.Zuluft, 8.0 * std::pow(z.Massenstrom / 0.01, 1.5), 0.01);
+        EXPECT_GT(z.Zuluft, 8.0);
     }
 }

@@ -124,7 +124,8 @@ protected:
         Waehle(Seite(), CDlgAufbau::IDC_BETRIEBSWEISE, QString::fromUtf8("Überdruck"));
         Waehle(Seite(), CDlgAufbau::IDC_FEUCHT, "feucht");
         WaehleAnordnung(kImSchachtHinterlueftet);
-        Klicke(QString::fromUtf8("Abgasanlage senkrecht"));  // the layout is taken over on the way
+        // The layout is taken over on the way to the base data, which are left as proposed.
+        Klicke(QString::fromUtf8("Grunddaten"));
         Klicke(QString::fromUtf8("Abgasanlage senkrecht"));
         ASSERT_EQ(Doc().Aufbau.AnordnungCode.m_sW, kImSchachtHinterlueftet);
         ASSERT_EQ(Doc().Aufbau.Ueberdruck.m_sW, 1);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <QtGui/QAction>
+
 #include "app/ProgrammTest.h"
 #include "document/CBrantelDoc.h"
 #include "elements/fittings/CAbluftVentil.h"
@@ -124,4 +126,62 @@ TEST_F(MehrfachRueckgaengig, UndoThenSaveWritesTheRestoredState)
     EXPECT_EQ(geladen.a2, vorher.a2);
     EXPECT_EQ(geladen.aNachfolger, vorher.aNachfolger);
     EXPECT_EQ(geladen.ventilDruck, vorher.ventilDruck);
+}
+
+// The five-floor sample: the top chimney section 0.5 m longer, calculated and undone; then 1 m
+// longer and calculated. The state undone does not come back over the new one: "Wiederherstellen"
+// is disabled and does nothing, the save writes the new length, and the project opened again holds
+// it. Undo still goes back to the sample as shipped.
+TEST_F(MehrfachRueckgaengig, ACalculatedChangeAfterAnUndoIsNotThrownAway)
+{
+    CBrantelDoc* doc = m_app->OpenDocumentFile(brn::test::KopiereBeispiel(m_tmp.Path(), "Mehrfach-5-Geschosse.bn3"));
+    ASSERT_NE(doc, nullptr);
+    Verarbeite();
+    ASSERT_NE(doc->Mehrfachbelegung, 0);
+    // The command's state as the menu shows it when it opens.
+    const auto aktiv = [&](int nBefehl) {
+        QAction* a = brn::ui::Befehl(nBefehl);
+        Rahmen().UpdateCommand(nBefehl, a);
+        return a->isEnabled();
+    };
+    // An undo or redo builds the structure anew: the section is looked up after each.
+    const auto oben = [&]() -> CSchorn& { return *doc->SchornListe.back(); };
+    const double dGeliefert = oben().m_cwdL.m_dW;
+    const auto verlaengere = [&](double dUm) {
+        CSchorn& s = oben();
+        s.m_cwdL.m_dW = dGeliefert + dUm;
+        s.WertGeaendert(&s.m_cwdL);
+        doc->SetModifiedFlag(true);
+        Befehl(brn::ID_BERECHNUNG);
+        Verarbeite();
+        ASSERT_EQ(doc->ErgebnisGueltig, 1);
+    };
+    verlaengere(0.5);
+    ASSERT_TRUE(aktiv(brn::ID_RUECKGAENGIG));
+    Befehl(brn::ID_RUECKGAENGIG);
+    Verarbeite();
+    ASSERT_EQ(oben().m_cwdL.m_dW, dGeliefert);
+    ASSERT_TRUE(aktiv(brn::ID_WIEDERHERSTELLEN));
+
+    verlaengere(1.0);
+    EXPECT_FALSE(aktiv(brn::ID_WIEDERHERSTELLEN));
+    Befehl(brn::ID_WIEDERHERSTELLEN);
+    Verarbeite();
+    EXPECT_EQ(oben().m_cwdL.m_dW, dGeliefert + 1.0);
+    Befehl(brn::ID_FILE_SAVE);
+    Verarbeite();
+    ASSERT_FALSE(doc->IsModified());
+    const fs::path kopie = m_tmp.Path() / "wieder.bn3";
+    fs::copy_file(doc->GetPathName(), kopie);
+
+    ASSERT_TRUE(aktiv(brn::ID_RUECKGAENGIG));
+    Befehl(brn::ID_RUECKGAENGIG);
+    Verarbeite();
+    EXPECT_EQ(oben().m_cwdL.m_dW, dGeliefert);
+
+    CBrantelDoc* wieder = m_app->OpenDocumentFile(kopie);
+    ASSERT_NE(wieder, nullptr);
+    ASSERT_NE(wieder, doc);
+    Verarbeite();
+    EXPECT_EQ(wieder->SchornListe.back()->m_cwdL.m_dW, dGeliefert + 1.0);
 }

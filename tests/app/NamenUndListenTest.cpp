@@ -236,7 +236,7 @@ TEST_F(ZweiAbsturzkopien, EachRecoveryQuestionNamesItsProject)
     const bool bMeierZuerst = fragen[0].find("Haus Meier") != std::string::npos;
     EXPECT_NE(fragen[bMeierZuerst ? 0 : 1].find("Projekt „Haus Meier“"), std::string::npos) << fragen[0];
     EXPECT_NE(fragen[bMeierZuerst ? 1 : 0].find("Projekt „Schule Nord“"), std::string::npos) << fragen[1];
-    // The questions' default (No) loaded neither.
+    // The questions' default (Cancel, which keeps the copies) loaded neither.
     EXPECT_TRUE(m_app->m_arrDocs.empty());
 }
 

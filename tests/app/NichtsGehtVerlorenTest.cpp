@@ -612,6 +612,75 @@ TEST_F(SeitenRueckgaengig, TheSecondaryAirDevicesSettingPressureUndoesAndRedoes)
     EXPECT_EQ(doc.NebenLuft.cwdA0.m_dW, 12.0);
 }
 
+// The wood stove: height 600 m typed on the base-data page and calculated ("Ergebnis"), then 700 m,
+// Ctrl+Z back to 600 m, then 800 m calculated. The 700 m are gone for good: "Wiederherstellen" is
+// disabled, Ctrl+Y keeps 800 m, and Ctrl+S writes 800 m, which the file read again holds. Ctrl+Z
+// steps back through 600 m to the opened 325 m with the sample's own result; a height typed there
+// and not calculated ends the redo history too, and stays through Ctrl+Y.
+TEST_F(SeitenRueckgaengig, NewInputAfterAnUndoEndsTheRedoHistory)
+{
+    CBrantelDoc& doc = Oeffne("Holzofen-Mauerwerk.bn1");
+    const CGrunddaten& g = doc.Aufbau.Grunddaten;
+    ASSERT_EQ(g.m_cwdGeoHoehe.m_dW, 325.0);
+    const auto hoehe = [&](const char* text) {
+        CParsedEdit* feld = Feld(Qt::Key_G, kIdHoehe);
+        ASSERT_NE(feld, nullptr);
+        Tippe(feld, text);
+    };
+    const auto hoeheRechnen = [&](const char* text) {
+        hoehe(text);
+        Befehl(brn::ID_BERECHNUNG);  // the toolbar's "Ergebnis"
+        Verarbeite();
+        ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    };
+    hoeheRechnen("600");
+    hoeheRechnen("700");
+    ASSERT_EQ(g.m_cwdGeoHoehe.m_dW, 700.0);
+    Taste(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(g.m_cwdGeoHoehe.m_dW, 600.0);
+    ASSERT_TRUE(Aktiv(brn::ID_WIEDERHERSTELLEN));
+
+    hoeheRechnen("800");
+    EXPECT_FALSE(Aktiv(brn::ID_WIEDERHERSTELLEN));
+    Taste(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(g.m_cwdGeoHoehe.m_dW, 800.0);
+    EXPECT_EQ(doc.ErgebnisGueltig, 1);
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(doc.IsModified());
+    {
+        brn::CHeadlessView keineAnsicht;
+        CBrantelDoc gelesen;
+        gelesen.SetView(&keineAnsicht);
+        ASSERT_TRUE(gelesen.OnOpenDocument(doc.GetPathName()));
+        EXPECT_EQ(gelesen.Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, 800.0);
+    }
+
+    Taste(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(g.m_cwdGeoHoehe.m_dW, 600.0);
+    Taste(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(g.m_cwdGeoHoehe.m_dW, 325.0);
+    // Holzofen-Mauerwerk.rechnung.md: P_Z = 29.71753 - 1.5 * 0.84604 + 0.07937 = 28.5278 Pa
+    EXPECT_NEAR(Pz(doc), 28.5278, 0.01);
+    ASSERT_TRUE(Aktiv(brn::ID_WIEDERHERSTELLEN));
+
+    // Typed on the page and left there, the page still up (its fields keep Ctrl+Z and Ctrl+Y for
+    // their own typing): the menu's "Wiederherstellen" takes the page over and keeps what it holds.
+    hoehe("500");
+    ASSERT_TRUE(Aktiv(brn::ID_WIEDERHERSTELLEN)) << "the document has not seen the page yet";
+    Befehl(brn::ID_WIEDERHERSTELLEN);
+    Verarbeite();
+    EXPECT_EQ(g.m_cwdGeoHoehe.m_dW, 500.0);
+    EXPECT_FALSE(Aktiv(brn::ID_WIEDERHERSTELLEN));
+    ASSERT_TRUE(Aktiv(brn::ID_RUECKGAENGIG));
+    Befehl(brn::ID_RUECKGAENGIG);
+    Verarbeite();
+    EXPECT_EQ(g.m_cwdGeoHoehe.m_dW, 325.0);
+    ASSERT_TRUE(Aktiv(brn::ID_WIEDERHERSTELLEN));
+    Befehl(brn::ID_WIEDERHERSTELLEN);
+    Verarbeite();
+    EXPECT_EQ(g.m_cwdGeoHoehe.m_dW, 500.0);
+}
+
 // An edit the input check refuses (a height of 9000 m) can be taken back: "Rückgängig" is offered
 // after the refused run and restores the height the project had, with its results; redo brings
 // the refused input back.

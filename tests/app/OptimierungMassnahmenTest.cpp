@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -791,4 +792,105 @@ TEST_F(OptimierungMassnahmen, PressureConditionsOfNegativePressureBoilersSayNoth
     EXPECT_TRUE(*erledigt);
     EXPECT_EQ(hinweis.find("Überdruck-Feuerstätten"), std::string::npos) << hinweis;
     EXPECT_EQ(hinweis.rfind(brn::LoadString(10830), 0), 0u) << hinweis;
+}
+
+// The wood stove's chimney made 3 m and calculated, then 2 m and calculated; the fan measure taken
+// and its page left with "&Weiter". Each "&Rückgängig" goes back one of the planner's actions:
+// first to 2 m without the fan, whose draught is short (P_Z 9.55 < P_ZE 12.03 Pa, worked in
+// BeispielAnlagen.AFanTakenOverIsJudgedAtItsOperatingPoint), then to 3 m (P_Z 13.88 Pa, the same
+// working); "Wieder&herstellen" brings them back in turn, the fan last.
+TEST_F(OptimierungMassnahmen, UndoAfterAFanMeasureGoesBackToTheSystemWithoutTheFan)
+{
+    CBrantelView& v = Oeffne("Holzofen-Mauerwerk.bn1");
+    for (auto& sc : m_doc->SchornListe) sc->m_cwdL.m_dW = sc->m_cwdH.m_dW = 3.0;
+    m_doc->SetModifiedFlag(true);
+    Befehl(brn::ID_BERECHNUNG);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    const std::string typ = SaugerUebernommen(v);  // 2 m calculated, the fan measure, "&Weiter"
+    ASSERT_FALSE(typ.empty());
+    ASSERT_EQ(m_doc->Sauger.bDeaktiviert, 0);
+
+    const auto stand = [&](double dLaenge, bool bSauger, double dPz) {
+        EXPECT_EQ(m_doc->SchornListe.front()->m_cwdL.m_dW, dLaenge);
+        EXPECT_EQ(m_doc->Sauger.bDeaktiviert == 0, bSauger);
+        ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+        const CErgebnis& e = *m_doc->SKopf.aErgebnisse.at(static_cast<std::size_t>(m_doc->SKopf.FindHauptErgebnis()));
+        EXPECT_NEAR(e.Pz, dPz, 0.01);
+    };
+    Befehl(brn::ID_RUECKGAENGIG);
+    stand(2.0, false, 9.5531);
+    EXPECT_EQ(m_doc->SKopf.IsNachweisErfuellt(), 0);
+    Befehl(brn::ID_RUECKGAENGIG);
+    stand(3.0, false, 13.8786);
+    Befehl(brn::ID_WIEDERHERSTELLEN);
+    stand(2.0, false, 9.5531);
+    Befehl(brn::ID_WIEDERHERSTELLEN);
+    stand(2.0, true, 9.5531);
+    EXPECT_EQ(m_doc->Sauger.csTyp.m_cs, typ);
+    EXPECT_EQ(m_doc->SKopf.IsNachweisErfuellt(), 1);
+    QAction* wieder = brn::ui::Befehl(brn::ID_WIEDERHERSTELLEN);
+    m_app->Rahmen().UpdateCommand(brn::ID_WIEDERHERSTELLEN, wieder);
+    EXPECT_FALSE(wieder->isEnabled());
+}
+
+// The five-floor sample with a chimney of 110 mm, calculated; the fan measure taken and its page
+// left with "&Weiter"; then "Optimieren" from the start cross-section 0.200 m with "&Weiter". Each
+// "&Rückgängig" goes back one of the planner's actions: to 110 mm with the fan, to 110 mm without
+// it, to the sample as shipped (200 mm, no fan).
+TEST_F(OptimierungMassnahmen, UndoAfterAnOptimisationGoesBackOneActionAtATime)
+{
+    CBrantelView& v = Oeffne("Mehrfach-5-Geschosse.bn3");
+    const double dGeliefert = m_doc->SchornListe.front()->m_cwdDh.m_dW;
+    ASSERT_DOUBLE_EQ(dGeliefert, 0.2);
+    CDlgSauger* seite = SaugerMassnahmeEng(v);
+    ASSERT_NE(seite, nullptr) << "the fan page after the run";
+    Klick(seite->GetDlgItem(brn::IDC_OK));
+    Verarbeite();
+    ASSERT_EQ(m_doc->Sauger.bDeaktiviert, 0);
+    ASSERT_EQ(m_doc->SchornListe.front()->m_cwdDh.m_dW, 0.11);
+
+    bool bStart = false;
+    QObject::connect(&m_benutzer, &QTimer::timeout, [&] {
+        if (auto* dlg = dynamic_cast<CDlgOptiQuerschnitt*>(QApplication::activeModalWidget()); dlg && !bStart) {
+            bStart = true;
+            auto* liste = brn::test::Control<QListWidget>(dlg, CDlgOptiQuerschnitt::IDC_LISTE);
+            for (int i = 0; i < liste->count(); ++i)
+                if (liste->item(i)->text().replace(',', '.').startsWith("0.200")) liste->setCurrentRow(i);
+            brn::test::Taste(dlg, Qt::Key_Return);  // "&Weiter"
+        }
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* f = dynamic_cast<CDlgBStatusMF*>(w); f && f->IsWartend()) brn::test::Taste(f, Qt::Key_Return);
+    });
+    m_benutzer.start(5);
+    Befehl(brn::ID_QUERSCHNITT_OPTIMIEREN);
+    m_benutzer.stop();
+    ASSERT_TRUE(bStart);
+    // What the optimisation leaves up is taken over: the fan's page, the cross-section table.
+    if (CDlgSauger* s = SaugerSeite(v)) {
+        Klick(s->GetDlgItem(brn::IDC_OK));
+        Verarbeite();
+    }
+    if (CDlgQTab* t = Tabelle(v)) {
+        Klick(brn::test::Control(t, 1));
+        Verarbeite();
+        if (CDlgSauger* s = SaugerSeite(v)) {
+            Klick(s->GetDlgItem(brn::IDC_OK));
+            Verarbeite();
+        }
+    }
+    const double dOptimiert = m_doc->SchornListe.front()->m_cwdDh.m_dW;
+    ASSERT_GE(dOptimiert, 0.2);
+
+    // Each step: the diameter of every chimney section and the fan on or off.
+    struct Stand { double d; bool bSauger; };
+    const auto schritte = [&](int nBefehl, std::initializer_list<Stand> folge) {
+        for (const Stand& z : folge) {
+            Befehl(nBefehl);
+            for (const auto& s : m_doc->SchornListe) EXPECT_EQ(s->m_cwdDh.m_dW, z.d);
+            EXPECT_EQ(m_doc->Sauger.bDeaktiviert == 0, z.bSauger) << z.d;
+        }
+    };
+    schritte(brn::ID_RUECKGAENGIG, {{0.11, true}, {0.11, false}, {dGeliefert, false}});
+    EXPECT_FALSE(m_doc->CanUndo());
+    schritte(brn::ID_WIEDERHERSTELLEN, {{0.11, false}, {0.11, true}, {dOptimiert, true}});
 }

@@ -43,6 +43,10 @@ TEST_F(RechnenMitNeuenEinstellungen, TheCrashCopyAndTheUndoStackFollowTheInputTh
     ASSERT_NE(pDoc, nullptr);
     Verarbeite();
     CBrantelDoc& doc = *pDoc;
+    // The sample's stored result is one of the ring gap: not current without it, as opening says.
+    EXPECT_FALSE(doc.ErgebnisGueltig);
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    m_meldungen.m_entries.clear();
     for (int i = 0; i < 2; ++i) {
         Befehl(brn::ID_BERECHNUNG);
         Verarbeite();

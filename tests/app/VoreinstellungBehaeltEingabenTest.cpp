@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 
@@ -260,4 +263,115 @@ TEST_F(VoreinstellungBehaelt, NeinWritesNoSettingAndAnAppliedSettingVoidsTheResu
     EXPECT_EQ(m_doc->ErgebnisGueltig, 1) << "the project in front was not calculated again";
     EXPECT_EQ(konzentrisch->ErgebnisGueltig, 0) << "a result of the old setting still shows as valid";
     EXPECT_TRUE(konzentrisch->EingabeAbbild() == konzentrischVorher);
+}
+
+// The air-flue sample alone, calculated with the ring gap's detailed method (P_Z −1.4128 Pa,
+// T_iob 24.192 °C, Luft-Abgas-konzentrisch.rechnung.md). The ring-gap box unticked and "Weiter": no
+// entered value differs from its preset (S_E is the 1.2 the input check proposes for this
+// room-sealed system with a fan), so nothing is asked, and the run gives the simple method's
+// P_Z −1.6143 Pa and T_iob 23.331 °C (ibid., "The simple method"). Ctrl+Z brings the first input
+// back, but not its result, which the simple method does not give: no valid result shows or is
+// saved, and a message says why.
+TEST_F(VoreinstellungBehaelt, UndoAcrossTheRingGapSettingBringsBackNoStaleResult)
+{
+    m_antworten.m_nAntwort = brn::IDYES;
+    OeffneBeispiel("Luft-Abgas-konzentrisch.bn1");
+    if (HasFatalFailure()) return;
+    m_doc->Aufbau.Grunddaten.m_cwdTl.m_nStatus = WS_EINGABE;  // typed as its preset: a new input
+    const double pzDetail = Rechne();
+    EXPECT_NEAR(pzDetail, -1.4128, 0.01);
+    EXPECT_NEAR(m_doc->SKopf.aErgebnisse.at(0)->Tiob, 24.192, 0.01);
+
+    bool bGezeigt = false;
+    m_antworten.m_entries.clear();
+    Voreinstellungen(&CDlgVoreinstellung::m_pRSVariante, &bGezeigt);
+    ASSERT_TRUE(bGezeigt) << "the detailed method is shipped";
+    for (const auto& e : m_antworten.m_entries) ADD_FAILURE() << "asked: " << e.text;
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1) << "the project was not calculated again";
+    EXPECT_NEAR(m_doc->SKopf.aErgebnisse.at(0)->Pz, -1.6143, 0.01);
+    EXPECT_NEAR(m_doc->SKopf.aErgebnisse.at(0)->Tiob, 23.331, 0.01);
+    ASSERT_TRUE(m_doc->CanUndo());
+
+    QApplication::setActiveWindow(&Rahmen());
+    m_view->setFocus();
+    Verarbeite();
+    brn::test::Taste(m_view, Qt::Key_Z, Qt::ControlModifier);
+    Verarbeite();
+    EXPECT_EQ(m_doc->Aufbau.Grunddaten.m_cwdTl.m_nStatus, WS_VORSCHLAG) << "the first input did not come back";
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 0) << "the detailed method's result shows under the simple one";
+    EXPECT_FALSE(brn::ProgramState().m_ergebnisGueltig);
+    QMenu* datei = Rahmen().Menu("&Datei");
+    ASSERT_NE(datei, nullptr);
+    Rahmen().AktualisiereMenu(datei);
+    EXPECT_FALSE(brn::ui::Befehl(brn::ID_DRUCKEN_EXPORT)->isEnabled());
+    ASSERT_EQ(m_antworten.m_entries.size(), 1u);
+    EXPECT_NE(m_antworten.m_entries[0].text.find("gilt unter den geltenden Voreinstellungen nicht"), std::string::npos)
+        << m_antworten.m_entries[0].text;
+
+    const std::filesystem::path gespeichert = m_tmp.Path() / "undone.bn1";
+    ASSERT_TRUE(m_doc->OnSaveDocument(gespeichert));
+    CBrantelDoc gelesen;
+    brn::CHeadlessView ohneAnsicht;
+    gelesen.SetView(&ohneAnsicht);
+    ASSERT_TRUE(gelesen.OnOpenDocument(gespeichert));
+    EXPECT_EQ(gelesen.ErgebnisGueltig, 0) << "the file holds a result the settings in force do not give";
+}
+
+// With the simple ring-gap method chosen in the presets before, the shipped air-flue sample opens
+// without its stored result of the detailed method, saying why; calculated, it gives P_Z −1.6143 Pa
+// and T_iob 23.331 °C (Luft-Abgas-konzentrisch.rechnung.md, "The simple method").
+TEST_F(VoreinstellungBehaelt, TheShippedSampleOpenedUnderTheOtherRingGapMethodShowsNoStaleResult)
+{
+    Voreinstellungen(&CDlgVoreinstellung::m_pRSVariante);
+    ASSERT_EQ(brn::AppIni().GetInt("Global", "RSVariante", -1), 0);
+    m_antworten.m_entries.clear();
+    OeffneBeispiel("Luft-Abgas-konzentrisch.bn1");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 0);
+    EXPECT_FALSE(brn::ProgramState().m_ergebnisGueltig);
+    ASSERT_EQ(m_antworten.m_entries.size(), 1u);
+    EXPECT_NE(m_antworten.m_entries[0].text.find("\"Luft-Abgas-konzentrisch.bn1\""), std::string::npos)
+        << m_antworten.m_entries[0].text;
+    EXPECT_NEAR(Rechne(), -1.6143, 0.01);
+    EXPECT_NEAR(m_doc->SKopf.aErgebnisse.at(0)->Tiob, 23.331, 0.01);
+}
+
+// "Ja" does what the question says. The air-flue sample with its outside air typed as 10 °C and
+// S_E as 1.3, the ring-gap box unticked: the question names the setting that was changed and the
+// two values that go back, S_E to the 1.2 the input check gives this room-sealed system with a fan
+// (never to a 1.5 the check would take back). Agreed: the base data hold 15 °C and 1.2, and the run
+// with them is the sample's own under the simple method, P_Z −1.6143 Pa
+// (Luft-Abgas-konzentrisch.rechnung.md). The next change of the presets asks nothing.
+TEST_F(VoreinstellungBehaelt, JaResetsWhatTheQuestionNamesAndTheQuestionDoesNotComeBack)
+{
+    m_antworten.m_nAntwort = brn::IDYES;
+    OeffneBeispiel("Luft-Abgas-konzentrisch.bn1");
+    if (HasFatalFailure()) return;
+    CGrunddaten& gd = m_doc->Aufbau.Grunddaten;
+    gd.m_cwdTl.m_dW = 10.0;
+    gd.m_cwdSE.m_dW = 1.3;
+    for (CWDouble* w : {&gd.m_cwdTl, &gd.m_cwdSE}) w->m_nStatus = WS_EINGABE;
+    m_doc->SetModifiedFlag(true);
+
+    Voreinstellungen(&CDlgVoreinstellung::m_pRSVariante);
+    ASSERT_EQ(m_antworten.m_entries.size(), 1u);
+    const std::string frage = m_antworten.m_entries[0].text;
+    EXPECT_NE(frage.find("Berechnung Temperaturübergänge Ringspalt nach EN13384-2: ein → aus"), std::string::npos)
+        << frage;
+    EXPECT_NE(frage.find("Außenlufttemperatur: 10 °C → 15 °C"), std::string::npos) << frage;
+    EXPECT_NE(frage.find("Strömungstechnische Sicherheitszahl: 1.3 → 1.2"), std::string::npos) << frage;
+    EXPECT_EQ(frage.find("→ 1.5"), std::string::npos) << frage;
+
+    EXPECT_DOUBLE_EQ(gd.m_cwdTl.m_dW, 15.0);
+    EXPECT_DOUBLE_EQ(gd.m_cwdSE.m_dW, 1.2);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1) << "the project was not calculated again";
+    EXPECT_NEAR(m_doc->SKopf.aErgebnisse.at(0)->Pz, -1.6143, 0.01);
+
+    // Ticked again: nothing left to reset, so no question; the detailed method's P_Z −1.4128 Pa.
+    m_antworten.m_entries.clear();
+    Voreinstellungen(&CDlgVoreinstellung::m_pRSVariante);
+    for (const auto& e : m_antworten.m_entries) ADD_FAILURE() << "asked again: " << e.text;
+    EXPECT_DOUBLE_EQ(gd.m_cwdSE.m_dW, 1.2);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    EXPECT_NEAR(m_doc->SKopf.aErgebnisse.at(0)->Pz, -1.4128, 0.01);
 }

@@ -2,7 +2,8 @@
 # Two programs of the same user without XDG_RUNTIME_DIR, started at once on two projects, share the
 # per-user temporary folder: each calculates its project and keeps a crash copy of its own, in a
 # folder named after its process. A third one that prints its project and ends cleanly takes its
-# own copy away and leaves the others' alone. Killed, the two leave their copies behind.
+# own copy away and leaves the others' alone. Killed, the two leave their copies behind, each with
+# the name of its project's file.
 # Arguments: the program, the folder of the sample projects.
 set -u
 . "$(dirname "$0")/../support/FrischeUmgebung.sh"
@@ -64,6 +65,13 @@ kill -9 "$a" "$b"
 wait 2>/dev/null
 if [ ! -s "$kopie_a" ] || [ ! -s "$kopie_b" ]; then
   echo "the copies of the killed programs are gone" >&2
+  exit 1
+fi
+# Each names its project's file beside it, for the next start to restore it as that project.
+if ! grep -q "^datei /.*/Holzofen\.bn1$" "$(dirname "$kopie_a")/BrnTempCalc.datei" ||
+   ! grep -q "^datei /.*/Nebenluft\.bn1$" "$(dirname "$kopie_b")/BrnTempCalc.datei"; then
+  echo "a killed program's copy does not name its project's file:" >&2
+  cat "$(dirname "$kopie_a")/BrnTempCalc.datei" "$(dirname "$kopie_b")/BrnTempCalc.datei" >&2
   exit 1
 fi
 exit 0

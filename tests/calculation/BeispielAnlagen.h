@@ -120,6 +120,9 @@ inline void Gueltig(CBrantelDoc& doc)
     doc.Aufbau.Grunddaten.m_nStatus = 1;
     doc.AufRaum.m_nStatus = 1;
     for (auto& r : doc.AufRaumListe) r->m_nStatus = 1;
+    // The head and its outlet as leaving their pages confirms them.
+    doc.SKopf.m_nStatus = CISCBase::STATUS_GUELTIG;
+    doc.SKopf.muendung.m_nStatus = CISCBase::STATUS_GUELTIG;
     // Every section's wall and resistances pass their pages' checks, as a visit of the pages leaves them.
     auto geprueft = [](CRohr& r) {
         r.m_Wdw.m_nStatus = CISCBase::STATUS_GUELTIG;
@@ -383,15 +386,8 @@ inline std::string VorgeschlagenerSaugerUebernommen(CBrantelDoc& doc)
                              f.cwdDichte.m_dW, false) ||
         liste.auswahl < 0)
         return {};
-    const auto daten = tab.GetSaugerDaten(liste.zeilen.at(static_cast<std::size_t>(liste.auswahl)).data);
-    if (!daten) return {};
+    if (!f.UebernimmKennlinie(tab, liste.zeilen.at(static_cast<std::size_t>(liste.auswahl)).data)) return {};
     f.csTyp.m_cs = vorschlag;
-    f.cwdA.m_dW = daten->a;
-    f.cwdB.m_dW = daten->b;
-    f.cwdC.m_dW = daten->c;
-    f.cwdD.m_dW = daten->d;
-    f.cwdVolMin.m_dW = daten->volMin;
-    f.cwdVolMax.m_dW = daten->volMax;
     f.m_nStatus = CISCBase::STATUS_GUELTIG;
     f.bDeaktiviert = 0;
     doc.UebernehmeSauger(f, 1);
@@ -436,10 +432,6 @@ inline std::filesystem::path Ergebnisdatei(const std::filesystem::path& ordner, 
     return ordner / (std::string(a.name) + ".ergebnis.txt");
 }
 
-// Enough digits that the stored results can hold each quantity to its comparison tolerance.
-inline std::string Zahl(double x) { return brn::Format("%.4f", x); }
-inline std::string Massenstrom(double x) { return brn::Format("%.7f", x); }
-
 // Every page's check of every element, as a user who opens each page and presses OK runs it:
 // one line per failing element, its name and the check's messages. Empty: everything passes.
 inline std::vector<std::string> Pruefungen(CBrantelDoc& doc)
@@ -473,61 +465,7 @@ inline std::vector<std::string> Pruefungen(CBrantelDoc& doc)
 }
 
 // The key results of the last calculation, one value a line ("name value unit").
-inline std::string Kennwerte(const CBrantelDoc& doc)
-{
-    std::string t = "gueltig " + std::to_string(doc.ErgebnisGueltig) + "\n";
-    if (doc.Mehrfachbelegung == 0) {
-        for (const auto& pe : doc.SKopf.aErgebnisse) {
-            const CErgebnis& e = *pe;
-            t += "Lastfall " + std::to_string(e.LastfallCode) + "\n";
-            t += "  PZ " + Zahl(e.Pz) + " Pa\n";
-            t += "  PZe " + Zahl(e.Pze) + " Pa\n";
-            t += "  Tiob " + Zahl(e.Tiob) + " C\n";
-            t += "  Tg " + Zahl(e.Tg) + " C\n";
-            t += "  wm " + Zahl(e.Wm) + " m/s\n";
-            t += "  bedingungen";
-            for (int b : e.Bedingung) t += " " + std::to_string(b);
-            t += "\n  erfuellt " + std::to_string(e.Erfuellt) + "\n";
-        }
-        return t;
-    }
-    if (!doc.SKopf.pErgebnisMF) return t;
-    static const char* const zustaende[] = {"AlleVolllast", "AlleTeillast", "EinzelVolllast",
-                                            "EinzelTeillast", "UnterdruckVolllast", "UnterdruckTeillast"};
-    const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
-    for (int z = 0; z < CErgebnis_MF::kZustaende; ++z) {
-        if (doc.SKopf.nSpalte[static_cast<std::size_t>(z)] < 0) continue;
-        const CErgebnis_MF::Matrix& m = e.GetMatrix(z);
-        t += std::string("Zustand ") + zustaende[z] + "\n";
-        for (int r = 0; r < m.Zeilen(); ++r)
-            for (int c = 0; c < m.Spalten(); ++c) {
-                const CErgebnis_MF::Zelle& zelle = m.At(r, c);
-                if (zelle.MassenstromRef == CErgebnis_MF::kNichtAnwendbar || zelle.MassenstromRef == 0.0) continue;
-                t += "  Waermeerzeuger " + std::to_string(r + 1) + "/" + std::to_string(c + 1) + "\n";
-                t += "    PZ " + Zahl(zelle.Druck) + " Pa\n";
-                t += "    PZe " + Zahl(zelle.DruckNotwendig) + " Pa\n";
-                t += "    PB " + Zahl(zelle.Zuluft) + " Pa\n";
-                t += "    m " + Massenstrom(zelle.Massenstrom) + " kg/s\n";
-                t += "    mSoll " + Massenstrom(zelle.MassenstromRef) + " kg/s\n";
-                t += "    geloest " + std::to_string(zelle.Geloest) + "\n";
-            }
-    }
-    const auto& abschnitte = e.Abschnitte();
-    for (std::size_t i = 0; i < abschnitte.size(); ++i) {
-        const CErgebnis_MF::Abschnitt& a = abschnitte[i];
-        if (!a.Gefuellt) continue;
-        t += "Abschnitt " + std::to_string(i + 1) + "\n";
-        t += "  Tiob " + Zahl(a.Tiob) + " C\n";
-        t += "  Tg " + Zahl(a.Tg) + " C\n";
-        t += "  wm " + Zahl(a.Wm) + " m/s\n";
-    }
-    t += "bedingungen";
-    for (int b : {CErgebnis_MF::kMassenstromAlle, CErgebnis_MF::kMassenstromEinzeln, CErgebnis_MF::kUnterdruck,
-                  CErgebnis_MF::kDruckGesamt, CErgebnis_MF::kTemperatur, CErgebnis_MF::kDVGW})
-        t += " " + std::to_string(e.IsErfuellt(b, doc.Aufbau));
-    t += "\nerfuellt " + std::to_string(e.IsNachweisErfuellt(doc.Aufbau)) + "\n";
-    return t;
-}
+inline std::string Kennwerte(const CBrantelDoc& doc) { return doc.ErgebnisKennwerte(); }
 
 // ---- Key results compared ----
 
@@ -541,14 +479,7 @@ inline std::vector<std::string> Woerter(const std::string& zeile)
 
 // How far a stored figure may move, by the unit that closes its line. A line without a unit holds
 // counts and verdicts, which must match exactly.
-inline double Toleranz(const std::string& einheit)
-{
-    if (einheit == "kg/s") return 1e-5;
-    if (einheit == "Pa") return 0.01;
-    if (einheit == "C") return 0.01;
-    if (einheit == "m/s") return 0.001;
-    return 0.0;
-}
+inline double Toleranz(const std::string& einheit) { return CBrantelDoc::KennwertToleranz(einheit); }
 
 // Key results (Kennwerte) line by line and word by word; numbers within their quantity's tolerance,
 // every other word alike.

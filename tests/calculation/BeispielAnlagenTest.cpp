@@ -29,10 +29,12 @@
 #include "calculation/COpti_M.h"
 #include "calculation/CSKopfFunktionsnachweis.h"
 #include "calculation/CSKopfLLVariablen.h"
+#include "calculation/CSKopfListe.h"
 #include "calculation/DiagrammKurven.h"
 #include "database/CDatenbank.h"
 #include "database/CSaugerTab.h"
 #include "elements/sections/RohrQuerschnitt.h"
+#include "kernel/ListenZeilen.h"
 #include "kernel/CGrunddaten.h"
 #include "EinzelbelegungUmgebung.h"
 #include "platform/Codepage.h"
@@ -1679,14 +1681,8 @@ TEST_F(BeispielAnlagen, FanOperatingPointAgreesWithASecondCalculation)
     ASSERT_TRUE(tab.FillSaugerCombo(liste, f.cwdVolumen.m_dW, f.cwdZugbedarf.m_dW, &vorschlag, 3001, &typ, f.nEinsatz,
                                     f.cwdDichte.m_dW, false));
     EXPECT_EQ(vorschlag, "Muster Abgasventilator (AV 150)");
-    const auto daten = tab.GetSaugerDaten(liste.zeilen.at(static_cast<std::size_t>(liste.auswahl)).data);
+    const auto daten = f.UebernimmKennlinie(tab, liste.zeilen.at(static_cast<std::size_t>(liste.auswahl)).data);
     ASSERT_TRUE(daten);
-    f.cwdA.m_dW = daten->a;
-    f.cwdB.m_dW = daten->b;
-    f.cwdC.m_dW = daten->c;
-    f.cwdD.m_dW = daten->d;
-    f.cwdVolMin.m_dW = daten->volMin;
-    f.cwdVolMax.m_dW = daten->volMax;
     const double dp = (-0.0003 * Vol * Vol + 0.02 * Vol + 120.0) * rho / 1.2;
     EXPECT_NEAR(f.CalcFoerderdruckKennlinie(), dp, 0.01);
     EXPECT_GE(dp, -r);
@@ -1987,4 +1983,144 @@ TEST_F(BeispielAnlagen, AFanLowersNoPressureReserveAndHidesNoState)
             EXPECT_TRUE(CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau).first);
         }
     }
+}
+
+
+// A fan raises the draught at the heat generators: the limit of their under-pressure is proved
+// with it. The two-floor sample, both boilers limited to 30 Pa at full load; the limit's state runs
+// with every boiler in operation.
+//   Without a fan the flows balance on the boilers' curves P_W = −50 + 50 x², x = ṁ / 0.01 kg/s: the
+//   draught at a boiler is its curve's at its flow, 30 − P_W is left, and both floors meet it.
+//   With a fan 73.2 Pa flat at 1.2 kg/m³ taken over, the flows are held at 0.01 kg/s (x = 1), where
+//   the curve asks −50 + 50 = 0 Pa: the draught at a boiler is what the system leaves of its P_Z
+//   over the rest of its need, P_Z − (P_Ze − 0), and the fan adds P_RS = 73.2 ρ / 1.2 to 0.1 Pa, ρ
+//   the flue gas's density at the fan. The state's records give floor 1 P_Z 29.37, P_Ze 2.67 Pa and
+//   floor 2 18.79, 3.18 Pa; with P_RS 54.1 Pa: 30 − (26.70 + 54.1) = −50.80 Pa and
+//   30 − (15.61 + 54.1) = −39.71 Pa. Both fail, and the proof says so; the fan's need stays the
+//   one of the other states (a larger fan would only make the limit worse).
+TEST_F(BeispielAnlagen, AFanIsCountedInTheLimitOfTheUnderPressureAtTheHeatGenerators)
+{
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-2-Geschosse.bn3");
+    const auto grenze = [&](bool bMit) {
+        for (auto& w : doc.WaermeListe) {
+            w->MitPfMax.m_sW = bMit ? 1 : 0;
+            w->PfMax.m_dW = w->PfMax_TL.m_dW = 30.0;
+        }
+        doc.SetModifiedFlag(true);
+        Rechne(doc);
+        ASSERT_TRUE(doc.SKopf.pErgebnisMF);
+    };
+    const auto spalte = [&] { return doc.SKopf.nSpalte[CSKopf::SP_UNTERDRUCK_VOLLLAST]; };
+    const auto zelle = [&](int b) -> const CErgebnis_MF::Zelle& {
+        return doc.SKopf.pErgebnisMF->GetMatrix(CErgebnis_MF::kUnterdruckVolllast).At(b, 0);
+    };
+    const auto seite = [&] {
+        std::string html;
+        doc.SKopf.WriteErgebnisHtml(html);
+        return html;
+    };
+    const auto zeileSeite = [](const char* symbol, const char* klasse, double d) {
+        return brn::FormatString(13003, "", symbol, klasse,
+                                 (CSKopfFunktionsnachweis::WertText(fnRunden(d, 100.0), ',') + " Pa").c_str());
+    };
+    // The rows of the report's functional assessment: (value 1, value 2, value 3, verdict).
+    const auto bericht = [&] {
+        CAusgabeZeilen zeilen;
+        int n = 0;
+        doc.SKopf.GetDatenTabelle(n, 0, zeilen);
+        std::vector<std::array<std::string, 4>> r;
+        for (const auto& z : zeilen) r.push_back({z->Wert1, z->Wert2, z->Wert3, z->Wert4});
+        return r;
+    };
+    const auto enthaelt = [](const auto& rows, const std::array<std::string, 4>& z) {
+        return std::find(rows.begin(), rows.end(), z) != rows.end();
+    };
+    const auto k = [](double x) { return ListenZeilen::KurzText(x); };
+
+    // Without a fan.
+    grenze(true);
+    ASSERT_GE(spalte(), 0);
+    const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
+    EXPECT_EQ(e.Sauger.Aktiv, 0);
+    const std::string ohne = seite();
+    for (int b = 0; b < 2; ++b) {
+        SCOPED_TRACE(b + 1);
+        const CErgebnis_MF::Zelle& c = zelle(b);
+        const double x = c.Massenstrom / 0.01;
+        EXPECT_NEAR(c.Druck, -50.0 + 50.0 * x * x, 1e-9);
+        EXPECT_DOUBLE_EQ(e.MaxUnterdruckReserve(c), 30.0 - c.Druck);
+        EXPECT_GT(e.MaxUnterdruckReserve(c), 0.0);
+        EXPECT_NE(ohne.find(zeileSeite("P<sub>wcmax</sub> - P<sub>wmax</sub>", "OK", 30.0 - c.Druck)),
+                  std::string::npos)
+            << ohne;
+    }
+    EXPECT_EQ(e.IsErfuellt(CErgebnis_MF::kMaxUnterdruckVolllast, doc.Aufbau), 1);
+    EXPECT_EQ(ohne.find("P<sub>RS</sub>"), std::string::npos);
+    EXPECT_TRUE(enthaelt(bericht(), {"Pwcmax", "Pwmax", "", ""}));
+    // No draught rows of a fan in the listing.
+    {
+        CSKopfListe liste(doc.SKopf.aErgebnisse, doc.SKopf.pErgebnisMF.get(),
+                          CSKopfListe::UmgebungDesKopfs(doc.SKopf, true, '.'));
+        std::string l, w, u;
+        while (liste.GetZeile(l, w, u, CSKopfListe::MF_DRUCK_ALLE_VL)) EXPECT_EQ(l, "");
+    }
+
+    // The fan taken over: the state runs with it.
+    beispiel::FlacherSaugerUebernommen(doc, 73.2);
+    Rechne(doc);
+    ASSERT_GE(spalte(), 0) << "the limit's state runs with the fan";
+    const CErgebnis_MF& f = *doc.SKopf.pErgebnisMF;
+    CSauger s;
+    ASSERT_TRUE(doc.SaugerAmBetriebspunkt(s));
+    const double PRS = fnRunden(73.2 * s.cwdDichte.m_dW / 1.2, 10.0);
+    EXPECT_NEAR(PRS, 54.1, 1e-9);
+    EXPECT_NEAR(f.Sauger.Anteil, PRS, 1e-9);  // no loss
+    const double bedarf = f.Sauger.Bedarf;
+    const std::string mit = seite();
+    const auto rows = bericht();
+    EXPECT_TRUE(enthaelt(rows, {"Pwcmax", "Pwmax + PRS", "", ""}));
+    EXPECT_TRUE(enthaelt(rows, {"Pz + PRS", "Pze", "Pz + PRS - Pze", ""}));
+    std::vector<double> reserven;
+    for (const auto& w : doc.WaermeListe) {
+        const int b = w->m_nBelegung - 1;
+        SCOPED_TRACE(b + 1);
+        const CErgebnis_MF::Zelle& c = zelle(b);
+        EXPECT_DOUBLE_EQ(c.Massenstrom, 0.01);
+        const CRechnen* r = w->GetDruckRechnen(spalte());
+        ASSERT_TRUE(r);
+        EXPECT_NEAR(r->m_dWrzZusatz, 0.0, 1e-9);  // P_W at x = 1
+        const double d = fnRunden(30.0 - (r->m_dDruck2 - (r->m_dDruck1 - 0.0) + PRS), 100.0);
+        reserven.push_back(d);
+        EXPECT_NEAR(f.MaxUnterdruckReserve(c), d, 1e-9);
+        EXPECT_NEAR(f.Zug(c, false), 30.0 - d, 0.005);
+        EXPECT_NE(mit.find(zeileSeite("P<sub>wcmax</sub> - (P<sub>wmax</sub> + P<sub>RS</sub>)", "NOK", d)),
+                  std::string::npos)
+            << mit;
+        EXPECT_TRUE(enthaelt(rows, {k(30.0), k(f.Zug(c, false)), k(d), "nein"}));
+        // Each state's draught with the fan's share over the need, in the report and the listing.
+        const CErgebnis_MF::Zelle& a = f.GetMatrix(CErgebnis_MF::kAlleVolllast).At(b, 0);
+        EXPECT_TRUE(enthaelt(rows, {k(f.Zug(a, false)), k(a.DruckNotwendig), k(f.DruckReserve(a, false)), "ja"}));
+    }
+    EXPECT_NEAR(reserven[0] + reserven[1], -50.80 - 39.71, 0.03);
+    EXPECT_EQ(f.IsErfuellt(CErgebnis_MF::kMaxUnterdruckVolllast, doc.Aufbau), 0);
+    EXPECT_FALSE(CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau).first);
+    EXPECT_EQ(doc.GetWert(DwNachweisMF).Int(), 0);
+    EXPECT_NE(mit.find("nicht erfüllt"), std::string::npos);
+    {
+        CSKopfListe liste(doc.SKopf.aErgebnisse, doc.SKopf.pErgebnisMF.get(),
+                          CSKopfListe::UmgebungDesKopfs(doc.SKopf, true, '.'));
+        std::vector<std::string> zeilen;
+        std::string l, w, u;
+        while (liste.GetZeile(l, w, u, CSKopfListe::MF_DRUCK_ALLE_VL)) zeilen.push_back(l);
+        const CErgebnis_MF::Matrix& alle = f.GetMatrix(CErgebnis_MF::kAlleVolllast);
+        EXPECT_EQ(zeilen, (std::vector<std::string>{brn::FormatString(10312, 1, 1, f.DruckReserve(alle.At(0, 0), false)),
+                                                    brn::FormatString(10312, 2, 1, f.DruckReserve(alle.At(1, 0), false))}));
+    }
+
+    // The fan's need is that of the other states: the same without the limit, whose state then
+    // does not run.
+    grenze(false);
+    EXPECT_LT(spalte(), 0);
+    EXPECT_NEAR(doc.SKopf.pErgebnisMF->Sauger.Bedarf, bedarf, 1e-9);
 }

@@ -90,7 +90,9 @@ TEST_F(Befehl, OptimisationRunTouchesNeitherReferenceNorUndo)
     InnenTab().bGeladen = true;
     doc.OnQuerschnittOptimieren();
     EXPECT_EQ(doc.ErgebnisListe.size(), 2u);
-    EXPECT_FALSE(doc.CanUndo());
+    // No entry; the change since the last calculation is still one step back, to that calculation.
+    EXPECT_TRUE(doc.UndoRedo.UndoStack.empty());
+    EXPECT_TRUE(doc.CanUndo());
     EXPECT_EQ(doc.Referenz->WaermeListe[0]->Qn.m_dW, 20.0);
     EXPECT_EQ(doc.UndoNachRechnung, 0);
     // The start cross-section is the first chimney section's as the user left it.

@@ -393,6 +393,17 @@ struct UrteilCase {
 
 Zelle& Z(CErgebnis_MF& e, int m, int r, int p) { return e.GetMatrix(m).At(r, p); }
 
+// A fan counted, the limits' states holding only the cells a case sets (a heat generator without a
+// limit has none there).
+void MitSauger(CErgebnis_MF& e, double dAnteil)
+{
+    e.Sauger.Aktiv = 1;
+    e.Sauger.Anteil = dAnteil;
+    for (int m : {CErgebnis_MF::kUnterdruckVolllast, CErgebnis_MF::kUnterdruckTeillast})
+        for (int r = 0; r < 2; ++r)
+            for (int p = 0; p < 2; ++p) Z(e, m, r, p).MassenstromRef = CErgebnis_MF::kNichtAnwendbar;
+}
+
 const UrteilCase kUrteile[] = {
     {"NewRecord", [](CErgebnis_MF&, CAufBauE&) {}, 1, 1, 1, 1, 1, 1, 1, 1, 1},
     // 0.0312 - 0.0313 = -0.0001 < 0
@@ -472,6 +483,36 @@ const UrteilCase kUrteile[] = {
     {"UnderPressureCellThatDoesNotApply",
      [](CErgebnis_MF& e, CAufBauE&) {
          Z(e, 5, 1, 0) = {CErgebnis_MF::kNichtAnwendbar, 0.0, 30.0, 0.0, 0.0, 0, 0};
+     },
+     1, 1, 1, 1, 1, 1, 1, 1, 1},
+    // With a fan counted the limit takes its share: 30 − (20 + 10.01) = −0.01 < 0
+    {"FanPushesTheUnderPressureBeyondTheLimit",
+     [](CErgebnis_MF& e, CAufBauE&) {
+         MitSauger(e, 10.01);
+         Z(e, 4, 0, 0) = {0.01, 0.012, 20.0, 30.0, 0.0, 1, 0};
+     },
+     1, 1, 1, 1, 0, 1, 1, 1, 1},
+    // 30 − (20 + 10) = 0: met
+    {"FanShareUpToTheLimit",
+     [](CErgebnis_MF& e, CAufBauE&) {
+         MitSauger(e, 10.0);
+         Z(e, 4, 0, 0) = {0.01, 0.012, 20.0, 30.0, 0.0, 1, 0};
+     },
+     1, 1, 1, 1, 1, 1, 1, 1, 1},
+    // Positive pressure: these cells hold draughts, a minimum overpressure of 30 Pa as −30 Pa. The
+    // fan's draught lowers 40 Pa of overpressure to 29.99 Pa: −30 − (−40 + 10.01) = −0.01 < 0.
+    {"FanLowersTheOverpressureBelowItsMinimum",
+     [](CErgebnis_MF& e, CAufBauE& a) {
+         a.Ueberdruck.m_sW = 1;
+         MitSauger(e, 10.01);
+         Z(e, 5, 1, 0) = {0.01, 0.012, -40.0, -30.0, 0.0, 1, 0};
+     },
+     1, 1, 1, 1, 1, 0, 1, 1, 1},
+    // The limits' states did not run: their empty cells hold no limit, whatever the fan adds.
+    {"FanAndLimitsStatesThatDidNotRun",
+     [](CErgebnis_MF& e, CAufBauE&) {
+         e.Sauger.Aktiv = 1;
+         e.Sauger.Anteil = 10.0;
      },
      1, 1, 1, 1, 1, 1, 1, 1, 1},
     {"UnderPressureOfAHeatGeneratorNotTakingPart",

@@ -514,6 +514,38 @@ TEST_F(SKopfListeMFTest, SupplyAirRowsAndPositivePressure)
     EXPECT_EQ(ListeMF(CSKopfListe::MF_ZULUFT_ALLE_VL), (std::vector<Zeile>{kLeer, kLeer, kLeer}));
 }
 
+// Behind a fan each heat generator's draught with the fan's share over its need, as the proof
+// judges it; without a fan the flow alone stands for it and the table stays empty.
+TEST_F(SKopfListeMFTest, DraughtRowsWithTheFansShare)
+{
+    CErgebnis_MF::Matrix& alle = m_mf.GetMatrix(CErgebnis_MF::kAlleVolllast);
+    alle.At(0, 0).DruckNotwendig = 9.0;
+    alle.At(0, 1).DruckNotwendig = 4.51;
+    EXPECT_EQ(ListeMF(CSKopfListe::MF_DRUCK_ALLE_VL), (std::vector<Zeile>{kLeer, kLeer, kLeer}));
+
+    m_mf.Sauger.Aktiv = 1;
+    m_mf.Sauger.Anteil = 3.5;
+    bool bAlle = true;
+    const std::vector<Zeile> erwartet = {
+        {"B1.1 : -0.50 ", "", "-"},  // 5 + 3.5 − 9
+        {"B1.2 : -0.01 ", "", "-"},  // 1 + 3.5 − 4.51
+        {"B2.1 :   *  ", "", "-"},
+    };
+    EXPECT_EQ(ListeMF(CSKopfListe::MF_DRUCK_ALLE_VL, &bAlle), erwartet);
+    EXPECT_FALSE(bAlle);
+    alle.At(0, 0).DruckNotwendig = 8.5;
+    EXPECT_EQ(ListeMF(CSKopfListe::MF_DRUCK_ALLE_VL).front(), (Zeile{"B1.1 : 0.00 ", "", ""}));
+    // With positive pressure the cells hold overpressures, which the fan's draught lowers:
+    // −(−5 − 3.5 − (−9)) = −0.5.
+    m_u.bUeberdruck = true;
+    alle.At(0, 0).Druck = -5.0;
+    alle.At(0, 0).DruckNotwendig = -9.0;
+    EXPECT_EQ(ListeMF(CSKopfListe::MF_DRUCK_ALLE_VL).front(), (Zeile{"B1.1 : -0.50 ", "", "-"}));
+    // A state that did not run.
+    m_u.nLaufEinzelVolllast = -1;
+    EXPECT_EQ(ListeMF(CSKopfListe::MF_DRUCK_EINZEL_VL), (std::vector<Zeile>{kLeer, kLeer, kLeer}));
+}
+
 TEST_F(SKopfListeMFTest, StatesThatDidNotRunGiveEmptyRows)
 {
     m_u.nLaufAlleTeillast = -1;

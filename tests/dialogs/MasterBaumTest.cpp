@@ -87,7 +87,7 @@ TEST(MasterBaum, MehrfachZweiGeschosse)
                                      std::string("  Geometrische Eingaben (1)"), std::string("  Einzelwiderstände (2)")})
             erwartet.push_back(t);
     }
-    erwartet.push_back("Mündung [0]");
+    erwartet.push_back("Mündung [1]");
     erwartet.push_back("  Zusätzliche Wärmedämmung (1)");
     EXPECT_EQ(BaumTexte(*lauf.m_master->Baum()), erwartet);
 }

@@ -221,9 +221,10 @@ TEST_F(MasterNavigation, ShiftTabVonSeiteZweiZurueckUndInsVorigeElement)
     EXPECT_EQ(Master().AktElement(), Top(4));  // the heat generator
 }
 
-// A take-over that rebuilds the structure resets the master; the view opens the base data after a
-// forward move and the project data after a backward one.
-TEST_F(MasterNavigation, NeuaufbauBeimVerlassenSetztZurueck)
+// A take-over that rebuilds the structure resets the master, then opens in the tree filled anew
+// what the move named: "Weiter" the object after the one left, "Zurück" the one before. The view is
+// not asked to open anything.
+TEST_F(MasterNavigation, NeuaufbauBeimVerlassenOeffnetWasDerSchrittNennt)
 {
     brn::dlg::RegistriereSeiten("Grunddaten", TestEintrag(m_kopien, 1, -1, true));
     m_lauf->m_ansicht.m_fnBefehl = nullptr;  // the view only records here
@@ -231,20 +232,30 @@ TEST_F(MasterNavigation, NeuaufbauBeimVerlassenSetztZurueck)
     Master().show();
     Master().ShowElement(&Doc().Aufbau.Grunddaten);
     CMasterLauf::Verarbeite();
+    const int nGrunddaten = Master().Baum()->indexOfTopLevelItem(Master().AktElement());
+    ASSERT_GT(nGrunddaten, 0);
+    ASSERT_LT(nGrunddaten + 1, nItems);
+    const QString danach = Top(nGrunddaten + 1)->text(0);
+    const QString davor = Top(nGrunddaten - 1)->text(0);
+
     Master().accept();  // "Weiter"
     CMasterLauf::Verarbeite();
     EXPECT_EQ(m_kopien->nUebernahmen, 1);
-    EXPECT_EQ(Master().AktElement(), nullptr);
-    EXPECT_TRUE(Master().Seiten().empty());
     EXPECT_EQ(Master().Baum()->topLevelItemCount(), nItems);
-    EXPECT_EQ(m_lauf->m_ansicht.Befehle(), std::vector<int>{brn::ID_GRUNDDATEN});
+    ASSERT_NE(Master().AktElement(), nullptr);
+    EXPECT_EQ(Master().AktElement()->text(0), danach);
+    EXPECT_FALSE(Master().Seiten().empty());
+    EXPECT_TRUE(m_lauf->m_ansicht.Befehle().empty());
 
     m_lauf->m_ansicht.m_meldungen.clear();
     Master().ShowElement(&Doc().Aufbau.Grunddaten);
     CMasterLauf::Verarbeite();
     QTest::mouseClick(static_cast<QPushButton*>(brn::ui::FindControl(&Master(), 3)), Qt::LeftButton);
     CMasterLauf::Verarbeite();
-    EXPECT_EQ(m_lauf->m_ansicht.Befehle(), std::vector<int>{brn::ID_PROJEKTDATEN});
+    EXPECT_EQ(m_kopien->nUebernahmen, 2);
+    ASSERT_NE(Master().AktElement(), nullptr);
+    EXPECT_EQ(Master().AktElement()->text(0), davor);
+    EXPECT_TRUE(m_lauf->m_ansicht.Befehle().empty());
 }
 
 // "Abbruch" discards the working copy: nothing is taken over and the document stays unmodified.

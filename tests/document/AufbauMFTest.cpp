@@ -317,12 +317,16 @@ TEST_F(AufbauMF, SectionKindsByNumberAndTheTopPiece)
     EXPECT_STREQ(doc->Navigator->GetKlassenName(), "CNavKopfNeu");
 }
 
-// Separating the rooms: the document room's kind decides pressure and exponent of every room.
+// Separating the rooms: every room keeps the kind and the draught of the room of all (entered, 9 Pa,
+// the default of no kind) with the exponent of that kind; a combustion-air line cannot go with a
+// room's record, which then starts as a boiler room with the proposal, to be reviewed.
 struct TrennFall {
     int nArt;
     int nArtDanach;
     double dDruck_Pa;
+    short nDruckStatus;
     double dExponent;
+    int nRaumStatus;
 };
 
 class AufbauMFRaeume : public AufbauMF, public ::testing::WithParamInterface<TrennFall> {};
@@ -343,28 +347,33 @@ TEST_P(AufbauMFRaeume, JoiningAndSeparatingRooms)
     EXPECT_EQ(doc->AufRaum.FoerderdruckZuluft.m_dW, doc->AufRaumListe[0]->FoerderdruckZuluft.m_dW);
 
     doc->AufRaum.Art.m_sW = static_cast<short>(f.nArt);
+    doc->AufRaum.FoerderdruckZuluft.m_dW = 9.0;
+    doc->AufRaum.FoerderdruckZuluft.m_nStatus = WS_EINGABE;
+    doc->AufRaum.m_nStatus = 1;
     for (auto& raum : doc->AufRaumListe) {
-        raum->FoerderdruckZuluft.m_dW = 9.0;
+        raum->FoerderdruckZuluft.m_dW = 5.0;
         raum->Exponent.m_dW = 1.0;
     }
     for (int c = 0; c < 2; ++c) A.GruppeRaum.Zelle(1, c).m_sW = 2;
     doc->CreateAufbauMF();
     ASSERT_EQ(doc->EinRaumFuerAlle, 0);
-    EXPECT_EQ(doc->AufRaum.Art.m_sW, f.nArtDanach);
-    EXPECT_EQ(doc->AufRaum.FoerderdruckZuluft.m_dW, f.dDruck_Pa);
+    EXPECT_EQ(doc->AufRaum.Art.m_sW, f.nArt) << "the room of all keeps what it held";
+    EXPECT_EQ(doc->AufRaum.FoerderdruckZuluft.m_dW, 9.0);
     for (auto& raum : doc->AufRaumListe) {
         EXPECT_EQ(raum->GemeinsamerRaum, 0);
         EXPECT_EQ(raum->Art.m_sW, f.nArtDanach);
         EXPECT_EQ(raum->FoerderdruckZuluft.m_dW, f.dDruck_Pa);
-        EXPECT_EQ(raum->FoerderdruckZuluft.m_nStatus, WS_VORSCHLAG);
+        EXPECT_EQ(raum->FoerderdruckZuluft.m_nStatus, f.nDruckStatus);
         EXPECT_EQ(raum->Exponent.m_dW, f.dExponent);
+        EXPECT_EQ(raum->m_nStatus, f.nRaumStatus);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AufbauMFRaeume,
-                         ::testing::Values(TrennFall{0, 0, 3.0, 2.0},   // boiler room
-                                           TrennFall{1, 1, 4.0, 1.5},   // room-air connection
-                                           TrennFall{3, 0, 3.0, 2.0}));  // air duct: becomes a boiler room
+                         ::testing::Values(TrennFall{0, 0, 9.0, WS_EINGABE, 2.0, 1},     // boiler room
+                                           TrennFall{1, 1, 9.0, WS_EINGABE, 1.5, 1},     // room-air connection
+                                           TrennFall{2, 2, 9.0, WS_EINGABE, 1.5, 1},     // manual draught
+                                           TrennFall{3, 0, 3.0, WS_VORSCHLAG, 2.0, 3}));  // air duct
 
 TEST_F(AufbauMF, StartIndexPutsTheJunctionBehindTheJoiningPiece)
 {

@@ -87,22 +87,22 @@ TEST_F(DokumentUndo, TwelveCalculationsKeepTenStepsBack)
     EXPECT_FALSE(doc.CanRedo());
 }
 
-TEST_F(DokumentUndo, RedoStackKeepsTheSameBound)
+// The redo stack holds as many states as were undone, up to the depth; a new step after them
+// ends it, as in every editor: the states undone do not follow from the new one.
+TEST_F(DokumentUndo, ANewStepEndsWhatCouldBeRedone)
 {
     Ini("Global", "UndoBuffer", "2");
     CBrantelDoc doc;
     for (int k = 1; k <= 3; ++k) Rechnung(doc, k);  // undo: 1 2
     doc.OnEditUndo();
     doc.OnEditUndo();                                // state 1; redo: 3 2
-    Rechnung(doc, 5);                                // undo: 1; redo stays 3 2
     EXPECT_EQ(Zustaende(doc.UndoRedo.RedoStack), (std::vector<int>{3, 2}));
-    doc.OnEditUndo();                                // state 1; redo full: 3 drops, then 5
-    EXPECT_EQ(Zustaende(doc.UndoRedo.RedoStack), (std::vector<int>{2, 5}));
+    Rechnung(doc, 5);                                // undo: 1; nothing to redo
+    EXPECT_TRUE(doc.UndoRedo.RedoStack.empty());
+    EXPECT_FALSE(doc.CanRedo());
     doc.OnEditRedo();
     EXPECT_EQ(doc.Wmin, 5);
-    doc.OnEditRedo();
-    EXPECT_EQ(doc.Wmin, 2);
-    EXPECT_FALSE(doc.CanRedo());
+    EXPECT_EQ(Zustaende(doc.UndoRedo.UndoStack), (std::vector<int>{1}));
 }
 
 TEST_F(DokumentUndo, UndoThenRedoRestoresElementsAndResultFlag)
@@ -196,20 +196,6 @@ TEST_F(DokumentUndo, UndoLeavesProjectDataAndRemarks)
     EXPECT_EQ(doc.Wmin, 1);
     EXPECT_EQ(doc.Projekt.Nummer.m_cs, "4712");
     EXPECT_EQ(doc.Bemerkung.m_cs, "neu");
-}
-
-TEST_F(DokumentUndo, StatesUndoneBeforeACalculationCanStillBeRedone)
-{
-    CBrantelDoc doc;
-    for (int k = 1; k <= 3; ++k) Rechnung(doc, k);
-    doc.OnEditUndo();  // 2; redo: 3
-    Rechnung(doc, 4);  // undo: 1 2; redo: 3
-    doc.OnEditUndo();  // 2; redo: 3 4
-    EXPECT_EQ(Zustaende(doc.UndoRedo.RedoStack), (std::vector<int>{3, 4}));
-    doc.OnEditRedo();
-    EXPECT_EQ(doc.Wmin, 4);
-    doc.OnEditRedo();
-    EXPECT_EQ(doc.Wmin, 3);  // the state undone first
 }
 
 TEST_F(DokumentUndo, ClearEmptiesBothStacks)

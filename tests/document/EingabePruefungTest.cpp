@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DocumentTestUmgebung.h"
+#include "BeispielDokumentTest.h"
 #include "document/CAufBauE.h"
 #include "document/CBrantelDoc.h"
 #include "document/EingabeFehlerVon.h"
@@ -14,7 +14,6 @@
 #include "elements/sections/CSchorn.h"
 #include "kernel/EingabeFehler.h"
 #include "platform/StringTable.h"
-#include "support/BeispielUmgebung.h"
 
 namespace {
 
@@ -39,30 +38,8 @@ public:
     std::vector<brn::EingabeFehlerOrt> m_orte;
 };
 
-class EingabePruefung : public DocumentTest {
+class EingabePruefung : public BeispielDokumentTest {
 protected:
-    void SetUp() override
-    {
-        DocumentTest::SetUp();
-        m_meldungen.m_entries.clear();
-        brn::ProgramState().m_messages = &m_meldungen;
-        brn::ProgramState().m_decimal = ".";
-        brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);
-        m_umgebung = std::make_unique<brn::test::CBeispielUmgebung>();
-        m_doc = m_umgebung->Oeffne("Holzofen-Mauerwerk.bn1");
-    }
-    void TearDown() override
-    {
-        m_doc.reset();
-        m_umgebung.reset();
-        DocumentTest::TearDown();
-    }
-    std::vector<std::string> Texte() const
-    {
-        std::vector<std::string> t;
-        for (const auto& m : m_meldungen.m_entries) t.push_back(m.text);
-        return t;
-    }
     // The text the element tree shows for the object.
     std::string BaumText(const CISCBase* pObjekt) const
     {
@@ -70,10 +47,6 @@ protected:
             if (item.pObjekt == pObjekt) return item.csText;
         return {};
     }
-
-    brn::CHeadlessMessages m_meldungen;
-    std::unique_ptr<brn::test::CBeispielUmgebung> m_umgebung;
-    std::unique_ptr<CBrantelDoc> m_doc;
 };
 
 }  // namespace

@@ -87,4 +87,50 @@ TEST_F(RechenKopie, IsWrittenAgainWhenTheFileNoLongerHoldsIt)
     EXPECT_NE(mitBearbeiter->find("Albers"), std::string::npos);
 }
 
+// The copy names the project's file of the document whose run wrote it last: a new project's none,
+// a file saved under another name since (the run of the same input writes no new copy), and not a
+// file at all when what stands beside the copy belongs to another copy (a run that ended between
+// the two writes). Loaded, the copy is that project again.
+TEST_F(RechenKopie, NamesTheFileOfTheProjectWhoseRunWroteIt)
+{
+    using Datei = std::optional<fs::path>;
+    brn::CHeadlessMessages meldungen;
+    brn::ProgramState().m_messages = &meldungen;
+    brn::test::CBeispielUmgebung umgebung;
+    brn::ProgramState().m_userFolder = m_ordner / "benutzer";
+    const fs::path erste = m_ordner / "Holzofen.bn1";
+    const fs::path zweite = m_ordner / "Holzofen 2.bn1";
+    fs::copy_file(fs::path(BRN_EXAMPLES) / "Holzofen-Mauerwerk.bn1", erste);
+    CBrantelDoc holzofen;
+    ASSERT_TRUE(holzofen.OnOpenDocument(erste));
+    holzofen.SetPathName(erste.string());
+    CBrantelDoc neu;
+    ASSERT_TRUE(neu.OnNewDocument());
+
+    holzofen.OnBerechnung();
+    const fs::path kopie = CBrantelDoc::TempCalcPfad();
+    EXPECT_EQ(CBrantelDoc::TempCalcProjektDatei(kopie), Datei(erste));
+    neu.OnBerechnung();
+    EXPECT_EQ(CBrantelDoc::TempCalcProjektDatei(kopie), Datei(fs::path()));
+    holzofen.OnBerechnung();
+    EXPECT_EQ(CBrantelDoc::TempCalcProjektDatei(kopie), Datei(erste));
+    ASSERT_TRUE(holzofen.OnSaveDocument(zweite));
+    holzofen.OnBerechnung();
+    EXPECT_EQ(CBrantelDoc::TempCalcProjektDatei(kopie), Datei(zweite));
+    CBrantelDoc wieder;
+    ASSERT_TRUE(wieder.LoadTempCalc());
+    EXPECT_EQ(wieder.GetPathName(), zweite.string());
+    EXPECT_FALSE(wieder.IsPfadVorschlag());
+
+    const fs::path satz = kopie.parent_path() / "BrnTempCalc.datei";
+    const std::optional<std::string> holzofenSatz = brn::ReadWholeFile(satz);
+    ASSERT_TRUE(holzofenSatz.has_value());
+    neu.OnBerechnung();
+    ASSERT_TRUE(brn::WriteFileReplace(satz, *holzofenSatz));
+    EXPECT_EQ(CBrantelDoc::TempCalcProjektDatei(kopie), std::nullopt);
+    CBrantelDoc ohneDatei;
+    ASSERT_TRUE(ohneDatei.LoadTempCalc());
+    EXPECT_TRUE(ohneDatei.GetPathName().empty());
+}
+
 }  // namespace

@@ -144,6 +144,36 @@ TEST_F(SaugerTest, DeliveryPressureOutOfOperation)
     EXPECT_THROW(m_s->CalcFoerderdruck(0.05, 0.0), CCalcExeption);
 }
 
+// A catalogue fan's curve reaches the fan whole: dp(V) = A V³ + B V² + C V + D at 1.2 kg/m³, scaled
+// with the density. A record the table does not hold changes nothing.
+TEST_F(SaugerTest, TakesTheCurveOfACatalogueFan)
+{
+    CSaugerTab tab(m_dir.Path() / "SAUGER");
+    tab.GetData()->AppendBlank();
+    tab.m_A.SetStr("1.0E-06");
+    tab.m_B.SetStr("-2E-4");
+    tab.m_C.SetStr("0.01");
+    tab.m_D.SetStr("50");
+    tab.m_VOLMIN.SetDouble(20);
+    tab.m_VOLMAX.SetDouble(1000);
+    tab.m_OMEGA.SetDouble(2800);
+    const long nSatz = tab.GetData()->RecNo();
+
+    m_s->cwdVolumen.m_dW = 200.0;
+    m_s->cwdDichte.m_dW = 0.9;
+    const auto daten = m_s->UebernimmKennlinie(tab, nSatz);
+    ASSERT_TRUE(daten.has_value());
+    EXPECT_DOUBLE_EQ(daten->omega, 2800.0);
+    EXPECT_DOUBLE_EQ(m_s->cwdVolMin.m_dW, 20.0);
+    EXPECT_DOUBLE_EQ(m_s->cwdVolMax.m_dW, 1000.0);
+    // 1e-6 · 200³ - 2e-4 · 200² + 0.01 · 200 + 50 = 8 - 8 + 2 + 50 = 52 Pa; · 0.9 / 1.2 = 39 Pa
+    EXPECT_NEAR(m_s->CalcFoerderdruckKennlinie(), 39.0, 1e-9);
+
+    const CSauger vorher(*m_s);
+    EXPECT_FALSE(m_s->UebernimmKennlinie(tab, nSatz + 5).has_value());
+    EXPECT_TRUE(m_s->IsEqual(vorher));
+}
+
 TEST_F(SaugerTest, CombiningTwoFluesAndBack)
 {
     ASSERT_TRUE(m_s->fnBetriebspunkt());

@@ -1,7 +1,7 @@
 // The heat generator's listings: input data, spigot calculation and multiple-occupancy results for
 // the report, and the rows of its box in the schematic. Expected rows are written by hand from the
-// row rules; the compact text of a value is "%.4f" with trailing zeros blanked (width kept) and
-// the decimal separator ','.
+// row rules; the compact text of a value is "%.4f" ("%.5f" for kg/s, as the page shows it) with
+// trailing zeros blanked (width kept) and the decimal separator ','.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -134,7 +134,7 @@ TEST_F(WaermeListenTest, DatenTabelleOfSingleOccupancyGasApplianceWithPartLoad)
         "03.1.1|0|Wirkungsgrad|92     |90     ||||%",
         "03.1.1|0|Feuerungswärmeleistung|21,74  |8,89  ||||kW",
         "03.1.1|0|Volumenkonzentration an CO2|9,5   |8     ||||%",
-        "03.1.1|0|Abgasmassenstrom|0,0123|0,0055||||kg/s",
+        "03.1.1|0|Abgasmassenstrom|0,0123 |0,0055 ||||kg/s",
         "03.1.1|0|Abgastemperatur|160     |110     ||||°C",
         "03.1.1|0|notwendiger Förderdruck|10     |4     ||||Pa",
         "03.1.1|0|Verhältnis Luft-/Abgasmenge|0,9   |||||",
@@ -183,7 +183,7 @@ TEST_F(WaermeListenTest, DatenTabelleOfMultipleOccupancyListsKindCurvesAndRoom)
         "03.2.1|0|Wirkungsgrad|92     |||||%",
         "03.2.1|0|Feuerungswärmeleistung|21,74  |||||kW",
         "03.2.1|0|Volumenkonzentration an CO2|9,5   |||||%",
-        "03.2.1|0|Abgasmassenstrom|0,0123|||||kg/s",
+        "03.2.1|0|Abgasmassenstrom|0,0123 |||||kg/s",
         "03.2.1|0|Abgastemperatur|160     |||||°C",
         "03.2.1|0|notwendiger Förderdruck|10     |||||Pa",
         "03.2.1|0|Verhältnis Luft-/Abgasmenge|0,9   |||||",
@@ -204,6 +204,37 @@ TEST_F(WaermeListenTest, DatenTabelleOfMultipleOccupancyListsKindCurvesAndRoom)
     EXPECT_EQ(pa, "Pa");
     EXPECT_EQ(Texte(Daten(*w)), erwartet);
 }
+
+// The report echoes the mass flow as the heat generator's page shows it and the run uses it: to
+// nearest at the page's five decimals of kg/s, never up (0.0071202 was printed as 0.0072).
+struct MassenstromEcho {
+    double m_kg_s;
+    const char* text;
+};
+class MassenstromEchos : public WaermeListenTest, public ::testing::WithParamInterface<MassenstromEcho> {};
+
+TEST_P(MassenstromEchos, ReadAsThePageShowsThem)
+{
+    auto w = Geraet();
+    w->Teillast.m_sW = 0;
+    w->M.m_dW = GetParam().m_kg_s;
+    w->M.m_nStatus = WS_EINGABE;
+    ASSERT_EQ(w->M.GetEinheitText(), "kg/s");
+    std::string echo;
+    for (const auto& z : Daten(*w))
+        if (z->Bezeichnung == "Abgasmassenstrom") echo = z->Wert1;
+    EXPECT_EQ(echo, GetParam().text);
+    // The page's own text, with the blanks that keep the column.
+    EXPECT_EQ(echo.substr(0, echo.find(' ')), w->M.GetText());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Werte, MassenstromEchos,
+    ::testing::Values(MassenstromEcho{0.0071202, "0,00712"},   // 0.00712|02: down
+                      MassenstromEcho{0.00242, "0,00242"},     // was 0,0025
+                      MassenstromEcho{0.0123468, "0,01235"},   // 0.01234|68: up, to nearest
+                      MassenstromEcho{0.0055, "0,0055 "},      // 0,00550: the zero blanked
+                      MassenstromEcho{0.02, "0,02   "}));
 
 // Which rows a kind of heat generator lists and which it leaves out.
 struct DatenFall {

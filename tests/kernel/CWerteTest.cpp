@@ -469,10 +469,10 @@ TEST_P(KurzText, BlanksTrailingZeros)
     EXPECT_EQ(Zahl(EH_KW, EH_KW, GetParam().wert, GetParam().status).GetKurzText(false), GetParam().text);
 }
 INSTANTIATE_TEST_SUITE_P(Werte, KurzText, ::testing::Values(
-    KurzTextCase{12.5, ".", 0, "12.5   "},     // 12.50004 -> "12.5000"
+    KurzTextCase{12.5, ".", 0, "12.5   "},     // "12.5000"
     KurzTextCase{3.0, ".", 0, "3     "},       // "3.0000": zeros and point blanked
     KurzTextCase{12.5, ",", 0, "12,5   "},
-    KurzTextCase{-1.25, ".", 0, "-1.25  "},    // -1.25004 -> "-1.2500"
+    KurzTextCase{-1.25, ".", 0, "-1.25  "},    // "-1.2500"
     KurzTextCase{12.34, ".", 2, "12.34  "},    // "12.34*" reads as 12.34
     KurzTextCase{12.34, ".", 3, "0     "}));   // "*" reads as 0
 
@@ -484,7 +484,7 @@ TEST_F(Werte, KurzTextEmptyForZeroWhenAsked)
 
 TEST_F(Werte, KurzTextBasisUsesTheBaseValue)
 {
-    // 123.456789 Pa shown in mbar is 1.235; the base value with "%f" is 123.456789, + 4e-5 -> 123.4568
+    // 123.456789 Pa shown in mbar is 1.235; the base value with "%f" is 123.456789, at four decimals 123.4568
     EXPECT_EQ(Zahl(EH_MBAR, EH_PA, 123.456789).GetKurzTextBasis(), "123.4568");
     EXPECT_EQ(Zahl(EH_MBAR, EH_PA, 123.456789).GetKurzText(), "1.235 ");
     CWShort s;

@@ -96,7 +96,7 @@ struct UebernahmeFall {
     bool uebernommen;
 };
 
-TEST_F(SchornDokument, NewSectionStartsAsACopyOfAValidNeighbourOfTheSameKind)
+TEST_F(SchornDokument, NewSectionStartsAsAProposalFromAValidNeighbourOfTheSameKind)
 {
     const UebernahmeFall faelle[] = {
         {"new section, valid neighbour", 1, 0, 0, true},
@@ -129,6 +129,10 @@ TEST_F(SchornDokument, NewSectionStartsAsACopyOfAValidNeighbourOfTheSameKind)
             EXPECT_EQ(k->m_cwdL.m_dW, 7.0);
             EXPECT_EQ(k->m_cwdDh.m_dW, 0.25);
             EXPECT_EQ(k->m_nStatus, 1);
+            // The neighbour's numbers are the program's guess: proposals, shown with "*".
+            EXPECT_EQ(k->m_cwdL.m_nStatus, WS_VORSCHLAG);
+            EXPECT_EQ(k->m_cwdL.GetText().back(), '*');
+            EXPECT_EQ(unten.m_cwdL.m_nStatus, WS_EINGABE);
         } else {
             EXPECT_EQ(k->m_cwstrBauart.m_cs, "");
             EXPECT_EQ(k->m_cwdL.m_dW, 0.0);

@@ -104,6 +104,8 @@ int DruckLauf(CBrantelApp& app, CBrantelDoc& doc, const CStartModus& m)
     // As after any open: the report's title is the project's file name.
     doc.SetPathName(pfad.string());
     if (app.m_dialoge.nachDemOeffnen) app.m_dialoge.nachDemOeffnen(doc);
+    // A stored result that the settings in force change is not exported: what they give is.
+    if (doc.ErgebnisVeraltet) doc.OnBerechnung();
     if (!doc.ErgebnisGueltig) {
         Stderr("the project \"" + m.m_strProjekt + "\" holds no valid result");
         return ENDE_OHNE_ERGEBNIS;

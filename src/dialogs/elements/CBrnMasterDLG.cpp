@@ -1,6 +1,7 @@
 #include "dialogs/elements/CBrnMasterDLG.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -779,6 +780,8 @@ void CBrnMasterDLG::WaehleAus(QTreeWidgetItem* neu)
         // page the item names, once.
         const unsigned char bKeinFokus = m_bKeinFokus;
         m_bKeinFokus = 1;
+        m_strZielElement = TopItem(neu)->text(0);
+        m_nZielSeite = Daten(neu);
         WaehleAus(TopItem(neu));
         m_bKeinFokus = bKeinFokus;
         if (m_hAktElement != TopItem(neu)) return;  // the take-over rebuilt the tree
@@ -800,6 +803,13 @@ void CBrnMasterDLG::WaehleAus(QTreeWidgetItem* neu)
         AktualisiereSeitenStatus(true);
         return;
     }
+    // What this move names: the item, or the page item of it that the call above was made for.
+    if (m_strZielElement.isEmpty()) {
+        m_strZielElement = neu->text(0);
+        m_nZielSeite = 0;
+    }
+    const QString strZiel = std::exchange(m_strZielElement, QString());
+    const int nZielSeite = std::exchange(m_nZielSeite, 0);
     // Another object: its pages are stored and taken over first, unless a field cannot be read.
     if (neu != m_hAktElement && m_hAktElement && !SpeichereSeiten(-1)) return;
     m_pZurueck->setEnabled(NaechsterGeschwister(neu, -1) != nullptr);
@@ -808,15 +818,24 @@ void CBrnMasterDLG::WaehleAus(QTreeWidgetItem* neu)
         if (m_hAktElement) {
             m_pWeiter->setFocus();
             if (CommitPages()) {
-                // The take-over rebuilt the structure: every item is stale. Reset and let the view
-                // reopen the next logical object.
+                // The take-over rebuilt the structure: every item is stale. Reset, and open what the
+                // click, key or command named in the tree filled anew ("Weiter" names the next
+                // object, "Zurück" the one before). Only when that is gone does the view open the
+                // next logical object.
                 DestroyPages();
                 m_hAktElement = nullptr;
                 m_pZeigeElement = nullptr;
                 m_bAuswahlIgnorieren = 0;
                 const int nBefehl = m_nResult == brn::IDC_OK ? brn::ID_GRUNDDATEN : brn::ID_PROJEKTDATEN;
-                QMetaObject::invokeMethod(this, [this] { RebuildTree(); }, Qt::QueuedConnection);
-                PostAnAnsicht(WM_COMMAND, nBefehl);
+                QPointer<CBrnMasterDLG> selbst(this);
+                QMetaObject::invokeMethod(
+                    this,
+                    [selbst, strZiel, nZielSeite, nBefehl] {
+                        if (!selbst) return;
+                        selbst->RebuildTree();
+                        if (!selbst->WaehleNachUmbau(strZiel, nZielSeite)) selbst->PostAnAnsicht(WM_COMMAND, nBefehl);
+                    },
+                    Qt::QueuedConnection);
                 return;
             }
             SetzeMarke(m_hAktElement, 0);
@@ -1083,6 +1102,20 @@ QTreeWidgetItem* CBrnMasterDLG::FindElementItem(CISCBase* pObjekt) const
     for (int i = 0; i < m_treeElemente->topLevelItemCount(); ++i)
         if (Objekt(m_treeElemente->topLevelItem(i)) == pVertreter) return m_treeElemente->topLevelItem(i);
     return nullptr;
+}
+
+bool CBrnMasterDLG::WaehleNachUmbau(const QString& strElement, int nSeite)
+{
+    QTreeWidgetItem* element = nullptr;
+    for (int i = 0; i < m_treeElemente->topLevelItemCount() && !element; ++i)
+        if (m_treeElemente->topLevelItem(i)->text(0) == strElement) element = m_treeElemente->topLevelItem(i);
+    if (!element) return false;
+    show();
+    Waehle(element);
+    // The element's pages may insert their own items: the page item is looked for once they are made.
+    if (QTreeWidgetItem* seite = nSeite > 0 && m_hAktElement == element ? KindMitDaten(element, nSeite) : nullptr)
+        Waehle(seite);
+    return true;
 }
 
 void CBrnMasterDLG::ShowElement(CISCBase* pObjekt)

@@ -138,6 +138,9 @@ private:
     QTreeWidgetItem* NaechstesTopItem(QTreeWidgetItem* item, int nRichtung) const;
     QTreeWidgetItem* KindMitDaten(QTreeWidgetItem* element, int nDaten) const;
     void Waehle(QTreeWidgetItem* item);
+    // Selects, in the tree filled anew, the item of that text and its page item nSeite (0: the
+    // element's own); false when the tree holds no such element.
+    bool WaehleNachUmbau(const QString& strElement, int nSeite);
 
     std::vector<CBrnDialog*> m_arrSeiten;
     std::unique_ptr<brn::dlg::CSeitenSatz> m_pSatz;
@@ -159,6 +162,10 @@ private:
     unsigned char m_bFokusGepostet = 0;  // a WM_MASTER_FOKUS is on its way: one is enough
     unsigned char m_bImFokus = 0;        // the fault list of OnFokus is open
     unsigned char m_bInAuswahl = 0;      // inside the tree's selection change
+    // What the move in progress names (the element's text, the page item's data): a take-over that
+    // rebuilds the tree makes every item stale, and the click or command still opens what it named.
+    QString m_strZielElement;
+    int m_nZielSeite = 0;
     // The fault list last shown for (element, page): an unchanged list is not shown again.
     std::map<std::pair<const void*, int>, std::string> m_gezeigteListen;
 };

@@ -16,7 +16,7 @@
 using brn::ui::SetControlId;
 
 namespace {
-enum : int { IDS_HEIZRAUM = 10955, IDS_VERBUND = 10956 };
+enum : int { IDS_HEIZRAUM = 10955, IDS_VERBUND = 10956, IDS_MANUELL = 10957 };
 constexpr int kRand = 4;
 }  // namespace
 
@@ -36,7 +36,8 @@ CDlgAufraumLine::CDlgAufraumLine(CListDlg* pListe, const std::string& strNummer,
     l->addWidget(new QLabel(QStringLiteral("Art"), this));
     auto* art = new QComboBox(this);
     SetControlId(art, IDC_ART);
-    art->addItems({QStringLiteral("Heizraum"), QString::fromUtf8("Lüftungsverbund")});
+    // A room separated from the room of all keeps a manual draught.
+    art->addItems({QStringLiteral("Heizraum"), QString::fromUtf8("Lüftungsverbund"), QStringLiteral("manuelle Vorgabe")});
     art->setMinimumWidth(130);
     l->addWidget(art);
     l->addWidget(new QLabel(QString::fromUtf8("Förderdruck Zuluft"), this));
@@ -67,7 +68,7 @@ void CDlgAufraumLine::OnInitDialog()
     if (!brn::AppIni().GetString("Global", "SprachKZ", "").empty()) {
         if (auto* c = qobject_cast<QComboBox*>(GetDlgItem(IDC_ART))) {
             c->clear();
-            for (int id : {IDS_HEIZRAUM, IDS_VERBUND}) c->addItem(QString::fromStdString(brn::LoadString(id)));
+            for (int id : {IDS_HEIZRAUM, IDS_VERBUND, IDS_MANUELL}) c->addItem(QString::fromStdString(brn::LoadString(id)));
         }
     }
     ExchangeWerte(false);

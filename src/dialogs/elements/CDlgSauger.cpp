@@ -244,6 +244,7 @@ void CDlgSauger::OnInitDialog()
     m_bKeinAustausch = 0;
     m_bInit = false;
     ExchangeWerte(false);
+    m_Vorschlag = m_Sauger;
     // The prompt line and the details page have made the page taller since it was placed.
     if (layout()) layout()->activate();
     PositionWindow();
@@ -333,13 +334,7 @@ void CDlgSauger::OnSelchangeTyp()
     CMyComboBox* t = Typ();
     CSaugerTab* pTab = Datenbank().m_pSAUGER.get();
     if (t && f.bTypListe != 0 && t->currentIndex() >= 0 && pTab && pTab->IsOpen())
-        if (const auto daten = pTab->GetSaugerDaten(static_cast<long>(t->currentData().toLongLong()))) {
-            f.cwdA.m_dW = daten->a;
-            f.cwdB.m_dW = daten->b;
-            f.cwdC.m_dW = daten->c;
-            f.cwdD.m_dW = daten->d;
-            f.cwdVolMin.m_dW = daten->volMin;
-            f.cwdVolMax.m_dW = daten->volMax;
+        if (const auto daten = f.UebernimmKennlinie(*pTab, static_cast<long>(t->currentData().toLongLong()))) {
             f.csBild = daten->bmp;
             f.cwdOmega.m_dW = daten->omega;
             f.cwdC4.m_dW = daten->c4;
@@ -455,6 +450,15 @@ void CDlgSauger::OnDeaktivieren()
     m_bDeaktivieren = true;
     SaveAndClose();
     m_bDeaktivieren = false;
+}
+
+bool CDlgSauger::IsVorschlag() const
+{
+    // The status is the close's check, not an entry.
+    if (!m_Vorschlag) return false;
+    CSauger s(*m_Vorschlag);
+    s.m_nStatus = m_Sauger.m_nStatus;
+    return s.IsEqual(m_Sauger);
 }
 
 void CDlgSauger::Schliessen(int nErgebnis)

@@ -3,6 +3,7 @@
 // throttle flap, the operating point and the product from the fan table — and its tab "Details"
 // (template 399) draws the chosen fan's diagram. The view opens the page beside the master; it
 // ends with "ZIDDlgCloseMessage" and the document takes the copy over.
+#include <optional>
 #include <string>
 
 #include <QtCore/QPointer>
@@ -67,6 +68,9 @@ public:
     void OnDeaktivieren();
     void OnSelchangeHersteller();
     void OnSelchangeTyp();
+    // The page holds the fan as it was opened with: the operating point worked out from the
+    // results, nothing the user entered.
+    bool IsVorschlag() const;
 
     CSauger m_Sauger;  // the working copy the document takes over
     bool m_bHosenstueck;
@@ -99,6 +103,7 @@ private:
     std::string m_strGelistet;  // the faults the list last showed
     bool m_bRegelNachListe = false;  // the first fault's rule waits for the page to be active again
     std::string m_strStand;          // what the last manufacturer selection worked from
+    std::optional<CSauger> m_Vorschlag;  // the fan as the page first showed it
     QRadioButton* m_pOhne;
     QRadioButton* m_pMit;
     QCheckBox* m_pZuege;

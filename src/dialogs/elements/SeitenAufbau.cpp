@@ -7,6 +7,7 @@
 #include "dialogs/elements/PInitFSTBerech.h"
 #include "dialogs/elements/PInitGruppe.h"
 #include "document/CBrantelDoc.h"
+#include "document/WaermeVorbelegung.h"
 
 namespace brn::dlg {
 
@@ -85,6 +86,10 @@ CSeitenEintrag AufbauSeiten()
             // The document maps the components page's forms back only for single occupancy.
             if (kopie->Belegungen.m_sW > 1 || kopie->AnzFst[0].m_sW > 1) kopie->SetDateiForm();
             const bool bNeu = doc.TakeAufbauSeiten(*kopie);
+            // Heat generators the occupancy table added start with the appliance before them, and
+            // their connecting pieces with the neighbour's data, in the document: the run uses what
+            // their pages show.
+            if (bNeu) (void)VorbelegeNeueWaerme(doc);
             // The status is stored with the project: one that changed is a change to save.
             if (doc.Aufbau.GetStatus() != nVorher) doc.SetModifiedFlag();
             return bNeu;

@@ -5,18 +5,10 @@
 #include "dialogs/elements/CDlgWaermeM.h"
 #include "dialogs/elements/CDlgWrzKennlinien.h"
 #include "document/CBrantelDoc.h"
+#include "document/WaermeVorbelegung.h"
 #include "elements/heatgen/CWaerme.h"
 
 namespace brn::dlg {
-
-CWaerme* VorgaengerWaerme(const CBrantelDoc& doc, const CWaerme& w)
-{
-    const int b = w.m_nPosition > 1 ? w.m_nBelegung : w.m_nBelegung - 1;
-    const int p = w.m_nPosition > 1 ? w.m_nPosition - 1 : 1;
-    for (const auto& k : doc.WaermeListe)
-        if (k.get() != &w && k->m_nBelegung == b && k->m_nPosition == p && k->m_nStatus == 1) return k.get();
-    return nullptr;
-}
 
 std::unique_ptr<CSeitenSatz> ErstelleWaermeMSeiten(CWaerme& original, CBrantelDoc& doc, QWidget* pFlaeche,
                                                    std::vector<CBrnDialog*>& seiten)
@@ -31,7 +23,7 @@ std::unique_ptr<CSeitenSatz> ErstelleWaermeMSeiten(CWaerme& original, CBrantelDo
         if (const CWaerme* vor = VorgaengerWaerme(doc, original)) {
             // Its own place in the layout stays; the data come whole from the neighbour (fuel,
             // appliance kind, curves), and the page keeps them instead of presetting a new one.
-            kopie->CopyDaten(*vor);
+            VorbelegeWaerme(*kopie, *vor);
             kopie->m_nStatus = 0;
             bVorbelegt = true;
         }

@@ -14,8 +14,4 @@ namespace brn::dlg {
 std::unique_ptr<CSeitenSatz> ErstelleWaermeMSeiten(CWaerme& original, CBrantelDoc& doc, QWidget* pFlaeche,
                                                    std::vector<CBrnDialog*>& seiten);
 
-// The valid heat generator before this one: the previous position of its occupancy, for position 1
-// the first of the previous occupancy; null when there is none.
-CWaerme* VorgaengerWaerme(const CBrantelDoc& doc, const CWaerme& w);
-
 }  // namespace brn::dlg

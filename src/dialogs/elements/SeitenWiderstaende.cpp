@@ -41,6 +41,17 @@ CBrnDialog* Platziere(CBrnDialog* p, CBrantelDoc& doc, QWidget* pFlaeche, const 
     return p;
 }
 
+// The page of a section's separate combustion-air line. A line the planner was never refused for
+// may still hold what the program left in it (the ring gap's narrow hydraulic diameter after the
+// arrangement changed): the page offers the nearest dimension in the line's range, as a proposal.
+CBrnDialog* LeitungsSeite(CRohr& kopie, int nBild, CBrantelDoc& doc, QWidget* pFlaeche, const std::string& section)
+{
+    CVerbLuft& l = *kopie.m_pVerbLuft;
+    l.BildNr = nBild;
+    if (l.m_nStatus != CISCBase::STATUS_FEHLERHAFT) (void)l.SetzeMasseInBereich();
+    return Platziere(new CDlgVLuftLeitung(l), doc, pFlaeche, section, kopie);
+}
+
 }  // namespace
 
 void SetzeWiderstandsStatus(CRohr& kopie, const CRohr& anfang)
@@ -92,9 +103,10 @@ CBrnDialog* ErstelleRohrSeite(const CSchorn::Seite& s, CRohr& kopie, CBrantelDoc
         }
         case CSchorn::Seite::VERBLUFT:
             if (!kopie.m_pVerbLuft) return nullptr;
-            kopie.m_pVerbLuft->BildNr =
-                kopie.m_pAufbau && kopie.m_pAufbau->IsAnordnung(0x1000) ? kBildLeitungVerb1000 : kBildLeitungVerb;
-            return Platziere(new CDlgVLuftLeitung(*kopie.m_pVerbLuft), doc, pFlaeche, "VERB", kopie);
+            return LeitungsSeite(kopie,
+                                 kopie.m_pAufbau && kopie.m_pAufbau->IsAnordnung(0x1000) ? kBildLeitungVerb1000
+                                                                                         : kBildLeitungVerb,
+                                 doc, pFlaeche, "VERB");
         default: return nullptr;
         }
     }
@@ -113,8 +125,7 @@ CBrnDialog* ErstelleRohrSeite(const CSchorn::Seite& s, CRohr& kopie, CBrantelDoc
     }
     case CSchorn::Seite::VERBLUFT:
         if (!kopie.m_pVerbLuft) return nullptr;
-        kopie.m_pVerbLuft->BildNr = kBildLeitungSchorn;
-        return Platziere(new CDlgVLuftLeitung(*kopie.m_pVerbLuft), doc, pFlaeche, "SCHORN", kopie);
+        return LeitungsSeite(kopie, kBildLeitungSchorn, doc, pFlaeche, "SCHORN");
     case CSchorn::Seite::UEBERSTROEM:
         if (!kopie.m_pUeberStroem) return nullptr;
         return Platziere(new CDlgUeberStroem(*kopie.m_pUeberStroem), doc, pFlaeche, "SCHORN", kopie);

@@ -92,7 +92,8 @@ public:
     void ListVerkleidung(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen);
     // One operating state's matrix of the assessment (nText: its caption). bDruckZeile adds the
     // pressure row of each heat generator, bUnterdruck lays it out for the permissible
-    // under-pressure. A failed condition clears bDruck; answers whether every listed cell was valid.
+    // under-pressure; with a fan counted a state's cells also show P_Z + P_RS − P_Ze. A failed
+    // condition clears bDruck; answers whether every listed cell was valid.
     bool ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErgebnis_MF::Matrix& matrix, int nText,
                             bool& bDruck, bool bDruckZeile, bool bUnterdruck);
 

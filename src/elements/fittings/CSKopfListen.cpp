@@ -33,6 +33,7 @@ constexpr int IDS_NICHT_ALLE_ZUSTAENDE = 10970, IDS_ALLE_ERFUELLT = 10831, IDS_N
 constexpr int IDS_TEIL2_ERFUELLT = 10272, IDS_TEIL2_NICHT_ERFUELLT = 10273, IDS_RAUCHSAUGER = 10556;
 constexpr int IDS_NICHT_BERECHENBAR = 10420, IDS_FEUERSTAETTE = 10216;
 constexpr int IDS_PZ_PRS = 19893, IDS_PZ_PRS_PB = 19894, IDS_TEMPERATUR_SAUGER = 19895;
+constexpr int IDS_PZE = 19896, IDS_PZ_PRS_PZE = 19897, IDS_PWMAX_PRS = 19898;
 // Cladding.
 constexpr int IDS_VERKLEIDUNG = 10842, IDS_HINTERLUEFTET = 10843, IDS_DAEMMUNG = 10350;
 constexpr int IDS_IM_FREIEN = 10351, IDS_IM_FREIEN_KALT = 10352, IDS_DICKE = 10353, IDS_WDW_ANRECHENBAR = 10354;
@@ -122,6 +123,7 @@ void CSKopf::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
     spalten(IDS_DRUCKBEDINGUNG, IDS_MTAT, IDS_M, IDS_MTAT_M)->Wert4 = brn::LoadString(IDS_ERFUELLT);
     // Behind a fan the draught is counted with the fan's share.
     const bool bSauger = mf->Sauger.Aktiv != 0;
+    if (bSauger) spalten(0, IDS_PZ_PRS, IDS_PZE, IDS_PZ_PRS_PZE);
     if (!bUeberdruck)
         spalten(IDS_UNTERDRUCK_AUFSTELLRAUM, bSauger ? IDS_PZ_PRS : IDS_PZ, IDS_PB, bSauger ? IDS_PZ_PRS_PB : IDS_PZ_PB);
 
@@ -134,7 +136,8 @@ void CSKopf::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
     for (int k : {CErgebnis_MF::kUnterdruckVolllast, CErgebnis_MF::kUnterdruckTeillast}) {
         if (nSpalte[static_cast<std::size_t>(k)] < 0) continue;
         spalten(bUeberdruck ? IDS_MIN_UEBERDRUCK : IDS_MAX_UNTERDRUCK, IDS_MTAT, IDS_M, IDS_MTAT_M);
-        spalten(0, bUeberdruck ? IDS_PWOCMIN : IDS_PWCMAX, bUeberdruck ? IDS_PWOMIN : IDS_PWMAX, 0);
+        spalten(0, bUeberdruck ? IDS_PWOCMIN : IDS_PWCMAX,
+                bUeberdruck ? IDS_PWOMIN : (bSauger ? IDS_PWMAX_PRS : IDS_PWMAX), 0);
         const int nText = k == CErgebnis_MF::kUnterdruckVolllast ? IDS_ALLE_VL : IDS_ALLE_TL;
         if (!ListErgebnisMatrix(nZaehler, zeilen, mf->GetMatrix(k), nText, bDruck, true, true)) bBerechenbar = false;
     }
@@ -242,18 +245,27 @@ bool CSKopf::ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErg
             m->Wert2 = ListenZeilen::KurzText(c.MassenstromRef * kGrammJeKilogramm);
             urteil(m, c.Geloest != 0, false, c.Massenstrom * kGrammJeKilogramm, c.MassenstromRef * kGrammJeKilogramm,
                    (c.Massenstrom - c.MassenstromRef) * kGrammJeKilogramm);
-            if (!bDruckZeile) continue;
-
-            CAusgabeZeile* p = l.Zeile(CAusgabeZeile::ZEILE_WERTE);
-            p->Einheit = "Pa";
-            // Both rows of a cell stand on its own state's solution.
+            // Every row of a cell stands on its own state's solution.
             const bool bPGueltig = c.Geloest != 0;
+            const CErgebnis_MF& mf = *pErgebnisMF;
+            const auto druckZeile = [&] {
+                CAusgabeZeile* p = l.Zeile(CAusgabeZeile::ZEILE_WERTE);
+                p->Einheit = "Pa";
+                return p;
+            };
+            // Behind a fan the flow stands where the draught with its share covers the need.
+            if (!bUnterdruck && mf.Sauger.Aktiv != 0) {
+                const double vz = bUeberdruck ? -1.0 : 1.0;
+                urteil(druckZeile(), bPGueltig, true, vz * mf.Zug(c, bUeberdruck), vz * c.DruckNotwendig,
+                       mf.DruckReserve(c, bUeberdruck));
+            }
+            if (!bDruckZeile) continue;
             if (!bUnterdruck)
-                urteil(p, bPGueltig, true, pErgebnisMF->Zug(c, bUeberdruck), c.Zuluft, pErgebnisMF->ZuluftReserve(c, bUeberdruck));
+                urteil(druckZeile(), bPGueltig, true, mf.Zug(c, bUeberdruck), c.Zuluft, mf.ZuluftReserve(c, bUeberdruck));
             else if (!bUeberdruck)
-                urteil(p, bPGueltig, true, c.DruckNotwendig, c.Druck, c.DruckNotwendig - c.Druck);
+                urteil(druckZeile(), bPGueltig, true, c.DruckNotwendig, mf.Zug(c, false), mf.MaxUnterdruckReserve(c));
             else
-                urteil(p, bPGueltig, true, -c.Druck, -c.DruckNotwendig, c.DruckNotwendig - c.Druck);
+                urteil(druckZeile(), bPGueltig, true, -mf.Zug(c, false), -c.DruckNotwendig, mf.MaxUnterdruckReserve(c));
         }
     }
     return bGueltig;

@@ -295,6 +295,19 @@ double CSauger::CalcFoerderdruckKennlinie()
     return cwdFoerderdruck.m_dW;
 }
 
+std::optional<CSaugerTab::SaugerDaten> CSauger::UebernimmKennlinie(CSaugerTab& tab, long nSatz)
+{
+    auto daten = tab.GetSaugerDaten(nSatz);
+    if (!daten) return std::nullopt;
+    cwdA.m_dW = daten->a;
+    cwdB.m_dW = daten->b;
+    cwdC.m_dW = daten->c;
+    cwdD.m_dW = daten->d;
+    cwdVolMin.m_dW = daten->volMin;
+    cwdVolMax.m_dW = daten->volMax;
+    return daten;
+}
+
 void CSauger::SetBetriebswerte(double dSE_, double dReserve, int bBrennerMitGeblaese, int bMehrfach_, int nEinsatz_,
                                double dFlaeche_)
 {

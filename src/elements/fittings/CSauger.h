@@ -4,9 +4,11 @@
 // (temperature, volume flow, density and the pressure the fan must deliver), an optional throttle
 // valve, the fan chosen from the fan catalogue with its curve, and the resistance of the fan out of
 // operation. The document hands it the operating data of the last results before the fan page opens.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "database/CSaugerTab.h"
 #include "kernel/CAusgabeZeile.h"
 #include "kernel/CModul.h"
 #include "kernel/CWDouble.h"
@@ -44,6 +46,10 @@ public:
     // the catalogue curve dp(V) = A V³ + B V² + C V + D (V in m³/h) holds for 1.2 kg/m³ and
     // scales with the flue-gas density cwdDichte.
     double CalcFoerderdruckKennlinie();
+    // The curve of the catalogue's fan of record nSatz: A, B, C, D and its volume-flow range. Answers
+    // the record's data, for what else a caller shows of the fan; nullopt, nothing changed, when
+    // the table has no such record.
+    std::optional<CSaugerTab::SaugerDaten> UebernimmKennlinie(CSaugerTab& tab, long nSatz);
     // The operating data the document hands over before the fan page opens.
     void SetBetriebswerte(double dSE_, double dReserve, int bBrennerMitGeblaese, int bMehrfach_, int nEinsatz_,
                           double dFlaeche_);

@@ -50,10 +50,17 @@ double CAufRaum_MF::GetVorschlag() const
     return Art.m_sW == ART_LUEFTUNGSVERBUND ? kDruckVerbund_Pa : kDruckHeizraum_Pa;
 }
 
+double CAufRaum_MF::ExponentDerArt(int nArt)
+{
+    // A manual draught scales as a ventilation network does; a boiler room and an air line with
+    // the square of the flow.
+    return nArt == ART_LUEFTUNGSVERBUND || nArt == ART_MANUELL ? kExponentVerbund : kExponentHeizraum;
+}
+
 void CAufRaum_MF::SetArt(int nArt)
 {
     Art.m_sW = nArt;
-    Exponent.m_dW = nArt == ART_LUEFTUNGSVERBUND ? kExponentVerbund : kExponentHeizraum;
+    Exponent.m_dW = ExponentDerArt(nArt);
     if (FoerderdruckZuluft.m_nStatus != WS_EINGABE) {
         FoerderdruckZuluft.m_dW = GetVorschlag();
         FoerderdruckZuluft.m_nStatus = WS_VORSCHLAG;

@@ -17,7 +17,8 @@ class CArchive;
 
 class CAufRaum_MF : public CISCBase {
 public:
-    enum RaumArt { ART_HEIZRAUM = 0, ART_LUEFTUNGSVERBUND = 1 };
+    // The kinds of the room of all heat generators; a record cannot hold a combustion-air line.
+    enum RaumArt { ART_HEIZRAUM = 0, ART_LUEFTUNGSVERBUND = 1, ART_MANUELL = 2 };
 
     static constexpr double kExponentVerbund = 1.5;
     static constexpr double kExponentHeizraum = 2.0;
@@ -41,6 +42,8 @@ public:
     void SetArt(int nArt);
     // The proposed reference pressure of the kind.
     double GetVorschlag() const;
+    // The exponent n of the supply-air law of a room kind (of a record or of the room of all).
+    static double ExponentDerArt(int nArt);
 
     void Copy(const CAufRaum_MF& other);
     bool IsEqual(const CAufRaum_MF& other) const;

@@ -158,6 +158,26 @@ void CVerbLuft::InitWerte()
     Sicherheitszahl.m_dW = kSicherheitszahl;
 }
 
+bool CVerbLuft::SetzeMasseInBereich()
+{
+    std::vector<CWDouble*> masse;
+    switch (Form.m_sW) {
+    case QUERSCHNITT_RUND: masse = {&Durchmesser}; break;
+    case QUERSCHNITT_QUADRAT: masse = {&Weite1}; break;
+    case QUERSCHNITT_RECHTECK: masse = {&Weite1, &Weite2}; break;
+    default: break;  // an oval line has its widths from the hand-over's area
+    }
+    bool bVerschoben = false;
+    for (CWDouble* m : masse) {
+        if (m->m_dW == 0.0 || (m->m_dW >= m->m_dMin && m->m_dW <= m->m_dMax)) continue;
+        m->m_dW = std::clamp(m->m_dW, m->m_dMin, m->m_dMax);
+        m->m_nStatus = WS_VORSCHLAG;
+        bVerschoben = true;
+    }
+    if (bVerschoben) CalcQuerschnitt();
+    return bVerschoben;
+}
+
 void CVerbLuft::SetAufbau(CAufBauE* pAufbau)
 {
     Aufbau = pAufbau;

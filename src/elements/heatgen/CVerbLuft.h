@@ -67,6 +67,11 @@ public:
     // True for "CVerbLuft", also for the TRGI line.
     virtual bool IsKlasse(std::string_view klasse, int = 0, int = 0) const { return klasse == "CVerbLuft"; }
 
+    // The dimensions of the cross-section that the form uses, moved into their range and marked as
+    // proposals when they lie outside it (as the ring gap's narrow hydraulic diameter does when the
+    // section gets a separate line); an empty one stays for the user. True when one moved.
+    bool SetzeMasseInBereich();
+
     // The layout (may be null) and its base data.
     void SetAufbau(CAufBauE* pAufbau);
     CAufBauE* GetAufbau() const { return Aufbau; }

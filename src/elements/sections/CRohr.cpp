@@ -312,12 +312,9 @@ bool GleicheWiderstaende(const CRohr& a, const CRohr& b)
 
 }  // namespace
 
-bool CRohr::GleicheEingabe(const CRohr& o) const
+const std::vector<CWDouble CRohr::*>& CRohr::EingabeWerte()
 {
-    // The fitting at the inlet belongs to a place where another element joins: sections that
-    // differ in that are compared without it.
-    const bool bEintritt = m_bEintritt == o.m_bEintritt;
-    const CWDouble CRohr::*werte[] = {
+    static const std::vector<CWDouble CRohr::*> werte = {
         &CRohr::m_cwdL, &CRohr::m_cwdH, &CRohr::m_cwdHges, &CRohr::m_cwdDh, &CRohr::m_cwdA, &CRohr::m_cwdU,
         &CRohr::m_cwdWeite1, &CRohr::m_cwdWeite2, &CRohr::m_cwdWangendicke, &CRohr::m_cwdDha, &CRohr::m_cwdWdw,
         &CRohr::m_cwdAnteilFrei, &CRohr::m_cwdLaengeFrei, &CRohr::m_cwdAnteilKalt, &CRohr::m_cwdLaengeKalt,
@@ -329,7 +326,15 @@ bool CRohr::GleicheEingabe(const CRohr& o) const
         &CRohr::m_cwdUSchacht, &CRohr::m_cwdWeite1Schacht, &CRohr::m_cwdWeite2Schacht,
         &CRohr::m_cwdRauhigkeitSchacht, &CRohr::m_cwdWandSchacht,
         &CRohr::m_cwdVersatzWinkel, &CRohr::m_cwdVersatzV, &CRohr::m_cwdVersatzL, &CRohr::m_cwdVersatzH};
-    for (auto w : werte)
+    return werte;
+}
+
+bool CRohr::GleicheEingabe(const CRohr& o) const
+{
+    // The fitting at the inlet belongs to a place where another element joins: sections that
+    // differ in that are compared without it.
+    const bool bEintritt = m_bEintritt == o.m_bEintritt;
+    for (auto w : EingabeWerte())
         if ((this->*w).m_dW != (o.*w).m_dW) return false;
     if (bEintritt && m_cwdEintrittWinkel.m_dW != o.m_cwdEintrittWinkel.m_dW) return false;
     // What a run works out at the element's place (the sums with the transitions to the neighbours,

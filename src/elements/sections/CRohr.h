@@ -115,6 +115,8 @@ public:
     // fitting where only one of them has an inlet, whose row 0 the other must leave empty) and the
     // statuses of the pages: what members of one group share.
     bool GleicheEingabe(const CRohr& other) const;
+    // The numbers of the section that the planner enters (and GleicheEingabe compares).
+    static const std::vector<CWDouble CRohr::*>& EingabeWerte();
     bool IsChanged(const CRohr& other) const { return !IsEqual(other); }
 
     void Serialize(brn::CArchive& ar) override;

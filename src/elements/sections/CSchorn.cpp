@@ -719,6 +719,10 @@ std::unique_ptr<CSchorn> CSchorn::ErstelleArbeitskopie()
         const int belegung = kopie->m_nBelegung, position = kopie->m_nPosition, gruppe = kopie->m_nGruppe,
                   art = kopie->m_nArt, eintritt = kopie->m_bEintritt;
         *kopie = *s;
+        // The neighbour's numbers are the program's guess for a section not yet entered: proposals
+        // until the planner types them.
+        for (auto w : EingabeWerte())
+            if ((kopie.get()->*w).m_nStatus == WS_EINGABE) (kopie.get()->*w).m_nStatus = WS_VORSCHLAG;
         kopie->m_nBelegung = belegung;
         kopie->m_nPosition = position;
         kopie->m_nGruppe = gruppe;

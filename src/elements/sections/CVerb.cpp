@@ -333,22 +333,32 @@ CVerb* CVerb::FindeNachbar()
 
 std::unique_ptr<CVerb> CVerb::ErstelleArbeitskopie()
 {
-    CBrantelDoc* doc = Dokument();
-    if (doc) doc->SetAktVerb(this);
+    if (CBrantelDoc* doc = Dokument()) doc->SetAktVerb(this);
+    return Vorbelegt();
+}
+
+std::unique_ptr<CVerb> CVerb::Vorbelegt(bool* pbNachbar)
+{
     auto kopie = std::make_unique<CVerb>(*this);
+    if (pbNachbar) *pbNachbar = false;
+    const bool bNeu = m_nStatus == STATUS_UNGEPRUEFT;
+    const auto vorschlag = [](CWDouble& w, double d) {
+        w.m_dW = d;
+        w.m_nStatus = WS_VORSCHLAG;
+    };
 
     // The heat generator's outlet.
     CWaerme* w = dynamic_cast<CWaerme*>(GetZweigModul(MT_WAERME, -1, -1));
     if (w) {
-        if (m_nStatus == STATUS_UNGEPRUEFT && w->GetStatus() == STATUS_GUELTIG) {
+        if (bNeu && w->GetStatus() == STATUS_GUELTIG) {
             double w1 = 0.0, w2 = 0.0, dhS = 0.0, w1S = 0.0, w2S = 0.0, dh = 0.0;
             if (w->GetQuerschnittDaten(&dh, &w1, &w2, 0, &dhS, &w1S, &w2S, 0)) {
-                kopie->m_cwdDh.m_dW = dh;
-                kopie->m_cwdWeite1.m_dW = w1;
-                kopie->m_cwdWeite2.m_dW = w2;
-                kopie->m_cwdDhSchacht.m_dW = dhS;
-                kopie->m_cwdWeite1Schacht.m_dW = w1S;
-                kopie->m_cwdWeite2Schacht.m_dW = w2S;
+                vorschlag(kopie->m_cwdDh, dh);
+                vorschlag(kopie->m_cwdWeite1, w1);
+                vorschlag(kopie->m_cwdWeite2, w2);
+                vorschlag(kopie->m_cwdDhSchacht, dhS);
+                vorschlag(kopie->m_cwdWeite1Schacht, w1S);
+                vorschlag(kopie->m_cwdWeite2Schacht, w2S);
             }
         }
         kopie->m_dVorschlagDh = w->Dhw.m_dW;
@@ -357,10 +367,14 @@ std::unique_ptr<CVerb> CVerb::ErstelleArbeitskopie()
     // A new piece after a valid neighbour of the same kind starts as its copy.
     CVerb* v = FindeNachbar();
     const bool bHoseNach = Hosenstueck() == 1 && m_nPosition == 2;
-    if (v && v->m_nStatus == STATUS_GUELTIG && m_nStatus == STATUS_UNGEPRUEFT && v->m_nArt == m_nArt) {
+    if (v && v->m_nStatus == STATUS_GUELTIG && bNeu && v->m_nArt == m_nArt) {
         const int nBelegung = kopie->m_nBelegung, nPosition = kopie->m_nPosition, nGruppe = kopie->m_nGruppe;
         const int nArt = kopie->m_nArt, bEintritt = kopie->m_bEintritt;
         *kopie = *v;
+        if (pbNachbar) *pbNachbar = true;
+        // The neighbour's numbers are the program's guess for this piece, as for a chimney section.
+        for (auto z : EingabeWerte())
+            if ((kopie.get()->*z).m_nStatus == WS_EINGABE) (kopie.get()->*z).m_nStatus = WS_VORSCHLAG;
         kopie->m_nBelegung = nBelegung;
         kopie->m_nPosition = nPosition;
         kopie->m_nGruppe = nGruppe;
@@ -373,9 +387,12 @@ std::unique_ptr<CVerb> CVerb::ErstelleArbeitskopie()
             kopie->m_nStatus = v->m_nStatus;
         }
         if (bHoseNach) {
+            // Behind the breeches piece no length is guessed: the planner gives it.
             kopie->m_Zeta = CZeta();
-            kopie->m_cwdL.m_dW = 0.0;
-            kopie->m_cwdH.m_dW = 0.0;
+            for (CWDouble* z : {&kopie->m_cwdL, &kopie->m_cwdH}) {
+                z->m_dW = 0.0;
+                z->m_nStatus = WS_EINGABE;
+            }
         }
     }
 
@@ -384,7 +401,7 @@ std::unique_ptr<CVerb> CVerb::ErstelleArbeitskopie()
         // Half the area of the piece before the breeches piece, as a round cross-section.
         const double d = fnRunden(std::sqrt(2.0 * v->m_cwdA.m_dW / kPi), 1000.0);
         kopie->m_dVorschlagDh = d;
-        if (m_nStatus == STATUS_UNGEPRUEFT) kopie->m_cwdDh.m_dW = d;
+        if (bNeu) vorschlag(kopie->m_cwdDh, d);
     } else if (v) {
         kopie->m_dVorschlagDh = v->m_cwdDh.m_dW;
     }
@@ -403,7 +420,7 @@ std::unique_ptr<CVerb> CVerb::ErstelleArbeitskopie()
                 kopie->GetNextQuerschnitt(0, kopie->m_cwsQForm.m_sW, d, bb, a, false);
             }
             kopie->m_dVorschlagDh = d;
-            if (m_nStatus == STATUS_UNGEPRUEFT) kopie->m_cwdDh.m_dW = d;
+            if (bNeu) vorschlag(kopie->m_cwdDh, d);
         }
     }
     // The line's page shows the picture of a line at the connecting piece.

@@ -70,9 +70,14 @@ public:
     BauartFilter GetBauartFilter(int bSchacht, long nHersteller, long nHersteller2) override;
 
     // ---- Pages ----
-    // The working copy the pages edit: this piece becomes the document's current one, the copy
-    // takes the heat generator's outlet, a valid neighbour's data and the diameter proposal.
+    // The working copy the pages edit: this piece becomes the document's current one; the copy is
+    // the piece as Vorbelegt() gives it.
     std::unique_ptr<CVerb> ErstelleArbeitskopie();
+    // A copy of this piece as its pages start. A piece not yet entered takes the heat generator's
+    // outlet, a valid neighbour of its kind whole and the diameter proposal; the numbers it takes
+    // so are the program's, proposals until the planner types them. *pbNachbar tells whether a
+    // neighbour's data came in.
+    std::unique_ptr<CVerb> Vorbelegt(bool* pbNachbar = nullptr);
     // How the single-resistance page is opened on the working copy (the copy is the page's owner).
     ZetaSeite GetZetaSeite();
     // True when the combustion-air line page is offered (and its tree item shown).

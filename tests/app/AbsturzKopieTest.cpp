@@ -1,0 +1,230 @@
+// A planner's project in the data folder, opened, edited and calculated by a program that is then
+// killed: the next start, as main() wires it, offers the calculation as that project again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+
+#include "app/CDokumentFenster.h"
+#include "app/ProgrammTest.h"
+#include "document/CBrantelDoc.h"
+#include "kernel/CGrunddaten.h"
+#include "platform/Folders.h"
+#include "platform/Interfaces.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "support/AntwortMeldungen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kHoehe = 480.0;  // m, the edited geodetic height; the sample stands elsewhere
+constexpr int kIdsFremdGeschriebenVorAbsturz = 10983;
+
+std::string Inhalt(const fs::path& datei) { return brn::ReadWholeFile(datei).value_or("<keine Datei>"); }
+
+// The height a project file holds, read as the program opens it.
+double HoeheIn(const fs::path& datei)
+{
+    brn::CHeadlessView ohneAnsicht;
+    CBrantelDoc doc;
+    doc.SetView(&ohneAnsicht);
+    EXPECT_TRUE(doc.OnOpenDocument(datei));
+    return doc.Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW;
+}
+
+class AbsturzKopie : public brn::test::ProgrammTest {
+protected:
+    void VorDemStart() override
+    {
+        m_daten = m_tmp.Path() / "daten";
+        fs::create_directory(m_daten);
+        brn::AppIni().WriteString("Global", "DatPfad", m_daten.string());
+        m_projekt = m_daten / "P.bn3";
+        fs::copy_file(fs::path(BRN_EXAMPLES) / "Mehrfach-2-Geschosse.bn3", m_projekt);
+        m_vorher = Inhalt(m_projekt);
+    }
+
+    // The program SetUp started: the document edited and calculated, then the program killed. A
+    // kill leaves the run's folder with all it holds and lets go of its lock; this process keeps
+    // its own, so the files go into the folder of a process that has gone.
+    void RechneUndStirb(CBrantelDoc& doc)
+    {
+        // Typed, as on the page: a proposal would follow the project data's place again.
+        doc.Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW = kHoehe;
+        doc.Aufbau.Grunddaten.m_cwdGeoHoehe.m_nStatus = WS_EINGABE;
+        doc.SetModifiedFlag(true);
+        Befehl(brn::ID_BERECHNUNG);
+        Verarbeite();
+        const fs::path eigener = CBrantelDoc::TempCalcPfad().parent_path();
+        ASSERT_TRUE(fs::exists(eigener / "BrnTempCalc.$$$"));
+        m_verwaist = brn::UserFolder("temp") / "lauf-999993-abcdef";
+        fs::create_directory(m_verwaist);
+        for (const auto& e : fs::directory_iterator(eigener)) fs::rename(e.path(), m_verwaist / e.path().filename());
+    }
+    void RechneUndStirb()
+    {
+        CBrantelDoc* pDoc = m_app->OpenDocumentFile(m_projekt);
+        ASSERT_NE(pDoc, nullptr);
+        Verarbeite();
+        RechneUndStirb(*pDoc);
+    }
+
+    // The next start as main() runs it, each question answered with nAntwort.
+    void Neustart(int nAntwort)
+    {
+        brn::test::RaeumeAppAuf(m_app);
+        m_antworten.m_entries.clear();
+        m_antworten.m_nAntwort = nAntwort;
+        m_app = brn::test::ProgrammWieMain(m_antworten);
+        brn::test::OhneStartfragen(*m_app);
+        ASSERT_TRUE(m_app->InitInstance());
+        ASSERT_TRUE(brn::test::ZeigeAktiv(Rahmen()));
+        Verarbeite();
+    }
+
+    // The questions asked since the last look (plain notes left out).
+    std::vector<std::string> Fragen()
+    {
+        std::vector<std::string> fragen;
+        for (const auto& m : m_antworten.m_entries)
+            if (m.buttons != brn::MB_OK) fragen.push_back(m.text);
+        m_antworten.m_entries.clear();
+        return fragen;
+    }
+
+    // "S&peichern" from the menu; answers how many save dialogs it showed (each cancelled).
+    int Speichern()
+    {
+        int nDialoge = 0;
+        QTimer suche;
+        QObject::connect(&suche, &QTimer::timeout, [&] {
+            if (auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); dlg && dlg->isVisible()) {
+                ++nDialoge;
+                dlg->reject();
+            }
+        });
+        suche.start(10);
+        Befehl(brn::ID_FILE_SAVE);
+        suche.stop();
+        Verarbeite();
+        return nDialoge;
+    }
+
+    CBrantelDoc& Wiederhergestellt()
+    {
+        EXPECT_EQ(m_app->m_arrDocs.size(), 1u);
+        return *m_app->m_arrDocs.front();
+    }
+
+    brn::test::AntwortMeldungen m_antworten;
+    fs::path m_daten, m_projekt, m_verwaist;
+    std::string m_vorher;
+};
+
+}  // namespace
+
+// The question names the project's file; Yes brings the edited project back as that file's project
+// (the file itself still as it was), and the save writes it there without a dialog or a question.
+TEST_F(AbsturzKopie, TheRestoredCopyIsItsProjectAndSavesIntoItsFile)
+{
+    RechneUndStirb();
+    Neustart(brn::IDYES);
+
+    const std::vector<std::string> fragen = Fragen();
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_NE(fragen[0].find("nicht ordnungsgemäß beendet"), std::string::npos) << fragen[0];
+    EXPECT_NE(fragen[0].find("Datei: " + m_projekt.string()), std::string::npos) << fragen[0];
+    CBrantelDoc& doc = Wiederhergestellt();
+    EXPECT_EQ(doc.GetPathName(), m_projekt.string());
+    EXPECT_FALSE(doc.IsPfadVorschlag());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.Mehrfachbelegung, 1);
+    EXPECT_DOUBLE_EQ(doc.Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, kHoehe);
+    ASSERT_NE(Rahmen().AktivesFenster(), nullptr);
+    EXPECT_TRUE(Rahmen().AktivesFenster()->windowTitle().startsWith("P.bn3")) << Rahmen().AktivesFenster()->windowTitle().toStdString();
+    EXPECT_EQ(Inhalt(m_projekt), m_vorher);
+
+    EXPECT_EQ(Speichern(), 0);
+    EXPECT_TRUE(Fragen().empty());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_DOUBLE_EQ(HoeheIn(m_projekt), kHoehe);
+    EXPECT_FALSE(fs::exists(m_daten / "Unbenannt.bn3"));
+}
+
+// Someone wrote the project's file after the killed program read it: the save of the restored
+// project asks first, naming the file; Cancel leaves the file as the other one wrote it, Yes
+// overwrites it with the restored project.
+TEST_F(AbsturzKopie, AFileChangedSinceIsAskedAboutBeforeItIsOverwritten)
+{
+    RechneUndStirb();
+    fs::copy_file(fs::path(BRN_EXAMPLES) / "Mehrfach-5-Geschosse.bn3", m_projekt, fs::copy_options::overwrite_existing);
+    const std::string fremd = Inhalt(m_projekt);
+    Neustart(brn::IDYES);
+    ASSERT_EQ(Fragen().size(), 1u);
+    CBrantelDoc& doc = Wiederhergestellt();
+
+    const std::string frage = brn::FormatString(kIdsFremdGeschriebenVorAbsturz, m_projekt.string().c_str());
+    m_antworten.m_nAntwort = brn::IDCANCEL;
+    EXPECT_EQ(Speichern(), 0);
+    EXPECT_EQ(Fragen(), std::vector<std::string>{frage});
+    EXPECT_EQ(Inhalt(m_projekt), fremd);
+    EXPECT_TRUE(doc.IsModified());
+
+    m_antworten.m_nAntwort = brn::IDYES;
+    EXPECT_EQ(Speichern(), 0);
+    EXPECT_EQ(Fragen(), std::vector<std::string>{frage});
+    EXPECT_DOUBLE_EQ(HoeheIn(m_projekt), kHoehe);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+// Cancel (also a question closed without a choice) keeps the copy for the next start, even past a
+// clean end; No deletes it at once, and no later start asks again.
+TEST_F(AbsturzKopie, CancelKeepsTheCopyForTheNextStartAndNoDeletesIt)
+{
+    RechneUndStirb();
+    Neustart(brn::IDCANCEL);
+    std::vector<std::string> fragen = Fragen();
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_NE(fragen[0].find(brn::LoadString(brn::IDS_ABSTURZKOPIE_WAHL)), std::string::npos) << fragen[0];
+    EXPECT_TRUE(m_app->m_arrDocs.empty());
+    m_app->ExitInstance();
+    ASSERT_TRUE(fs::exists(m_verwaist / "BrnTempCalc.$$$"));
+
+    Neustart(brn::IDNO);
+    EXPECT_EQ(Fragen(), fragen);
+    EXPECT_TRUE(m_app->m_arrDocs.empty());
+    EXPECT_FALSE(fs::exists(m_verwaist));
+
+    Neustart(brn::IDYES);
+    EXPECT_TRUE(Fragen().empty());
+    EXPECT_TRUE(m_app->m_arrDocs.empty());
+    EXPECT_EQ(Inhalt(m_projekt), m_vorher);
+}
+
+// A new project never saved: the question says it has no file, and it comes back without one.
+TEST_F(AbsturzKopie, ANeverSavedProjectComesBackWithoutAFile)
+{
+    Befehl(brn::ID_FILE_NEW);
+    Verarbeite();
+    ASSERT_EQ(m_app->m_arrDocs.size(), 1u);
+    RechneUndStirb(*m_app->m_arrDocs.front());
+    Neustart(brn::IDYES);
+
+    const std::vector<std::string> fragen = Fragen();
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_NE(fragen[0].find("Nie gespeichert"), std::string::npos) << fragen[0];
+    EXPECT_EQ(fragen[0].find("Datei: "), std::string::npos) << fragen[0];
+    CBrantelDoc& doc = Wiederhergestellt();
+    EXPECT_TRUE(doc.GetPathName().empty() || doc.IsPfadVorschlag()) << doc.GetPathName();
+    EXPECT_DOUBLE_EQ(doc.Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, kHoehe);
+}
