@@ -250,7 +250,7 @@ static bool JedeZelle(const CAufBauE& aufbau, int nZeilen, int nSpalten, F f)
 double CErgebnis_MF::Zug(const Zelle& z, bool bUeberdruck) const
 {
     if (Sauger.Aktiv == 0) return z.Druck;
-    return z.Druck + (bUeberdruck ? -Sauger.Anteil : Sauger.Anteil);
+    return z.Druck + (bUeberdruck ? -z.SaugerAnteil : z.SaugerAnteil);
 }
 
 double CErgebnis_MF::DruckReserve(const Zelle& z, bool bUeberdruck) const
@@ -269,6 +269,11 @@ double CErgebnis_MF::MaxUnterdruckReserve(const Zelle& z) const
 {
     const double d = z.DruckNotwendig - Zug(z, false);
     return Sauger.Aktiv != 0 ? fnRunden(d, kReserveStellen) : d;
+}
+
+double CErgebnis_MF::VentilReserve(const Ventil& v) const
+{
+    return fnRunden(v.Zug + (Sauger.Aktiv != 0 ? v.SaugerAnteil : 0.0) - v.Bedarf, kReserveStellen);
 }
 
 bool CErgebnis_MF::IsZelleErfuellt(const Zelle& z, bool bUeberdruck) const
@@ -341,6 +346,10 @@ int CErgebnis_MF::IsErfuellt(int nCode, const CAufBauE& aufbau) const
     case kDVGW: return DVGWAktiv != 0 && !(DVGWGrenze - DVGWDruck >= 0.0) ? 0 : 1;
     // Without a chosen fan there is nothing to judge: the proof says what the fan must deliver.
     case kSauger: return Sauger.Aktiv != 0 && Sauger.Gewaehlt != 0 && !Sauger.Reicht() ? 0 : 1;
+    case kAbluftVentile:
+        return std::all_of(Ventile.begin(), Ventile.end(), [&](const Ventil& v) { return VentilReserve(v) >= 0.0; })
+                   ? 1
+                   : 0;
     default: return 1;
     }
 }
@@ -365,7 +374,7 @@ int CErgebnis_MF::IsErfuelltAlle(int nCode, const CAufBauE& aufbau) const
     });
     if (!ok) return 0;
     if (DVGWAktiv != 0 && !(DVGWGrenze - DVGWDruck >= 0.0)) return 0;
-    return IsErfuellt(kSauger, aufbau);
+    return IsErfuellt(kSauger, aufbau) != 0 && IsErfuellt(kAbluftVentile, aufbau) != 0 ? 1 : 0;
 }
 
 int CErgebnis_MF::IsNachweisErfuellt(const CAufBauE& aufbau) const

@@ -9,7 +9,9 @@
 // takes the source's size, the layout it is judged against may be smaller or larger.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculation/CErgebnisStat.h"
@@ -45,6 +47,7 @@ public:
         kMaxUnterdruckTeillast = 17,
         kDVGW = 18,
         kSauger = 19,  // the chosen fan delivers what the run counted on
+        kAbluftVentile = 20,  // each exhaust-air valve has the draught it needs, with the fan's
     };
 
     // Section entries beyond one per occupancy.
@@ -85,14 +88,25 @@ public:
         double Volumen = 0.0;            // operating volume flow, m³/h
         double VolMax = 0.0;             // the chosen fan's largest volume flow, m³/h
         std::string Typ;                 // the chosen fan
-        // What the fan adds to the draught at every inlet of the pressure states, Pa: what it
-        // delivers less its loss, or without a fan chosen what it must deliver less its loss.
+        // What the fan adds to the draught at every inlet in the state all at full load, Pa: what
+        // it delivers there less its loss, or without a fan chosen what it must deliver less its
+        // loss. Each cell holds its own state's share.
         double Anteil = 0.0;
         bool Reicht() const { return Foerderdruck >= Bedarf && Volumen <= VolMax; }
         // A fan is chosen and reaches the operating point: only then may the report say that the
         // fan of the system ensures its function.
         bool Gewaehrleistet() const { return Aktiv != 0 && Gewaehlt != 0 && Reicht(); }
         bool operator==(const SaugerWerte&) const = default;
+    };
+
+    // An exhaust-air valve of a floor in the state all at full load: the valve's air rises through its
+    // own section and every one above it, against what the valve needs.
+    struct Ventil {
+        int Belegung = 0;
+        double Zug = 0.0;           // what those sections leave, P_H − P_E summed from the top down, Pa
+        double Bedarf = 0.0;        // what the valve needs, the larger of its two states, Pa
+        double SaugerAnteil = 0.0;  // what the fan adds there, Pa
+        bool operator==(const Ventil&) const = default;
     };
 
     // One heat generator in one operating state.
@@ -104,6 +118,12 @@ public:
         double Zuluft = 0.0;          // effective pressure of the combustion-air supply P_B, Pa
         std::uint8_t Geloest = 1;     // the iteration of the state converged
         int Einstellung = 0;          // the layout's setting: 0 "Norm", 1 "Aus", 2 "-"; not stored
+        // Behind a fan, what it adds to the draught in this cell's state (its curve at the flow of
+        // that state), Pa; not stored, renewed from the records with the fan.
+        double SaugerAnteil = 0.0;
+        // A maximum under-pressure cell behind a fan holds the state of the heat generator running
+        // alone, where the draught at its outlet is largest; not stored, renewed with the fan.
+        std::uint8_t Allein = 0;
         bool operator==(const Zelle&) const = default;
     };
 
@@ -179,6 +199,8 @@ public:
     // (not negated with positive pressure), so the fan adds to them always; with a fan counted the
     // margin is taken on the hundredths the proof prints.
     double MaxUnterdruckReserve(const Zelle& z) const;
+    // An exhaust-air valve's margin, P_Z + P_RS − P_V, on the hundredths the proof prints, Pa.
+    double VentilReserve(const Ventil& v) const;
     // A cell of the four pressure states meets its conditions: its flow (behind a fan with the
     // draught that holds it) and, without positive pressure, the supply air.
     bool IsZelleErfuellt(const Zelle& z, bool bUeberdruck) const;
@@ -195,6 +217,20 @@ public:
     // temperature condition ran.
     void Fuellen(Spalten& nSpalte, const CWaermeListe& waerme, const std::vector<CRohr*>& schorn,
                  const CAufBauE& aufbau, bool bZustandMF, int nRundenGrenze = kRundenGrenze);
+    // What a fan adds to the draught in case record nFall of the state of matrix nZustand, Pa.
+    using SaugerAnteilVon = std::function<double(int nFall, int nZustand)>;
+    // Behind a fan: every cell takes its state's share of the fan, and each maximum under-pressure
+    // cell the state where the draught at its outlet with the fan is largest, all running or
+    // running alone (the states after the slot, up to the next one). Works on the slots as the
+    // filling leaves them, after a run as after loading.
+    void SetzeSauger(const Spalten& nSpalte, const CWaermeListe& waerme, const SaugerAnteilVon& anteil,
+                     int nRundenGrenze = kRundenGrenze);
+    // The case records of a state's block: from the record after the state that ran before it up to
+    // its slot (the states each alone leave their slot at their last record), as first and last.
+    static std::pair<int, int> Bereich(const Spalten& nSpalte, int nZustand);
+    // The records after a maximum under-pressure state's slot up to the next slot: its heat
+    // generators running alone; nLetzter when no state ran after it.
+    static std::pair<int, int> BereichAllein(const Spalten& nSpalte, int nZustand, int nLetzter);
     // Whether no heat generator's case record of that index carries the restart mark (nSeite 0:
     // the pressure-condition records, else the temperature-condition records).
     static bool IsRechnenFehlerfrei(const CWaermeListe& waerme, int nFall, int nSeite);
@@ -214,6 +250,7 @@ public:
     int DVGWBelegung = 0, DVGWPosition = 0;  // that heat generator
     int DVGWAktiv = 0;                       // the DVGW values were determined
     SaugerWerte Sauger;                      // the fan check; not stored, the document renews it
+    std::vector<Ventil> Ventile;             // exhaust-air valves behind the fan; renewed with it
     int QForm = 0;                           // 0 round, 1 square, 2 rectangular, 3 oval; not stored
     double Durchmesser = 0.0;                // diameter or side of the square, m; not stored
     double SeiteA = 0.0, SeiteB = 0.0;       // sides or axes, m; not stored

@@ -1,6 +1,8 @@
 // Filling the multiple-occupancy result from the heat generators and the chimney sections.
 #include "calculation/CErgebnis_MF.h"
 
+#include <algorithm>
+
 #include "document/CAufBauE.h"
 #include "elements/heatgen/CWaerme.h"
 #include "elements/sections/CRohr.h"
@@ -65,12 +67,12 @@ void CErgebnis_MF::Fuellen(Spalten& s, const CWaermeListe& waerme, const std::ve
             int nFall = s[m];
             CWaerme::Betriebspunkt bp;
             if (!w.GetNaechsterBetriebspunkt(nFall, nLast, bp, nRundenGrenze)) return;
-            // Behind a fan the flow is held, not balanced on the curve: the draught at the heat
-            // generator is what the system leaves of P_Z over the rest of the need (the fan's
-            // share is counted where the cell is judged).
+            // Behind a fan the flow is held, not balanced on the curve: the draught at the outlet
+            // is what the system leaves of P_Z over the losses (the fan's share is counted where
+            // the cell is judged, a burner's surcharge is a need, not a loss).
             if (w.MitSauger != 0)
                 if (const CRechnen* rec = w.GetDruckRechnen(nFall); rec && rec->m_bWrzAn != 0)
-                    bp.dDruck = rec->m_dDruck2 - (rec->m_dDruck1 - rec->m_dWrzZusatz);
+                    bp.dDruck = w.ZugAmAustritt(nFall);
             setze(m, bp, aufbau.NwUnterdruck);
         };
 
@@ -95,6 +97,72 @@ void CErgebnis_MF::Fuellen(Spalten& s, const CWaermeListe& waerme, const std::ve
         }
         pr->GetWerteGeschwindigkeit(s[kAlleVolllast], nPos, a.Wm, a.Wmin);
         a.Gefuellt = 1;
+    }
+}
+
+std::pair<int, int> CErgebnis_MF::Bereich(const Spalten& s, int m)
+{
+    const int nSlot = s[static_cast<std::size_t>(m)];
+    int nVorher = -1;
+    for (std::size_t k = 0; k < s.size(); ++k)
+        if (static_cast<int>(k) != m && s[k] < nSlot) nVorher = std::max(nVorher, s[k]);
+    return {nVorher + 1, nSlot};
+}
+
+std::pair<int, int> CErgebnis_MF::BereichAllein(const Spalten& s, int m, int nLetzter)
+{
+    const int nSlot = s[static_cast<std::size_t>(m)];
+    int nNaechster = nLetzter + 1;
+    for (int k : s)
+        if (k > nSlot) nNaechster = std::min(nNaechster, k);
+    return {nSlot + 1, nNaechster - 1};
+}
+
+void CErgebnis_MF::SetzeSauger(const Spalten& s, const CWaermeListe& waerme, const SaugerAnteilVon& anteil,
+                               int nRundenGrenze)
+{
+    for (const auto& pw : waerme) {
+        if (!pw) continue;
+        const CWaerme& w = *pw;
+        const int r = w.m_nBelegung - 1;
+        const int p = w.m_nPosition - 1;
+        if (!m_aMatrix[0].Gueltig(r, p)) continue;
+
+        // The states all together: the state's one record.
+        for (int m : {kAlleVolllast, kAlleTeillast})
+            if (s[m] >= 0 && w.GetDruckRechnen(s[m])) m_aMatrix[m].At(r, p).SaugerAnteil = anteil(s[m], m);
+        // Each alone: the heat generator's own record of the state's block.
+        for (int m : {kEinzelVolllast, kEinzelTeillast}) {
+            if (s[m] < 0) continue;
+            const auto [von, bis] = Bereich(s, m);
+            if (const int nFall = w.BetriebsFall(von, bis); nFall >= 0)
+                m_aMatrix[m].At(r, p).SaugerAnteil = anteil(nFall, m);
+        }
+        // The limit of the under-pressure: the record, all running or running alone, in which the
+        // draught at the outlet with the fan is largest.
+        for (int m : {kUnterdruckVolllast, kUnterdruckTeillast}) {
+            if (s[m] < 0 || w.MitPfMax.m_sW == 0 || !w.GetDruckRechnen(s[m])) continue;
+            int nBest = s[m];
+            double dBest = w.ZugAmAustritt(nBest) + anteil(nBest, m);
+            const auto [von, bis] = BereichAllein(s, m, w.AktFall);
+            if (const int nAllein = w.BetriebsFall(von, bis); nAllein >= 0) {
+                const double d = w.ZugAmAustritt(nAllein) + anteil(nAllein, m);
+                if (d > dBest) {
+                    nBest = nAllein;
+                    dBest = d;
+                }
+            }
+            CWaerme::Betriebspunkt bp;
+            w.GetBetriebspunkt(nBest, (m == kUnterdruckVolllast ? BF_VOLLLAST : BF_TEILLAST) | BF_TL3, bp,
+                               nRundenGrenze);
+            Zelle& z = m_aMatrix[m].At(r, p);
+            z.Massenstrom = bp.dMassenstrom;
+            z.Druck = w.ZugAmAustritt(nBest);
+            z.Zuluft = bp.dZuluft;
+            z.Geloest = bp.bIteriert != 0 && IsRechnenFehlerfrei(waerme, nBest, kDruckSeite) ? 1 : 0;
+            z.SaugerAnteil = anteil(nBest, m);
+            z.Allein = nBest != s[m] ? 1 : 0;
+        }
     }
 }
 

@@ -47,6 +47,9 @@ constexpr int IDS_SAUGER_GEWAEHLT = 19890;
 constexpr int IDS_PZ_PRS_PZE = 13028, IDS_PZ_PFV2_PB = 13029, IDS_PZ_PRS_PB = 13030, IDS_PZ_PRS_PFV2_PB = 13031;
 constexpr int IDS_PFV2 = 13032, IDS_WIDERSTAND_VERB2 = 13033;
 constexpr int IDS_PWMAX_PRS = 13034, IDS_PWOMIN_PRS = 13035;  // the limit with a counted fan
+// The state a limit's cell behind a fan holds: all running, or the heat generator alone.
+constexpr int IDS_ALLE_MAX = 10077, IDS_ALLE_MIN = 10078, IDS_ALLEIN_MAX = 10318, IDS_ALLEIN_MIN = 10319;
+constexpr int IDS_VENTIL_BLOCK = 19966, IDS_PZ_PRS_PV = 19967, IDS_VENTIL = 19968;
 
 // A heat generator without a solution; not a string-table text.
 constexpr const char* kZeileOhneLoesung = "<tr><td>%s</td><td colspan=\"2\" class=\"NOKINFO\">%s</td></tr>";
@@ -278,7 +281,7 @@ std::pair<bool, bool> CSKopfFunktionsnachweis::UrteileMF(const CSKopf& kopf, con
     if (!mf) return {true, true};
     // A state without a solution is never met, whatever its cells hold.
     bool bDruck = mf->IsGeloest(kopf.nSpalte, aufbau);
-    for (int code : {0, 1, 2, 3, 4, 16, 17, 18, 19}) bDruck = bDruck && mf->IsErfuellt(code, aufbau) != 0;
+    for (int code : {0, 1, 2, 3, 4, 16, 17, 18, 19, 20}) bDruck = bDruck && mf->IsErfuellt(code, aufbau) != 0;
     return {bDruck, mf->IsErfuellt(CErgebnis_MF::kTemperatur, aufbau) != 0};
 }
 
@@ -321,6 +324,7 @@ void CSKopfFunktionsnachweis::WriteFunktionsnachweisMF(std::string& text)
             text += HtmlZeile(label, IDS_DVGW, R(d), Klasse(d >= 0.0), " Pa");
         }
         WriteSauger(mf->Sauger, text);
+        WriteAbluftVentile(text);
         WriteTemperaturMF(text);
     }
     text += kTabelleEnde;
@@ -411,7 +415,7 @@ void CSKopfFunktionsnachweis::WriteFeuerstaetteMF(int b, int p, int nZustand, Ze
     if (art == kUnterdruck) {
         const double d = mf.MaxUnterdruckReserve(c);
         const int nSymbol = bUeberdruck ? (bSauger ? IDS_PWOMIN_PRS : IDS_PWOMIN) : (bSauger ? IDS_PWMAX_PRS : IDS_PWMAX);
-        text += HtmlZeile("", nSymbol, R(d), Klasse(d >= 0.0), " Pa");
+        text += HtmlZeile(bSauger ? ZustandDerGrenze(c, nZustand) : std::string(), nSymbol, R(d), Klasse(d >= 0.0), " Pa");
         return;
     }
     if (bSauger) {
@@ -421,6 +425,24 @@ void CSKopfFunktionsnachweis::WriteFeuerstaetteMF(int b, int p, int nZustand, Ze
     if (!bUeberdruck) {
         const double d = mf.ZuluftReserve(c, bUeberdruck);
         text += HtmlZeile("", bSauger ? IDS_PZ_PRS_PB : IDS_PZ_PB, R(d), Klasse(d >= 0.0), " Pa");
+    }
+}
+
+std::string CSKopfFunktionsnachweis::ZustandDerGrenze(const CErgebnis_MF::Zelle& c, int nZustand)
+{
+    const bool bTeil = nZustand == CErgebnis_MF::kUnterdruckTeillast;
+    if (c.Allein != 0) return brn::LoadString(bTeil ? IDS_ALLEIN_MIN : IDS_ALLEIN_MAX);
+    return brn::LoadString(bTeil ? IDS_ALLE_MIN : IDS_ALLE_MAX);
+}
+
+void CSKopfFunktionsnachweis::WriteAbluftVentile(std::string& text)
+{
+    const CErgebnis_MF& mf = *m_kopf.pErgebnisMF;
+    if (mf.Ventile.empty()) return;
+    text += brn::FormatString(IDS_ZEILE_KOPF, brn::LoadString(IDS_VENTIL_BLOCK).c_str());
+    for (const CErgebnis_MF::Ventil& v : mf.Ventile) {
+        const double d = mf.VentilReserve(v);
+        text += HtmlZeile(brn::FormatString(IDS_VENTIL, v.Belegung), IDS_PZ_PRS_PV, d, Klasse(d >= 0.0), " Pa");
     }
 }
 

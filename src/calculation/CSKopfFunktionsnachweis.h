@@ -56,6 +56,9 @@ public:
     // which volume flow; with one chosen what it delivers there against what it must and its
     // largest volume flow. Empty when no fan counts.
     static std::string SaugerText(const CErgebnis_MF::SaugerWerte& f, char cTrenner);
+    // Behind a fan, the state a cell of the limit of the under-pressure (matrix nZustand) was judged
+    // in: all running, or the heat generator alone, where the fan draws most at its outlet.
+    static std::string ZustandDerGrenze(const CErgebnis_MF::Zelle& c, int nZustand);
     // The same under a verdict: that the proof holds with a fan not chosen yet stands only where it
     // holds.
     static std::string SaugerText(const CErgebnis_MF::SaugerWerte& f, bool bErfuellt, char cTrenner);
@@ -75,6 +78,8 @@ private:
     void WriteTemperaturMF(std::string& text);
     // The fan the proof counts on: what it must deliver against what the chosen one delivers.
     void WriteSauger(const CErgebnis_MF::SaugerWerte& f, std::string& text);
+    // The exhaust-air valves behind the fan, each with its margin.
+    void WriteAbluftVentile(std::string& text);
     // The summary table with the two verdicts.
     void WriteUebersicht(bool bDruck, bool bTemperatur, std::string& text) const;
 

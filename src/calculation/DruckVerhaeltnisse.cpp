@@ -58,7 +58,9 @@ double ZugBeurteilt(const CBrantelDoc& doc, const CWaerme& w, int nFall)
     w.GetBetriebspunkt(nFall, BF_VOLLLAST, bp, CErgebnis_MF::kRundenGrenze);
     CErgebnis_MF::Zelle z;
     z.Druck = bp.dDruck;
-    const double zug = doc.SKopf.pErgebnisMF ? doc.SKopf.pErgebnisMF->Zug(z, doc.Aufbau.Ueberdruck.m_sW != 0) : z.Druck;
+    const CErgebnis_MF* mf = doc.SKopf.pErgebnisMF.get();
+    if (mf) z.SaugerAnteil = doc.SaugerAnteilImErgebnis(*mf, nFall, false);
+    const double zug = mf ? mf->Zug(z, doc.Aufbau.Ueberdruck.m_sW != 0) : z.Druck;
     return doc.Aufbau.Ueberdruck.m_sW != 0 ? -zug : zug;
 }
 

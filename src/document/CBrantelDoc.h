@@ -154,6 +154,15 @@ public:
     // delivers there, as its page shows them, into the result record, which judges them. After a
     // run, a load and the fan page.
     void PruefeSaugerMF();
+    // What the fan adds to the draught at every inlet in case record nFall under the air pressure
+    // dLuftdruck (Pa) of that state: a chosen fan's curve at the flow the top chimney section
+    // carries there, less its loss; a fan still to be chosen adds dFlach. 0 with the fan off.
+    // bTemp: from the temperature-condition record.
+    double SaugerAnteilImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp = false) const;
+    // The same as the result mf counts it: its fan's share in case nFall of a pressure state, or of
+    // a state of the limit of the under-pressure (bMax, under the third outside temperature's air
+    // pressure); 0 when mf counts no fan.
+    double SaugerAnteilImErgebnis(const CErgebnis_MF& mf, int nFall, bool bMax) const;
     // Single occupancy: the fan taken over with its page judged at its operating point. Each load
     // record of the valid result counts what the fan adds to its draught and is judged again; with
     // no fan taken over the records count none. After a run, a load and the fan page.
@@ -165,6 +174,15 @@ public:
     // a copy: what the report prints of it. False (the copy as the document holds it) without a
     // valid result, with the fan off, or while the result gives no operating point.
     bool SaugerAmBetriebspunkt(CSauger& sauger);
+    // The fan check of the multiple-occupancy result from the records as they stand, valid or not:
+    // its operating point and what it adds in every cell. False when the fan is off or the records
+    // give no operating point.
+    bool SaugerInsErgebnisMF(CErgebnis_MF& mf);
+    // The exhaust-air valves of an exhaust-air system in case record nFall (the state all at full
+    // load), top floor first: what the sections above each leave, against what it needs.
+    std::vector<CErgebnis_MF::Ventil> AbluftVentileMF(int nFall) const;
+    // SaugerAmBetriebspunkt from the records as they stand, valid or not.
+    bool SaugerAmBetriebspunktDerSaetze(CSauger& sauger);
     // The layout cannot run without its fan (an exhaust-air system of multiple occupancy): every run
     // counts on one, and it cannot be switched off.
     bool SaugerPflicht() const { return Mehrfachbelegung != 0 && Aufbau.AbgasAbluftAnlage.m_sW != 0; }
@@ -447,6 +465,10 @@ public:
     int CalcEinzelTeillastMF(CRechenLauf& lauf, const KandidatMF& k, bool bEinDurchlauf);
     // nModus 1 full load, 2 part load; the state index goes into nSlot.
     int CalcMaxUnterdruckMF(CRechenLauf& lauf, const KandidatMF& k, bool bEinDurchlauf, int& nSlot, int nModus);
+    // Behind a fan the draught at a heat generator's outlet is largest when it runs alone: the
+    // limit of the under-pressure also in those states, each heat generator with a limit alone,
+    // right after the state all running (nModus 1 full load, 2 part load).
+    int CalcMaxUnterdruckEinzelMF(CRechenLauf& lauf, const KandidatMF& k, bool bEinDurchlauf, int nModus);
     int CalcTemperaturMF(CRechenLauf& lauf, const KandidatMF& k, bool bEinDurchlauf, int nVorher);
 
     // ---- Multiple-occupancy run (CBrantelDocRechnenLaufMF.cpp) ----

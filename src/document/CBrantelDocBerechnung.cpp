@@ -554,7 +554,8 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeSauger(const CSauger& bearbeite
     Folgebefehle folge;
     // Every close but the cancel stored the page: "Weiter", or a command its navigation bar chose.
     if (nSchliessArt != 2) {
-        if (Sauger.IsChanged(bearbeitet)) {
+        const bool bGeaendert = Sauger.IsChanged(bearbeitet);
+        if (bGeaendert) {
             Sauger.Copy(bearbeitet);
             m_bModified = true;
         }
@@ -577,9 +578,11 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeSauger(const CSauger& bearbeite
             // The results are judged again with the fan at its operating point; the draughts stay
             // the system's own.
             PruefeSaugerEF();
-        } else {
-            // Another fan, or the same at another point: the proof judges the one now chosen.
-            PruefeSaugerMF();
+        } else if (bGeaendert) {
+            // Another fan, or the same at another point: the idle appliances' air and each state's
+            // share follow its curve, so the system is calculated with the one now chosen.
+            ErgebnisGueltig = 0;
+            folge.Add(kBefehlBerechnung);
         }
         // The fan taken over is judged at once, with no run to record it: it is a step of its own,
         // and an optimisation or another edit after it is the next one.
@@ -647,6 +650,7 @@ constexpr int kBrstNrFestVon = 11;  // fuel numbers of the solid fuels
 constexpr int kBrstNrFestBis = 16;
 // Use codes of the fan selection.
 constexpr int kEinsatzKaminFest = 9, kEinsatzKamin = 4, kEinsatzFest = 1, kEinsatzSonst = 2;
+constexpr int kGrunddatenFallMax = 2;  // base-data case of the maximum under-pressure states
 
 }  // namespace
 
@@ -698,21 +702,7 @@ void CBrantelDoc::SetSaugerBetriebswerte(CSauger& s, int nFlag)
         }
         // The state the fan runs in: all heat generators at full load.
         nFall = std::max(SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST], 0);
-        if (Aufbau.AbgasAbluftAnlage.m_sW != 0) {
-            // A valve's air rises through its own section and every one above it: from the top
-            // section down, the draught those sections leave against each exhaust-air valve.
-            double dSumme = 0.0;
-            for (const auto& p : SchornListe) {
-                const CSchorn& abschnitt = *p;
-                if (const CRechnen* d = abschnitt.GetRechnenSatz(false, nFall))
-                    dSumme += d->m_cwdPH.m_dW - d->m_cwdPE.m_dW;
-                const int nZeile = abschnitt.m_nBelegung - 1;
-                if (nZeile >= 0 && nZeile < static_cast<int>(Aufbau.Abluft.size()) &&
-                    Aufbau.Abluft[static_cast<std::size_t>(nZeile)].m_sW != 0)
-                    r = std::min(r, dSumme - std::max(abschnitt.m_AbluftVentil.GetVentilDruck(0),
-                                                      abschnitt.m_AbluftVentil.GetVentilDruck(1)));
-            }
-        }
+        for (const CErgebnis_MF::Ventil& v : AbluftVentileMF(nFall)) r = std::min(r, v.Zug - v.Bedarf);
     }
 
     s.dLuftdruck = Aufbau.Grunddaten.m_dLuftdruckAktuell;
@@ -755,10 +745,40 @@ void CBrantelDoc::SetSaugerBetriebswerte(CSauger& s, int nFlag)
     s.bDrosselOption = nFlag;
 }
 
+std::vector<CErgebnis_MF::Ventil> CBrantelDoc::AbluftVentileMF(int nFall) const
+{
+    std::vector<CErgebnis_MF::Ventil> ventile;
+    if (Aufbau.AbgasAbluftAnlage.m_sW == 0) return ventile;
+    // A valve's air rises through its own section and every one above it: from the top section
+    // down, the draught those sections leave against each exhaust-air valve.
+    double dSumme = 0.0;
+    for (const auto& p : SchornListe) {
+        const CSchorn& abschnitt = *p;
+        if (const CRechnen* d = abschnitt.GetRechnenSatz(false, nFall)) dSumme += d->m_cwdPH.m_dW - d->m_cwdPE.m_dW;
+        const int nZeile = abschnitt.m_nBelegung - 1;
+        if (nZeile < 0 || nZeile >= static_cast<int>(Aufbau.Abluft.size()) ||
+            Aufbau.Abluft[static_cast<std::size_t>(nZeile)].m_sW == 0)
+            continue;
+        CErgebnis_MF::Ventil v;
+        v.Belegung = abschnitt.m_nBelegung;
+        v.Zug = dSumme;
+        v.Bedarf = std::max(abschnitt.m_AbluftVentil.GetVentilDruck(0), abschnitt.m_AbluftVentil.GetVentilDruck(1));
+        ventile.push_back(v);
+    }
+    return ventile;
+}
+
 bool CBrantelDoc::SaugerAmBetriebspunkt(CSauger& s)
 {
     s.Copy(Sauger);
-    if (ErgebnisGueltig == 0 || Sauger.bDeaktiviert != 0) return false;
+    if (ErgebnisGueltig == 0) return false;
+    return SaugerAmBetriebspunktDerSaetze(s);
+}
+
+bool CBrantelDoc::SaugerAmBetriebspunktDerSaetze(CSauger& s)
+{
+    s.Copy(Sauger);
+    if (Sauger.bDeaktiviert != 0) return false;
     // Single occupancy works from its full-load record; without one the fan has no operating point.
     if (Mehrfachbelegung == 0 && SKopf.FindErgebnis(kCodeVolllast) < 0) return false;
     SetSaugerBetriebswerte(s, 0);
@@ -780,7 +800,7 @@ CErgebnis_MF::SaugerWerte SaugerWerteVon(CSauger& s, double dFehlend)
     w.Aktiv = 1;
     w.Bedarf = s.cwdZugbedarf.m_dW;
     w.Volumen = s.cwdVolumen.m_dW;
-    w.Gewaehlt = s.cwdA.m_dW != 0.0 || s.cwdB.m_dW != 0.0 || s.cwdC.m_dW != 0.0 || s.cwdD.m_dW != 0.0 ? 1 : 0;
+    w.Gewaehlt = s.HatKennlinie() ? 1 : 0;
     // What the fan adds to the draught: what it delivers less its loss (its throttle valve's in
     // single occupancy). A fan that cannot reach the operating volume flow delivers nothing there.
     // Without a fan chosen the proof counts on one that delivers what the system lacks (or what the
@@ -804,14 +824,52 @@ void CBrantelDoc::PruefeSaugerMF()
     CErgebnis_MF* mf = SKopf.pErgebnisMF.get();
     if (!mf) return;
     mf->Sauger = {};
-    if (Mehrfachbelegung == 0) return;
+    mf->Ventile.clear();
+    if (Mehrfachbelegung == 0 || ErgebnisGueltig == 0) return;
+    SaugerInsErgebnisMF(*mf);
+}
 
+bool CBrantelDoc::SaugerInsErgebnisMF(CErgebnis_MF& mf)
+{
+    mf.Sauger = {};
+    mf.Ventile.clear();
     // The operating point as the fan page works it out, on a copy: the document's fan keeps what
     // the user last took over.
     CSauger s;
-    if (!SaugerAmBetriebspunkt(s)) return;
+    if (!SaugerAmBetriebspunktDerSaetze(s)) return false;
     // The reserve the page was given is the smallest of all the fan stands for.
-    mf->Sauger = SaugerWerteVon(s, -s.dDruckReserve);
+    mf.Sauger = SaugerWerteVon(s, -s.dDruckReserve);
+    // Each state counts the fan at its own flow.
+    const auto anteil = [&](int nFall, int nZustand) {
+        return SaugerAnteilImErgebnis(
+            mf, nFall, nZustand == CErgebnis_MF::kUnterdruckVolllast || nZustand == CErgebnis_MF::kUnterdruckTeillast);
+    };
+    CErgebnis_MF::Spalten spalten;
+    for (std::size_t i = 0; i < spalten.size(); ++i) spalten[i] = SKopf.nSpalte[i];
+    mf.SetzeSauger(spalten, WaermeListe, anteil);
+    const int nAlle = std::max(spalten[CErgebnis_MF::kAlleVolllast], 0);
+    mf.Ventile = AbluftVentileMF(nAlle);
+    for (CErgebnis_MF::Ventil& v : mf.Ventile) v.SaugerAnteil = anteil(nAlle, CErgebnis_MF::kAlleVolllast);
+    return true;
+}
+
+double CBrantelDoc::SaugerAnteilImErgebnis(const CErgebnis_MF& mf, int nFall, bool bMax) const
+{
+    if (mf.Sauger.Aktiv == 0) return 0.0;
+    // The states of the limit of the under-pressure run under the third outside temperature.
+    const double dLuftdruck = Aufbau.Grunddaten.m_acwdLuftdruck[bMax ? kGrunddatenFallMax : 0].m_dW;
+    return SaugerAnteilImFall(nFall, dLuftdruck, mf.Sauger.Anteil);
+}
+
+double CBrantelDoc::SaugerAnteilImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp) const
+{
+    if (Sauger.bDeaktiviert != 0) return 0.0;
+    if (!Sauger.HatKennlinie()) return dFlach;
+    // The top chimney section is the first of a multiple-occupancy system: the fan sits on it.
+    const CRechnen* d = SchornListe.empty() ? nullptr : SchornListe.front()->GetRechnenSatz(bTemp, nFall);
+    // A record not calculated yet carries no flow for the fan.
+    if (!d || !(d->m_dMassenstrom > 0.0) || !(d->m_cwdR.m_dW > 0.0)) return 0.0;
+    return Sauger.AnteilBei(d->m_dMassenstrom, d->m_cwdTo.m_dW, d->m_cwdR.m_dW, dLuftdruck);
 }
 
 void CBrantelDoc::PruefeSaugerEF()

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kMeldungKeineQuerschnitte = 10376;
 constexpr int kMeldungPasstNicht = 10964;  // the first candidate does not fit the shaft
+constexpr int kMeldungSaugerOptimieren = 19965;  // no search with a fan still to be chosen
 constexpr int kBefehlSaugerDialog = 41033;
 constexpr int kBefehlDruckverhaeltnisse = 41043;  // "&Druckverhältnisse..."
 constexpr int kGruppeGas = 4;                    // fuel group of the gases
@@ -33,6 +34,8 @@ constexpr int kArtLas = 3;                       // kind of a chimney section of
 constexpr double kUeberstroemFlaeche_m2 = 0.24;  // A = 0.24 m² · (m / (kg/s))^0.7
 constexpr double kUeberstroemExponent = 0.7;
 constexpr std::size_t kEintragMaxLaenge = 80;    // characters of one line of the table file
+constexpr int kSaugerRunden = 8;                 // runs at most to settle the share of a fan to be chosen
+constexpr double kSaugerGenau_Pa = 0.005;        // the share settles when it repeats to the hundredth
 
 }  // namespace
 
@@ -251,25 +254,34 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
     OptiStopp = 0;
     ErgebnisListeMF.clear();
 
-    KandidatMF k;
-    LetzterKandidatMF letzter;
-    k.bOpti = AutoOptimierung != 0;
-    bool bKandidat = true;
-    if (AutoOptimierung) bKandidat = NextQuerschnittMF(k.d, k.a, k.b, letzter) != 0;
-
     // The fan: an exhaust-air system, the fan measure chosen on the pressure or velocity page, or a
     // fan taken over earlier, which only its page takes out of the system again.
     const bool bSauger = Aufbau.AbgasAbluftAnlage.m_sW != 0 ||
                          (OptiM && (OptiM->Allgemein(COpti_M::SAUGER_P) == COpti::kGewaehlt ||
                                     OptiM->Geschwindigkeit(COpti_M::SAUGER_W) == COpti::kGewaehlt)) ||
                          IsSaugerGewaehlt();
-    for (auto& w : WaermeListe) w->MitSauger = bSauger ? 1 : 0;
-    if (bSauger) {
+    // A fan taken over with its curve judges every candidate of a search at its own flows. One still
+    // to be chosen would be asked for what each candidate lacks, so every candidate would hold: the
+    // search says so and does not run.
+    if (AutoOptimierung && bSauger && !(IsSaugerGewaehlt() && Sauger.HatKennlinie())) {
+        fnMeldungBox(kMeldungSaugerOptimieren, brn::MB_OK);
         AutoOptimierung = 0;
-        Sauger.bDeaktiviert = 0;
-    } else {
-        Sauger = CSauger();
+        ErgebnisGueltig = GueltigVorOptimierung && SKopf.pErgebnisMF ? 1 : 0;
+        brn::ProgramState().m_ergebnisGueltig = ErgebnisGueltig != 0;
+        return;
     }
+
+    KandidatMF k;
+    LetzterKandidatMF letzter;
+    k.bOpti = AutoOptimierung != 0;
+    bool bKandidat = true;
+    if (AutoOptimierung) bKandidat = NextQuerschnittMF(k.d, k.a, k.b, letzter) != 0;
+
+    for (auto& w : WaermeListe) w->MitSauger = bSauger ? 1 : 0;
+    if (bSauger)
+        Sauger.bDeaktiviert = 0;
+    else
+        Sauger = CSauger();
     // What the fan must deliver follows the new results, not the reserve of the last ones.
     Sauger.dDruckReserve = 0.0;
     for (auto& s : SchornListe) {
@@ -295,7 +307,8 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
 
     bool bPfMax = false;
     bool bBerechnet = false;
-    while (bKandidat && !OptiStopp) {
+    // The operating states of one candidate, into a fresh record of the head.
+    const auto zustaende = [&] {
         int nTeillast = 0;
         for (auto& w : WaermeListe) {
             w->Betriebsart = 1;
@@ -336,17 +349,36 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
                 nSchritt = CalcEinzelTeillastMF(lauf, k, bEinDurchlauf);
             }
         }
-        // A fan raises the draught at the heat generators: the limit of their under-pressure is
-        // proved with it as well, the fan counted where the cells are judged.
+        // A fan raises the draught at the heat generators, most where one runs alone: the limit of
+        // their under-pressure is proved in those states as well, the fan counted at each state's
+        // flow where the cells are judged.
         if (bPfMax) {
+            const bool bAllein = bSauger && !bEinDurchlauf;
             nSchritt = CalcMaxUnterdruckMF(lauf, k, bEinDurchlauf, SKopf.nSpalte[CSKopf::SP_UNTERDRUCK_VOLLLAST], 1);
-            if (nTeillast > 0)
+            if (bAllein) nSchritt = CalcMaxUnterdruckEinzelMF(lauf, k, bEinDurchlauf, 1);
+            if (nTeillast > 0) {
                 nSchritt =
                     CalcMaxUnterdruckMF(lauf, k, bEinDurchlauf, SKopf.nSpalte[CSKopf::SP_UNTERDRUCK_TEILLAST], 2);
+                if (bAllein) nSchritt = CalcMaxUnterdruckEinzelMF(lauf, k, bEinDurchlauf, 2);
+            }
         }
-        nSchritt = CalcTemperaturMF(lauf, k, bEinDurchlauf, nSchritt);
-
+        CalcTemperaturMF(lauf, k, bEinDurchlauf, nSchritt);
         FillErgebnisMF();
+    };
+
+    while (bKandidat && !OptiStopp) {
+        // Behind a fan not yet chosen the proof counts on one that makes up what the system lacks.
+        // The idle appliances' air follows that pressure, which moves what is lacking: the states
+        // run again with the new share until it repeats to the hundredth, at most kSaugerRunden times.
+        lauf.m_dSaugerFlach = 0.0;
+        for (int nRunde = 1;; ++nRunde) {
+            zustaende();
+            if (!bSauger || Sauger.HatKennlinie() || nRunde >= kSaugerRunden) break;
+            CErgebnis_MF probe = *SKopf.pErgebnisMF;
+            if (!SaugerInsErgebnisMF(probe) || std::fabs(probe.Sauger.Anteil - lauf.m_dSaugerFlach) < kSaugerGenau_Pa)
+                break;
+            lauf.m_dSaugerFlach = probe.Sauger.Anteil;
+        }
         CErgebnis_MF& erg = *SKopf.pErgebnisMF;
         if (!SchornListe.empty()) {
             const CSchorn& s = *SchornListe.front();
@@ -357,6 +389,8 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
         }
         erg.Text.clear();
         bBerechnet = true;
+        // Each candidate of a search carries its own fan check into the list.
+        if (AutoOptimierung && bSauger) SaugerInsErgebnisMF(erg);
 
         if (lauf.m_pProgress && lauf.m_pProgress->StopAfterCandidate()) OptiStopp = 1;
         if (!AutoOptimierung || OptiStopp) break;
@@ -383,5 +417,6 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
     OptiM.reset();
     if (bBerechnet) KennzeichnungMF();
     PruefeSaugerMF();
-    if (bSauger) folge.Add(kBefehlSaugerDialog);
+    // The fan page comes up while a fan is still to be chosen; a fan taken over is part of the system.
+    if (bSauger && !IsSaugerGewaehlt()) folge.Add(kBefehlSaugerDialog);
 }

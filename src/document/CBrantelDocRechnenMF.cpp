@@ -215,6 +215,9 @@ bool CBrantelDoc::ExecuteCalcMF(CRechenLauf& lauf, int nIndex, bool bEinDurchlau
         }
         historie.push_back(LuftTemp[k]);
         lauf.m_nSchritt = nIndex;
+        // The fan's pressure at this pass's flow: the idle appliances' air follows it.
+        lauf.m_dSaugerDruck =
+            SaugerAnteilImFall(nIndex, Aufbau.Grunddaten.m_dLuftdruckAktuell, lauf.m_dSaugerFlach, bTemp);
         CalcZuluftMF(nIndex, lauf.m_nLastfallCode);
         const AbgasZustand* s = SKopf.SammleErgebnisse(lauf, nullptr, bEinDurchlauf ? 1 : 0);
         if (lauf.IsAbbruch()) abbrechen();

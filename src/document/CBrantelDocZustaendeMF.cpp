@@ -3,6 +3,7 @@
 // their pre-pass that improves the mass-flow estimates.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "document/CBrantelDoc.h"
@@ -32,6 +33,7 @@ constexpr int kTextUnterdruckTeillast = 10932;
 constexpr int kTextWarteAufAbbruch = 10377;
 constexpr int kTextQuerschnitt = 10261;  // 10261 round .. 10264 oval
 
+constexpr int kGrunddatenFallMax = 2;             // base-data case of the maximum under-pressure states
 constexpr double kKleinerMassenstrom_kgs = 1e-9;  // estimate of an appliance that cannot start from its share
 constexpr double kUeberstroemFlaeche_m2 = 0.24;   // A = 0.24 m² · (m / (kg/s))^0.7
 constexpr double kUeberstroemExponent = 0.7;
@@ -186,6 +188,32 @@ bool Durchlaeufe(CBrantelDoc& doc, CRechenLauf& lauf, const Einzellauf& e, bool 
     return bGeloest;
 }
 
+// The limit of the under-pressure is proved at the base data's third outside temperature with
+// S_E and S_H at 1.0 (entered); afterwards the base data's own again, with their air pressures.
+class OhneSicherheit {
+public:
+    explicit OhneSicherheit(CGrunddaten& gd) : m_gd(gd), m_se(gd.m_cwdSE), m_sh(gd.m_cwdSH)
+    {
+        gd.SetFall(kGrunddatenFallMax);
+        for (CWDouble* w : {&gd.m_cwdSE, &gd.m_cwdSH}) {
+            w->m_dW = 1.0;
+            w->m_nStatus = 0;
+        }
+    }
+    ~OhneSicherheit()
+    {
+        m_gd.m_cwdSE = m_se;
+        m_gd.m_cwdSH = m_sh;
+        m_gd.CalcLuftdruck();
+    }
+    OhneSicherheit(const OhneSicherheit&) = delete;
+    OhneSicherheit& operator=(const OhneSicherheit&) = delete;
+
+private:
+    CGrunddaten& m_gd;
+    CWDouble m_se, m_sh;
+};
+
 }  // namespace
 
 bool CBrantelDoc::ApplyBetriebszustand(const CAufBauE::Matrix& nw)
@@ -280,37 +308,24 @@ int CBrantelDoc::CalcMaxUnterdruckMF(CRechenLauf& lauf, const KandidatMF& k, boo
     for (auto& w : WaermeListe) w->Betriebsart = 1;
     Status(*this, lauf, nModus == 1 ? kTextUnterdruckVolllast : kTextUnterdruckTeillast, k);
 
-    CGrunddaten& gd = Aufbau.Grunddaten;
-    gd.SetFall(2);
-    const CWDouble seVorher = gd.m_cwdSE, shVorher = gd.m_cwdSH;
-    gd.m_cwdSE.m_dW = 1.0;
-    gd.m_cwdSE.m_nStatus = 0;
-    gd.m_cwdSH.m_dW = 1.0;
-    gd.m_cwdSH.m_nStatus = 0;
-    if (nModus == 1)
-        for (auto& w : WaermeListe) w->Schaetzwert = w->M.m_dW;
-    lauf.m_nLastfallCode = nModus;
-    KopfQuerschnitt(*this);
-
-    Einzellauf e;
-    e.nIndex = ++lauf.m_nSchritt;
-    e.nSchritt = e.nIndex;
-    nSlot = e.nIndex;
-    e.bVorlauf = VorlaufMoeglich(*this);
-    e.nSchaetzFlag = 1;
-    e.nTeiler = 1;
     bool bGeloest = false;
-    try {
+    {
+        const OhneSicherheit grenze(Aufbau.Grunddaten);
+        if (nModus == 1)
+            for (auto& w : WaermeListe) w->Schaetzwert = w->M.m_dW;
+        lauf.m_nLastfallCode = nModus;
+        KopfQuerschnitt(*this);
+
+        Einzellauf e;
+        e.nIndex = ++lauf.m_nSchritt;
+        e.nSchritt = e.nIndex;
+        nSlot = e.nIndex;
+        e.bVorlauf = VorlaufMoeglich(*this);
+        e.nSchaetzFlag = 1;
+        e.nTeiler = 1;
         bGeloest = Durchlaeufe(*this, lauf, e, bEinDurchlauf, nullptr);
-    } catch (...) {
-        gd.m_cwdSE = seVorher;
-        gd.m_cwdSH = shVorher;
-        throw;
     }
     lauf.m_nLastfallCode = nModus + kMaxUnterdruck;
-    gd.m_cwdSE = seVorher;
-    gd.m_cwdSH = shVorher;
-    gd.CalcLuftdruck();
     SKopf.bTempBed = 0;
     return bGeloest ? 1 : 0;
 }
@@ -368,18 +383,25 @@ int CBrantelDoc::CalcTemperaturMF(CRechenLauf& lauf, const KandidatMF& k, bool b
 
 namespace {
 
-// The states each alone at full load (bTeil false) or at part load.
+// The states each alone at full load (bTeil false) or at part load; with bMax those of the limit of
+// the under-pressure behind a fan, which hold no slot of their own: they follow the state all
+// running.
 int CalcEinzelMF(CBrantelDoc& doc, CRechenLauf& lauf, const CBrantelDoc::KandidatMF& k, bool bEinDurchlauf,
-                 bool bTeil)
+                 bool bTeil, bool bMax = false)
 {
-    const CAufBauE::Matrix& nw = bTeil ? doc.Aufbau.NwEinzelTeillast : doc.Aufbau.NwEinzelVolllast;
+    const CAufBauE::Matrix& nw =
+        bMax ? doc.Aufbau.NwUnterdruck : bTeil ? doc.Aufbau.NwEinzelTeillast : doc.Aufbau.NwEinzelVolllast;
     if (doc.ApplyBetriebszustand(nw)) return 0;
     CGrunddaten& gd = doc.Aufbau.Grunddaten;
-    gd.SetFall(0);
+    std::optional<OhneSicherheit> grenze;
+    if (bMax)
+        grenze.emplace(gd);
+    else
+        gd.SetFall(0);
     const double TL = gd.m_dTlAktuell;
 
     const int nErster = ++lauf.m_nSchritt;
-    doc.SKopf.nSpalte[bTeil ? CSKopf::SP_EINZEL_TEILLAST : CSKopf::SP_EINZEL_VOLLLAST] = nErster;
+    if (!bMax) doc.SKopf.nSpalte[bTeil ? CSKopf::SP_EINZEL_TEILLAST : CSKopf::SP_EINZEL_VOLLLAST] = nErster;
     double dSummeQn = 0.0, dSummeM = 0.0;
     for (auto& w : doc.WaermeListe) {
         w->Betriebsart = 0;
@@ -399,7 +421,11 @@ int CalcEinzelMF(CBrantelDoc& doc, CRechenLauf& lauf, const CBrantelDoc::Kandida
     for (std::size_t i = 0; i < doc.WaermeListe.size(); ++i) {
         CWaerme& w = *doc.WaermeListe[i];
         if (bTeil && (w.Teillast.m_sW == 0 || w.Einstellwert.m_sW != 0)) continue;
-        Status(doc, lauf, bTeil ? kTextEinzelTeillast : kTextEinzelVolllast, k, w.m_nBelegung, w.m_nPosition);
+        if (bMax && w.MitPfMax.m_sW == 0) continue;
+        if (bMax)
+            Status(doc, lauf, bTeil ? kTextUnterdruckTeillast : kTextUnterdruckVolllast, k);
+        else
+            Status(doc, lauf, bTeil ? kTextEinzelTeillast : kTextEinzelVolllast, k, w.m_nBelegung, w.m_nPosition);
         if (nw.Wert(w.m_nBelegung - 1, w.m_nPosition - 1) != kNorm) continue;
 
         w.Betriebsart = 1;
@@ -469,10 +495,19 @@ int CalcEinzelMF(CBrantelDoc& doc, CRechenLauf& lauf, const CBrantelDoc::Kandida
     }
     --lauf.m_nSchritt;
     if (bTeil && bIrgendeiner && bLetzteGeloest) ResetFallAlle(doc, lauf.m_nSchritt + 1);
+    if (bMax) {
+        lauf.m_nLastfallCode = (bTeil ? kTeillast : kVolllast) + kMaxUnterdruck;
+        doc.SKopf.bTempBed = 0;
+    }
     return nErgebnis;
 }
 
 }  // namespace
+
+int CBrantelDoc::CalcMaxUnterdruckEinzelMF(CRechenLauf& lauf, const KandidatMF& k, bool bEinDurchlauf, int nModus)
+{
+    return CalcEinzelMF(*this, lauf, k, bEinDurchlauf, nModus == 2, true);
+}
 
 int CBrantelDoc::CalcEinzelVolllastMF(CRechenLauf& lauf, const KandidatMF& k, bool bEinDurchlauf)
 {

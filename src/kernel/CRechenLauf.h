@@ -39,6 +39,11 @@ public:
 
     int m_nLastfallCode = 0;        // LastfallCode: 1 full load, 2 part load, 8 secondary air, ...
     int m_nSchritt = -1;            // step number (case index); -1 starts a run
+    // What a running fan adds to the draught at every inlet in the pass, Pa: the idle appliances'
+    // air follows it. 0 without a fan.
+    double m_dSaugerDruck = 0.0;
+    // A fan not yet chosen: what the run assumes it adds in every state, Pa.
+    double m_dSaugerFlach = 0.0;
 
     brn::IProgress* m_pProgress = nullptr;  // none: nothing to poll
 

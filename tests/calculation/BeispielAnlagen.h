@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RundAbschnitt.h"
+#include "resources/CommandIds.h"
 #include "calculation/CErgebnis.h"
 #include "calculation/CErgebnis_MF.h"
 #include "database/AbluftventilTab.h"
@@ -358,6 +359,13 @@ inline void MehrfachAbluft(CBrantelDoc& doc)
     }
 }
 
+// The fan page left with "Weiter": the document takes the fan over and, as the view does, runs what
+// it asks for next (a changed fan in multiple occupancy is calculated with).
+inline void UebernehmeUndRechne(CBrantelDoc& doc, const CSauger& f)
+{
+    if (doc.UebernehmeSauger(f, 1).Enthaelt(brn::ID_BERECHNUNG)) doc.OnBerechnung();
+}
+
 // A fan whose curve is flat at dD Pa (at 1.2 kg/m³) up to 600 m³/h, taken over with its page.
 inline void FlacherSaugerUebernommen(CBrantelDoc& doc, double dD)
 {
@@ -368,7 +376,7 @@ inline void FlacherSaugerUebernommen(CBrantelDoc& doc, double dD)
     f.cwdVolMax.m_dW = 600.0;
     f.m_nStatus = CISCBase::STATUS_GUELTIG;
     f.bDeaktiviert = 0;
-    doc.UebernehmeSauger(f, 1);
+    UebernehmeUndRechne(doc, f);
 }
 
 // The fan page's proposal from the catalogue for the operating point the page is given, taken over
@@ -390,7 +398,7 @@ inline std::string VorgeschlagenerSaugerUebernommen(CBrantelDoc& doc)
     f.csTyp.m_cs = vorschlag;
     f.m_nStatus = CISCBase::STATUS_GUELTIG;
     f.bDeaktiviert = 0;
-    doc.UebernehmeSauger(f, 1);
+    UebernehmeUndRechne(doc, f);
     return vorschlag;
 }
 

@@ -1987,17 +1987,24 @@ TEST_F(BeispielAnlagen, AFanLowersNoPressureReserveAndHidesNoState)
 
 
 // A fan raises the draught at the heat generators: the limit of their under-pressure is proved
-// with it. The two-floor sample, both boilers limited to 30 Pa at full load; the limit's state runs
-// with every boiler in operation.
-//   Without a fan the flows balance on the boilers' curves P_W = −50 + 50 x², x = ṁ / 0.01 kg/s: the
-//   draught at a boiler is its curve's at its flow, 30 − P_W is left, and both floors meet it.
-//   With a fan 73.2 Pa flat at 1.2 kg/m³ taken over, the flows are held at 0.01 kg/s (x = 1), where
-//   the curve asks −50 + 50 = 0 Pa: the draught at a boiler is what the system leaves of its P_Z
-//   over the rest of its need, P_Z − (P_Ze − 0), and the fan adds P_RS = 73.2 ρ / 1.2 to 0.1 Pa, ρ
-//   the flue gas's density at the fan. The state's records give floor 1 P_Z 29.37, P_Ze 2.67 Pa and
-//   floor 2 18.79, 3.18 Pa; with P_RS 54.1 Pa: 30 − (26.70 + 54.1) = −50.80 Pa and
-//   30 − (15.61 + 54.1) = −39.71 Pa. Both fail, and the proof says so; the fan's need stays the
-//   one of the other states (a larger fan would only make the limit worse).
+// with it, where it draws most. The two-floor sample, both boilers limited to 30 Pa at full load.
+//   Without a fan the limit's state runs with every boiler in operation; the flows balance on the
+//   boilers' curves P_W = −50 + 50 x², x = ṁ / 0.01 kg/s: the draught at a boiler is its curve's at
+//   its flow, 30 − P_W is left, and both floors meet it.
+//   With a fan 73.2 Pa flat at 1.2 kg/m³ taken over, a boiler in operation is held at 0.01 kg/s
+//   (x = 1, where its curve asks 0 Pa), so the draught at its outlet is what the system leaves of
+//   P_Z, P_Z − P_Ze (no surcharge: burners with fan); the idle boiler's air follows its curve under
+//   P_Z + P_RS. The limit is judged all running and with each boiler alone, under the third outside
+//   temperature's air pressure p = 92928.25 Pa, the fan at each state's gas:
+//   P_RS = 73.2 ρ / 1.2 to 0.1 Pa, ρ = p / (R (T_o + 273.15)) of the top section's record, T_o to 0.1 °C.
+//     all running: T_o 86.1 °C, R 296.294: ρ = 92928.25 / (296.294 · 359.25) = 0.873026, P_RS 53.3;
+//       floor 1 29.368 − 2.665 = 26.703 → 80.00 Pa, floor 2 18.788 − 3.177 = 15.612 → 68.91 Pa.
+//     floor 1 alone: T_o 42.7 °C, R 291.836: ρ = 92928.25 / (291.836 · 315.85) = 1.008157, P_RS 61.5;
+//       22.466 − 2.665 = 19.801 → 81.30 Pa, more than all running: 30 − 81.30 = −51.30 Pa.
+//     floor 2 alone: T_o 48.7 °C, R 291.796: ρ = 92928.25 / (291.796 · 321.85) = 0.989497, P_RS 60.4;
+//       12.834 − 3.079 = 9.755 → 70.15 Pa, more than all running: 30 − 70.15 = −40.15 Pa.
+//   Both fail where the boiler runs alone, and the proof says so; the fan's need stays the one of
+//   the other states (a larger fan would only make the limit worse).
 TEST_F(BeispielAnlagen, AFanIsCountedInTheLimitOfTheUnderPressureAtTheHeatGenerators)
 {
     CBrantelDoc doc;
@@ -2020,8 +2027,8 @@ TEST_F(BeispielAnlagen, AFanIsCountedInTheLimitOfTheUnderPressureAtTheHeatGenera
         doc.SKopf.WriteErgebnisHtml(html);
         return html;
     };
-    const auto zeileSeite = [](const char* symbol, const char* klasse, double d) {
-        return brn::FormatString(13003, "", symbol, klasse,
+    const auto zeileSeite = [](const char* symbol, const char* klasse, double d, const std::string& label = "") {
+        return brn::FormatString(13003, label.c_str(), symbol, klasse,
                                  (CSKopfFunktionsnachweis::WertText(fnRunden(d, 100.0), ',') + " Pa").c_str());
     };
     // The rows of the report's functional assessment: (value 1, value 2, value 3, verdict).
@@ -2035,6 +2042,15 @@ TEST_F(BeispielAnlagen, AFanIsCountedInTheLimitOfTheUnderPressureAtTheHeatGenera
     };
     const auto enthaelt = [](const auto& rows, const std::array<std::string, 4>& z) {
         return std::find(rows.begin(), rows.end(), z) != rows.end();
+    };
+    // A report row with that label and those values.
+    const auto bezeichnet = [&](const std::string& label, const std::array<std::string, 4>& z) {
+        CAusgabeZeilen zeilen;
+        int n = 0;
+        doc.SKopf.GetDatenTabelle(n, 0, zeilen);
+        return std::any_of(zeilen.begin(), zeilen.end(), [&](const auto& r) {
+            return r->Bezeichnung == label && std::array<std::string, 4>{r->Wert1, r->Wert2, r->Wert3, r->Wert4} == z;
+        });
     };
     const auto k = [](double x) { return ListenZeilen::KurzText(x); };
 
@@ -2066,43 +2082,62 @@ TEST_F(BeispielAnlagen, AFanIsCountedInTheLimitOfTheUnderPressureAtTheHeatGenera
         while (liste.GetZeile(l, w, u, CSKopfListe::MF_DRUCK_ALLE_VL)) EXPECT_EQ(l, "");
     }
 
-    // The fan taken over: the state runs with it.
+    // The fan taken over: the state runs with it, and each boiler alone after it.
     beispiel::FlacherSaugerUebernommen(doc, 73.2);
     Rechne(doc);
     ASSERT_GE(spalte(), 0) << "the limit's state runs with the fan";
     const CErgebnis_MF& f = *doc.SKopf.pErgebnisMF;
-    CSauger s;
-    ASSERT_TRUE(doc.SaugerAmBetriebspunkt(s));
-    const double PRS = fnRunden(73.2 * s.cwdDichte.m_dW / 1.2, 10.0);
-    EXPECT_NEAR(PRS, 54.1, 1e-9);
-    EXPECT_NEAR(f.Sauger.Anteil, PRS, 1e-9);  // no loss
+    const CGrunddaten& gd = doc.Aufbau.Grunddaten;
+    EXPECT_NEAR(gd.m_acwdLuftdruck[2].m_dW, 92928.25, 0.01);
+    // P_RS of a state from the top section's record, by the formula above.
+    const auto prs = [&](int nFall) {
+        const CRechnen* t = doc.SchornListe.front()->GetRechnenSatz(false, nFall);
+        const double rho = gd.m_acwdLuftdruck[2].m_dW / (t->m_cwdR.m_dW * (fnRunden(t->m_cwdTo.m_dW, 10.0) + 273.15));
+        return fnRunden(73.2 * rho / 1.2, 10.0);
+    };
+    const auto pw = [&](const CWaerme& w, int nFall) {
+        const CRechnen* r = w.GetDruckRechnen(nFall);
+        EXPECT_NEAR(r->m_dWrzZusatz, 0.0, 1e-9);  // P_W at x = 1
+        return r->m_dDruck2 - r->m_dDruck1;
+    };
+    EXPECT_NEAR(prs(spalte()), 53.3, 1e-9);
     const double bedarf = f.Sauger.Bedarf;
     const std::string mit = seite();
     const auto rows = bericht();
     EXPECT_TRUE(enthaelt(rows, {"Pwcmax", "Pwmax + PRS", "", ""}));
     EXPECT_TRUE(enthaelt(rows, {"Pz + PRS", "Pze", "Pz + PRS - Pze", ""}));
-    std::vector<double> reserven;
-    for (const auto& w : doc.WaermeListe) {
-        const int b = w->m_nBelegung - 1;
-        SCOPED_TRACE(b + 1);
-        const CErgebnis_MF::Zelle& c = zelle(b);
+    // Floor by floor: the state all running, the state of the boiler alone (they follow the one all
+    // running in the order of the heat-generator list: 2.1, then 1.1), and what the proof shows.
+    struct Boden { int b; int nAllein; double dAllePw, dAllein, dPRS, dReserve; };
+    const Boden boeden[] = {{0, 2, 80.00, 19.801, 61.5, -51.30}, {1, 1, 68.91, 9.755, 60.4, -40.15}};
+    for (const Boden& x : boeden) {
+        SCOPED_TRACE(x.b + 1);
+        const CWaerme& w = *doc.WaermeListe[x.b == 0 ? 1 : 0];
+        ASSERT_EQ(w.m_nBelegung, x.b + 1);
+        const int nAllein = spalte() + x.nAllein;
+        EXPECT_NEAR(pw(w, spalte()) + prs(spalte()), x.dAllePw, 0.005);
+        EXPECT_NEAR(pw(w, nAllein), x.dAllein, 0.003);
+        EXPECT_NEAR(prs(nAllein), x.dPRS, 1e-9);
+        const CErgebnis_MF::Zelle& c = zelle(x.b);
         EXPECT_DOUBLE_EQ(c.Massenstrom, 0.01);
-        const CRechnen* r = w->GetDruckRechnen(spalte());
-        ASSERT_TRUE(r);
-        EXPECT_NEAR(r->m_dWrzZusatz, 0.0, 1e-9);  // P_W at x = 1
-        const double d = fnRunden(30.0 - (r->m_dDruck2 - (r->m_dDruck1 - 0.0) + PRS), 100.0);
-        reserven.push_back(d);
+        EXPECT_EQ(c.Allein, 1) << "the boiler alone binds";
+        EXPECT_NEAR(c.Druck, pw(w, nAllein), 1e-9);
+        EXPECT_NEAR(c.SaugerAnteil, x.dPRS, 1e-9);
+        const double d = fnRunden(30.0 - (pw(w, nAllein) + x.dPRS), 100.0);
+        EXPECT_NEAR(d, x.dReserve, 0.005);
         EXPECT_NEAR(f.MaxUnterdruckReserve(c), d, 1e-9);
         EXPECT_NEAR(f.Zug(c, false), 30.0 - d, 0.005);
-        EXPECT_NE(mit.find(zeileSeite("P<sub>wcmax</sub> - (P<sub>wmax</sub> + P<sub>RS</sub>)", "NOK", d)),
+        // The pane and the report say which state binds.
+        const std::string allein = brn::LoadString(10318);  // "Einzelbetrieb mit max. Leistung"
+        EXPECT_NE(mit.find(zeileSeite("P<sub>wcmax</sub> - (P<sub>wmax</sub> + P<sub>RS</sub>)", "NOK", d, allein)),
                   std::string::npos)
             << mit;
         EXPECT_TRUE(enthaelt(rows, {k(30.0), k(f.Zug(c, false)), k(d), "nein"}));
+        EXPECT_TRUE(bezeichnet(allein, {k(30.0), k(f.Zug(c, false)), k(d), "nein"}));
         // Each state's draught with the fan's share over the need, in the report and the listing.
-        const CErgebnis_MF::Zelle& a = f.GetMatrix(CErgebnis_MF::kAlleVolllast).At(b, 0);
+        const CErgebnis_MF::Zelle& a = f.GetMatrix(CErgebnis_MF::kAlleVolllast).At(x.b, 0);
         EXPECT_TRUE(enthaelt(rows, {k(f.Zug(a, false)), k(a.DruckNotwendig), k(f.DruckReserve(a, false)), "ja"}));
     }
-    EXPECT_NEAR(reserven[0] + reserven[1], -50.80 - 39.71, 0.03);
     EXPECT_EQ(f.IsErfuellt(CErgebnis_MF::kMaxUnterdruckVolllast, doc.Aufbau), 0);
     EXPECT_FALSE(CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau).first);
     EXPECT_EQ(doc.GetWert(DwNachweisMF).Int(), 0);

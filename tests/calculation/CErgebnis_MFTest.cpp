@@ -393,12 +393,21 @@ struct UrteilCase {
 
 Zelle& Z(CErgebnis_MF& e, int m, int r, int p) { return e.GetMatrix(m).At(r, p); }
 
+// A fan counted that adds dAnteil in every state.
+void SaugerAnteil(CErgebnis_MF& e, double dAnteil)
+{
+    e.Sauger.Aktiv = 1;
+    e.Sauger.Anteil = dAnteil;
+    for (int m = 0; m < CErgebnis_MF::kZustaende; ++m)
+        for (int r = 0; r < 2; ++r)
+            for (int p = 0; p < 2; ++p) Z(e, m, r, p).SaugerAnteil = dAnteil;
+}
+
 // A fan counted, the limits' states holding only the cells a case sets (a heat generator without a
 // limit has none there).
 void MitSauger(CErgebnis_MF& e, double dAnteil)
 {
-    e.Sauger.Aktiv = 1;
-    e.Sauger.Anteil = dAnteil;
+    SaugerAnteil(e, dAnteil);
     for (int m : {CErgebnis_MF::kUnterdruckVolllast, CErgebnis_MF::kUnterdruckTeillast})
         for (int r = 0; r < 2; ++r)
             for (int p = 0; p < 2; ++p) Z(e, m, r, p).MassenstromRef = CErgebnis_MF::kNichtAnwendbar;
@@ -489,14 +498,14 @@ const UrteilCase kUrteile[] = {
     {"FanPushesTheUnderPressureBeyondTheLimit",
      [](CErgebnis_MF& e, CAufBauE&) {
          MitSauger(e, 10.01);
-         Z(e, 4, 0, 0) = {0.01, 0.012, 20.0, 30.0, 0.0, 1, 0};
+         Z(e, 4, 0, 0) = {0.01, 0.012, 20.0, 30.0, 0.0, 1, 0, 10.01};
      },
      1, 1, 1, 1, 0, 1, 1, 1, 1},
     // 30 − (20 + 10) = 0: met
     {"FanShareUpToTheLimit",
      [](CErgebnis_MF& e, CAufBauE&) {
          MitSauger(e, 10.0);
-         Z(e, 4, 0, 0) = {0.01, 0.012, 20.0, 30.0, 0.0, 1, 0};
+         Z(e, 4, 0, 0) = {0.01, 0.012, 20.0, 30.0, 0.0, 1, 0, 10.0};
      },
      1, 1, 1, 1, 1, 1, 1, 1, 1},
     // Positive pressure: these cells hold draughts, a minimum overpressure of 30 Pa as −30 Pa. The
@@ -505,15 +514,12 @@ const UrteilCase kUrteile[] = {
      [](CErgebnis_MF& e, CAufBauE& a) {
          a.Ueberdruck.m_sW = 1;
          MitSauger(e, 10.01);
-         Z(e, 5, 1, 0) = {0.01, 0.012, -40.0, -30.0, 0.0, 1, 0};
+         Z(e, 5, 1, 0) = {0.01, 0.012, -40.0, -30.0, 0.0, 1, 0, 10.01};
      },
      1, 1, 1, 1, 1, 0, 1, 1, 1},
     // The limits' states did not run: their empty cells hold no limit, whatever the fan adds.
     {"FanAndLimitsStatesThatDidNotRun",
-     [](CErgebnis_MF& e, CAufBauE&) {
-         e.Sauger.Aktiv = 1;
-         e.Sauger.Anteil = 10.0;
-     },
+     [](CErgebnis_MF& e, CAufBauE&) { SaugerAnteil(e, 10.0); },
      1, 1, 1, 1, 1, 1, 1, 1, 1},
     {"UnderPressureOfAHeatGeneratorNotTakingPart",
      [](CErgebnis_MF& e, CAufBauE& a) {

@@ -525,6 +525,8 @@ TEST_F(SKopfListeMFTest, DraughtRowsWithTheFansShare)
 
     m_mf.Sauger.Aktiv = 1;
     m_mf.Sauger.Anteil = 3.5;
+    for (int r = 0; r < alle.Zeilen(); ++r)
+        for (int p = 0; p < alle.Spalten(); ++p) alle.At(r, p).SaugerAnteil = 3.5;
     bool bAlle = true;
     const std::vector<Zeile> erwartet = {
         {"B1.1 : -0.50 ", "", "-"},  // 5 + 3.5 − 9

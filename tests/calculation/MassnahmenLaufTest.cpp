@@ -80,8 +80,9 @@ TEST_F(MassnahmenLaufMF, FanMeasureOfEitherPageRunsWithTheFanAndTheRunDropsTheOb
     }
 }
 
-// The measures object goes with the run, the fan taken over on its page stays: each later run
-// works with it (and offers its page again), until "Deaktivieren" takes it out.
+// The measures object goes with the run, the fan taken over on its page stays: taking it over asks
+// for a run with it, and each later run works with it (its page does not come up again: the fan is
+// part of the system), until "Deaktivieren" takes it out.
 TEST_F(MassnahmenLaufMF, AFanTakenOverStaysThroughLaterRunsUntilItsPageSwitchesItOff)
 {
     m_doc->Sauger = CSauger();
@@ -93,7 +94,7 @@ TEST_F(MassnahmenLaufMF, AFanTakenOverStaysThroughLaterRunsUntilItsPageSwitchesI
 
     CSauger seite = m_doc->Sauger;
     seite.m_nStatus = CISCBase::STATUS_GUELTIG;
-    m_doc->UebernehmeSauger(seite, 1);
+    EXPECT_TRUE(m_doc->UebernehmeSauger(seite, 1).Enthaelt(kBerechnungNachSauger));
     for (int nLauf = 0; nLauf < 2; ++nLauf) {
         SCOPED_TRACE(nLauf);
         ASSERT_FALSE(m_doc->OptiM);
@@ -102,7 +103,7 @@ TEST_F(MassnahmenLaufMF, AFanTakenOverStaysThroughLaterRunsUntilItsPageSwitchesI
         EXPECT_EQ(m_doc->Sauger.bDeaktiviert, 0);
         EXPECT_EQ(m_doc->Sauger.m_nStatus, CISCBase::STATUS_GUELTIG);
         for (const auto& w : m_doc->WaermeListe) EXPECT_EQ(w->MitSauger, 1);
-        EXPECT_TRUE(weiter.Enthaelt(kBefehlSaugerDialog));
+        EXPECT_FALSE(weiter.Enthaelt(kBefehlSaugerDialog));
     }
 
     seite = m_doc->Sauger;

@@ -85,9 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                      8, 9, 10, 1, false},
         SchalterFall{"WithoutIterationNoStateAlone", false, true, true, false, {{1, -1}, {1, 1}, {2, 2}}, 1, -1, 2,
                      -1, false},
-        // The fan hides no state: the limits of the under-pressure run with it.
-        SchalterFall{"ExhaustAirSystemRunsTheFan", true, true, false, true, {{1, -1}, {2, 1}, {1, 2}, {2, 3}, {2, 4}},
-                     2, 3, 4, 1, true}),
+        // The fan hides no state: the limits of the under-pressure run with it, all running and
+        // then the heat generator with a limit alone, where the fan draws most at its outlet.
+        SchalterFall{"ExhaustAirSystemRunsTheFan", true, true, false, true,
+                     {{1, -1}, {2, 1}, {1, 2}, {1, 3}, {2, 4}, {2, 5}, {2, 6}}, 2, 4, 6, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An optimisation that calculates no candidate (start dialog cancelled, or no cross-section in the

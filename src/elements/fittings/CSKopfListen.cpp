@@ -34,6 +34,7 @@ constexpr int IDS_TEIL2_ERFUELLT = 10272, IDS_TEIL2_NICHT_ERFUELLT = 10273, IDS_
 constexpr int IDS_NICHT_BERECHENBAR = 10420, IDS_FEUERSTAETTE = 10216;
 constexpr int IDS_PZ_PRS = 19893, IDS_PZ_PRS_PB = 19894, IDS_TEMPERATUR_SAUGER = 19895;
 constexpr int IDS_PZE = 19896, IDS_PZ_PRS_PZE = 19897, IDS_PWMAX_PRS = 19898;
+constexpr int IDS_VENTIL = 19968, IDS_VENTILE = 19969, IDS_PV = 19970, IDS_PZ_PRS_PV = 19971;
 // Cladding.
 constexpr int IDS_VERKLEIDUNG = 10842, IDS_HINTERLUEFTET = 10843, IDS_DAEMMUNG = 10350;
 constexpr int IDS_IM_FREIEN = 10351, IDS_IM_FREIEN_KALT = 10352, IDS_DICKE = 10353, IDS_WDW_ANRECHENBAR = 10354;
@@ -138,8 +139,22 @@ void CSKopf::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
         spalten(bUeberdruck ? IDS_MIN_UEBERDRUCK : IDS_MAX_UNTERDRUCK, IDS_MTAT, IDS_M, IDS_MTAT_M);
         spalten(0, bUeberdruck ? IDS_PWOCMIN : IDS_PWCMAX,
                 bUeberdruck ? IDS_PWOMIN : (bSauger ? IDS_PWMAX_PRS : IDS_PWMAX), 0);
-        const int nText = k == CErgebnis_MF::kUnterdruckVolllast ? IDS_ALLE_VL : IDS_ALLE_TL;
+        // Behind a fan each row names the state it was judged in.
+        const int nText = bSauger ? 0 : k == CErgebnis_MF::kUnterdruckVolllast ? IDS_ALLE_VL : IDS_ALLE_TL;
         if (!ListErgebnisMatrix(nZaehler, zeilen, mf->GetMatrix(k), nText, bDruck, true, true)) bBerechenbar = false;
+    }
+    if (!mf->Ventile.empty()) {
+        spalten(IDS_VENTILE, IDS_PZ_PRS, IDS_PV, IDS_PZ_PRS_PV);
+        for (const CErgebnis_MF::Ventil& v : mf->Ventile) {
+            const double d = mf->VentilReserve(v);
+            CAusgabeZeile* z = l.Zeile(CAusgabeZeile::ZEILE_WERTE, brn::FormatString(IDS_VENTIL, v.Belegung));
+            z->Einheit = "Pa";
+            z->Wert1 = ListenZeilen::KurzText(v.Zug + v.SaugerAnteil);
+            z->Wert2 = ListenZeilen::KurzText(v.Bedarf);
+            z->Wert3 = ListenZeilen::KurzText(d);
+            z->Wert4 = JaNein(d >= 0.0);
+            if (!(d >= 0.0)) bDruck = false;
+        }
     }
 
     // Temperature condition per chimney section; the table holds one entry per section the result
@@ -208,7 +223,7 @@ bool CSKopf::ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErg
 {
     const CAufBauE* a = GetAufbau();
     ListenZeilen l(zeilen, nZaehler, m_nBelegung, m_nPosition);
-    l.Zeile(CAusgabeZeile::ZEILE_INFO, kLeer)->Wert1 = brn::LoadString(nText);
+    l.Zeile(CAusgabeZeile::ZEILE_INFO, kLeer)->Wert1 = nText ? brn::LoadString(nText) : std::string(kLeer);
     if (!a) return true;
     const bool bUeberdruck = a->Ueberdruck.m_sW != 0;
     bool bGueltig = true;
@@ -262,10 +277,18 @@ bool CSKopf::ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErg
             if (!bDruckZeile) continue;
             if (!bUnterdruck)
                 urteil(druckZeile(), bPGueltig, true, mf.Zug(c, bUeberdruck), c.Zuluft, mf.ZuluftReserve(c, bUeberdruck));
-            else if (!bUeberdruck)
-                urteil(druckZeile(), bPGueltig, true, c.DruckNotwendig, mf.Zug(c, false), mf.MaxUnterdruckReserve(c));
-            else
-                urteil(druckZeile(), bPGueltig, true, -mf.Zug(c, false), -c.DruckNotwendig, mf.MaxUnterdruckReserve(c));
+            else {
+                CAusgabeZeile* z = druckZeile();
+                if (mf.Sauger.Aktiv != 0) {
+                    const bool bTeil = &matrix == &mf.GetMatrix(CErgebnis_MF::kUnterdruckTeillast);
+                    z->Bezeichnung = CSKopfFunktionsnachweis::ZustandDerGrenze(
+                        c, bTeil ? CErgebnis_MF::kUnterdruckTeillast : CErgebnis_MF::kUnterdruckVolllast);
+                }
+                if (!bUeberdruck)
+                    urteil(z, bPGueltig, true, c.DruckNotwendig, mf.Zug(c, false), mf.MaxUnterdruckReserve(c));
+                else
+                    urteil(z, bPGueltig, true, -mf.Zug(c, false), -c.DruckNotwendig, mf.MaxUnterdruckReserve(c));
+            }
         }
     }
     return bGueltig;

@@ -286,13 +286,31 @@ double CSauger::CalcFoerderdruck(double m, double rho)
     return cwdWiderstandRS.m_dW;
 }
 
-double CSauger::CalcFoerderdruckKennlinie()
+double CSauger::KennlinieBei(double V, double rho) const
 {
     constexpr double kNormDichte_kgm3 = 1.2;  // density the fan curves are measured at
-    const double V = cwdVolumen.m_dW;
     const double dp = ((cwdA.m_dW * V + cwdB.m_dW) * V + cwdC.m_dW) * V + cwdD.m_dW;
-    cwdFoerderdruck.m_dW = dp * cwdDichte.m_dW / kNormDichte_kgm3;
+    return dp * rho / kNormDichte_kgm3;
+}
+
+double CSauger::CalcFoerderdruckKennlinie()
+{
+    cwdFoerderdruck.m_dW = KennlinieBei(cwdVolumen.m_dW, cwdDichte.m_dW);
     return cwdFoerderdruck.m_dW;
+}
+
+bool CSauger::HatKennlinie() const
+{
+    return cwdA.m_dW != 0.0 || cwdB.m_dW != 0.0 || cwdC.m_dW != 0.0 || cwdD.m_dW != 0.0;
+}
+
+double CSauger::AnteilBei(double m, double T, double R, double pL) const
+{
+    const double rho = en13384::Dichte(pL, R, fnRunden(T, 10.0));
+    const double f = bZuegeZusammen != 0 ? kZuegeFaktor : 1.0;
+    const double V = fnRunden(f * m / rho * kSekundenJeStunde, 10.0);
+    const double dp = V <= cwdVolMax.m_dW ? fnRunden(KennlinieBei(V, rho), 10.0) : 0.0;
+    return dp - Verlustdruck();
 }
 
 std::optional<CSaugerTab::SaugerDaten> CSauger::UebernimmKennlinie(CSaugerTab& tab, long nSatz)

@@ -46,6 +46,16 @@ public:
     // the catalogue curve dp(V) = A V³ + B V² + C V + D (V in m³/h) holds for 1.2 kg/m³ and
     // scales with the flue-gas density cwdDichte.
     double CalcFoerderdruckKennlinie();
+    // The catalogue curve at volume flow V (m³/h) for gas of density rho (kg/m³): dp(V) ρ / 1.2, Pa.
+    double KennlinieBei(double V, double rho) const;
+    // A fan with a curve is chosen: its pressure follows the flow it carries.
+    bool HatKennlinie() const;
+    // What the chosen fan adds to the draught at every inlet when the chimney carries m (kg/s) of
+    // flue gas of outlet temperature T (°C) and gas constant R (J/(kg K)) under the air pressure pL
+    // (Pa): its curve at that volume flow, to 0.1 Pa, less its loss; nothing where it cannot reach
+    // the flow. T and the volume flow are taken to 0.1 as the fan page takes them; combined flues
+    // carry twice the flow.
+    double AnteilBei(double m, double T, double R, double pL) const;
     // The curve of the catalogue's fan of record nSatz: A, B, C, D and its volume-flow range. Answers
     // the record's data, for what else a caller shows of the fan; nullopt, nothing changed, when
     // the table has no such record.

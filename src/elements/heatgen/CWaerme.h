@@ -72,6 +72,9 @@ public:
     bool IsOhneGeblaese() const;
     // The burner has a fan: the opposite of IsOhneGeblaese.
     bool IsGeblaese() const { return !IsOhneGeblaese(); }
+    // What an appliance in operation behind a flue-gas fan needs beyond its own draught, Pa: a
+    // burner without fan 20 Pa. It is a need, never draught the appliance has.
+    double SaugerZuschlag() const;
     // Fuel numbers 0 and 10 to 13: the reduced-load case and the outlet evaluation apply.
     bool CheckBrennstoffNr() const;
     // The appliance works against a draught in at least one load.
@@ -158,6 +161,13 @@ public:
     };
     void GetBetriebspunkt(int nFall, int nLastfall, Betriebspunkt& bp, int nRundenGrenze) const;
     int GetNaechsterBetriebspunkt(int& nIndex, int nLastfall, Betriebspunkt& bp, int nRundenGrenze) const;
+    // Behind a fan, the draught left at the appliance's outlet in pressure record nFall: P_Z less
+    // the losses of the connection and the supply air, Pa (0 without the record or without a fan,
+    // where the flow balances the curve and the curve's draught is the outlet's).
+    double ZugAmAustritt(int nFall) const;
+    // The first pressure record from nVon to nBis in which the appliance was in operation; -1 when
+    // none.
+    int BetriebsFall(int nVon, int nBis) const;
     bool GetStoffWert(bool bTemp, int nFall, int nGroesse, double& dWert) const;
     double GetFallWert(int nLastfallBits) const;
     double CalcUeberdruck(int nFall, int nLastfall, double p);

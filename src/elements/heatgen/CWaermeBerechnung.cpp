@@ -509,6 +509,8 @@ double CWaerme::CalcCO2Betrieb(int nLast) const
 
 // ---------------------------------------------------------------- pressure balance
 
+double CWaerme::SaugerZuschlag() const { return IsOhneGeblaese() ? kSaugerZuschlag_Pa : 0.0; }
+
 double CWaerme::Bilanz(CRechnen& r, const AbgasZustand& z, double w, double pv, double u, double& pa)
 {
     // B = W + P_V + P_S + u; the appliance has P_A = P_Z − (P_V + P_S + u) available.
@@ -516,6 +518,8 @@ double CWaerme::Bilanz(CRechnen& r, const AbgasZustand& z, double w, double pv, 
     const double ps = z.dPze;
     const double b = w + pv + ps + u;
     pa = pz - (pv + ps + u);
+    // Behind a fan the flow is held, not balanced on the curve: the record keeps what is left.
+    if (MitSauger != 0) r.m_dAnschluss = pa;
     Zustand.dPze = b;
     Zustand.dFoerderDruck_notwendig_Zuluft = u;
     r.m_dDruck1 = b;
@@ -527,7 +531,16 @@ double CWaerme::Bilanz(CRechnen& r, const AbgasZustand& z, double w, double pv, 
 AbgasZustand* CWaerme::DruckbilanzFall(CRechenLauf& lauf, const AbgasZustand* pIn, int nLastfall, int nFall, int nArg)
 {
     if (!pIn) return nullptr;
-    const AbgasZustand& z = *pIn;
+    const bool an = Betriebsart != 0;
+    // Behind a running fan an idle appliance's air is drawn by the fan's pressure as well.
+    AbgasZustand mitSauger;
+    const AbgasZustand* pZ = pIn;
+    if (MitSauger != 0 && !an && lauf.m_dSaugerDruck != 0.0) {
+        mitSauger = *pIn;
+        mitSauger.dPz += lauf.m_dSaugerDruck;
+        pZ = &mitSauger;
+    }
+    const AbgasZustand& z = *pZ;
     const bool bEnde = nArg != 0;
     const int nPwuModus = lauf.PwuModus();
     const int last = LastCode(nLastfall, Teillast.m_sW != 0);
@@ -542,10 +555,9 @@ AbgasZustand* CWaerme::DruckbilanzFall(CRechenLauf& lauf, const AbgasZustand* pI
     }
     ++r.m_nZaehler;
     r.m_bMarke = 0;
-    Zustand = z;
+    Zustand = *pIn;
     Zustand.csName = "CWAERME";
 
-    const bool an = Betriebsart != 0;
     if (!an && Doc(DwAbsperrDicht, 0, this).Int() != 0) {
         Zustand.bEnde &= 1;
         return &Zustand;
@@ -568,9 +580,10 @@ AbgasZustand* CWaerme::DruckbilanzFall(CRechenLauf& lauf, const AbgasZustand* pI
         u = Raum->FoerderdruckAktuell;
     }
 
-    // c. Behind a fan.
-    if (MitSauger != 0) {
-        if (IsOhneGeblaese()) w += kSaugerZuschlag_Pa;
+    // c. Behind a fan an appliance in operation runs at its own flow, which the fan holds; a burner
+    // without fan needs more draught there. An idle one still follows its curve.
+    if (MitSauger != 0 && an) {
+        w += SaugerZuschlag();
         StoppFlag = 1;
     }
 

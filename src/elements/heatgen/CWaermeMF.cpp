@@ -1,5 +1,6 @@
 // The heat generator's services of the multiple-occupancy run: iteration control, the draught
 // curve and its solution for the mass flow, and the read-out of a case for the result matrices.
+#include <algorithm>
 #include <cmath>
 
 #include "document/CAufBauE.h"
@@ -226,6 +227,19 @@ int CWaerme::GetNaechsterBetriebspunkt(int& nIndex, int nLastfall, Betriebspunkt
     bp = Betriebspunkt();
     bp.bIteriert = 1;
     return 1;
+}
+
+double CWaerme::ZugAmAustritt(int nFall) const
+{
+    const CRechnen* r = GetDruckRechnen(nFall);
+    return r ? r->m_dAnschluss : 0.0;
+}
+
+int CWaerme::BetriebsFall(int nVon, int nBis) const
+{
+    for (int i = std::max(nVon, 0); i <= nBis && i <= AktFall; ++i)
+        if (const CRechnen* r = GetDruckRechnen(i); r && r->m_bWrzAn != 0) return i;
+    return -1;
 }
 
 bool CWaerme::GetStoffWert(bool bTemp, int nFall, int nGroesse, double& dWert) const
