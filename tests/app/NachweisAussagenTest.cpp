@@ -16,6 +16,7 @@
 #include "dialogs/elements/DlgInfoMuendung.h"
 #include "dialogs/elements/CDlgSauger.h"
 #include "document/CBrantelDoc.h"
+#include "platform/Numbers.h"
 #include "platform/ProgramState.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
@@ -43,9 +44,10 @@ protected:
 }  // namespace
 
 // The exhaust-air sample calculated: the run counts on its fan, and the fan page comes up by itself.
-// "&Weiter" takes the catalogue's fan the page proposes, and the proof shows it delivering enough.
-// The first floor's valve opened to 60 m³/h at ζ 25 and calculated again: the page shows the fan
-// short of the need in red, and after "&Weiter" the proof says "nicht erfüllt" with the fan's row.
+// "&Weiter" takes the catalogue's fan the page proposes, the system is calculated with it, and the
+// proof shows it delivering enough. The first floor's valve opened to 60 m³/h at ζ 25 and calculated
+// again: no page comes up (the fan is chosen), the proof says "nicht erfüllt" with the fan's row and
+// the valve that fails, and "Rauchsauger..." shows the fan short of the need in red.
 TEST_F(NachweisAussagen, TheProofOfTheExhaustAirSampleJudgesItsFan)
 {
     CBrantelDoc* pDoc = Oeffne("Mehrfach-Abluft-Sauger.bn3");
@@ -85,6 +87,23 @@ TEST_F(NachweisAussagen, TheProofOfTheExhaustAirSampleJudgesItsFan)
     Befehl(brn::ID_BERECHNUNG);
     Verarbeite();
     ASSERT_EQ(pDoc->ErgebnisGueltig, 1);
+    EXPECT_EQ(v.m_pDlgElement, nullptr) << "the fan is chosen: no page";
+    text = Nachweis();
+    EXPECT_NE(text.find("nicht erfüllt"), std::string::npos) << text;
+    // The valve that fails has its row: floor 1's is the one the fan cannot draw enough from.
+    const CErgebnis_MF& mf = *pDoc->SKopf.pErgebnisMF;
+    ASSERT_FALSE(mf.Ventile.empty());
+    for (const CErgebnis_MF::Ventil& ventil : mf.Ventile) {
+        SCOPED_TRACE(ventil.Belegung);
+        EXPECT_EQ(mf.VentilReserve(ventil) < 0.0, ventil.Belegung == 1);
+        std::string reserve = brn::Format("%.2f", mf.VentilReserve(ventil));
+        reserve.replace(reserve.find('.'), 1, brn::ProgramState().m_decimal);
+        EXPECT_NE(text.find("Abluftventil " + std::to_string(ventil.Belegung)), std::string::npos) << text;
+        EXPECT_NE(text.find(reserve), std::string::npos) << text;
+    }
+
+    Befehl(brn::ID_RAUCHSAUGER);
+    Verarbeite();
     ASSERT_NE(v.m_pDlgElement, nullptr);
     seite = dynamic_cast<CDlgSauger*>(v.m_pDlgElement->Fenster());
     ASSERT_NE(seite, nullptr);

@@ -599,8 +599,9 @@ TEST_F(OptimierungMassnahmen, MultipleOccupancyMeasuresActOrSayWhy)
 
 // Multiple occupancy: the fan measure chosen on the five-floor sample with a chimney of 110 mm
 // (the pressure condition fails; a fan of the catalogue reaches the operating point), the fan page
-// its run opens taken over. The measures go with that run, the fan stays: a later run,
-// also after saving and reopening, works with it and offers its page again with the same fan.
+// its run opens taken over, which calculates the system with it. The measures go with that run, the
+// fan stays: a later run, also after saving and reopening, works with it, and its page does not come
+// up again (the fan is part of the system).
 TEST_F(OptimierungMassnahmen, MultipleOccupancyKeepsAFanTakenOverThroughRunsAndReopening)
 {
     CBrantelView* v = &Oeffne("Mehrfach-5-Geschosse.bn3");
@@ -625,30 +626,29 @@ TEST_F(OptimierungMassnahmen, MultipleOccupancyKeepsAFanTakenOverThroughRunsAndR
         EXPECT_NE(text.find("Rauchsauger " + typ), std::string::npos) << text;
     };
     pruefe("taken over");
-    const auto rechneMitSeite = [&](const char* wann) {
+    const auto rechne = [&](const char* wann) {
+        m_doc->SetModifiedFlag(true);
         Befehl(brn::ID_BERECHNUNG);
-        CDlgSauger* wieder = SaugerSeite(*v);
-        ASSERT_NE(wieder, nullptr) << wann;
-        EXPECT_EQ(wieder->m_Sauger.csTyp.m_cs, typ) << wann;
+        EXPECT_EQ(SaugerSeite(*v), nullptr) << wann;
         for (const auto& w : m_doc->WaermeListe) EXPECT_EQ(w->MitSauger, 1) << wann;
-        Klick(wieder->GetDlgItem(brn::IDC_OK));
-        Verarbeite();
         pruefe(wann);
     };
-    rechneMitSeite("calculated again");
+    rechne("calculated again");
 
     v = GespeichertUndWiederGeoeffnet(datei);
     ASSERT_NE(v, nullptr);
     pruefe("reopened");
-    rechneMitSeite("reopened and calculated");
+    rechne("reopened and calculated");
 }
 
 // The fan taken over for the five-floor sample at 110 mm, then the chimney back at the sample's
-// 200 mm, which needs no fan: without one every floor draws 0.0104 to 0.0125 kg/s
-// (Mehrfach-5-Geschosse.rechnung.md), more than its nominal 0.01 kg/s, so at the nominal flow the
-// fan holds each floor has draught to spare. The reserve is not negative and, with no throttle loss
-// given, the fan must deliver 0 Pa: the fan page the run opens, the pane and the report ask that
-// of it, not what the narrow chimney needed, also after saving, reopening and calculating again.
+// 200 mm: all together every floor has draught to spare there (floor 5, the least, P_Z 10.26 against
+// P_Ze 5.11 Pa). Running alone with the fan on, the four idle boilers let their rooms' air into the
+// chimney under the fan's 98 to 101 Pa as well, and the running boiler's own draught falls short:
+// floor 5 alone keeps 0.72 Pa against the 5.18 Pa it needs, so the fan must deliver
+// 5.18 − 0.72 = 4.46 Pa (no throttle loss given), not what the narrow chimney needed. The run
+// asks that of it in the pane, the report's sentence and its listing, also after saving,
+// reopening and calculating again; no page comes up, the fan being part of the system.
 TEST_F(OptimierungMassnahmen, MultipleOccupancyAsksTheFanWhatTheChangedSystemNeeds)
 {
     CBrantelView* v = &Oeffne("Mehrfach-5-Geschosse.bn3");
@@ -667,26 +667,31 @@ TEST_F(OptimierungMassnahmen, MultipleOccupancyAsksTheFanWhatTheChangedSystemNee
     SchornsteinAuf(0.2);
     const auto rechne = [&](const char* wann) {
         SCOPED_TRACE(wann);
+        m_doc->SetModifiedFlag(true);
         Befehl(brn::ID_BERECHNUNG);
-        CDlgSauger* wieder = SaugerSeite(*v);
-        ASSERT_NE(wieder, nullptr);
-        EXPECT_EQ(wieder->m_Sauger.cwdZugbedarf.m_dW, 0.0);
-        Klick(wieder->GetDlgItem(brn::IDC_OK));
-        Verarbeite();
+        EXPECT_EQ(SaugerSeite(*v), nullptr);
         ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
         ASSERT_TRUE(m_doc->SKopf.pErgebnisMF);
-        const CErgebnis_MF::SaugerWerte& w = m_doc->SKopf.pErgebnisMF->Sauger;
-        EXPECT_EQ(w.Bedarf, 0.0);
+        const CErgebnis_MF& e = *m_doc->SKopf.pErgebnisMF;
+        const CErgebnis_MF::Zelle& alle5 = e.GetMatrix(CErgebnis_MF::kAlleVolllast).At(4, 0);
+        EXPECT_NEAR(alle5.Druck, 10.26, 0.01);
+        EXPECT_NEAR(alle5.DruckNotwendig, 5.11, 0.01);
+        const CErgebnis_MF::Zelle& allein5 = e.GetMatrix(CErgebnis_MF::kEinzelVolllast).At(4, 0);
+        EXPECT_NEAR(allein5.Druck, 0.72, 0.01);
+        EXPECT_NEAR(allein5.DruckNotwendig, 5.18, 0.01);
+        const CErgebnis_MF::SaugerWerte& w = e.Sauger;
+        EXPECT_NEAR(w.Bedarf, allein5.DruckNotwendig - allein5.Druck, 0.005);
+        EXPECT_NEAR(w.Bedarf, 4.46, 0.005);
         EXPECT_TRUE(CSKopfFunktionsnachweis::UrteileMF(m_doc->SKopf, m_doc->Aufbau).first);
         const std::string text = Nachweis();
         EXPECT_NE(text.find("benötigter Druck"), std::string::npos) << text;
         EXPECT_EQ(text.find(eng), std::string::npos) << text;
         // The report's sentence and its fan listing.
         const std::string satz = CSKopfFunktionsnachweis::SaugerText(w, ',');
-        EXPECT_NE(satz.find("(benötigt: 0 Pa"), std::string::npos) << satz;
+        EXPECT_NE(satz.find("(benötigt: 4,46 Pa"), std::string::npos) << satz;
         CSauger liste;
         ASSERT_TRUE(m_doc->SaugerAmBetriebspunkt(liste));
-        EXPECT_EQ(liste.cwdZugbedarf.m_dW, 0.0);
+        EXPECT_NEAR(liste.cwdZugbedarf.m_dW, 4.46, 0.005);
     };
     rechne("calculated");
     v = GespeichertUndWiederGeoeffnet(datei);
@@ -697,8 +702,8 @@ TEST_F(OptimierungMassnahmen, MultipleOccupancyAsksTheFanWhatTheChangedSystemNee
 // The planner's way through the main window on the five-floor sample at 110 mm: "Ergebnis" fails,
 // "Maßnahme..." → "Rauchsauger" → "Lösung" opens the fan page, which asks 71.71 Pa (what floor 3's
 // own draught lacks) and proposes the AV 150, 81.2 Pa at 205.8 m³/h
-// (BeispielAnlagen.TheFanTheMeasureProposesMakesTheNarrowFiveFloorChimneyMet). Taken over and
-// calculated again, the pane says "erfüllt" with floor 3 at P_Z + P_RS − P_Ze = 81.2 − 71.71
+// (BeispielAnlagen.TheFanTheMeasureProposesMakesTheNarrowFiveFloorChimneyMet). Taken over, the
+// system is calculated with it: the pane says "erfüllt" with floor 3 at P_Z + P_RS − P_Ze = 81.2 − 71.71
 // = 9.49 Pa, and the report's listing prints the verdict with the fan's sentence under it.
 TEST_F(OptimierungMassnahmen, TheFanTheMeasureProposesMakesTheNarrowChimneyMet)
 {
@@ -707,14 +712,10 @@ TEST_F(OptimierungMassnahmen, TheFanTheMeasureProposesMakesTheNarrowChimneyMet)
     ASSERT_NE(seite, nullptr) << "the fan page after the run";
     EXPECT_EQ(seite->m_Sauger.csTyp.m_cs, "Muster Abgasventilator (AV 150)");
     EXPECT_NEAR(seite->m_Sauger.cwdZugbedarf.m_dW, 71.71, 0.005);
+    // "&Weiter" takes it over and calculates the system with it; no page comes up again.
     Klick(seite->GetDlgItem(brn::IDC_OK));
     Verarbeite();
-
-    Befehl(brn::ID_BERECHNUNG);
-    CDlgSauger* wieder = SaugerSeite(v);
-    ASSERT_NE(wieder, nullptr);
-    Klick(wieder->GetDlgItem(brn::IDC_OK));
-    Verarbeite();
+    EXPECT_EQ(SaugerSeite(v), nullptr);
     ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
     EXPECT_EQ(m_doc->GetWert(DwNachweisMF).Int(), 1);
     const std::string text = Nachweis();
