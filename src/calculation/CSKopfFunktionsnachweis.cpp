@@ -344,13 +344,30 @@ std::string CSKopfFunktionsnachweis::SaugerText(const CErgebnis_MF::SaugerWerte&
     return SaugerText(f, cTrenner);
 }
 
+CSKopfFunktionsnachweis::SaugerAussage CSKopfFunktionsnachweis::SaugerAussageMF(const CSKopf& kopf,
+                                                                                 const CAufBauE& aufbau,
+                                                                                 char cTrenner)
+{
+    SaugerAussage a;
+    const CErgebnis_MF* mf = kopf.pErgebnisMF.get();
+    if (!mf) return a;
+    const auto [bDruck, bTemperatur] = UrteileMF(kopf, aufbau);
+    const bool bNachweis = bDruck && bTemperatur;
+    a.bGewaehrleistet = bNachweis && mf->Sauger.Gewaehrleistet();
+    a.strSatz = SaugerText(mf->Sauger, bNachweis, cTrenner);
+    return a;
+}
+
 void CSKopfFunktionsnachweis::WriteSauger(const CErgebnis_MF::SaugerWerte& f, std::string& text)
 {
     if (f.Aktiv == 0) return;
     text += brn::FormatString(IDS_ZEILE_KOPF, brn::LoadString(IDS_SAUGER_BLOCK).c_str());
     const std::string name = brn::LoadString(IDS_RAUCHSAUGER);
     if (f.Gewaehlt == 0) {
-        text += brn::Format(kZeileHinweis, name.c_str(), SaugerText(f, m_umgebung.cTrenner).c_str());
+        // What the fan must deliver stands in the rows below; that the proof holds with it, only
+        // where the proof holds.
+        if (const std::string satz = SaugerAussageMF(m_kopf, m_aufbau, m_umgebung.cTrenner).strSatz; !satz.empty())
+            text += brn::Format(kZeileHinweis, name.c_str(), satz.c_str());
     } else {
         const double dDruck = f.Foerderdruck - f.Bedarf;
         const double dVolumen = f.VolMax - f.Volumen;

@@ -60,6 +60,19 @@ public:
     // holds.
     static std::string SaugerText(const CErgebnis_MF::SaugerWerte& f, bool bErfuellt, char cTrenner);
 
+    // What a multiple-occupancy verdict says of the fan the run counted on, one rule for the report,
+    // the result listing, the occupancy sketch and the proof page. The verdict is the whole proof,
+    // pressure and temperature alike: a fan not chosen makes the proof hold only where both hold.
+    struct SaugerAussage {
+        // A chosen fan reaches its operating point under a proof that holds: the note that the fan
+        // ensures the function stands instead of the sentence.
+        bool bGewaehrleistet = false;
+        // The fan sentence where it stands (SaugerText under the verdict); empty where no fan
+        // counts, or where a fan not chosen would be said to make a failing proof hold.
+        std::string strSatz;
+    };
+    static SaugerAussage SaugerAussageMF(const CSKopf& kopf, const CAufBauE& aufbau, char cTrenner);
+
 private:
     void WriteLastfallTabelle(const CErgebnis& r, std::string& text);
     // The statistics rows of one record or pass.

@@ -189,13 +189,12 @@ void CSKopf::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
     else
         nUrteil = bErfuellt ? IDS_TEIL2_ERFUELLT : IDS_TEIL2_NICHT_ERFUELLT;
     l.ZeileId(CAusgabeZeile::ZEILE_HINWEIS, nUrteil);
-    // The fan the verdict counts on: that it ensures the function, only under a proof that holds,
-    // or what it must deliver.
-    if (bErfuellt && mf->Sauger.Gewaehrleistet())
+    // The fan the verdict counts on, as the report and the sketch say it.
+    const auto sauger = CSKopfFunktionsnachweis::SaugerAussageMF(*this, *a, Trenner());
+    if (sauger.bGewaehrleistet)
         l.ZeileId(CAusgabeZeile::ZEILE_HINWEIS, IDS_RAUCHSAUGER);
-    else if (const std::string satz = CSKopfFunktionsnachweis::SaugerText(mf->Sauger, bErfuellt, Trenner());
-             !satz.empty())
-        l.Zeile(CAusgabeZeile::ZEILE_HINWEIS, satz);
+    else if (!sauger.strSatz.empty())
+        l.Zeile(CAusgabeZeile::ZEILE_HINWEIS, sauger.strSatz);
     if (!bBerechenbar) {
         l.Zeile(CAusgabeZeile::ZEILE_WERTE, kLeer);
         l.ZeileId(CAusgabeZeile::ZEILE_UEBERSCHRIFT, IDS_NICHT_BERECHENBAR);
