@@ -33,6 +33,7 @@
 #include "calculation/DiagrammKurven.h"
 #include "database/CDatenbank.h"
 #include "database/CSaugerTab.h"
+#include "document/InfoText.h"
 #include "elements/sections/RohrQuerschnitt.h"
 #include "kernel/ListenZeilen.h"
 #include "kernel/CGrunddaten.h"
@@ -90,11 +91,11 @@ protected:
         for (const auto& m : m_meldungen.m_entries) ADD_FAILURE() << m.text;
         EXPECT_EQ(doc.ErgebnisGueltig, 1);
     }
-    // Opens a copy of the sample project and calculates it.
+    // Opens a fresh copy of the sample project and calculates it.
     void OeffneUndRechne(CBrantelDoc& doc, const char* datei)
     {
         const fs::path kopie = m_ordner->Path() / datei;
-        fs::copy_file(BeispielOrdner() / datei, kopie);
+        fs::copy_file(BeispielOrdner() / datei, kopie, fs::copy_options::overwrite_existing);
         ASSERT_TRUE(doc.OnOpenDocument(kopie));
         Rechne(doc);
     }
@@ -1937,6 +1938,56 @@ TEST_F(BeispielAnlagen, TheFanTheMeasureProposesMakesTheNarrowFiveFloorChimneyMe
     const std::string zeile = brn::FormatString(13003, "", "P<sub>Z</sub> + P<sub>RS</sub> - P<sub>Ze</sub>", "OK",
                                                 "9,49 Pa");
     EXPECT_NE(html.find(zeile), std::string::npos) << html;
+}
+
+// The five-floor sample at 0.08 m asks its fan 505.74 Pa at 208.1 m³/h, far more than the catalogue's
+// AV 150 delivers there: dp(208.1) = −0.0003 · 208.1² + 0.02 · 208.1 + 120 = −12.9917 + 4.162 + 120
+// = 111.1703 Pa at 1.2 kg/m³, at the flue gas's density ρ (the fan page's) 111.1703 ρ / 1.2, 80.1 Pa to
+// 0.1 Pa. Taken over all the same, the fan holds every flow at its 10 g/s, so each m_Wc − m_W is 0 and
+// met; what fails is the draught with the fan, P_Z + P_RS − P_Ze, all together and each alone, and the
+// fan itself. The remarks beside the result say so, and never that the flows fall short.
+TEST_F(BeispielAnlagen, BehindAFanThatFallsShortTheRemarksNameTheDraughtNotTheFlows)
+{
+    brn::ProgramState().m_decimal = ",";
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-5-Geschosse.bn3");
+    SchornsteinAuf(doc, 0.08);
+    Rechne(doc);
+    SaugerMassnahme(doc);
+    Rechne(doc);
+    ASSERT_EQ(beispiel::KatalogSaugerUebernommen(doc, "AV 150"), "Muster Abgasventilator (AV 150)");
+    Rechne(doc);
+    ASSERT_TRUE(doc.SKopf.pErgebnisMF);
+    const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
+    const CErgebnis_MF::SaugerWerte& f = e.Sauger;
+    ASSERT_EQ(f.Gewaehlt, 1);
+    EXPECT_NEAR(f.Volumen, 208.1, 1e-9);
+    EXPECT_NEAR(f.Bedarf, 505.74, 0.005);
+    CSauger seite;
+    ASSERT_TRUE(doc.SaugerAmBetriebspunkt(seite));
+    EXPECT_NEAR(f.Foerderdruck, std::round(111.1703 * seite.cwdDichte.m_dW / 1.2 * 10.0) / 10.0, 1e-9);
+    EXPECT_NEAR(f.Foerderdruck, 80.1, 1e-9);
+
+    bool bZugKurz = false;
+    for (int z : {CErgebnis_MF::kAlleVolllast, CErgebnis_MF::kEinzelVolllast}) {
+        ASSERT_GE(doc.SKopf.nSpalte[static_cast<std::size_t>(z)], 0);
+        for (int b = 0; b < 5; ++b) {
+            const CErgebnis_MF::Zelle& c = e.GetMatrix(z).At(b, 0);
+            EXPECT_DOUBLE_EQ(c.Massenstrom, c.MassenstromRef);
+            bZugKurz = bZugKurz || e.DruckReserve(c, false) < 0.0;
+        }
+    }
+    EXPECT_TRUE(bZugKurz);
+    EXPECT_FALSE(CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau).first);
+
+    const std::string info = doc.GetErgebnisInfo(InfoTextAusDatenbank);
+    EXPECT_EQ(info.find("Abgasmassenströme reichen"), std::string::npos) << info;
+    for (const char* satz :
+         {"im Betrieb aller Feuerstätten reicht der Unterdruck mit dem Rauchsauger nicht aus",
+          "im Einzelbetrieb reicht der Unterdruck mit dem Rauchsauger nicht aus",
+          "der gewählte Rauchsauger reicht nicht aus. Rauchsauger Muster Abgasventilator (AV 150) fördert 80,1 Pa bei "
+          "208,1 m³/h (benötigt: 505,74 Pa, größte Abgasmenge: 600 m³/h)"})
+        EXPECT_NE(info.find(satz), std::string::npos) << satz << "\n" << info;
 }
 
 // A fan delivers draught: no pressure reserve the proof prints falls below the one without it, and
