@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "calculation/CErgebnis_MF.h"
+#include "calculation/CSKopfFunktionsnachweis.h"
 #include "database/BrennstoffTabelle.h"
 #include "document/CBrantelDoc.h"
 #include "kernel/CRechnen.h"
@@ -33,6 +34,13 @@ bool ZelleErfuellt(const CErgebnis_MF& e, int nZustand, int r, int c, bool bUebe
     const CErgebnis_MF::Matrix& m = e.GetMatrix(nZustand);
     if (!m.Gueltig(r, c)) return true;
     return e.IsZelleErfuellt(m.At(r, c), bUeberdruck);
+}
+
+// A section whose mean velocity stays below its minimum.
+bool GeschwindigkeitVerletzt(const CErgebnis_MF& e)
+{
+    return std::any_of(e.Abschnitte().begin(), e.Abschnitte().end(),
+                       [](const CErgebnis_MF::Abschnitt& s) { return s.Wm < s.Wmin; });
 }
 
 }  // namespace
@@ -100,10 +108,48 @@ bool COpti_M::operator==(const COpti_M& o) const
 
 void COpti_M::Zuruecksetzen()
 {
+    m_abVerletzt.fill(false);
     m_aAllgemein.fill(kNichtAnwendbar);
     m_aTemperatur.fill(kNichtAnwendbar);
     m_aGeschwindigkeit.fill(kNichtAnwendbar);
     for (auto& m : m_aMatrix) m.Fuelle(kNichtAnwendbar);
+}
+
+bool COpti_M::IsVerletzt(int nSeite) const { return m_abVerletzt.at(static_cast<std::size_t>(nSeite)); }
+
+void COpti_M::SetVerletzt(int nSeite, bool bVerletzt) { m_abVerletzt.at(static_cast<std::size_t>(nSeite)) = bVerletzt; }
+
+bool COpti_M::HatAngebot(int nSeite) const
+{
+    const auto angeboten = [](int f) { return f != kNichtAnwendbar; };
+    switch (nSeite) {
+    case SEITE_DRUCK:
+        if (std::any_of(m_aAllgemein.begin(), m_aAllgemein.end(), angeboten)) return true;
+        for (const MassnahmenMatrix& m : m_aMatrix)
+            for (int r = 0; r < m.Zeilen(); ++r)
+                for (int c = 0; c < m.Spalten(); ++c)
+                    if (angeboten(m.At(r, c))) return true;
+        return false;
+    case SEITE_TEMPERATUR: return std::any_of(m_aTemperatur.begin(), m_aTemperatur.end(), angeboten);
+    case SEITE_GESCHWINDIGKEIT: return std::any_of(m_aGeschwindigkeit.begin(), m_aGeschwindigkeit.end(), angeboten);
+    default: return false;
+    }
+}
+
+std::vector<int> COpti_M::Seiten() const
+{
+    std::vector<int> seiten{SEITE_DRUCK};
+    for (int n : {SEITE_TEMPERATUR, SEITE_GESCHWINDIGKEIT})
+        if (IsVerletzt(n) || HatAngebot(n)) seiten.push_back(n);
+    return seiten;
+}
+
+std::string COpti_M::SeitenTitel(int nSeite, bool bVerletzt)
+{
+    static constexpr const char* kBedingung[kSeiten] = {"Druckbedingung", "Temperaturbedingung",
+                                                         "min. Abgasgeschwindigkeit"};
+    if (nSeite < 0 || nSeite >= kSeiten) return {};
+    return std::string(kBedingung[nSeite]) + (bVerletzt ? " nicht erfüllt" : " erfüllt");
 }
 
 int COpti_M::Zelle(int n, int nBelegung, int nPosition) const
@@ -132,6 +178,9 @@ void COpti_M::PruefeMassnahmen(CBrantelDoc& doc)
     SetGroesse(doc.Aufbau.GetBelegMax(), doc.Aufbau.GetBelegFst());
     const CErgebnis_MF* e = doc.SKopf.pErgebnisMF.get();
     if (!e) return;
+    // The pages tell the verdicts the proof page tells.
+    const auto [bDruck, bTemperatur] = CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau);
+    m_abVerletzt = {!bDruck, !bTemperatur, GeschwindigkeitVerletzt(*e)};
     PruefeDruckbedingung(*e);
     PruefeTemperaturbedingung(*e);
     PruefeGeschwindigkeit(*e);
@@ -197,9 +246,7 @@ void COpti_M::PruefeTemperaturbedingung(const CErgebnis_MF& e)
 
 void COpti_M::PruefeGeschwindigkeit(const CErgebnis_MF& e)
 {
-    bool bFehler = false;
-    for (const auto& s : e.Abschnitte()) bFehler = bFehler || s.Wm < s.Wmin;
-    if (!bFehler) return;
+    if (!GeschwindigkeitVerletzt(e)) return;
     const CBrantelDoc& doc = *m_pDoc;
     Geschwindigkeit(OPTIM_W) = kAngeboten;
     if (doc.Sauger.bDeaktiviert != 0) Geschwindigkeit(SAUGER_W) = kAngeboten;

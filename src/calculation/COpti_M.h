@@ -7,6 +7,8 @@
 // handed in), so a layout larger than the program's default loses no heat generator.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "calculation/COpti.h"
 #include "calculation/MassnahmenMatrix.h"
@@ -41,6 +43,22 @@ public:
     static const std::array<Eintrag, kMatrizen>& KatalogMatrix();
     static const std::array<Eintrag, kTemperatur>& KatalogTemperatur();
     static const std::array<Eintrag, kGeschwindigkeit>& KatalogGeschwindigkeit();
+
+    // The sheet's pages, in their order.
+    enum { SEITE_DRUCK = 0, SEITE_TEMPERATUR = 1, SEITE_GESCHWINDIGKEIT = 2 };
+    static constexpr int kSeiten = 3;
+    // Whether the result evaluated fails the page's condition: the pressure and the temperature
+    // verdicts of the proof page, and the velocity where a section's mean velocity is below its
+    // minimum. The evaluation sets them; nothing fails before it.
+    bool IsVerletzt(int nSeite) const;
+    void SetVerletzt(int nSeite, bool bVerletzt);
+    // Whether a page offers a measure (or holds a chosen one).
+    bool HatAngebot(int nSeite) const;
+    // The pages the sheet shows, in the order P, T, W: page P always, as the sheet's first page and
+    // its heat-generator picker; T and W only for a condition that fails or a measure they offer.
+    std::vector<int> Seiten() const;
+    // The page's title: its condition, "nicht erfüllt" only where it fails.
+    static std::string SeitenTitel(int nSeite, bool bVerletzt);
 
     // Sheet and page ids.
     static constexpr int kVorlageDruck = 378, kVorlageTemperatur = 379, kVorlageGeschwindigkeit = 380;
@@ -97,4 +115,5 @@ private:
     std::array<MassnahmenMatrix, kMatrizen> m_aMatrix;
     std::array<int, kTemperatur> m_aTemperatur{};
     std::array<int, kGeschwindigkeit> m_aGeschwindigkeit{};
+    std::array<bool, kSeiten> m_abVerletzt{};  // not a choice: not compared
 };
