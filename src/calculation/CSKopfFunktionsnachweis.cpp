@@ -37,7 +37,7 @@ constexpr int IDS_UNTERDRUCK_VL = 10931, IDS_UNTERDRUCK_TL = 10932;
 constexpr int IDS_UEBERDRUCK_VL = 10943, IDS_UEBERDRUCK_TL = 10944;
 constexpr int IDS_DVGW_BLOCK = 10947, IDS_FEUERSTAETTE = 10216;
 constexpr int IDS_FEUERSTAETTE_NR = 10912, IDS_KEINE_LOESUNG = 10914;
-constexpr int IDS_BELEGUNG = 10503;
+constexpr int IDS_BELEGUNG = 10503, IDS_AUFSATZ = 10269;
 constexpr int IDS_RAUCHSAUGER = 10544, IDS_ABGASMENGE = 10545, IDS_ABGASMENGE_MAX = 10547, IDS_BENOETIGT = 10548;
 constexpr int IDS_SAUGER_BLOCK = 19880, IDS_SAUGER_PRS_PRSE = 19881, IDS_SAUGER_VMAX_V = 19882;
 constexpr int IDS_SAUGER_FOERDERDRUCK = 19883, IDS_SAUGER_KEINER = 19885;
@@ -441,6 +441,13 @@ void CSKopfFunktionsnachweis::WriteFeuerstaetteMF(int b, int p, int nZustand, Ze
     }
 }
 
+std::string CSKopfFunktionsnachweis::AbschnittName(const CAufBauE& aufbau, int nNummer, int nIdsMuster)
+{
+    // The top piece is no occupancy: its row says what it is.
+    if (nNummer == aufbau.GetAufsatzNummerMF()) return brn::LoadString(IDS_AUFSATZ);
+    return brn::FormatString(nIdsMuster, nNummer);
+}
+
 void CSKopfFunktionsnachweis::WriteTemperaturMF(std::string& text)
 {
     const CErgebnis_MF& mf = *m_kopf.pErgebnisMF;
@@ -449,8 +456,8 @@ void CSKopfFunktionsnachweis::WriteTemperaturMF(std::string& text)
     const auto zeile = [&](int k) {
         const CErgebnis_MF::Abschnitt& a = abschnitte[static_cast<std::size_t>(k)];
         const double d = a.Tiob - a.Tg;
-        text += HtmlZeile(brn::FormatString(IDS_BELEGUNG, k + 1), IDS_TIOB_TG, R(d, kTempStellen), Klasse(d >= 0.0),
-                          " °C");
+        text += HtmlZeile(AbschnittName(m_aufbau, k + 1, IDS_BELEGUNG), IDS_TIOB_TG, R(d, kTempStellen),
+                          Klasse(d >= 0.0), " °C");
     };
     const int n = static_cast<int>(abschnitte.size());
     if (m_aufbau.Feucht.m_sW != 0 && m_aufbau.Lage.m_sW == kLageImGebaeude) {

@@ -49,6 +49,10 @@ public:
     // without a result of its own.
     static std::pair<bool, bool> UrteileMF(const CSKopf& kopf, const CAufBauE& aufbau);
 
+    // The name of the chimney section with that number in a temperature row: the top piece by its
+    // name ("Aufsatz"), any other by the reader's pattern (string nIdsMuster) with the number.
+    static std::string AbschnittName(const CAufBauE& aufbau, int nNummer, int nIdsMuster);
+
     // The value as a value object prints it: six decimals, trailing zeros and separator dropped.
     static std::string WertText(double dWert, char cTrenner);
 

@@ -1990,6 +1990,24 @@ TEST_F(BeispielAnlagen, BehindAFanThatFallsShortTheRemarksNameTheDraughtNotTheFl
         EXPECT_NE(info.find(satz), std::string::npos) << satz << "\n" << info;
 }
 
+// A top piece takes the construction type the settings name for top pieces ("DefBauArt2_A"),
+// with the type's wall thickness, where they name one.
+TEST_F(BeispielAnlagen, ATopPieceTakesTheTypeTheSettingsNameForTopPieces)
+{
+    brn::AppIni().WriteString("SCHORN", "DefBauArt2_A", "Edelstahl doppelwandig 25 mm");
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-2-Geschosse.bn3");
+    doc.Aufbau.Aufsatz.m_sW = 1;
+    doc.CreateAufbauMF();
+    CSchorn& a = *doc.SchornListe.front();
+    ASSERT_EQ(a.m_bAufsatz, 1);
+    a.InitAufsatz();
+    EXPECT_EQ(a.m_Wdw.m_aSchicht[0].m_cwstrName.m_cs, "Edelstahl doppelwandig 25 mm");
+    EXPECT_DOUBLE_EQ(a.m_cwdWangendicke.m_dW, 0.026);  // WA of the type
+    EXPECT_EQ(a.m_cwdWangendicke.CheckWert(), "");
+    EXPECT_EQ(a.m_nStatus, CISCBase::STATUS_GUELTIG);
+}
+
 // A fan delivers draught: no pressure reserve the proof prints falls below the one without it, and
 // every state judged without it is judged with it. The two-floor sample at 0.11 m takes the fan its
 // measure proposes; the five-floor sample keeps the fan taken over at 0.11 m back at its own 0.20 m,

@@ -158,7 +158,8 @@ void CSKopf::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
         for (int s = 1; s <= n && static_cast<std::size_t>(s) <= abschnitte.size(); ++s) {
             const CErgebnis_MF::Abschnitt& t = abschnitte[static_cast<std::size_t>(s - 1)];
             const double d = t.Tiob - t.Tg;
-            CAusgabeZeile* z = l.Zeile(CAusgabeZeile::ZEILE_WERTE, brn::FormatString(IDS_ABSCHNITT, s));
+            CAusgabeZeile* z =
+                l.Zeile(CAusgabeZeile::ZEILE_WERTE, CSKopfFunktionsnachweis::AbschnittName(*a, s, IDS_ABSCHNITT));
             z->Einheit = "°C";
             z->Wert1 = ListenZeilen::KurzText(t.Tiob);
             z->Wert2 = ListenZeilen::KurzText(t.Tg);
