@@ -7,6 +7,7 @@
 // handed in), so a layout larger than the program's default loses no heat generator.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,31 @@ public:
     void MassnahmenDruck();
     void MassnahmenTemperatur();
 
+    // The draught a top piece of height H adds at every inlet when the mass flow m leaves through
+    // it, the flue gas as it leaves the chimney's top section: its buoyancy less its friction,
+    //   ΔP_A(m) = (ρ_L − ρ_o) g H − S_E ψ (H / D_h) m² / (2 ρ_o A²)   in Pa, m in kg/s.
+    // The gas cools a little more on its way up the top piece, and ψ grows a little at smaller
+    // flows; both are left out.
+    struct AufsatzZug {
+        double dRhoL = 0.0;  // outside air, kg/m³
+        double dRhoO = 0.0;  // flue gas at the chimney's outlet, kg/m³
+        double dPsi = 0.0;   // friction coefficient of the top section's wall, all at full load
+        double dDh = 0.0;    // hydraulic diameter, m
+        double dA = 0.0;     // cross-section, m²
+        double dSE = 0.0;    // flow safety coefficient S_E
+        double dH = 0.0;     // height of the top piece, m
+        double Zug(double dMassenstrom) const;
+    };
+    // The estimate from the pressure record of the chimney's top section in the state of all heat
+    // generators at full load; none without that record (the layout's top piece is no chimney top).
+    static std::optional<AufsatzZug> AufsatzZugAus(const CBrantelDoc& doc);
+    // Whether a top piece can mend the pressure condition of the result: some heat generator fails
+    // a pressure state, and for each one that does the draught the top piece adds at that state's
+    // flow (all heat generators' flows together, or the heat generator's own alone) is positive and
+    // covers what it lacks: of P_Z over P_Ze and over P_B, and of the draught its own curve asks
+    // more at its required flow than at the flow it reached. None without an estimate.
+    std::optional<bool> IsAufsatzHilfreich(const CErgebnis_MF& e) const;
+
     // The cross-section a connecting piece would get for the mass flow (kg/s): the round
     // diameter of A = 0.24 m^0.7, rounded to 0.01 m.
     static double VorbemessungDurchmesser(double dMassenstrom);
@@ -110,6 +136,7 @@ private:
     void SetGroesse(int nZeilen, int nSpalten);
     // The connecting piece whose branch element is the heat generator (Belegung, Position); null when none.
     CVerb* FindeVerb(int nBelegung, int nPosition) const;
+    const CWaerme* FindeWaerme(int nBelegung, int nPosition) const;
 
     std::array<int, kAllgemein> m_aAllgemein{};
     std::array<MassnahmenMatrix, kMatrizen> m_aMatrix;

@@ -1990,6 +1990,158 @@ TEST_F(BeispielAnlagen, BehindAFanThatFallsShortTheRemarksNameTheDraughtNotTheFl
         EXPECT_NE(info.find(satz), std::string::npos) << satz << "\n" << info;
 }
 
+// ---- The top piece measure ----
+
+namespace {
+
+// The top section of the chimney as a lower building has it: L = H, through no attic, 1 m above
+// the roof.
+void ObenKuerzer(CBrantelDoc& doc, double L)
+{
+    CRohr& oben = *doc.SchornListe.front();
+    oben.m_cwdL.m_dW = oben.m_cwdH.m_dW = L;
+    beispiel::DachZonen(oben, 0.0, 1.0);
+    doc.SetModifiedFlag(true);
+}
+
+// The pressure reserve P_Z − P_B of a heat generator all at full load, Pa.
+double ZuluftAlle(const CBrantelDoc& doc, int b)
+{
+    const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
+    return e.ZuluftReserve(e.GetMatrix(CErgebnis_MF::kAlleVolllast).At(b, 0), false);
+}
+
+}  // namespace
+
+// The five-floor sample at 0.11 m fails: floor 1 draws 8.08 of its 10 g/s, P_Z − P_B −18.09 Pa.
+// A top piece of 0.5 m adds draught only where its buoyancy outweighs its friction. The flue gas
+// leaving the top section all at full load (its pressure record): ρ_o 0.891254 kg/m³, ψ 0.0393313,
+// the outside air ρ_L = P_H / (g H) + ρ_m = 1.1248 kg/m³, the five floors' 36.7317 g/s through
+// D_h 0.11 m, A = π 0.11² / 4 = 0.00950332 m², S_E 1.5:
+//   w = 0.0367317 / (0.891254 · 0.00950332) = 4.33675 m/s
+//   buoyancy (1.1248 − 0.891254) 9.81 · 0.5 = 1.14554 Pa
+//   friction 1.5 · 0.0393313 · 0.5 / 0.11 · 0.891254 · 4.33675² / 2 = 2.24754 Pa
+//   ΔP_A = 1.14554 − 2.24754 = −1.10199 Pa: the top piece takes draught away and cannot mend the
+// pressure; it is not offered. Taken all the same, the calculation agrees: floor 1's P_Z − P_B falls.
+// The chimney 3 m shorter (its top section 2 m, no attic, 1 m above the roof) fails alike, and its
+// top piece would not mend it either.
+TEST_F(BeispielAnlagen, ATopPieceThatCannotMendThePressureIsNotOffered)
+{
+    for (const double dKuerzer : {0.0, 3.0}) {
+        SCOPED_TRACE(dKuerzer);
+        CBrantelDoc doc;
+        OeffneUndRechne(doc, "Mehrfach-5-Geschosse.bn3");
+        SchornsteinAuf(doc, 0.11);
+        if (dKuerzer > 0.0) ObenKuerzer(doc, doc.SchornListe.front()->m_cwdL.m_dW - dKuerzer);
+        Rechne(doc);
+        ASSERT_FALSE(CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau).first);
+        doc.GetErgebnisInfo(InfoTextAusDatenbank);
+        ASSERT_TRUE(doc.OptiM);
+        EXPECT_EQ(doc.OptiM->Allgemein(COpti_M::OPTIM_P), COpti::kAngeboten);
+        EXPECT_EQ(doc.OptiM->Allgemein(COpti_M::AUFS_P), COpti::kNichtAnwendbar);
+        const auto zug = COpti_M::AufsatzZugAus(doc);
+        ASSERT_TRUE(zug);
+        EXPECT_EQ(doc.OptiM->IsAufsatzHilfreich(*doc.SKopf.pErgebnisMF), std::optional<bool>(false));
+        if (dKuerzer == 0.0) {
+            EXPECT_NEAR(zug->dRhoO, 0.891254, 1e-5);
+            EXPECT_NEAR(zug->dPsi, 0.0393313, 1e-6);
+            EXPECT_NEAR(zug->dRhoL, 1.1248, 1e-4);
+            EXPECT_NEAR(zug->dA, 0.00950332, 1e-7);
+            double m = 0.0;
+            for (int b = 0; b < 5; ++b) m += doc.SKopf.pErgebnisMF->GetMatrix(CErgebnis_MF::kAlleVolllast).At(b, 0).Massenstrom;
+            EXPECT_NEAR(m, 0.0367317, 1e-6);
+            EXPECT_NEAR(zug->Zug(m), -1.10199, 1e-3);
+        }
+        const double vorher = ZuluftAlle(doc, 0);
+        COpti_M wahl = *doc.OptiM;
+        wahl.Allgemein(COpti_M::AUFS_P) = COpti::kGewaehlt;
+        doc.UebernehmeMassnahmen(wahl);
+        Rechne(doc);
+        EXPECT_LT(ZuluftAlle(doc, 0), vorher);
+    }
+}
+
+// The two-floor sample under a lower roof: its top section 1.5 m instead of 5 m, through no attic,
+// 1 m above the roof. All at full load floor 2 draws 9.908 of its 10 g/s, P_Z − P_B −0.21 Pa; its
+// boiler's curve asks 0.92 Pa more at 10 g/s than at 9.908 g/s. Each alone it draws 9.942 g/s
+// (−0.34 Pa, 0.58 Pa more on its curve). A top piece of 0.5 m at the 20.4424 g/s of both floors,
+// the gas leaving the chimney with ρ_o 0.855163 kg/m³ into air of ρ_L 1.1248 kg/m³, ψ 0.0400887,
+// D_h 0.16 m, A = π 0.16² / 4 = 0.0201062 m², S_E 1.5:
+//   w = 0.0204424 / (0.855163 · 0.0201062) = 1.18892 m/s
+//   buoyancy (1.1248 − 0.855163) 9.81 · 0.5 = 1.32257 Pa
+//   friction 1.5 · 0.0400887 · 0.5 / 0.16 · 0.855163 · 1.18892² / 2 = 0.11358 Pa
+//   ΔP_A = 1.20900 Pa, more than the 0.92 Pa floor 2 lacks (each alone, at its own 9.942 g/s, more
+// still): the top piece is offered. Applied, it continues the chimney's wall (Edelstahl doppelwandig,
+// 26 mm, 1/Λ 0.43 m² K/W) as values the section's page accepts, the proof holds, and the top
+// piece's temperature row is named for what it is, in the pane and in the listing.
+TEST_F(BeispielAnlagen, ATopPieceThatMendsThePressureIsOfferedAndNamedInItsRows)
+{
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-2-Geschosse.bn3");
+    ObenKuerzer(doc, 1.5);
+    Rechne(doc);
+    ASSERT_EQ(CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau), std::make_pair(false, true));
+    const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
+    const CErgebnis_MF::Zelle& zwei = e.GetMatrix(CErgebnis_MF::kAlleVolllast).At(1, 0);
+    EXPECT_NEAR(zwei.Massenstrom, 0.009908, 5e-6);
+    EXPECT_NEAR(ZuluftAlle(doc, 1), -0.21, 0.005);
+    const auto zug = COpti_M::AufsatzZugAus(doc);
+    ASSERT_TRUE(zug);
+    EXPECT_NEAR(zug->dRhoO, 0.855163, 1e-5);
+    EXPECT_NEAR(zug->dRhoL, 1.1248, 1e-4);
+    EXPECT_NEAR(zug->dPsi, 0.0400887, 1e-6);
+    const double m = e.GetMatrix(CErgebnis_MF::kAlleVolllast).At(0, 0).Massenstrom + zwei.Massenstrom;
+    EXPECT_NEAR(m, 0.0204424, 1e-6);
+    EXPECT_NEAR(zug->Zug(m), 1.20900, 1e-4);
+    doc.GetErgebnisInfo(InfoTextAusDatenbank);
+    ASSERT_TRUE(doc.OptiM);
+    EXPECT_EQ(doc.OptiM->IsAufsatzHilfreich(e), std::optional<bool>(true));
+    ASSERT_EQ(doc.OptiM->Allgemein(COpti_M::AUFS_P), COpti::kAngeboten);
+
+    COpti_M wahl = *doc.OptiM;
+    wahl.Allgemein(COpti_M::AUFS_P) = COpti::kGewaehlt;
+    EXPECT_EQ(doc.UebernehmeMassnahmen(wahl).befehle, std::vector<int>{40005});
+    ASSERT_EQ(doc.Aufbau.Aufsatz.m_sW, 1);
+    CSchorn& a = *doc.SchornListe.front();
+    const CSchorn& unten = *doc.SchornListe[1];
+    ASSERT_EQ(a.m_bAufsatz, 1);
+    EXPECT_EQ(a.m_nBelegung, 3);
+    EXPECT_EQ(doc.Aufbau.GetAufsatzNummerMF(), 3);
+    EXPECT_DOUBLE_EQ(a.m_cwdL.m_dW, 0.5);
+    EXPECT_DOUBLE_EQ(a.m_cwdDh.m_dW, 0.16);
+    EXPECT_DOUBLE_EQ(a.m_cwdWangendicke.m_dW, 0.026);
+    EXPECT_DOUBLE_EQ(a.m_cwdWdw.m_dW, unten.m_cwdWdw.m_dW);
+    EXPECT_EQ(a.m_Wdw.m_aSchicht[0].m_cwstrName.m_cs, unten.m_Wdw.m_aSchicht[0].m_cwstrName.m_cs);
+    EXPECT_DOUBLE_EQ(a.m_Wdw.m_aSchicht[0].m_cwdWdw.m_dW, 0.43);
+    EXPECT_DOUBLE_EQ(a.m_cwdRauhigkeit.m_dW, 0.001);
+    for (const CWerte* w : std::initializer_list<const CWerte*>{&a.m_cwdRauhigkeit, &a.m_cwdWangendicke, &a.m_cwsWandArt})
+        EXPECT_EQ(w->m_nStatus, WS_VORSCHLAG);
+    // Values its page accepts: the section's check and the fields' own ranges.
+    std::string meldung;
+    EXPECT_EQ(a.CheckWerte(&meldung, nullptr), 0) << meldung;
+    for (CWDouble* w : {&a.m_cwdWangendicke, &a.m_cwdWdw, &a.m_cwdRauhigkeit, &a.m_cwdL, &a.m_cwdH})
+        EXPECT_EQ(w->CheckWert(), "") << w->m_nID;
+    EXPECT_EQ(a.m_nStatus, CISCBase::STATUS_GUELTIG);
+
+    Rechne(doc);
+    EXPECT_EQ(CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau), std::make_pair(true, true));
+    EXPECT_GE(ZuluftAlle(doc, 1), 0.0);
+    std::string html;
+    brn::ProgramState().m_decimal = ",";
+    doc.SKopf.WriteErgebnisHtml(html);
+    const auto zeile = [](const std::string& label) { return "<tr><td>" + label + "</td><td style=\"width:70px\">T<sub>iob</sub>"; };
+    EXPECT_NE(html.find(zeile("Aufsatz")), std::string::npos) << html;
+    EXPECT_NE(html.find(zeile("Belegung 2")), std::string::npos) << html;
+    EXPECT_EQ(html.find(zeile("Belegung 3")), std::string::npos) << html;
+    CAusgabeZeilen zeilen;
+    int nZaehler = 0;
+    doc.SKopf.GetDatenTabelle(nZaehler, 0, zeilen);
+    std::vector<std::string> namen;
+    for (const auto& z : zeilen)
+        if (z->Einheit == "°C") namen.push_back(z->Bezeichnung);
+    EXPECT_EQ(namen, (std::vector<std::string>{"Abschnitt 1", "Abschnitt 2", "Aufsatz"}));
+}
+
 // A top piece takes the construction type the settings name for top pieces ("DefBauArt2_A"),
 // with the type's wall thickness, where they name one.
 TEST_F(BeispielAnlagen, ATopPieceTakesTheTypeTheSettingsNameForTopPieces)

@@ -110,6 +110,27 @@ protected:
 
 }  // namespace
 
+// The draught a top piece adds: its buoyancy less its friction at the flow leaving through it.
+// ρ_L 1.2, ρ_o 0.9 kg/m³, ψ 0.03, D_h 0.2 m, A = π 0.1² = 0.0314159 m², S_E 1.5, H 0.5 m:
+//   buoyancy (1.2 − 0.9) 9.81 · 0.5 = 1.4715 Pa;
+//   at 0.05 kg/s w = 0.05 / (0.9 · 0.0314159) = 1.76839 m/s,
+//   friction 1.5 · 0.03 · 0.5 / 0.2 · 0.9 · 1.76839² / 2 = 0.1125 · 1.40724 = 0.158315 Pa → 1.31319 Pa;
+//   at 0.2 kg/s w = 7.07355 m/s, friction 0.1125 · 0.9 · 50.0351 / 2 = 2.53303 Pa → −1.06153 Pa.
+TEST(OptiMAufsatz, TheTopPieceAddsItsBuoyancyLessItsFriction)
+{
+    COpti_M::AufsatzZug z;
+    z.dRhoL = 1.2;
+    z.dRhoO = 0.9;
+    z.dPsi = 0.03;
+    z.dDh = 0.2;
+    z.dA = 0.0314159;
+    z.dSE = 1.5;
+    z.dH = 0.5;
+    EXPECT_NEAR(z.Zug(0.0), 1.4715, 1e-6);
+    EXPECT_NEAR(z.Zug(0.05), 1.31319, 1e-5);
+    EXPECT_NEAR(z.Zug(0.2), -1.06153, 1e-5);
+}
+
 TEST_F(OptiM, SizedDiameterFollowsTheRuleForTheMassFlow)
 {
     struct Fall {
