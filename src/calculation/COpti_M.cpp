@@ -6,10 +6,15 @@
 #include <numbers>
 
 #include "calculation/CErgebnis_MF.h"
+#include "calculation/CSKopfFunktionsnachweis.h"
 #include "database/BrennstoffTabelle.h"
 #include "document/CBrantelDoc.h"
+#include "elements/fittings/CSKopf.h"
+#include "kernel/CCalcExeption.h"
 #include "kernel/CRechnen.h"
+#include "kernel/En13384.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "kernel/RechenFehler.h"
 
 namespace {
 
@@ -33,6 +38,24 @@ bool ZelleErfuellt(const CErgebnis_MF& e, int nZustand, int r, int c, bool bUebe
     const CErgebnis_MF::Matrix& m = e.GetMatrix(nZustand);
     if (!m.Gueltig(r, c)) return true;
     return e.IsZelleErfuellt(m.At(r, c), bUeberdruck);
+}
+
+// A section whose mean velocity stays below its minimum.
+bool GeschwindigkeitVerletzt(const CErgebnis_MF& e)
+{
+    return std::any_of(e.Abschnitte().begin(), e.Abschnitte().end(),
+                       [](const CErgebnis_MF::Abschnitt& s) { return s.Wm < s.Wmin; });
+}
+
+// The draught a heat generator's curve asks more at its required flow than at the flow it reached,
+// Pa; 0 without a curve.
+double MehrbedarfKennlinie(const CWaerme& w, int nLast, double m, double mRef)
+{
+    try {
+        return std::max(0.0, w.CalcKennlinieFoerderdruck(nLast, false, mRef) - w.CalcKennlinieFoerderdruck(nLast, false, m));
+    } catch (const CCalcExeption&) {
+        return 0.0;
+    }
 }
 
 }  // namespace
@@ -100,10 +123,48 @@ bool COpti_M::operator==(const COpti_M& o) const
 
 void COpti_M::Zuruecksetzen()
 {
+    m_abVerletzt.fill(false);
     m_aAllgemein.fill(kNichtAnwendbar);
     m_aTemperatur.fill(kNichtAnwendbar);
     m_aGeschwindigkeit.fill(kNichtAnwendbar);
     for (auto& m : m_aMatrix) m.Fuelle(kNichtAnwendbar);
+}
+
+bool COpti_M::IsVerletzt(int nSeite) const { return m_abVerletzt.at(static_cast<std::size_t>(nSeite)); }
+
+void COpti_M::SetVerletzt(int nSeite, bool bVerletzt) { m_abVerletzt.at(static_cast<std::size_t>(nSeite)) = bVerletzt; }
+
+bool COpti_M::HatAngebot(int nSeite) const
+{
+    const auto angeboten = [](int f) { return f != kNichtAnwendbar; };
+    switch (nSeite) {
+    case SEITE_DRUCK:
+        if (std::any_of(m_aAllgemein.begin(), m_aAllgemein.end(), angeboten)) return true;
+        for (const MassnahmenMatrix& m : m_aMatrix)
+            for (int r = 0; r < m.Zeilen(); ++r)
+                for (int c = 0; c < m.Spalten(); ++c)
+                    if (angeboten(m.At(r, c))) return true;
+        return false;
+    case SEITE_TEMPERATUR: return std::any_of(m_aTemperatur.begin(), m_aTemperatur.end(), angeboten);
+    case SEITE_GESCHWINDIGKEIT: return std::any_of(m_aGeschwindigkeit.begin(), m_aGeschwindigkeit.end(), angeboten);
+    default: return false;
+    }
+}
+
+std::vector<int> COpti_M::Seiten() const
+{
+    std::vector<int> seiten{SEITE_DRUCK};
+    for (int n : {SEITE_TEMPERATUR, SEITE_GESCHWINDIGKEIT})
+        if (IsVerletzt(n) || HatAngebot(n)) seiten.push_back(n);
+    return seiten;
+}
+
+std::string COpti_M::SeitenTitel(int nSeite, bool bVerletzt)
+{
+    static constexpr const char* kBedingung[kSeiten] = {"Druckbedingung", "Temperaturbedingung",
+                                                         "min. Abgasgeschwindigkeit"};
+    if (nSeite < 0 || nSeite >= kSeiten) return {};
+    return std::string(kBedingung[nSeite]) + (bVerletzt ? " nicht erfüllt" : " erfüllt");
 }
 
 int COpti_M::Zelle(int n, int nBelegung, int nPosition) const
@@ -116,6 +177,13 @@ double COpti_M::VorbemessungDurchmesser(double dMassenstrom)
 {
     const double A = kVorbemessungFaktor * std::pow(std::max(dMassenstrom, 0.0), kVorbemessungExponent);
     return fnRunden(std::sqrt(A * 4.0 / std::numbers::pi), 100.0);
+}
+
+const CWaerme* COpti_M::FindeWaerme(int nBelegung, int nPosition) const
+{
+    for (const auto& w : m_pDoc->WaermeListe)
+        if (w->m_nBelegung == nBelegung && w->m_nPosition == nPosition) return w.get();
+    return nullptr;
 }
 
 CVerb* COpti_M::FindeVerb(int nBelegung, int nPosition) const
@@ -132,6 +200,9 @@ void COpti_M::PruefeMassnahmen(CBrantelDoc& doc)
     SetGroesse(doc.Aufbau.GetBelegMax(), doc.Aufbau.GetBelegFst());
     const CErgebnis_MF* e = doc.SKopf.pErgebnisMF.get();
     if (!e) return;
+    // The pages tell the verdicts the proof page tells.
+    const auto [bDruck, bTemperatur] = CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau);
+    m_abVerletzt = {!bDruck, !bTemperatur, GeschwindigkeitVerletzt(*e)};
     PruefeDruckbedingung(*e);
     PruefeTemperaturbedingung(*e);
     PruefeGeschwindigkeit(*e);
@@ -176,8 +247,79 @@ void COpti_M::PruefeDruckbedingung(const CErgebnis_MF& e)
     Allgemein(OPTIM_P) = kAngeboten;
     Allgemein(SANA_P) = kAngeboten;
     Allgemein(BAUWECH_P) = kAngeboten;
-    if (a.Aufsatz.m_sW == 0) Allgemein(AUFS_P) = kAngeboten;
+    // A top piece only where it can mend what fails; where the result gives nothing to tell that
+    // by, it is offered as ever.
+    if (a.Aufsatz.m_sW == 0 && IsAufsatzHilfreich(e).value_or(true)) Allgemein(AUFS_P) = kAngeboten;
     if (doc.Sauger.bDeaktiviert != 0) Allgemein(SAUGER_P) = kAngeboten;
+}
+
+double COpti_M::AufsatzZug::Zug(double m) const
+{
+    const double w = fnQuotient(m, dRhoO * dA, "Aufsatz w");  // m/s
+    return (dRhoL - dRhoO) * en13384::g_ms2 * dH - dSE * fnQuotient(dPsi * dH, dDh, "Aufsatz psi") * dRhoO * w * w / 2.0;
+}
+
+std::optional<COpti_M::AufsatzZug> COpti_M::AufsatzZugAus(const CBrantelDoc& doc)
+{
+    if (doc.Aufbau.Aufsatz.m_sW != 0 || doc.SchornListe.empty()) return std::nullopt;
+    const CSchorn& oben = *doc.SchornListe.front();
+    const CRechnen* r = oben.GetRechnenSatz(false, doc.SKopf.nSpalte[CSKopf::SP_ALLE_VOLLLAST]);
+    const double H = oben.m_cwdH.m_dW;  // m
+    if (!r || !(H > 0.0) || !(oben.m_cwdA.m_dW > 0.0) || !(oben.m_cwdDh.m_dW > 0.0) || !(r->m_cwdRhoA.m_dW > 0.0))
+        return std::nullopt;
+    AufsatzZug z;
+    // The outside air's density as the section took it: its buoyancy is (ρ_L − ρ_m) g H.
+    z.dRhoL = r->m_cwdPH.m_dW / (en13384::g_ms2 * H) + r->m_cwdRho.m_dW;
+    z.dRhoO = r->m_cwdRhoA.m_dW;
+    z.dPsi = r->m_cwdPsi.m_dW;
+    z.dDh = oben.m_cwdDh.m_dW;
+    z.dA = oben.m_cwdA.m_dW;
+    z.dSE = doc.Aufbau.Grunddaten.m_cwdSE.m_dW;
+    z.dH = CRohr::AufsatzHoehe();
+    return z;
+}
+
+std::optional<bool> COpti_M::IsAufsatzHilfreich(const CErgebnis_MF& e) const
+{
+    if (!m_pDoc) return std::nullopt;
+    const CBrantelDoc& doc = *m_pDoc;
+    const std::optional<AufsatzZug> zug = AufsatzZugAus(doc);
+    if (!zug) return std::nullopt;
+    const CAufBauE& a = doc.Aufbau;
+    const bool bUeberdruck = a.Ueberdruck.m_sW != 0;
+    const int nZeilen = std::min(a.GetBelegMax(), Zellen(0).Zeilen());
+    const auto positionen = [&](int r) {
+        const int n = r < static_cast<int>(a.AnzFst.size()) ? a.AnzFst[static_cast<std::size_t>(r)].m_sW : 0;
+        return std::min(n, Zellen(0).Spalten());
+    };
+    bool bFehler = false;
+    for (int z : {CErgebnis_MF::kAlleVolllast, CErgebnis_MF::kEinzelVolllast, CErgebnis_MF::kAlleTeillast,
+                  CErgebnis_MF::kEinzelTeillast}) {
+        const CErgebnis_MF::Matrix& m = e.GetMatrix(z);
+        const bool bAlle = z == CErgebnis_MF::kAlleVolllast || z == CErgebnis_MF::kAlleTeillast;
+        const int nLast = z == CErgebnis_MF::kAlleVolllast || z == CErgebnis_MF::kEinzelVolllast ? CWaerme::LAST_VOLL
+                                                                                                 : CWaerme::LAST_TEIL;
+        // All together the whole flow leaves through the top piece.
+        double dSumme = 0.0;
+        for (int r = 0; r < nZeilen; ++r)
+            for (int p = 0; p < positionen(r); ++p)
+                if (m.Gueltig(r, p) && m.At(r, p).MassenstromRef >= 0.0) dSumme += m.At(r, p).Massenstrom;
+        for (int r = 0; r < nZeilen; ++r)
+            for (int p = 0; p < positionen(r); ++p) {
+                if (!m.Gueltig(r, p)) continue;
+                const CErgebnis_MF::Zelle& c = m.At(r, p);
+                if (c.MassenstromRef < 0.0 || e.IsZelleErfuellt(c, bUeberdruck)) continue;
+                bFehler = true;
+                double dFehlt = std::max(0.0, -e.DruckReserve(c, bUeberdruck));
+                if (!bUeberdruck) dFehlt = std::max(dFehlt, -e.ZuluftReserve(c, bUeberdruck));
+                if (c.Massenstrom < c.MassenstromRef)
+                    if (const CWaerme* w = FindeWaerme(r + 1, p + 1))
+                        dFehlt = std::max(dFehlt, MehrbedarfKennlinie(*w, nLast, c.Massenstrom, c.MassenstromRef));
+                const double dZug = zug->Zug(bAlle ? dSumme : c.Massenstrom);
+                if (!(dZug > 0.0) || dZug < dFehlt) return false;
+            }
+    }
+    return bFehler;
 }
 
 void COpti_M::PruefeTemperaturbedingung(const CErgebnis_MF& e)
@@ -197,9 +339,7 @@ void COpti_M::PruefeTemperaturbedingung(const CErgebnis_MF& e)
 
 void COpti_M::PruefeGeschwindigkeit(const CErgebnis_MF& e)
 {
-    bool bFehler = false;
-    for (const auto& s : e.Abschnitte()) bFehler = bFehler || s.Wm < s.Wmin;
-    if (!bFehler) return;
+    if (!GeschwindigkeitVerletzt(e)) return;
     const CBrantelDoc& doc = *m_pDoc;
     Geschwindigkeit(OPTIM_W) = kAngeboten;
     if (doc.Sauger.bDeaktiviert != 0) Geschwindigkeit(SAUGER_W) = kAngeboten;

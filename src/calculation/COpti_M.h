@@ -7,6 +7,9 @@
 // handed in), so a layout larger than the program's default loses no heat generator.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "calculation/COpti.h"
 #include "calculation/MassnahmenMatrix.h"
@@ -41,6 +44,22 @@ public:
     static const std::array<Eintrag, kMatrizen>& KatalogMatrix();
     static const std::array<Eintrag, kTemperatur>& KatalogTemperatur();
     static const std::array<Eintrag, kGeschwindigkeit>& KatalogGeschwindigkeit();
+
+    // The sheet's pages, in their order.
+    enum { SEITE_DRUCK = 0, SEITE_TEMPERATUR = 1, SEITE_GESCHWINDIGKEIT = 2 };
+    static constexpr int kSeiten = 3;
+    // Whether the result evaluated fails the page's condition: the pressure and the temperature
+    // verdicts of the proof page, and the velocity where a section's mean velocity is below its
+    // minimum. The evaluation sets them; nothing fails before it.
+    bool IsVerletzt(int nSeite) const;
+    void SetVerletzt(int nSeite, bool bVerletzt);
+    // Whether a page offers a measure (or holds a chosen one).
+    bool HatAngebot(int nSeite) const;
+    // The pages the sheet shows, in the order P, T, W: page P always, as the sheet's first page and
+    // its heat-generator picker; T and W only for a condition that fails or a measure they offer.
+    std::vector<int> Seiten() const;
+    // The page's title: its condition, "nicht erfüllt" only where it fails.
+    static std::string SeitenTitel(int nSeite, bool bVerletzt);
 
     // Sheet and page ids.
     static constexpr int kVorlageDruck = 378, kVorlageTemperatur = 379, kVorlageGeschwindigkeit = 380;
@@ -84,6 +103,31 @@ public:
     void MassnahmenDruck();
     void MassnahmenTemperatur();
 
+    // The draught a top piece of height H adds at every inlet when the mass flow m leaves through
+    // it, the flue gas as it leaves the chimney's top section: its buoyancy less its friction,
+    //   ΔP_A(m) = (ρ_L − ρ_o) g H − S_E ψ (H / D_h) m² / (2 ρ_o A²)   in Pa, m in kg/s.
+    // The gas cools a little more on its way up the top piece, and ψ grows a little at smaller
+    // flows; both are left out.
+    struct AufsatzZug {
+        double dRhoL = 0.0;  // outside air, kg/m³
+        double dRhoO = 0.0;  // flue gas at the chimney's outlet, kg/m³
+        double dPsi = 0.0;   // friction coefficient of the top section's wall, all at full load
+        double dDh = 0.0;    // hydraulic diameter, m
+        double dA = 0.0;     // cross-section, m²
+        double dSE = 0.0;    // flow safety coefficient S_E
+        double dH = 0.0;     // height of the top piece, m
+        double Zug(double dMassenstrom) const;
+    };
+    // The estimate from the pressure record of the chimney's top section in the state of all heat
+    // generators at full load; none without that record (the layout's top piece is no chimney top).
+    static std::optional<AufsatzZug> AufsatzZugAus(const CBrantelDoc& doc);
+    // Whether a top piece can mend the pressure condition of the result: some heat generator fails
+    // a pressure state, and for each one that does the draught the top piece adds at that state's
+    // flow (all heat generators' flows together, or the heat generator's own alone) is positive and
+    // covers what it lacks: of P_Z over P_Ze and over P_B, and of the draught its own curve asks
+    // more at its required flow than at the flow it reached. None without an estimate.
+    std::optional<bool> IsAufsatzHilfreich(const CErgebnis_MF& e) const;
+
     // The cross-section a connecting piece would get for the mass flow (kg/s): the round
     // diameter of A = 0.24 m^0.7, rounded to 0.01 m.
     static double VorbemessungDurchmesser(double dMassenstrom);
@@ -92,9 +136,11 @@ private:
     void SetGroesse(int nZeilen, int nSpalten);
     // The connecting piece whose branch element is the heat generator (Belegung, Position); null when none.
     CVerb* FindeVerb(int nBelegung, int nPosition) const;
+    const CWaerme* FindeWaerme(int nBelegung, int nPosition) const;
 
     std::array<int, kAllgemein> m_aAllgemein{};
     std::array<MassnahmenMatrix, kMatrizen> m_aMatrix;
     std::array<int, kTemperatur> m_aTemperatur{};
     std::array<int, kGeschwindigkeit> m_aGeschwindigkeit{};
+    std::array<bool, kSeiten> m_abVerletzt{};  // not a choice: not compared
 };

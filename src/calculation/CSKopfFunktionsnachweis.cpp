@@ -37,7 +37,7 @@ constexpr int IDS_UNTERDRUCK_VL = 10931, IDS_UNTERDRUCK_TL = 10932;
 constexpr int IDS_UEBERDRUCK_VL = 10943, IDS_UEBERDRUCK_TL = 10944;
 constexpr int IDS_DVGW_BLOCK = 10947, IDS_FEUERSTAETTE = 10216;
 constexpr int IDS_FEUERSTAETTE_NR = 10912, IDS_KEINE_LOESUNG = 10914;
-constexpr int IDS_BELEGUNG = 10503;
+constexpr int IDS_BELEGUNG = 10503, IDS_AUFSATZ = 10269;
 constexpr int IDS_RAUCHSAUGER = 10544, IDS_ABGASMENGE = 10545, IDS_ABGASMENGE_MAX = 10547, IDS_BENOETIGT = 10548;
 constexpr int IDS_SAUGER_BLOCK = 19880, IDS_SAUGER_PRS_PRSE = 19881, IDS_SAUGER_VMAX_V = 19882;
 constexpr int IDS_SAUGER_FOERDERDRUCK = 19883, IDS_SAUGER_KEINER = 19885;
@@ -348,13 +348,30 @@ std::string CSKopfFunktionsnachweis::SaugerText(const CErgebnis_MF::SaugerWerte&
     return SaugerText(f, cTrenner);
 }
 
+CSKopfFunktionsnachweis::SaugerAussage CSKopfFunktionsnachweis::SaugerAussageMF(const CSKopf& kopf,
+                                                                                 const CAufBauE& aufbau,
+                                                                                 char cTrenner)
+{
+    SaugerAussage a;
+    const CErgebnis_MF* mf = kopf.pErgebnisMF.get();
+    if (!mf) return a;
+    const auto [bDruck, bTemperatur] = UrteileMF(kopf, aufbau);
+    const bool bNachweis = bDruck && bTemperatur;
+    a.bGewaehrleistet = bNachweis && mf->Sauger.Gewaehrleistet();
+    a.strSatz = SaugerText(mf->Sauger, bNachweis, cTrenner);
+    return a;
+}
+
 void CSKopfFunktionsnachweis::WriteSauger(const CErgebnis_MF::SaugerWerte& f, std::string& text)
 {
     if (f.Aktiv == 0) return;
     text += brn::FormatString(IDS_ZEILE_KOPF, brn::LoadString(IDS_SAUGER_BLOCK).c_str());
     const std::string name = brn::LoadString(IDS_RAUCHSAUGER);
     if (f.Gewaehlt == 0) {
-        text += brn::Format(kZeileHinweis, name.c_str(), SaugerText(f, m_umgebung.cTrenner).c_str());
+        // What the fan must deliver stands in the rows below; that the proof holds with it, only
+        // where the proof holds.
+        if (const std::string satz = SaugerAussageMF(m_kopf, m_aufbau, m_umgebung.cTrenner).strSatz; !satz.empty())
+            text += brn::Format(kZeileHinweis, name.c_str(), satz.c_str());
     } else {
         const double dDruck = f.Foerderdruck - f.Bedarf;
         const double dVolumen = f.VolMax - f.Volumen;
@@ -446,6 +463,13 @@ void CSKopfFunktionsnachweis::WriteAbluftVentile(std::string& text)
     }
 }
 
+std::string CSKopfFunktionsnachweis::AbschnittName(const CAufBauE& aufbau, int nNummer, int nIdsMuster)
+{
+    // The top piece is no occupancy: its row says what it is.
+    if (nNummer == aufbau.GetAufsatzNummerMF()) return brn::LoadString(IDS_AUFSATZ);
+    return brn::FormatString(nIdsMuster, nNummer);
+}
+
 void CSKopfFunktionsnachweis::WriteTemperaturMF(std::string& text)
 {
     const CErgebnis_MF& mf = *m_kopf.pErgebnisMF;
@@ -454,8 +478,8 @@ void CSKopfFunktionsnachweis::WriteTemperaturMF(std::string& text)
     const auto zeile = [&](int k) {
         const CErgebnis_MF::Abschnitt& a = abschnitte[static_cast<std::size_t>(k)];
         const double d = a.Tiob - a.Tg;
-        text += HtmlZeile(brn::FormatString(IDS_BELEGUNG, k + 1), IDS_TIOB_TG, R(d, kTempStellen), Klasse(d >= 0.0),
-                          " °C");
+        text += HtmlZeile(AbschnittName(m_aufbau, k + 1, IDS_BELEGUNG), IDS_TIOB_TG, R(d, kTempStellen),
+                          Klasse(d >= 0.0), " °C");
     };
     const int n = static_cast<int>(abschnitte.size());
     if (m_aufbau.Feucht.m_sW != 0 && m_aufbau.Lage.m_sW == kLageImGebaeude) {

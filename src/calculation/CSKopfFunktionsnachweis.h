@@ -49,6 +49,10 @@ public:
     // without a result of its own.
     static std::pair<bool, bool> UrteileMF(const CSKopf& kopf, const CAufBauE& aufbau);
 
+    // The name of the chimney section with that number in a temperature row: the top piece by its
+    // name ("Aufsatz"), any other by the reader's pattern (string nIdsMuster) with the number.
+    static std::string AbschnittName(const CAufBauE& aufbau, int nNummer, int nIdsMuster);
+
     // The value as a value object prints it: six decimals, trailing zeros and separator dropped.
     static std::string WertText(double dWert, char cTrenner);
 
@@ -62,6 +66,19 @@ public:
     // The same under a verdict: that the proof holds with a fan not chosen yet stands only where it
     // holds.
     static std::string SaugerText(const CErgebnis_MF::SaugerWerte& f, bool bErfuellt, char cTrenner);
+
+    // What a multiple-occupancy verdict says of the fan the run counted on, one rule for the report,
+    // the result listing, the occupancy sketch and the proof page. The verdict is the whole proof,
+    // pressure and temperature alike: a fan not chosen makes the proof hold only where both hold.
+    struct SaugerAussage {
+        // A chosen fan reaches its operating point under a proof that holds: the note that the fan
+        // ensures the function stands instead of the sentence.
+        bool bGewaehrleistet = false;
+        // The fan sentence where it stands (SaugerText under the verdict); empty where no fan
+        // counts, or where a fan not chosen would be said to make a failing proof hold.
+        std::string strSatz;
+    };
+    static SaugerAussage SaugerAussageMF(const CSKopf& kopf, const CAufBauE& aufbau, char cTrenner);
 
 private:
     void WriteLastfallTabelle(const CErgebnis& r, std::string& text);

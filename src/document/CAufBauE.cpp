@@ -205,6 +205,13 @@ void CAufBauE::SetGroesse(int nBelegMax, int nBelegFst)
     InitMatrizen();
 }
 
+int CAufBauE::GetAufsatzNummerMF() const
+{
+    if (Aufsatz.m_sW == 0) return 0;
+    // The structure numbers the sections down from the floors it builds plus those above them.
+    return std::min<int>(Belegungen.m_sW, GetBelegMax()) + AbsSchorn.m_sW + 1;
+}
+
 int CAufBauE::GetBelegungenAngebot() const
 {
     return std::max(m_nBelegMax, IniGroesse(brn::AppIni().GetInt("Global", "Belegung", 0)));

@@ -130,6 +130,9 @@ public:
     bool IsMehrfachbelegung() const;
     bool IsAlleBetriebszustaende() const;
     int GetLage() const { return Lage.m_sW; }
+    // The number the multiple-occupancy structure gives its top piece, above the floors and the
+    // sections over them (the result's section entry is one less); 0 without a top piece.
+    int GetAufsatzNummerMF() const;
 
     std::string GetVarianteSchluessel() const;
     void SetVarianteSchluessel(std::string_view schluessel);

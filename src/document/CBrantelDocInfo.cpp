@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <set>
 
+#include "calculation/BedingungenMF.h"
 #include "calculation/CErgebnis.h"
 #include "calculation/COpti_E.h"
 #include "calculation/COpti_M.h"
+#include "calculation/CSKopfFunktionsnachweis.h"
 #include "document/CBrantelDoc.h"
 #include "document/InfoText.h"
 #include "platform/ProgramState.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -18,6 +21,10 @@ constexpr int INFO_RECHNEN_STATUS = 9, INFO_ZETA_BEREICH = 10, INFO_TIOB = 11, I
 constexpr int INFO_TEMPERATUR_UEBERDRUCK = 13, INFO_QUERSCHNITT_VERB = 14, INFO_QUERSCHNITT_SCHORN = 15;
 constexpr int INFO_MF_MASSENSTROM = 16, INFO_MF_EINZELN = 17, INFO_MF_UNTERDRUCK = 18, INFO_MF_TEMPERATUR = 19;
 constexpr int INFO_MF_OHNE_ZUG = 24, INFO_OHNE_NEBENLUFT = 25, INFO_WAERMETAUSCHER = 26;
+
+// The program's own remarks of multiple occupancy, beside the numbered texts.
+constexpr int IDS_MF_ZUG_ALLE = 19910, IDS_MF_ZUG_EINZELN = 19911, IDS_MF_SAUGER = 19912, IDS_MF_MAX_UNTERDRUCK = 19913;
+constexpr int IDS_MF_ABLUFTVENTILE = 19914;
 
 constexpr int kNebenluft = 8;
 constexpr int kAbschnittNummerVersatz = 2;  // the text counts the sections as the schematic does
@@ -140,11 +147,23 @@ std::string CBrantelDoc::GetErgebnisInfoMF(const InfoTextQuelle& quelle)
                     text += GetInfoText(INFO_MF_OHNE_ZUG, quelle);
                     break;
                 }
+        // Each text names what fails: behind a fan the flows are held, and what fails there is the
+        // draught that should hold them.
+        const BedingungenMF b = BedingungenMF::Verletzt(*mf, Aufbau);
         // Mass flows that the states all together do not reach say all there is to say so far.
-        if (!mf->IsErfuellt(CErgebnis_MF::kMassenstromAlle, Aufbau)) text = GetInfoText(INFO_MF_MASSENSTROM, quelle);
-        if (!mf->IsErfuellt(CErgebnis_MF::kMassenstromEinzeln, Aufbau)) text += GetInfoText(INFO_MF_EINZELN, quelle);
-        if (!mf->IsErfuellt(CErgebnis_MF::kUnterdruck, Aufbau)) text += GetInfoText(INFO_MF_UNTERDRUCK, quelle);
-        if (!mf->IsErfuellt(CErgebnis_MF::kTemperatur, Aufbau)) text += GetInfoText(INFO_MF_TEMPERATUR, quelle);
+        if (b.bMassenstromAlle) text = GetInfoText(INFO_MF_MASSENSTROM, quelle);
+        if (b.bZugAlle) text += InfoAbsatz(brn::LoadString(IDS_MF_ZUG_ALLE));
+        if (b.bMassenstromEinzeln) text += GetInfoText(INFO_MF_EINZELN, quelle);
+        if (b.bZugEinzeln) text += InfoAbsatz(brn::LoadString(IDS_MF_ZUG_EINZELN));
+        if (b.bZuluft) text += GetInfoText(INFO_MF_UNTERDRUCK, quelle);
+        if (b.bMaxUnterdruck) text += InfoAbsatz(brn::LoadString(IDS_MF_MAX_UNTERDRUCK));
+        if (b.bSauger) {
+            const std::string& t = brn::ProgramState().m_decimal;
+            text += InfoAbsatz(brn::FormatString(
+                IDS_MF_SAUGER, CSKopfFunktionsnachweis::SaugerText(mf->Sauger, t.empty() ? ',' : t[0]).c_str()));
+        }
+        if (b.bAbluftVentile) text += InfoAbsatz(brn::LoadString(IDS_MF_ABLUFTVENTILE));
+        if (b.bTemperatur) text += GetInfoText(INFO_MF_TEMPERATUR, quelle);
         text += mf->Text;
     }
     ErneuereMassnahmen();

@@ -119,13 +119,11 @@ NavAnlageMF NavAnlageMF::Aus(CBrantelDoc& doc)
     a.bWrzUeberdruck = doc.GetWert(DwWrzUeberdruck).Int() != 0;
     a.bNachweis = doc.GetWert(DwNachweisMF).Int() != 0;
     a.bErgebnisGueltig = doc.ErgebnisGueltig != 0;
-    const CErgebnis_MF* mf = doc.SKopf.pErgebnisMF.get();
-    // That the fan ensures the function stands only under a proof that holds.
-    a.bSaugerHinweis = mf && a.bNachweis && mf->Sauger.Gewaehrleistet();
-    if (mf && !a.bSaugerHinweis) {
-        const std::string& t = brn::ProgramState().m_decimal;
-        a.strSaugerBedingung = CSKopfFunktionsnachweis::SaugerText(mf->Sauger, a.bNachweis, t.empty() ? ',' : t[0]);
-    }
+    // The fan the verdict counts on, as the report and the listing say it.
+    const std::string& t = brn::ProgramState().m_decimal;
+    const auto sauger = CSKopfFunktionsnachweis::SaugerAussageMF(doc.SKopf, A, t.empty() ? ',' : t[0]);
+    a.bSaugerHinweis = sauger.bGewaehrleistet;
+    if (!a.bSaugerHinweis) a.strSaugerBedingung = sauger.strSatz;
     return a;
 }
 

@@ -654,12 +654,11 @@ void CBrnPrint::DefineUrteileMF(CBrantelDoc& doc, int job)
     const auto [bDruck, bTemperatur] = CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau);
     LlDefineVariable(job, "Urteil_p", LoadString(bDruck ? IDS_ERFUELLT : IDS_NICHT_ERFUELLT));
     LlDefineVariable(job, "Urteil_t", LoadString(bTemperatur ? IDS_ERFUELLT : IDS_NICHT_ERFUELLT));
-    // The fan the pressure verdict counts on, as the proof page says it.
+    // The fan the verdict counts on, as the listing and the sketch say it.
     const std::string& trenner = ProgramState().m_decimal;
     LlDefineVariable(job, "SaugerSatz",
-                     doc.SKopf.pErgebnisMF ? CSKopfFunktionsnachweis::SaugerText(doc.SKopf.pErgebnisMF->Sauger, bDruck,
-                                                                                 trenner.empty() ? ',' : trenner[0])
-                                           : std::string());
+                     CSKopfFunktionsnachweis::SaugerAussageMF(doc.SKopf, doc.Aufbau, trenner.empty() ? ',' : trenner[0])
+                         .strSatz);
 }
 
 void CBrnPrint::DefineNebenluftVariablen(CBrantelDoc& doc, int job)

@@ -22,6 +22,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTreeWidget>
 
@@ -35,6 +36,7 @@
 #include "app/DesktopDialoge.h"
 #include "app/ToolkitHaken.h"
 #include "calculation/COpti_E.h"
+#include "calculation/COpti_M.h"
 #include "calculation/CSKopfFunktionsnachweis.h"
 #include "calculation/CSKopfLLVariablen.h"
 #include "dialogs/calculation/CDlgBStatusMF.h"
@@ -48,6 +50,7 @@
 #include "dialogs/calculation/CShtMassnahme_MF.h"
 #include "dialogs/elements/CDlgSauger.h"
 #include "document/CBrantelDoc.h"
+#include "elements/sections/CSchorn.h"
 #include "elements/sections/InnenTab.h"
 #include "kernel/CAusgabeZeile.h"
 #include "kernel/Hilfsfunktionen.h"
@@ -62,6 +65,7 @@
 #include "support/TempFolder.h"
 #include "ui/Befehle.h"
 #include "ui/CISCBitmapButton.h"
+#include "ui/CMyComboBox.h"
 #include "ui/DesktopSinks.h"
 
 namespace {
@@ -217,11 +221,12 @@ protected:
         }
         m_doc->SetModifiedFlag(true);
     }
-    // The five-floor sample with a chimney of 110 mm fails its pressure condition; the fan measure
-    // chosen on the measures sheet and "&Lösung": the fan page its run opens (none when that failed).
-    CDlgSauger* SaugerMassnahmeEng(CBrantelView& v)
+    // The five-floor sample with a chimney of 110 mm (or d) fails its pressure condition; the fan
+    // measure chosen on the measures sheet and "&Lösung": the fan page its run opens (none when that
+    // failed).
+    CDlgSauger* SaugerMassnahmeEng(CBrantelView& v, double d = 0.11)
     {
-        SchornsteinAuf(0.11);
+        SchornsteinAuf(d);
         Befehl(brn::ID_BERECHNUNG);
         EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
         EXPECT_EQ(m_doc->SKopf.IsNachweisErfuellt(), 0);
@@ -255,6 +260,33 @@ protected:
         CDokumentFenster* f = m_app->Rahmen().FensterVon(m_doc);
         return f ? f->View() : nullptr;
     }
+    // The measures catalogue as "&Maßnahmen..." opens it, looked at by ansehen and left with
+    // "Abbruch" unless ansehen chose "&Lösung".
+    void Katalog(const std::function<void(CShtMassnahme_MF*)>& ansehen)
+    {
+        auto erledigt = brn::test::BeantworteNaechstenDialog([ansehen](QWidget* modal) {
+            auto* sheet = dynamic_cast<CShtMassnahme_MF*>(modal);
+            ASSERT_NE(sheet, nullptr);
+            ansehen(sheet);
+            if (sheet->isVisible()) sheet->reject();
+        });
+        Befehl(brn::ID_MASSNAHMEN);
+        EXPECT_TRUE(*erledigt);
+    }
+    static std::vector<std::string> Reiter(CShtMassnahme_MF* sheet)
+    {
+        std::vector<std::string> r;
+        for (int i = 0; i < sheet->TabBar()->count(); ++i) r.push_back(sheet->TabBar()->tabText(i).toStdString());
+        return r;
+    }
+    // The result information's text, opened when it is not.
+    std::string Information(CBrantelView& v)
+    {
+        if (!v.m_pDlgInfo) Befehl(brn::ID_INFO);
+        auto* info = v.m_pDlgInfo ? dynamic_cast<CDlgInfo*>(v.m_pDlgInfo->Fenster()) : nullptr;
+        return info ? info->TextFeld()->toPlainText().toStdString() : std::string("<keine Information>");
+    }
+
     // The result pane's text as the window shows it.
     std::string Nachweis()
     {
@@ -733,6 +765,109 @@ TEST_F(OptimierungMassnahmen, TheFanTheMeasureProposesMakesTheNarrowChimneyMet)
     ASSERT_NE(urteil + 1, texte.end());
     EXPECT_EQ(*(urteil + 1), brn::LoadString(10556));  // the fan ensures the function
     EXPECT_EQ(std::find(texte.begin(), texte.end(), brn::LoadString(10273)), texte.end());
+}
+
+// The five-floor sample at 80 mm with the fan measure; on the fan page its run opens the planner
+// takes the catalogue's AV 150, which delivers 80.1 Pa where 505.74 Pa are asked
+// (BeispielAnlagen.BehindAFanThatFallsShortTheRemarksNameTheDraughtNotTheFlows), and calculates
+// again. The pane's rows: behind the fan every m_Wc − m_W is 0 g/s and met, P_Z + P_RS − P_Ze
+// fails. The result information says that the draught with the fan falls short and that the fan
+// does, not that the flows do; the measures catalogue shows the pressure page alone, as failed:
+// temperature and velocity are met.
+TEST_F(OptimierungMassnahmen, BehindAFanThatFallsShortWhatFailsIsShown)
+{
+    CBrantelView& v = Oeffne("Mehrfach-5-Geschosse.bn3");
+    CDlgSauger* seite = SaugerMassnahmeEng(v, 0.08);
+    ASSERT_NE(seite, nullptr) << "the fan page after the run";
+    CMyComboBox* typ = seite->Typ();
+    const int n = typ->findText(QString::fromUtf8("Muster Abgasventilator (AV 150)"));
+    ASSERT_GE(n, 0);
+    typ->setCurrentIndex(n);
+    emit typ->activated(n);
+    Klick(seite->GetDlgItem(brn::IDC_OK));
+    Verarbeite();
+    Befehl(brn::ID_BERECHNUNG);
+    CDlgSauger* wieder = SaugerSeite(v);
+    ASSERT_NE(wieder, nullptr);
+    Klick(wieder->GetDlgItem(brn::IDC_OK));
+    Verarbeite();
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    ASSERT_TRUE(m_doc->SKopf.pErgebnisMF);
+    ASSERT_EQ(m_doc->SKopf.pErgebnisMF->Sauger.Typ, "Muster Abgasventilator (AV 150)");
+
+    std::string html;
+    m_doc->SKopf.WriteErgebnisHtml(html);
+    const auto anzahl = [&](const std::string& teil) {
+        int k = 0;
+        for (std::size_t i = html.find(teil); i != std::string::npos; i = html.find(teil, i + 1)) ++k;
+        return k;
+    };
+    EXPECT_EQ(anzahl("m<sub>Wc</sub> - m<sub>W</sub></td><td class=\"OK\">0 g/s"), 10) << html;
+    EXPECT_EQ(anzahl("m<sub>Wc</sub> - m<sub>W</sub></td><td class=\"NOK\">"), 0) << html;
+    EXPECT_GT(anzahl("P<sub>Z</sub> + P<sub>RS</sub> - P<sub>Ze</sub></td><td class=\"NOK\">"), 0) << html;
+
+    const std::string info = Information(v);
+    EXPECT_EQ(info.find("Abgasmassenströme reichen"), std::string::npos) << info;
+    EXPECT_NE(info.find("im Betrieb aller Feuerstätten reicht der Unterdruck mit dem Rauchsauger nicht aus"),
+              std::string::npos)
+        << info;
+    EXPECT_NE(info.find("der gewählte Rauchsauger reicht nicht aus"), std::string::npos) << info;
+
+    Katalog([](CShtMassnahme_MF* sheet) {
+        EXPECT_EQ(Reiter(sheet), std::vector<std::string>{"Druckbedingung nicht erfüllt"});
+    });
+}
+
+// "&Maßnahmen..." offers a top piece only where it can mend the pressure. The five-floor sample at
+// 110 mm: a top piece would take draught away there
+// (BeispielAnlagen.ATopPieceThatCannotMendThePressureIsNotOffered), so its button stays disabled.
+// The two-floor sample under a lower roof (top section 1.5 m, no attic, 1 m above the roof) lacks
+// less draught than a top piece adds (BeispielAnlagen.ATopPieceThatMendsThePressureIsOfferedAndNamedInItsRows):
+// "Aufsatz" → "&Lösung" adds it with the wall of the chimney below, no page asks for anything, and
+// the calculation that follows holds, its top piece's temperature row named "Aufsatz".
+TEST_F(OptimierungMassnahmen, ATopPieceIsOfferedOnlyWhereItMendsThePressure)
+{
+    Oeffne("Mehrfach-5-Geschosse.bn3");
+    SchornsteinAuf(0.11);
+    Befehl(brn::ID_BERECHNUNG);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    Katalog([](CShtMassnahme_MF* sheet) {
+        EXPECT_TRUE(sheet->SeiteP()->KnopfAllgemein(COpti_M::OPTIM_P)->isEnabled());
+        EXPECT_FALSE(sheet->SeiteP()->KnopfAllgemein(COpti_M::AUFS_P)->isEnabled());
+    });
+    EXPECT_EQ(m_doc->Aufbau.Aufsatz.m_sW, 0);
+
+    CBrantelView& v = Oeffne("Mehrfach-2-Geschosse.bn3");
+    CRohr& oben = *m_doc->SchornListe.front();
+    oben.m_cwdL.m_dW = oben.m_cwdH.m_dW = 1.5;
+    oben.m_cwdLaengeKalt.m_dW = oben.m_cwdAnteilKalt.m_dW = 0.0;
+    oben.m_cwdLaengeFrei.m_dW = 1.0;
+    oben.m_cwdAnteilFrei.m_dW = 100.0 / 1.5;
+    oben.VerteileZonen();
+    m_doc->SetModifiedFlag(true);
+    Befehl(brn::ID_BERECHNUNG);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    ASSERT_EQ(CSKopfFunktionsnachweis::UrteileMF(m_doc->SKopf, m_doc->Aufbau), std::make_pair(false, true));
+    Katalog([](CShtMassnahme_MF* sheet) {
+        EXPECT_EQ(Reiter(sheet), std::vector<std::string>{"Druckbedingung nicht erfüllt"});
+        CISCBitmapButton* k = sheet->SeiteP()->KnopfAllgemein(COpti_M::AUFS_P);
+        ASSERT_TRUE(k->isEnabled());
+        Klick(k);
+        Klick(brn::test::Control(sheet, 1));  // "&Lösung"
+    });
+    Verarbeite();
+    EXPECT_EQ(v.m_pDlgElement, nullptr) << "no page asks for the top piece's values";
+    ASSERT_EQ(m_doc->Aufbau.Aufsatz.m_sW, 1);
+    const CSchorn& a = *m_doc->SchornListe.front();
+    ASSERT_EQ(a.m_bAufsatz, 1);
+    EXPECT_DOUBLE_EQ(a.m_cwdWangendicke.m_dW, 0.026);
+    EXPECT_EQ(a.m_nStatus, CISCBase::STATUS_GUELTIG);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    EXPECT_EQ(CSKopfFunktionsnachweis::UrteileMF(m_doc->SKopf, m_doc->Aufbau), std::make_pair(true, true));
+    const std::string text = Nachweis();
+    EXPECT_EQ(text.find("nicht erfüllt"), std::string::npos) << text;
+    EXPECT_NE(text.find("Aufsatz"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Belegung 3"), std::string::npos) << text;
 }
 
 // "&Druckverhältnisse..." on the exhaust-air sample with the catalogue's fan taken over: the chimney

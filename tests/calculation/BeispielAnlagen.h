@@ -402,6 +402,31 @@ inline std::string VorgeschlagenerSaugerUebernommen(CBrantelDoc& doc)
     return vorschlag;
 }
 
+// A fan of the catalogue whose name holds typ, taken over with its page at the operating point the
+// page is given, whether or not it reaches it; answers its name (empty when the catalogue has none).
+inline std::string KatalogSaugerUebernommen(CBrantelDoc& doc, const std::string& typ)
+{
+    CSauger f;
+    f.Copy(doc.Sauger);
+    doc.SetSaugerBetriebswerte(f, 0);
+    if (!f.fnBetriebspunkt() || !Datenbank().m_pSAUGER) return {};
+    CSaugerTab& tab = *Datenbank().m_pSAUGER;
+    AuswahlListe liste;
+    std::string vorschlag, aktuell;
+    // Asked for no pressure, the list holds every fan of the volume flow.
+    tab.FillSaugerCombo(liste, f.cwdVolumen.m_dW, 0.0, &vorschlag, 3001, &aktuell, f.nEinsatz, f.cwdDichte.m_dW,
+                        false);
+    for (const auto& z : liste.zeilen) {
+        if (z.text.find(typ) == std::string::npos || !f.UebernimmKennlinie(tab, z.data)) continue;
+        f.csTyp.m_cs = z.text;
+        f.m_nStatus = CISCBase::STATUS_GUELTIG;
+        f.bDeaktiviert = 0;
+        doc.UebernehmeSauger(f, 1);
+        return z.text;
+    }
+    return {};
+}
+
 struct Anlage {
     const char* name;  // file base name in data/examples
     bool bMehrfach;

@@ -33,6 +33,7 @@
 #include "calculation/DiagrammKurven.h"
 #include "database/CDatenbank.h"
 #include "database/CSaugerTab.h"
+#include "document/InfoText.h"
 #include "elements/sections/RohrQuerschnitt.h"
 #include "kernel/ListenZeilen.h"
 #include "kernel/CGrunddaten.h"
@@ -90,11 +91,11 @@ protected:
         for (const auto& m : m_meldungen.m_entries) ADD_FAILURE() << m.text;
         EXPECT_EQ(doc.ErgebnisGueltig, 1);
     }
-    // Opens a copy of the sample project and calculates it.
+    // Opens a fresh copy of the sample project and calculates it.
     void OeffneUndRechne(CBrantelDoc& doc, const char* datei)
     {
         const fs::path kopie = m_ordner->Path() / datei;
-        fs::copy_file(BeispielOrdner() / datei, kopie);
+        fs::copy_file(BeispielOrdner() / datei, kopie, fs::copy_options::overwrite_existing);
         ASSERT_TRUE(doc.OnOpenDocument(kopie));
         Rechne(doc);
     }
@@ -306,6 +307,33 @@ TEST_F(BeispielAnlagen, SingleOccupancySamplesAgreeWithASecondCalculation)
     }
 }
 
+// A multiple-occupancy sample's pieces as the second calculation takes them, floor 1 (the bottom)
+// first: one connecting piece and chimney section per floor, the boilers' curves the sample's.
+nachrechnung::MehrfachAnlage MehrfachAnlageAus(const CBrantelDoc& doc, double winkel, double TW, double pRaum,
+                                               double nRaum)
+{
+    const auto rohr = [](const CRohr& r) {
+        nachrechnung::Stueck s{r.m_cwdDh.m_dW, r.m_cwdL.m_dW, r.m_cwdH.m_dW, r.m_cwdDha.m_dW, r.m_cwdWdw.m_dW,
+                               r.m_cwdRauhigkeit.m_dW, r.m_cwdSummeZeta.m_dW};
+        s.alphaA = 8.0 + 0.15 * r.m_cwdAnteilFrei.m_dW;
+        return s;
+    };
+    const std::size_t n = doc.SchornListe.size();
+    std::vector<const CRohr*> rV(n), rS(n);
+    for (const auto& v : doc.VerbListe) rV.at(static_cast<std::size_t>(v->m_nBelegung - 1)) = v.get();
+    for (const auto& x : doc.SchornListe) rS.at(static_cast<std::size_t>(x->m_nBelegung - 1)) = x.get();
+    nachrechnung::MehrfachAnlage a;
+    a.winkel = winkel;
+    a.TW = TW;
+    a.pRaum = pRaum;
+    a.nRaum = nRaum;
+    for (std::size_t i = 0; i < n; ++i) {
+        a.V.push_back(rohr(*rV.at(i)));
+        a.S.push_back(rohr(*rS.at(i)));
+    }
+    return a;
+}
+
 // The multiple-occupancy samples worked again by the second calculation (NachrechnungMehrfach.h),
 // without the engine's junction, balance or iteration. Inputs as the samples hold them: per floor a
 // gas boiler with fan (natural gas σ(CO2) 9 %, T_W 120 °C whatever the load, 160 °C on twelve floors,
@@ -352,12 +380,6 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
         const auto n = static_cast<std::size_t>(N);
 
         // The inputs, from the sample's elements; floor 1 (the bottom) first.
-        const auto rohr = [](const CRohr& r) {
-            Stueck s{r.m_cwdDh.m_dW, r.m_cwdL.m_dW, r.m_cwdH.m_dW, r.m_cwdDha.m_dW, r.m_cwdWdw.m_dW,
-                     r.m_cwdRauhigkeit.m_dW, r.m_cwdSummeZeta.m_dW};
-            s.alphaA = 8.0 + 0.15 * r.m_cwdAnteilFrei.m_dW;
-            return s;
-        };
         // One boiler, connecting piece and chimney section per floor, nothing above the top floor.
         ASSERT_EQ(doc.WaermeListe.size(), n);
         ASSERT_EQ(doc.VerbListe.size(), n);
@@ -367,15 +389,9 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
         for (const auto& v : doc.VerbListe) rV.at(static_cast<std::size_t>(v->m_nBelegung - 1)) = v.get();
         for (const auto& x : doc.SchornListe) rS.at(static_cast<std::size_t>(x->m_nBelegung - 1)) = x.get();
         for (const auto& w : doc.WaermeListe) W.at(static_cast<std::size_t>(w->m_nBelegung - 1)) = w.get();
-        MehrfachAnlage a;
-        a.winkel = winkel;
-        a.TW = probe.TW;
-        a.pRaum = probe.pRaum;
-        a.nRaum = probe.nRaum;
+        const MehrfachAnlage a = MehrfachAnlageAus(doc, winkel, probe.TW, probe.pRaum, probe.nRaum);
         for (std::size_t i = 0; i < n; ++i) {
             ASSERT_TRUE(rV[i] && rS[i] && W[i]);
-            a.V.push_back(rohr(*rV[i]));
-            a.S.push_back(rohr(*rS[i]));
             // The connecting piece's resistance is its sharp widening into the chimney, by the area
             // ratio r: linear from 1.0 at 0 to 0.7 at 0.2 and 0.4 at 0.4, rounded to two places (0.41 at
             // r 0.39, 0.63 at r 0.25, 0.82 at r 0.119).
@@ -1939,6 +1955,226 @@ TEST_F(BeispielAnlagen, TheFanTheMeasureProposesMakesTheNarrowFiveFloorChimneyMe
     EXPECT_NE(html.find(zeile), std::string::npos) << html;
 }
 
+// The five-floor sample at 0.08 m asks its fan 505.74 Pa at 208.1 m³/h, far more than the catalogue's
+// AV 150 delivers there: dp(208.1) = −0.0003 · 208.1² + 0.02 · 208.1 + 120 = −12.9917 + 4.162 + 120
+// = 111.1703 Pa at 1.2 kg/m³, at the flue gas's density ρ (the fan page's) 111.1703 ρ / 1.2, 80.1 Pa to
+// 0.1 Pa. Taken over all the same, the fan holds every flow at its 10 g/s, so each m_Wc − m_W is 0 and
+// met; what fails is the draught with the fan, P_Z + P_RS − P_Ze, all together and each alone, and the
+// fan itself. The remarks beside the result say so, and never that the flows fall short.
+TEST_F(BeispielAnlagen, BehindAFanThatFallsShortTheRemarksNameTheDraughtNotTheFlows)
+{
+    brn::ProgramState().m_decimal = ",";
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-5-Geschosse.bn3");
+    SchornsteinAuf(doc, 0.08);
+    Rechne(doc);
+    SaugerMassnahme(doc);
+    Rechne(doc);
+    ASSERT_EQ(beispiel::KatalogSaugerUebernommen(doc, "AV 150"), "Muster Abgasventilator (AV 150)");
+    Rechne(doc);
+    ASSERT_TRUE(doc.SKopf.pErgebnisMF);
+    const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
+    const CErgebnis_MF::SaugerWerte& f = e.Sauger;
+    ASSERT_EQ(f.Gewaehlt, 1);
+    EXPECT_NEAR(f.Volumen, 208.1, 1e-9);
+    EXPECT_NEAR(f.Bedarf, 505.74, 0.005);
+    CSauger seite;
+    ASSERT_TRUE(doc.SaugerAmBetriebspunkt(seite));
+    EXPECT_NEAR(f.Foerderdruck, std::round(111.1703 * seite.cwdDichte.m_dW / 1.2 * 10.0) / 10.0, 1e-9);
+    EXPECT_NEAR(f.Foerderdruck, 80.1, 1e-9);
+
+    bool bZugKurz = false;
+    for (int z : {CErgebnis_MF::kAlleVolllast, CErgebnis_MF::kEinzelVolllast}) {
+        ASSERT_GE(doc.SKopf.nSpalte[static_cast<std::size_t>(z)], 0);
+        for (int b = 0; b < 5; ++b) {
+            const CErgebnis_MF::Zelle& c = e.GetMatrix(z).At(b, 0);
+            EXPECT_DOUBLE_EQ(c.Massenstrom, c.MassenstromRef);
+            bZugKurz = bZugKurz || e.DruckReserve(c, false) < 0.0;
+        }
+    }
+    EXPECT_TRUE(bZugKurz);
+    EXPECT_FALSE(CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau).first);
+
+    const std::string info = doc.GetErgebnisInfo(InfoTextAusDatenbank);
+    EXPECT_EQ(info.find("Abgasmassenströme reichen"), std::string::npos) << info;
+    for (const char* satz :
+         {"im Betrieb aller Feuerstätten reicht der Unterdruck mit dem Rauchsauger nicht aus",
+          "im Einzelbetrieb reicht der Unterdruck mit dem Rauchsauger nicht aus",
+          "der gewählte Rauchsauger reicht nicht aus. Rauchsauger Muster Abgasventilator (AV 150) fördert 80,1 Pa bei "
+          "208,1 m³/h (benötigt: 505,74 Pa, größte Abgasmenge: 600 m³/h)"})
+        EXPECT_NE(info.find(satz), std::string::npos) << satz << "\n" << info;
+}
+
+// ---- The top piece measure ----
+
+namespace {
+
+// The top section of the chimney as a lower building has it: L = H, through no attic, 1 m above
+// the roof.
+void ObenKuerzer(CBrantelDoc& doc, double L)
+{
+    CRohr& oben = *doc.SchornListe.front();
+    oben.m_cwdL.m_dW = oben.m_cwdH.m_dW = L;
+    beispiel::DachZonen(oben, 0.0, 1.0);
+    doc.SetModifiedFlag(true);
+}
+
+// The pressure reserve P_Z − P_B of a heat generator all at full load, Pa.
+double ZuluftAlle(const CBrantelDoc& doc, int b)
+{
+    const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
+    return e.ZuluftReserve(e.GetMatrix(CErgebnis_MF::kAlleVolllast).At(b, 0), false);
+}
+
+}  // namespace
+
+// The five-floor sample at 0.11 m fails: floor 1 draws 8.08 of its 10 g/s, P_Z − P_B −18.09 Pa.
+// A top piece of 0.5 m adds draught only where its buoyancy outweighs its friction. The flue gas
+// leaving the top section all at full load (its pressure record): ρ_o 0.891254 kg/m³, ψ 0.0393313,
+// the outside air ρ_L = P_H / (g H) + ρ_m = 1.1248 kg/m³, the five floors' 36.7317 g/s through
+// D_h 0.11 m, A = π 0.11² / 4 = 0.00950332 m², S_E 1.5:
+//   w = 0.0367317 / (0.891254 · 0.00950332) = 4.33675 m/s
+//   buoyancy (1.1248 − 0.891254) 9.81 · 0.5 = 1.14554 Pa
+//   friction 1.5 · 0.0393313 · 0.5 / 0.11 · 0.891254 · 4.33675² / 2 = 2.24754 Pa
+//   ΔP_A = 1.14554 − 2.24754 = −1.10199 Pa: the top piece takes draught away and cannot mend the
+// pressure; it is not offered. Taken all the same, the calculation agrees: floor 1's P_Z − P_B falls.
+// The chimney 3 m shorter (its top section 2 m, no attic, 1 m above the roof) fails alike, and its
+// top piece would not mend it either.
+TEST_F(BeispielAnlagen, ATopPieceThatCannotMendThePressureIsNotOffered)
+{
+    for (const double dKuerzer : {0.0, 3.0}) {
+        SCOPED_TRACE(dKuerzer);
+        CBrantelDoc doc;
+        OeffneUndRechne(doc, "Mehrfach-5-Geschosse.bn3");
+        SchornsteinAuf(doc, 0.11);
+        if (dKuerzer > 0.0) ObenKuerzer(doc, doc.SchornListe.front()->m_cwdL.m_dW - dKuerzer);
+        Rechne(doc);
+        ASSERT_FALSE(CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau).first);
+        doc.GetErgebnisInfo(InfoTextAusDatenbank);
+        ASSERT_TRUE(doc.OptiM);
+        EXPECT_EQ(doc.OptiM->Allgemein(COpti_M::OPTIM_P), COpti::kAngeboten);
+        EXPECT_EQ(doc.OptiM->Allgemein(COpti_M::AUFS_P), COpti::kNichtAnwendbar);
+        const auto zug = COpti_M::AufsatzZugAus(doc);
+        ASSERT_TRUE(zug);
+        EXPECT_EQ(doc.OptiM->IsAufsatzHilfreich(*doc.SKopf.pErgebnisMF), std::optional<bool>(false));
+        if (dKuerzer == 0.0) {
+            EXPECT_NEAR(zug->dRhoO, 0.891254, 1e-5);
+            EXPECT_NEAR(zug->dPsi, 0.0393313, 1e-6);
+            EXPECT_NEAR(zug->dRhoL, 1.1248, 1e-4);
+            EXPECT_NEAR(zug->dA, 0.00950332, 1e-7);
+            double m = 0.0;
+            for (int b = 0; b < 5; ++b) m += doc.SKopf.pErgebnisMF->GetMatrix(CErgebnis_MF::kAlleVolllast).At(b, 0).Massenstrom;
+            EXPECT_NEAR(m, 0.0367317, 1e-6);
+            EXPECT_NEAR(zug->Zug(m), -1.10199, 1e-3);
+        }
+        const double vorher = ZuluftAlle(doc, 0);
+        COpti_M wahl = *doc.OptiM;
+        wahl.Allgemein(COpti_M::AUFS_P) = COpti::kGewaehlt;
+        doc.UebernehmeMassnahmen(wahl);
+        Rechne(doc);
+        EXPECT_LT(ZuluftAlle(doc, 0), vorher);
+    }
+}
+
+// The two-floor sample under a lower roof: its top section 1.5 m instead of 5 m, through no attic,
+// 1 m above the roof. All at full load floor 2 draws 9.908 of its 10 g/s, P_Z − P_B −0.21 Pa; its
+// boiler's curve asks 0.92 Pa more at 10 g/s than at 9.908 g/s. Each alone it draws 9.942 g/s
+// (−0.34 Pa, 0.58 Pa more on its curve). A top piece of 0.5 m at the 20.4424 g/s of both floors,
+// the gas leaving the chimney with ρ_o 0.855163 kg/m³ into air of ρ_L 1.1248 kg/m³, ψ 0.0400887,
+// D_h 0.16 m, A = π 0.16² / 4 = 0.0201062 m², S_E 1.5:
+//   w = 0.0204424 / (0.855163 · 0.0201062) = 1.18892 m/s
+//   buoyancy (1.1248 − 0.855163) 9.81 · 0.5 = 1.32257 Pa
+//   friction 1.5 · 0.0400887 · 0.5 / 0.16 · 0.855163 · 1.18892² / 2 = 0.11358 Pa
+//   ΔP_A = 1.20900 Pa, more than the 0.92 Pa floor 2 lacks (each alone, at its own 9.942 g/s, more
+// still): the top piece is offered. Applied, it continues the chimney's wall (Edelstahl doppelwandig,
+// 26 mm, 1/Λ 0.43 m² K/W) as values the section's page accepts, the proof holds, and the top
+// piece's temperature row is named for what it is, in the pane and in the listing.
+TEST_F(BeispielAnlagen, ATopPieceThatMendsThePressureIsOfferedAndNamedInItsRows)
+{
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-2-Geschosse.bn3");
+    ObenKuerzer(doc, 1.5);
+    Rechne(doc);
+    ASSERT_EQ(CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau), std::make_pair(false, true));
+    const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
+    const CErgebnis_MF::Zelle& zwei = e.GetMatrix(CErgebnis_MF::kAlleVolllast).At(1, 0);
+    EXPECT_NEAR(zwei.Massenstrom, 0.009908, 5e-6);
+    EXPECT_NEAR(ZuluftAlle(doc, 1), -0.21, 0.005);
+    const auto zug = COpti_M::AufsatzZugAus(doc);
+    ASSERT_TRUE(zug);
+    EXPECT_NEAR(zug->dRhoO, 0.855163, 1e-5);
+    EXPECT_NEAR(zug->dRhoL, 1.1248, 1e-4);
+    EXPECT_NEAR(zug->dPsi, 0.0400887, 1e-6);
+    const double m = e.GetMatrix(CErgebnis_MF::kAlleVolllast).At(0, 0).Massenstrom + zwei.Massenstrom;
+    EXPECT_NEAR(m, 0.0204424, 1e-6);
+    EXPECT_NEAR(zug->Zug(m), 1.20900, 1e-4);
+    doc.GetErgebnisInfo(InfoTextAusDatenbank);
+    ASSERT_TRUE(doc.OptiM);
+    EXPECT_EQ(doc.OptiM->IsAufsatzHilfreich(e), std::optional<bool>(true));
+    ASSERT_EQ(doc.OptiM->Allgemein(COpti_M::AUFS_P), COpti::kAngeboten);
+
+    COpti_M wahl = *doc.OptiM;
+    wahl.Allgemein(COpti_M::AUFS_P) = COpti::kGewaehlt;
+    EXPECT_EQ(doc.UebernehmeMassnahmen(wahl).befehle, std::vector<int>{40005});
+    ASSERT_EQ(doc.Aufbau.Aufsatz.m_sW, 1);
+    CSchorn& a = *doc.SchornListe.front();
+    const CSchorn& unten = *doc.SchornListe[1];
+    ASSERT_EQ(a.m_bAufsatz, 1);
+    EXPECT_EQ(a.m_nBelegung, 3);
+    EXPECT_EQ(doc.Aufbau.GetAufsatzNummerMF(), 3);
+    EXPECT_DOUBLE_EQ(a.m_cwdL.m_dW, 0.5);
+    EXPECT_DOUBLE_EQ(a.m_cwdDh.m_dW, 0.16);
+    EXPECT_DOUBLE_EQ(a.m_cwdWangendicke.m_dW, 0.026);
+    EXPECT_DOUBLE_EQ(a.m_cwdWdw.m_dW, unten.m_cwdWdw.m_dW);
+    EXPECT_EQ(a.m_Wdw.m_aSchicht[0].m_cwstrName.m_cs, unten.m_Wdw.m_aSchicht[0].m_cwstrName.m_cs);
+    EXPECT_DOUBLE_EQ(a.m_Wdw.m_aSchicht[0].m_cwdWdw.m_dW, 0.43);
+    EXPECT_DOUBLE_EQ(a.m_cwdRauhigkeit.m_dW, 0.001);
+    for (const CWerte* w : std::initializer_list<const CWerte*>{&a.m_cwdRauhigkeit, &a.m_cwdWangendicke, &a.m_cwsWandArt})
+        EXPECT_EQ(w->m_nStatus, WS_VORSCHLAG);
+    // Values its page accepts: the section's check and the fields' own ranges.
+    std::string meldung;
+    EXPECT_EQ(a.CheckWerte(&meldung, nullptr), 0) << meldung;
+    for (CWDouble* w : {&a.m_cwdWangendicke, &a.m_cwdWdw, &a.m_cwdRauhigkeit, &a.m_cwdL, &a.m_cwdH})
+        EXPECT_EQ(w->CheckWert(), "") << w->m_nID;
+    EXPECT_EQ(a.m_nStatus, CISCBase::STATUS_GUELTIG);
+
+    Rechne(doc);
+    EXPECT_EQ(CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau), std::make_pair(true, true));
+    EXPECT_GE(ZuluftAlle(doc, 1), 0.0);
+    std::string html;
+    brn::ProgramState().m_decimal = ",";
+    doc.SKopf.WriteErgebnisHtml(html);
+    const auto zeile = [](const std::string& label) { return "<tr><td>" + label + "</td><td style=\"width:70px\">T<sub>iob</sub>"; };
+    EXPECT_NE(html.find(zeile("Aufsatz")), std::string::npos) << html;
+    EXPECT_NE(html.find(zeile("Belegung 2")), std::string::npos) << html;
+    EXPECT_EQ(html.find(zeile("Belegung 3")), std::string::npos) << html;
+    CAusgabeZeilen zeilen;
+    int nZaehler = 0;
+    doc.SKopf.GetDatenTabelle(nZaehler, 0, zeilen);
+    std::vector<std::string> namen;
+    for (const auto& z : zeilen)
+        if (z->Einheit == "°C") namen.push_back(z->Bezeichnung);
+    EXPECT_EQ(namen, (std::vector<std::string>{"Abschnitt 1", "Abschnitt 2", "Aufsatz"}));
+}
+
+// A top piece takes the construction type the settings name for top pieces ("DefBauArt2_A"),
+// with the type's wall thickness, where they name one.
+TEST_F(BeispielAnlagen, ATopPieceTakesTheTypeTheSettingsNameForTopPieces)
+{
+    brn::AppIni().WriteString("SCHORN", "DefBauArt2_A", "Edelstahl doppelwandig 25 mm");
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-2-Geschosse.bn3");
+    doc.Aufbau.Aufsatz.m_sW = 1;
+    doc.CreateAufbauMF();
+    CSchorn& a = *doc.SchornListe.front();
+    ASSERT_EQ(a.m_bAufsatz, 1);
+    a.InitAufsatz();
+    EXPECT_EQ(a.m_Wdw.m_aSchicht[0].m_cwstrName.m_cs, "Edelstahl doppelwandig 25 mm");
+    EXPECT_DOUBLE_EQ(a.m_cwdWangendicke.m_dW, 0.026);  // WA of the type
+    EXPECT_EQ(a.m_cwdWangendicke.CheckWert(), "");
+    EXPECT_EQ(a.m_nStatus, CISCBase::STATUS_GUELTIG);
+}
+
 // A fan delivers draught: no pressure reserve the proof prints falls below the one without it, and
 // every state judged without it is judged with it. The two-floor sample at 0.11 m takes the fan its
 // measure proposes; the five-floor sample keeps the fan taken over at 0.11 m back at its own 0.20 m,
@@ -1985,6 +2221,201 @@ TEST_F(BeispielAnlagen, AFanLowersNoPressureReserveAndHidesNoState)
     }
 }
 
+
+// Behind a fan a running boiler's flow is held and the idle boilers' air follows their curves under the
+// draught the fan adds, as it does without a fan: the five-floor sample at its 0.20 m with a fan flat at
+// 100 Pa (at 1.2 kg/m³) taken over, each boiler alone at full load, against the second calculation with
+// that fan: the running boiler at 0.01 kg/s, each idle floor balancing P_Z + P_RS = P_Ze, and
+// P_RS = 100 ρ_o / 1.2 to 0.1 Pa with ρ_o the outlet gas's density. Floor 5 alone, solved so: the
+// idle floors 1 to 4 draw 12.46, 12.45, 12.49 and 12.58 g/s of their rooms' air (more than their
+// boilers' 10 g/s: their curves P_W = 50 x² and rooms P_B = 4 x^1.5 meet some 85 Pa of draught), the
+// outlet's gas, 16.7 % flue gas at 30.2 °C, makes P_RS 88.6 Pa, and the running boiler keeps P_Z 1.02
+// against its P_Ze 5.05 Pa: with the fan 1.02 + 88.6 − 5.05 = 84.57 Pa to spare.
+TEST_F(BeispielAnlagen, BehindAFanTheIdleBoilersDrawTheirRoomsAirUnderItsDraught)
+{
+    using namespace nachrechnung;
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-5-Geschosse.bn3");
+    beispiel::FlacherSaugerUebernommen(doc, 100.0);
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    ASSERT_TRUE(doc.SKopf.pErgebnisMF);
+    const CErgebnis_MF& erg = *doc.SKopf.pErgebnisMF;
+    MehrfachAnlage a = MehrfachAnlageAus(doc, 45.0, 120.0, 4.0, 1.5);
+    a.saugerD = 100.0;
+    const Ort o15;
+    const Umgebung druck{0.5, 15.0, 15.0, Luftdruck(o15), Luftdichte(o15)};
+    const std::size_t n = a.S.size();
+    ASSERT_EQ(n, 5u);
+    std::vector<const CWaerme*> W(n);
+    for (const auto& w : doc.WaermeListe) W.at(static_cast<std::size_t>(w->m_nBelegung - 1)) = w.get();
+
+    for (std::size_t r = 0; r < n; ++r) {
+        SCOPED_TRACE(testing::Message() << "floor " << r + 1 << " alone");
+        // The boiler's state: the case in which it alone runs.
+        int sp = -1;
+        for (int f = 0; sp < 0 && W[r]->GetDruckRechnen(f); ++f) {
+            bool allein = true;
+            for (std::size_t i = 0; i < n; ++i) {
+                const CRechnen* x = W[i]->GetDruckRechnen(f);
+                allein = allein && x && x->m_bWrzAn == (i == r ? 1 : 0);
+            }
+            if (allein) sp = f;
+        }
+        ASSERT_GE(sp, 0);
+        std::vector<bool> an(n, false);
+        an[r] = true;
+        std::vector<double> start(n, 0.3 * a.mRef);
+        start[r] = a.mRef;
+        const auto m = LoeseMehrfach(a, druck, an, start);
+        const auto spiel = Spielraum(a, druck, m, an, 0.105);
+        const MehrfachStand st = RechneMehrfach(a, druck, m, an);
+        std::vector<double> e(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            SCOPED_TRACE(i + 1);
+            e[i] = W[i]->GetDruckRechnen(sp)->m_dMassenstrom;
+            EXPECT_NEAR(e[i], m[i], an[i] ? 1e-12 : spiel[i]);
+            // Far more air than the guesses a run used to keep (at most half a boiler's flow).
+            if (!an[i]) EXPECT_GT(e[i], 0.5 * a.mRef);
+        }
+        // At the engine's own flows the pressures are those of the second calculation, the fan's
+        // share among them.
+        const MehrfachStand se = RechneMehrfach(a, druck, e, an);
+        const CErgebnis_MF::Zelle& z = erg.GetMatrix(CErgebnis_MF::kEinzelVolllast).At(static_cast<int>(r), 0);
+        EXPECT_NEAR(z.Massenstrom, a.mRef, 1e-12);
+        EXPECT_NEAR(z.Druck, se.PZ[r], 0.01);
+        EXPECT_NEAR(z.DruckNotwendig, se.PZe[r], 0.01);
+        EXPECT_NEAR(z.SaugerAnteil, se.PRS, 1e-9);
+        EXPECT_NEAR(se.PRS, st.PRS, 0.1);
+        for (std::size_t i = 0; i < n; ++i)
+            if (!an[i]) EXPECT_LT(std::fabs(se.PZ[i] + se.PRS - se.PZe[i]), 0.105) << i + 1;
+        if (r + 1 == n) {
+            const double idle[] = {0.0124554, 0.0124512, 0.0124881, 0.0125773};
+            for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(m[i], idle[i], 1e-7) << i + 1;
+            EXPECT_NEAR(st.s[4].To, 30.21, 0.01);
+            EXPECT_NEAR(st.phi[4], 0.1667, 0.0001);
+            EXPECT_NEAR(st.PRS, 88.6, 1e-9);
+            EXPECT_NEAR(st.PZ[4], 1.02, 0.005);
+            EXPECT_NEAR(st.PZe[4], 5.05, 0.005);
+            EXPECT_NEAR(erg.DruckReserve(z, false), 84.57, 0.015);
+        }
+    }
+}
+
+// Behind a fan the limit of a heat generator's under-pressure is judged against the draught at its
+// outlet where the fan gives most, each state counting the fan at its own gas, and a burner without
+// fan's 20 Pa surcharge counts as its need, never as draught lost. The fan page's catalogue fan
+// "Muster Abgasventilator (AV 150)", dp(V) = −0.0003 V² + 0.02 V + 120 Pa at 1.2 kg/m³, is taken
+// over after the fan measure; the limit's states run under the third outside temperature's air
+// pressure p = 92928.25 Pa, P_RS = dp(V) ρ / 1.2 to 0.1 Pa less the fan's throttle loss,
+// ρ = p / (R (T_o + 273.15)) and V = ṁ / ρ to 0.1 m³/h of the top section's record, T_o to 0.1 °C.
+// The draught at the outlet P_W = P_Z − (P_Ze − W − surcharge), W = 0 at the held flow x = 1.
+//   Two floors at 0.10 m, 2.1 limited to 60 Pa, the fan's loss 25 Pa (proposed for a burner without
+//   fan):
+//     all running: P_W = 11.9155 − (26.3454 − 20) = 5.5701 Pa; T_o 92.2 °C, R 296.2944:
+//       ρ = 0.858446, V 83.9 m³/h, dp 119.5662 Pa, 85.5 − 25 = 60.5 Pa; 5.57 + 60.5 = 66.07 Pa.
+//     2.1 alone: P_W = 5.5987 − (26.1687 − 20) = −0.5700 Pa; T_o 51.7 °C, R 291.8021: ρ = 0.980339,
+//       V 80.1 m³/h, dp 119.6772 Pa, 97.8 − 25 = 72.8 Pa; −0.57 + 72.8 = 72.23 Pa: 60 − 72.23 = −12.23 Pa.
+//   The same with 2.1's burner with fan: its need P_Ze is 20 Pa less (6.3454, 6.1687 Pa), its outlet's
+//   draught the same: −12.23 Pa again, "nicht erfüllt" either way.
+//   Five floors at 0.11 m, every boiler limited to 74 Pa, no loss:
+//     5.1 alone: P_W = −16.0249 − 10.0959 = −26.1208 Pa; T_o 28.4 °C, R 289.5716: ρ = 1.064225,
+//       V 178.5 m³/h, dp 114.0113 Pa, P_RS 101.1 Pa; 74.98 Pa: 74 − 74.98 = −0.98 Pa, fails.
+//     1.1 alone: P_W = −26.6734 − 2.4879 = −29.1612 Pa; T_o 23.1 °C, R 289.5184: ρ = 1.083448,
+//       V 181.5 m³/h, dp 113.7473 Pa, P_RS 102.7 Pa; 73.54 Pa: +0.46 Pa, met.
+//     All running the fan gives 79.0 Pa at its larger flow of hotter gas: 5.1 −20.59 + 79.0 = 58.41 Pa,
+//     1.1 −8.25 + 79.0 = 70.75 Pa, both within the limit; the states alone bind.
+TEST_F(BeispielAnlagen, BehindAFanTheLimitOfTheUnderPressureIsJudgedWhereTheFanDrawsMost)
+{
+    struct Erwartet {
+        int nBelegung;
+        double dAllePw, dAllePRS;      // all running
+        double dAlleinPw, dAlleinPRS;  // the heat generator alone
+        double dReserve;
+    };
+    struct Fall {
+        const char* name;
+        const char* datei;
+        double d;          // chimney diameter, m
+        double dGrenze;    // P_Wmax, Pa
+        bool bNurOben;     // only the top floor's boiler has a limit, and it burns without fan
+        bool bGeblaese;    // ... then switched to a burner with fan
+        std::vector<Erwartet> zellen;
+        bool bErfuellt;
+    };
+    const Fall faelle[] = {
+        {"two floors, 2.1 without burner fan", "Mehrfach-2-Geschosse.bn3", 0.10, 60.0, true, false,
+         {{2, 5.5701, 60.5, -0.5700, 72.8, -12.23}}, false},
+        {"two floors, 2.1 with burner fan", "Mehrfach-2-Geschosse.bn3", 0.10, 60.0, true, true,
+         {{2, 5.5701, 60.5, -0.5700, 72.8, -12.23}}, false},
+        {"five floors", "Mehrfach-5-Geschosse.bn3", 0.11, 74.0, false, false,
+         {{5, -20.5916, 79.0, -26.1208, 101.1, -0.98}, {1, -8.2549, 79.0, -29.1612, 102.7, 0.46}}, false},
+    };
+    const auto rechne = [&](CBrantelDoc& doc) {
+        doc.SetView(&m_view);
+        m_meldungen.m_entries.clear();
+        doc.OnBerechnung();
+        // The mixed burners are asked about and answered "Ja"; nothing else is said.
+        for (const auto& m : m_meldungen.m_entries)
+            if (m.text != brn::LoadString(1065)) ADD_FAILURE() << m.text;
+        ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        CBrantelDoc doc;
+        OeffneUndRechne(doc, f.datei);
+        for (auto& w : doc.WaermeListe) {
+            const bool bGrenze = !f.bNurOben || w->m_nBelegung == 2;
+            w->MitPfMax.m_sW = bGrenze ? 1 : 0;
+            w->PfMax.m_dW = f.dGrenze;
+            if (f.bNurOben && w->m_nBelegung == 2) w->Brennstoff.m_sW = static_cast<short>(beispiel::BrennstoffZeile(1));
+        }
+        SchornsteinAuf(doc, f.d);
+        rechne(doc);
+        SaugerMassnahme(doc);
+        rechne(doc);
+        ASSERT_EQ(beispiel::VorgeschlagenerSaugerUebernommen(doc), "Muster Abgasventilator (AV 150)");
+        EXPECT_DOUBLE_EQ(doc.Sauger.cwdZugverlust.m_dW, f.bNurOben ? 25.0 : 0.0);
+        if (f.bGeblaese) {
+            for (auto& w : doc.WaermeListe)
+                if (w->m_nBelegung == 2) w->Brennstoff.m_sW = static_cast<short>(beispiel::BrennstoffZeile(0));
+            doc.SetModifiedFlag(true);
+            rechne(doc);
+        }
+        const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
+        const int sp = doc.SKopf.nSpalte[CSKopf::SP_UNTERDRUCK_VOLLLAST];
+        ASSERT_GE(sp, 0);
+        const CGrunddaten& gd = doc.Aufbau.Grunddaten;
+        EXPECT_NEAR(gd.m_acwdLuftdruck[2].m_dW, 92928.25, 0.01);
+        std::string html;
+        doc.SKopf.WriteErgebnisHtml(html);
+        for (const Erwartet& x : f.zellen) {
+            SCOPED_TRACE(x.nBelegung);
+            const CWaerme* w = nullptr;
+            for (const auto& p : doc.WaermeListe)
+                if (p->m_nBelegung == x.nBelegung) w = p.get();
+            ASSERT_NE(w, nullptr);
+            // The records the working above reads, all running and alone.
+            const CRechnen* alle = w->GetDruckRechnen(sp);
+            ASSERT_NE(alle, nullptr);
+            const double zuschlag = w->IsOhneGeblaese() ? 20.0 : 0.0;
+            EXPECT_NEAR(alle->m_dDruck2 - (alle->m_dDruck1 - alle->m_dWrzZusatz - zuschlag), x.dAllePw, 1e-3);
+            EXPECT_NEAR(doc.SaugerAnteilImErgebnis(e, sp, true), x.dAllePRS, 1e-9);
+            const CErgebnis_MF::Zelle& c = e.GetMatrix(CErgebnis_MF::kUnterdruckVolllast).At(x.nBelegung - 1, 0);
+            EXPECT_EQ(c.Allein, 1) << "the heat generator alone binds";
+            EXPECT_NEAR(c.Druck, x.dAlleinPw, 1e-3);
+            EXPECT_NEAR(c.SaugerAnteil, x.dAlleinPRS, 1e-9);
+            EXPECT_NEAR(e.MaxUnterdruckReserve(c), x.dReserve, 0.005);
+            EXPECT_GT(c.Druck + c.SaugerAnteil, x.dAllePw + x.dAllePRS);
+            const std::string zeile = brn::FormatString(
+                13003, brn::LoadString(10318).c_str(), "P<sub>wcmax</sub> - (P<sub>wmax</sub> + P<sub>RS</sub>)",
+                x.dReserve >= 0.0 ? "OK" : "NOK",
+                (CSKopfFunktionsnachweis::WertText(x.dReserve, ',') + " Pa").c_str());
+            EXPECT_NE(html.find(zeile), std::string::npos) << html;
+        }
+        EXPECT_EQ(e.IsErfuellt(CErgebnis_MF::kMaxUnterdruckVolllast, doc.Aufbau), f.bErfuellt ? 1 : 0);
+        EXPECT_EQ(CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau).first, f.bErfuellt);
+    }
+}
 
 // A fan raises the draught at the heat generators: the limit of their under-pressure is proved
 // with it, where it draws most. The two-floor sample, both boilers limited to 30 Pa at full load.

@@ -110,6 +110,27 @@ protected:
 
 }  // namespace
 
+// The draught a top piece adds: its buoyancy less its friction at the flow leaving through it.
+// ρ_L 1.2, ρ_o 0.9 kg/m³, ψ 0.03, D_h 0.2 m, A = π 0.1² = 0.0314159 m², S_E 1.5, H 0.5 m:
+//   buoyancy (1.2 − 0.9) 9.81 · 0.5 = 1.4715 Pa;
+//   at 0.05 kg/s w = 0.05 / (0.9 · 0.0314159) = 1.76839 m/s,
+//   friction 1.5 · 0.03 · 0.5 / 0.2 · 0.9 · 1.76839² / 2 = 0.1125 · 1.40724 = 0.158315 Pa → 1.31319 Pa;
+//   at 0.2 kg/s w = 7.07355 m/s, friction 0.1125 · 0.9 · 50.0351 / 2 = 2.53303 Pa → −1.06153 Pa.
+TEST(OptiMAufsatz, TheTopPieceAddsItsBuoyancyLessItsFriction)
+{
+    COpti_M::AufsatzZug z;
+    z.dRhoL = 1.2;
+    z.dRhoO = 0.9;
+    z.dPsi = 0.03;
+    z.dDh = 0.2;
+    z.dA = 0.0314159;
+    z.dSE = 1.5;
+    z.dH = 0.5;
+    EXPECT_NEAR(z.Zug(0.0), 1.4715, 1e-6);
+    EXPECT_NEAR(z.Zug(0.05), 1.31319, 1e-5);
+    EXPECT_NEAR(z.Zug(0.2), -1.06153, 1e-5);
+}
+
 TEST_F(OptiM, SizedDiameterFollowsTheRuleForTheMassFlow)
 {
     struct Fall {
@@ -264,6 +285,60 @@ TEST_F(OptiM, TemperatureAndVelocityPages)
     o = Pruefe();
     for (int n = 0; n < COpti_M::kGeschwindigkeit; ++n) EXPECT_EQ(o.Geschwindigkeit(n), 0) << n;
     for (int n = 0; n < COpti_M::kTemperatur; ++n) EXPECT_EQ(o.Temperatur(n), X) << n;
+}
+
+// The sheet shows a page for a condition only where the result fails it, and names the page for
+// whether it fails: the pressure and temperature verdicts of the proof page, the velocity where a
+// section stays below its minimum. Page P, the sheet's first page with the heat-generator picker,
+// stays, and without a pressure failure says the pressure condition is met.
+TEST_F(OptiM, PagesFollowTheConditionsThatFail)
+{
+    struct Fall {
+        const char* name;
+        std::function<void()> aendere;
+        std::vector<bool> verletzt;  // P, T, W
+        std::vector<int> seiten;
+        std::vector<std::string> titel;
+    };
+    const Fall faelle[] = {
+        {"nothing fails", [] {}, {false, false, false}, {0}, {"Druckbedingung erfüllt"}},
+        {"a flow short of its need", [this] { Fehler(2, 2); }, {true, false, false}, {0},
+         {"Druckbedingung nicht erfüllt"}},
+        {"the temperature", [this] {
+             Ergebnis().Abschnitte()[1].Tiob = 39.9;
+             Ergebnis().Abschnitte()[1].Tg = 40.0;
+         }, {false, true, false}, {0, 1}, {"Druckbedingung erfüllt", "Temperaturbedingung nicht erfüllt"}},
+        {"the velocity", [this] {
+             Ergebnis().Abschnitte()[2].Wm = 0.4;
+             Ergebnis().Abschnitte()[2].Wmin = 0.5;
+         }, {false, false, true}, {0, 2}, {"Druckbedingung erfüllt", "min. Abgasgeschwindigkeit nicht erfüllt"}},
+        {"pressure and temperature", [this] {
+             Fehler(1, 1, CErgebnis_MF::kAlleVolllast);
+             Ergebnis().Abschnitte()[0].Tiob = 10.0;
+             Ergebnis().Abschnitte()[0].Tg = 40.0;
+         }, {true, true, false}, {0, 1}, {"Druckbedingung nicht erfüllt", "Temperaturbedingung nicht erfüllt"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Neu({1, 2});
+        f.aendere();
+        const COpti_M o = Pruefe();
+        std::vector<bool> verletzt;
+        for (int n = 0; n < COpti_M::kSeiten; ++n) verletzt.push_back(o.IsVerletzt(n));
+        EXPECT_EQ(verletzt, f.verletzt);
+        EXPECT_EQ(o.Seiten(), f.seiten);
+        std::vector<std::string> titel;
+        for (int n : o.Seiten()) titel.push_back(COpti_M::SeitenTitel(n, o.IsVerletzt(n)));
+        EXPECT_EQ(titel, f.titel);
+        // A copy for the sheet keeps the verdicts; a choice made on it is what differs.
+        COpti_M kopie;
+        kopie = o;
+        EXPECT_EQ(kopie.Seiten(), f.seiten);
+    }
+    // A page offering a measure is shown whatever its verdict says (an engine filled by hand).
+    COpti_M o;
+    o.Geschwindigkeit(COpti_M::OPTIM_W) = COpti::kAngeboten;
+    EXPECT_EQ(o.Seiten(), (std::vector<int>{0, 2}));
 }
 
 TEST_F(OptiM, ApplyingAnySetResetsTheConnectingPieceGroups)

@@ -288,6 +288,73 @@ TEST_F(ErgebnisInfoMF, MassFlowOfAllTogetherReplacesWhatCameBefore)
     EXPECT_EQ(m_doc->GetErgebnisInfo(m_quelle), Texte({16, 17, 18, 19}) + "Bemerkung");
 }
 
+// Each remark names the condition that fails. Behind a fan the flows are held where the fan is
+// asked to hold them, so a flow condition that fails there while every flow is reached fails by the
+// draught (P_Z + P_RS < P_Ze): the remark says so, and keeps what came before, instead of blaming
+// the flows. A flow that does fall short is named as without a fan. A chosen fan short of its need
+// and a heat generator's limit of under-pressure are named too. The one heat generator draws its
+// 10 g/s with P_Z 5 Pa against P_Ze 8 Pa (3 Pa short) and P_B 2 Pa.
+TEST_F(ErgebnisInfoMF, EachRemarkNamesTheConditionThatFails)
+{
+    const std::string kZugAlle = "Mehrfachbelegung: im Betrieb aller Feuerstätten reicht der Unterdruck mit dem "
+                                 "Rauchsauger nicht aus, um die Abgasmassenströme zu fördern (Pz + PRS < Pze).";
+    const std::string kZugEinzeln = "Mehrfachbelegung: im Einzelbetrieb reicht der Unterdruck mit dem Rauchsauger "
+                                    "nicht aus, um die Abgasmassenströme zu fördern (Pz + PRS < Pze).";
+    const std::string kSauger = "Mehrfachbelegung: der gewählte Rauchsauger reicht nicht aus. Rauchsauger AV fördert "
+                                "15 Pa bei 150 m³/h (benötigt: 20 Pa, größte Abgasmenge: 400 m³/h)";
+    const std::string kGrenze = "Mehrfachbelegung: an einer Feuerstätte wird der höchstzulässige Unterdruck (bei "
+                                "Überdruck: der Mindestüberdruck) nicht eingehalten.";
+    const CErgebnis_MF::Zelle kKurz{0.01, 0.01, 5.0, 8.0, 2.0};
+    struct Fall {
+        const char* name;
+        std::function<void(CErgebnis_MF&)> setze;
+        std::string erwartet;
+    };
+    const auto sauger = [](CErgebnis_MF& e) {
+        e.Sauger.Aktiv = 1;
+        e.Sauger.Bedarf = 3.0;
+        e.Sauger.Volumen = 150.0;
+    };
+    const Fall faelle[] = {
+        {"behind the fan all together", [&](CErgebnis_MF& e) {
+             sauger(e);
+             e.GetMatrix(CErgebnis_MF::kAlleVolllast).At(0, 0) = kKurz;
+         }, Texte({24}) + kZugAlle + kLinie},
+        {"behind the fan each alone", [&](CErgebnis_MF& e) {
+             sauger(e);
+             e.GetMatrix(CErgebnis_MF::kEinzelTeillast).At(0, 0) = kKurz;
+         }, Texte({24}) + kZugEinzeln + kLinie},
+        {"behind the fan a flow short of its need", [&](CErgebnis_MF& e) {
+             sauger(e);
+             e.GetMatrix(CErgebnis_MF::kAlleVolllast).At(0, 0) = {0.011, 0.01, 5.0, 8.0, 2.0};
+         }, Texte({16})},
+        {"a flow short without a fan", [&](CErgebnis_MF& e) {
+             e.GetMatrix(CErgebnis_MF::kAlleVolllast).At(0, 0) = {0.011, 0.01, 5.0, 8.0, 2.0};
+         }, Texte({16})},
+        {"a chosen fan short of its need", [&](CErgebnis_MF& e) {
+             sauger(e);
+             e.Sauger.Bedarf = 20.0;
+             e.Sauger.Gewaehlt = 1;
+             e.Sauger.Typ = "AV";
+             e.Sauger.Foerderdruck = 15.0;
+             e.Sauger.VolMax = 400.0;
+         }, Texte({24}) + kSauger + kLinie},
+        // The limit 30 Pa under 40 Pa of draught at the heat generator.
+        {"a limit of under-pressure", [&](CErgebnis_MF& e) {
+             e.GetMatrix(CErgebnis_MF::kUnterdruckVolllast).At(0, 0) = {0.01, 0.01, 40.0, 30.0, 0.0};
+         }, Texte({24}) + kGrenze + kLinie},
+    };
+    m_doc->WaermeListe.push_back(std::make_unique<CWaerme>());
+    m_doc->WaermeListe[0]->Pw.m_dW = -5.0;  // text 24 comes first
+    m_doc->WaermeListe[0]->Pw_TL.m_dW = -5.0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        m_doc->SKopf.pErgebnisMF = std::make_unique<CErgebnis_MF>(m_doc->Aufbau.GetBelegMax(), m_doc->Aufbau.GetBelegFst());
+        f.setze(MF());
+        EXPECT_EQ(m_doc->GetErgebnisInfo(m_quelle), f.erwartet);
+    }
+}
+
 TEST_F(ErgebnisInfoMF, PositivePressureModeSkipsTheDraughtCheck)
 {
     m_doc->WaermeListe.push_back(std::make_unique<CWaerme>());

@@ -80,6 +80,11 @@ struct MehrfachAnlage {
     double mRef = 0.01, TW = 120.0, TAus = 15.0;
     double b0 = -50.0, b2 = 50.0, b2Aus = 50.0;
     double pRaum = 4.0, nRaum = 1.5;
+    // A flue-gas fan at the outlet whose curve is flat at saugerD Pa at 1.2 kg/m³ (0: none). It
+    // delivers P_RS = saugerD ρ_o / 1.2, to 0.1 Pa, ρ_o the gas's density at the outlet (T_o to
+    // 0.1 °C); behind it a running boiler's flow is held at ṁ_ref and an idle one's air balances
+    // P_Z + P_RS = P_Ze.
+    double saugerD = 0.0;
 };
 
 // The surroundings of a condition: S_H, the ambient temperature of the connecting pieces and the
@@ -95,6 +100,7 @@ struct MehrfachStand {
     std::vector<double> q, qv;       // ρ_m w_m²/2 of each section and connecting piece
     std::vector<double> zA, zD;      // branch coefficient at floor i, passage coefficient at floor i (i > 0)
     std::vector<double> PZ, PZe, PB, PW;
+    double PRS = 0.0;                // what the fan adds at every inlet
 };
 
 // s(x) = S_E x for a loss, x for a gain: a gain is not raised by S_E.
@@ -145,6 +151,11 @@ inline MehrfachStand RechneMehrfach(const MehrfachAnlage& a, const Umgebung& u, 
         x.zA[i] = ZetaAbzweig(t, m[i] / x.M[i], a.winkel);
         if (i > 0) x.zD[i] = ZetaDurchgang(t, m[i] / x.M[i], a.winkel);
     }
+    if (a.saugerD > 0.0) {
+        const double To = std::round(x.s[n - 1].To * 10.0) / 10.0;
+        const double rho = u.pL / (Gemisch{a.b, a.co2, x.phi[n - 1]}.R() * (To + kT0));
+        x.PRS = std::round(a.saugerD * rho / 1.2 * 10.0) / 10.0;
+    }
     for (std::size_t i = n; i-- > 0;) {
         x.PZ[i] = x.s[i].PH - a.SE * x.s[i].PR;
         if (i + 1 < n)  // the passage of the junction above, and the gas's acceleration there
@@ -164,7 +175,13 @@ inline std::vector<double> Bilanzen(const MehrfachAnlage& a, const Umgebung& u, 
 {
     const MehrfachStand st = RechneMehrfach(a, u, m, an);
     std::vector<double> r(m.size());
-    for (std::size_t i = 0; i < m.size(); ++i) r[i] = st.PZ[i] - st.PZe[i];
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        // Behind a fan a running boiler's flow is held: its balance is its flow, scaled to pascals.
+        if (a.saugerD > 0.0 && an[i])
+            r[i] = (m[i] - a.mRef) * 1e4;
+        else
+            r[i] = st.PZ[i] + (an[i] ? 0.0 : st.PRS) - st.PZe[i];
+    }
     return r;
 }
 

@@ -34,7 +34,7 @@ std::vector<brn::massnahmen::Zeile> Zeilen(const std::array<COpti_M::Eintrag, N>
 
 CPgeMsn_P::CPgeMsn_P() : CBrnPropPage(IDD, 0, nullptr)
 {
-    setWindowTitle(QString::fromUtf8("Druckbedingung nicht erfüllt"));
+    setWindowTitle(QString::fromStdString(COpti_M::SeitenTitel(COpti_M::SEITE_DRUCK, true)));
     AddHighlightId(IDC_ALLGEMEIN);
     AddHighlightId(IDC_WAERME);
 

@@ -7,7 +7,7 @@
 
 CPgeMsn_T::CPgeMsn_T() : CBrnPropPage(IDD, 0, nullptr)
 {
-    setWindowTitle(QString::fromUtf8("Temperaturbedingung nicht erfüllt"));
+    setWindowTitle(QString::fromStdString(COpti_M::SeitenTitel(COpti_M::SEITE_TEMPERATUR, true)));
     AddHighlightId(IDC_GRUPPE);
     std::vector<brn::massnahmen::Zeile> zeilen;
     for (const COpti_M::Eintrag& e : COpti_M::KatalogTemperatur()) zeilen.push_back({e.pszButton, e.nControl, e.pszText});

@@ -7,7 +7,7 @@
 
 CPgeMsn_W::CPgeMsn_W() : CBrnPropPage(IDD, 0, nullptr)
 {
-    setWindowTitle(QString::fromUtf8("min. Abgasgeschwindigkeit nicht erfüllt"));
+    setWindowTitle(QString::fromStdString(COpti_M::SeitenTitel(COpti_M::SEITE_GESCHWINDIGKEIT, true)));
     AddHighlightId(IDC_GRUPPE);
     std::vector<brn::massnahmen::Zeile> zeilen;
     for (const COpti_M::Eintrag& e : COpti_M::KatalogGeschwindigkeit()) zeilen.push_back({e.pszButton, e.nControl, e.pszText});

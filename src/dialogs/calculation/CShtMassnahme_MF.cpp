@@ -1,5 +1,7 @@
 #include "dialogs/calculation/CShtMassnahme_MF.h"
 
+#include <array>
+
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QAbstractButton>
@@ -58,8 +60,11 @@ void CShtMassnahme_MF::LegeSeitenAn()
     m_pSeiteP->m_pOpti = &m_opti;
     m_pSeiteT->m_pOpti = &m_opti;
     m_pSeiteW->m_pOpti = &m_opti;
-    for (CISCPropertyPage* s : {static_cast<CISCPropertyPage*>(m_pSeiteP), static_cast<CISCPropertyPage*>(m_pSeiteT),
-                                static_cast<CISCPropertyPage*>(m_pSeiteW)}) {
+    // A page for a condition only where it fails or offers a measure, named for whether it fails.
+    const std::array<CISCPropertyPage*, COpti_M::kSeiten> seiten = {m_pSeiteP, m_pSeiteT, m_pSeiteW};
+    for (int n : m_opti.Seiten()) {
+        CISCPropertyPage* s = seiten[static_cast<std::size_t>(n)];
+        s->setWindowTitle(QString::fromStdString(COpti_M::SeitenTitel(n, m_opti.IsVerletzt(n))));
         AddPage(s);
         s->m_nHilfeId = COpti_M::kHilfe;
     }

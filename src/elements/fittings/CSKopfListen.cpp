@@ -173,7 +173,8 @@ void CSKopf::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
         for (int s = 1; s <= n && static_cast<std::size_t>(s) <= abschnitte.size(); ++s) {
             const CErgebnis_MF::Abschnitt& t = abschnitte[static_cast<std::size_t>(s - 1)];
             const double d = t.Tiob - t.Tg;
-            CAusgabeZeile* z = l.Zeile(CAusgabeZeile::ZEILE_WERTE, brn::FormatString(IDS_ABSCHNITT, s));
+            CAusgabeZeile* z =
+                l.Zeile(CAusgabeZeile::ZEILE_WERTE, CSKopfFunktionsnachweis::AbschnittName(*a, s, IDS_ABSCHNITT));
             z->Einheit = "°C";
             z->Wert1 = ListenZeilen::KurzText(t.Tiob);
             z->Wert2 = ListenZeilen::KurzText(t.Tg);
@@ -204,13 +205,12 @@ void CSKopf::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
     else
         nUrteil = bErfuellt ? IDS_TEIL2_ERFUELLT : IDS_TEIL2_NICHT_ERFUELLT;
     l.ZeileId(CAusgabeZeile::ZEILE_HINWEIS, nUrteil);
-    // The fan the verdict counts on: that it ensures the function, only under a proof that holds,
-    // or what it must deliver.
-    if (bErfuellt && mf->Sauger.Gewaehrleistet())
+    // The fan the verdict counts on, as the report and the sketch say it.
+    const auto sauger = CSKopfFunktionsnachweis::SaugerAussageMF(*this, *a, Trenner());
+    if (sauger.bGewaehrleistet)
         l.ZeileId(CAusgabeZeile::ZEILE_HINWEIS, IDS_RAUCHSAUGER);
-    else if (const std::string satz = CSKopfFunktionsnachweis::SaugerText(mf->Sauger, bErfuellt, Trenner());
-             !satz.empty())
-        l.Zeile(CAusgabeZeile::ZEILE_HINWEIS, satz);
+    else if (!sauger.strSatz.empty())
+        l.Zeile(CAusgabeZeile::ZEILE_HINWEIS, sauger.strSatz);
     if (!bBerechenbar) {
         l.Zeile(CAusgabeZeile::ZEILE_WERTE, kLeer);
         l.ZeileId(CAusgabeZeile::ZEILE_UEBERSCHRIFT, IDS_NICHT_BERECHENBAR);

@@ -314,7 +314,14 @@ public:
     // First diameter for a flue-gas mass flow (kg/s), snapped to the system's sizes.
     void fnVorbemessung(int nForm, double dMassenstrom, double& d, double& a, double& b, double& dFlaeche,
                         double& dUmfang);
+    // Makes the section the chimney's top piece: the default construction type of top pieces, or
+    // without one the wall of the section below (SetzeWandWie); its status from CheckWerte.
     void InitAufsatz();
+    // The height of a top piece: INI "Aufsatz"/"Höhe", m.
+    static double AufsatzHoehe();
+    // The wall, its layers and roughness as the section below has them, proposed; out of a shaft
+    // the inner pipe with its insulation.
+    void SetzeWandWie(const CRohr& unten);
 
     // ---- Section operations ----
     void CalcUmgebungsTemp();

@@ -4,6 +4,7 @@
 // flow and the top piece.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "document/CAufBauE.h"
 #include "elements/sections/CRohr.h"
@@ -287,9 +288,11 @@ void CRohr::fnVorbemessung(int nForm, double dMassenstrom, double& d, double& a,
     fnQuerschnittInnen(d, a, b, nForm, &dFlaeche, &dUmfang, &d);
 }
 
+double CRohr::AufsatzHoehe() { return brn::AppIni().GetDouble("Aufsatz", "Höhe", 0.5); }
+
 void CRohr::InitAufsatz()
 {
-    const double h = brn::AppIni().GetDouble("Aufsatz", "Höhe", 0.5);
+    const double h = AufsatzHoehe();
     m_cwdH.m_dW = h;
     m_cwdL.m_dW = h;
     m_cwdLaengeFrei.m_dW = h;
@@ -318,6 +321,32 @@ void CRohr::InitAufsatz()
         m_cwdRauhigkeit.m_dW = r;
         m_cwdRauhigkeitAussen.m_dW = rAussen;
         m_cwdRauhigkeitSchacht.m_dW = rSchacht;
+        // The wall is as thick as the type's layer: a wall of no thickness is no input the page takes.
+        if (m_Wdw.m_aSchicht[0].m_cwdDicke.m_dW > 0.0) m_cwdWangendicke.m_dW = m_Wdw.m_aSchicht[0].m_cwdDicke.m_dW;
+    } else if (auto* unten = dynamic_cast<CRohr*>(m_pZweig)) {
+        // Without a type for top pieces the chimney goes on as it is built below.
+        SetzeWandWie(*unten);
     }
     m_nStatus = CheckWerte(nullptr, nullptr) ? STATUS_FEHLERHAFT : STATUS_GUELTIG;
+}
+
+void CRohr::SetzeWandWie(const CRohr& unten)
+{
+    const int nArt = m_nArt;
+    const bool bSchacht = unten.m_nArt != ART_OHNE_SCHACHT;
+    const short nWdwStatus = unten.m_cwdWdw.m_nStatus;
+    Kopiere(unten, KOPIERE_BAUART);
+    m_nArt = nArt;
+    if (bSchacht && nArt == ART_OHNE_SCHACHT) {
+        // Out of the shaft only the inner pipe goes on, with its insulation; its resistance comes
+        // from those layers.
+        LeereSchacht();
+        m_cwdWangendicke.m_dW = m_cwdWandInnenrohr.m_dW + (unten.HasDaemmung() ? m_cwdDaemmDicke.m_dW : 0.0);
+        m_cwdWdw.m_nStatus = WS_NICHT_GESETZT;
+    } else {
+        m_cwdWdw.m_nStatus = nWdwStatus == WS_NICHT_GESETZT ? WS_NICHT_GESETZT : WS_VORSCHLAG;
+    }
+    // Proposed, as the page shows values it did not get from the planner.
+    for (CWerte* w : std::initializer_list<CWerte*>{&m_cwdRauhigkeit, &m_cwdWangendicke, &m_cwsWandArt})
+        w->m_nStatus = WS_VORSCHLAG;
 }

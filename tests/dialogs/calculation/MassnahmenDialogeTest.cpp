@@ -348,6 +348,8 @@ TEST_F(Massnahmen, AViewCommandClosesTheSheetWithOkAndFollowsTheMeasures)
         auto doc = MehrfachDokument();
         doc->Aufbau.Feucht.m_sW = 0;
         doc->OptiM->Temperatur(COpti_M::SCHORNFUA_T) = COpti::kAngeboten;
+        // The velocity fails with nothing to offer: its page is there all the same.
+        doc->OptiM->SetVerletzt(COpti_M::SEITE_GESCHWINDIGKEIT, true);
         const MassnahmenAntwort a = Zeige(*doc, [&](QWidget* modal) {
             auto* sheet = qobject_cast<CShtMassnahme_MF*>(modal);
             ASSERT_TRUE(sheet);

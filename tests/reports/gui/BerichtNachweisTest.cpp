@@ -10,6 +10,7 @@
 #include "calculation/CErgebnis.h"
 #include "calculation/CSKopfFunktionsnachweis.h"
 #include "database/AnwenderDaten.h"
+#include "document/CNavZeichnungMF.h"
 #include "elements/heatgen/CWRZKennlinie.h"
 #include "elements/heatgen/CWaerme.h"
 #include "kernel/Hilfsfunktionen.h"
@@ -436,6 +437,47 @@ TEST_F(BerichtTest, MultipleOccupancyGivesTheProofPagesVerdictsInWords)
     EXPECT_NE(temp.find(Bildschirm(*doc, "Temperaturbedingung")), std::string::npos) << temp;
     EXPECT_EQ(text.find("erfüllt: 1"), std::string::npos) << text;
     EXPECT_EQ(text.find("erfüllt: 0"), std::string::npos) << text;
+}
+
+// The exhaust-air sample counts on a fan not chosen; its boilers' flue gas at 45 °C (40 °C at part
+// load) leaves the inner wall below the limit temperature. The pressure proof holds with the fan the
+// run counted on, the proof as a whole does not: no reader of the verdict says that it holds with a
+// fan. The report under "Druckbedingungen aller Feuerstätten: erfüllt", its assessment, the occupancy
+// sketch and the proof page leave the sentence out alike.
+TEST_F(FehlschlagBericht, AFanNotChosenIsNotSaidToMakeAFailingProofHold)
+{
+    brn::AppIni().WriteInt("LuL", "Formular", 1);  // the assessment tables too
+    auto doc = GespeichertUndGelesen("Mehrfach-Abluft-Sauger.bn3", [](CBrantelDoc& d) {
+        for (auto& w : d.WaermeListe) {
+            w->Kennlinien.SetWert(CWRZKennlinie::G_TW_VL, 45.0);
+            w->Kennlinien.SetWert(CWRZKennlinie::G_TW_TL, 40.0);
+        }
+    });
+    ASSERT_TRUE(doc->SKopf.pErgebnisMF);
+    const CErgebnis_MF::SaugerWerte& f = doc->SKopf.pErgebnisMF->Sauger;
+    ASSERT_EQ(f.Aktiv, 1);
+    ASSERT_EQ(f.Gewaehlt, 0);
+    ASSERT_GT(f.Bedarf, 0.0);
+    ASSERT_EQ(CSKopfFunktionsnachweis::UrteileMF(doc->SKopf, doc->Aufbau), std::make_pair(true, false));
+    const std::string satz = "der Nachweis gilt mit einem Rauchsauger";
+
+    std::string text;
+    for (const std::string& z : Zeilen(Bericht(*doc))) text += std::regex_replace(z, std::regex("\\s+"), " ") + "\n";
+    EXPECT_EQ(Urteil(text, "Druckbedingungen aller Feuerstätten:"), "erfüllt") << text;
+    EXPECT_EQ(Urteil(text, "Temperaturbedingung:"), "nicht erfüllt") << text;
+    EXPECT_EQ(text.find(satz), std::string::npos) << text;
+    EXPECT_EQ(text.find("lt. Anlage"), std::string::npos) << text;
+
+    CAusgabeZeilen zeilen;
+    int nZaehler = 0;
+    doc->SKopf.GetDatenTabelle(nZaehler, 0, zeilen);
+    for (const auto& z : zeilen) EXPECT_EQ(z->Bezeichnung.find(satz), std::string::npos) << z->Bezeichnung;
+    const NavAnlageMF skizze = NavAnlageMF::Aus(*doc);
+    EXPECT_FALSE(skizze.bSaugerHinweis);
+    EXPECT_EQ(skizze.strSaugerBedingung, "");
+    std::string html;
+    doc->SKopf.WriteErgebnisHtml(html);
+    EXPECT_EQ(html.find(satz), std::string::npos) << html;
 }
 
 TEST_F(BerichtTest, NoEmptyPlaceholderReachesPaper)
