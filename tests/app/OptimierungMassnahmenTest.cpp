@@ -769,8 +769,8 @@ TEST_F(OptimierungMassnahmen, TheFanTheMeasureProposesMakesTheNarrowChimneyMet)
 
 // The five-floor sample at 80 mm with the fan measure; on the fan page its run opens the planner
 // takes the catalogue's AV 150, which delivers 80.1 Pa where 505.74 Pa are asked
-// (BeispielAnlagen.BehindAFanThatFallsShortTheRemarksNameTheDraughtNotTheFlows), and calculates
-// again. The pane's rows: behind the fan every m_Wc − m_W is 0 g/s and met, P_Z + P_RS − P_Ze
+// (BeispielAnlagen.BehindAFanThatFallsShortTheRemarksNameTheDraughtNotTheFlows); taking it over
+// calculates the system with it. The pane's rows: behind the fan every m_Wc − m_W is 0 g/s and met, P_Z + P_RS − P_Ze
 // fails. The result information says that the draught with the fan falls short and that the fan
 // does, not that the flows do; the measures catalogue shows the pressure page alone, as failed:
 // temperature and velocity are met.
@@ -786,11 +786,8 @@ TEST_F(OptimierungMassnahmen, BehindAFanThatFallsShortWhatFailsIsShown)
     emit typ->activated(n);
     Klick(seite->GetDlgItem(brn::IDC_OK));
     Verarbeite();
-    Befehl(brn::ID_BERECHNUNG);
-    CDlgSauger* wieder = SaugerSeite(v);
-    ASSERT_NE(wieder, nullptr);
-    Klick(wieder->GetDlgItem(brn::IDC_OK));
-    Verarbeite();
+    // Taken over, the system is calculated with it; a chosen fan brings no page back.
+    EXPECT_EQ(SaugerSeite(v), nullptr);
     ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
     ASSERT_TRUE(m_doc->SKopf.pErgebnisMF);
     ASSERT_EQ(m_doc->SKopf.pErgebnisMF->Sauger.Typ, "Muster Abgasventilator (AV 150)");
