@@ -170,6 +170,14 @@ public:
     // A fan the planner took over with its page and left switched on: it is part of the system, so
     // every run keeps it and judges it at the run's operating point.
     bool IsSaugerGewaehlt() const { return Sauger.bDeaktiviert == 0 && Sauger.m_nStatus == CISCBase::STATUS_GUELTIG; }
+    // The valid result counts on a fan switched on that the planner has not taken over (the fan
+    // measure's run leaves it to its page): a verdict nobody chose. A save writes the project as it
+    // stands but no valid result, and the document counts as changed until the page decides. A
+    // layout that cannot do without a fan keeps its result.
+    bool IsSaugerVorschlag() const
+    {
+        return ErgebnisGueltig != 0 && Sauger.bDeaktiviert == 0 && !IsSaugerGewaehlt() && !SaugerPflicht();
+    }
     // The document's fan at the operating point of the valid result, as its page works it out, into
     // a copy: what the report prints of it. False (the copy as the document holds it) without a
     // valid result, with the fan off, or while the result gives no operating point.
@@ -619,7 +627,9 @@ public:
     Folgebefehle UebernehmeMassnahmen(const COpti_E& kopie);
     Folgebefehle UebernehmeMassnahmen(const COpti_M& kopie);
 
-    bool IsModified() const { return m_bModified; }
+    // Changed since the last save, or holding a result that counts on a fan proposal, which no file
+    // holds (IsSaugerVorschlag).
+    bool IsModified() const { return m_bModified || IsSaugerVorschlag(); }
     // A true flag invalidates the result (every input change does) and updates the views.
     void SetModifiedFlag(bool bModified = true);
     // Marks a change the calculation does not read (the project's texts): the project is to be
@@ -749,6 +759,9 @@ public:
     std::vector<std::unique_ptr<CErgebnis_MF>> ErgebnisListeMF;  // one result per candidate of an optimisation
     int AktErgebnis = -1;                   // load-case result the view shows; -1 none chosen
     int AktWaerme = 0, AktVerb = 0, AktSchorn = 0;
+    // The mix of burners with and without fan the planner agreed to calculate (true: without fan,
+    // one per heat generator): the question is asked once per mix, not at every run.
+    std::vector<bool> BrennerMixBestaetigt;
     int StartIndex = 0;                     // first connecting-piece index of multiple occupancy
     int ErgebnisGueltig = 0;
     // The settings the result was made under; none: not known (a file does not say).
@@ -819,6 +832,8 @@ private:
     // what an undo does not restore (result flag, project data, remarks, place value, start index,
     // switch).
     void SpeichereTeile(brn::CArchive& ar, int nRestriktiv, int nGrenzen, bool bNurEingabe = false);
+    // The result flag a file of this state holds: none while the result counts on a fan proposal.
+    int ErgebnisGueltigInDatei() const { return IsSaugerVorschlag() ? 0 : ErgebnisGueltig; }
     // The element structure from the layout and the occupancy flag.
     void AufbauErstellen();
     // The parts whose size follows the occupancy table (the room-air connection's records, the

@@ -257,6 +257,10 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
 
     // Heat generators from the last to the first.
     const bool bRefOhneGeblaese = !WaermeListe.empty() && WaermeListe.back()->IsOhneGeblaese();
+    // Burners with and without fan on one chimney: asked once for this mix.
+    std::vector<bool> mix;
+    for (const auto& w : WaermeListe) mix.push_back(w->IsOhneGeblaese());
+    bool bMixFrei = !bMehrfach || mix == BrennerMixBestaetigt;
     for (int i = static_cast<int>(WaermeListe.size()) - 1; i >= 0; --i) {
         CWaerme& w = *WaermeListe[static_cast<std::size_t>(i)];
         if (w.m_nStatus != 1) {
@@ -264,11 +268,14 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
             // Shown in every mode, also where the other messages of the check stay silent.
             return MeldeEingabeFehler(FindeEingabeFehler(w, kBefehlWaerme), folge, true);
         }
-        if (bMehrfach && w.IsOhneGeblaese() != bRefOhneGeblaese &&
-            fnMeldungBox(kMeldungBrennerMix, brn::MB_YESNO, brn::MB_ICONQUESTION) != brn::IDYES) {
-            AktWaerme = i;
-            folge.Add(kBefehlWaerme);
-            return 0;
+        if (!bMixFrei && w.IsOhneGeblaese() != bRefOhneGeblaese) {
+            if (fnMeldungBox(kMeldungBrennerMix, brn::MB_YESNO, brn::MB_ICONQUESTION) != brn::IDYES) {
+                AktWaerme = i;
+                folge.Add(kBefehlWaerme);
+                return 0;
+            }
+            BrennerMixBestaetigt = mix;
+            bMixFrei = true;
         }
         // A catalogue type calculated with a fuel of another group: the catalogue's values do not
         // belong to that fuel. Named, and calculated only when the user says so.

@@ -434,7 +434,9 @@ void CBrantelDoc::SpeichereTeile(brn::CArchive& ar, int nRestriktiv, int nGrenze
     Aufbau.Serialize(ar);
     // What bAlles adds here and at the end, RechenKopieZusatz repeats: keep the two together.
     if (bAlles) {
-        brn::SerializeInt(ar, ErgebnisGueltig);
+        // A verdict that counts on a fan nobody took over is not the project's.
+        int nGueltig = ErgebnisGueltigInDatei();
+        brn::SerializeInt(ar, nGueltig);
         Projekt.Serialize(ar);
         Bemerkung.Serialize(ar);
     }
@@ -655,6 +657,9 @@ bool CBrantelDoc::OnSaveDocument(const fs::path& pfad)
     }
     m_dateiGelesen = DateiGelesen{pfad, stand, std::hash<std::string_view>{}(inhalt)};
     SetModifiedFlag(false);
+    // The file lacks the result that counts on the fan proposal: whatever the page decides, the
+    // project holds more than its file until it is saved again.
+    if (IsSaugerVorschlag()) m_bModified = true;
     m_strDateiAbbild = DateiAbbild();
     SetPathName(pfad.string());
     return true;
@@ -941,7 +946,8 @@ std::string CBrantelDoc::RechenKopieZusatz()
     brn::CArchive ar(std::string{}, DATEI_VERSION);
     brn::SerializeInt(ar, nRestriktiv);
     brn::SerializeInt(ar, nGrenzen);
-    brn::SerializeInt(ar, ErgebnisGueltig);
+    int nGueltig = ErgebnisGueltigInDatei();
+    brn::SerializeInt(ar, nGueltig);
     Projekt.Serialize(ar);
     Bemerkung.Serialize(ar);
     brn::SerializeInt(ar, OrtWert);

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "calculation/COpti_M.h"
 #include "calculation/CSKopfFunktionsnachweis.h"
 #include "calculation/CSKopfLLVariablen.h"
+#include "database/BrennstoffTabelle.h"
 #include "dialogs/calculation/CDlgBStatusMF.h"
 #include "dialogs/calculation/CDlgDruckVerH.h"
 #include "dialogs/calculation/CDlgInfo.h"
@@ -50,6 +52,7 @@
 #include "dialogs/calculation/CShtMassnahme_MF.h"
 #include "dialogs/elements/CDlgSauger.h"
 #include "document/CBrantelDoc.h"
+#include "document/ProjektDateiHilfen.h"
 #include "elements/sections/CSchorn.h"
 #include "elements/sections/InnenTab.h"
 #include "kernel/CAusgabeZeile.h"
@@ -242,6 +245,28 @@ protected:
         Befehl(brn::ID_MASSNAHMEN);
         EXPECT_TRUE(*erledigt);
         return SaugerSeite(v);
+    }
+    // "&Querschnitt optimieren" from the start entry that begins with start ("0.200"), each
+    // candidate's hold in the progress window passed with "&Weiter". False: no start dialog came.
+    bool Optimiere(const char* start)
+    {
+        bool bStart = false;
+        const auto verbindung = QObject::connect(&m_benutzer, &QTimer::timeout, [&] {
+            if (auto* dlg = dynamic_cast<CDlgOptiQuerschnitt*>(QApplication::activeModalWidget()); dlg && !bStart) {
+                bStart = true;
+                auto* liste = brn::test::Control<QListWidget>(dlg, CDlgOptiQuerschnitt::IDC_LISTE);
+                for (int i = 0; i < liste->count(); ++i)
+                    if (liste->item(i)->text().replace(',', '.').startsWith(start)) liste->setCurrentRow(i);
+                brn::test::Taste(dlg, Qt::Key_Return);  // "&Weiter"
+            }
+            for (QWidget* w : QApplication::allWidgets())
+                if (auto* f = dynamic_cast<CDlgBStatusMF*>(w); f && f->IsWartend()) brn::test::Taste(f, Qt::Key_Return);
+        });
+        m_benutzer.start(5);
+        Befehl(brn::ID_QUERSCHNITT_OPTIMIEREN);
+        m_benutzer.stop();
+        QObject::disconnect(verbindung);
+        return bStart;
     }
     // The fan page a run opened, or none.
     static CDlgSauger* SaugerSeite(CBrantelView& v)
@@ -982,22 +1007,7 @@ TEST_F(OptimierungMassnahmen, UndoAfterAnOptimisationGoesBackOneActionAtATime)
     ASSERT_EQ(m_doc->Sauger.bDeaktiviert, 0);
     ASSERT_EQ(m_doc->SchornListe.front()->m_cwdDh.m_dW, 0.11);
 
-    bool bStart = false;
-    QObject::connect(&m_benutzer, &QTimer::timeout, [&] {
-        if (auto* dlg = dynamic_cast<CDlgOptiQuerschnitt*>(QApplication::activeModalWidget()); dlg && !bStart) {
-            bStart = true;
-            auto* liste = brn::test::Control<QListWidget>(dlg, CDlgOptiQuerschnitt::IDC_LISTE);
-            for (int i = 0; i < liste->count(); ++i)
-                if (liste->item(i)->text().replace(',', '.').startsWith("0.200")) liste->setCurrentRow(i);
-            brn::test::Taste(dlg, Qt::Key_Return);  // "&Weiter"
-        }
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* f = dynamic_cast<CDlgBStatusMF*>(w); f && f->IsWartend()) brn::test::Taste(f, Qt::Key_Return);
-    });
-    m_benutzer.start(5);
-    Befehl(brn::ID_QUERSCHNITT_OPTIMIEREN);
-    m_benutzer.stop();
-    ASSERT_TRUE(bStart);
+    ASSERT_TRUE(Optimiere("0.200"));
     // What the optimisation leaves up is taken over: the fan's page, the cross-section table.
     if (CDlgSauger* s = SaugerSeite(v)) {
         Klick(s->GetDlgItem(brn::IDC_OK));
@@ -1026,4 +1036,163 @@ TEST_F(OptimierungMassnahmen, UndoAfterAnOptimisationGoesBackOneActionAtATime)
     schritte(brn::ID_RUECKGAENGIG, {{0.11, true}, {0.11, false}, {dGeliefert, false}});
     EXPECT_FALSE(m_doc->CanUndo());
     schritte(brn::ID_WIEDERHERSTELLEN, {{0.11, false}, {0.11, true}, {dOptimiert, true}});
+}
+
+// The fan measure's run on the five-floor sample at 110 mm leaves the fan page open on its proposal
+// and the pane counting on a fan nobody chose ("kein Rauchsauger gewählt"). "Speichern unter" x.bn3
+// in that state writes no valid result, and the window keeps its mark of unsaved changes while the
+// page is open. x.bn3 opens without a word about other settings, unchanged and without a result;
+// calculated it is the narrow chimney without a fan: no fan page opens, and the proof fails.
+TEST_F(OptimierungMassnahmen, AFanProposalIsNotSavedAsTheProjectsResult)
+{
+    CBrantelView& v = Oeffne("Mehrfach-5-Geschosse.bn3");
+    ASSERT_NE(SaugerMassnahmeEng(v), nullptr) << "the fan page after the run";
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    EXPECT_NE(Nachweis().find("kein Rauchsauger gewählt"), std::string::npos) << Nachweis();
+    CDokumentFenster* f = m_app->Rahmen().FensterVon(m_doc);
+    ASSERT_NE(f, nullptr);
+
+    const fs::path x = m_tmp.Path() / "x.bn3";
+    m_app->m_dialoge.dateiSpeichern = [x](const std::string&, int) { return std::optional<fs::path>(x); };
+    Befehl(brn::ID_FILE_SAVE_AS);
+    ASSERT_TRUE(fs::exists(x));
+    EXPECT_EQ(projektdatei::ErgebnisFlagInDatei(x), 0);
+    EXPECT_NE(SaugerSeite(v), nullptr) << "the page stays open on its proposal";
+    EXPECT_EQ(m_doc->GetPathName(), x.string());
+    EXPECT_TRUE(f->windowTitle().startsWith("x.bn3")) << f->windowTitle().toStdString();
+    EXPECT_TRUE(f->isWindowModified());
+    EXPECT_TRUE(m_app->Rahmen().isWindowModified());
+
+    // Closed: its question, answered Yes, saves x.bn3 as before.
+    Befehl(brn::ID_FILE_CLOSE);
+    ASSERT_EQ(m_app->Rahmen().FensterVon(m_doc), nullptr);
+    EXPECT_EQ(projektdatei::ErgebnisFlagInDatei(x), 0);
+
+    m_meldungen.m_entries.clear();
+    m_doc = m_app->OpenDocumentFile(x);
+    ASSERT_NE(m_doc, nullptr);
+    Verarbeite();
+    for (const std::string& m : Meldungen()) ADD_FAILURE() << "on opening: " << m;
+    f = m_app->Rahmen().FensterVon(m_doc);
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->isWindowModified());
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 0);
+    EXPECT_FALSE(m_doc->IsSaugerGewaehlt());
+
+    Befehl(brn::ID_BERECHNUNG);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    EXPECT_EQ(SaugerSeite(*f->View()), nullptr) << "the system has no fan";
+    EXPECT_EQ(m_doc->Sauger.bDeaktiviert, 1);
+    for (const auto& w : m_doc->WaermeListe) EXPECT_EQ(w->MitSauger, 0);
+    EXPECT_EQ(m_doc->GetWert(DwNachweisMF).Int(), 0) << "the 110 mm chimney alone";
+    const std::string text = Nachweis();
+    EXPECT_NE(text.find("nicht erfüllt"), std::string::npos) << text;
+    EXPECT_EQ(text.find("kein Rauchsauger gewählt"), std::string::npos) << text;
+}
+
+// The two-floor sample with floor 2's boiler burning without a burner fan (a mix the program asks
+// about once) at 100 mm: "Ergebnis", the fan measure, its page left with "&Weiter", "Ergebnis"
+// again, then an edit (110 mm) and "Ergebnis". The mix is asked about once in all, the fan page
+// comes up once (a chosen fan needs none), and each of the planner's actions is one undo step:
+// back to 100 mm with the fan, then without it.
+TEST_F(OptimierungMassnahmen, AFanTakesOnePageOneQuestionAndOneUndoStepPerAction)
+{
+    CBrantelView& v = Oeffne("Mehrfach-2-Geschosse.bn3");
+    const BrennstoffTabelle& brst = Brennstoffe();
+    int nOhneGeblaese = -1;
+    for (std::size_t i = 0; i < brst.rows.size(); ++i)
+        if (brst.rows[i].BRSTNR == 1) nOhneGeblaese = static_cast<int>(i);  // "Erdgas H, ohne Gebläse"
+    ASSERT_GE(nOhneGeblaese, 0);
+    for (auto& w : m_doc->WaermeListe)
+        if (w->m_nBelegung == 2) w->Brennstoff.m_sW = static_cast<short>(nOhneGeblaese);
+    const auto fragen = [&] {
+        int n = 0;
+        for (const std::string& m : Meldungen()) n += m == brn::LoadString(1065) ? 1 : 0;
+        return n;
+    };
+    CDlgSauger* seite = SaugerMassnahmeEng(v, 0.10);
+    ASSERT_NE(seite, nullptr) << "the fan page after the measure's run";
+    EXPECT_EQ(fragen(), 1);
+    Klick(seite->GetDlgItem(brn::IDC_OK));
+    Verarbeite();
+    EXPECT_EQ(SaugerSeite(v), nullptr);
+    ASSERT_TRUE(m_doc->IsSaugerGewaehlt());
+    Befehl(brn::ID_BERECHNUNG);
+    EXPECT_EQ(SaugerSeite(v), nullptr) << "a chosen fan brings no page";
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+
+    SchornsteinAuf(0.11);
+    Befehl(brn::ID_BERECHNUNG);
+    EXPECT_EQ(SaugerSeite(v), nullptr);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    EXPECT_EQ(fragen(), 1) << "the mix is asked about once";
+
+    const auto stand = [&](double d, bool bSauger) {
+        for (const auto& s : m_doc->SchornListe) EXPECT_EQ(s->m_cwdDh.m_dW, d);
+        EXPECT_EQ(m_doc->IsSaugerGewaehlt(), bSauger) << d;
+    };
+    Befehl(brn::ID_RUECKGAENGIG);
+    stand(0.10, true);
+    Befehl(brn::ID_RUECKGAENGIG);
+    stand(0.10, false);
+    Befehl(brn::ID_WIEDERHERSTELLEN);
+    stand(0.10, true);
+    Befehl(brn::ID_WIEDERHERSTELLEN);
+    stand(0.11, true);
+    EXPECT_EQ(fragen(), 1);
+
+    // Another mix (floor 2 back to its burner fan, floor 1 without) is asked about again.
+    for (auto& w : m_doc->WaermeListe) {
+        const int nBrst = brst.rows[static_cast<std::size_t>(w->Brennstoff.m_sW)].BRSTNR;
+        w->Brennstoff.m_sW = static_cast<short>(nBrst == 1 ? 0 : nOhneGeblaese);
+    }
+    m_doc->SetModifiedFlag(true);
+    Befehl(brn::ID_BERECHNUNG);
+    EXPECT_EQ(fragen(), 2);
+}
+
+// The five-floor sample at 110 mm with the catalogue's AV 150 taken over holds; at 80 mm it fails.
+// "Optimieren" from 80 mm judges every diameter with that fan: 80 mm (505.74 Pa asked) and 100 mm
+// (130.58 Pa asked) fail against the 80-odd Pa it delivers there, 113 mm, wider than the 110 mm that
+// holds with it (TheFanTheMeasureProposesMakesTheNarrowChimneyMet), is the first that holds, and the
+// table offers it.
+TEST_F(OptimierungMassnahmen, TheOptimisationJudgesEveryDiameterWithTheChosenFan)
+{
+    CBrantelView& v = Oeffne("Mehrfach-5-Geschosse.bn3");
+    CDlgSauger* seite = SaugerMassnahmeEng(v);
+    ASSERT_NE(seite, nullptr);
+    Klick(seite->GetDlgItem(brn::IDC_OK));
+    Verarbeite();
+    ASSERT_TRUE(m_doc->IsSaugerGewaehlt());
+    ASSERT_EQ(m_doc->GetWert(DwNachweisMF).Int(), 1);
+
+    SchornsteinAuf(0.08);
+    Befehl(brn::ID_BERECHNUNG);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    ASSERT_EQ(m_doc->GetWert(DwNachweisMF).Int(), 0);
+    m_meldungen.m_entries.clear();
+    ASSERT_TRUE(Optimiere("0.080"));
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+    ASSERT_GE(m_doc->ErgebnisListeMF.size(), 3u);
+    const double erwartet[] = {0.08, 0.10, 0.113};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const CErgebnis_MF& e = *m_doc->ErgebnisListeMF[i];
+        SCOPED_TRACE(e.Durchmesser);
+        EXPECT_DOUBLE_EQ(e.Durchmesser, erwartet[i]);
+        EXPECT_EQ(e.Sauger.Typ, "Muster Abgasventilator (AV 150)");
+        EXPECT_EQ(e.Sauger.Gewaehlt, 1);
+        EXPECT_EQ(e.IsNachweisErfuellt(m_doc->Aufbau), i == 2 ? 1 : 0);
+    }
+    EXPECT_LT(m_doc->ErgebnisListeMF[0]->Sauger.Foerderdruck, 100.0);
+    EXPECT_NEAR(m_doc->ErgebnisListeMF[0]->Sauger.Bedarf, 505.74, 0.005);
+    EXPECT_NEAR(m_doc->ErgebnisListeMF[1]->Sauger.Bedarf, 130.58, 0.005);
+    CDlgQTab* t = Tabelle(v);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Liste()->currentRow(), 2);
+    Klick(brn::test::Control(t, 1));
+    Verarbeite();
+    EXPECT_EQ(SaugerSeite(v), nullptr);
+    for (const auto& s : m_doc->SchornListe) EXPECT_DOUBLE_EQ(s->m_cwdDh.m_dW, 0.113);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    EXPECT_EQ(m_doc->GetWert(DwNachweisMF).Int(), 1);
 }

@@ -307,8 +307,16 @@ TEST_F(Befehl, MixedBurnersInMultipleOccupancyAskFirst)
     folge = {};
     EXPECT_EQ(doc.CheckEingaben(folge), 1);
     EXPECT_TRUE(folge.befehle.empty());
+    ASSERT_EQ(antworten.texte.size(), 2u);
 
-    // Unattended, the question counts as No.
+    // The mix agreed to is not asked about again.
+    folge = {};
+    EXPECT_EQ(doc.CheckEingaben(folge), 1);
+    EXPECT_EQ(antworten.texte.size(), 2u);
+
+    // Another mix is; unattended, the question is not shown and counts as No.
+    doc.WaermeListe[0]->Brennstoff.m_sW = static_cast<short>(BrennstoffZeileNr(0));
+    doc.WaermeListe[1]->Brennstoff.m_sW = static_cast<short>(BrennstoffZeileNr(1));
     brn::ProgramState().m_anfrage = true;
     folge = {};
     EXPECT_EQ(doc.CheckEingaben(folge), 0);

@@ -39,4 +39,32 @@ inline Bytes Gespeichert(CBrantelDoc& d)
     return ar.Bytes();
 }
 
+// Where the result flag stands in a project file of the current version: after the file's
+// settings and flags and the layout, as the program reads them.
+inline std::size_t ErgebnisFlagStelle(const Bytes& datei)
+{
+    brn::CArchive ar(datei, "projekt");
+    std::int32_t nVersion = 0;
+    ar >> nVersion;
+    ar.SetFileVersion(nVersion);
+    // restrictive mode, limit setting, occupancy, condensation, Wmin, gas constant
+    for (int i = 0; i < 6; ++i) {
+        std::int32_t n = 0;
+        ar >> n;
+    }
+    CAufBauE aufbau;
+    aufbau.Serialize(ar);
+    return ar.Position();
+}
+
+// The result flag a project file of the current version holds (a 32-bit little-endian int).
+inline int ErgebnisFlagInDatei(const std::filesystem::path& p)
+{
+    const Bytes b = LiesDatei(p);
+    const std::size_t i = ErgebnisFlagStelle(b);
+    if (i + 4 > b.size()) return -1;
+    return static_cast<int>(static_cast<std::uint32_t>(b[i]) | static_cast<std::uint32_t>(b[i + 1]) << 8 |
+                            static_cast<std::uint32_t>(b[i + 2]) << 16 | static_cast<std::uint32_t>(b[i + 3]) << 24);
+}
+
 }  // namespace projektdatei
