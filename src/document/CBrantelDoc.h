@@ -573,7 +573,10 @@ public:
     // under settings nobody knows (read from a file), is proved once more under those in force, on
     // a copy that shows nothing: when that gives another result, it no longer stands (voided, and
     // with bMelden a message says why). Answers whether the document holds a valid result.
-    bool PruefeErgebnisStand(bool bMelden);
+    bool PruefeErgebnisStand(bool bMelden) { return PruefeErgebnisStand(bMelden, nullptr); }
+    // The same on a copy the caller has read aside already (the opening's own read of the file),
+    // instead of one read anew from the document.
+    bool PruefeErgebnisStand(bool bMelden, std::unique_ptr<CBrantelDoc> kopie);
 
     // Command 40014: checks the sections' cross-sections and runs an optimisation.
     Folgebefehle OnQuerschnittOptimieren();
@@ -826,8 +829,9 @@ private:
     // Reads the parts into this (fresh) document; touches no view and no program-wide setting.
     void LadeTeile(brn::CArchive& ar, LadeInfo& info);
     // The load of Serialize. pAbbild, when given, receives DateiAbbild() of the document as read,
-    // when the take-over has it at hand; else it is left empty.
-    void LadeDatei(brn::CArchive& ar, std::string* pAbbild);
+    // when the take-over has it at hand; else it is left empty. pGelesen, when given, receives the
+    // document the file was read into first, which holds what this one now holds.
+    void LadeDatei(brn::CArchive& ar, std::string* pAbbild, std::unique_ptr<CBrantelDoc>* pGelesen = nullptr);
     // Writes the parts; the restrictive mode and the limit setting as given. bNurEingabe leaves out
     // what an undo does not restore (result flag, project data, remarks, place value, start index,
     // switch).
@@ -845,8 +849,9 @@ private:
     // The fuel table for the layout's installation kind, when the database is open.
     void LadeBrennstoffe() const;
     // The key results this document's input gives under the settings in force, calculated on a
-    // copy read aside; empty when no run could be made now (another one is running).
-    std::string KennwerteNeuBerechnet();
+    // copy read aside (kopie, or one read from the document when none is given); empty when no run
+    // could be made now (another one is running).
+    std::string KennwerteNeuBerechnet(std::unique_ptr<CBrantelDoc> kopie);
     // The project's file: while an open checks its result the path is not set yet, and the file
     // being read names the project.
     std::filesystem::path ProjektDatei() const;

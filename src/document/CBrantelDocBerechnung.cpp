@@ -419,7 +419,8 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     }
 
     bool bReferenzNeu = false;
-    if (!Referenz && !AutoOptimierung) {
+    // A document read aside (the proof of a stored result) has no history to step back through.
+    if (!Referenz && !AutoOptimierung && !m_bOhneAnsicht) {
         Referenz = std::make_unique<CBrantelDoc>();
         bReferenzNeu = true;
     }

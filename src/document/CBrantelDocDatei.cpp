@@ -181,7 +181,7 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
     LadeDatei(ar, nullptr);
 }
 
-void CBrantelDoc::LadeDatei(brn::CArchive& ar, std::string* pAbbild)
+void CBrantelDoc::LadeDatei(brn::CArchive& ar, std::string* pAbbild, std::unique_ptr<CBrantelDoc>* pGelesen)
 {
     brn::CProgramState& ps = brn::ProgramState();
     // A document never read nor calculated has no reference copy yet. The take-over below
@@ -242,7 +242,10 @@ void CBrantelDoc::LadeDatei(brn::CArchive& ar, std::string* pAbbild)
         aktuell.nBrennstoffArt = info.nBrennstoffArt;
         LadeTeile(uebernahme, aktuell);
     }
-    neu.reset();
+    if (pGelesen)
+        *pGelesen = std::move(neu);
+    else
+        neu.reset();
     if (!Referenz) Referenz = DokumentZumFuellen();
 
     ps.m_restriktiv = info.nRestriktiv != 0;
@@ -595,8 +598,9 @@ bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
     brn::CArchive ar(std::vector<std::uint8_t>(inhalt->begin(), inhalt->end()), pfad.string());
     inhalt.reset();
     std::string abbild;
+    std::unique_ptr<CBrantelDoc> gelesen;
     try {
-        LadeDatei(ar, &abbild);
+        LadeDatei(ar, &abbild, &gelesen);
     } catch (const CDateiZuNeuException&) {
         return false;  // its message is shown
     } catch (const CBelegungsTabelleException& e) {
@@ -620,8 +624,8 @@ bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
     }
     m_dateiGelesen = DateiGelesen{pfad, stand, nHash};
     // The file does not say which settings its result was made under: the proof under those in
-    // force says whether it stands.
-    PruefeErgebnisStand(true);
+    // force says whether it stands, proved on the document the file was first read into.
+    PruefeErgebnisStand(true, std::move(gelesen));
     return true;
 }
 

@@ -127,7 +127,7 @@ bool CBrantelDoc::KennwerteGleich(const std::string& a, const std::string& b)
     }
 }
 
-std::string CBrantelDoc::KennwerteNeuBerechnet()
+std::string CBrantelDoc::KennwerteNeuBerechnet(std::unique_ptr<CBrantelDoc> kopie)
 {
     // A run in progress lets events through; a second one cannot start beside it. Without its
     // catalogues open no run can be made at all.
@@ -154,8 +154,9 @@ std::string CBrantelDoc::KennwerteNeuBerechnet()
     brn::CHeadlessProgress fortschritt;
     ps.m_messages = &still;
     ps.m_progress = &fortschritt;
-    // The copy is the project as a save would write it and an open would read it.
-    const std::unique_ptr<CBrantelDoc> kopie = LiesZurProbe(DateiAbbild(), ProjektDatei().string(), nullptr);
+    // The copy is the project as a save would write it and an open would read it. Read aside, its
+    // run keeps no reference copy: nobody steps back through it.
+    if (!kopie) kopie = LiesZurProbe(DateiAbbild(), ProjektDatei().string(), nullptr);
     if (!kopie) return {};
     kopie->OnBerechnung();
     return kopie->ErgebnisKennwerte();
@@ -167,12 +168,12 @@ std::filesystem::path CBrantelDoc::ProjektDatei() const
     return m_strPathName;
 }
 
-bool CBrantelDoc::PruefeErgebnisStand(bool bMelden)
+bool CBrantelDoc::PruefeErgebnisStand(bool bMelden, std::unique_ptr<CBrantelDoc> kopie)
 {
     if (ErgebnisGueltig == 0) return false;
     const RechenEinstellungen jetzt = RechenEinstellungen::Aktuell();
     if (ErgebnisEinstellungen == jetzt) return true;
-    const std::string neu = KennwerteNeuBerechnet();
+    const std::string neu = KennwerteNeuBerechnet(std::move(kopie));
     // Nothing can be calculated now: what cannot be proved is left as it is.
     if (neu.empty()) return true;
     if (KennwerteGleich(ErgebnisKennwerte(), neu)) {
