@@ -18,6 +18,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
@@ -220,7 +221,9 @@ bool CBrantelApp::InitInstance()
         const CCmdLineInfo& cmd = m_modus.m_cmdInfo;
         std::error_code ec;
         if (!fs::is_regular_file(cmd.m_strFileName, ec)) {
-            MeldeStderr("cannot open \"" + cmd.m_strFileName + "\": no such file");
+            // A pipe or a device would be read for ever.
+            MeldeStderr("cannot open \"" + cmd.m_strFileName + "\": " +
+                        (fs::exists(cmd.m_strFileName, ec) ? "not a regular file" : "no such file"));
             return false;
         }
         const bool bDrucken =
@@ -391,11 +394,10 @@ CBrantelDoc* CBrantelApp::OnFileNew()
     // imports the file again. A failed import fails the new document.
     if (m_modus.m_bModusBerechnung && brn::ProgramState().m_automatik && m_dialoge.automatik &&
         !m_dialoge.automatik(*this, *p)) {
-        p->SetModifiedFlag(false);  // nothing of the user's to keep
-        if (pFenster && pFenster->parentWidget()) {
-            pFenster->parentWidget()->setAttribute(Qt::WA_DeleteOnClose);
-            pFenster->parentWidget()->close();
-        }
+        // Nothing of the user's to keep: a page the new document opened while the message was up
+        // (its project data) is dropped, not taken over, and closing asks about nothing.
+        p->SetModifiedFlag(false);
+        if (pFenster) pFenster->Verwerfen();
         return nullptr;
     }
     return p;
@@ -486,13 +488,20 @@ std::optional<fs::path> CBrantelApp::SpeichernDialog(const std::string& vorschla
     if (m_dialoge.dateiSpeichern) return m_dialoge.dateiSpeichern(vorschlag, nFilter);
     const auto [ext, name] = GetDocString(nFilter);
     const std::string filter = QtFilter(name + "|*" + ext + "||");
+    QFileDialog dlg(m_pMainFrame.get(), QString(), QString::fromStdString(vorschlag), QString::fromStdString(filter));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
     // The document asks before it replaces a file that is not its own.
-    const QString wahl = QFileDialog::getSaveFileName(m_pMainFrame.get(), QString(), QString::fromStdString(vorschlag),
-                                                      QString::fromStdString(filter), nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
-    if (wahl.isEmpty()) return std::nullopt;
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    // The dialog reads quotes as a list of names ("a" "b"): a name with quotes is taken as typed,
+    // and the document says which characters a file name cannot hold.
+    if (const auto* feld = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        const QString getippt = feld->text();
+        if (getippt.contains(QLatin1Char('"')))
+            return fs::path(dlg.directory().absolutePath().toStdString()) / getippt.toStdString();
+    }
     // The document gives a name without its kind's extension that extension.
-    return fs::path(wahl.toStdString());
+    return fs::path(dlg.selectedFiles().front().toStdString());
 }
 
 std::pair<std::string, std::string> CBrantelApp::GetDocString(int nFilter)
@@ -650,8 +659,9 @@ void CBrantelApp::OnVoreinstellungen()
     ps.m_en13384A3 = w.bEN13384A3;
     // The other open projects' runs read the program-wide settings too: a result the new ones
     // change no longer stands. The active project is calculated again below.
+    // Each project that loses its result says so: it is calculated again only when it is chosen.
     for (CBrantelDoc* d : m_arrDocs)
-        if (d != pDoc) d->PruefeErgebnisStand(false);
+        if (d != pDoc) d->PruefeErgebnisStand(true, CBrantelDoc::PruefAnlass::Voreinstellungen);
     if (pDoc) ps.m_ergebnisGueltig = pDoc->ErgebnisGueltig != 0;
     ps.m_view->PostCommand(brn::ID_BERECHNUNG);
 }

@@ -592,6 +592,8 @@ bool CBrantelView::Drucken(int nModus, const std::string& drucker)
         NichtVerfuegbar("Drucken");
         return false;
     }
+    // A result that could not be proved is proved now, or goes out as none.
+    (void)m_doc.PruefeErgebnisVorAusgabe();
     // The printer of the print-to mode travels where the format goes otherwise.
     return Fabriken().drucken(*this, nModus, drucker, {}, {});
 }
@@ -599,7 +601,7 @@ bool CBrantelView::Drucken(int nModus, const std::string& drucker)
 int CBrantelView::OnShellDrucken(const std::string& drucker)
 {
     // The shell prints a project that has not been calculated: the calculation runs to its end first.
-    if (!m_doc.ErgebnisGueltig) OnCommand(brn::ID_BERECHNUNG);
+    if (!m_doc.PruefeErgebnisVorAusgabe()) OnCommand(brn::ID_BERECHNUNG);
     const bool bGedruckt = drucker.empty() ? Drucken(kModusStandard) : Drucken(kModusDruckenAuf, drucker);
     if (!bGedruckt) return ENDE_FEHLER;
     // Printed, but what came out is the page without a verdict: the caller must not take it for one.
@@ -624,8 +626,9 @@ void CBrantelView::OnKommandoExport()
         Beenden(ENDE_FEHLER);
         return;
     }
-    // A stored result that the settings in force change is not exported: what they give is.
-    if (m_doc.ErgebnisVeraltet) OnCommand(brn::ID_BERECHNUNG);
+    // As the print verbs do: without a valid result, or with one the settings in force change or
+    // that cannot be proved, the project is calculated, and what the run gives is exported.
+    if (!m_doc.PruefeErgebnisVorAusgabe()) OnCommand(brn::ID_BERECHNUNG);
     if (!m_doc.ErgebnisGueltig) {
         // Nothing may look like an export of a project that has no result.
         brn::Messages().Show(brn::FormatString(kExportOhneErgebnis, m_kommandoDruck.strDatei.c_str()), brn::MB_OK,

@@ -565,7 +565,12 @@ public:
     // under settings nobody knows (read from a file), is proved once more under those in force, on
     // a copy that shows nothing: when that gives another result, it no longer stands (voided, and
     // with bMelden a message says why). Answers whether the document holds a valid result.
-    bool PruefeErgebnisStand(bool bMelden);
+    // What brought the proof about: the message names it as the reason.
+    enum class PruefAnlass { Geoeffnet, Voreinstellungen, Schritt, EinstellungsDatei, Absturzkopie, VorAusgabe };
+    bool PruefeErgebnisStand(bool bMelden, PruefAnlass anlass = PruefAnlass::Geoeffnet);
+    // Before a print or export: a result that could not be proved yet is proved now; one that still
+    // cannot be is voided with a message saying why. Answers whether the result may go out as valid.
+    bool PruefeErgebnisVorAusgabe();
 
     // Command 40014: checks the sections' cross-sections and runs an optimisation.
     Folgebefehle OnQuerschnittOptimieren();
@@ -756,6 +761,9 @@ public:
     // The result was voided because the settings in force give another (PruefeErgebnisStand);
     // cleared by the next run.
     bool ErgebnisVeraltet = false;
+    // A valid result that could not be proved (no catalogues, another run going on): proved again
+    // before it is printed or exported, and not taken for proved until then.
+    bool ErgebnisUngeprueft = false;
     int AutoOptimierung = 0;
     int UndoNachRechnung = 1;
     std::vector<CModul*> ModulListe;        // the chain's elements, collected from the head
@@ -832,6 +840,10 @@ private:
     // The key results this document's input gives under the settings in force, calculated on a
     // copy read aside; empty when no run could be made now (another one is running).
     std::string KennwerteNeuBerechnet();
+    // Why no run can prove a result now; empty when one can.
+    std::string KeinePruefungWeil() const;
+    // The project's name for a message, quoted with a leading blank; empty when it has none.
+    std::string TitelFuerMeldung() const;
     // The project's file: while an open checks its result the path is not set yet, and the file
     // being read names the project.
     std::filesystem::path ProjektDatei() const;

@@ -421,6 +421,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     // What this run gives holds under the settings it reads now.
     ErgebnisEinstellungen = RechenEinstellungen::Aktuell();
     ErgebnisVeraltet = false;
+    ErgebnisUngeprueft = false;
     // A cancel asked for after the last run looked for one belongs to that run.
     Abbruch = 0;
 

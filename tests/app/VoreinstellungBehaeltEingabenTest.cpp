@@ -256,7 +256,12 @@ TEST_F(VoreinstellungBehaelt, NeinWritesNoSettingAndAnAppliedSettingVoidsTheResu
     m_antworten.m_entries.clear();
     Voreinstellungen(&CDlgVoreinstellung::m_pRSVariante, &bGezeigt);
     EXPECT_EQ(bGezeigt, nRingspalt != 0) << "the box shows a setting that was declined";
-    EXPECT_EQ(m_antworten.m_entries.size(), 1u);
+    // The question, and the other project's lost result said with its reason and its name.
+    ASSERT_EQ(m_antworten.m_entries.size(), 2u);
+    EXPECT_NE(m_antworten.m_entries[1].text.find("\"Luft-Abgas-konzentrisch.bn1\" gilt unter den geänderten "
+                                                 "Voreinstellungen nicht mehr"),
+              std::string::npos)
+        << m_antworten.m_entries[1].text;
     EXPECT_EQ(brn::AppIni().GetInt("Global", "RSVariante", -1), nRingspalt != 0 ? 0 : 1);
     EXPECT_EQ(ps.m_nRSVariante, nRingspalt != 0 ? 0 : 1);
     EXPECT_DOUBLE_EQ(gd.m_cwdTl.m_dW, 15.0);
@@ -305,7 +310,9 @@ TEST_F(VoreinstellungBehaelt, UndoAcrossTheRingGapSettingBringsBackNoStaleResult
     Rahmen().AktualisiereMenu(datei);
     EXPECT_FALSE(brn::ui::Befehl(brn::ID_DRUCKEN_EXPORT)->isEnabled());
     ASSERT_EQ(m_antworten.m_entries.size(), 1u);
-    EXPECT_NE(m_antworten.m_entries[0].text.find("gilt unter den geltenden Voreinstellungen nicht"), std::string::npos)
+    EXPECT_NE(m_antworten.m_entries[0].text.find("Das Ergebnis, das der Schritt zum Projekt \"Luft-Abgas-konzentrisch.bn1\" "
+                                                 "zurückbringt,"),
+              std::string::npos)
         << m_antworten.m_entries[0].text;
 
     const std::filesystem::path gespeichert = m_tmp.Path() / "undone.bn1";
