@@ -600,6 +600,8 @@ public:
     // The crash copy of the document before a run: "BrnTempCalc.$$$" in the per-user folder.
     // Best effort: a copy that cannot be written is skipped.
     void SchreibeRechenKopie();
+    // After a run that found a result: the crash copy with it, best effort as well.
+    void SchreibeRechenKopieMitErgebnis();
     // Writes the document to the file; set by the project-file code. None: no crash copy.
 
     // The multiple-occupancy driver; set where it is built. It reports an unsolvable system by

@@ -179,6 +179,15 @@ void CBrantelDoc::SchreibeRechenKopie()
     }
 }
 
+void CBrantelDoc::SchreibeRechenKopieMitErgebnis()
+{
+    if (m_bOhneAnsicht) return;
+    try {
+        (void)SaveTempCalc();
+    } catch (const std::exception&) {
+    }
+}
+
 std::string CBrantelDoc::EingabeFehlerMeldung(const brn::EingabeFehlerOrt& ort, const std::string& strSeite,
                                               const std::string& strFeld)
 {
@@ -488,6 +497,8 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
         }
     }
 
+    // With a result the crash copy holds it too: restored, the project is as it was.
+    if (ErgebnisGueltig != 0 && !AutoOptimierung) SchreibeRechenKopieMitErgebnis();
     UpdateAllViews(1);
     if (ps.m_webProjekt || ps.m_anfrage) {
         folge.Add(kBefehlErgebnisZurueck);

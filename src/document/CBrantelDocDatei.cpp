@@ -597,13 +597,26 @@ bool CBrantelDoc::OnNewDocument()
     }
 
     Mehrfachbelegung = 0;
+    bool bWiederhergestellt = false;
+    fs::path quelle;
     if (ps.m_tempCalcLaden) {
-        LoadTempCalc();
+        quelle = TempCalcQuelle();
+        bWiederhergestellt = LoadTempCalc();
         ps.m_tempCalcLaden = false;
         TempCalcQuelle().clear();
-        SetModifiedFlag(true);
+        // The work as it was: not saved, and with the result the copy holds (proved below).
+        m_bModified = true;
+        ps.m_ergebnisGueltig = ErgebnisGueltig != 0;
     }
     AufbauErstellen();
+    if (bWiederhergestellt) {
+        PruefeErgebnisStand(true, PruefAnlass::Absturzkopie);
+        // The copy is this run's now: written as its own crash copy, the one it came from goes,
+        // so that a later start never offers the older state again.
+        std::error_code ec;
+        if (!quelle.empty() && !m_bOhneAnsicht && SaveTempCalc() && !fs::equivalent(quelle, TempCalcPfad(), ec))
+            LoescheTempCalc(quelle);
+    }
     PostViewMessage(kIdProjektdaten);
     return true;
 }
