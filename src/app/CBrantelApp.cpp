@@ -194,6 +194,13 @@ bool CBrantelApp::InitInstance()
     if (Datenbank().m_pBRST) Datenbank().m_pBRST->LoadBrennstoffe(0);
 
     Rahmen();
+    MerkeEinstellungen();
+    // Another program may have changed the settings file meanwhile.
+    if (!m_modus.OhneFenster())
+        QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_pMainFrame.get(),
+                         [this](Qt::ApplicationState st) {
+                             if (st == Qt::ApplicationActive) PruefeEinstellungsDatei();
+                         });
     brn::ui::ZidUmgebung().hilfe = [this](int nKontext, int nBefehl) { return WinHelp(nKontext, nBefehl); };
     switch (m_modus.m_nShowCmd) {
     case SW_HIDE: break;
@@ -622,9 +629,37 @@ void CBrantelApp::OnAnwender()
     if (m_dialoge.anwender) m_dialoge.anwender();
 }
 
+void CBrantelApp::MerkeEinstellungen()
+{
+    m_nEinstellungsFassung = brn::AppIni().Fassung();
+    m_einstellungenGesehen = RechenEinstellungen::Aktuell();
+}
+
+void CBrantelApp::PruefeEinstellungsDatei(const CBrantelDoc* pBerechnet)
+{
+    const std::uint64_t nFassung = brn::AppIni().Fassung();
+    if (nFassung == m_nEinstellungsFassung) return;
+    m_nEinstellungsFassung = nFassung;
+    // One value per setting: the ring-gap method the runs keep program-wide is the file's, as the
+    // presets dialog shows it.
+    brn::CProgramState& ps = brn::ProgramState();
+    ps.m_nRSVariante = brn::AppIni().GetInt("Global", "RSVariante", 1) != 0 ? 1 : 0;
+    const RechenEinstellungen jetzt = RechenEinstellungen::Aktuell();
+    const bool bGeaendert = m_einstellungenGesehen && *m_einstellungenGesehen != jetzt;
+    m_einstellungenGesehen = jetzt;
+    if (!bGeaendert) return;
+    for (CBrantelDoc* d : m_arrDocs)
+        if (d != pBerechnet && d->ErgebnisGueltig &&
+            !d->PruefeErgebnisStand(true, CBrantelDoc::PruefAnlass::EinstellungsDatei))
+            d->UpdateAllViews(0);
+    if (CBrantelDoc* pDoc = DokumentFuerWert()) ps.m_ergebnisGueltig = pDoc->ErgebnisGueltig != 0;
+}
+
 void CBrantelApp::OnVoreinstellungen()
 {
     if (!m_dialoge.voreinstellungen) return;
+    // What another program changed is taken in first: the dialog and the runs then agree.
+    PruefeEinstellungsDatei();
     brn::CProgramState& ps = brn::ProgramState();
     CBrantelDoc* pDoc = DokumentFuerWert();
     CVoreinstellungWerte w;
@@ -662,6 +697,7 @@ void CBrantelApp::OnVoreinstellungen()
     // Each project that loses its result says so: it is calculated again only when it is chosen.
     for (CBrantelDoc* d : m_arrDocs)
         if (d != pDoc) d->PruefeErgebnisStand(true, CBrantelDoc::PruefAnlass::Voreinstellungen);
+    MerkeEinstellungen();
     if (pDoc) ps.m_ergebnisGueltig = pDoc->ErgebnisGueltig != 0;
     ps.m_view->PostCommand(brn::ID_BERECHNUNG);
 }

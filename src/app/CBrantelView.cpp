@@ -1,6 +1,7 @@
 // The document view's commands: the bridge of its document, the element commands through the
 // master, the own modeless dialogs, printing, the keys and "ZIDDlgCloseMessage".
 #include "app/CBrantelView.h"
+#include "app/CBrantelApp.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -375,7 +376,11 @@ bool CBrantelView::OnCommand(int nId)
     case brn::ID_RAUCHSAUGER: OnElementDialog(nId, IDD_SAUGER); return true;
     case brn::ID_OBERFLAECHENTEMPERATUR: OnElementDialog(nId, IDD_OBERFLTEMP); return true;
     // ---- calculation
-    case brn::ID_BERECHNUNG: Folge(d.OnBerechnung()); return true;
+    case brn::ID_BERECHNUNG:
+        // The run reads the settings file as it is now, also when another program changed it.
+        if (CBrantelApp* app = CBrantelApp::Get()) app->PruefeEinstellungsDatei(&d);
+        Folge(d.OnBerechnung());
+        return true;
     case brn::ID_LAGE_HOSENSTUECK: Folge(d.OnLageHosenstueck()); return true;
     case brn::ID_QUERSCHNITT_OPTIMIEREN: Folge(d.OnQuerschnittOptimieren()); return true;
     case brn::ID_LEGENDE:
