@@ -49,6 +49,7 @@ constexpr int kTextSeite = 19861;  // "Seite „%s“"
 constexpr int kTextFeld = 19862;   // "Feld „%s“"
 constexpr int kRegelNichtGeprueft = 19851;  // "Noch nicht eingegeben oder geprüft."
 constexpr int kRegelBauartBestaetigen = 19863;
+constexpr int kRegelSeiteBestaetigen = 19864;
 constexpr int kIdBauartErsteSchicht = 1083;  // "Typ/Bezeichnung" of the first layer, construction-type page
 constexpr int kMeldungBrennerMix = 1065;
 constexpr int kMeldungQuerschnitte = 10375;
@@ -228,6 +229,11 @@ brn::EingabeFehlerOrt CBrantelDoc::FindeEingabeFehler(CISCBase& objekt, int nBef
         ort.nControlId = kIdBauartErsteSchicht;
         ort.strRegel = brn::LoadString(objekt.m_nStatus == CISCBase::STATUS_UNGEPRUEFT ? kRegelNichtGeprueft
                                                                                           : kRegelBauartBestaetigen);
+    } else if (objekt.m_nStatus != CISCBase::STATUS_GUELTIG) {
+        // Every value passes: the page was never looked at, or waits to be confirmed after a change
+        // of the arrangement or the operating mode. Said so, instead of a fault nobody can find.
+        ort.strRegel = brn::LoadString(objekt.m_nStatus == CISCBase::STATUS_UNGEPRUEFT ? kRegelNichtGeprueft
+                                                                                          : kRegelSeiteBestaetigen);
     }
     return ort;
 }
