@@ -18,6 +18,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
@@ -193,6 +194,13 @@ bool CBrantelApp::InitInstance()
     if (Datenbank().m_pBRST) Datenbank().m_pBRST->LoadBrennstoffe(0);
 
     Rahmen();
+    MerkeEinstellungen();
+    // Another program may have changed the settings file meanwhile.
+    if (!m_modus.OhneFenster())
+        QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_pMainFrame.get(),
+                         [this](Qt::ApplicationState st) {
+                             if (st == Qt::ApplicationActive) PruefeEinstellungsDatei();
+                         });
     brn::ui::ZidUmgebung().hilfe = [this](int nKontext, int nBefehl) { return WinHelp(nKontext, nBefehl); };
     switch (m_modus.m_nShowCmd) {
     case SW_HIDE: break;
@@ -220,7 +228,9 @@ bool CBrantelApp::InitInstance()
         const CCmdLineInfo& cmd = m_modus.m_cmdInfo;
         std::error_code ec;
         if (!fs::is_regular_file(cmd.m_strFileName, ec)) {
-            MeldeStderr("cannot open \"" + cmd.m_strFileName + "\": no such file");
+            // A pipe or a device would be read for ever.
+            MeldeStderr("cannot open \"" + cmd.m_strFileName + "\": " +
+                        (fs::exists(cmd.m_strFileName, ec) ? "not a regular file" : "no such file"));
             return false;
         }
         const bool bDrucken =
@@ -391,11 +401,10 @@ CBrantelDoc* CBrantelApp::OnFileNew()
     // imports the file again. A failed import fails the new document.
     if (m_modus.m_bModusBerechnung && brn::ProgramState().m_automatik && m_dialoge.automatik &&
         !m_dialoge.automatik(*this, *p)) {
-        p->SetModifiedFlag(false);  // nothing of the user's to keep
-        if (pFenster && pFenster->parentWidget()) {
-            pFenster->parentWidget()->setAttribute(Qt::WA_DeleteOnClose);
-            pFenster->parentWidget()->close();
-        }
+        // Nothing of the user's to keep: a page the new document opened while the message was up
+        // (its project data) is dropped, not taken over, and closing asks about nothing.
+        p->SetModifiedFlag(false);
+        if (pFenster) pFenster->Verwerfen();
         return nullptr;
     }
     return p;
@@ -486,13 +495,20 @@ std::optional<fs::path> CBrantelApp::SpeichernDialog(const std::string& vorschla
     if (m_dialoge.dateiSpeichern) return m_dialoge.dateiSpeichern(vorschlag, nFilter);
     const auto [ext, name] = GetDocString(nFilter);
     const std::string filter = QtFilter(name + "|*" + ext + "||");
+    QFileDialog dlg(m_pMainFrame.get(), QString(), QString::fromStdString(vorschlag), QString::fromStdString(filter));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
     // The document asks before it replaces a file that is not its own.
-    const QString wahl = QFileDialog::getSaveFileName(m_pMainFrame.get(), QString(), QString::fromStdString(vorschlag),
-                                                      QString::fromStdString(filter), nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
-    if (wahl.isEmpty()) return std::nullopt;
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    // The dialog reads quotes as a list of names ("a" "b"): a name with quotes is taken as typed,
+    // and the document says which characters a file name cannot hold.
+    if (const auto* feld = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        const QString getippt = feld->text();
+        if (getippt.contains(QLatin1Char('"')))
+            return fs::path(dlg.directory().absolutePath().toStdString()) / getippt.toStdString();
+    }
     // The document gives a name without its kind's extension that extension.
-    return fs::path(wahl.toStdString());
+    return fs::path(dlg.selectedFiles().front().toStdString());
 }
 
 std::pair<std::string, std::string> CBrantelApp::GetDocString(int nFilter)
@@ -613,9 +629,37 @@ void CBrantelApp::OnAnwender()
     if (m_dialoge.anwender) m_dialoge.anwender();
 }
 
+void CBrantelApp::MerkeEinstellungen()
+{
+    m_nEinstellungsFassung = brn::AppIni().Fassung();
+    m_einstellungenGesehen = RechenEinstellungen::Aktuell();
+}
+
+void CBrantelApp::PruefeEinstellungsDatei(const CBrantelDoc* pBerechnet)
+{
+    const std::uint64_t nFassung = brn::AppIni().Fassung();
+    if (nFassung == m_nEinstellungsFassung) return;
+    m_nEinstellungsFassung = nFassung;
+    // One value per setting: the ring-gap method the runs keep program-wide is the file's, as the
+    // presets dialog shows it.
+    brn::CProgramState& ps = brn::ProgramState();
+    ps.m_nRSVariante = brn::AppIni().GetInt("Global", "RSVariante", 1) != 0 ? 1 : 0;
+    const RechenEinstellungen jetzt = RechenEinstellungen::Aktuell();
+    const bool bGeaendert = m_einstellungenGesehen && *m_einstellungenGesehen != jetzt;
+    m_einstellungenGesehen = jetzt;
+    if (!bGeaendert) return;
+    for (CBrantelDoc* d : m_arrDocs)
+        if (d != pBerechnet && d->ErgebnisGueltig &&
+            !d->PruefeErgebnisStand(true, CBrantelDoc::PruefAnlass::EinstellungsDatei))
+            d->UpdateAllViews(0);
+    if (CBrantelDoc* pDoc = DokumentFuerWert()) ps.m_ergebnisGueltig = pDoc->ErgebnisGueltig != 0;
+}
+
 void CBrantelApp::OnVoreinstellungen()
 {
     if (!m_dialoge.voreinstellungen) return;
+    // What another program changed is taken in first: the dialog and the runs then agree.
+    PruefeEinstellungsDatei();
     brn::CProgramState& ps = brn::ProgramState();
     CBrantelDoc* pDoc = DokumentFuerWert();
     CVoreinstellungWerte w;
@@ -650,8 +694,10 @@ void CBrantelApp::OnVoreinstellungen()
     ps.m_en13384A3 = w.bEN13384A3;
     // The other open projects' runs read the program-wide settings too: a result the new ones
     // change no longer stands. The active project is calculated again below.
+    // Each project that loses its result says so: it is calculated again only when it is chosen.
     for (CBrantelDoc* d : m_arrDocs)
-        if (d != pDoc) d->PruefeErgebnisStand(false);
+        if (d != pDoc) d->PruefeErgebnisStand(true, CBrantelDoc::PruefAnlass::Voreinstellungen);
+    MerkeEinstellungen();
     if (pDoc) ps.m_ergebnisGueltig = pDoc->ErgebnisGueltig != 0;
     ps.m_view->PostCommand(brn::ID_BERECHNUNG);
 }

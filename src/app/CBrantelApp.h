@@ -3,6 +3,7 @@
 // list of open documents, the help and the application's commands. Dialogs that other parts of the
 // program build (start, about, user, places, forms, chimney database, presets) are hooks; a hook
 // left empty disables its command.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "app/CRecentFileList.h"
 #include "exchange/CBefehlszeile.h"
 #include "kernel/CDocWertQuelle.h"
+#include "kernel/RechenEinstellungen.h"
 
 class CBrantelApp;
 class CBrantelDoc;
@@ -126,6 +128,14 @@ public:
     void OnUpdateAngebot(QWidget* pMenu);
     void OnVoreinstellungen();
     void OnAnwender();
+    // The settings file as another program may have changed it: the runs' settings follow it, and
+    // when what a run reads changed, each open project's result is proved again (voided with a
+    // message naming the project where the new settings give another). Called when the program
+    // comes to the front, before a calculation (of pBerechnet, which is not proved: its run follows)
+    // and before the presets dialog.
+    void PruefeEinstellungsDatei(const CBrantelDoc* pBerechnet = nullptr);
+    // The settings this program just applied itself: no other program changed them.
+    void MerkeEinstellungen();
     // ---- quotation and outside programs (app/exchange/CBrantelAppAngebot.cpp) ----
     // Command 40017: the craft-business program (Yes) or the older quotation program (No).
     void OnAngebotErstellen();
@@ -165,5 +175,8 @@ public:
 
 private:
     bool ZeigeHilfeDatei(const std::filesystem::path& datei);
+    // The settings file's contents and the run settings last seen in it.
+    std::uint64_t m_nEinstellungsFassung = 0;
+    std::optional<RechenEinstellungen> m_einstellungenGesehen;
     void PruefeAufloesung();
 };

@@ -1,6 +1,7 @@
 // The document view's commands: the bridge of its document, the element commands through the
 // master, the own modeless dialogs, printing, the keys and "ZIDDlgCloseMessage".
 #include "app/CBrantelView.h"
+#include "app/CBrantelApp.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -375,7 +376,11 @@ bool CBrantelView::OnCommand(int nId)
     case brn::ID_RAUCHSAUGER: OnElementDialog(nId, IDD_SAUGER); return true;
     case brn::ID_OBERFLAECHENTEMPERATUR: OnElementDialog(nId, IDD_OBERFLTEMP); return true;
     // ---- calculation
-    case brn::ID_BERECHNUNG: Folge(d.OnBerechnung()); return true;
+    case brn::ID_BERECHNUNG:
+        // The run reads the settings file as it is now, also when another program changed it.
+        if (CBrantelApp* app = CBrantelApp::Get()) app->PruefeEinstellungsDatei(&d);
+        Folge(d.OnBerechnung());
+        return true;
     case brn::ID_LAGE_HOSENSTUECK: Folge(d.OnLageHosenstueck()); return true;
     case brn::ID_QUERSCHNITT_OPTIMIEREN: Folge(d.OnQuerschnittOptimieren()); return true;
     case brn::ID_LEGENDE:
@@ -592,6 +597,8 @@ bool CBrantelView::Drucken(int nModus, const std::string& drucker)
         NichtVerfuegbar("Drucken");
         return false;
     }
+    // A result that could not be proved is proved now, or goes out as none.
+    (void)m_doc.PruefeErgebnisVorAusgabe();
     // The printer of the print-to mode travels where the format goes otherwise.
     return Fabriken().drucken(*this, nModus, drucker, {}, {});
 }
@@ -599,7 +606,7 @@ bool CBrantelView::Drucken(int nModus, const std::string& drucker)
 int CBrantelView::OnShellDrucken(const std::string& drucker)
 {
     // The shell prints a project that has not been calculated: the calculation runs to its end first.
-    if (!m_doc.ErgebnisGueltig) OnCommand(brn::ID_BERECHNUNG);
+    if (!m_doc.PruefeErgebnisVorAusgabe()) OnCommand(brn::ID_BERECHNUNG);
     const bool bGedruckt = drucker.empty() ? Drucken(kModusStandard) : Drucken(kModusDruckenAuf, drucker);
     if (!bGedruckt) return ENDE_FEHLER;
     // Printed, but what came out is the page without a verdict: the caller must not take it for one.
@@ -624,8 +631,9 @@ void CBrantelView::OnKommandoExport()
         Beenden(ENDE_FEHLER);
         return;
     }
-    // A stored result that the settings in force change is not exported: what they give is.
-    if (m_doc.ErgebnisVeraltet) OnCommand(brn::ID_BERECHNUNG);
+    // As the print verbs do: without a valid result, or with one the settings in force change or
+    // that cannot be proved, the project is calculated, and what the run gives is exported.
+    if (!m_doc.PruefeErgebnisVorAusgabe()) OnCommand(brn::ID_BERECHNUNG);
     if (!m_doc.ErgebnisGueltig) {
         // Nothing may look like an export of a project that has no result.
         brn::Messages().Show(brn::FormatString(kExportOhneErgebnis, m_kommandoDruck.strDatei.c_str()), brn::MB_OK,

@@ -179,8 +179,22 @@ bool CDokumentFenster::SaveModified()
     }
 }
 
+void CDokumentFenster::Verwerfen()
+{
+    if (m_pView) m_pView->CloseElementDialogs(-4);
+    m_bVerwerfen = true;
+    if (QWidget* rahmen = parentWidget()) {
+        rahmen->setAttribute(Qt::WA_DeleteOnClose);
+        rahmen->close();
+    }
+}
+
 void CDokumentFenster::closeEvent(QCloseEvent* event)
 {
+    if (m_bVerwerfen) {
+        event->accept();
+        return;
+    }
     if (m_pDoc->IsRechnungAktiv()) {
         // The run works on this document: a multiple-occupancy run is asked to stop (a
         // single-occupancy one is short), and the window closes, asking as ever, once it has ended.

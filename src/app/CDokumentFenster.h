@@ -38,6 +38,9 @@ public:
     bool OnUpdateCommand(int nId, QAction* pAction);
     // Asks whether to save changes; false when the user cancelled or the save failed.
     bool SaveModified();
+    // Closes the window and its pages without taking anything over or asking: its document holds
+    // nothing of the user's (an import that failed).
+    void Verwerfen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,6 +52,7 @@ private:
     CFunkView* m_pFunk = nullptr;
     CBrantelView* m_pView = nullptr;
     bool m_bSchliessenNachRechnung = false;  // closed during its calculation: closes after it
+    bool m_bVerwerfen = false;               // closes without a question (Verwerfen)
     // The window's own commands, without the view's.
     bool FensterBefehl(int nId);
 };

@@ -295,7 +295,7 @@ void CBrantelDoc::UndoRedoSchritt(bool bUndo)
     else
         UndoRedo.Redo(*this);
     // The step brings the input back; its result only when the settings in force give it too.
-    PruefeErgebnisStand(true);
+    PruefeErgebnisStand(true, PruefAnlass::Schritt);
     // The next calculation pushes the restored state, not the one left.
     if (!Referenz) Referenz = std::make_unique<CBrantelDoc>();
     Referenz->CopyFrom(*this);

@@ -573,10 +573,15 @@ public:
     // under settings nobody knows (read from a file), is proved once more under those in force, on
     // a copy that shows nothing: when that gives another result, it no longer stands (voided, and
     // with bMelden a message says why). Answers whether the document holds a valid result.
-    bool PruefeErgebnisStand(bool bMelden) { return PruefeErgebnisStand(bMelden, nullptr); }
-    // The same on a copy the caller has read aside already (the opening's own read of the file),
-    // instead of one read anew from the document.
-    bool PruefeErgebnisStand(bool bMelden, std::unique_ptr<CBrantelDoc> kopie);
+    // What brought the proof about: the message names it as the reason.
+    enum class PruefAnlass { Geoeffnet, Voreinstellungen, Schritt, EinstellungsDatei, Absturzkopie, VorAusgabe };
+    // kopie: the project read aside already (the opening's own read of the file), proved instead
+    // of a copy read anew from the document.
+    bool PruefeErgebnisStand(bool bMelden, PruefAnlass anlass = PruefAnlass::Geoeffnet,
+                             std::unique_ptr<CBrantelDoc> kopie = nullptr);
+    // Before a print or export: a result that could not be proved yet is proved now; one that still
+    // cannot be is voided with a message saying why. Answers whether the result may go out as valid.
+    bool PruefeErgebnisVorAusgabe();
 
     // Command 40014: checks the sections' cross-sections and runs an optimisation.
     Folgebefehle OnQuerschnittOptimieren();
@@ -606,6 +611,8 @@ public:
     // The crash copy of the document before a run: "BrnTempCalc.$$$" in the per-user folder.
     // Best effort: a copy that cannot be written is skipped.
     void SchreibeRechenKopie();
+    // After a run that found a result: the crash copy with it, best effort as well.
+    void SchreibeRechenKopieMitErgebnis();
     // Writes the document to the file; set by the project-file code. None: no crash copy.
 
     // The multiple-occupancy driver; set where it is built. It reports an unsolvable system by
@@ -772,6 +779,9 @@ public:
     // The result was voided because the settings in force give another (PruefeErgebnisStand);
     // cleared by the next run.
     bool ErgebnisVeraltet = false;
+    // A valid result that could not be proved (no catalogues, another run going on): proved again
+    // before it is printed or exported, and not taken for proved until then.
+    bool ErgebnisUngeprueft = false;
     int AutoOptimierung = 0;
     int UndoNachRechnung = 1;
     std::vector<CModul*> ModulListe;        // the chain's elements, collected from the head
@@ -852,6 +862,10 @@ private:
     // copy read aside (kopie, or one read from the document when none is given); empty when no run
     // could be made now (another one is running).
     std::string KennwerteNeuBerechnet(std::unique_ptr<CBrantelDoc> kopie);
+    // Why no run can prove a result now; empty when one can.
+    std::string KeinePruefungWeil() const;
+    // The project's name for a message, quoted with a leading blank; empty when it has none.
+    std::string TitelFuerMeldung() const;
     // The project's file: while an open checks its result the path is not set yet, and the file
     // being read names the project.
     std::filesystem::path ProjektDatei() const;

@@ -49,6 +49,7 @@ constexpr int kTextSeite = 19861;  // "Seite „%s“"
 constexpr int kTextFeld = 19862;   // "Feld „%s“"
 constexpr int kRegelNichtGeprueft = 19851;  // "Noch nicht eingegeben oder geprüft."
 constexpr int kRegelBauartBestaetigen = 19863;
+constexpr int kRegelSeiteBestaetigen = 19864;
 constexpr int kIdBauartErsteSchicht = 1083;  // "Typ/Bezeichnung" of the first layer, construction-type page
 constexpr int kMeldungBrennerMix = 1065;
 constexpr int kMeldungQuerschnitte = 10375;
@@ -179,6 +180,15 @@ void CBrantelDoc::SchreibeRechenKopie()
     }
 }
 
+void CBrantelDoc::SchreibeRechenKopieMitErgebnis()
+{
+    if (m_bOhneAnsicht) return;
+    try {
+        (void)SaveTempCalc();
+    } catch (const std::exception&) {
+    }
+}
+
 std::string CBrantelDoc::EingabeFehlerMeldung(const brn::EingabeFehlerOrt& ort, const std::string& strSeite,
                                               const std::string& strFeld)
 {
@@ -219,6 +229,11 @@ brn::EingabeFehlerOrt CBrantelDoc::FindeEingabeFehler(CISCBase& objekt, int nBef
         ort.nControlId = kIdBauartErsteSchicht;
         ort.strRegel = brn::LoadString(objekt.m_nStatus == CISCBase::STATUS_UNGEPRUEFT ? kRegelNichtGeprueft
                                                                                           : kRegelBauartBestaetigen);
+    } else if (objekt.m_nStatus != CISCBase::STATUS_GUELTIG) {
+        // Every value passes: the page was never looked at, or waits to be confirmed after a change
+        // of the arrangement or the operating mode. Said so, instead of a fault nobody can find.
+        ort.strRegel = brn::LoadString(objekt.m_nStatus == CISCBase::STATUS_UNGEPRUEFT ? kRegelNichtGeprueft
+                                                                                          : kRegelSeiteBestaetigen);
     }
     return ort;
 }
@@ -429,6 +444,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     // What this run gives holds under the settings it reads now.
     ErgebnisEinstellungen = RechenEinstellungen::Aktuell();
     ErgebnisVeraltet = false;
+    ErgebnisUngeprueft = false;
     // A cancel asked for after the last run looked for one belongs to that run.
     Abbruch = 0;
 
@@ -495,6 +511,8 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
         }
     }
 
+    // With a result the crash copy holds it too: restored, the project is as it was.
+    if (ErgebnisGueltig != 0 && !AutoOptimierung) SchreibeRechenKopieMitErgebnis();
     UpdateAllViews(1);
     if (ps.m_webProjekt || ps.m_anfrage) {
         folge.Add(kBefehlErgebnisZurueck);

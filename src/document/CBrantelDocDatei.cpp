@@ -494,6 +494,7 @@ constexpr const char* kEndungMehrfach = ".bn3";
 constexpr int kIdsDateiErsetzen = 10978;
 constexpr int kIdsFremdGeschrieben = 10980;
 constexpr int kIdsFremdGeschriebenVorAbsturz = 10983;
+constexpr int kIdsZeichenImDateinamen = 10986;
 
 bool GleicheEndung(const fs::path& pfad, std::string_view endung)
 {
@@ -513,6 +514,8 @@ bool IstProjektDateiName(const fs::path& pfad)
 
 bool IstProjektDateiInhalt(const fs::path& pfad)
 {
+    // Opening a pipe waits for a writer: only a file is looked into.
+    if (std::error_code ec; !fs::is_regular_file(pfad, ec)) return false;
     std::ifstream datei(pfad, std::ios::binary);
     unsigned char b[4] = {};
     if (!datei.read(reinterpret_cast<char*>(b), sizeof b)) return false;
@@ -535,6 +538,38 @@ bool FrageErsetzen(const fs::path& ziel)
 {
     const std::string frage = brn::FormatString(kIdsDateiErsetzen, ziel.string().c_str());
     return brn::Messages().Show(frage, brn::MB_YESNO, brn::MB_ICONQUESTION, brn::IDNO) == brn::IDYES;
+}
+
+// The characters of a file name that Windows, where projects are passed on to, refuses, as a text
+// for the message ("„\"“ und „*“"); empty when the name may be written.
+std::string VerboteneZeichen(const std::string& name)
+{
+    constexpr std::string_view kVerboten = "\\:*?\"<>|";
+    std::vector<std::string> gefunden;
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        std::string zeichen;
+        if (u < 0x20 || u == 0x7F)
+            zeichen = "ein Steuerzeichen";
+        else if (kVerboten.find(c) != std::string_view::npos)
+            zeichen = "„" + std::string(1, c) + "“";
+        if (!zeichen.empty() && std::find(gefunden.begin(), gefunden.end(), zeichen) == gefunden.end())
+            gefunden.push_back(std::move(zeichen));
+    }
+    std::string text;
+    for (std::size_t i = 0; i < gefunden.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == gefunden.size() ? " und " : ", ") + gefunden[i];
+    return text;
+}
+
+bool NameAbgelehnt(const fs::path& p)
+{
+    const std::string name = p.filename().string();
+    const std::string zeichen = VerboteneZeichen(name);
+    if (zeichen.empty()) return false;
+    brn::Messages().Show(brn::FormatString(kIdsZeichenImDateinamen, name.c_str(), zeichen.c_str()), brn::MB_OK,
+                         brn::MB_ICONWARNING, brn::IDOK);
+    return true;
 }
 
 // The document's own file was written by someone else: overwrite (Yes), another name (No) or
@@ -567,13 +602,26 @@ bool CBrantelDoc::OnNewDocument()
     }
 
     Mehrfachbelegung = 0;
+    bool bWiederhergestellt = false;
+    fs::path quelle;
     if (ps.m_tempCalcLaden) {
-        LoadTempCalc();
+        quelle = TempCalcQuelle();
+        bWiederhergestellt = LoadTempCalc();
         ps.m_tempCalcLaden = false;
         TempCalcQuelle().clear();
-        SetModifiedFlag(true);
+        // The work as it was: not saved, and with the result the copy holds (proved below).
+        m_bModified = true;
+        ps.m_ergebnisGueltig = ErgebnisGueltig != 0;
     }
     AufbauErstellen();
+    if (bWiederhergestellt) {
+        PruefeErgebnisStand(true, PruefAnlass::Absturzkopie);
+        // The copy is this run's now: written as its own crash copy, the one it came from goes,
+        // so that a later start never offers the older state again.
+        std::error_code ec;
+        if (!quelle.empty() && !m_bOhneAnsicht && SaveTempCalc() && !fs::equivalent(quelle, TempCalcPfad(), ec))
+            LoescheTempCalc(quelle);
+    }
     PostViewMessage(kIdProjektdaten);
     return true;
 }
@@ -583,7 +631,10 @@ bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
     const brn::CProfileLauf iniLauf;
     // The state before the read: a write in between shows as a change at the next save.
     const std::optional<brn::DateiStand> stand = pfad.empty() ? std::nullopt : brn::DateiStandVon(pfad);
-    std::optional<std::string> inhalt = pfad.empty() ? std::nullopt : brn::ReadWholeFile(pfad);
+    // A pipe or a device would be read for ever: only a file holds a project.
+    std::error_code ec;
+    const bool bDatei = !pfad.empty() && fs::is_regular_file(pfad, ec);
+    std::optional<std::string> inhalt = bDatei ? brn::ReadWholeFile(pfad) : std::nullopt;
     if (!inhalt) {
         ZeigeFehler(MitDateiName(pfad.string(), brn::LoadString(kIdsOeffnenFehlgeschlagen)));
         return false;
@@ -625,7 +676,7 @@ bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
     m_dateiGelesen = DateiGelesen{pfad, stand, nHash};
     // The file does not say which settings its result was made under: the proof under those in
     // force says whether it stands, proved on the document the file was first read into.
-    PruefeErgebnisStand(true, std::move(gelesen));
+    PruefeErgebnisStand(true, PruefAnlass::Geoeffnet, std::move(gelesen));
     return true;
 }
 
@@ -720,8 +771,9 @@ bool CBrantelDoc::Speichern(const SpeichernDialog& dialog, bool bFragen)
             if (q && !q->empty() && !GleicheEndung(*q, endung)) *q += endung;
             return q;
         };
+        // A name the planner typed is saved as typed, or the dialog comes again with it.
         while ((p = mitEndung(dialog(vorschlag.string(), BelegungFilter))) && !p->empty() &&
-               ErsetztAndereDatei(*p, frei) && !FrageErsetzen(*p))
+               (NameAbgelehnt(*p) || (ErsetztAndereDatei(*p, frei) && !FrageErsetzen(*p))))
             vorschlag = *p;
         return p;
     };

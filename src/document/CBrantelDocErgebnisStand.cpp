@@ -19,10 +19,47 @@
 
 namespace {
 
-constexpr const char* kTextNichtAktuell =
-    "Das Ergebnis des Projekts%s gilt unter den geltenden Voreinstellungen nicht: neu berechnet ergibt "
-    "sich ein anderes Ergebnis (es wurde unter anderen Einstellungen berechnet). Es wird nicht als "
-    "gültiges Ergebnis gezeigt, gedruckt oder gespeichert. Bitte berechnen Sie das Projekt neu.";
+// Why the result is proved again; what the proof found is said after it.
+const char* AnlassText(CBrantelDoc::PruefAnlass anlass, bool bEinstellungenBekannt)
+{
+    using A = CBrantelDoc::PruefAnlass;
+    switch (anlass) {
+    case A::Voreinstellungen:
+        return "Das Ergebnis des Projekts%s gilt unter den geänderten Voreinstellungen nicht mehr: neu berechnet "
+               "ergibt sich ein anderes Ergebnis.";
+    case A::EinstellungsDatei:
+        return "Die Einstellungsdatei wurde von einem anderen Programm geändert. Das Ergebnis des Projekts%s gilt "
+               "unter den Einstellungen, die sie jetzt enthält, nicht mehr: neu berechnet ergibt sich ein anderes "
+               "Ergebnis.";
+    case A::Schritt:
+        return bEinstellungenBekannt
+                   ? "Das Ergebnis, das der Schritt zum Projekt%s zurückbringt, wurde unter anderen Voreinstellungen "
+                     "berechnet als den geltenden, und unter diesen ergibt sich ein anderes Ergebnis."
+                   : "Das Ergebnis, das der Schritt zum Projekt%s zurückbringt, stimmt mit der Berechnung unter den "
+                     "geltenden Voreinstellungen und Stammdaten nicht überein.";
+    case A::Absturzkopie:
+        return "Das Ergebnis der wiederhergestellten Berechnung%s stimmt mit der Berechnung unter den geltenden "
+               "Voreinstellungen und Stammdaten nicht überein.";
+    case A::Geoeffnet:
+    case A::VorAusgabe:
+        break;
+    }
+    // A file does not say which settings and catalogues its result was made with: the proof
+    // found another result, and that is all that is known.
+    return bEinstellungenBekannt
+               ? "Das Ergebnis des Projekts%s wurde unter anderen Voreinstellungen berechnet als den geltenden, und "
+                 "unter diesen ergibt sich ein anderes Ergebnis."
+               : "Das gespeicherte Ergebnis des Projekts%s stimmt mit der Berechnung dieses Programms unter den "
+                 "geltenden Voreinstellungen und Stammdaten nicht überein.";
+}
+
+constexpr const char* kTextFolge = " Es wird nicht als gültiges Ergebnis gezeigt, gedruckt oder gespeichert.";
+constexpr const char* kTextNeuBerechnen = " Bitte berechnen Sie das Projekt neu.";
+// A run without a window calculates the project itself after this message.
+constexpr const char* kTextWirdBerechnet = " Das Projekt wird neu berechnet.";
+constexpr const char* kTextUngeprueft =
+    "Das Ergebnis des Projekts%s kann jetzt nicht geprüft werden (%s). Ungeprüft wird es nicht als gültiges "
+    "Ergebnis gedruckt oder exportiert.";
 
 // Enough digits that each figure holds to its tolerance.
 std::string Zahl(double x) { return brn::Format("%.4f", x); }
@@ -127,11 +164,19 @@ bool CBrantelDoc::KennwerteGleich(const std::string& a, const std::string& b)
     }
 }
 
+std::string CBrantelDoc::KeinePruefungWeil() const
+{
+    if (LaufendeRechnung()) return "eine andere Berechnung läuft";
+    if (!Datenbank().m_pBRST) return "die Stammdaten sind nicht geöffnet";
+    if (std::string fehlt = Datenbank().FehltFuerBerechnung(); !fehlt.empty()) return fehlt;
+    return {};
+}
+
 std::string CBrantelDoc::KennwerteNeuBerechnet(std::unique_ptr<CBrantelDoc> kopie)
 {
     // A run in progress lets events through; a second one cannot start beside it. Without its
     // catalogues open no run can be made at all.
-    if (LaufendeRechnung() || !Datenbank().m_pBRST || !Datenbank().FehltFuerBerechnung().empty()) return {};
+    if (!KeinePruefungWeil().empty()) return {};
     brn::CProgramState& ps = brn::ProgramState();
     // The copy's run speaks to nobody and leaves the program-wide state as it found it.
     struct Zurueck {
@@ -168,25 +213,57 @@ std::filesystem::path CBrantelDoc::ProjektDatei() const
     return m_strPathName;
 }
 
-bool CBrantelDoc::PruefeErgebnisStand(bool bMelden, std::unique_ptr<CBrantelDoc> kopie)
+std::string CBrantelDoc::TitelFuerMeldung() const
+{
+    const std::string titel = m_strPathName.empty() ? ProjektDatei().filename().string() : GetTitel();
+    return titel.empty() ? std::string() : " \"" + titel + "\"";
+}
+
+bool CBrantelDoc::PruefeErgebnisStand(bool bMelden, PruefAnlass anlass, std::unique_ptr<CBrantelDoc> kopie)
 {
     if (ErgebnisGueltig == 0) return false;
     const RechenEinstellungen jetzt = RechenEinstellungen::Aktuell();
-    if (ErgebnisEinstellungen == jetzt) return true;
+    if (ErgebnisEinstellungen == jetzt) {
+        ErgebnisUngeprueft = false;
+        return true;
+    }
     const std::string neu = KennwerteNeuBerechnet(std::move(kopie));
-    // Nothing can be calculated now: what cannot be proved is left as it is.
-    if (neu.empty()) return true;
+    if (neu.empty()) {
+        // Nothing can be calculated now: the result stays, but is proved before it goes out.
+        ErgebnisUngeprueft = true;
+        return true;
+    }
+    ErgebnisUngeprueft = false;
     if (KennwerteGleich(ErgebnisKennwerte(), neu)) {
         // The settings in force give the same: the result is theirs as well.
         ErgebnisEinstellungen = jetzt;
         return true;
     }
+    const bool bEinstellungenBekannt = ErgebnisEinstellungen.has_value();
     ErgebnisVeraltet = true;
     GetWert(DwErgebnisVerwerfen);
     if (bMelden) {
-        const std::string titel = m_strPathName.empty() ? ProjektDatei().filename().string() : GetTitel();
-        brn::Messages().Show(brn::Format(kTextNichtAktuell, titel.empty() ? "" : (" \"" + titel + "\"").c_str()),
-                             brn::MB_OK, brn::MB_ICONINFORMATION, brn::IDOK);
+        std::string text = brn::Format(AnlassText(anlass, bEinstellungenBekannt), TitelFuerMeldung().c_str());
+        text += kTextFolge;
+        text += brn::ProgramState().m_ohneFenster ? kTextWirdBerechnet : kTextNeuBerechnen;
+        brn::Messages().Show(text, brn::MB_OK, brn::MB_ICONINFORMATION, brn::IDOK);
     }
+    return false;
+}
+
+bool CBrantelDoc::PruefeErgebnisVorAusgabe()
+{
+    if (ErgebnisGueltig == 0) return false;
+    if (!ErgebnisUngeprueft) return true;
+    if (!PruefeErgebnisStand(true, PruefAnlass::VorAusgabe)) return false;
+    if (!ErgebnisUngeprueft) return true;
+    // Still nothing to prove it with: it goes out as no result rather than as an unproved one,
+    // and a later run in a window may calculate it again.
+    const std::string warum = KeinePruefungWeil();
+    ErgebnisVeraltet = true;
+    ErgebnisUngeprueft = false;
+    GetWert(DwErgebnisVerwerfen);
+    brn::Messages().Show(brn::Format(kTextUngeprueft, TitelFuerMeldung().c_str(), warum.c_str()), brn::MB_OK,
+                         brn::MB_ICONWARNING, brn::IDOK);
     return false;
 }

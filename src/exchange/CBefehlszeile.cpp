@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kIdsZielIstProjekt = 39108;
 constexpr int kIdsZielFehlt = 39109;
+constexpr int kIdsKeineDatei = 39116;
 // Links followed from a target before it counts as a loop (as the system's own limit).
 constexpr int kVerweiseHoechstens = 40;
 
@@ -182,6 +183,9 @@ std::string ProjektZielFehler(const std::filesystem::path& ziel, const std::file
         if (IstProjektDateiName(p)) return abgelehnt();
     }
     if (!projekt.empty() && fs::equivalent(ziel, projekt, ec)) return abgelehnt();
+    // A pipe or a device would be waited on for ever, read or written: only a file is a target.
+    if (const fs::file_status st = fs::status(ziel, ec); fs::exists(st) && !fs::is_regular_file(st))
+        return brn::FormatString(kIdsKeineDatei, ziel.string().c_str());
     if (IstProjektDateiInhalt(ziel)) return abgelehnt();
     return {};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <ctime>
 #include <utility>
 
 #include <QtCore/QDir>
@@ -29,6 +30,7 @@
 #include "elements/sections/CVerb.h"
 #include "kernel/CDocWertQuelle.h"
 #include "kernel/CMEinheitListe.h"
+#include "platform/Numbers.h"
 #include "platform/Interfaces.h"
 #include "platform/Profile.h"
 #include "platform/ProgramState.h"
@@ -488,6 +490,18 @@ std::string CBrnPrint::EmpAnsprech(const std::string& anrede, const std::string&
     return a == std::string::npos ? std::string() : text.substr(a);
 }
 
+namespace {
+
+std::string HeuteText()
+{
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&jetzt, &t);
+    return brn::Format("%02d.%02d.%04d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
+}
+
+}  // namespace
+
 std::string CBrnPrint::EmpTelFax(const std::string& tel, const std::string& fax)
 {
     std::string text;
@@ -512,7 +526,9 @@ void CBrnPrint::DefineEmpfaenger(int job, const CBrantelDoc& doc)
     const CProjekt& p = doc.Projekt;
     LlDefineVariable(job, "PrNr", p.Nummer.m_cs);
     LlDefineVariable(job, "Bearbeiter", p.Bearbeiter.m_cs);
-    LlDefineVariable(job, "Datum", p.Datum.m_cs);
+    // A project never given a date (its page never opened, a web import) still has its report
+    // dated: the day it is printed.
+    LlDefineVariable(job, "Datum", p.Datum.m_cs.empty() ? HeuteText() : p.Datum.m_cs);
     LlDefineVariable(job, "EmpName1", p.EName1.m_cs);
     LlDefineVariable(job, "EmpName2", p.EName2.m_cs);
     LlDefineVariable(job, "EmpAnsprech", EmpAnsprech(p.Anrede.m_cs, p.EAnsprech.m_cs));

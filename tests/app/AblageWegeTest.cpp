@@ -13,7 +13,9 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtCore/QTimer>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QTreeWidget>
 
@@ -377,4 +379,47 @@ TEST_F(AblageWege, TheWindowsOwnSavesAndAnUnchangedFileAskNothing)
     EXPECT_EQ(meldungen.Gefragt(), 0);
     EXPECT_FALSE(m_doc->IsModified());
     brn::ProgramState().m_messages = &m_meldungen;
+}
+
+// "Speichern unter" with a name typed that holds quotes: the dialog would read only what stands
+// between them ("Haus"). Nothing is written under such a cut name: a message names the characters a
+// file name cannot hold, and the dialog comes again with the name as typed; a name without them is
+// saved as typed, blanks, "&" and umlauts included.
+TEST_F(AblageWege, ATypedFileNameIsSavedAsTypedOrRefusedNamingTheCharacters)
+{
+    Oeffne(Kopie("Holzofen-Mauerwerk.bn1"));
+    if (HasFatalFailure()) return;
+    const fs::path ordner = m_tmp.Path() / "ablage";
+    fs::create_directory(ordner);
+    const QString getippt[] = {QString::fromUtf8("Müller & Söhne \"Haus\" 3.OG"), QString::fromUtf8("Müller & Söhne Haus 3.OG")};
+    std::vector<QString> vorschlaege;
+    QTimer suche;
+    QObject::connect(&suche, &QTimer::timeout, [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible() || vorschlaege.size() >= 2) return;
+        auto* feld = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(feld, nullptr);
+        vorschlaege.push_back(feld->text());
+        dlg->setDirectory(QString::fromStdString(ordner.string()));
+        feld->setText(getippt[vorschlaege.size() - 1]);
+        QMetaObject::invokeMethod(dlg, "accept", Qt::QueuedConnection);
+    });
+    suche.start(10);
+    m_meldungen.m_entries.clear();
+    Befehl(brn::ID_FILE_SAVE_AS);
+    suche.stop();
+    Verarbeite();
+
+    ASSERT_EQ(vorschlaege.size(), 2u);
+    EXPECT_TRUE(vorschlaege[1].contains(getippt[0])) << vorschlaege[1].toStdString();
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    const std::string& text = m_meldungen.m_entries[0].text;
+    EXPECT_NE(text.find(getippt[0].toStdString()), std::string::npos) << text;
+    EXPECT_NE(text.find("„\"“"), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(ordner / "Haus.bn1"));
+    const fs::path gespeichert = ordner / "Müller & Söhne Haus 3.OG.bn1";
+    EXPECT_EQ(m_doc->GetPathName(), gespeichert.string());
+    EXPECT_TRUE(fs::exists(gespeichert));
+    for (const auto& e : fs::directory_iterator(ordner))
+        EXPECT_EQ(e.path().filename().string().rfind("Müller & Söhne Haus 3.OG", 0), 0u) << e.path();
 }

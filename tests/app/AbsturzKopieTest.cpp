@@ -67,9 +67,16 @@ protected:
         Verarbeite();
         const fs::path eigener = CBrantelDoc::TempCalcPfad().parent_path();
         ASSERT_TRUE(fs::exists(eigener / "BrnTempCalc.$$$"));
-        m_verwaist = brn::UserFolder("temp") / "lauf-999993-abcdef";
-        fs::create_directory(m_verwaist);
-        for (const auto& e : fs::directory_iterator(eigener)) fs::rename(e.path(), m_verwaist / e.path().filename());
+        m_verwaist = Stirb("lauf-999993-abcdef");
+    }
+    // The program killed: its run's folder is left as that of a process that has gone.
+    static fs::path Stirb(const std::string& ordner)
+    {
+        const fs::path eigener = CBrantelDoc::TempCalcPfad().parent_path();
+        const fs::path verwaist = brn::UserFolder("temp") / ordner;
+        fs::create_directory(verwaist);
+        for (const auto& e : fs::directory_iterator(eigener)) fs::rename(e.path(), verwaist / e.path().filename());
+        return verwaist;
     }
     void RechneUndStirb()
     {
@@ -227,4 +234,45 @@ TEST_F(AbsturzKopie, ANeverSavedProjectComesBackWithoutAFile)
     CBrantelDoc& doc = Wiederhergestellt();
     EXPECT_TRUE(doc.GetPathName().empty() || doc.IsPfadVorschlag()) << doc.GetPathName();
     EXPECT_DOUBLE_EQ(doc.Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, kHoehe);
+}
+
+// A copy of a calculation that found a result comes back with that result, valid as it was (the
+// settings have not changed), and the save writes it into the file. The copy it came from is gone
+// at once: killed again, the next start offers only the restored project's own copy, once, and it
+// is the restored state (the height, the result).
+TEST_F(AbsturzKopie, TheRestoredCopyKeepsItsResultAndIsNeverOfferedAgain)
+{
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(m_projekt);
+    ASSERT_NE(pDoc, nullptr);
+    Verarbeite();
+    RechneUndStirb(*pDoc);
+    ASSERT_EQ(pDoc->ErgebnisGueltig, 1) << "the edited sample found no result";
+    const std::string kennwerte = pDoc->ErgebnisKennwerte();
+
+    Neustart(brn::IDYES);
+    ASSERT_EQ(Fragen().size(), 1u);
+    CBrantelDoc& doc = Wiederhergestellt();
+    EXPECT_EQ(doc.ErgebnisGueltig, 1) << "the restored project lost its result";
+    EXPECT_TRUE(CBrantelDoc::KennwerteGleich(doc.ErgebnisKennwerte(), kennwerte)) << doc.ErgebnisKennwerte();
+    EXPECT_TRUE(brn::ProgramState().m_ergebnisGueltig);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(fs::exists(m_verwaist)) << "the restored copy is still there";
+
+    EXPECT_EQ(Speichern(), 0);
+    {
+        brn::CHeadlessView ohneAnsicht;
+        CBrantelDoc gelesen;
+        gelesen.SetView(&ohneAnsicht);
+        ASSERT_TRUE(gelesen.OnOpenDocument(m_projekt));
+        EXPECT_EQ(gelesen.ErgebnisGueltig, 1) << "the save wrote the project without its result";
+        EXPECT_DOUBLE_EQ(gelesen.Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, kHoehe);
+    }
+
+    const fs::path zweiter = Stirb("lauf-999994-abcdef");
+    Neustart(brn::IDYES);
+    EXPECT_EQ(Fragen().size(), 1u) << "an older copy was offered again";
+    CBrantelDoc& wieder = Wiederhergestellt();
+    EXPECT_DOUBLE_EQ(wieder.Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, kHoehe);
+    EXPECT_EQ(wieder.ErgebnisGueltig, 1);
+    EXPECT_FALSE(fs::exists(zweiter));
 }

@@ -25,6 +25,7 @@
 #include "dialogs/elements/CBrnMasterDLG.h"
 #include "dialogs/elements/CDlgGrunddaten.h"
 #include "dialogs/elements/MasterMeldung.h"
+#include "elements/heatgen/CWaerme.h"
 #include "elements/sections/InnenTab.h"
 #include "exchange/CBefehlszeile.h"
 #include "platform/ProgramState.h"
@@ -657,10 +658,13 @@ TEST_F(BrantelView, PrintCommandsHandTheirModesToTheReportJob)
     ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
     EXPECT_NE(m_meldungen.m_entries[0].text.find("ist eine Projektdatei"), std::string::npos);
 
-    // Without a valid result: nothing exported, the old target kept, the program ends with the
-    // status that says so.
+    // Without a valid result the project is calculated first, as the print verbs do; when that
+    // finds none (a page left the heat generator faulty): nothing exported, the old target kept,
+    // the program ends with the status that says so.
     v.m_kommandoDruck = {true, ziel.string(), "PDF"};
     d.ErgebnisGueltig = 0;
+    ASSERT_FALSE(d.WaermeListe.empty());
+    d.WaermeListe.front()->m_nStatus = CISCBase::STATUS_FEHLERHAFT;
     auftraege.clear();
     ende.clear();
     m_meldungen.m_entries.clear();
@@ -668,8 +672,8 @@ TEST_F(BrantelView, PrintCommandsHandTheirModesToTheReportJob)
     EXPECT_EQ(inhalt(ziel), "alt");
     EXPECT_TRUE(auftraege.empty());
     EXPECT_EQ(ende, std::vector<int>{ENDE_OHNE_ERGEBNIS});
-    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
-    EXPECT_NE(m_meldungen.m_entries[0].text.find("kein gültiges Ergebnis"), std::string::npos);
+    ASSERT_FALSE(m_meldungen.m_entries.empty());
+    EXPECT_NE(m_meldungen.m_entries.back().text.find("kein gültiges Ergebnis"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- measures

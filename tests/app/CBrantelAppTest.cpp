@@ -159,8 +159,13 @@ TEST_F(App, AnAcceptedCrashCopyLoadsInsteadOfTheStartDialog)
     ASSERT_TRUE(a.InitInstance());
     EXPECT_EQ(nStartDialoge, 0);
     EXPECT_TRUE(a.m_bWiederherstellen);
-    ASSERT_EQ(ja.m_texte.size(), 1u);
+    ASSERT_GE(ja.m_texte.size(), 1u);
     EXPECT_NE(ja.m_texte[0].find("Brantel wurde bei der letzten Benutzung"), std::string::npos);
+    // The copy holds the result the sample's file brought, made under settings nobody knows: it is
+    // proved under those of this start, and a note says so where it does not stand.
+    for (std::size_t i = 1; i < ja.m_texte.size(); ++i)
+        EXPECT_NE(ja.m_texte[i].find("Das Ergebnis der wiederhergestellten Berechnung"), std::string::npos)
+            << ja.m_texte[i];
     ASSERT_EQ(a.m_arrDocs.size(), 1u);
     // The copy's wood stove, not the new system's default fire place.
     CBrantelDoc vergleich;

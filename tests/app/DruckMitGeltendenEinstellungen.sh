@@ -41,8 +41,14 @@ if python3 "$pruefer" "$2/Luft-Abgas-konzentrisch.ergebnis.txt" "$tmp/aus/las.tx
   echo "the report shows the stored result of the other ring-gap method" >&2
   fehler=1
 fi
-if ! grep -q "gilt unter den geltenden Voreinstellungen nicht" "$tmp/err"; then
+if ! grep -q "stimmt mit der Berechnung dieses Programms unter den geltenden Voreinstellungen" "$tmp/err"; then
   echo "the program did not say why the stored result was not printed:" >&2
+  cat "$tmp/err" >&2
+  fehler=1
+fi
+# The run calculates the project itself: it says so, and asks nobody to do it.
+if ! grep -q "Das Projekt wird neu berechnet" "$tmp/err" || grep -q "Bitte berechnen" "$tmp/err"; then
+  echo "the message does not say that the run calculated the project afresh:" >&2
   cat "$tmp/err" >&2
   fehler=1
 fi

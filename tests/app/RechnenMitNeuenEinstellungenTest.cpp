@@ -1,10 +1,11 @@
 // The calculation command of the program's window after the settings changed between two runs: the
-// crash copy holds the input the run started from, and a run of input nobody changed adds no undo
+// crash copy holds the project as the run left it, and a run of input nobody changed adds no undo
 // step, however the new settings make the run end.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "app/AppOrdner.h"
 #include "app/CDokumentFenster.h"
@@ -21,21 +22,21 @@ namespace {
 
 using RechnenMitNeuenEinstellungen = brn::test::ProgrammTest;
 
-// The input image of the crash copy this program wrote last.
-std::string KopieAbbild()
+// The input image of the crash copy this program wrote last, and whether it holds a valid result.
+std::pair<std::string, int> KopieAbbild()
 {
     brn::CHeadlessView ohneAnsicht;
     CBrantelDoc kopie;
     kopie.SetView(&ohneAnsicht);
     EXPECT_TRUE(kopie.LoadTempCalc());
-    return kopie.EingabeAbbild();
+    return {kopie.EingabeAbbild(), kopie.ErgebnisGueltig};
 }
 
 // The room-sealed sample with its ring gap switched off (INI "Global"/"RingSpalt" 1), calculated
 // until its input is settled; then the ring gap's own check is switched on in the settings
 // ("RingSpalt" 0), which the check and the run of its concentric sections follow. Two more runs of
-// the unchanged input: each crash copy is the input the run started from, and the undo stack stays
-// as it was.
+// the unchanged input: each crash copy is the project as the run left it, its result included, and
+// the undo stack stays as it was.
 TEST_F(RechnenMitNeuenEinstellungen, TheCrashCopyAndTheUndoStackFollowTheInputTheRunUsed)
 {
     brn::AppIni().WriteInt("Global", "RingSpalt", 1);
@@ -59,11 +60,12 @@ TEST_F(RechnenMitNeuenEinstellungen, TheCrashCopyAndTheUndoStackFollowTheInputTh
     brn::AppIni().WriteInt("Global", "RingSpalt", 0);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE("run " + std::to_string(i + 1) + " with the new setting");
-        const std::string vorher = doc.EingabeAbbild();
         Befehl(brn::ID_BERECHNUNG);
         Verarbeite();
         EXPECT_TRUE(doc.ErgebnisGueltig);
-        EXPECT_TRUE(KopieAbbild() == vorher) << "the crash copy is not the input the run started from";
+        const auto [kopie, nGueltig] = KopieAbbild();
+        EXPECT_TRUE(kopie == doc.EingabeAbbild()) << "the crash copy is not the project the run left";
+        EXPECT_EQ(nGueltig, 1) << "the crash copy lacks the run's result";
         EXPECT_EQ(doc.UndoRedo.UndoStack.size(), nUndo) << "an undo step for input nobody changed";
     }
     // The setting did change what the run leaves: else this case would prove nothing.

@@ -22,6 +22,7 @@
 #include "calculation/CErgebnis_MF.h"
 #include "dialogs/elements/CDlgProjekt.h"
 #include "platform/Folders.h"
+#include "platform/Profile.h"
 #include "resources/CommandIds.h"
 #include "support/AntwortMeldungen.h"
 #include "support/QtTestHilfen.h"
@@ -256,7 +257,12 @@ TEST_F(VoreinstellungBehaelt, NeinWritesNoSettingAndAnAppliedSettingVoidsTheResu
     m_antworten.m_entries.clear();
     Voreinstellungen(&CDlgVoreinstellung::m_pRSVariante, &bGezeigt);
     EXPECT_EQ(bGezeigt, nRingspalt != 0) << "the box shows a setting that was declined";
-    EXPECT_EQ(m_antworten.m_entries.size(), 1u);
+    // The question, and the other project's lost result said with its reason and its name.
+    ASSERT_EQ(m_antworten.m_entries.size(), 2u);
+    EXPECT_NE(m_antworten.m_entries[1].text.find("\"Luft-Abgas-konzentrisch.bn1\" gilt unter den geänderten "
+                                                 "Voreinstellungen nicht mehr"),
+              std::string::npos)
+        << m_antworten.m_entries[1].text;
     EXPECT_EQ(brn::AppIni().GetInt("Global", "RSVariante", -1), nRingspalt != 0 ? 0 : 1);
     EXPECT_EQ(ps.m_nRSVariante, nRingspalt != 0 ? 0 : 1);
     EXPECT_DOUBLE_EQ(gd.m_cwdTl.m_dW, 15.0);
@@ -305,7 +311,9 @@ TEST_F(VoreinstellungBehaelt, UndoAcrossTheRingGapSettingBringsBackNoStaleResult
     Rahmen().AktualisiereMenu(datei);
     EXPECT_FALSE(brn::ui::Befehl(brn::ID_DRUCKEN_EXPORT)->isEnabled());
     ASSERT_EQ(m_antworten.m_entries.size(), 1u);
-    EXPECT_NE(m_antworten.m_entries[0].text.find("gilt unter den geltenden Voreinstellungen nicht"), std::string::npos)
+    EXPECT_NE(m_antworten.m_entries[0].text.find("Das Ergebnis, das der Schritt zum Projekt \"Luft-Abgas-konzentrisch.bn1\" "
+                                                 "zurückbringt,"),
+              std::string::npos)
         << m_antworten.m_entries[0].text;
 
     const std::filesystem::path gespeichert = m_tmp.Path() / "undone.bn1";
@@ -374,4 +382,54 @@ TEST_F(VoreinstellungBehaelt, JaResetsWhatTheQuestionNamesAndTheQuestionDoesNotC
     EXPECT_DOUBLE_EQ(gd.m_cwdSE.m_dW, 1.2);
     ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
     EXPECT_NEAR(m_doc->SKopf.aErgebnisse.at(0)->Pz, -1.4128, 0.01);
+}
+
+// Two programs share the settings file. Here the air-flue sample and a copy of it, both calculated
+// with the ring gap's detailed method (P_Z -1.4128 Pa, T_iob 24.192 degC,
+// Luft-Abgas-konzentrisch.rechnung.md). The other program unticks the ring-gap box, which writes
+// "RSVariante" 0 into the file. This program's presets dialog then shows the box unticked, and its
+// run gives what that shows: the simple method's P_Z -1.6143 Pa and T_iob 23.331 degC (ibid., "The
+// simple method"). Both open projects' results, which the new settings do not give, are voided
+// with a message that names the project and says that another program changed the settings.
+TEST_F(VoreinstellungBehaelt, ASettingAnotherProgramChangedIsWhatTheDialogShowsAndTheRunsUse)
+{
+    m_antworten.m_nAntwort = brn::IDYES;
+    OeffneBeispiel("Luft-Abgas-konzentrisch.bn1");
+    if (HasFatalFailure()) return;
+    CBrantelDoc* erster = m_doc;
+    EXPECT_NEAR(Rechne(), -1.4128, 0.01);
+    const std::filesystem::path zweite = m_tmp.Path() / "Zweite.bn1";
+    std::filesystem::copy_file(std::filesystem::path(BRN_EXAMPLES) / "Luft-Abgas-konzentrisch.bn1", zweite);
+    Oeffne(zweite);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(m_doc, erster);
+    EXPECT_NEAR(Rechne(), -1.4128, 0.01);
+    m_antworten.m_entries.clear();
+
+    // The other program's dialog writes the file; this one's state knows nothing of it.
+    brn::CProfile andere(brn::AppIni().Path());
+    ASSERT_TRUE(andere.WriteInt("Global", "RSVariante", 0));
+
+    bool bGezeigt = true;
+    auto fertig = brn::test::BeantworteNaechstenDialog([&bGezeigt](QWidget* modal) {
+        auto* dlg = dynamic_cast<CDlgVoreinstellung*>(modal);
+        ASSERT_NE(dlg, nullptr);
+        bGezeigt = dlg->m_pRSVariante->isChecked();
+        dlg->reject();
+    });
+    Befehl(brn::ID_VOREINSTELLUNGEN);
+    Verarbeite();
+    ASSERT_TRUE(*fertig);
+    EXPECT_FALSE(bGezeigt) << "the dialog does not show the file's setting";
+    EXPECT_EQ(erster->ErgebnisGueltig, 0) << "a result of the old setting still shows as valid";
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 0);
+    ASSERT_EQ(m_antworten.m_entries.size(), 2u);
+    for (const auto& [text, name] : {std::pair{m_antworten.m_entries[0].text, "Luft-Abgas-konzentrisch.bn1"},
+                                     std::pair{m_antworten.m_entries[1].text, "Zweite.bn1"}}) {
+        EXPECT_NE(text.find("von einem anderen Programm geändert"), std::string::npos) << text;
+        EXPECT_NE(text.find(name), std::string::npos) << text;
+    }
+
+    EXPECT_NEAR(Rechne(), -1.6143, 0.01) << "the run did not use the setting the dialog shows";
+    EXPECT_NEAR(m_doc->SKopf.aErgebnisse.at(0)->Tiob, 23.331, 0.01);
 }

@@ -10,6 +10,8 @@
 #include "BeispielAnlagen.h"
 #include "EinzelbelegungUmgebung.h"
 #include "calculation/CErgebnis.h"
+#include "database/CBrstTab.h"
+#include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
 
@@ -107,7 +109,10 @@ TEST_F(ErgebnisStand, ASampleOpenedUnderASettingThatMovesItsProofShowsNoStaleRes
             EXPECT_EQ(doc->ErgebnisVeraltet, bBewegt);
             ASSERT_EQ(m_meldungen.m_entries.size(), bBewegt ? 1u : 0u);
             if (bBewegt) {
-                EXPECT_NE(m_meldungen.m_entries[0].text.find("gilt unter den geltenden Voreinstellungen nicht"),
+                // The file does not say which settings its result was made under: the message
+                // says what was found, and blames no setting.
+                EXPECT_NE(m_meldungen.m_entries[0].text.find("stimmt mit der Berechnung dieses Programms unter den "
+                                                              "geltenden Voreinstellungen und Stammdaten nicht"),
                           std::string::npos)
                     << m_meldungen.m_entries[0].text;
             }
@@ -149,7 +154,10 @@ TEST_F(ErgebnisStand, UndoBringsBackOnlyAResultTheSettingsInForceGive)
     EXPECT_EQ(doc->Aufbau.Grunddaten.m_cwdTl.m_nStatus, WS_VORSCHLAG) << "the input was not brought back";
     EXPECT_EQ(doc->ErgebnisGueltig, 0) << "a result of the detailed method shows under the simple one";
     EXPECT_FALSE(brn::ProgramState().m_ergebnisGueltig);
-    EXPECT_EQ(m_meldungen.m_entries.size(), 1u);
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    // Here the settings it was made under are known, and they are the reason.
+    EXPECT_NE(m_meldungen.m_entries[0].text.find("wurde unter anderen Voreinstellungen berechnet"), std::string::npos)
+        << m_meldungen.m_entries[0].text;
 
     m_meldungen.m_entries.clear();
     doc->OnEditRedo();
@@ -165,6 +173,70 @@ TEST_F(ErgebnisStand, UndoBringsBackOnlyAResultTheSettingsInForceGive)
     EXPECT_EQ(doc->Aufbau.Grunddaten.m_cwdTl.m_nStatus, WS_EINGABE);
     EXPECT_EQ(doc->ErgebnisGueltig, 0) << "a result of the simple method shows under the detailed one";
     EXPECT_EQ(m_meldungen.m_entries.size(), 1u);
+}
+
+// A stored result that differs from this program's calculation while no setting changed (here the
+// file's draught was altered after the run): voided, and the message says the stored result and the
+// calculation differ; it names the project and blames no setting.
+TEST_F(ErgebnisStand, AStoredResultThatDiffersIsNotBlamedOnTheSettings)
+{
+    const auto doc = Oeffne("Holzofen-Mauerwerk.bn1");
+    ASSERT_EQ(doc->ErgebnisGueltig, 1);
+    doc->SKopf.aErgebnisse.at(0)->Pz += 3.0;  // Pa, far beyond the 0.01 Pa the proof shows
+    const fs::path veraendert = m_ordner->Path() / "Veraendert.bn1";
+    ASSERT_TRUE(doc->OnSaveDocument(veraendert));
+
+    m_meldungen.m_entries.clear();
+    CBrantelDoc gelesen;
+    gelesen.SetView(&m_view);
+    ASSERT_TRUE(gelesen.OnOpenDocument(veraendert));
+    EXPECT_EQ(gelesen.ErgebnisGueltig, 0);
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+    const std::string& text = m_meldungen.m_entries[0].text;
+    EXPECT_NE(text.find("Veraendert.bn1"), std::string::npos) << text;
+    EXPECT_NE(text.find("gespeicherte Ergebnis"), std::string::npos) << text;
+    for (const char* falsch : {"andere Einstellungen", "anderen Einstellungen", "andere Voreinstellungen",
+                               "anderen Voreinstellungen", "geänderten Voreinstellungen"})
+        EXPECT_EQ(text.find(falsch), std::string::npos) << text;
+}
+
+// A result that cannot be proved when the project opens (the catalogues are not open) stays, but is
+// unproved: nothing lets it out as valid before it is proved. Proved before the output once the
+// catalogues are back, it is voided where the settings in force give another; still unprovable at
+// the output, it goes out as no result, and the message says why.
+TEST_F(ErgebnisStand, AnUnprovedResultIsProvedBeforeItGoesOut)
+{
+    RingspaltDetail(false);  // moves the air-flue sample's proof
+    struct Fall {
+        bool bKatalogeZurueck;
+        const char* grund;  // what the message says
+    };
+    for (const Fall& f : {Fall{true, "stimmt mit der Berechnung"}, Fall{false, "kann jetzt nicht geprüft werden"}}) {
+        SCOPED_TRACE(f.grund);
+        std::unique_ptr<CBrstTab> brst = std::move(Datenbank().m_pBRST);
+        m_meldungen.m_entries.clear();
+        const auto doc = Oeffne("Luft-Abgas-konzentrisch.bn1");
+        EXPECT_EQ(doc->ErgebnisGueltig, 1);
+        EXPECT_TRUE(doc->ErgebnisUngeprueft);
+        EXPECT_TRUE(m_meldungen.m_entries.empty());
+        if (f.bKatalogeZurueck) Datenbank().m_pBRST = std::move(brst);
+
+        EXPECT_FALSE(doc->PruefeErgebnisVorAusgabe());
+        EXPECT_EQ(doc->ErgebnisGueltig, 0);
+        EXPECT_FALSE(doc->ErgebnisUngeprueft);
+        ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+        EXPECT_NE(m_meldungen.m_entries[0].text.find(f.grund), std::string::npos) << m_meldungen.m_entries[0].text;
+        EXPECT_NE(m_meldungen.m_entries[0].text.find("Luft-Abgas-konzentrisch"), std::string::npos);
+        if (!f.bKatalogeZurueck) {
+            EXPECT_NE(m_meldungen.m_entries[0].text.find("Stammdaten"), std::string::npos);
+            Datenbank().m_pBRST = std::move(brst);
+        }
+    }
+    RingspaltDetail(true);
+    // Provable and unchanged: it goes out as it is.
+    const auto doc = Oeffne("Luft-Abgas-konzentrisch.bn1");
+    EXPECT_TRUE(doc->PruefeErgebnisVorAusgabe());
+    EXPECT_EQ(doc->ErgebnisGueltig, 1);
 }
 
 }  // namespace

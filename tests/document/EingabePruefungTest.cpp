@@ -146,6 +146,37 @@ TEST_F(EingabePruefung, AnUnconfirmedSectionNamesItsConstructionType)
     EXPECT_FALSE(brn::LoadString(19863).empty());
 }
 
+// "Unterdruck" switched to "Überdruck": the heat generator's values all pass (its pressure is 0 Pa,
+// which holds under either sign), but it waits to be confirmed under the other operating mode. The
+// refusal says so (what, and why) instead of calling a complete page faulty; a page never looked
+// at says that.
+TEST_F(EingabePruefung, AHeatGeneratorToConfirmAfterAModeChangeSaysSo)
+{
+    CBrantelDoc& doc = *m_doc;
+    ASSERT_FALSE(doc.WaermeListe.empty());
+    CWaerme& w = *doc.WaermeListe.front();
+    ASSERT_EQ(w.m_nStatus, CISCBase::STATUS_GUELTIG);
+    // A pressure of 0 Pa holds under either sign: nothing on the page is left to mend.
+    w.Pw.m_dW = 0.0;
+    w.Pwu.m_dW = 0.0;
+    CAufBauE neu;
+    neu = doc.Aufbau;
+    neu.Ueberdruck.m_sW = doc.Aufbau.Ueberdruck.m_sW != 0 ? 0 : 1;
+    doc.OnAufbauGeaendert(neu, 1, true);
+    CWaerme& nachher = *doc.WaermeListe.front();
+    ASSERT_NE(nachher.m_nStatus, CISCBase::STATUS_GUELTIG);
+    const auto regeln = EingabeFehlerVon(nachher);
+    ASSERT_TRUE(regeln.has_value());
+    ASSERT_TRUE(regeln->empty()) << regeln->front().strRegel;
+
+    const brn::EingabeFehlerOrt ort = doc.FindeEingabeFehler(nachher, 32771);
+    EXPECT_EQ(ort.strRegel, brn::LoadString(19864));
+    EXPECT_NE(ort.strRegel.find("noch nicht bestätigt"), std::string::npos) << ort.strRegel;
+    EXPECT_NE(ort.strRegel.find("Unterdruck/Überdruck"), std::string::npos) << ort.strRegel;
+    nachher.m_nStatus = CISCBase::STATUS_UNGEPRUEFT;
+    EXPECT_EQ(doc.FindeEingabeFehler(nachher, 32771).strRegel, brn::LoadString(19851));
+}
+
 // Asking for the rules runs the check on a copy: the faulty section keeps its parts' statuses and
 // values, the document is not marked modified.
 TEST_F(EingabePruefung, AskingLeavesTheDocumentAsItWas)

@@ -577,7 +577,7 @@ TEST_F(ProjektDatei, NewDocumentIsASingleOccupancySystemWithItsProjectPage)
     EXPECT_EQ(brn::ProgramState().m_eingabeGrenzen, 0);
 }
 
-TEST_F(ProjektDatei, CrashCopyLiesInTheUsersOwnFolderAndRestoresModifiedWithoutResult)
+TEST_F(ProjektDatei, CrashCopyLiesInTheUsersOwnFolderAndRestoresModifiedWithItsResult)
 {
     brn::ProgramState().m_userFolder = m_ordner / "benutzer";
     CBrantelDoc a;
@@ -600,7 +600,9 @@ TEST_F(ProjektDatei, CrashCopyLiesInTheUsersOwnFolderAndRestoresModifiedWithoutR
     EXPECT_FALSE(brn::ProgramState().m_tempCalcLaden);
     EXPECT_TRUE(b.IsModified());
     EXPECT_TRUE(b.GetPathName().empty());
-    EXPECT_EQ(b.ErgebnisGueltig, 0);
+    // The work as it was, its result included: unsaved, but not to be calculated again.
+    ASSERT_EQ(a.ErgebnisGueltig, 1);
+    EXPECT_EQ(b.ErgebnisGueltig, 1);
     ASSERT_EQ(b.WaermeListe.size(), 2u);
     EXPECT_DOUBLE_EQ(b.WaermeListe[0]->Qn.m_dW, 24.5);
     EXPECT_EQ(b.Projekt.Nummer.m_cs, "P-4711");

@@ -1,4 +1,5 @@
-// The crash copy of a calculation holds the system's input, not the results the run replaces.
+// The crash copy of a calculation holds the system's input and the result of the run, never the
+// results a run replaces.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "DocumentTestUmgebung.h"
 #include "document/CBrantelDoc.h"
 #include "elements/fittings/CSKopf.h"
+#include "elements/heatgen/CWaerme.h"
 #include "elements/sections/CSchorn.h"
 #include "elements/sections/CVerb.h"
 #include "platform/Folders.h"
@@ -19,7 +21,11 @@ namespace fs = std::filesystem;
 
 class RechenKopie : public DocumentTest {};
 
-TEST_F(RechenKopie, HoldsTheInputWithoutTheLastRunsRecordsAndResults)
+// After a run that found a result the copy is the project as that run left it, its result
+// included, so that a restored copy is the planner's work as it was. A run the input check stops
+// leaves the copy written before it: the input, without the earlier run's records and results,
+// which no longer belong to it.
+TEST_F(RechenKopie, HoldsTheRunsResultButNotTheResultsARunReplaces)
 {
     brn::CHeadlessMessages meldungen;
     brn::ProgramState().m_messages = &meldungen;
@@ -29,17 +35,25 @@ TEST_F(RechenKopie, HoldsTheInputWithoutTheLastRunsRecordsAndResults)
         SCOPED_TRACE(name);
         auto doc = umgebung.Oeffne(name);
         doc->OnBerechnung();
-        ASSERT_EQ(doc->ErgebnisGueltig, 1);
-        const auto nErste = fs::file_size(CBrantelDoc::TempCalcPfad());
         doc->OnBerechnung();
         ASSERT_EQ(doc->ErgebnisGueltig, 1);
-        EXPECT_LE(fs::file_size(CBrantelDoc::TempCalcPfad()), nErste);
+        {
+            CBrantelDoc kopie;
+            ASSERT_TRUE(kopie.LoadTempCalc());
+            EXPECT_EQ(kopie.ErgebnisGueltig, 1);
+            EXPECT_TRUE(CBrantelDoc::KennwerteGleich(kopie.ErgebnisKennwerte(), doc->ErgebnisKennwerte()))
+                << kopie.ErgebnisKennwerte();
+        }
 
         // The run itself kept its records and results.
         ASSERT_FALSE(doc->SchornListe.empty());
         EXPECT_GE(doc->SchornListe.front()->m_nFall, 0);
         EXPECT_EQ(doc->SKopf.pErgebnisMF != nullptr, doc->Mehrfachbelegung != 0);
 
+        // An input the check refuses: a page left the heat generator faulty.
+        ASSERT_FALSE(doc->WaermeListe.empty());
+        doc->WaermeListe.front()->m_nStatus = CISCBase::STATUS_FEHLERHAFT;
+        doc->OnBerechnung();
         CBrantelDoc kopie;
         ASSERT_TRUE(kopie.LoadTempCalc());
         ASSERT_EQ(kopie.SchornListe.size(), doc->SchornListe.size());

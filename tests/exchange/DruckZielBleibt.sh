@@ -1,9 +1,9 @@
 #!/bin/sh
 # The print mode (PRINT, without any display) replaces its target only by a finished export. A
 # DATEI that names a project file is refused, whether named from the project's own folder or by a
-# full path, and every project stays as it was; a project cut short, an empty one or one without a
-# valid result leaves an existing target as it was; a finished export takes the old target's
-# place and leaves nothing else beside it.
+# full path, and every project stays as it was; a project cut short, an empty one or one whose
+# calculation finds no valid result leaves an existing target as it was; a finished export takes
+# the old target's place and leaves nothing else beside it.
 # Arguments: the program, the folder of the sample projects, the tool that writes a project's copy
 # without its stored result.
 set -u
@@ -14,7 +14,9 @@ cp "$2/Mehrfach-2-Geschosse.bn3" "$tmp/projekte/Kunde.bn3"
 cp "$2/Holzofen-Mauerwerk.bn1" "$tmp/projekte/Ofen.bn1"
 head -c 4000 "$2/Holzofen-Mauerwerk.bn1" >"$tmp/projekte/Kaputt.bn1"
 : >"$tmp/projekte/Leer.bn1"
-if ! "$3" "$tmp/prg/data" "$2/Holzofen-Mauerwerk.bn1" "$tmp/projekte/Offen.bn1" >"$tmp/err" 2>&1; then
+# A copy whose heat generator the input check refuses: its calculation finds no valid result.
+if ! "$3" "$tmp/prg/data" "$2/Holzofen-Mauerwerk.bn1" "$tmp/projekte/Offen.bn1" --fehlerhafter-waermeerzeuger \
+  >"$tmp/err" 2>&1; then
   echo "the copy without a result was not written:" >&2
   cat "$tmp/err" >&2
   exit 1

@@ -20,9 +20,12 @@
 #include "platform/Folders.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
+#include "platform/StringTable.h"
 #include "reports/CBrnPrint.h"
 
 namespace {
+
+constexpr int kIdsKeineDatei = 39116;  // "%s" is no ordinary file
 
 void Stderr(const std::string& text)
 {
@@ -97,6 +100,14 @@ int DruckLauf(CBrantelApp& app, CBrantelDoc& doc, const CStartModus& m)
         return ENDE_FEHLER;
     }
     const fs::path pfad = gefunden.value_or(ordner / (m.m_strProjekt + ".bn1"));
+    // Only a file holds a project (one is never read from a pipe): a name that is something else
+    // is said to be so.
+    if (!gefunden)
+        for (const char* endung : {".bn1", ".bn3"})
+            if (std::error_code ec; fs::exists(ordner / (m.m_strProjekt + endung), ec)) {
+                Stderr(brn::FormatString(kIdsKeineDatei, (ordner / (m.m_strProjekt + endung)).string().c_str()));
+                return ENDE_FEHLER;
+            }
     if (!gefunden || !doc.OnOpenDocument(pfad)) {
         Stderr("the project \"" + m.m_strProjekt + "\" cannot be opened in \"" + ordner.string() + "\"");
         return ENDE_FEHLER;
@@ -104,10 +115,11 @@ int DruckLauf(CBrantelApp& app, CBrantelDoc& doc, const CStartModus& m)
     // As after any open: the report's title is the project's file name.
     doc.SetPathName(pfad.string());
     if (app.m_dialoge.nachDemOeffnen) app.m_dialoge.nachDemOeffnen(doc);
-    // A stored result that the settings in force change is not exported: what they give is.
-    if (doc.ErgebnisVeraltet) doc.OnBerechnung();
+    // As the print verbs do: a project saved without a valid result, or with one that the settings
+    // in force change or that cannot be proved, is calculated, and what the run gives is exported.
+    if (!doc.PruefeErgebnisVorAusgabe()) doc.OnBerechnung();
     if (!doc.ErgebnisGueltig) {
-        Stderr("the project \"" + m.m_strProjekt + "\" holds no valid result");
+        Stderr("the project \"" + m.m_strProjekt + "\" holds no valid result: its calculation found none");
         return ENDE_OHNE_ERGEBNIS;
     }
     brn::reports::CBrnPrint druck;

@@ -55,4 +55,41 @@ TEST(AustauschDateiStart, AFileThatCannotBeImportedIsNamedWithItsReasonAndThePro
     }
 }
 
+// A message box lets the program's events through while it waits, and the new document opens its
+// project data page meanwhile. The damaged file's message is still the only one: the empty project
+// nobody made is closed without "Änderungen in Unbenannt.BN1 speichern?".
+TEST(AustauschDateiStart, ADamagedFileAsksNothingAboutTheEmptyProject)
+{
+    class WieEinMeldungsfenster : public brn::CHeadlessMessages {
+    public:
+        int Show(const std::string& text, int buttons, int icon, int defaultAnswer) override
+        {
+            // A question is answered "Nein": a save dialog would wait for ever.
+            const int nAntwort =
+                brn::CHeadlessMessages::Show(text, buttons, icon, buttons == brn::MB_OK ? defaultAnswer : brn::IDNO);
+            for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+            return nAntwort;
+        }
+    };
+    brn::test::TempFolder tmp;
+    const fs::path kaputt = tmp / "kaputt.dat";
+    std::ofstream(kaputt, std::ios::binary) << std::string("\x77\0\0\0", 4) << std::string(2 + 1 + 8, '\0')
+                                            << std::string(4000, '5');
+    brn::test::RichteAppOrdnerEin(tmp.Path() / "app");
+    WieEinMeldungsfenster meldungen;
+    std::unique_ptr<CBrantelApp> app = brn::test::ProgrammWieMain(meldungen);
+    app->m_modus = LeseBefehlszeile({"<BERECHNUNG DATEI=\"" + kaputt.string() + "\">"});
+    app->m_dialoge.automatik = AutomatikLauf;
+    brn::test::OhneStartfragen(*app);
+    EXPECT_FALSE(app->InitInstance());
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(app->m_arrDocs.empty());
+    std::vector<std::string> texte;
+    for (const auto& e : meldungen.m_entries) texte.push_back(e.text);
+    brn::test::RaeumeAppAuf(app);
+    ASSERT_EQ(texte.size(), 1u) << texte.back();
+    EXPECT_NE(texte[0].find(kaputt.string()), std::string::npos) << texte[0];
+}
+
 }  // namespace
