@@ -213,4 +213,77 @@ const HosenFall kHosenFaelle[] = {
 INSTANTIATE_TEST_SUITE_P(Hosenstueck, HosenLaengen, ::testing::ValuesIn(kHosenFaelle),
                          [](const ::testing::TestParamInfo<HosenFall>& i) { return std::string(i.param.name); });
 
+// ---- The open zone of a chimney outside the building ----
+
+// The wood stove moved "am Gebäude" with a second chimney section: both sections, the one it had
+// and the one the layout adds, propose their whole surface in the open (100 %*, their L*), as the
+// pages show. Calculated with the proposals as offered, the temperature condition is judged as with
+// 100 % typed on both pages; nothing in the ventilated installation room is left over.
+TEST_F(Vorschlaege, ASecondSectionOfAChimneyOutsideProposesItsSurfaceInTheOpen)
+{
+    OeffneBeispiel("Holzofen-Mauerwerk.bn1");
+    WaehleImAufbau({{CDlgAufbau::IDC_LAGE, "am Gebäude"}, {CDlgAufbau::IDC_ABSCHNITTE, "2"}});
+    ASSERT_EQ(m_doc->Aufbau.Lage.m_sW, 1);
+    ASSERT_EQ(m_doc->SchornListe.size(), 2u);
+    // The new section's length, which nobody else can give: 2 m; its open zone follows it.
+    {
+        CDlgGeomet_V* seite = GeometrieDesAbschnitts(2);
+        ASSERT_NE(seite, nullptr);
+        brn::test::Tippe(seite, CDlgGeomet::IDC_L, "2");
+        EXPECT_EQ(Text(seite, CDlgGeomet::IDC_FREI).toStdString(), "100*");
+        KlickeElement("Projektdaten");
+        SchliesseEingabe();
+    }
+    ASSERT_EQ(m_doc->SchornListe[1]->m_cwdL.m_dW, 2.0);
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        const CSchorn& s = *m_doc->SchornListe[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(s.m_cwdAnteilFrei.m_dW, 100.0);
+        EXPECT_EQ(s.m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
+        EXPECT_EQ(s.m_cwdLaengeFrei.m_dW, s.m_cwdL.m_dW);
+        EXPECT_EQ(s.m_cwdAnteilRaum.m_dW, 0.0);
+        EXPECT_EQ(FeldFrei(n), "100*");
+    }
+    const double dVorschlag = Temperaturreserve();
+
+    for (int n : {1, 2}) TippeFrei(n, "100");
+    for (const auto& s : m_doc->SchornListe) ASSERT_EQ(s->m_cwdAnteilFrei.m_nStatus, WS_EINGABE);
+    EXPECT_DOUBLE_EQ(Temperaturreserve(), dVorschlag);
+}
+
+// A file from before new sections carried their open zone as a proposal: the wood stove's chimney
+// holds an untouched 0 % in the open, marked as typed. Moved "am Gebäude", that 0 was no choice for
+// a chimney outside: the page proposes "100*" and the run judges the temperature condition as for
+// the sample, whose zone was a proposal from the start. Back inside the proposal goes with it.
+TEST_F(Vorschlaege, AnOlderFilesZeroInTheOpenIsProposedAfreshOutside)
+{
+    OeffneBeispiel("Holzofen-Mauerwerk.bn1");
+    WaehleImAufbau({{CDlgAufbau::IDC_LAGE, "am Gebäude"}});
+    const double dSample = Temperaturreserve();
+    ASSERT_EQ(FeldFrei(1), "100*");
+
+    const auto datei = Variante(
+        "Holzofen-Mauerwerk.bn1",
+        [](CBrantelDoc& d) {
+            for (auto& s : d.SchornListe) {
+                s->m_cwdAnteilFrei.m_nStatus = WS_EINGABE;
+                s->m_cwdLaengeFrei.m_nStatus = WS_EINGABE;
+            }
+        },
+        "Holzofen-Alt.bn1");
+    Oeffne(datei);
+    ASSERT_EQ(m_doc->SchornListe.front()->m_cwdAnteilFrei.m_nStatus, WS_EINGABE);
+    ASSERT_EQ(FeldFrei(1), "0");
+    WaehleImAufbau({{CDlgAufbau::IDC_LAGE, "am Gebäude"}});
+    const CSchorn& s = *m_doc->SchornListe.front();
+    EXPECT_EQ(s.m_cwdAnteilFrei.m_dW, 100.0);
+    EXPECT_EQ(s.m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
+    EXPECT_EQ(s.m_cwdLaengeFrei.m_dW, s.m_cwdL.m_dW);
+    EXPECT_EQ(FeldFrei(1), "100*");
+    EXPECT_DOUBLE_EQ(Temperaturreserve(), dSample);
+
+    WaehleImAufbau({{CDlgAufbau::IDC_LAGE, "im Gebäude"}});
+    EXPECT_EQ(FeldFrei(1), "0*");
+}
+
 }  // namespace
