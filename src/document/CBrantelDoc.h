@@ -68,6 +68,7 @@ struct SplittRohrDaten {
     int nForm = 0;                                   // 0 round, 1 square, 2 rectangular, 3 oval
     double dDh = 0.0, dWeite1 = 0.0, dWeite2 = 0.0;  // m
     bool bSchornstein = false;                       // the split lies in the chimney
+    bool bLaengenVorschlag = false;                  // l and h proposed, nobody typed them
 };
 
 class CBrantelDoc : public CISCDoc, public CDocWertQuelle {

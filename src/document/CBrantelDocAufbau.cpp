@@ -28,17 +28,6 @@ void SetzeAufsatzZone(CWDouble& w, double dWert)
     w.m_nStatus = WS_VORSCHLAG;
 }
 
-// The open zone's proposal after the layout changed: it follows the position unless the planner
-// typed the zone. Only the status tells: a typed 0 % is as much his as a typed 30 %. A file from
-// before new sections carried their open zone as a proposal holds an untouched 0 as entered; it
-// stays, as nothing tells it from a typed one.
-void ErneuereVorschlagFrei(CRohr& r)
-{
-    if (r.m_cwdAnteilFrei.m_nStatus == WS_EINGABE || r.m_cwdLaengeFrei.m_nStatus == WS_EINGABE)
-        return;
-    r.SetVorschlag(&r.m_cwdLaengeFrei);
-}
-
 }  // namespace
 
 void CBrantelDoc::ResizeVerb(int nAnzahl, bool bBehalten, int nStart)
@@ -174,7 +163,7 @@ void CBrantelDoc::CreateAufbau()
         // The top piece is marked anew below; a flag left from the last layout must not hold the
         // section in the open.
         sc.m_bAufsatz = 0;
-        ErneuereVorschlagFrei(sc);
+        sc.ErneuereVorschlagFrei(false);
         const int nArtVorher = sc.m_nArt;
         SetSchornArt(bLasBisher, static_cast<int>(i));
         if (sc.m_nArt != nArtVorher && sc.m_nStatus != CISCBase::STATUS_UNGEPRUEFT)

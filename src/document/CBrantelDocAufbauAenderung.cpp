@@ -175,10 +175,13 @@ void CBrantelDoc::OnAufbauGeaendert(CAufBauE& neu, int nArt, bool bLeise)
         // A switch into a shaft or out of one keeps the flue entered: not the renovation, which
         // would make the shaft the flue. Noted after the removals, for the sections the rebuild keeps.
         const std::vector<SchornArtVorher> arten = MerkeSchornArten();
+        const bool bHinaus = alt.Lage.m_sW == 0 && neu.Lage.m_sW != 0;
         Aufbau = neu;
         SetModifiedFlag();
         CreateAufbau();
         WechsleSchornAnordnung(arten, false);
+        if (bHinaus)
+            for (auto& s : SchornListe) s->ErneuereVorschlagFrei(true);
     }
     Aufbau.SetGrunddatenVorgaben();
     if (!bLeise) {

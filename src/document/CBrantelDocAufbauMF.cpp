@@ -961,10 +961,15 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
     // A grouping that would join members of differing input is agreed with the planner first.
     const std::vector<GruppenAngleich> angleich = StimmeGruppenAb(neu);
 
+    const bool bLageNeu = neu.Lage.m_sW != A.Lage.m_sW, bHinaus = A.Lage.m_sW == 0 && neu.Lage.m_sW != 0;
     A = neu;
     SetModifiedFlag(true);
     CreateAufbauMF();
     WechsleSchornAnordnung(arten, true);
+    // The open zone follows the position, the top piece keeps its own.
+    if (bLageNeu)
+        for (auto& s : SchornListe)
+            if (!s->m_bAufsatz) s->ErneuereVorschlagFrei(bHinaus);
     GleicheGruppenAn(angleich);
     A.SetGrunddatenVorgaben();
 }

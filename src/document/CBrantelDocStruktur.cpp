@@ -96,6 +96,13 @@ void SplitteHosenstueck(CBrantelDoc& doc, std::vector<std::unique_ptr<T>>& liste
     daten.dHoeheS = S.m_cwdH.m_dW;
     daten.dLaengeGesamt = daten.dLaengeP + daten.dLaengeS;
     daten.dHoeheGesamt = daten.dHoeheP + daten.dHoeheS;
+    if (bInitial && !bSWarFertig && daten.dLaengeS <= 0.0) {
+        // Nobody said where the piece splits: half of the run on each side, shown as a proposal,
+        // never a piece of 0 m.
+        daten.dLaengeP = daten.dLaengeS = daten.dLaengeGesamt / 2.0;
+        daten.dHoeheP = daten.dHoeheS = daten.dHoeheGesamt / 2.0;
+        daten.bLaengenVorschlag = true;
+    }
     daten.nForm = nForm;
     daten.dDh = d;
     daten.dWeite1 = a;
@@ -132,12 +139,19 @@ void SplitteHosenstueck(CBrantelDoc& doc, std::vector<std::unique_ptr<T>>& liste
         P.InitEintritt();
     }
     for (CRohr* r : {&P, &S}) {
+        const short nStatusH = r->m_cwdH.m_nStatus;
         r->WertGeaendert(&r->m_cwdL);
+        r->m_cwdH.m_dW = r == &P ? daten.dHoeheP : daten.dHoeheS;  // the split height holds
+        r->m_cwdH.m_nStatus = nStatusH;
         r->WertGeaendert(&r->m_cwdH);
+        if (daten.bLaengenVorschlag) {
+            r->m_cwdL.m_nStatus = WS_VORSCHLAG;
+            r->m_cwdH.m_nStatus = WS_VORSCHLAG;
+        }
+        // A piece left out of range (a length of 0) is refused by the run, never calculated.
         std::string fehler;
         std::vector<int> ids;
-        if (r->CheckWerte(&fehler, &ids) == 0)
-            r->m_nStatus = CISCBase::STATUS_GUELTIG;
+        r->m_nStatus = r->CheckWerte(&fehler, &ids) == 0 ? CISCBase::STATUS_GUELTIG : CISCBase::STATUS_FEHLERHAFT;
     }
     if (!bInitial && doc.NebenLuft.cwsGruppe.m_sW == -1) {
         doc.NebenLuft.UpdateGruppe();

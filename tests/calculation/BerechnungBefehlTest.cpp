@@ -452,7 +452,13 @@ TEST_F(Befehl, BreechesPositionRecalculatesOnlyWhenItChanged)
     doc.RootModul = &doc.SKopf;
     doc.SKopf.m_pZweig = &m_skript;
     doc.SKopf.m_pVorgaenger = nullptr;
-    for (auto& s : doc.SchornListe) s->m_nStatus = 1;
+    // Two sections of 4 m at D 0.15 m each, as entered: the split keeps what they hold.
+    for (auto& s : doc.SchornListe) {
+        s->m_cwdL.m_dW = s->m_cwdH.m_dW = 4.0;
+        s->m_cwdDh.m_dW = 0.15;
+        s->WertGeaendert(&s->m_cwdDh);
+        s->m_nStatus = 1;
+    }
     doc.HosenLageGeaendert = 0;
 
     // The lower section is not complete: nothing is split, nothing calculated.
@@ -465,6 +471,7 @@ TEST_F(Befehl, BreechesPositionRecalculatesOnlyWhenItChanged)
     doc.ErgebnisGueltig = 1;
     folge = doc.OnLageHosenstueck();
     ASSERT_EQ(doc.HosenLageGeaendert, 1);
+
     EXPECT_FALSE(m_skript.m_aufrufe.empty());
 }
 

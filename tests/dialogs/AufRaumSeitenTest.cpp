@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTreeWidget>
@@ -184,6 +185,27 @@ TEST_F(AufRaumMFSeite, EineZeileProRaumDieAlleSeineSaetzeAendert)
 
 // Selecting a row binds the record that row edits, not the record at the row's index: row 0 is the
 // third record, row 1 the first of the shared room.
+// "manuelle Vorgabe" picked in a row leaves no proposal to calculate with: the draught shown (4 Pa of
+// the ventilation network) becomes the planner's value for every record of the room, unmarked, and
+// the field takes the focus for his number, as on the page of single occupancy.
+TEST_F(AufRaumMFSeite, ManuelleVorgabeMachtDenFoerderdruckZurEingabe)
+{
+    CDlgAufraumLine* z0 = m_seite->Zeile(1);  // room 4
+    auto* art = Control<QComboBox>(z0, CDlgAufraumLine::IDC_ART);
+    art->setCurrentIndex(CAufRaum_MF::ART_MANUELL);
+    emit art->activated(CAufRaum_MF::ART_MANUELL);
+    QCoreApplication::processEvents();
+    auto* feld = Control<CParsedEdit>(z0, CDlgAufraumLine::IDC_FOERDERDRUCK);
+    for (int i : {0, 1}) {
+        const CAufRaum_MF& r = *m_kopien[static_cast<std::size_t>(i)];
+        EXPECT_EQ(r.Art.m_sW, CAufRaum_MF::ART_MANUELL);
+        EXPECT_EQ(r.FoerderdruckZuluft.m_nStatus, WS_EINGABE);
+    }
+    EXPECT_EQ(feld->text(), QStringLiteral("4"));
+    EXPECT_EQ(QApplication::focusWidget(), feld);
+    EXPECT_EQ(m_kopien[2]->FoerderdruckZuluft.m_nStatus, WS_VORSCHLAG);  // the other room stays
+}
+
 TEST_F(AufRaumMFSeite, AuswahlBindetDenSatzDerZeile)
 {
     m_seite->Liste()->SetCurSel(1);

@@ -326,10 +326,11 @@ TEST_F(AufbauAenderung, AHeatExchangerInASingleSectionDividesItAndTheJoinGivesIt
 
 // The share in the open follows the position while the program proposed it: "am Gebäude" puts the
 // whole surface of the untouched section in the open (100 %, L), back "im Gebäude" none of it. The
-// section whose share the planner typed keeps it (30 % of 6 m: 1.8 m) both ways, a typed 0 % as
-// well (as does the untouched 0 that a file from before new sections carried their open zone as a
-// proposal holds as entered). A top piece put on and taken off again leaves no section in the open
-// either.
+// section whose share the planner typed keeps it (30 % of 6 m: 1.8 m) both ways. A 0 % typed inside
+// (or the untouched 0 that a file from before new sections carried their open zone as a proposal
+// holds as entered) was no choice for a chimney outside: the move out proposes the open zone there
+// as for the untouched section, and it follows the position from then on. A top piece put on and
+// taken off again leaves no section in the open either.
 TEST_F(AufbauAenderung, TheShareInTheOpenFollowsThePositionUnlessTyped)
 {
     neu.AbsSchorn.m_sW = 2;
@@ -343,6 +344,7 @@ TEST_F(AufbauAenderung, TheShareInTheOpenFollowsThePositionUnlessTyped)
         s.m_cwdAnteilFrei.m_dW = g.dAnteil;
         s.WertGeaendert(&s.m_cwdAnteilFrei);
     }
+    ASSERT_EQ(doc.SchornListe[2]->m_cwdAnteilFrei.m_nStatus, WS_EINGABE);
     struct Schritt { short nLage, nAufsatz; double dFrei, dLaengeFrei; };
     const Schritt schritte[] = {{1, 0, 100.0, 6.0}, {0, 0, 0.0, 0.0}, {1, 1, 100.0, 6.0}, {0, 0, 0.0, 0.0}};
     for (const Schritt& s : schritte) {
@@ -351,12 +353,15 @@ TEST_F(AufbauAenderung, TheShareInTheOpenFollowsThePositionUnlessTyped)
         neu.Aufsatz.m_sW = s.nAufsatz;
         doc.OnAufbauGeaendert(neu, 1, true);
         ASSERT_EQ(doc.SchornListe.size(), s.nAufsatz ? 4u : 3u);
-        const CSchorn& frei = *doc.SchornListe[0];
-        EXPECT_EQ(frei.m_cwdAnteilFrei.m_dW, s.dFrei);
-        EXPECT_EQ(frei.m_cwdLaengeFrei.m_dW, s.dLaengeFrei);
-        EXPECT_EQ(frei.m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
-        EXPECT_EQ(frei.m_cwdLaengeFrei.m_nStatus, WS_VORSCHLAG);
-        for (const Getippt& g : getippt) {
+        for (std::size_t i : {0u, 2u}) {
+            SCOPED_TRACE(testing::Message() << "section " << i);
+            const CSchorn& frei = *doc.SchornListe[i];
+            EXPECT_EQ(frei.m_cwdAnteilFrei.m_dW, s.dFrei);
+            EXPECT_EQ(frei.m_cwdLaengeFrei.m_dW, s.dLaengeFrei);
+            EXPECT_EQ(frei.m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
+            EXPECT_EQ(frei.m_cwdLaengeFrei.m_nStatus, WS_VORSCHLAG);
+        }
+        for (const Getippt& g : {getippt[0]}) {
             SCOPED_TRACE(testing::Message() << "typed " << g.dAnteil << " %");
             const CSchorn& fest = *doc.SchornListe[g.i];
             EXPECT_EQ(fest.m_cwdAnteilFrei.m_dW, g.dAnteil);

@@ -4,6 +4,8 @@
 // trailing zeros blanked (width kept) and the decimal separator ','.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -203,6 +205,26 @@ TEST_F(WaermeListenTest, DatenTabelleOfMultipleOccupancyListsKindCurvesAndRoom)
     };
     EXPECT_EQ(pa, "Pa");
     EXPECT_EQ(Texte(Daten(*w)), erwartet);
+}
+
+// A room of multiple occupancy with a draught given by hand is echoed by its kind, as the rooms'
+// table names it, not as an empty kind.
+TEST_F(WaermeListenTest, AManualRoomOfMultipleOccupancyIsEchoedByItsKind)
+{
+    m_doc.m_nMehrfach = 1;
+    auto w = Geraet();
+    w->m_nBelegung = 2;
+    CAufRaum_MF raum;
+    raum.GemeinsamerRaum = 0;
+    raum.SetArt(CAufRaum_MF::ART_MANUELL);
+    raum.FoerderdruckZuluft.m_dW = 8.0;
+    w->Raum = &raum;
+    const std::vector<std::string> texte = Texte(Daten(*w));
+    const auto zeile = std::find_if(texte.begin(), texte.end(),
+                                    [](const std::string& t) { return t.find("|Aufstellraum|") != std::string::npos; });
+    ASSERT_NE(zeile, texte.end());
+    EXPECT_EQ(*zeile, "03.2.1|1|Aufstellraum|manuelle Vorgabe|||||");
+    EXPECT_EQ(*(zeile + 1), "03.2.1|0|notwendiger Förderdruck Zuluft|8     |||||Pa");
 }
 
 // The report echoes the mass flow as the heat generator's page shows it and the run uses it: to

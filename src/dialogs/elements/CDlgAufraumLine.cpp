@@ -121,4 +121,10 @@ void CDlgAufraumLine::OnArt()
     Satz().SetArt(Satz().Art.m_sW);
     Gleiche();
     ExchangeWerte(false);
+    // The manual draught waits for the planner's value.
+    if (Satz().Art.m_sW == CAufRaum_MF::ART_MANUELL)
+        if (auto* e = dynamic_cast<QLineEdit*>(GetDlgItem(IDC_FOERDERDRUCK))) {
+            e->setFocus(Qt::OtherFocusReason);
+            e->selectAll();
+        }
 }

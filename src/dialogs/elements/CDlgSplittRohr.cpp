@@ -320,7 +320,7 @@ void CDlgSplittRohr::OnFormWechsel()
     ExchangeWerte(false);
 }
 
-bool CDlgSplittRohr::HalteSummen(CWerte* pWert)
+bool CDlgSplittRohr::HalteSummen(CWerte* pWert, bool bGetippt)
 {
     using namespace brn::splitt;
     Feld nFeld;
@@ -331,6 +331,12 @@ bool CDlgSplittRohr::HalteSummen(CWerte* pWert)
     else return false;
     Aufteilung a{m_dL, m_dH, m_cwdL1.m_dW, m_cwdH1.m_dW, m_cwdL2.m_dW, m_cwdH2.m_dW};
     HalteSumme(a, nFeld);
+    if (bGetippt) {
+        // The typed value and the partner it fixes are the planner's, no longer a proposal.
+        const bool bLaenge = nFeld == FELD_L1 || nFeld == FELD_L2;
+        (bLaenge ? m_cwdL1 : m_cwdH1).m_nStatus = WS_EINGABE;
+        (bLaenge ? m_cwdL2 : m_cwdH2).m_nStatus = WS_EINGABE;
+    }
     m_cwdL1.m_dW = a.l1;
     m_cwdH1.m_dW = a.h1;
     m_cwdL2.m_dW = a.l2;
@@ -342,7 +348,7 @@ long CDlgSplittRohr::OnZidMsg(const brn::ui::ZidNachricht& msg)
 {
     if (msg.nMsg == brn::ui::WM_ZID_WERTGEAENDERT) {
         ExchangeWerte(true);
-        const bool bSumme = HalteSummen(msg.Wert());
+        const bool bSumme = HalteSummen(msg.Wert(), true);
         ExchangeWerte(false);
         return bSumme ? 1 : 0;
     }
@@ -355,6 +361,22 @@ void CDlgSplittRohr::Apply()
     HalteSummen(&m_cwdL1);
     HalteSummen(&m_cwdH1);
     ExchangeWerte(false);
+}
+
+void CDlgSplittRohr::SaveAndClose()
+{
+    if (!ExchangeWerte(true)) {
+        FokusAufSyntaxFehler();
+        return;
+    }
+    // "Weiter" takes no length outside its range: a piece of 0 m is named, not calculated.
+    for (CWDouble* w : {&m_cwdL1, &m_cwdL2, &m_cwdH1, &m_cwdH2}) {
+        const std::string fehler = w->CheckWert();
+        if (fehler.empty()) continue;
+        ZeigeFeldFehler(w->m_nID, fehler);
+        return;
+    }
+    CBrnDialog::SaveAndClose();
 }
 
 void CDlgSplittRohr::reject()
@@ -391,6 +413,8 @@ void CDlgSplittRohr::Uebernimm(const SplittRohrDaten& d)
     m_cwdH1.m_dW = d.dHoeheP;
     m_cwdL2.m_dW = d.dLaengeS;
     m_cwdH2.m_dW = d.dHoeheS;
+    for (CWDouble* w : {&m_cwdL1, &m_cwdH1, &m_cwdL2, &m_cwdH2})
+        w->m_nStatus = d.bLaengenVorschlag ? WS_VORSCHLAG : WS_EINGABE;
     m_ZetaVor = d.zetaP;
     m_ZetaNach = d.zetaS;
     m_bSchornstein = d.bSchornstein ? 1 : 0;
@@ -406,6 +430,10 @@ void CDlgSplittRohr::Gib(SplittRohrDaten& d) const
     d.dHoeheP = m_cwdH1.m_dW;
     d.dLaengeS = m_cwdL2.m_dW;
     d.dHoeheS = m_cwdH2.m_dW;
+    // A typed length or height makes the split the planner's own.
+    d.bLaengenVorschlag = true;
+    for (const CWDouble* w : {&m_cwdL1, &m_cwdH1, &m_cwdL2, &m_cwdH2})
+        if (w->m_nStatus == WS_EINGABE) d.bLaengenVorschlag = false;
     d.zetaP = m_ZetaVor;
     d.zetaS = m_ZetaNach;
     d.nForm = m_cwsQForm.m_sW;

@@ -38,6 +38,8 @@ public:
     void Refresh();
     // Stores the fields and keeps the sums as after an edit of l1 and h1.
     void Apply() override;
+    // "Weiter" of the modal dialog: refused, with the field named, while a length lies out of range.
+    void SaveAndClose() override;
     void reject() override;
     long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
 
@@ -71,7 +73,7 @@ private:
     void FuelleListen();
     void Zeige(int nId, bool bAn);
     void Beschrifte(int nId, int nString);
-    bool HalteSummen(CWerte* pWert);
+    bool HalteSummen(CWerte* pWert, bool bGetippt = false);
 };
 
 // Makes the document ask through the modal dialog where the breeches piece splits its sections.

@@ -61,7 +61,11 @@ void CAufRaum_MF::SetArt(int nArt)
 {
     Art.m_sW = nArt;
     Exponent.m_dW = ExponentDerArt(nArt);
-    if (FoerderdruckZuluft.m_nStatus != WS_EINGABE) {
+    // A manual draught is the planner's to give: the field holds no proposal, as on the page of
+    // single occupancy.
+    if (nArt == ART_MANUELL) {
+        FoerderdruckZuluft.m_nStatus = WS_EINGABE;
+    } else if (FoerderdruckZuluft.m_nStatus != WS_EINGABE) {
         FoerderdruckZuluft.m_dW = GetVorschlag();
         FoerderdruckZuluft.m_nStatus = WS_VORSCHLAG;
     }

@@ -41,7 +41,7 @@ constexpr int IDS_KENNLINIE_PW = 10239;
 constexpr int IDS_PW_SPALTE_ERSTE = 10240;  // 10240 to 10244: "b0    " ... "b4    "
 constexpr int IDS_EINZELWIDERSTAENDE = 10168, IDS_SPALTE_ANZAHL = 10169, IDS_SPALTE_WINKEL = 10170;
 constexpr int IDS_SPALTE_ZETA = 10171;
-constexpr int IDS_AUFSTELLRAUM = 10000, IDS_RAUMART_ERSTE = 262;
+constexpr int IDS_AUFSTELLRAUM = 10000, IDS_RAUMART_ERSTE = 262, IDS_RAUMART_MANUELL = 10957;
 constexpr int IDS_FOERDERDRUCK_ZULUFT = 10003, IDS_EXPONENT = 10004;
 constexpr int IDS_RT_FEUERSTAETTE = 10216, IDS_RT_STUTZEN = 10217, IDS_RT_DICHTE = 10218;
 constexpr int IDS_RT_GESCHWINDIGKEIT = 10219, IDS_RT_ZETA = 10220, IDS_RT_WIDERSTANDSDRUCK = 10221;
@@ -268,9 +268,12 @@ void CWaerme::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
     // The installation room of multiple occupancy, unless all share one or the supply is room-sealed.
     if (mehrfach && Raum && Raum->GemeinsamerRaum == 0 && !(Aufbau && Aufbau->Zuluft.m_sW != 0)) {
         const int art = Raum->Art.m_sW;
-        info(IDS_AUFSTELLRAUM, art == CAufRaum_MF::ART_HEIZRAUM || art == CAufRaum_MF::ART_LUEFTUNGSVERBUND
-                                   ? brn::LoadString(IDS_RAUMART_ERSTE + art)
-                                   : std::string());
+        std::string strArt;
+        if (art == CAufRaum_MF::ART_HEIZRAUM || art == CAufRaum_MF::ART_LUEFTUNGSVERBUND)
+            strArt = brn::LoadString(IDS_RAUMART_ERSTE + art);
+        else if (art == CAufRaum_MF::ART_MANUELL)
+            strArt = brn::LoadString(IDS_RAUMART_MANUELL);
+        info(IDS_AUFSTELLRAUM, strArt);
         einzeln(IDS_FOERDERDRUCK_ZULUFT, Raum->FoerderdruckZuluft);
         zeile(CAusgabeZeile::ZEILE_WERTE, IDS_EXPONENT)->Wert1 = Raum->Exponent.GetKurzText();
     }

@@ -284,6 +284,9 @@ bool CRohr::IsEqual(const CRohr& o) const
     if (m_pVerbLuft && o.m_pVerbLuft && m_pVerbLuft->m_nStatus != o.m_pVerbLuft->m_nStatus) return false;
     // The air-transfer openings only when both sections have one.
     if (m_pUeberStroem && o.m_pUeberStroem && !m_pUeberStroem->IsEqual(*o.m_pUeberStroem)) return false;
+    // A proposal typed as it stood is the planner's value from then on: a change, though no number moved.
+    for (auto w : EingabeWerte())
+        if ((this->*w).m_nStatus != (o.*w).m_nStatus) return false;
     return GleicheEingabe(o);
 }
 
@@ -830,6 +833,23 @@ int CRohr::VerteileZonen()
         m_cwdAnteilWarm.m_dW = std::max(0.0, 100.0 - m_cwdAnteilKalt.m_dW - m_cwdAnteilFrei.m_dW);
     }
     return a;
+}
+
+void CRohr::ErneuereVorschlagFrei(bool bHinaus)
+{
+    CWDouble& anteil = m_cwdAnteilFrei;
+    CWDouble& laenge = m_cwdLaengeFrei;
+    if (bHinaus && anteil.m_dW == 0.0 && laenge.m_dW == 0.0) anteil.m_nStatus = laenge.m_nStatus = WS_VORSCHLAG;
+    if (anteil.m_nStatus == WS_EINGABE || laenge.m_nStatus == WS_EINGABE) return;
+    const double dAnteilVorher = anteil.m_dW, dLaengeVorher = laenge.m_dW;
+    SetVorschlag(&laenge);
+    if (anteil.m_dW > 0.0 && anteil.m_dW + m_cwdAnteilKalt.m_dW > 100.0) {
+        anteil.m_dW = std::max(0.0, 100.0 - m_cwdAnteilKalt.m_dW);
+        laenge.m_dW = std::max(0.0, m_cwdL.m_dW - m_cwdLaengeKalt.m_dW);
+    }
+    // The rest of the surface (warm zone or installation room) follows only a changed proposal: a
+    // file's own split stays as it was read.
+    if ((anteil.m_dW != dAnteilVorher || laenge.m_dW != dLaengeVorher) && GetDokument()) VerteileZonen();
 }
 
 void CRohr::LaengeGesetzt()

@@ -326,6 +326,11 @@ public:
     // ---- Section operations ----
     void CalcUmgebungsTemp();
     int VerteileZonen();
+    // The open zone's proposal once the layout is set: it follows the position unless the planner
+    // typed it. bHinaus: the chimney has just left the building, where 0 % in the open was no
+    // choice made for a chimney outside (older files hold an untouched 0 as typed): it is proposed
+    // afresh. Beside a cold zone the open one takes what is left, within 100 % and L.
+    void ErneuereVorschlagFrei(bool bHinaus);
     // L set by the program (an offset, a device dividing the section, a join): the zones follow it
     // as for a typed L. By shares every share stays, the installation room's too: a file may hold
     // that share out of step with the rest, and no such change puts it in step unasked.
