@@ -143,13 +143,13 @@ void CErgebnis_MF::SetzeSauger(const Spalten& s, const CWaermeListe& waerme, con
         for (int m : {kUnterdruckVolllast, kUnterdruckTeillast}) {
             if (s[m] < 0 || w.MitPfMax.m_sW == 0 || !w.GetDruckRechnen(s[m])) continue;
             int nBest = s[m];
-            double dBest = w.ZugAmAustritt(nBest) + anteil(nBest, m);
+            double dAnteil = anteil(nBest, m);
             const auto [von, bis] = BereichAllein(s, m, w.AktFall);
             if (const int nAllein = w.BetriebsFall(von, bis); nAllein >= 0) {
-                const double d = w.ZugAmAustritt(nAllein) + anteil(nAllein, m);
-                if (d > dBest) {
+                const double dAllein = anteil(nAllein, m);
+                if (w.ZugAmAustritt(nAllein) + dAllein > w.ZugAmAustritt(nBest) + dAnteil) {
                     nBest = nAllein;
-                    dBest = d;
+                    dAnteil = dAllein;
                 }
             }
             CWaerme::Betriebspunkt bp;
@@ -160,7 +160,7 @@ void CErgebnis_MF::SetzeSauger(const Spalten& s, const CWaermeListe& waerme, con
             z.Druck = w.ZugAmAustritt(nBest);
             z.Zuluft = bp.dZuluft;
             z.Geloest = bp.bIteriert != 0 && IsRechnenFehlerfrei(waerme, nBest, kDruckSeite) ? 1 : 0;
-            z.SaugerAnteil = anteil(nBest, m);
+            z.SaugerAnteil = dAnteil;
             z.Allein = nBest != s[m] ? 1 : 0;
         }
     }
