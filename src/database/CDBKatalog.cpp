@@ -38,6 +38,8 @@ int CDBKatalog::GetMaterial(int nMatNr, MaterialZeile& zeile)
     zeile.nMatNr = m->m_MATNR.GetInt();
     zeile.strBez = m->m_BEZ.GetStr();
     zeile.bLuft = m->m_LUFT.GetBool();
+    zeile.dDicke = m->m_DICKE.IsBound() ? m->m_DICKE.GetDouble() : 0.0;
+    zeile.dRauhigkeit = m->m_RAUHIGKEIT.IsBound() ? m->m_RAUHIGKEIT.GetDouble() : 0.0;
     return 0;
 }
 

@@ -8,7 +8,8 @@ const std::vector<brn::XBaseFieldDef>& CMaterialTab::FieldDefs()
 {
     static const std::vector<brn::XBaseFieldDef> defs = {
         {"BEZ", 'C', 50, 0}, {"MATNR", 'N', 20, 5}, {"LUFT", 'L', 1, 0}, {"EROHR", 'L', 1, 0},
-        {"SCHACHT", 'L', 1, 0}, {"DAEMM", 'L', 1, 0}, {"WAND", 'L', 1, 0}
+        {"SCHACHT", 'L', 1, 0}, {"DAEMM", 'L', 1, 0}, {"WAND", 'L', 1, 0},
+        {"DICKE", 'N', 8, 4}, {"RAUHIGKEIT", 'N', 8, 4}
     };
     return defs;
 }
@@ -40,6 +41,8 @@ int CMaterialTab::Open(const std::filesystem::path& file)
     BindColumn(m_SCHACHT, "SCHACHT");
     BindColumn(m_DAEMM, "DAEMM");
     BindColumn(m_WAND, "WAND");
+    BindColumn(m_DICKE, "DICKE");
+    BindColumn(m_RAUHIGKEIT, "RAUHIGKEIT");
     m_tagPRIMARY = BindTag("PRIMARY");
     m_tagTAG_BEZ = BindTag("TAG_BEZ");
     return 0;

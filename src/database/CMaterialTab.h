@@ -40,6 +40,8 @@ public:
     CBoolCol m_SCHACHT;
     CBoolCol m_DAEMM;
     CBoolCol m_WAND;
+    CNumericCol m_DICKE;  // unbound in an older table without the column
+    CNumericCol m_RAUHIGKEIT;
 
     // Tag handles (-1 when the table lacks the tag).
     int m_tagPRIMARY = -1;

@@ -19,6 +19,8 @@ struct MaterialZeile {
     int nMatNr = 0;        // MATNR
     std::string strBez;    // BEZ
     bool bLuft = false;    // LUFT: an air layer
+    double dDicke = 0.0;       // DICKE: usual thickness of such a layer, m; 0: not given
+    double dRauhigkeit = 0.0;  // RAUHIGKEIT: mean roughness of its surface, m; 0: not given
 };
 
 struct MatKennwertZeile {

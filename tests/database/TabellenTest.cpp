@@ -51,7 +51,7 @@ const std::vector<Layout>& Layouts()
     static const std::vector<Layout> layouts = {
         {"BAUART", 43, {"PRIMARY", "KEY_SYS"}, false, Make<CBauartTab>},
         {"QUERSCHN", 9, {"K_SYS", "K_QFORM", "K_WEITE", "PRIMARY", "FINDWA"}, false, Make<CQuerschnTab>},
-        {"MATERIAL", 7, {"PRIMARY", "TAG_BEZ"}, false, Make<CMaterialTab>},
+        {"MATERIAL", 9, {"PRIMARY", "TAG_BEZ"}, false, Make<CMaterialTab>},
         {"MATKENNW", 6, {"PRIMARY", "PRIM2"}, false, Make<CMatKennwTab>},
         {"HERSTELL", 14, {"PRIMARY", "KEY_V"}, true, Make<CHerstellerTab>},
         {"ZETAZUB", 8, {"PRIMARY", "TYP"}, false, Make<CZetaZubTab>},

@@ -616,6 +616,78 @@ TEST_F(BauartSeite, WangendickeSummiertDieZeilenNachArt)
     }
 }
 
+// A material chosen for the inner pipe proposes its usual wall and its roughness, each marked "*"
+// and inside its field's range; the proposals follow the material until the planner types. F6 on
+// the name (free entry and back to the list) turns no proposal into a typed value.
+TEST_F(BauartSeite, EinMaterialSchlaegtWandUndRauhigkeitVorBisDerPlanerTippt)
+{
+    // The sample's inner pipe is typed in; here it is a new one, as a new section has it.
+    SCHICHT& rohr = m_schorn->m_Wdw.m_aSchicht[0];
+    CWDouble& rauh = m_schorn->m_cwdRauhigkeit;
+    CRohr::SetKatalogSchicht(rohr, 1);
+    rohr.m_cwstrName.m_cs.clear();
+    rohr.m_cwdDicke.m_dW = 0.0;
+    rohr.m_cwdDicke.m_nStatus = WS_VORSCHLAG;
+    rauh.m_nStatus = WS_VORSCHLAG;
+    m_schorn->m_bAuswahlRohr = 0;
+    auto& s = Zeige<CDlgBauart>(*m_schorn, m_doc.get());
+    auto* dicke = brn::test::Control<CParsedEdit>(&s, CDlgBauart::IDC_DICKE);
+    auto* rauhFeld = brn::test::Control<CParsedEdit>(&s, CDlgBauart::IDC_RAUH);
+    ASSERT_TRUE(dicke && rauhFeld);
+    Waehle(brn::test::Control<CMyComboBox>(&s, CDlgBauart::IDC_HERSTELLER), 0);  // "-": the materials
+    const auto material = [&](const char* text) {
+        CMyComboBox* c = Name(s, 0);
+        const int n = c->findText(QString::fromUtf8(text));
+        ASSERT_GE(n, 0) << text;
+        Waehle(c, n);
+        brn::test::Verarbeite();
+    };
+    const auto erwarte = [&](const char* name, double d, short nDicke, double r, short nRauh) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(rohr.m_cwstrName.m_cs, name);
+        EXPECT_DOUBLE_EQ(rohr.m_cwdDicke.m_dW, d);
+        EXPECT_EQ(rohr.m_cwdDicke.m_nStatus, nDicke);
+        EXPECT_EQ(dicke->text().toStdString(), rohr.m_cwdDicke.GetText());
+        EXPECT_EQ(dicke->text().endsWith('*'), nDicke != WS_EINGABE) << dicke->text().toStdString();
+        EXPECT_DOUBLE_EQ(rauh.m_dW, r);
+        EXPECT_EQ(rauh.m_nStatus, nRauh);
+        EXPECT_EQ(rauhFeld->text().endsWith('*'), nRauh != WS_EINGABE) << rauhFeld->text().toStdString();
+        // Nothing the page proposed is refused by the check.
+        EXPECT_EQ(rohr.m_cwdDicke.CheckWert(), "");
+        EXPECT_EQ(rauh.CheckWert(), "");
+    };
+    material("Edelstahl 1.4404");
+    erwarte("Edelstahl 1.4404", 0.0006, WS_VORSCHLAG, 0.001, WS_VORSCHLAG);
+    EXPECT_EQ(dicke->text().toStdString(), "0.0006*");
+    material("Schamotte");
+    erwarte("Schamotte", 0.01, WS_VORSCHLAG, 0.0015, WS_VORSCHLAG);
+
+    // F6 on the list: the name is typed in now; F6 on its field: the list again.
+    CMyComboBox* name = Name(s, 0);
+    name->setFocus();
+    brn::test::Taste(name, Qt::Key_F6);
+    brn::test::Verarbeite();
+    ASSERT_TRUE(name->m_pTwin && name->m_pTwin->isVisible());
+    EXPECT_EQ(rauh.m_nStatus, WS_VORSCHLAG);
+    EXPECT_EQ(rohr.m_cwdDicke.m_nStatus, WS_VORSCHLAG);
+    name->m_pTwin->setFocus();
+    brn::test::Taste(name->m_pTwin, Qt::Key_F6);
+    brn::test::Verarbeite();
+    ASSERT_TRUE(name->isVisible());
+    erwarte("Schamotte", 0.01, WS_VORSCHLAG, 0.0015, WS_VORSCHLAG);
+    material("Edelstahl 1.4404");
+    erwarte("Edelstahl 1.4404", 0.0006, WS_VORSCHLAG, 0.001, WS_VORSCHLAG);
+
+    // Typed, a value is the planner's and stays when the material changes; the other still follows.
+    brn::test::Tippe(&s, CDlgBauart::IDC_DICKE, QStringLiteral("0.003"));
+    erwarte("Edelstahl 1.4404", 0.003, WS_EINGABE, 0.001, WS_VORSCHLAG);
+    material("Schamotte");
+    erwarte("Schamotte", 0.003, WS_EINGABE, 0.0015, WS_VORSCHLAG);
+    brn::test::Tippe(&s, CDlgBauart::IDC_RAUH, QStringLiteral("0.002"));
+    material("Edelstahl 1.4404");
+    erwarte("Edelstahl 1.4404", 0.003, WS_EINGABE, 0.002, WS_EINGABE);
+}
+
 TEST_F(BauartSeite, F2AufDemSchachtherstellerSchreibtHerstellerSysS_S)
 {
     m_schorn->m_nArt = 1;

@@ -1,14 +1,23 @@
 // The material numbers the program takes on its own, against the catalogue it ships: the insulating
-// measure of a connecting piece, the air in a shaft's gap after a change of the liner.
+// measure of a connecting piece, the air in a shaft's gap after a change of the liner; and what a
+// layer material proposes for the fields of its wall.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "database/CDatenbank.h"
+#include "database/CDBKatalog.h"
+#include "database/CMaterialTab.h"
 #include "document/CBrantelDoc.h"
 #include "elements/sections/CSchorn.h"
 #include "elements/sections/CVerb.h"
+#include "elements/sections/SchichtVorschlag.h"
 #include "kernel/IKatalog.h"
 #include "support/BeispielUmgebung.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -109,4 +118,115 @@ TEST_F(KatalogMaterial, TheProgramsOwnMaterialNumbersAreInTheCatalogue)
         EXPECT_EQ(z.bLuft, f.bLuft);
         EXPECT_FALSE(Katalog().GetMatKennwerte(f.nMatNr).empty());
     }
+}
+
+// ---- What a layer material proposes ----
+
+namespace {
+
+// The shipped materials: usual layer thickness and surface roughness (MATERIAL columns DICKE and
+// RAUHIGKEIT, roughness after EN 13384-1 Table B.4). An insulation or an air gap has no surface a
+// flue gas runs along: the catalogue knows no roughness, and the roughest the field takes (0.005 m,
+// the most friction) stands in for it.
+struct MaterialFall {
+    int nMatNr;
+    double dDicke;
+    double dRauhigkeit;
+};
+constexpr MaterialFall kMaterialien[] = {
+    {2, 0.01, 0.0015},   {3, 0.0006, 0.001}, {5, 0.05, 0.003},  {6, 0.115, 0.005}, {7, 0.115, 0.005},
+    {8, 0.002, 0.001},   {36, 0.03, 0.005},  {40, 0.02, 0.005}, {43, 0.03, 0.005},
+};
+
+}  // namespace
+
+// Each material's proposal is a usual wall of it and lies inside the range of the field it goes
+// into, in every row of a connecting piece's and a chimney section's wall: none is refused by the
+// check that the run makes.
+TEST_F(KatalogMaterial, EveryMaterialProposesAUsualWallInsideTheRangesOfItsFields)
+{
+    auto doc = m_umgebung.Oeffne("Gas-Brennwert-Ueberdruck.bn1");
+    CVerb verb(*doc->VerbListe.front());
+    CSchorn schorn(*doc->SchornListe.front());
+    const std::vector<ListenZeile> liste = Datenbank().m_pMATERIAL->FillCombo(0, 0xFFFF, false);
+    ASSERT_EQ(liste.size(), std::size(kMaterialien)) << "a material without its row in this table";
+    for (const MaterialFall& f : kMaterialien) {
+        SCOPED_TRACE(f.nMatNr);
+        for (CRohr* rohr : {static_cast<CRohr*>(&verb), static_cast<CRohr*>(&schorn)}) {
+            for (SCHICHT& s : rohr->m_Wdw.m_aSchicht) {
+                const double d = MaterialDickeVorschlag(f.nMatNr, s.m_cwdDicke);
+                EXPECT_DOUBLE_EQ(d, f.dDicke);
+                CWDouble feld = s.m_cwdDicke;
+                feld.m_dW = d;
+                EXPECT_EQ(feld.CheckWert(), "") << feld.m_dMin << " <= " << d << " <= " << feld.m_dMax;
+            }
+            for (CWDouble* r : {&rohr->m_cwdRauhigkeit, &rohr->m_cwdRauhigkeitAussen, &rohr->m_cwdRauhigkeitSchacht}) {
+                const double d = MaterialRauhigkeitVorschlag(f.nMatNr, *r);
+                EXPECT_DOUBLE_EQ(d, f.dRauhigkeit);
+                CWDouble feld = *r;
+                feld.m_dW = d;
+                EXPECT_EQ(feld.CheckWert(), "");
+            }
+        }
+    }
+    EXPECT_EQ(MaterialNummer("Edelstahl 1.4404"), 3);
+    EXPECT_EQ(MaterialNummer("Edelstahl"), std::nullopt);
+}
+
+// A MATERIAL table of an older catalogue has neither column: the program cannot know the wall and
+// takes the less favourable values the fields take, the thinnest layer (0.0001 m, the least
+// insulation) and the roughest surface (0.005 m).
+TEST_F(KatalogMaterial, AnOlderTableWithoutTheColumnsProposesTheLessFavourableValues)
+{
+    brn::test::TempFolder ordner;
+    {
+        std::vector<brn::XBaseFieldDef> alt = CMaterialTab::FieldDefs();
+        alt.resize(7);
+        ASSERT_EQ(alt.back().name, "WAND");
+        brn::CXBaseTable t;
+        ASSERT_EQ(t.Create(ordner.Path() / "MATERIAL", alt, CMaterialTab::TagDefs()), 0);
+    }
+    auto alt = std::make_unique<CMaterialTab>(ordner.Path() / "MATERIAL");
+    ASSERT_TRUE(alt->IsOpen());
+    alt->GetData()->AppendBlank();
+    alt->m_MATNR.SetDouble(3);
+    alt->m_BEZ.SetStr("Edelstahl 1.4404");
+    alt->GetData()->Flush();
+    // The program's catalogue and its table, both over the older table.
+    std::swap(Datenbank().m_pMATERIAL, alt);
+    IKatalog& vorher = Katalog();
+    CDBKatalog::Tabellen tabellen;
+    tabellen.pMaterial = Datenbank().m_pMATERIAL.get();
+    CDBKatalog altKatalog(tabellen);
+    SetKatalog(&altKatalog);
+    CVerb verb;
+    const double d = MaterialDickeVorschlag(3, verb.m_Wdw.m_aSchicht[0].m_cwdDicke);
+    const double r = MaterialRauhigkeitVorschlag(3, verb.m_cwdRauhigkeit);
+    const std::optional<int> nr = MaterialNummer("Edelstahl 1.4404");
+    SetKatalog(&vorher);
+    std::swap(Datenbank().m_pMATERIAL, alt);
+    EXPECT_DOUBLE_EQ(d, 0.0001);
+    EXPECT_DOUBLE_EQ(r, 0.005);
+    EXPECT_EQ(nr, 3);
+}
+
+// F3 on the first layer's thickness and on the roughness of a section whose inner pipe is a
+// catalogue material: the material's own values, marked as proposals.
+TEST_F(KatalogMaterial, F3OnAMaterialPipeProposesTheMaterialsWallAndRoughness)
+{
+    auto doc = m_umgebung.Oeffne("Gas-Brennwert-Ueberdruck.bn1");
+    CVerb verb(*doc->VerbListe.front());
+    ASSERT_EQ(verb.m_Wdw.SetSchichtWert(0, 2, 0.004), 0);  // Schamotte, 4 mm typed
+    SCHICHT& rohr = verb.m_Wdw.m_aSchicht[0];
+    CRohr::SetKatalogSchicht(rohr, 1);
+    rohr.m_cwdDicke.m_nStatus = WS_EINGABE;
+    verb.m_cwdRauhigkeit.m_dW = 0.002;
+    verb.m_cwdRauhigkeit.m_nStatus = WS_EINGABE;
+    verb.m_bAuswahlRohr = 0;
+    verb.SetVorschlag(&rohr.m_cwdDicke);
+    verb.SetVorschlag(&verb.m_cwdRauhigkeit);
+    EXPECT_DOUBLE_EQ(rohr.m_cwdDicke.m_dW, 0.01);
+    EXPECT_EQ(rohr.m_cwdDicke.m_nStatus, WS_VORSCHLAG);
+    EXPECT_DOUBLE_EQ(verb.m_cwdRauhigkeit.m_dW, 0.0015);
+    EXPECT_EQ(verb.m_cwdRauhigkeit.m_nStatus, WS_VORSCHLAG);
 }

@@ -21,6 +21,7 @@
 #include "document/CBrantelDoc.h"
 #include "elements/sections/BauartListen.h"
 #include "elements/sections/CRohr.h"
+#include "elements/sections/SchichtVorschlag.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
@@ -42,8 +43,23 @@ constexpr int IDS_EINHEIT_WDW = 227, IDS_EINHEIT_LAMBDA = 228;
 // MATERIAL use flags of the lists.
 constexpr int kAlle = 0xFFFF, kLuft = 1, kDaemm = 8;
 constexpr long IDB_BAUART_1 = 20, IDB_BAUART_2 = 21;  // pictures of the picture table
+constexpr long kMaterialStahlrohr = 3;  // MATERIAL: the single-wall steel pipe the program takes itself
 
 std::string Text(const QComboBox* c, int i) { return c && i >= 0 ? c->itemText(i).toStdString() : std::string(); }
+
+// A roughness after a choice in row 1 or 5: a system's value replaces it as a proposal. A material
+// proposes its own, and so does a system without one (the less favourable value, as the program
+// cannot know it): neither replaces a roughness the planner typed.
+void SchlageRauhigkeitVor(CWDouble& ziel, int nMaterial, double dSystem)
+{
+    if (nMaterial == 0 && dSystem > 0.0) {
+        ziel.m_dW = dSystem;
+    } else {
+        if (ziel.m_nStatus == WS_EINGABE) return;
+        ziel.m_dW = MaterialRauhigkeitVorschlag(nMaterial, ziel);
+    }
+    ziel.m_nStatus = WS_VORSCHLAG;
+}
 
 }  // namespace
 
@@ -454,10 +470,12 @@ void CDlgBauart::Schichtbehandlung(int r)
     CRohr& rohr = m_Rohr;
     if (!(m_bInit && m_nStatusVorher != 0)) {
         double rauh[3] = {0.0, 0.0, 0.0};
+        int nMaterial = 0;
         if (bGewaehlt) {
             const long d = static_cast<long>(c->currentData().toLongLong());
             if (d < 0) {
-                rohr.m_Wdw.SetSchichtWert(r, static_cast<int>(-d), s.m_cwdDicke.m_dW);
+                nMaterial = static_cast<int>(-d);
+                SetzeSchichtMaterial(rohr.m_Wdw, r, nMaterial);
             } else {
                 rohr.m_Wdw.SetBauart(r, d, &rauh[0], &rauh[1], &rauh[2], rohr.GetArt() == CRohr::ART_LAS);
             }
@@ -465,28 +483,13 @@ void CDlgBauart::Schichtbehandlung(int r)
             if (r == 0 || r == 4) Kopplung();
             if (rohr.IsQuerschnittGekoppelt() && (r == 0 || r == 4)) {
                 CWDouble* ziele[] = {&rohr.m_cwdRauhigkeit, &rohr.m_cwdRauhigkeitAussen, &rohr.m_cwdRauhigkeitSchacht};
-                for (int i = 0; i < 3; ++i) {
-                    ziele[i]->m_dW = rauh[i];
-                    ziele[i]->m_nStatus = WS_VORSCHLAG;
-                }
+                for (int i = 0; i < 3; ++i) SchlageRauhigkeitVor(*ziele[i], nMaterial, rauh[i]);
                 if (rohr.m_nStatus == 0) rohr.SetQuerschnittAusTabelle(-1);
             } else if (r == 0) {
-                for (auto [ziel, wert] : {std::pair{&rohr.m_cwdRauhigkeit, rauh[0]}, std::pair{&rohr.m_cwdRauhigkeitAussen, rauh[1]}}) {
-                    if (wert > 0.0) {
-                        ziel->m_dW = wert;
-                        ziel->m_nStatus = WS_VORSCHLAG;
-                    } else {
-                        ziel->m_nStatus = WS_EINGABE;
-                    }
-                }
-                if (s.m_nSysNr == 0) s.m_cwdDicke.m_dW = 0.0;
+                for (CWDouble* ziel : {&rohr.m_cwdRauhigkeit, &rohr.m_cwdRauhigkeitAussen})
+                    SchlageRauhigkeitVor(*ziel, nMaterial, ziel == &rohr.m_cwdRauhigkeit ? rauh[0] : rauh[1]);
             } else if (r == 4) {
-                if (rauh[0] > 0.0) {
-                    rohr.m_cwdRauhigkeitSchacht.m_dW = rauh[0];
-                    rohr.m_cwdRauhigkeitSchacht.m_nStatus = WS_VORSCHLAG;
-                } else {
-                    rohr.m_cwdRauhigkeitSchacht.m_nStatus = WS_EINGABE;
-                }
+                SchlageRauhigkeitVor(rohr.m_cwdRauhigkeitSchacht, nMaterial, rauh[0]);
             }
         } else {
             s.m_cwstrName.m_cs.clear();
@@ -531,7 +534,7 @@ void CDlgBauart::Schichtmodus(int r)
                 e->SetReadOnly(false);
                 e->setEnabled(true);
             }
-        for (CWDouble* w : {&s.m_cwdDicke, &s.m_cwdLambda, &s.m_cwdWdw}) w->m_nStatus = WS_EINGABE;
+        // The values stay what they were, proposals too, until the planner types his own.
         s.m_nSysNr = 0;
         s.m_bTabelle = s.m_bLuft = s.m_bGesamtBauart = 0;
         s.LeereTabelle();
@@ -653,6 +656,9 @@ void CDlgBauart::DefaultBauart()
         int n = SystemDesAufbaus();
         const std::string name = r.GetDefBauArt(BauartNutzung(r), false);
         if (n < 0 && !name.empty()) n = SucheGenau(c, name);
+        // Without either the program's own single-wall steel pipe, when the list offers it: a new
+        // section has a wall to calculate with, proposed, that the planner may replace.
+        if (n < 0) n = c->findData(static_cast<qlonglong>(-kMaterialStahlrohr));
         if (n >= 0) {
             c->SetCurSel(n);
             Schichtbehandlung(0);

@@ -18,6 +18,7 @@
 #include "dialogs/elements/MasterMeldung.h"
 #include "dialogs/elements/SymbolText.h"
 #include "document/CBrantelDoc.h"
+#include "elements/sections/SchichtVorschlag.h"
 #include "kernel/CCalcExeption.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
@@ -427,7 +428,7 @@ void CDlgOberFlTemp::OnSchicht(int i)
         s.m_cwdLambda.m_dW = 0.0;
         s.m_cwdWdw.m_dW = 0.0;
         const int nMatNr = static_cast<int>(-nDaten);
-        m_OberflTemp.m_Wdw.SetSchichtWert(i, nMatNr, s.m_cwdDicke.m_dW);
+        SetzeSchichtMaterial(m_OberflTemp.m_Wdw, i, nMatNr);
         m_OberflTemp.m_Wdw.SetMaterial(i, nMatNr);
         if (s.m_bWlzGegeben != bVorher) BindeWert(i);
     }

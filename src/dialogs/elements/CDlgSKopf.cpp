@@ -16,6 +16,7 @@
 #include "database/CMaterialTab.h"
 #include "dialogs/elements/SymbolText.h"
 #include "elements/fittings/CSKopf.h"
+#include "elements/sections/SchichtVorschlag.h"
 #include "platform/StringTable.h"
 #include "ui/CMyComboBox.h"
 #include "ui/CParsedEdit.h"
@@ -330,7 +331,7 @@ void CDlgSKopf::OnSchichtGewaehlt(int i)
     if (bEintrag) {
         const long nDaten = static_cast<long>(c->currentData().toLongLong());
         if (nDaten < 0) {
-            m_Kopf.wdw.SetSchichtWert(i, static_cast<int>(-nDaten), s.m_cwdDicke.m_dW);
+            SetzeSchichtMaterial(m_Kopf.wdw, i, static_cast<int>(-nDaten));
         } else {
             double r1 = 0, r2 = 0, r3 = 0;
             m_Kopf.wdw.SetBauart(i, nDaten, &r1, &r2, &r3, false);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "database/CBauartTab.h"
@@ -12,6 +13,7 @@
 #include "database/CMaterialTab.h"
 #include "document/CAufBauE.h"
 #include "elements/fittings/CSKopf.h"
+#include "elements/sections/SchichtVorschlag.h"
 #include "kernel/CMEinheitListe.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "kernel/TagText.h"
@@ -895,6 +897,19 @@ void CRohr::InitEintritt()
 
 // ---- Value interface ----
 
+namespace {
+
+// The catalogue material the inner layer is, chosen from the list; none for a construction type or
+// a typed-in name.
+std::optional<int> InnenMaterial(const CRohr& r)
+{
+    const SCHICHT& s = r.m_Wdw.m_aSchicht[0];
+    if (s.m_nSysNr != 0 || !CRohr::IstKatalogSchicht(s)) return std::nullopt;
+    return MaterialNummer(s.m_cwstrName.m_cs);
+}
+
+}  // namespace
+
 void CRohr::SetVorschlag(CWerte* pWert)
 {
     const CBauart* rohr = m_bAuswahlRohr && m_nAuswahlRohr >= 0 &&
@@ -915,7 +930,13 @@ void CRohr::SetVorschlag(CWerte* pWert)
     } else if (pWert == &m_cwdDh) {
         m_cwdDh.m_dW = m_dVorschlagDh;
     } else if (pWert == &m_cwdRauhigkeit) {
-        if (rohr) vorschlag(m_cwdRauhigkeit, rohr->m_dRauhigkeit);
+        if (rohr)
+            vorschlag(m_cwdRauhigkeit, rohr->m_dRauhigkeit);
+        else if (const std::optional<int> nr = InnenMaterial(*this))
+            vorschlag(m_cwdRauhigkeit, MaterialRauhigkeitVorschlag(*nr, m_cwdRauhigkeit));
+    } else if (pWert == &m_Wdw.m_aSchicht[0].m_cwdDicke) {
+        if (const std::optional<int> nr = InnenMaterial(*this))
+            vorschlag(m_Wdw.m_aSchicht[0].m_cwdDicke, MaterialDickeVorschlag(*nr, m_Wdw.m_aSchicht[0].m_cwdDicke));
     } else if (pWert == &m_cwdRauhigkeitAussen) {
         if (rohr) vorschlag(m_cwdRauhigkeitAussen, rohr->m_dRauhigkeitAussen);
         if (m_bAuswahlRohr) vorschlag(m_cwdRauhigkeitAussen, m_cwdRauhigkeit.m_dW);
