@@ -47,8 +47,13 @@ CWaerme* VorgaengerWaerme(const CBrantelDoc& doc, const CWaerme& w)
 void VorbelegeWaerme(CWaerme& w, const CWaerme& vor)
 {
     w.CopyDaten(vor);
-    for (CWerte* p : std::initializer_list<CWerte*>{&w.Qn, &w.Qn_TL, &w.Qn_EW, &w.Vol, &w.Vol_TL, &w.Vol_EW, &w.Dhw,
-                                                    &w.L1, &w.L2, &w.Dha, &w.FeuBr, &w.FeuH})
+    // Nobody typed them for w: every value of its page is the program's, marked so, until the
+    // planner types his own. They keep vor's numbers, so w calculates as vor does.
+    for (CWDouble* p : {&w.Qn, &w.Vol, &w.Eta, &w.Qf, &w.CO2, &w.O2, &w.M, &w.Tw, &w.Pw, &w.Pwu, &w.PfMax,
+                        &w.Qn_TL, &w.Vol_TL, &w.Eta_TL, &w.Qf_TL, &w.CO2_TL, &w.O2_TL, &w.M_TL, &w.Tw_TL, &w.Pw_TL,
+                        &w.Pwu_TL, &w.PfMax_TL, &w.Qn_EW, &w.Vol_EW, &w.Qf_EW, &w.Eta_EW, &w.CO2_EW, &w.O2_EW,
+                        &w.M_EW, &w.Tw_EW, &w.Pw_EW, &w.Pwu_EW, &w.Dhw, &w.L1, &w.L2, &w.Dha, &w.Beta, &w.FeuBr,
+                        &w.FeuH})
         if (p->m_nStatus == WS_EINGABE) p->m_nStatus = WS_VORSCHLAG;
 }
 

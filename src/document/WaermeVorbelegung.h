@@ -9,10 +9,8 @@ class CWaerme;
 // first of the occupancy below; null when there is none.
 CWaerme* VorgaengerWaerme(const CBrantelDoc& doc, const CWaerme& w);
 
-// w takes the data of vor whole (fuel, kind, curves, every value), keeping its own place. The sizes
-// the planner typed for vor (rated output or volume flow, outlet and fireplace dimensions) are
-// proposals for w; a value that w works out from them keeps vor's status, as a proposal it would be
-// worked out afresh and differ from what w shows.
+// w takes the data of vor whole (fuel, kind, curves, every value), keeping its own place. What the
+// planner typed for vor is a proposal for w, with vor's number, until he types his own for w.
 void VorbelegeWaerme(CWaerme& w, const CWaerme& vor);
 
 // Every heat generator not yet entered whose predecessor is valid is pre-filled from it, a chain of

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "EinzelbelegungUmgebung.h"
 #include "document/CBrantelDoc.h"
 #include "document/WaermeVorbelegung.h"
 #include "elements/heatgen/CAufRaum_MF.h"
+#include "elements/heatgen/CWaerme.h"
 #include "elements/sections/CVerb.h"
 
 namespace {
@@ -132,3 +134,76 @@ TEST_F(TabelleNeueFeuerstaette, WithoutAValidNeighbourThePiecesWaitForTheirPages
 }
 
 }  // namespace
+
+namespace {
+
+// The values of a heat generator's page, as the planner sees them.
+std::vector<CWDouble*> SeitenWerte(CWaerme& w)
+{
+    return {&w.Qn, &w.Vol, &w.Eta, &w.Qf, &w.CO2, &w.O2, &w.M, &w.Tw, &w.Pw, &w.Pwu, &w.PfMax,
+            &w.Qn_TL, &w.Vol_TL, &w.Eta_TL, &w.Qf_TL, &w.CO2_TL, &w.O2_TL, &w.M_TL, &w.Tw_TL, &w.Pw_TL,
+            &w.Pwu_TL, &w.PfMax_TL, &w.Qn_EW, &w.Qf_EW, &w.Eta_EW, &w.CO2_EW, &w.O2_EW, &w.M_EW, &w.Tw_EW,
+            &w.Pw_EW, &w.Pwu_EW, &w.Dhw, &w.L1, &w.L2, &w.Dha, &w.Beta, &w.FeuBr, &w.FeuH};
+}
+
+}  // namespace
+
+// 1.2 holds 1.1's appliance: every number as 1.1 has it, and whatever the planner typed for 1.1
+// is a proposal for 1.2, nobody having typed it there. The run calculates 1.2 with exactly these
+// numbers: the result is the one of the same numbers typed. A number typed on 1.2 is the planner's.
+TEST_F(TabelleNeueFeuerstaette, AHeatGeneratorTheTableAddsHoldsItsPredecessorsNumbersAsProposals)
+{
+    CBrantelDoc vorschlag;
+    Oeffne(vorschlag);
+    CWaerme* w11 = An(vorschlag.WaermeListe, 1, 1);
+    CWaerme* w12 = An(vorschlag.WaermeListe, 1, 2);
+    ASSERT_NE(w11, nullptr);
+    ASSERT_NE(w12, nullptr);
+    EXPECT_EQ(w12->m_nStatus, CISCBase::STATUS_GUELTIG);
+    const std::vector<CWDouble*> alt = SeitenWerte(*w11), neu = SeitenWerte(*w12);
+    int nGetippt = 0;
+    for (std::size_t i = 0; i < alt.size(); ++i) {
+        SCOPED_TRACE(alt[i]->m_nID);
+        EXPECT_DOUBLE_EQ(neu[i]->m_dW, alt[i]->m_dW);
+        if (alt[i]->m_nStatus == WS_EINGABE) {
+            ++nGetippt;
+            EXPECT_EQ(neu[i]->m_nStatus, WS_VORSCHLAG);
+            EXPECT_TRUE(neu[i]->GetText().ends_with('*')) << neu[i]->GetText();
+        } else {
+            EXPECT_EQ(neu[i]->m_nStatus, alt[i]->m_nStatus);
+        }
+    }
+    // The sample's boiler was typed: output, flue-gas temperature, CO2, mass flow and draught.
+    for (const CWDouble* w : {&w11->Qn, &w11->Tw, &w11->CO2, &w11->M, &w11->Pw}) EXPECT_EQ(w->m_nStatus, WS_EINGABE) << w->m_nID;
+    EXPECT_GE(nGetippt, 5);
+    EXPECT_EQ(w12->Typ.m_cs, w11->Typ.m_cs);
+    EXPECT_EQ(w12->Geraeteart.m_sW, w11->Geraeteart.m_sW);
+    Rechne(vorschlag);
+    for (const auto& m : m_meldungen.m_entries) ADD_FAILURE() << "refused: " << m.text;
+    ASSERT_EQ(vorschlag.ErgebnisGueltig, 1);
+
+    // The same numbers, typed on 1.2: a run that worked a proposal out afresh would differ.
+    CBrantelDoc getippt;
+    Oeffne(getippt);
+    for (CWDouble* w : SeitenWerte(*An(getippt.WaermeListe, 1, 2)))
+        if (w->m_nStatus == WS_VORSCHLAG) w->m_nStatus = WS_EINGABE;
+    Rechne(getippt);
+    ASSERT_EQ(getippt.ErgebnisGueltig, 1);
+    EXPECT_EQ(vorschlag.ErgebnisKennwerte(), getippt.ErgebnisKennwerte());
+
+    // Typed on 1.2's page, a number is the planner's; the others stay proposals.
+    const struct {
+        CWDouble CWaerme::*wert;
+        double d;
+    } eingaben[] = {{&CWaerme::Tw, 95.0}, {&CWaerme::CO2, 9.5}, {&CWaerme::M, 0.011}, {&CWaerme::Eta, 93.0},
+                    {&CWaerme::Qn, 22.0}};
+    for (const auto& e : eingaben) {
+        CWDouble& w = w12->*e.wert;
+        SCOPED_TRACE(w.m_nID);
+        w.m_dW = e.d;
+        w12->WertGeaendert(&w);
+        EXPECT_EQ(w.m_nStatus, WS_EINGABE);
+        EXPECT_FALSE(w.GetText().ends_with('*')) << w.GetText();
+    }
+    EXPECT_EQ(w12->Dhw.m_nStatus, WS_VORSCHLAG);
+}

@@ -11,6 +11,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QLineEdit>
@@ -31,6 +32,7 @@
 #include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
 #include "dialogs/elements/MasterMeldung.h"
+#include "resources/ControlIds.h"
 #include "ui/ControlId.h"
 #include "ui/ZidMsg.h"
 #include "ui/CParsedEdit.h"
@@ -299,6 +301,89 @@ TEST(DlgWaermeMMaster, NennleistungBisZurBerechnungUndDatei)
     EXPECT_EQ(seite2.Edit(1035)->text().toStdString(), text);
 }
 
+
+// Heat generator 1.1 of the two-storey sample with "Teillast" and "Einstellwert": 14 typed into the
+// CO2 column of the setting shows "14" without the program's mark and is the planner's value in the
+// document, through "Weiter", the page opened again, and the file saved and opened again.
+TEST(DlgWaermeMMaster, EinGetippterEinstellwertBleibtDesPlanersWert)
+{
+    constexpr int kIdTeillast = 128, kIdEinstellwert = 1324, kIdCO2Einstellwert = 132;
+    brn::test::CMasterLauf lauf("Mehrfach-2-Geschosse.bn3");
+    brn::ProgramState().m_decimal = ".";
+    CBrantelDoc& doc = *lauf.m_doc;
+    const auto w11 = [](CBrantelDoc& d) -> CWaerme* {
+        for (auto& w : d.WaermeListe)
+            if (w->m_nBelegung == 1 && w->m_nPosition == 1) return w.get();
+        return nullptr;
+    };
+    ASSERT_NE(w11(doc), nullptr);
+    lauf.m_master->show();
+    ASSERT_TRUE(brn::test::ZeigeAktiv(*lauf.m_master));
+    const auto seite = [&]() -> CDlgWaermeM* {
+        lauf.m_master->ShowElement(w11(doc));
+        brn::test::CMasterLauf::Verarbeite();
+        return dynamic_cast<CDlgWaermeM*>(lauf.m_master->Seiten()[0]);
+    };
+    CDlgWaermeM* s = seite();
+    ASSERT_NE(s, nullptr);
+    for (int nId : {kIdTeillast, kIdEinstellwert}) {
+        QAbstractButton* b = s->Schalter(nId);
+        ASSERT_TRUE(b && b->isEnabled()) << nId;
+        if (!b->isChecked()) QTest::mouseClick(b, Qt::LeftButton);
+        brn::test::CMasterLauf::Verarbeite();
+        ASSERT_TRUE(b->isChecked()) << nId;
+    }
+    brn::test::Tippe(s, kIdCO2Einstellwert, QStringLiteral("14"));
+    EXPECT_EQ(s->Edit(kIdCO2Einstellwert)->text().toStdString(), "14");
+    EXPECT_EQ(s->m_Waerme.CO2_EW.m_nStatus, WS_EINGABE);
+
+    // "Weiter" to the curves and on to the next element takes the pages over; the page opened again
+    // shows the planner's 14.
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(lauf.m_master->GetDlgItem(brn::IDC_OK), Qt::LeftButton);
+        brn::test::CMasterLauf::Verarbeite();
+    }
+    ASSERT_NE(lauf.m_master->AktElement(), nullptr);
+    ASSERT_NE(lauf.m_master->AktElement()->text(0), QString::fromUtf8("Feuerstätte (1.1)"))
+        << lauf.m_master->Kopfzeile().toStdString();
+    CWaerme& w = *w11(doc);
+    EXPECT_DOUBLE_EQ(w.CO2_EW.m_dW, 14.0);
+    EXPECT_EQ(w.CO2_EW.m_nStatus, WS_EINGABE);
+    EXPECT_NE(w.Einstellwert.m_sW, 0);
+    s = seite();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Edit(kIdCO2Einstellwert)->text().toStdString(), "14");
+
+    // The run works the other values of the setting out and keeps the typed one.
+    lauf.m_master->ShowElement(&doc.Projekt);
+    brn::test::CMasterLauf::Verarbeite();
+    lauf.Rechne();
+    EXPECT_DOUBLE_EQ(w11(doc)->CO2_EW.m_dW, 14.0);
+    EXPECT_EQ(w11(doc)->CO2_EW.m_nStatus, WS_EINGABE);
+
+    const brn::test::TempFolder ablage;
+    const auto datei = ablage / "einstellwert.bn3";
+    ASSERT_TRUE(doc.OnSaveDocument(datei));
+    CBrantelDoc wieder;
+    ASSERT_TRUE(wieder.OnOpenDocument(datei));
+    ASSERT_NE(w11(wieder), nullptr);
+    EXPECT_DOUBLE_EQ(w11(wieder)->CO2_EW.m_dW, 14.0);
+    EXPECT_EQ(w11(wieder)->CO2_EW.m_nStatus, WS_EINGABE);
+    CDlgWaermeM seite2(*w11(wieder), &wieder);
+    seite2.show();
+    QCoreApplication::processEvents();
+    CParsedEdit* co2 = seite2.Edit(kIdCO2Einstellwert);
+    EXPECT_EQ(co2->text().toStdString(), "14");
+
+    // F3 gives the proposal back: the value between part and full load, marked as the program's.
+    CWaerme& w2 = *w11(wieder);
+    co2->setFocus();
+    brn::test::Taste(co2, Qt::Key_F3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w2.CO2_EW.m_nStatus, WS_VORSCHLAG);
+    EXPECT_DOUBLE_EQ(w2.CO2_EW.m_dW, w2.Interpolate(w2.CO2_TL.m_dW, w2.CO2.m_dW));
+    EXPECT_TRUE(co2->text().endsWith('*')) << co2->text().toStdString();
+}
 
 // The draught program's answer: a matching key takes the outlet over, a foreign key nothing, a fuel
 // the cache does not know gives index 0, a value that is no number counts as missing and is named.

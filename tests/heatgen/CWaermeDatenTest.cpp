@@ -257,6 +257,42 @@ TEST_F(WaermeTest, SettingValuesLieOnTheLineBetweenPartAndFullLoad)
     EXPECT_DOUBLE_EQ(w->Tw_EW.m_dW, 100.0);
 }
 
+// A value typed for the setting is the planner's: it stays while the others follow the loads, and
+// F3 puts the value on the line back, marked as the program's.
+TEST_F(WaermeTest, ATypedSettingValueStaysThePlannersUntilF3)
+{
+    brn::ProgramState().m_decimal = ".";
+    auto w = NeueWaerme();
+    w->Teillast.m_sW = 1;
+    w->Einstellwert.m_sW = 1;
+    w->Qn.m_dW = 100.0;
+    w->Qn_TL.m_dW = 40.0;
+    w->CO2.m_dW = 10.0;
+    w->CO2_TL.m_dW = 8.0;
+    w->Tw.m_dW = 160.0;
+    w->Tw_TL.m_dW = 100.0;
+    for (CWDouble* p : {&w->Qn, &w->Qn_TL, &w->CO2, &w->CO2_TL, &w->Tw, &w->Tw_TL}) p->m_nStatus = WS_EINGABE;
+    w->Qn_EW.m_dW = 70.0;  // halfway: CO2 9 %, 130 °C on the line
+    w->WertGeaendert(&w->Qn_EW);
+    EXPECT_EQ(w->Qn_EW.m_nStatus, WS_EINGABE);
+    ASSERT_DOUBLE_EQ(w->CO2_EW.m_dW, 9.0);
+    ASSERT_EQ(w->CO2_EW.m_nStatus, WS_VORSCHLAG);
+
+    w->CO2_EW.m_dW = 14.0;
+    w->WertGeaendert(&w->CO2_EW);
+    EXPECT_EQ(w->CO2_EW.m_nStatus, WS_EINGABE);
+    EXPECT_EQ(w->CO2_EW.GetText(), "14");
+    w->Qn_EW.m_dW = 85.0;  // a quarter from full load: 145 °C
+    w->WertGeaendert(&w->Qn_EW);
+    EXPECT_DOUBLE_EQ(w->CO2_EW.m_dW, 14.0);
+    EXPECT_DOUBLE_EQ(w->Tw_EW.m_dW, 145.0);
+
+    w->SetVorschlag(&w->CO2_EW);
+    EXPECT_EQ(w->CO2_EW.m_nStatus, WS_VORSCHLAG);
+    EXPECT_DOUBLE_EQ(w->CO2_EW.m_dW, 9.5);  // 8 + 45/60 · 2
+    EXPECT_EQ(w->CO2_EW.GetText(), "9.5*");
+}
+
 // ---------------------------------------------------------------- limits and check
 
 TEST_F(WaermeTest, PartAndFullLoadBoundEachOther)

@@ -85,10 +85,16 @@ TEST_F(DruckPaar, TheShownValueHoldsTheStoredPair)
     EXPECT_EQ(w->Pwu.m_dW, -15.0);
     EXPECT_EQ(w->Pwu_TL.m_dW, -5.0);
     w->Pwu.m_dW = 40.0;  // an overpressure typed
+    // Back to the draught: an overpressure stays shown as one (as a draught it would be -40 Pa).
     w->SetPwuFlag(0);
-    EXPECT_EQ(w->PwuFlag, 0);
+    EXPECT_EQ(w->PwuFlag, 1);
     EXPECT_EQ(w->Pw.m_dW, -40.0);
     EXPECT_EQ(w->Pwu.m_dW, 40.0);
+    // None: the draught is shown again.
+    w->Pwu.m_dW = -15.0;
+    w->SetPwuFlag(0);
+    EXPECT_EQ(w->PwuFlag, 0);
+    EXPECT_EQ(w->Pw.m_dW, 15.0);
 }
 
 }  // namespace

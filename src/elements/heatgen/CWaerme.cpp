@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <typeinfo>
 
 #include "database/BrennstoffTabelle.h"
@@ -799,15 +800,19 @@ double CWaerme::Interpolate(double tl, double vl) const
 
 void CWaerme::CalcEinstellwerte()
 {
-    Qf_EW.m_dW = Interpolate(Qf_TL.m_dW, Qf.m_dW);
-    Eta_EW.m_dW = Interpolate(Eta_TL.m_dW, Eta.m_dW);
+    // A value the planner typed for the setting stays his; the others lie between the two loads.
+    const auto zwischen = [this](CWDouble& ew, const CWDouble& tl, const CWDouble& vl) {
+        if (ew.m_nStatus != WS_EINGABE) ew.m_dW = Interpolate(tl.m_dW, vl.m_dW);
+    };
+    zwischen(Qf_EW, Qf_TL, Qf);
+    zwischen(Eta_EW, Eta_TL, Eta);
     Vol_EW.m_dW = Interpolate(Vol_TL.m_dW, Vol.m_dW);
-    O2_EW.m_dW = Interpolate(O2_TL.m_dW, O2.m_dW);
-    M_EW.m_dW = Interpolate(M_TL.m_dW, M.m_dW);
-    CO2_EW.m_dW = Interpolate(CO2_TL.m_dW, CO2.m_dW);
-    Tw_EW.m_dW = Interpolate(Tw_TL.m_dW, Tw.m_dW);
-    Pw_EW.m_dW = Interpolate(Pw_TL.m_dW, Pw.m_dW);
-    Pwu_EW.m_dW = Interpolate(Pwu_TL.m_dW, Pwu.m_dW);
+    zwischen(O2_EW, O2_TL, O2);
+    zwischen(M_EW, M_TL, M);
+    zwischen(CO2_EW, CO2_TL, CO2);
+    zwischen(Tw_EW, Tw_TL, Tw);
+    zwischen(Pw_EW, Pw_TL, Pw);
+    zwischen(Pwu_EW, Pwu_TL, Pwu);
     if (IstMehrfach()) {
         Kennlinien.SetWert(CWRZKennlinie::G_TW_EW, Tw_EW.m_dW);
         Kennlinien.SetWert(CWRZKennlinie::G_PW_EW, PwuFlag != 0 ? 0.0 : Pw_EW.m_dW);
@@ -875,6 +880,11 @@ void CWaerme::SetVorschlag(CWerte* p)
     } else if (p == &Pw_TL) {
         SetPwTLVorschlag();
         return;
+    } else if (p == &Pw_EW || p == &Pwu_EW) {
+        Pw_EW.m_nStatus = Pwu_EW.m_nStatus = WS_VORSCHLAG;
+    } else if (p == &Qf_EW || p == &Eta_EW || p == &CO2_EW || p == &O2_EW || p == &M_EW || p == &Tw_EW) {
+        // The setting's value between the loads again, instead of the one typed.
+        p->m_nStatus = WS_VORSCHLAG;
     }
     UpdateWerte();
     CalcEinstellwerte();
@@ -887,6 +897,12 @@ int CWaerme::WertGeaendert(CWerte* p)
     // Draught and overpressure are one pressure with two signs, 0 Pa and an unknown output
     // included: the twin the page hides is what it shows after a switch of the layout or the row.
     SpiegleDruck(p);
+    // What the planner typed is his, a size or a value of the setting as much as a firing value.
+    for (CWerte* q : std::initializer_list<CWerte*>{&Qn, &Qn_TL, &Qn_EW, &Vol, &Vol_TL, &Tw, &Tw_TL, &PfMax,
+                                                    &PfMax_TL, &Dhw, &L1, &L2, &Dha, &FeuBr, &FeuH, &Qf_EW,
+                                                    &Eta_EW, &CO2_EW, &O2_EW, &M_EW, &Tw_EW})
+        if (p == q) p->m_nStatus = WS_EINGABE;
+    if (p == &Pw_EW || p == &Pwu_EW) Pw_EW.m_nStatus = Pwu_EW.m_nStatus = WS_EINGABE;
     // Otherwise an entry of 0 stands for "not given" and changes nothing.
     if (const auto* d = dynamic_cast<const CWDouble*>(p); d && d->m_dW == 0.0) return 1;
 
@@ -978,7 +994,8 @@ int CWaerme::WertGeaendert(CWerte* p)
         Pw_TL.m_nStatus = Pwu_TL.m_nStatus = WS_EINGABE;
         if (mehrfach && gewoehnlich) Kennlinien.SetWert(CWRZKennlinie::G_PW_TL, 0.0);
         CalcEinstellwerte();
-    } else if (p == &O2 || p == &O2_TL || p == &Qn_EW) {
+    } else if (p == &O2 || p == &O2_TL || p == &Qn_EW || p == &Qf_EW || p == &Eta_EW || p == &CO2_EW ||
+               p == &O2_EW || p == &M_EW || p == &Tw_EW || p == &Pw_EW || p == &Pwu_EW) {
         CalcEinstellwerte();
     } else if (p == &Dhw || p == &L1 || p == &L2) {
         UpdateGeometrie();

@@ -186,8 +186,8 @@ public:
     // A written draught or overpressure gives its twin the other sign: every writer of one of the
     // pair calls it, so the page, the listings and the saved file agree with the calculation.
     void SpiegleDruck(const CWerte* p);
-    // Switches what the page shows (1 overpressure, 0 draught) and keeps the pressure it showed, so
-    // the calculation goes on with the value the page shows after the switch.
+    // Switches what the page shows (1 overpressure, 0 draught), the pressure staying; back to 0 an
+    // overpressure stays shown as one, and a catalogue appliance's pressure as its record gives it.
     void SetPwuFlag(int nFlag);
     // Looks itself up by manufacturer, type, fuel number and rated output (the year chooses among
     // duplicates) in the table (the program's heat-generator table when none is given).

@@ -363,6 +363,9 @@ void CWaerme::SetFallZustand(int nLastfall, CRechnen& r, ZustandBlock& s, bool b
             Pw_EW.m_dW = Pw.m_dW;
             Pwu_EW.m_dW = Pwu.m_dW;
             M_EW.m_dW = M.m_dW;
+            // The block holds full load now, nothing the planner typed for a setting.
+            for (CWDouble* p : {&Qf_EW, &Eta_EW, &CO2_EW, &O2_EW, &M_EW, &Tw_EW, &Pw_EW, &Pwu_EW})
+                if (p->m_nStatus == WS_EINGABE) p->m_nStatus = WS_VORSCHLAG;
         }
         r.m_dTempWrz = r.m_dTempWrzStart = Tw_EW.m_dW;
         r.m_dCO2 = r.m_dCO2Start = CO2_EW.m_dW;

@@ -146,9 +146,70 @@ void CWaerme::SpiegleDruck(const CWerte* p)
     }
 }
 
+namespace {
+
+// Calls lies on the first record of catalogue number nr, found by the number's index (the checks
+// run before every calculation); false when there is none. The table keeps its tag and record.
+template <class Lies>
+bool BeimKatalogSatz(CWaermeDBTab& tab, double nr, Lies&& lies)
+{
+    brn::CXBaseTable& t = *tab.GetData();
+    const bool bEof = t.Eof();
+    const long nVorher = t.RecNo();
+    bool bGefunden = false;
+    {
+        CTabelle::TagWahl tag(t, tab.m_tagKEY_WRZNR);
+        for (int rc = t.SeekDouble(nr); rc == brn::XB_OK && !bGefunden; rc = t.SeekNextDouble(nr))
+            if (!t.Deleted()) {
+                lies();
+                bGefunden = true;
+            }
+    }
+    if (!bEof) {
+        t.Go(nVorher);
+    } else if (t.RecCount() > 0) {
+        // It stood at the end of file: back there (one skip past the last record number).
+        CTabelle::TagWahl tag(t, -1);
+        t.Go(t.RecCount());
+        t.Skip(1);
+    }
+    return bGefunden;
+}
+
+// The pressures of the catalogue record the heat generator was taken from, as the take-over of the
+// record gives them (the row the page shows, the values and the record's marks); false when it
+// came from no record or the table does not hold it. The table keeps its position.
+bool DruckAusKatalog(CWaerme& w)
+{
+    CWaermeDBTab* tab = Datenbank().m_pWAERMEDB.get();
+    if (w.WrzNr == 0 || w.InDatenbank == 0 || !tab || !tab->IsOpen() || tab->m_tagKEY_WRZNR < 0) return false;
+    const auto setze = [](CWDouble& pw, CWDouble& pwu, const CNumericCol& p, const CNumericCol& pu,
+                          const CNumericCol& f) {
+        pw.m_dW = p.GetDouble();
+        pwu.m_dW = pu.GetDouble();
+        pw.m_nStatus = pwu.m_nStatus = static_cast<short>(f.GetInt());
+    };
+    const bool bGefunden = BeimKatalogSatz(*tab, w.WrzNr, [&] {
+        setze(w.Pw, w.Pwu, tab->m_PW, tab->m_PWU, tab->m_PW_F);
+        setze(w.Pw_TL, w.Pwu_TL, tab->m_PW_TL, tab->m_PWU_TL, tab->m_PW_F_TL);
+        w.PwuFlag = tab->m_PWUFLAG.GetInt() != 0 ? 1 : 0;
+    });
+    if (bGefunden) w.GleicheDruckAb();
+    return bGefunden;
+}
+
+}  // namespace
+
 void CWaerme::SetPwuFlag(int nFlag)
 {
     GleicheDruckAb();
+    if (nFlag == 0 && PwuFlag != 0) {
+        // Back to draught, an appliance of the catalogue shows its pressure as a new project shows
+        // it. Any other keeps showing an overpressure it has as one: as a draught it would be a
+        // negative number, which the draught's field refuses though nobody typed it.
+        if (DruckAusKatalog(*this)) return;
+        if (Pwu.m_dW > 0.0) return;
+    }
     PwuFlag = nFlag != 0 ? 1 : 0;
 }
 
@@ -211,24 +272,8 @@ std::optional<int> CWaerme::KatalogBrennstoffNr(CWaermeDBTab* pTab) const
 {
     CWaermeDBTab* tab = pTab ? pTab : Datenbank().m_pWAERMEDB.get();
     if (WrzNr == 0 || !tab || !tab->IsOpen()) return std::nullopt;
-    brn::CXBaseTable& t = *tab->GetData();
-    const bool bEof = t.Eof();
-    const long nVorher = t.RecNo();
     std::optional<int> nr;
-    {
-        // By the number's index: the check runs before every calculation.
-        CTabelle::TagWahl tag(t, tab->m_tagKEY_WRZNR);
-        for (int rc = t.SeekDouble(WrzNr); rc == brn::XB_OK && !nr; rc = t.SeekNextDouble(WrzNr))
-            if (!t.Deleted()) nr = tab->m_BRST.GetInt();
-    }
-    if (!bEof) {
-        t.Go(nVorher);
-    } else if (t.RecCount() > 0) {
-        // It stood at the end of file: back there (one skip past the last record number).
-        CTabelle::TagWahl tag(t, -1);
-        t.Go(t.RecCount());
-        t.Skip(1);
-    }
+    BeimKatalogSatz(*tab, WrzNr, [&] { nr = tab->m_BRST.GetInt(); });
     return nr;
 }
 
