@@ -133,20 +133,21 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
         WaermeListe[i]->SetAufbau(&Aufbau);
         WaermeListe[i]->SetDokument(this);
     }
+    // A section copied from the source works on this document and its layout.
+    const auto binde = [this](CRohr& r) {
+        r.m_pAufbau = &Aufbau;
+        r.SetDokument(this);
+        if (r.m_pVerbLuft) r.m_pVerbLuft->SetAufbau(&Aufbau);
+    };
     for (std::size_t i = 0; i < VerbListe.size() && i < q.VerbListe.size(); ++i) {
         *VerbListe[i] = *q.VerbListe[i];
         KopiereRechenstand(*VerbListe[i], *q.VerbListe[i]);
-        VerbListe[i]->SetDokument(this);
-        VerbListe[i]->m_pAufbau = &Aufbau;
-        if (VerbListe[i]->m_pVerbLuft) VerbListe[i]->m_pVerbLuft->SetAufbau(&Aufbau);
+        binde(*VerbListe[i]);
     }
     for (std::size_t i = 0; i < SchornListe.size() && i < q.SchornListe.size(); ++i) {
-        CSchorn& s = *SchornListe[i];
-        s = *q.SchornListe[i];
-        KopiereRechenstand(s, *q.SchornListe[i]);
-        s.m_pAufbau = &Aufbau;
-        s.SetDokument(this);
-        if (s.m_pVerbLuft) s.m_pVerbLuft->SetAufbau(&Aufbau);
+        *SchornListe[i] = *q.SchornListe[i];
+        KopiereRechenstand(*SchornListe[i], *q.SchornListe[i]);
+        binde(*SchornListe[i]);
     }
 
     AufRaum.Copy(q.AufRaum);
@@ -176,6 +177,42 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     // The exchanger works on this document's layout, not on the source's.
     WTauscher.SetAufbau(&Aufbau);
     OberflTemp = q.OberflTemp;
+
+    // The floors kept for their return belong to the state: an undo or redo to fewer floors brings
+    // them back with it, and adding the floors again then finds them.
+    m_wegEtagen.clear();
+    const auto schorn = [&binde](const std::unique_ptr<CSchorn>& s) {
+        std::unique_ptr<CSchorn> k;
+        if (!s) return k;
+        k = std::make_unique<CSchorn>();
+        *k = *s;
+        binde(*k);
+        return k;
+    };
+    for (const WegEtage& w : q.m_wegEtagen) {
+        WegEtage k;
+        k.nBelegung = w.nBelegung;
+        k.nUnten = w.nUnten;
+        k.zeile = w.zeile;
+        k.pSchorn = schorn(w.pSchorn);
+        k.pUntenVorher = schorn(w.pUntenVorher);
+        k.pUntenNachher = schorn(w.pUntenNachher);
+        for (const auto& e : w.waerme) {
+            auto n = std::make_unique<CWaerme>(&Aufbau);
+            n->Copy(*e);
+            n->SetAufbau(&Aufbau);
+            n->SetDokument(this);
+            k.waerme.push_back(std::move(n));
+        }
+        for (const auto& e : w.verb) {
+            auto n = std::make_unique<CVerb>(this);
+            *n = *e;
+            binde(*n);
+            k.verb.push_back(std::move(n));
+        }
+        for (const auto& e : w.raeume) k.raeume.push_back(std::make_unique<CAufRaum_MF>(*e));
+        m_wegEtagen.push_back(std::move(k));
+    }
 }
 
 void CBrantelDoc::BindeGeraete()

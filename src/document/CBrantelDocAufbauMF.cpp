@@ -10,6 +10,7 @@
 
 #include "document/CBrantelDoc.h"
 #include "document/ElementArray.h"
+#include "document/WaermeVorbelegung.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
 
@@ -562,11 +563,126 @@ int NimmHeraus(std::vector<std::unique_ptr<T>>& liste, Bedingung weg, std::vecto
     return static_cast<int>(n - liste.size());
 }
 
+// The section that took a dropped floor's stretch, changed by the planner since, gives the stretch
+// back: a number he left as the join made it is the one from before the join; a length or height
+// he changed keeps his change, less what the join added. The zones of the stretch go with it. A
+// section he made shorter than what it took keeps what he gave.
+void GibStreckeZurueck(CRohr& jetzt, const CRohr& vorher, const CRohr& nachher)
+{
+    const auto gleich = [](const CWDouble& a, const CWDouble& b) {
+        return a.m_dW == b.m_dW && a.m_nStatus == b.m_nStatus;
+    };
+    const double L = jetzt.m_cwdL.m_dW - (nachher.m_cwdL.m_dW - vorher.m_cwdL.m_dW);
+    const double H = jetzt.m_cwdH.m_dW - (nachher.m_cwdH.m_dW - vorher.m_cwdH.m_dW);
+    if (L <= 0.0 || H < 0.0)
+        return;
+    struct Zone {
+        CWDouble CRohr::*anteil;
+        CWDouble CRohr::*laenge;
+    };
+    const Zone zonen[] = {{&CRohr::m_cwdAnteilFrei, &CRohr::m_cwdLaengeFrei},
+                          {&CRohr::m_cwdAnteilKalt, &CRohr::m_cwdLaengeKalt},
+                          {&CRohr::m_cwdAnteilWarm, &CRohr::m_cwdLaengeWarm},
+                          {&CRohr::m_cwdAnteilRaum, &CRohr::m_cwdLaengeRaum}};
+    bool bZonenWieGefuegt = gleich(jetzt.m_cwdL, nachher.m_cwdL);
+    for (const Zone& z : zonen)
+        bZonenWieGefuegt = bZonenWieGefuegt && gleich(jetzt.*z.anteil, nachher.*z.anteil) &&
+                           gleich(jetzt.*z.laenge, nachher.*z.laenge);
+    const auto laenge = [](const CRohr& s, const Zone& z) {
+        return s.m_bMantelLaenge != 0 ? (s.*z.laenge).m_dW : (s.*z.anteil).m_dW * s.m_cwdL.m_dW / 100.0;
+    };
+    double neu[std::size(zonen)];
+    for (std::size_t i = 0; i < std::size(zonen); ++i)
+        neu[i] = std::max(0.0, laenge(jetzt, zonen[i]) - (laenge(nachher, zonen[i]) - laenge(vorher, zonen[i])));
+
+    // Every entered number the planner left as the join made it is the one from before the join.
+    for (auto w : CRohr::EingabeWerte())
+        if (gleich(jetzt.*w, nachher.*w)) {
+            (jetzt.*w).m_dW = (vorher.*w).m_dW;
+            (jetzt.*w).m_nStatus = (vorher.*w).m_nStatus;
+        }
+    if (jetzt.m_Zeta.GleicheEingabe(nachher.m_Zeta)) jetzt.m_Zeta = vorher.m_Zeta;
+    if (!gleich(jetzt.m_cwdL, vorher.m_cwdL)) jetzt.m_cwdL.m_dW = L;
+    if (!gleich(jetzt.m_cwdH, vorher.m_cwdH)) jetzt.m_cwdH.m_dW = H;
+    if (bZonenWieGefuegt)
+        return;
+    // The planner changed the zones or the length: the zones keep his split, less the stretch.
+    for (std::size_t i = 0; i < std::size(zonen); ++i) {
+        (jetzt.*zonen[i].laenge).m_dW = neu[i];
+        (jetzt.*zonen[i].anteil).m_dW = neu[i] * 100.0 / L;
+    }
+    if (jetzt.GetDokument()) jetzt.VerteileZonen();
+}
+
 std::unique_ptr<CSchorn> KopieVon(const CSchorn& s)
 {
     auto k = std::make_unique<CSchorn>();
     *k = s;
     return k;
+}
+
+// A new piece or section starts as its neighbour: the neighbour's numbers as proposals, its place
+// and inlet its own, and its page still to be looked at.
+void WieNachbar(CRohr& neu, const CRohr& nachbar)
+{
+    CRohr::Ort ort = neu.NimmOrt();
+    neu.Kopiere(nachbar, CRohr::KOPIERE_ALLES);
+    const bool bEintritt = ort.bEintritt != 0;
+    neu.GibOrt(std::move(ort));
+    if (nachbar.m_bEintritt && !bEintritt) neu.m_Zeta.DeleteTyp(ZT_ABZWEIG);
+    for (auto w : CRohr::EingabeWerte())
+        if ((neu.*w).m_nStatus == WS_EINGABE) (neu.*w).m_nStatus = WS_VORSCHLAG;
+    neu.m_nStatus = CISCBase::STATUS_UNGEPRUEFT;
+    if (bEintritt && !neu.HasAbzweig()) neu.InitEintritt();
+}
+
+// The floors the rebuild made new (no heat generator of theirs stood before it, no section of
+// their number) start as the floor below them.
+void SchlageNeueEtagenVor(CBrantelDoc& doc, const std::vector<int>& etagenVorher, const std::vector<int>& schornVorher)
+{
+    const auto war = [](const std::vector<int>& v, int n) { return std::find(v.begin(), v.end(), n) != v.end(); };
+    const auto finde = [](const auto& liste, int nBelegung, int nPosition) {
+        for (const auto& e : liste)
+            if (e->m_nBelegung == nBelegung && (nPosition < 0 || e->m_nPosition == nPosition)) return e.get();
+        return static_cast<decltype(liste.front().get())>(nullptr);
+    };
+    // A neighbour never entered has nothing to give, unless it got its own neighbour's here.
+    std::vector<const CISCBase*> gefuellt;
+    const auto hatDaten = [&gefuellt](const CISCBase& e) {
+        return e.m_nStatus != CISCBase::STATUS_UNGEPRUEFT ||
+               std::find(gefuellt.begin(), gefuellt.end(), &e) != gefuellt.end();
+    };
+    const int B = std::min<int>(doc.Aufbau.Belegungen.m_sW, doc.Aufbau.GetBelegMax());
+    // From the bottom up: a new floor above a new floor starts as that one.
+    for (int b = 2; b <= B; ++b) {
+        if (!war(schornVorher, b)) {
+            CSchorn* s = finde(doc.SchornListe, b, -1);
+            const CSchorn* u = finde(doc.SchornListe, b - 1, -1);
+            if (s && u && s->m_bUeberStroem == 0 && s->m_bAufsatz == 0 && s->m_nArt == u->m_nArt && hatDaten(*u)) {
+                WieNachbar(*s, *u);
+                gefuellt.push_back(s);
+            }
+        }
+        if (war(etagenVorher, b))
+            continue;
+        for (auto& v : doc.VerbListe) {
+            if (v->m_nBelegung != b || (doc.Aufbau.Hosenstueck.m_sW == 1 && v->m_nPosition == 2)) continue;
+            const CVerb* u = finde(doc.VerbListe, b - 1, v->m_nPosition);
+            if (!u || u->m_nArt != v->m_nArt || !hatDaten(*u)) continue;
+            WieNachbar(*v, *u);
+            gefuellt.push_back(v.get());
+        }
+        for (auto& w : doc.WaermeListe) {
+            if (w->m_nBelegung != b) continue;
+            const CWaerme* u = finde(doc.WaermeListe, b - 1, w->m_nPosition);
+            if (!u || !hatDaten(*u)) continue;
+            VorbelegeWaerme(*w, *u);
+            w->SetAufbau(&doc.Aufbau);
+            w->SetDokument(&doc);
+            w->m_nStatus = CISCBase::STATUS_UNGEPRUEFT;
+            gefuellt.push_back(w.get());
+        }
+    }
 }
 
 // The matrices of the occupancy table with a row per floor.
@@ -603,15 +719,17 @@ std::vector<int> CBrantelDoc::ZurueckZeilenMF(CAufBauE& neu) const
             continue;
         const auto i = static_cast<std::size_t>(r);
         const std::vector<short>& werte = weg.zeile.front();
-        // The row as the occupancy page adds a floor, or with the counts the floor had: it comes
-        // back with its elements. What the planner set in this visit stays his.
-        const bool bNeueZeile = neu.AnzFst[i].m_sW == 1 && neu.VerbArt[i].m_sW == 0;
+        // The row as the occupancy page adds a floor (one heat generator, or the row of the floor
+        // below), or with the counts the floor had: it comes back with its elements. What the
+        // planner set in this visit stays his.
+        const std::vector<std::vector<short>> jetzt = ZeileVon(A, r), seite = ZeileVon(neu, r);
+        const bool bWieUnten = r > 0 && seite.front() == ZeileVon(neu, r - 1).front();
+        const bool bNeueZeile = (neu.AnzFst[i].m_sW == 1 && neu.VerbArt[i].m_sW == 0) || bWieUnten;
         if (!bNeueZeile && (neu.AnzFst[i].m_sW != werte[0] || neu.VerbArt[i].m_sW != werte[1]))
             continue;
-        const std::vector<std::vector<short>> jetzt = ZeileVon(A, r), seite = ZeileVon(neu, r);
         neu.AnzFst[i].m_sW = werte[0];
         neu.VerbArt[i].m_sW = werte[1];
-        if (seite.front()[2] == jetzt.front()[2]) neu.Abluft[i].m_sW = werte[2];
+        if (bWieUnten || seite.front()[2] == jetzt.front()[2]) neu.Abluft[i].m_sW = werte[2];
         for (std::size_t k = 0; k < std::size(kZeilenMatrizen); ++k) {
             CAufBauE::Matrix& m = neu.*kZeilenMatrizen[k];
             if (seite[k + 1] != jetzt[k + 1]) continue;
@@ -629,7 +747,6 @@ void CBrantelDoc::ZurueckEtagenMF(const std::vector<int>& etagen, const CAufBauE
     // From the bottom up: a floor dropped together with the one above it took that one's stretch.
     std::stable_sort(m_wegEtagen.begin(), m_wegEtagen.end(),
                      [](const WegEtage& a, const WegEtage& b) { return a.nBelegung < b.nBelegung; });
-    bool bZurueck = false;
     for (auto it = m_wegEtagen.begin(); it != m_wegEtagen.end();) {
         WegEtage& weg = *it;
         if (weg.nBelegung <= nAltB || weg.nBelegung > nNeuB) {
@@ -638,29 +755,32 @@ void CBrantelDoc::ZurueckEtagenMF(const std::vector<int>& etagen, const CAufBauE
         }
         const auto nummer = [](int n) { return [n](const std::unique_ptr<CSchorn>& s) { return s->m_nBelegung == n; }; };
         const auto unten = std::find_if(SchornListe.begin(), SchornListe.end(), nummer(weg.nUnten));
-        // The section that took the stretch gives it back only as the join left it.
-        const bool bUnveraendert =
-            weg.nUnten == 0 || (unten != SchornListe.end() && (*unten)->GleicheEingabe(*weg.pUntenNachher));
-        if (weg.pSchorn && bUnveraendert &&
-            std::none_of(SchornListe.begin(), SchornListe.end(), nummer(weg.nBelegung))) {
-            if (unten != SchornListe.end()) **unten = *weg.pUntenVorher;
+        // The section that took the stretch gives back what it took: as the join left it, it is the
+        // section from before; changed since, it keeps the planner's change.
+        if (weg.pSchorn && std::none_of(SchornListe.begin(), SchornListe.end(), nummer(weg.nBelegung))) {
+            if (unten != SchornListe.end() && weg.pUntenVorher && weg.pUntenNachher) {
+                CSchorn& u = **unten;
+                if (u.GleicheEingabe(*weg.pUntenNachher)) {
+                    u = *weg.pUntenVorher;
+                } else {
+                    GibStreckeZurueck(u, *weg.pUntenVorher, *weg.pUntenNachher);
+                    std::string fehler;
+                    std::vector<int> ids;
+                    if (u.m_nStatus == CISCBase::STATUS_GUELTIG && u.CheckWerte(&fehler, &ids) != 0)
+                        u.m_nStatus = CISCBase::STATUS_FEHLERHAFT;
+                }
+            }
             SchornListe.push_back(std::move(weg.pSchorn));
-            bZurueck = true;
         }
         if (std::find(etagen.begin(), etagen.end(), weg.nBelegung) != etagen.end()) {
             for (auto& w : weg.waerme) WaermeListe.push_back(std::move(w));
             for (auto& v : weg.verb) VerbListe.push_back(std::move(v));
             for (auto& r : weg.raeume) AufRaumListe.push_back(std::move(r));
-            bZurueck = true;
         }
         it = m_wegEtagen.erase(it);
     }
-    // Back with the rest of the system that waits to be reviewed after the change of floors.
-    if (bZurueck) {
-        PruefeErneut(SchornListe);
-        PruefeErneut(WaermeListe);
-        PruefeErneut(VerbListe);
-    }
+    // The floors come back as they were confirmed when they left, and the rest of the system as it
+    // stands: what the return leaves as it was waits for no confirmation.
 }
 
 void CBrantelDoc::HaengeRohrAn(CRohr& bleibt, const CRohr& geht)
@@ -944,10 +1064,32 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
         }
     }
 
+    // The statuses as the planner left them: floors that all come back whole leave the system as
+    // it was confirmed, and nothing waits for review after the return.
+    std::vector<std::pair<CISCBase*, int>> statusVorher;
+    const auto merke = [&statusVorher](auto& liste) {
+        for (auto& e : liste) statusVorher.emplace_back(e.get(), e->m_nStatus);
+    };
+    merke(SchornListe);
+    merke(VerbListe);
+    merke(WaermeListe);
+    const std::size_t nElementeVorher = statusVorher.size();
+
     EntferneWaermeMF(neu);  // finds the pieces by the chain, before anything dissolves it
     FolgeAbschnitteVerb(neu);
     EntferneSchornMF(neu);
+    const std::size_t nBleiben = SchornListe.size() + VerbListe.size() + WaermeListe.size();
     ZurueckEtagenMF(zurueck, neu);
+    bool bGanzZurueck = neu.Belegungen.m_sW > A.Belegungen.m_sW && neu.AbsSchorn.m_sW == A.AbsSchorn.m_sW &&
+                        nBleiben == nElementeVorher;
+    for (int b = A.Belegungen.m_sW + 1; bGanzZurueck && b <= neu.Belegungen.m_sW; ++b)
+        bGanzZurueck = std::find(zurueck.begin(), zurueck.end(), b) != zurueck.end() &&
+                       std::any_of(SchornListe.begin(), SchornListe.end(),
+                                   [b](const std::unique_ptr<CSchorn>& s) { return s->m_nBelegung == b; });
+    if (bGanzZurueck)
+        for (const auto& [pElement, nStatus] : statusVorher)
+            if (nStatus == CISCBase::STATUS_GUELTIG && pElement->m_nStatus == 3)
+                pElement->m_nStatus = CISCBase::STATUS_GUELTIG;
     // The top piece is section 0, unless the sections above the floors took it already (more
     // floors and fewer sections above in one change).
     if (A.Aufsatz.m_sW != 0 && neu.Aufsatz.m_sW != A.Aufsatz.m_sW && !SchornListe.empty() &&
@@ -962,6 +1104,10 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
     const std::vector<GruppenAngleich> angleich = StimmeGruppenAb(neu);
 
     const bool bLageNeu = neu.Lage.m_sW != A.Lage.m_sW, bHinaus = A.Lage.m_sW == 0 && neu.Lage.m_sW != 0;
+    // What stands before the rebuild: a floor without any of it is new.
+    std::vector<int> etagenVorher, schornVorher;
+    for (const auto& w : WaermeListe) etagenVorher.push_back(w->m_nBelegung);
+    for (const auto& s : SchornListe) schornVorher.push_back(s->m_nBelegung);
     A = neu;
     SetModifiedFlag(true);
     CreateAufbauMF();
@@ -970,6 +1116,8 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
     if (bLageNeu)
         for (auto& s : SchornListe)
             if (!s->m_bAufsatz) s->ErneuereVorschlagFrei(bHinaus);
+    // New floors start as their neighbours stand after the change.
+    SchlageNeueEtagenVor(*this, etagenVorher, schornVorher);
     GleicheGruppenAn(angleich);
     A.SetGrunddatenVorgaben();
 }

@@ -438,7 +438,7 @@ TEST_F(AufbauMFAenderung, FewerOccupanciesDeleteTheTopFloorWithItsElements)
 }
 
 // The occupancy page switches the document's counts while the user chooses; the commit then
-// builds the added floor whole: its section, piece and heat generator wait to be entered, the
+// builds the added floor whole: its section, piece and heat generator wait to be looked at, the
 // floors below are to be reviewed, the project is changed, and its file reads back with the floor.
 TEST_F(AufbauMFAenderung, AFloorAddedOnTheOccupancyPageIsBuiltWholeAndReadsBack)
 {
@@ -468,10 +468,12 @@ TEST_F(AufbauMFAenderung, AFloorAddedOnTheOccupancyPageIsBuiltWholeAndReadsBack)
         EXPECT_EQ(Verb(3, 1)->m_nStatus, 0);
         EXPECT_EQ(Schorn(3)->m_nStatus, 0);
         EXPECT_EQ(Waerme(1, 1)->m_nStatus, 3);
-        // the section above the floors keeps its data under its new number
+        // the section above the floors keeps its data under its new number; the new floor's
+        // section starts as the one below it, its numbers proposed
         if (nAbsSchorn) {
             EXPECT_EQ(Schorn(4)->m_cwdH.m_dW, 5.0);
-            EXPECT_EQ(Schorn(3)->m_cwdH.m_dW, 0.0);
+            EXPECT_EQ(Schorn(3)->m_cwdH.m_dW, 2.8);
+            EXPECT_EQ(Schorn(3)->m_cwdL.m_nStatus, WS_VORSCHLAG);
         }
         EXPECT_TRUE(doc->IsModified());
 

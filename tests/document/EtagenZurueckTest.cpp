@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -39,13 +40,22 @@ protected:
         ASSERT_TRUE(m_pDoc->OnOpenDocument(datei));
     }
     // The occupancy page's change of floors, taken over: a floor that goes leaves its row empty, a
-    // floor that comes starts with one heat generator.
+    // floor that comes starts with the row of the floor below it.
     void Belegungen(int n)
     {
         CAufBauE kopie;
         kopie = Doc().Aufbau;
-        for (int r = kopie.Belegungen.m_sW; r < n; ++r) kopie.AnzFst[static_cast<std::size_t>(r)].m_sW = 1;
-        for (int r = n; r < kopie.Belegungen.m_sW; ++r) {
+        const int nVorher = kopie.Belegungen.m_sW;
+        if (static_cast<int>(kopie.AnzFst.size()) < n) {
+            ASSERT_TRUE(kopie.SetBelegungen(n));
+        }
+        for (int r = nVorher; r < n; ++r) {
+            const auto i = static_cast<std::size_t>(r);
+            kopie.AnzFst[i].m_sW = kopie.AnzFst[i - 1].m_sW;
+            kopie.VerbArt[i].m_sW = kopie.VerbArt[i - 1].m_sW;
+            kopie.Abluft[i].m_sW = kopie.Abluft[i - 1].m_sW;
+        }
+        for (int r = n; r < nVorher; ++r) {
             const auto i = static_cast<std::size_t>(r);
             kopie.AnzFst[i].m_sW = kopie.VerbArt[i].m_sW = kopie.Abluft[i].m_sW = 0;
         }
@@ -92,7 +102,41 @@ protected:
         ADD_FAILURE() << "no heat generator " << b;
         return *Doc().WaermeListe.front();
     }
+    CVerb& V(int b, int nPosition)
+    {
+        for (auto& v : Doc().VerbListe)
+            if (v->m_nBelegung == b && v->m_nPosition == nPosition) return *v;
+        ADD_FAILURE() << "no connecting piece " << b << "." << nPosition;
+        return *Doc().VerbListe.front();
+    }
     CBrantelDoc& Doc() { return *m_pDoc; }
+
+    // The sections as they stand, by number: what the planner entered, to compare with later.
+    std::map<int, std::unique_ptr<CSchorn>> Abschnitte()
+    {
+        std::map<int, std::unique_ptr<CSchorn>> a;
+        for (const auto& s : Doc().SchornListe) {
+            a[s->m_nBelegung] = std::make_unique<CSchorn>();
+            *a[s->m_nBelegung] = *s;
+        }
+        return a;
+    }
+    // Every number the planner enters on the section, with its status ("*" or typed), and the rest
+    // of its input are those of the original.
+    static void ErwarteWie(const CRohr& s, const CRohr& original)
+    {
+        for (auto w : CRohr::EingabeWerte()) {
+            EXPECT_EQ((s.*w).m_dW, (original.*w).m_dW) << "control " << (s.*w).m_nID;
+            EXPECT_EQ((s.*w).m_nStatus, (original.*w).m_nStatus) << "control " << (s.*w).m_nID;
+        }
+        EXPECT_TRUE(s.GleicheEingabe(original));
+    }
+    // "Ergebnis" as it stands, nothing confirmed first: answers whether the run took the input.
+    bool RechnetOhneBestaetigen()
+    {
+        Doc().OnBerechnung();
+        return Doc().ErgebnisGueltig == 1;
+    }
 
     std::unique_ptr<brn::test::CBeispielUmgebung> m_umgebung;
     std::unique_ptr<CBrantelDoc> m_pDoc;
@@ -148,18 +192,147 @@ TEST_F(BeispielGeaendert, FloorsDroppedAndAddedBackComeBackAsTheyLeft)
     }
 }
 
-// The section that took the dropped floor's stretch was changed since: it stays as the planner
-// left it, and the floor's section comes back new, to be entered.
-TEST_F(BeispielGeaendert, AChangedSectionKeepsTheStretchItTook)
+// Five floors down to two, calculated, a change typed on section 2 (which took the 2.8 + 2.8 +
+// 5.0 = 10.6 m of sections 3-5 and is 13.4 m long), then five floors again. Sections 3-5 come back
+// as they left, lengths, zones and marks; section 2 gives back exactly the 10.6 m and the zones it
+// took and keeps the planner's change: a new diameter, or 0.5 m more length (13.9 - 10.6 = 3.3 m).
+// The run takes the input as it stands.
+TEST_F(BeispielGeaendert, ASectionChangedAfterTakingAStretchGivesItBackAndKeepsTheChange)
+{
+    struct Fall {
+        const char* name;
+        double dDh, dMehrL;  // added to the diameter, to the length (m)
+    };
+    for (const Fall& f : {Fall{"diameter", 0.01, 0.0}, Fall{"length", 0.0, 0.5}}) {
+        SCOPED_TRACE(f.name);
+        Oeffne("Mehrfach-5-Geschosse.bn3");
+        const auto original = Abschnitte();
+        ASSERT_EQ(original.size(), 5u);
+
+        Belegungen(2);
+        ASSERT_EQ(Doc().SchornListe.size(), 2u);
+        ASSERT_NEAR(S(2).m_cwdL.m_dW, 13.4, 1e-9);
+        Rechne();
+        S(2).m_cwdDh.m_dW += f.dDh;
+        S(2).m_cwdL.m_dW += f.dMehrL;
+        S(2).m_cwdL.m_nStatus = WS_EINGABE;
+        const double dDh = S(2).m_cwdDh.m_dW;
+
+        Belegungen(5);
+        ASSERT_EQ(Doc().SchornListe.size(), 5u);
+        for (int n : {1, 3, 4, 5}) {
+            SCOPED_TRACE(n);
+            ErwarteWie(S(n), *original.at(n));
+        }
+        EXPECT_EQ(S(2).m_cwdDh.m_dW, dDh) << "the planner's change stays";
+        EXPECT_NEAR(S(2).m_cwdL.m_dW, 2.8 + f.dMehrL, 1e-9);
+        EXPECT_NEAR(S(2).m_cwdH.m_dW, 2.8, 1e-9);
+        // Section 5's open and cold zones, 20 % and 36 % of 5.0 m = 1.0 m and 1.8 m, went back with
+        // it. The zones are shares of the length: the planner's 13.9 m kept the joined section's
+        // shares, 1.0 / 13.4 and 1.8 / 13.4, so 1.0 · (13.9 / 13.4 - 1) m = 0.0373 m and
+        // 1.8 · (13.9 / 13.4 - 1) m = 0.0672 m of his length stay open and cold (the shares are kept to
+        // eight digits).
+        const double dStreckung = (13.4 + f.dMehrL) / 13.4 - 1.0;
+        EXPECT_NEAR(S(2).m_cwdLaengeFrei.m_dW, 1.0 * dStreckung, 1e-6);
+        EXPECT_NEAR(S(2).m_cwdLaengeKalt.m_dW, 1.8 * dStreckung, 1e-6);
+        if (f.dMehrL == 0.0) {
+            for (auto z : {&CRohr::m_cwdAnteilFrei, &CRohr::m_cwdLaengeFrei, &CRohr::m_cwdAnteilKalt,
+                           &CRohr::m_cwdLaengeKalt, &CRohr::m_cwdAnteilWarm, &CRohr::m_cwdLaengeWarm}) {
+                EXPECT_EQ((S(2).*z).m_dW, (original.at(2).get()->*z).m_dW);
+                EXPECT_EQ((S(2).*z).m_nStatus, (original.at(2).get()->*z).m_nStatus);
+            }
+        } else {
+            // The longer section's zones still make up its length: the rest of it is warm.
+            double dZonen = 0.0;
+            for (auto z : {&CRohr::m_cwdLaengeFrei, &CRohr::m_cwdLaengeKalt, &CRohr::m_cwdLaengeWarm,
+                           &CRohr::m_cwdLaengeRaum})
+                dZonen += (S(2).*z).m_dW;
+            EXPECT_NEAR(dZonen, S(2).m_cwdL.m_dW, 1e-9);
+        }
+        for (const auto& s : Doc().SchornListe) {
+            EXPECT_GT(s->m_cwdL.m_dW, 0.0) << s->m_nBelegung;
+            EXPECT_NE(s->m_nStatus, CISCBase::STATUS_UNGEPRUEFT) << s->m_nBelegung;
+        }
+        EXPECT_TRUE(RechnetOhneBestaetigen());
+    }
+}
+
+// Five floors, four, "Ergebnis", five again (floor 5 back), "Ergebnis"; undo to four floors, redo
+// to five, undo again, and five floors chosen on the table once more: each time floor 5 is there
+// with its section (5.0 m, 20/36/44 %) and its heat generator as they left, because the floors
+// kept for their return are part of the state an undo brings back. The run takes the input.
+TEST_F(BeispielGeaendert, FloorsKeptForTheirReturnComeBackAfterUndoAndRedo)
 {
     Oeffne("Mehrfach-5-Geschosse.bn3");
+    const auto original = Abschnitte();
+    W(5).Qn.m_dW += 0.5;
+    const double dQn5 = W(5).Qn.m_dW;
+    const auto fuenfWieVorher = [&](const char* wann) {
+        SCOPED_TRACE(wann);
+        ASSERT_EQ(Doc().Aufbau.Belegungen.m_sW, 5);
+        ASSERT_EQ(Doc().SchornListe.size(), 5u);
+        for (int n = 1; n <= 5; ++n) {
+            SCOPED_TRACE(n);
+            ErwarteWie(S(n), *original.at(n));
+        }
+        EXPECT_EQ(W(5).Qn.m_dW, dQn5);
+        EXPECT_NE(W(5).m_nStatus, CISCBase::STATUS_UNGEPRUEFT);
+    };
+
     Belegungen(4);
-    S(4).m_cwdDh.m_dW = 0.25;
+    Rechne();
     Belegungen(5);
-    EXPECT_EQ(S(4).m_cwdDh.m_dW, 0.25);
+    fuenfWieVorher("back");
+    EXPECT_TRUE(RechnetOhneBestaetigen()) << "what came back as it left needs no confirmation";
+
+    Doc().OnEditUndo();
+    ASSERT_EQ(Doc().Aufbau.Belegungen.m_sW, 4);
+    ASSERT_EQ(Doc().SchornListe.size(), 4u);
     EXPECT_NEAR(S(4).m_cwdL.m_dW, 7.8, 1e-9);
-    EXPECT_EQ(S(5).m_nStatus, CISCBase::STATUS_UNGEPRUEFT);
-    EXPECT_EQ(S(5).m_cwdL.m_dW, 0.0);
+    Doc().OnEditRedo();
+    fuenfWieVorher("redone");
+    Doc().OnEditUndo();
+    ASSERT_EQ(Doc().Aufbau.Belegungen.m_sW, 4);
+
+    Belegungen(5);
+    fuenfWieVorher("back after the undo");
+    EXPECT_TRUE(RechnetOhneBestaetigen());
+}
+
+// Two floors become four: floors 3 and 4 have nothing to bring back and start as floor 2, their
+// neighbour below: its heat generator, its connecting piece and its section with the same
+// lengths and walls, the numbers marked as proposals, each page still to be looked at. Confirmed
+// as they are ("Weiter" on each page), the project calculates.
+TEST_F(BeispielGeaendert, ANewFloorStartsAsTheFloorBelow)
+{
+    Oeffne("Mehrfach-2-Geschosse.bn3");
+    Rechne();
+    Belegungen(4);
+    ASSERT_EQ(Doc().SchornListe.size(), 4u);
+    for (int b : {3, 4}) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(W(b).m_nStatus, CISCBase::STATUS_UNGEPRUEFT);
+        EXPECT_EQ(W(b).Typ.m_cs, W(2).Typ.m_cs);
+        EXPECT_EQ(W(b).Qn.m_dW, W(2).Qn.m_dW);
+        for (CRohr* r : {static_cast<CRohr*>(&V(b, 1)), static_cast<CRohr*>(&S(b))}) {
+            const CRohr& unten = dynamic_cast<CSchorn*>(r) ? static_cast<CRohr&>(S(2)) : V(2, 1);
+            EXPECT_EQ(r->m_nStatus, CISCBase::STATUS_UNGEPRUEFT);
+            EXPECT_EQ(r->m_cwstrBauart.m_cs, unten.m_cwstrBauart.m_cs);
+            for (auto w : {&CRohr::m_cwdL, &CRohr::m_cwdH, &CRohr::m_cwdDh, &CRohr::m_cwdWangendicke}) {
+                EXPECT_EQ((r->*w).m_dW, (unten.*w).m_dW) << (r->*w).m_nID;
+                EXPECT_NE((r->*w).m_nStatus, WS_EINGABE) << (r->*w).m_nID << ": a proposal, not typed";
+            }
+        }
+    }
+    for (auto& w : Doc().WaermeListe)
+        if (w->m_nStatus == CISCBase::STATUS_UNGEPRUEFT) w->m_nStatus = CISCBase::STATUS_GUELTIG;
+    for (auto& v : Doc().VerbListe)
+        if (v->m_nStatus == CISCBase::STATUS_UNGEPRUEFT) v->m_nStatus = CISCBase::STATUS_GUELTIG;
+    for (auto& s : Doc().SchornListe)
+        if (s->m_nStatus == CISCBase::STATUS_UNGEPRUEFT) s->m_nStatus = CISCBase::STATUS_GUELTIG;
+    for (auto& r : Doc().AufRaumListe)
+        if (r->m_nStatus == CISCBase::STATUS_UNGEPRUEFT) r->m_nStatus = CISCBase::STATUS_GUELTIG;
+    Rechne();
 }
 
 // Both floors in one room, kind "manuelle Vorgabe" at a typed 8 Pa (not a kind's default). Made

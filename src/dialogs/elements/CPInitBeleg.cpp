@@ -129,7 +129,12 @@ void CPInitBeleg::OnBelegungen(int s)
     m_pListe->setEnabled(false);
     while (m_pListe->GetCount() < s + 1) {
         const int b = m_pListe->GetCount();
-        m_Aufbau.AnzFst[static_cast<std::size_t>(b)].m_sW = 1;
+        // A new floor starts as the floor below it: its heat generators, their connection and its
+        // exhaust air.
+        const auto i = static_cast<std::size_t>(b);
+        m_Aufbau.AnzFst[i].m_sW = b > 0 ? std::max<short>(1, m_Aufbau.AnzFst[i - 1].m_sW) : 1;
+        m_Aufbau.VerbArt[i].m_sW = b > 0 ? m_Aufbau.VerbArt[i - 1].m_sW : 0;
+        m_Aufbau.Abluft[i].m_sW = b > 0 ? m_Aufbau.Abluft[i - 1].m_sW : 0;
         NeueZeile(b);
     }
     while (m_pListe->GetCount() > s + 1) {
