@@ -586,6 +586,109 @@ TEST_F(BeispielAnlagen, MultipleOccupancySamplesAgreeWithASecondCalculation)
     }
 }
 
+// Mehrfach-2-Geschosse with a manual draught of 8 Pa (n 1.5), once a room per floor and once one room
+// for both floors, against the second calculation. A room's P_B follows the air that leaves it through
+// its boilers, running or idle: a room per floor P_B,i = 8 (ṁ_i / ṁ_ref)^1.5; one room for both
+// P_B = 8 ((ṁ_1 + ṁ_2) / (2 ṁ_ref))^1.5 for both floors alike, the openings being those of both
+// boilers' reference air. With both running the common room's pressure lies between the two floors'
+// own; with one boiler alone its openings carry that boiler's air and the idle one's, so the common
+// room asks less of the running one than a room of its own: that is the room's physics, not a
+// proposal, and both arrangements are judged by it.
+TEST_F(BeispielAnlagen, AJoinedRoomTakesTheAirOfEveryBoilerInIt)
+{
+    using namespace nachrechnung;
+    constexpr double kDruck = 8.0, kExponent = 1.5;
+    const Ort o15;
+    const Umgebung druck{0.5, 15.0, 15.0, Luftdruck(o15), Luftdichte(o15)};
+    struct Stand {
+        std::vector<double> PB, m;
+    };
+    // Per arrangement: the engine's P_B and flow of floor i in the state "all" (-1) or "floor r alone".
+    std::map<bool, std::map<int, Stand>> staende;
+    for (const bool bEinRaum : {false, true}) {
+        SCOPED_TRACE(bEinRaum ? "one room" : "a room per floor");
+        CBrantelDoc doc;
+        const fs::path kopie = m_ordner->Path() / "Mehrfach-2-Geschosse.bn3";
+        fs::copy_file(BeispielOrdner() / "Mehrfach-2-Geschosse.bn3", kopie, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(doc.OnOpenDocument(kopie));
+        ASSERT_EQ(doc.AufRaumListe.size(), 2u);
+        for (auto& raum : doc.AufRaumListe) {
+            raum->SetArt(CAufRaum_MF::ART_MANUELL);
+            raum->FoerderdruckZuluft.m_dW = kDruck;
+            if (bEinRaum) raum->RaumNr = 1;
+        }
+        for (auto& w : doc.WaermeListe)
+            if (bEinRaum) w->RaumNr.m_sW = 1;
+        if (bEinRaum) {
+            doc.EinRaumFuerAlle = 1;
+            for (auto& raum : doc.AufRaumListe) raum->GemeinsamerRaum = 1;
+            doc.AufRaum.Art.m_sW = CAufRaum::ART_MANUELL;
+            doc.AufRaum.FoerderdruckZuluft.m_dW = kDruck;
+            doc.AufRaum.FoerderdruckZuluft.m_nStatus = WS_EINGABE;
+            doc.AufRaum.m_nStatus = CISCBase::STATUS_GUELTIG;
+        }
+        doc.AssignAufRaeumeMF();
+        Rechne(doc);
+        ASSERT_TRUE(doc.SKopf.pErgebnisMF);
+        const CErgebnis_MF& erg = *doc.SKopf.pErgebnisMF;
+
+        std::vector<const CWaerme*> W(2);
+        for (const auto& w : doc.WaermeListe) W.at(static_cast<std::size_t>(w->m_nBelegung - 1)) = w.get();
+        MehrfachAnlage a = MehrfachAnlageAus(doc, 90.0, 120.0, kDruck, kExponent);
+        a.einRaum = bEinRaum;
+        for (const int r : {-1, 0, 1}) {
+            SCOPED_TRACE(r < 0 ? std::string("both running") : "floor " + std::to_string(r + 1) + " alone");
+            std::vector<bool> an(2, r < 0);
+            if (r >= 0) an[static_cast<std::size_t>(r)] = true;
+            int sp = -1;
+            for (int f = 0; sp < 0 && W[0]->GetDruckRechnen(f); ++f) {
+                bool passt = true;
+                for (std::size_t i = 0; i < 2; ++i) {
+                    const CRechnen* x = W[i]->GetDruckRechnen(f);
+                    passt = passt && x && x->m_bWrzAn == (an[i] ? 1 : 0);
+                }
+                if (passt) sp = f;
+            }
+            ASSERT_GE(sp, 0);
+            std::vector<double> start(2, r < 0 ? a.mRef : 0.3 * a.mRef);
+            if (r >= 0) start[static_cast<std::size_t>(r)] = a.mRef;
+            const std::vector<double> m = LoeseMehrfach(a, druck, an, start);
+            Stand& st = staende[bEinRaum][r];
+            for (std::size_t i = 0; i < 2; ++i) {
+                SCOPED_TRACE(i + 1);
+                const CRechnen* x = W[i]->GetDruckRechnen(sp);
+                // The engine's P_B at its own flows, by the room's law; its flows against the solved ones.
+                const MehrfachStand e = RechneMehrfach(a, druck, {W[0]->GetDruckRechnen(sp)->m_dMassenstrom,
+                                                                  W[1]->GetDruckRechnen(sp)->m_dMassenstrom}, an);
+                EXPECT_NEAR(x->m_dDruck3, e.PB[i], 0.01);
+                EXPECT_NEAR(x->m_dMassenstrom, m[i], an[i] ? 1e-5 : 2e-4);
+                st.PB.push_back(x->m_dDruck3);
+                st.m.push_back(x->m_dMassenstrom);
+            }
+            if (r >= 0) {
+                const CErgebnis_MF::Zelle& z = erg.GetMatrix(CSKopf::SP_EINZEL_VOLLLAST).At(r, 0);
+                EXPECT_NEAR(z.Zuluft, st.PB[static_cast<std::size_t>(r)], 0.01);
+            }
+        }
+        // One room, one pressure.
+        if (bEinRaum)
+            for (const int r : {-1, 0, 1}) EXPECT_NEAR(staende[true][r].PB[0], staende[true][r].PB[1], 0.01);
+    }
+    // Both running: the common room's pressure between the floors' own, closer to where more air flows.
+    const Stand &getrennt = staende[false][-1], &gemeinsam = staende[true][-1];
+    EXPECT_GT(getrennt.PB[0], gemeinsam.PB[0]);
+    EXPECT_LT(getrennt.PB[1], gemeinsam.PB[1]);
+    // Each alone: the running boiler's own room asks more than the common one, by the idle boiler's
+    // share of the openings.
+    for (const int r : {0, 1}) {
+        const auto i = static_cast<std::size_t>(r);
+        const Stand &allein = staende[false][r], &geteilt = staende[true][r];
+        EXPECT_NEAR(allein.PB[i], kDruck * std::pow(allein.m[i] / 0.01, kExponent), 0.01);
+        EXPECT_NEAR(geteilt.PB[i], kDruck * std::pow((geteilt.m[0] + geteilt.m[1]) / 0.02, kExponent), 0.01);
+        EXPECT_GT(allein.PB[i] - geteilt.PB[i], 3.0);
+    }
+}
+
 // The multiple-occupancy samples are built as the pages build them: each floor's chimney section
 // carries the junction row at the angle its connecting piece joins, and every floor's branch
 // resistance enters the calculation; the top section reaches through a cold attic into the open.

@@ -70,7 +70,8 @@ inline Zeile RechneStueck(const Stueck& s, const Gemisch& g, double m, double Te
 
 // The system, floor 1 (the bottom) first. Each boiler: draught need P_W = b0 + b2 x² in operation and
 // P_W = b2Aus x² idle, x = ṁ / ṁ_ref; flue-gas temperature TW at any load, TAus of the air through an
-// idle boiler. Each floor's installation room needs P_B = pRaum x^nRaum for the flow through it.
+// idle boiler. Each floor's installation room needs P_B = pRaum x^nRaum for the flow through it; one
+// room for all floors (einRaum) needs it for the flow through every boiler, x = Σṁ / (N ṁ_ref).
 struct MehrfachAnlage {
     std::vector<Stueck> V, S;  // connecting pieces and chimney sections; S.back() reaches the outlet
     double winkel = 90.0;      // angle at which the connecting pieces join, degrees
@@ -80,6 +81,7 @@ struct MehrfachAnlage {
     double mRef = 0.01, TW = 120.0, TAus = 15.0;
     double b0 = -50.0, b2 = 50.0, b2Aus = 50.0;
     double pRaum = 4.0, nRaum = 1.5;
+    bool einRaum = false;
     // A flue-gas fan at the outlet whose curve is flat at saugerD Pa at 1.2 kg/m³ (0: none). It
     // delivers P_RS = saugerD ρ_o / 1.2, to 0.1 Pa, ρ_o the gas's density at the outlet (T_o to
     // 0.1 °C); behind it a running boiler's flow is held at ṁ_ref and an idle one's air balances
@@ -162,7 +164,8 @@ inline MehrfachStand RechneMehrfach(const MehrfachAnlage& a, const Umgebung& u, 
             x.PZ[i] += x.PZ[i + 1] - MitSE(x.zD[i + 1] * x.q[i + 1], a.SE) - MitSE(x.q[i + 1] - x.q[i], a.SE);
         const double xr = m[i] / a.mRef;
         x.PW[i] = an[i] ? a.b0 + a.b2 * xr * xr : a.b2Aus * xr * xr;
-        x.PB[i] = a.pRaum * std::pow(xr, a.nRaum);
+        const double xRaum = a.einRaum ? x.M[n - 1] / (static_cast<double>(n) * a.mRef) : xr;
+        x.PB[i] = a.pRaum * std::pow(xRaum, a.nRaum);
         x.PZe[i] = x.PW[i] + a.SE * x.v[i].PR + MitSE(x.zA[i] * x.q[i], a.SE) + MitSE(x.q[i] - x.qv[i], a.SE) -
                    x.v[i].PH + x.PB[i];
     }
