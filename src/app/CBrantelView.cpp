@@ -382,6 +382,7 @@ bool CBrantelView::OnCommand(int nId)
         Folge(d.OnBerechnung());
         return true;
     case brn::ID_LAGE_HOSENSTUECK: Folge(d.OnLageHosenstueck()); return true;
+    case brn::ID_SEITEN_BESTAETIGEN: (void)d.OnSeitenBestaetigen(); return true;
     case brn::ID_QUERSCHNITT_OPTIMIEREN: Folge(d.OnQuerschnittOptimieren()); return true;
     case brn::ID_LEGENDE:
         if (Fabriken().legende)
@@ -466,6 +467,7 @@ bool CBrantelView::OnUpdateCommand(int nId, QAction* pAction)
     case brn::ID_SCHORNSTEINKOPF:
     case brn::ID_BERECHNUNG:
     case brn::ID_QUERSCHNITT_OPTIMIEREN:
+    case brn::ID_SEITEN_BESTAETIGEN:
     case kDruckenStandard: pAction->setEnabled(true); return true;
     case brn::ID_DRUCKVERHAELTNISSE: pAction->setEnabled(!bEF && bGueltig); return true;
     case brn::ID_RAUCHSAUGER: pAction->setEnabled(d.KannRauchsauger()); return true;

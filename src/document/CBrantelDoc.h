@@ -593,12 +593,21 @@ public:
     bool KannLageHosenstueck() const;
     // "Rauchsauger...": the fan is switched on, or INI "Sauger"/"Aktiv" offers it on a valid result.
     bool KannRauchsauger() const;
-    // Input check before a run: 1 the system may be calculated; 0 it reported the fault, naming the
-    // object, the field and the broken rule: the view opened the object's page on the field, or the
-    // message was shown and the command that opens the page stands in the follow-ups.
+    // Input check before a run: 1 the system may be calculated; 0 it reported the faults, every one
+    // in the order of the element tree, naming the object, the field and the broken rule: the view
+    // opened the first object's page on the field, or the message was shown and the command that
+    // opens that page stands in the follow-ups. The questions (burner mix, catalogue fuel) come once
+    // nothing is missing.
     int CheckEingaben(Folgebefehle& folge);
     // Where the object's check fails first: its name in the element tree, the field and the rule.
     brn::EingabeFehlerOrt FindeEingabeFehler(CISCBase& objekt, int nBefehl);
+    // Everything the check before a run refuses, in the order of the element tree: each object
+    // with each of its broken rules (its first as FindeEingabeFehler names it). Asks nothing.
+    std::vector<brn::EingabeFehlerOrt> EingabeFehlerListe();
+    // Command "Unveränderte Seiten bestätigen": every page whose values all pass and that only waits
+    // for its confirmation is confirmed, as one undo step; the message names what still remains.
+    // Answers the number of pages confirmed.
+    int OnSeitenBestaetigen();
     // Message 186 followed by where the fault is (object, page and field, each when known) and the
     // broken rule.
     static std::string EingabeFehlerMeldung(const brn::EingabeFehlerOrt& ort, const std::string& strSeite,

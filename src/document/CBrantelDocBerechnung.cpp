@@ -50,6 +50,10 @@ constexpr int kTextFeld = 19862;   // "Feld „%s“"
 constexpr int kRegelNichtGeprueft = 19851;  // "Noch nicht eingegeben oder geprüft."
 constexpr int kRegelBauartBestaetigen = 19863;
 constexpr int kRegelSeiteBestaetigen = 19864;
+constexpr int kTextEbensoOffen = 19865;       // heads the further faults of a refusal
+constexpr int kTextNichtsZuBestaetigen = 19866;
+constexpr int kTextBestaetigt = 19867;        // heads the pages the command confirmed
+constexpr int kTextBleibenOffen = 19868;      // heads what the command left
 constexpr int kIdBauartErsteSchicht = 1083;  // "Typ/Bezeichnung" of the first layer, construction-type page
 constexpr int kMeldungBrennerMix = 1065;
 constexpr int kMeldungQuerschnitte = 10375;
@@ -189,6 +193,10 @@ void CBrantelDoc::SchreibeRechenKopieMitErgebnis()
     }
 }
 
+namespace {
+std::string FehlerZeilen(const std::vector<brn::EingabeFehlerOrt>& orte);
+}  // namespace
+
 std::string CBrantelDoc::EingabeFehlerMeldung(const brn::EingabeFehlerOrt& ort, const std::string& strSeite,
                                               const std::string& strFeld)
 {
@@ -203,22 +211,31 @@ std::string CBrantelDoc::EingabeFehlerMeldung(const brn::EingabeFehlerOrt& ort, 
     std::string meldung = brn::LoadString(kMeldungEingabe);
     if (!ortText.empty()) meldung += "\n" + ortText + (ort.strRegel.empty() ? "" : ":");
     if (!ort.strRegel.empty()) meldung += "\n" + ort.strRegel;
+    // The further faults, without the first one's again (a twin of its group).
+    std::vector<brn::EingabeFehlerOrt> weitere;
+    for (const brn::EingabeFehlerOrt& w : ort.weitere)
+        if (w.strElement != ort.strElement || w.strRegel != ort.strRegel) weitere.push_back(w);
+    if (!weitere.empty()) meldung += "\n\n" + brn::LoadString(kTextEbensoOffen) + FehlerZeilen(weitere);
     return meldung;
 }
 
-brn::EingabeFehlerOrt CBrantelDoc::FindeEingabeFehler(CISCBase& objekt, int nBefehl)
+namespace {
+
+// The fault of an object whose broken rules are known: named as the element tree names it, with the
+// first rule; without one, the status says what the object still waits for.
+brn::EingabeFehlerOrt OrtDesFehlers(CBrantelDoc& doc, CISCBase& objekt, int nBefehl,
+                                    const std::vector<CEingabeFehler>& fehler,
+                                    const std::vector<CMaskenItem>& baum)
 {
     brn::EingabeFehlerOrt ort;
     ort.pObjekt = &objekt;
     ort.nBefehl = nBefehl;
     // A member of a group is named by the item that stands for it, the one the refusal opens.
-    const CISCBase* pItem = GruppenVertreter(objekt);
-    for (const CMaskenItem& item : FillElementBaum())
+    const CISCBase* pItem = doc.GruppenVertreter(objekt);
+    for (const CMaskenItem& item : baum)
         if (item.pObjekt == pItem) ort.strElement = item.csText;
     if (ort.strElement.empty())
         if (auto* pModul = dynamic_cast<CModul*>(&objekt)) ort.strElement = pModul->GetText();
-    // Asked on a copy: a refused run leaves the document as it was.
-    const std::vector<CEingabeFehler> fehler = EingabeFehlerVon(objekt).value_or(std::vector<CEingabeFehler>{});
     if (!fehler.empty()) {
         ort.nControlId = fehler.front().nControlId;
         ort.strRegel = fehler.front().strRegel;
@@ -238,6 +255,213 @@ brn::EingabeFehlerOrt CBrantelDoc::FindeEingabeFehler(CISCBase& objekt, int nBef
     return ort;
 }
 
+// A fault the check met, with what the refusal sets when it is the one whose page opens.
+struct Befund {
+    std::vector<brn::EingabeFehlerOrt> orte;  // the object's broken rules, the first as the refusal names it
+    int* pAkt = nullptr;                      // AktWaerme, AktVerb or AktSchorn, for a list's member
+    int nIndex = 0;
+    bool bImmer = false;                      // shown in every mode (a heat generator's)
+};
+
+// The objects the check before a run refuses, in the order it checks them (heat generators from the
+// last to the first). Does what the check does on the way for the objects that pass (the shafts,
+// the ring gaps); asks nothing.
+std::vector<Befund> SammleBefunde(CBrantelDoc& doc)
+{
+    const std::vector<CMaskenItem> baum = doc.FillElementBaum();
+    std::vector<Befund> befunde;
+    const auto fehler = [&](int nBefehl, CISCBase& objekt, int* pAkt = nullptr, int nIndex = 0) -> Befund& {
+        // Asked on a copy: a refused run leaves the document as it was.
+        const std::vector<CEingabeFehler> regeln = EingabeFehlerVon(objekt).value_or(std::vector<CEingabeFehler>{});
+        Befund& b = befunde.emplace_back();
+        b.orte.push_back(OrtDesFehlers(doc, objekt, nBefehl, regeln, baum));
+        for (std::size_t i = 1; i < regeln.size(); ++i) {
+            brn::EingabeFehlerOrt weiter = b.orte.front();
+            weiter.nControlId = regeln[i].nControlId;
+            weiter.strRegel = regeln[i].strRegel;
+            b.orte.push_back(std::move(weiter));
+        }
+        b.pAkt = pAkt;
+        b.nIndex = nIndex;
+        return b;
+    };
+    const bool bMehrfach = doc.Mehrfachbelegung != 0;
+    const bool bZuluft = doc.Aufbau.Zuluft.m_sW != 0;
+
+    if (doc.Aufbau.GetStatus() != 1) fehler(kBefehlAufbau, doc.Aufbau);
+    if (doc.Aufbau.Grunddaten.m_nStatus != 1) fehler(kBefehlGrunddaten, doc.Aufbau.Grunddaten);
+
+    if (bMehrfach && !bZuluft && doc.EinRaumFuerAlle == 0) {
+        for (const auto& raum : doc.AufRaumListe)
+            if (raum->m_nStatus != 1) fehler(kBefehlAufstellraum, *raum);
+    } else if (!bZuluft && doc.AufRaum.m_nStatus != 1) {
+        fehler(kBefehlAufstellraum, doc.AufRaum);
+    }
+
+    for (int i = static_cast<int>(doc.WaermeListe.size()) - 1; i >= 0; --i) {
+        CWaerme& w = *doc.WaermeListe[static_cast<std::size_t>(i)];
+        if (w.m_nStatus != 1) fehler(kBefehlWaerme, w, &doc.AktWaerme, i).bImmer = true;
+    }
+
+    // A ring gap of a section checked now; an open section's flag is of an earlier check.
+    bool bRingspalt = false;
+    for (std::size_t i = 0; i < doc.VerbListe.size(); ++i) {
+        CVerb& v = *doc.VerbListe[i];
+        if (v.m_nStatus != 1) {
+            fehler(kBefehlVerb, v, &doc.AktVerb, static_cast<int>(i));
+            continue;
+        }
+        (void)v.UpdateSchacht();
+        v.m_bRingspaltOk = v.CheckRingspaltWdw() ? 1 : 0;
+        bRingspalt = bRingspalt || v.m_bRingspaltOk != 0;
+    }
+
+    const int nOben = doc.GetWert(DwLetzterSchornAbschnitt).Int();
+    double dSummeFrei = 0.0;
+    bool bSchornOk = true;
+    for (std::size_t i = 0; i < doc.SchornListe.size(); ++i) {
+        CSchorn& s = *doc.SchornListe[i];
+        if (s.m_nStatus != 1) {
+            fehler(kBefehlSchorn, s, &doc.AktSchorn, static_cast<int>(i));
+            bSchornOk = false;
+            continue;
+        }
+        if (!(s.m_nBelegung == nOben && s.GetArt() != 0)) s.m_cwdLaengeUeberSchacht.m_dW = 0.0;
+        dSummeFrei += s.m_cwdLaengeFrei.m_dW;
+        (void)s.UpdateSchacht();
+        s.m_bRingspaltOk = s.CheckRingspaltWdw() ? 1 : 0;
+        bRingspalt = bRingspalt || s.m_bRingspaltOk != 0;
+    }
+    // The free length of a section still open is not known yet: the head's insulation stays.
+    if (bSchornOk && dSummeFrei == 0.0) doc.SKopf.cwsDaemmArt.m_sW = 0;
+
+    // The ring gap carries the combustion air the heat generators draw by their ratio Beta. A file
+    // may hold one the page would not accept (0: no air in the gap at all); the run would then
+    // search for a solution in vain.
+    if (bRingspalt) {
+        for (std::size_t i = 0; i < doc.WaermeListe.size(); ++i) {
+            CWaerme& w = *doc.WaermeListe[i];
+            const std::string bereich = w.Beta.CheckWert();
+            if (bereich.empty()) continue;
+            w.m_nStatus = 2;
+            // The ratio passes the heat generator's own check: the rule is the ring gap's.
+            brn::EingabeFehlerOrt ort = OrtDesFehlers(doc, w, kBefehlWaerme, {}, baum);
+            ort.nControlId = w.Beta.m_nID;
+            ort.strRegel = EinzeiligeRegel(bereich);
+            Befund& b = befunde.emplace_back();
+            b.orte.push_back(std::move(ort));
+            b.pAkt = &doc.AktWaerme;
+            b.nIndex = static_cast<int>(i);
+        }
+    }
+
+    if (doc.SKopf.cwsDaemmArt.m_sW != 0 && doc.SKopf.m_nStatus != 1) {
+        fehler(kBefehlKopf, doc.SKopf);
+    } else if (doc.SKopf.muendung.m_nStatus == CISCBase::STATUS_FEHLERHAFT) {
+        // A faulty outlet page stops the run as every faulty page does, head insulation or not.
+        fehler(kBefehlKopf, doc.SKopf);
+    }
+    if (doc.Aufbau.Nebenluft.m_sW != 0 && doc.NebenLuft.m_nStatus != 1) fehler(kBefehlNebenluft, doc.NebenLuft);
+    if (doc.Aufbau.Waermetauscher.m_sW != 0 && doc.WTauscher.m_nStatus != 1) fehler(kBefehlWTauscher, doc.WTauscher);
+    if (!bMehrfach && doc.Aufbau.AbgasAbluftAnlage.m_sW != 0 && doc.AbgasAbluft.m_nStatus != 1)
+        fehler(kBefehlLueftung, doc.AbgasAbluft);
+    return befunde;
+}
+
+// The findings in the order of the element tree, so that one pass through the items meets them all;
+// the order the check met them decides among the findings of one item (the members of a group).
+std::vector<Befund> InBaumOrdnung(CBrantelDoc& doc, std::vector<Befund> befunde)
+{
+    const std::vector<CMaskenItem> baum = doc.FillElementBaum();
+    const auto platz = [&](const Befund& b) {
+        CISCBase* pObjekt = b.orte.front().pObjekt;
+        // The rooms of the floors stand behind the one item of the first.
+        for (const auto& raum : doc.AufRaumListe)
+            if (raum.get() == pObjekt) pObjekt = doc.AufRaumListe.front().get();
+        const CISCBase* pItem = doc.GruppenVertreter(*pObjekt);
+        for (std::size_t i = 0; i < baum.size(); ++i)
+            if (baum[i].pObjekt == pItem) return i;
+        return baum.size();
+    };
+    std::vector<std::pair<std::size_t, Befund>> sortiert;
+    for (Befund& b : befunde) {
+        const std::size_t p = platz(b);
+        sortiert.emplace_back(p, std::move(b));
+    }
+    std::stable_sort(sortiert.begin(), sortiert.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Befund> ergebnis;
+    for (auto& eintrag : sortiert) ergebnis.push_back(std::move(eintrag.second));
+    return ergebnis;
+}
+
+// The faults as lines of a message, in their order: entries of the same rule one after another
+// share it, the further rules of one element follow its name.
+std::string FehlerZeilen(const std::vector<brn::EingabeFehlerOrt>& orte)
+{
+    struct Block {
+        std::vector<std::string> elemente, regeln;
+    };
+    std::vector<Block> bloecke;
+    // The members of a group are one item: a rule of it is named once.
+    std::vector<std::pair<std::string, std::string>> gesehen;
+    for (const brn::EingabeFehlerOrt& ort : orte) {
+        auto schluessel = std::make_pair(ort.strElement, ort.strRegel);
+        if (std::find(gesehen.begin(), gesehen.end(), schluessel) != gesehen.end()) continue;
+        gesehen.push_back(std::move(schluessel));
+        if (!bloecke.empty()) {
+            Block& b = bloecke.back();
+            const bool bNeuesElement =
+                std::find(b.elemente.begin(), b.elemente.end(), ort.strElement) == b.elemente.end();
+            if (b.regeln.size() == 1 && b.regeln.front() == ort.strRegel && bNeuesElement) {
+                b.elemente.push_back(ort.strElement);
+                continue;
+            }
+            if (b.elemente.size() == 1 && b.elemente.front() == ort.strElement) {
+                if (std::find(b.regeln.begin(), b.regeln.end(), ort.strRegel) == b.regeln.end())
+                    b.regeln.push_back(ort.strRegel);
+                continue;
+            }
+        }
+        bloecke.push_back({{ort.strElement}, {ort.strRegel}});
+    }
+    std::string text;
+    for (const Block& b : bloecke) {
+        std::string namen;
+        for (const std::string& e : b.elemente) {
+            if (e.empty()) continue;
+            if (!namen.empty()) namen += ", ";
+            namen += e;
+        }
+        std::string regeln;
+        for (const std::string& r : b.regeln) {
+            if (r.empty()) continue;
+            if (!regeln.empty()) regeln += "\n";
+            regeln += r;
+        }
+        if (!namen.empty()) text += "\n" + namen + (regeln.empty() ? "" : ":");
+        if (!regeln.empty()) text += "\n" + regeln;
+    }
+    return text;
+}
+
+}  // namespace
+
+brn::EingabeFehlerOrt CBrantelDoc::FindeEingabeFehler(CISCBase& objekt, int nBefehl)
+{
+    // Asked on a copy: a refused run leaves the document as it was.
+    const std::vector<CEingabeFehler> fehler = EingabeFehlerVon(objekt).value_or(std::vector<CEingabeFehler>{});
+    return OrtDesFehlers(*this, objekt, nBefehl, fehler, FillElementBaum());
+}
+
+std::vector<brn::EingabeFehlerOrt> CBrantelDoc::EingabeFehlerListe()
+{
+    std::vector<brn::EingabeFehlerOrt> liste;
+    for (Befund& b : InBaumOrdnung(*this, SammleBefunde(*this)))
+        for (brn::EingabeFehlerOrt& ort : b.orte) liste.push_back(std::move(ort));
+    return liste;
+}
+
 int CBrantelDoc::MeldeEingabeFehler(const brn::EingabeFehlerOrt& ort, Folgebefehle& folge, bool bImmer)
 {
     const brn::CProgramState& ps = brn::ProgramState();
@@ -253,24 +477,25 @@ int CBrantelDoc::MeldeEingabeFehler(const brn::EingabeFehlerOrt& ort, Folgebefeh
 
 int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
 {
-    const auto fehler = [&](int nBefehl, CISCBase& objekt) {
-        return MeldeEingabeFehler(FindeEingabeFehler(objekt, nBefehl), folge, false);
-    };
-    const bool bMehrfach = Mehrfachbelegung != 0;
-    const bool bZuluft = Aufbau.Zuluft.m_sW != 0;
-
-    if (Aufbau.GetStatus() != 1) return fehler(kBefehlAufbau, Aufbau);
-    if (Aufbau.Grunddaten.m_nStatus != 1) return fehler(kBefehlGrunddaten, Aufbau.Grunddaten);
-
-    bool bRaeumeMFOk = false;
-    if (bMehrfach && !bZuluft && EinRaumFuerAlle == 0) {
-        for (const auto& raum : AufRaumListe)
-            if (raum->m_nStatus != 1) return fehler(kBefehlAufstellraum, *raum);
-        bRaeumeMFOk = true;
+    // Every fault at once, in the order of the element tree: the first one's page opens, the
+    // message names the others, so that one pass through them is enough. Shown in every mode when
+    // the first the check meets is a heat generator's, as that one's always was.
+    std::vector<Befund> befunde = SammleBefunde(*this);
+    if (!befunde.empty()) {
+        const bool bImmer = befunde.front().bImmer;
+        befunde = InBaumOrdnung(*this, std::move(befunde));
+        Befund& erster = befunde.front();
+        if (erster.pAkt) *erster.pAkt = erster.nIndex;
+        brn::EingabeFehlerOrt ort = erster.orte.front();
+        for (const Befund& b : befunde)
+            for (const brn::EingabeFehlerOrt& weiter : b.orte)
+                if (&weiter != &erster.orte.front()) ort.weitere.push_back(weiter);
+        return MeldeEingabeFehler(ort, folge, bImmer);
     }
-    if (!bRaeumeMFOk && !bZuluft && AufRaum.m_nStatus != 1) return fehler(kBefehlAufstellraum, AufRaum);
 
-    // Heat generators from the last to the first.
+    // The input is complete: what is calculated only when the user says so, asked for the heat
+    // generators from the last to the first.
+    const bool bMehrfach = Mehrfachbelegung != 0;
     const bool bRefOhneGeblaese = !WaermeListe.empty() && WaermeListe.back()->IsOhneGeblaese();
     // Burners with and without fan on one chimney: asked once for this mix.
     std::vector<bool> mix;
@@ -278,11 +503,6 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
     bool bMixFrei = !bMehrfach || mix == BrennerMixBestaetigt;
     for (int i = static_cast<int>(WaermeListe.size()) - 1; i >= 0; --i) {
         CWaerme& w = *WaermeListe[static_cast<std::size_t>(i)];
-        if (w.m_nStatus != 1) {
-            AktWaerme = i;
-            // Shown in every mode, also where the other messages of the check stay silent.
-            return MeldeEingabeFehler(FindeEingabeFehler(w, kBefehlWaerme), folge, true);
-        }
         if (!bMixFrei && w.IsOhneGeblaese() != bRefOhneGeblaese) {
             if (fnMeldungBox(kMeldungBrennerMix, brn::MB_YESNO, brn::MB_ICONQUESTION) != brn::IDYES) {
                 AktWaerme = i;
@@ -302,59 +522,6 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
         }
     }
 
-    for (std::size_t i = 0; i < VerbListe.size(); ++i) {
-        CVerb& v = *VerbListe[i];
-        if (v.m_nStatus != 1) {
-            AktVerb = static_cast<int>(i);
-            return fehler(kBefehlVerb, v);
-        }
-        (void)v.UpdateSchacht();
-        v.m_bRingspaltOk = v.CheckRingspaltWdw() ? 1 : 0;
-    }
-
-    const int nOben = GetWert(DwLetzterSchornAbschnitt).Int();
-    double dSummeFrei = 0.0;
-    for (std::size_t i = 0; i < SchornListe.size(); ++i) {
-        CSchorn& s = *SchornListe[i];
-        if (s.m_nStatus != 1) {
-            AktSchorn = static_cast<int>(i);
-            return fehler(kBefehlSchorn, s);
-        }
-        if (!(s.m_nBelegung == nOben && s.GetArt() != 0)) s.m_cwdLaengeUeberSchacht.m_dW = 0.0;
-        dSummeFrei += s.m_cwdLaengeFrei.m_dW;
-        (void)s.UpdateSchacht();
-        s.m_bRingspaltOk = s.CheckRingspaltWdw() ? 1 : 0;
-    }
-    if (dSummeFrei == 0.0) SKopf.cwsDaemmArt.m_sW = 0;
-
-    // The ring gap carries the combustion air the heat generators draw by their ratio Beta. A file
-    // may hold one the page would not accept (0: no air in the gap at all); the run would then
-    // search for a solution in vain.
-    const auto ringspalt = [](const auto& r) { return r->m_bRingspaltOk != 0; };
-    if (std::any_of(VerbListe.begin(), VerbListe.end(), ringspalt) ||
-        std::any_of(SchornListe.begin(), SchornListe.end(), ringspalt)) {
-        for (std::size_t i = 0; i < WaermeListe.size(); ++i) {
-            CWaerme& w = *WaermeListe[i];
-            const std::string bereich = w.Beta.CheckWert();
-            if (bereich.empty()) continue;
-            w.m_nStatus = 2;
-            AktWaerme = static_cast<int>(i);
-            brn::EingabeFehlerOrt ort = FindeEingabeFehler(w, kBefehlWaerme);
-            // The ratio passes the heat generator's own check: the rule is the ring gap's.
-            ort.nControlId = w.Beta.m_nID;
-            ort.strRegel = EinzeiligeRegel(bereich);
-            return MeldeEingabeFehler(ort, folge, false);
-        }
-    }
-
-    if (SKopf.cwsDaemmArt.m_sW != 0 && SKopf.m_nStatus != 1) return fehler(kBefehlKopf, SKopf);
-    // A faulty outlet page stops the run as every faulty page does, head insulation or not.
-    if (SKopf.muendung.m_nStatus == CISCBase::STATUS_FEHLERHAFT) return fehler(kBefehlKopf, SKopf);
-    if (Aufbau.Nebenluft.m_sW != 0 && NebenLuft.m_nStatus != 1) return fehler(kBefehlNebenluft, NebenLuft);
-    if (Aufbau.Waermetauscher.m_sW != 0 && WTauscher.m_nStatus != 1) return fehler(kBefehlWTauscher, WTauscher);
-    if (!bMehrfach && Aufbau.AbgasAbluftAnlage.m_sW != 0 && AbgasAbluft.m_nStatus != 1)
-        return fehler(kBefehlLueftung, AbgasAbluft);
-
     // S_E, unless the user entered it.
     CWDouble& se = Aufbau.Grunddaten.m_cwdSE;
     if (se.m_nStatus != WS_EINGABE)
@@ -368,6 +535,66 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
     }
     DeleteErgebnisse();
     return 1;
+}
+
+int CBrantelDoc::OnSeitenBestaetigen()
+{
+    if (LaufendeRechnung()) {
+        brn::Messages().Beep();
+        return 0;
+    }
+    // Open pages hand their values back first: what they hold is what is confirmed.
+    if (brn::IViewBridge* v = View(); v && !v->CloseElementDialogs(1)) return 0;
+    const std::string strWartet = brn::LoadString(kRegelSeiteBestaetigen);
+    const std::vector<brn::EingabeFehlerOrt> vorher = EingabeFehlerListe();
+    // Confirmed is what only waits: every value passes and nothing else is held against it. A
+    // section's construction type, a page never entered, a field that fails are the planner's.
+    std::vector<const brn::EingabeFehlerOrt*> wartende;
+    for (const brn::EingabeFehlerOrt& ort : vorher) {
+        if (!ort.pObjekt || ort.strRegel != strWartet) continue;
+        const bool bNurWarten = std::all_of(vorher.begin(), vorher.end(), [&](const brn::EingabeFehlerOrt& o) {
+            return o.pObjekt != ort.pObjekt || o.strRegel == strWartet;
+        });
+        const bool bSchon = std::any_of(wartende.begin(), wartende.end(),
+                                        [&](const brn::EingabeFehlerOrt* w) { return w->pObjekt == ort.pObjekt; });
+        if (bNurWarten && !bSchon) wartende.push_back(&ort);
+    }
+    const auto offenText = [this](const std::vector<brn::EingabeFehlerOrt>& offen) {
+        return offen.empty() ? std::string() : "\n\n" + brn::LoadString(kTextBleibenOffen) + FehlerZeilen(offen);
+    };
+    if (wartende.empty()) {
+        brn::Messages().Show(brn::LoadString(kTextNichtsZuBestaetigen) + offenText(vorher), brn::MB_OK,
+                             brn::MB_ICONINFORMATION, brn::IDOK);
+        return 0;
+    }
+
+    // One undo step. What the planner changed before (the operating mode) is a step of its own, so
+    // that undo takes back the confirmations alone.
+    const bool bReferenz = Referenz && !m_strEingabeReferenz.empty();
+    if (bReferenz) {
+        if (IsSchrittOffen()) HalteSchrittFest();
+    } else {
+        UndoRedo.Push(*this);
+    }
+    std::string namen;
+    for (const brn::EingabeFehlerOrt* ort : wartende) {
+        ort->pObjekt->m_nStatus = CISCBase::STATUS_GUELTIG;
+        if (!namen.empty()) namen += ", ";
+        namen += ort->strElement;
+    }
+    const int nBestaetigt = static_cast<int>(wartende.size());
+    if (bReferenz) {
+        HalteSchrittFest();
+    } else {
+        // Nothing calculated yet: the confirmed state is the one the next step starts from.
+        Referenz = std::make_unique<CBrantelDoc>();
+        Referenz->CopyFrom(*this);
+        m_strEingabeReferenz = EingabeAbbild();
+    }
+    SetModifiedFlag(true);
+    brn::Messages().Show(brn::LoadString(kTextBestaetigt) + "\n" + namen + offenText(EingabeFehlerListe()),
+                         brn::MB_OK, brn::MB_ICONINFORMATION, brn::IDOK);
+    return nBestaetigt;
 }
 
 std::optional<double> CBrantelDoc::SEVorschlag() const

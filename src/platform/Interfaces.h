@@ -77,6 +77,9 @@ struct EingabeFehlerOrt {
     int nControlId = 0;
     std::string strElement;
     std::string strRegel;
+    // What else the same check refuses, in the element tree's order, each broken rule once: the
+    // whole list in one message, so that one pass through the pages is enough.
+    std::vector<EingabeFehlerOrt> weitere;
 };
 
 // Posted commands, UpdateAllViews and the request that open element pages hand back their data.

@@ -46,6 +46,7 @@ constexpr MenuZeile kHauptmenue[] = {
 
     {0, 0, "&Berechnung"},
     {1, ID_BERECHNUNG, "&Berechnung durchführen\tStrg+E"},
+    {1, ID_SEITEN_BESTAETIGEN, "Unveränderte &Seiten bestätigen\tStrg+U"},
     {1, ID_QUERSCHNITT_OPTIMIEREN, "&Querschnitt optimieren"},
     {1, ID_DRUCKVERHAELTNISSE, "&Druckverhältnisse..."},
     {1, ID_LAGE_HOSENSTUECK, "Lage Hosenstück..."},

@@ -430,6 +430,9 @@ TEST_F(FeuerstaetteAusAnderer, ACatalogueTypeWithAFuelOfAnotherGroupIsNamedBefor
         Waehle(qobject_cast<QComboBox*>(seite.GetDlgItem(kIdBrennstoff)), kondensa::BrennstoffZeile(11));
     });
     ASSERT_NE(w.WrzNr, 0);
+    // The page open after the heat generator's, which offers a wall of its own, is left by
+    // "Abbruch": the rest is built on the elements themselves.
+    QTest::mouseClick(Master().GetDlgItem(2), Qt::LeftButton);
     Master().hide();
     Verarbeite();
     ASSERT_EQ(w.GetBrennstoffZeile().BRSTNR, 11);

@@ -68,7 +68,9 @@ protected:
     // through the page's search.
     void KesselAusDemKatalog()
     {
-        ASSERT_TRUE(brn::test::FeuerstaetteAusDemKatalog(Seite(), "Atmo 24 Kessel")) << Weg() << Meldungen();
+        // The search lists the appliances of the fuel chosen.
+        if (!m_brennstoff.isEmpty()) Waehle(123, m_brennstoff);
+        ASSERT_TRUE(brn::test::FeuerstaetteAusDemKatalog(Seite(), m_kessel)) << Weg() << Meldungen();
     }
 
     // What nobody can propose on the page shown, and nothing else: the number of floors, the boiler,
@@ -90,8 +92,9 @@ protected:
         }
         auto* rohr = dynamic_cast<CRohr*>(Seite()->m_pWerteObjekt);
         const bool bSchorn = dynamic_cast<CSchorn*>(rohr) != nullptr;
-        if (Seite<CDlgBauart>()) {
-            if (!rohr->m_cwstrBauart.m_cs.empty()) return;
+        if (auto* bauart = Seite<CDlgBauart>()) {
+            if (m_beiWand) m_beiWand(*bauart);
+            if (m_bWandWieAngeboten || !rohr->m_cwstrBauart.m_cs.empty()) return;
             Waehle(CDlgBauart::IDC_HERSTELLER, "Muster Abgastechnik");
             Waehle(CDlgBauart::IDC_NAME, bSchorn ? "Edelstahl doppelwandig" : "Edelstahl einwandig");
             return;
@@ -119,14 +122,14 @@ protected:
         ASSERT_NE(Fenster()->View()->m_pMaster, nullptr);
         ASSERT_TRUE(Master().isVisible()) << "a new project opens on its project data";
         m_meldungen.m_entries.clear();
-        for (int i = 0; i < 200 && Master().isVisible(); ++i) {
+        for (int i = 0; i < m_nSchritte && Master().isVisible(); ++i) {
             m_wege.push_back(Master().Kopfzeile().toStdString());
             GibWasFehlt(nGeschosse);
             if (HasFatalFailure()) return;
             QTest::mouseClick(Master().GetDlgItem(brn::IDC_OK), Qt::LeftButton);
             Verarbeite();
         }
-        ASSERT_FALSE(Master().isVisible()) << Weg();
+        ASSERT_FALSE(Master().isVisible()) << Weg() << Meldungen();
         if (nGeschosse > 1) ASSERT_EQ(Doc().Aufbau.Belegungen.m_sW, nGeschosse);
     }
     std::string Weg() const
@@ -191,10 +194,17 @@ protected:
     }
 
     std::vector<std::string> m_wege;
+    int m_nSchritte = 200;  // "Weiter" at most
     // The chimney's effective height typed as well (8 m, as its length).
     bool m_bSchornHoehe = false;
     // What the planner does on a section's "Einzelwiderstände", when anything.
     std::function<void(CDlgZeta&)> m_beiWiderstaenden;
+    // The wall pages passed as they are offered, and what is seen on them.
+    bool m_bWandWieAngeboten = false;
+    std::function<void(CDlgBauart&)> m_beiWand;
+    // The boiler picked from the catalogue, and its fuel when it is not the one a page starts with.
+    QString m_kessel = QStringLiteral("Atmo 24 Kessel");
+    QString m_brennstoff;
 };
 
 }  // namespace
@@ -281,4 +291,45 @@ TEST_F(NeuesProjektRechnet, ADraughtDiverterIsNamedAsSuchNotAsASecondaryAirDevic
     const std::string seite = Fenster()->FunkView()->toPlainText().toStdString();
     EXPECT_EQ(seite.find("NL aktiv"), std::string::npos) << seite;
     EXPECT_NE(seite.find("Volllast (Strömungssicherung)"), std::string::npos) << seite;
+}
+
+// A catalogue condensing boiler, a chimney of 8 m, and every proposal as the pages offer it, the
+// wall pages passed with "Weiter" as they come: each wall value the page proposes is marked "*"
+// and lies inside its field's range, and the run is not refused on a proposal.
+TEST_F(NeuesProjektRechnet, TheWallAsOfferedCalculates)
+{
+    m_kessel = QStringLiteral("Kondensa 24 K");
+    m_brennstoff = QString::fromUtf8("Erdgas H, Gebläsebrenner");
+    m_bSchornHoehe = true;
+    m_bWandWieAngeboten = true;
+    m_nSchritte = 40;
+    int nWaende = 0;
+    m_beiWand = [&](CDlgBauart& seite) {
+        ++nWaende;
+        CRohr& rohr = seite.m_Rohr;
+        for (int r = 0; r < CDlgBauart::ANZ; ++r) {
+            SCHICHT& s = rohr.m_Wdw.m_aSchicht[r];
+            if (s.m_cwstrName.m_cs.empty() || s.m_cwdDicke.m_nStatus == WS_EINGABE) continue;
+            SCOPED_TRACE(s.m_cwstrName.m_cs);
+            auto* feld = brn::test::Control<CParsedEdit>(&seite, CDlgBauart::IDC_DICKE + r);
+            ASSERT_NE(feld, nullptr);
+            EXPECT_TRUE(feld->text().endsWith('*')) << feld->text().toStdString();
+            if (r == 0 || s.m_bAktiv) EXPECT_EQ(s.m_cwdDicke.CheckWert(), "") << s.m_cwdDicke.m_dW;
+        }
+        if (rohr.m_cwdRauhigkeit.m_nStatus != WS_EINGABE) EXPECT_EQ(rohr.m_cwdRauhigkeit.CheckWert(), "");
+    };
+    DurchAllesSeiten(1);
+    if (HasFatalFailure()) return;
+    EXPECT_GE(nWaende, 2) << Weg();
+    // Without a default construction type a new section's wall is the program's steel pipe.
+    for (const CRohr* rohr : {static_cast<const CRohr*>(Doc().VerbListe.front().get()),
+                              static_cast<const CRohr*>(Doc().SchornListe.front().get())}) {
+        const SCHICHT& s = rohr->m_Wdw.m_aSchicht[0];
+        EXPECT_EQ(s.m_cwstrName.m_cs, "Edelstahl 1.4404");
+        EXPECT_DOUBLE_EQ(s.m_cwdDicke.m_dW, 0.0006);
+        EXPECT_EQ(s.m_cwdDicke.m_nStatus, WS_VORSCHLAG);
+        EXPECT_DOUBLE_EQ(rohr->m_cwdRauhigkeit.m_dW, 0.001);
+        EXPECT_EQ(rohr->m_cwdRauhigkeit.m_nStatus, WS_VORSCHLAG);
+    }
+    ErwarteErgebnis("the walls as offered");
 }

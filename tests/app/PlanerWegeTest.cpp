@@ -226,6 +226,9 @@ TEST_F(PlanerWege, TheFirstModernProjectCalculatesWithTheOverpressureThePageShow
     ASSERT_NE(druck, nullptr);
     EXPECT_EQ(druck->text().toDouble(), 120.0) << druck->text().toStdString();
     WeiterBisZumNaechstenElement(*v.m_pMaster);
+    // The connecting piece's page, which offers a wall of its own, is left by "Abbruch": the rest
+    // is built on the elements themselves.
+    QTest::mouseClick(v.m_pMaster->GetDlgItem(2), Qt::LeftButton);
     v.m_pMaster->hide();
     Verarbeite();
     const CWaerme& w = *doc.WaermeListe.front();

@@ -77,6 +77,7 @@ enum class Zustand {
     ZweiFenster,       // two projects open
     ZuletztAndere,     // the recent-file list starts with another project that is not open
     DruckerDefiniert,  // the wood stove, and the two printers of the print button defined
+    Wartet,            // the wood stove, its heat generator waiting for its confirmation only
 };
 
 struct Lauf;
@@ -182,6 +183,11 @@ const std::vector<Eintrag>& Tabelle()
         // ---- Berechnung
         {brn::ID_BERECHNUNG, Z::Ungerechnet, nullptr, Art::Aktion, "the project is calculated",
          [](Lauf& l) { EXPECT_EQ(l.pDoc->ErgebnisGueltig, 1); }},
+        {brn::ID_SEITEN_BESTAETIGEN, Z::Wartet, nullptr, Art::Aktion, "the heat generator that only waited is confirmed",
+         [](Lauf& l) {
+             EXPECT_EQ(l.pDoc->WaermeListe.front()->m_nStatus, CISCBase::STATUS_GUELTIG);
+             EXPECT_TRUE(Enthaelt(l.meldungen, "Bestätigt"));
+         }},
         {brn::ID_QUERSCHNITT_OPTIMIEREN, Z::Holzofen, nullptr, Art::Fenster, "CDlgQTab"},
         {brn::ID_DRUCKVERHAELTNISSE, Z::Mehrfach, "only for multiple occupancy", Art::Modal, "CDlgDruckVerH"},
         {brn::ID_LAGE_HOSENSTUECK, Z::Hosenstueck, "the wood stove has no breeches piece", Art::Modal, "CDlgSplittRohr"},
@@ -409,6 +415,10 @@ protected:
             pDoc = Oeffne(Kopie("Holzofen-Mauerwerk.bn1"));
             pDoc->ErgebnisGueltig = 0;
             break;
+        case Z::Wartet:
+            pDoc = Oeffne(Kopie("Holzofen-Mauerwerk.bn1"));
+            pDoc->WaermeListe.front()->m_nStatus = CISCBase::STATUS_FEHLERHAFT;
+            break;
         case Z::Nebenluft: pDoc = Oeffne(Kopie("Gas-Nebenluft.bn1")); break;
         case Z::Mehrfach:
             pDoc = Oeffne(Kopie("Mehrfach-2-Geschosse.bn3"));
@@ -616,7 +626,7 @@ TEST_F(ProgrammBefehle, EveryToolbarButtonReachesItsCommand)
     }
 }
 
-// Ctrl+E, Ctrl+B, Ctrl+Z and Ctrl+Y in the main window reach their commands, with the effect the
+// Ctrl+E, Ctrl+B, Ctrl+Z, Ctrl+Y and Ctrl+U in the main window reach their commands, with the effect the
 // table gives the command.
 TEST_F(ProgrammBefehle, TheMenuKeysReachTheirCommandsInTheMainWindow)
 {
@@ -628,6 +638,7 @@ TEST_F(ProgrammBefehle, TheMenuKeysReachTheirCommandsInTheMainWindow)
         {Qt::Key_B, brn::ID_BEMERKUNGEN},
         {Qt::Key_Z, brn::ID_RUECKGAENGIG},
         {Qt::Key_Y, brn::ID_WIEDERHERSTELLEN},
+        {Qt::Key_U, brn::ID_SEITEN_BESTAETIGEN},
     };
     for (const auto& f : faelle) {
         const Eintrag& e = *Suche(f.nId);

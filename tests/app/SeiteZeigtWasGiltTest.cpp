@@ -37,6 +37,7 @@ using brn::test::SeiteVon;
 using brn::test::WeiterBisZumNaechstenElement;
 
 constexpr int kIdQn = 1035;        // the heat generator's rated output
+constexpr int kIdTw = 112;         // its flue-gas temperature
 constexpr int kIdDurchmesser = 1251;  // the combustion-air line's diameter
 
 // A choice as the user makes it: the selection, then the notice.
@@ -125,12 +126,17 @@ TEST_F(SeiteZeigtWasGilt, AHeatGeneratorTheTableAddsHoldsTheProposalItsPageShows
     EXPECT_DOUBLE_EQ(w12->Qn.m_dW, 20.0);
     EXPECT_EQ(w12->Qn.m_nStatus, WS_VORSCHLAG);
     EXPECT_EQ(w12->m_nStatus, CISCBase::STATUS_GUELTIG);
-    // Everything else of 1.1's appliance, as it is there.
+    // Everything else of 1.1's appliance, with its numbers; what the planner typed for 1.1 is a
+    // proposal for 1.2, where nobody typed it.
     EXPECT_EQ(w12->Typ.m_cs, w11->Typ.m_cs);
-    EXPECT_DOUBLE_EQ(w12->M.m_dW, w11->M.m_dW);
-    EXPECT_EQ(w12->M.m_nStatus, w11->M.m_nStatus);
-    EXPECT_DOUBLE_EQ(w12->Tw.m_dW, w11->Tw.m_dW);
-    EXPECT_EQ(w12->Tw.m_nStatus, w11->Tw.m_nStatus);
+    EXPECT_EQ(w12->Geraeteart.m_sW, w11->Geraeteart.m_sW);
+    const CWDouble CWaerme::*kopiert[] = {&CWaerme::Tw, &CWaerme::CO2, &CWaerme::Pw, &CWaerme::M, &CWaerme::Eta};
+    for (const auto wert : kopiert) {
+        SCOPED_TRACE((w11->*wert).m_nID);
+        EXPECT_DOUBLE_EQ((w12->*wert).m_dW, (w11->*wert).m_dW);
+        EXPECT_EQ((w12->*wert).m_nStatus, (w11->*wert).m_nStatus == WS_EINGABE ? WS_VORSCHLAG : (w11->*wert).m_nStatus);
+        EXPECT_NE((w12->*wert).m_nStatus, WS_EINGABE);
+    }
     EXPECT_TRUE(w12->Kennlinien.IsEqual(w11->Kennlinien));
     // Not refused: no page of 1.2 opened on a fault, no message about its input.
     const bool bAufFehler = Master().isVisible() && Master().AktElement() &&
@@ -149,6 +155,16 @@ TEST_F(SeiteZeigtWasGilt, AHeatGeneratorTheTableAddsHoldsTheProposalItsPageShows
     EXPECT_EQ(qn->text().toStdString(), w12->Qn.GetText());
     EXPECT_DOUBLE_EQ(seite->m_Waerme.Qn.m_dW, 20.0);
     EXPECT_TRUE(qn->text().endsWith('*')) << "marked as the program's: " << qn->text().toStdString();
+    // So are the firing values it took over; typed, a value is the planner's.
+    for (const auto wert : kopiert) {
+        CParsedEdit* feld = seite->Edit((w12->*wert).m_nID);
+        ASSERT_NE(feld, nullptr) << (w12->*wert).m_nID;
+        if (feld->m_pWert != &(seite->m_Waerme.*wert)) continue;  // the row shows its twin
+        EXPECT_TRUE(feld->text().endsWith('*')) << (w12->*wert).m_nID << " " << feld->text().toStdString();
+    }
+    brn::test::Tippe(seite, kIdTw, QStringLiteral("95"));
+    EXPECT_EQ(seite->Edit(kIdTw)->text().toStdString(), "95");
+    EXPECT_EQ(seite->m_Waerme.Tw.m_nStatus, WS_EINGABE);
 }
 
 // The connecting pieces the table adds with 1.2, 1.3 (its own) and 1.2 (between the junctions), hold

@@ -180,7 +180,9 @@ protected:
         Master().hide();
         Verarbeite();
         const CWaerme& w = *Doc().WaermeListe.front();
-        EXPECT_EQ(w.PwuFlag, Doc().Aufbau.Ueberdruck.m_sW);
+        // Positive pressure shows the overpressure; so does negative pressure for an appliance that
+        // has one, which as a draught would be a negative number its field refuses.
+        EXPECT_EQ(w.PwuFlag, Doc().Aufbau.Ueberdruck.m_sW != 0 || w.Pw.m_dW < 0.0 ? 1 : 0);
         EXPECT_DOUBLE_EQ(w.PwuFlag != 0 ? -dAngezeigt : dAngezeigt, w.Pw.m_dW);
         PruefePaare(w);
     }
@@ -260,7 +262,8 @@ TEST_F(ZugUndUeberdruck, AFileWithASplitPairKeepsThePressureItsPageShows)
 // A new project's heat generator typed in different orders, with switches of the layout between
 // negative and positive pressure in between (the page takes the switch over when it is shown again):
 // afterwards, and after a switch to the other pressure and back, the page shows the pressure the
-// calculation uses, in positive pressure as the overpressure P_WU = −P_W.
+// calculation uses, in positive pressure as the overpressure P_WU = −P_W (in negative pressure too
+// when the appliance has an overpressure).
 TEST_F(ZugUndUeberdruck, ALayoutSwitchAndTypingInAnyOrderShowThePressureTheCalculationUses)
 {
     // A step: typed into a field of the heat-generator page, or the layout switched (nId 0, text
