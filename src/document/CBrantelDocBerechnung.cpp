@@ -423,6 +423,16 @@ std::string FehlerZeilen(const std::vector<brn::EingabeFehlerOrt>& orte)
                 continue;
             }
         }
+        // A rule already named alone for other elements takes this one as well: a long rule (the
+        // pages waiting for their confirmation, say) is read once, not once a floor.
+        const auto frueher = std::find_if(bloecke.begin(), bloecke.end(), [&ort](const Block& b) {
+            return b.regeln.size() == 1 && b.regeln.front() == ort.strRegel &&
+                   std::find(b.elemente.begin(), b.elemente.end(), ort.strElement) == b.elemente.end();
+        });
+        if (frueher != bloecke.end()) {
+            frueher->elemente.push_back(ort.strElement);
+            continue;
+        }
         bloecke.push_back({{ort.strElement}, {ort.strRegel}});
     }
     std::string text;

@@ -199,6 +199,20 @@ TEST(EingabeFehlerMeldung, ListsTheFurtherFaultsSharingWhatTheyShare)
                   "\nFeuerstätte (1.1):\nTemperatur fehlt"
                   "\nVerbindungsstück 1.1:\nLänge fehlt\nHöhe fehlt"
                   "\nAbschnitt 1, Abschnitt 2, Abschnitt 3:\nBauart wählen");
+
+    // Floors alternate between a page to confirm and a construction type to choose: each rule is
+    // read once, with the elements it names in the tree's order; an element's own faults stay together.
+    erster = ort("Feuerstätte (1.1)", "bestätigen");
+    erster.weitere = {ort("Verbindungsstück (1.1)", "Bauart wählen"), ort("Feuerstätte (2.1)", "bestätigen"),
+                      ort("Verbindungsstück (2.1)", "Bauart wählen"), ort("Feuerstätte (3.1)", "bestätigen"),
+                      ort("Verbindungsstück (3.1)", "Länge fehlt"), ort("Verbindungsstück (3.1)", "Bauart wählen")};
+    EXPECT_EQ(CBrantelDoc::EingabeFehlerMeldung(erster, {}, {}),
+              std::string(kEingabe) +
+                  "\nFeuerstätte (1.1):\nbestätigen"
+                  "\n\nEbenso noch offen:"
+                  "\nVerbindungsstück (1.1), Verbindungsstück (2.1):\nBauart wählen"
+                  "\nFeuerstätte (2.1), Feuerstätte (3.1):\nbestätigen"
+                  "\nVerbindungsstück (3.1):\nLänge fehlt\nBauart wählen");
 }
 
 // ---- "Unveränderte Seiten bestätigen"
