@@ -627,13 +627,9 @@ void WieNachbar(CRohr& neu, const CRohr& nachbar)
 {
     CRohr::Ort ort = neu.NimmOrt();
     neu.Kopiere(nachbar, CRohr::KOPIERE_ALLES);
-    const bool bEintritt = ort.bEintritt != 0;
     neu.GibOrt(std::move(ort));
-    if (nachbar.m_bEintritt && !bEintritt) neu.m_Zeta.DeleteTyp(ZT_ABZWEIG);
-    for (auto w : CRohr::EingabeWerte())
-        if ((neu.*w).m_nStatus == WS_EINGABE) (neu.*w).m_nStatus = WS_VORSCHLAG;
+    neu.NachbarAlsVorschlag(nachbar);
     neu.m_nStatus = CISCBase::STATUS_UNGEPRUEFT;
-    if (bEintritt && !neu.HasAbzweig()) neu.InitEintritt();
 }
 
 // The floors the rebuild made new (no heat generator of theirs stood before it, no section of

@@ -264,11 +264,10 @@ struct Befund {
 };
 
 // The objects the check before a run refuses, in the order it checks them (heat generators from the
-// last to the first). Does what the check does on the way for the objects that pass (the shafts,
-// the ring gaps); asks nothing.
-std::vector<Befund> SammleBefunde(CBrantelDoc& doc)
+// last to the first), named as baum, the element tree, names them. Does what the check does on the
+// way for the objects that pass (the shafts, the ring gaps); asks nothing.
+std::vector<Befund> SammleBefunde(CBrantelDoc& doc, const std::vector<CMaskenItem>& baum)
 {
-    const std::vector<CMaskenItem> baum = doc.FillElementBaum();
     std::vector<Befund> befunde;
     const auto fehler = [&](int nBefehl, CISCBase& objekt, int* pAkt = nullptr, int nIndex = 0) -> Befund& {
         // Asked on a copy: a refused run leaves the document as it was.
@@ -370,9 +369,9 @@ std::vector<Befund> SammleBefunde(CBrantelDoc& doc)
 
 // The findings in the order of the element tree, so that one pass through the items meets them all;
 // the order the check met them decides among the findings of one item (the members of a group).
-std::vector<Befund> InBaumOrdnung(CBrantelDoc& doc, std::vector<Befund> befunde)
+std::vector<Befund> InBaumOrdnung(CBrantelDoc& doc, const std::vector<CMaskenItem>& baum,
+                                  std::vector<Befund> befunde)
 {
-    const std::vector<CMaskenItem> baum = doc.FillElementBaum();
     const auto platz = [&](const Befund& b) {
         CISCBase* pObjekt = b.orte.front().pObjekt;
         // The rooms of the floors stand behind the one item of the first.
@@ -467,7 +466,8 @@ brn::EingabeFehlerOrt CBrantelDoc::FindeEingabeFehler(CISCBase& objekt, int nBef
 std::vector<brn::EingabeFehlerOrt> CBrantelDoc::EingabeFehlerListe()
 {
     std::vector<brn::EingabeFehlerOrt> liste;
-    for (Befund& b : InBaumOrdnung(*this, SammleBefunde(*this)))
+    const std::vector<CMaskenItem> baum = FillElementBaum();
+    for (Befund& b : InBaumOrdnung(*this, baum, SammleBefunde(*this, baum)))
         for (brn::EingabeFehlerOrt& ort : b.orte) liste.push_back(std::move(ort));
     return liste;
 }
@@ -490,10 +490,11 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
     // Every fault at once, in the order of the element tree: the first one's page opens, the
     // message names the others, so that one pass through them is enough. Shown in every mode when
     // the first the check meets is a heat generator's, as that one's always was.
-    std::vector<Befund> befunde = SammleBefunde(*this);
+    const std::vector<CMaskenItem> baum = FillElementBaum();
+    std::vector<Befund> befunde = SammleBefunde(*this, baum);
     if (!befunde.empty()) {
         const bool bImmer = befunde.front().bImmer;
-        befunde = InBaumOrdnung(*this, std::move(befunde));
+        befunde = InBaumOrdnung(*this, baum, std::move(befunde));
         Befund& erster = befunde.front();
         if (erster.pAkt) *erster.pAkt = erster.nIndex;
         brn::EingabeFehlerOrt ort = erster.orte.front();

@@ -88,16 +88,8 @@ protected:
     // "Aufbau", its "Belegungstabelle", the number of floors chosen by keys: the page stays up.
     void BelegungenAufDerSeite(int nBelegungen)
     {
-        ASSERT_NE(OeffneSeite(brn::ID_AUFBAU), nullptr);
-        QTreeWidgetItem* aufbau = Master().AktElement();
-        ASSERT_NE(aufbau, nullptr);
-        ASSERT_GT(aufbau->childCount(), 0);
-        Klicke(aufbau->child(0));
-        CPInitBeleg* beleg = brn::test::SeiteVon<CPInitBeleg>(Master());
+        CPInitBeleg* beleg = BelegungenPerTaste(nBelegungen);
         ASSERT_NE(beleg, nullptr);
-        QComboBox* anzahl = beleg->Belegungen();
-        brn::test::WaehleAnzahlPerTaste(*anzahl, nBelegungen);
-        ASSERT_EQ(anzahl->currentText().toStdString(), std::to_string(nBelegungen));
         ASSERT_TRUE(beleg->isVisible());
     }
     // "Projektdaten", the number typed into "Projekt Nr": the page stays up.

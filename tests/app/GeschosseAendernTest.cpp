@@ -27,24 +27,10 @@ protected:
     // nAnordnung not 0: that arrangement is chosen on the layout page first, in the same visit.
     void WaehleBelegungen(int nBelegungen, int nAnordnung = 0)
     {
-        ASSERT_NE(OeffneSeite(brn::ID_AUFBAU), nullptr);
-        if (nAnordnung != 0) brn::test::WaehleAnordnung(Seite(), nAnordnung);
-        QTreeWidgetItem* aufbau = Master().AktElement();
-        ASSERT_NE(aufbau, nullptr);
-        ASSERT_GT(aufbau->childCount(), 0);
-        Klicke(aufbau->child(0));
-        CPInitBeleg* beleg = brn::test::SeiteVon<CPInitBeleg>(Master());
+        CPInitBeleg* beleg = BelegungenPerTaste(nBelegungen, nAnordnung);
         ASSERT_NE(beleg, nullptr);
-        ASSERT_TRUE(beleg->isVisible());
-        QComboBox* anzahl = beleg->Belegungen();
-        m_nBelegungenAngebot = anzahl->count();
-        brn::test::WaehleAnzahlPerTaste(*anzahl, nBelegungen);
-        ASSERT_EQ(anzahl->currentText().toStdString(), std::to_string(nBelegungen));
-        for (int e = 0; e < Baum().topLevelItemCount(); ++e)
-            if (Baum().topLevelItem(e) != Master().AktElement()) {
-                Klicke(Baum().topLevelItem(e));
-                break;
-            }
+        m_nBelegungenAngebot = beleg->Belegungen()->count();
+        KlickeAnderesElement();
         ASSERT_EQ(m_doc->Aufbau.Belegungen.m_sW, nBelegungen);
     }
     void SchliesseEingabe()

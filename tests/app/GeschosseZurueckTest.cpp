@@ -31,15 +31,8 @@ protected:
     // by a click on another element, and Escape closes the input.
     void WaehleBelegungen(int nBelegungen)
     {
-        ASSERT_NE(OeffneSeite(brn::ID_AUFBAU), nullptr);
-        QTreeWidgetItem* aufbau = Master().AktElement();
-        ASSERT_NE(aufbau, nullptr);
-        ASSERT_GT(aufbau->childCount(), 0);
-        Klicke(aufbau->child(0));
-        CPInitBeleg* beleg = brn::test::SeiteVon<CPInitBeleg>(Master());
+        CPInitBeleg* beleg = BelegungenPerTaste(nBelegungen);
         ASSERT_NE(beleg, nullptr);
-        brn::test::WaehleAnzahlPerTaste(*beleg->Belegungen(), nBelegungen);
-        ASSERT_EQ(beleg->Belegungen()->currentText().toStdString(), std::to_string(nBelegungen));
         m_abluft.clear();
         for (CDlgBelegung* zeile : beleg->findChildren<CDlgBelegung*>()) {
             auto* nummer = brn::test::Control<QLineEdit>(zeile, CDlgBelegung::IDC_NUMMER);
@@ -51,11 +44,7 @@ protected:
     }
     void TabelleUebernehmen()
     {
-        for (int e = 0; e < Baum().topLevelItemCount(); ++e)
-            if (Baum().topLevelItem(e) != Master().AktElement()) {
-                Klicke(Baum().topLevelItem(e));
-                break;
-            }
+        KlickeAnderesElement();
         SchliesseEingabe();
     }
     void SchliesseEingabe()

@@ -14,8 +14,10 @@
 #include "dialogs/elements/CBrnDialog.h"
 #include "dialogs/elements/CDlgAufbau.h"
 #include "dialogs/elements/CBrnMasterDLG.h"
+#include "dialogs/elements/CPInitBeleg.h"
 #include "document/CBrantelDoc.h"
 #include "platform/ProgramState.h"
+#include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
 
 namespace brn::test {
@@ -119,6 +121,43 @@ protected:
         Baum().scrollToItem(item);
         QTest::mouseClick(Baum().viewport(), Qt::LeftButton, {}, Baum().visualItemRect(item).center());
         Verarbeite();
+    }
+    // "Aufbau", its "Belegungstabelle" and the number of floors chosen there by keys; the page stays
+    // up. nAnordnung not 0: that arrangement is chosen on the layout page first, in the same visit.
+    // Null, with the failure recorded, where a step did not come as a planner sees it.
+    CPInitBeleg* BelegungenPerTaste(int nBelegungen, int nAnordnung = 0)
+    {
+        if (!OeffneSeite(brn::ID_AUFBAU)) {
+            ADD_FAILURE() << "\"Aufbau\" opened no page";
+            return nullptr;
+        }
+        if (nAnordnung != 0) WaehleAnordnung(Seite(), nAnordnung);
+        QTreeWidgetItem* aufbau = Master().AktElement();
+        if (!aufbau || aufbau->childCount() == 0) {
+            ADD_FAILURE() << "the layout's item has no \"Belegungstabelle\"";
+            return nullptr;
+        }
+        Klicke(aufbau->child(0));
+        CPInitBeleg* beleg = SeiteVon<CPInitBeleg>(Master());
+        if (!beleg || !beleg->isVisible()) {
+            ADD_FAILURE() << "the occupancy table is not shown";
+            return nullptr;
+        }
+        WaehleAnzahlPerTaste(*beleg->Belegungen(), nBelegungen);
+        if (beleg->Belegungen()->currentText().toStdString() != std::to_string(nBelegungen)) {
+            ADD_FAILURE() << "the table shows " << beleg->Belegungen()->currentText().toStdString() << " floors";
+            return nullptr;
+        }
+        return beleg;
+    }
+    // The pages taken over by a click on another element of the tree's top level.
+    void KlickeAnderesElement()
+    {
+        for (int e = 0; e < Baum().topLevelItemCount(); ++e)
+            if (Baum().topLevelItem(e) != Master().AktElement()) {
+                Klicke(Baum().topLevelItem(e));
+                return;
+            }
     }
 
     CBrantelDoc* m_doc = nullptr;

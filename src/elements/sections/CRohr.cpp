@@ -272,6 +272,20 @@ void CRohr::GibOrt(Ort&& ort)
     m_pUeberStroem = std::move(ort.pUeberStroem);
 }
 
+void CRohr::NachbarAlsVorschlag(const CRohr& nachbar)
+{
+    for (auto w : EingabeWerte())
+        if ((this->*w).m_nStatus == WS_EINGABE) (this->*w).m_nStatus = WS_VORSCHLAG;
+    if (nachbar.m_bEintritt && !m_bEintritt) m_Zeta.DeleteTyp(ZT_ABZWEIG);
+    if (m_bEintritt && !HasAbzweig()) {
+        // The inlet's fitting is proposed as for a piece not yet entered.
+        const int nStatus = m_nStatus;
+        m_nStatus = STATUS_UNGEPRUEFT;
+        InitEintritt();
+        m_nStatus = nStatus;
+    }
+}
+
 bool CRohr::IsEqual(const CRohr& o) const
 {
     const CWDouble CRohr::*ergebnisse[] = {&CRohr::m_cwdSummeZeta, &CRohr::m_cwdSummeZetaSchacht, &CRohr::m_cwdAlphaA,

@@ -109,6 +109,10 @@ public:
     };
     Ort NimmOrt();
     void GibOrt(Ort&& ort);
+    // After a copy of a neighbour's input to a piece nobody entered, its own inlet flag set again:
+    // the numbers are the program's guess (proposals until the planner types them), the inlet's
+    // fitting stays only where this piece has an inlet, and an inlet without one gets its own.
+    void NachbarAlsVorschlag(const CRohr& nachbar);
     // True when the input data agree (the document detects changed input with it).
     bool IsEqual(const CRohr& other) const;
     // The input agrees with the other's, apart from what belongs to the place (Ort, the inlet's

@@ -719,22 +719,13 @@ std::unique_ptr<CSchorn> CSchorn::ErstelleArbeitskopie()
         const int belegung = kopie->m_nBelegung, position = kopie->m_nPosition, gruppe = kopie->m_nGruppe,
                   art = kopie->m_nArt, eintritt = kopie->m_bEintritt;
         *kopie = *s;
-        // The neighbour's numbers are the program's guess for a section not yet entered: proposals
-        // until the planner types them.
-        for (auto w : EingabeWerte())
-            if ((kopie.get()->*w).m_nStatus == WS_EINGABE) (kopie.get()->*w).m_nStatus = WS_VORSCHLAG;
         kopie->m_nBelegung = belegung;
         kopie->m_nPosition = position;
         kopie->m_nGruppe = gruppe;
         kopie->m_nArt = art;
         kopie->m_bAufsatz = 0;
-        if (s->m_bEintritt && !eintritt) kopie->m_Zeta.DeleteTyp(ZT_ABZWEIG);
         kopie->m_bEintritt = eintritt;
-        if (eintritt && !kopie->HasAbzweig()) {
-            kopie->m_nStatus = STATUS_UNGEPRUEFT;
-            kopie->InitEintritt();
-            kopie->m_nStatus = s->m_nStatus;
-        }
+        kopie->NachbarAlsVorschlag(*s);
         if (kopie->m_nBelegung != 0) {
             kopie->m_pUeberStroem.reset();
             kopie->m_bUeberStroem = 0;

@@ -372,20 +372,12 @@ std::unique_ptr<CVerb> CVerb::Vorbelegt(bool* pbNachbar)
         const int nArt = kopie->m_nArt, bEintritt = kopie->m_bEintritt;
         *kopie = *v;
         if (pbNachbar) *pbNachbar = true;
-        // The neighbour's numbers are the program's guess for this piece, as for a chimney section.
-        for (auto z : EingabeWerte())
-            if ((kopie.get()->*z).m_nStatus == WS_EINGABE) (kopie.get()->*z).m_nStatus = WS_VORSCHLAG;
         kopie->m_nBelegung = nBelegung;
         kopie->m_nPosition = nPosition;
         kopie->m_nGruppe = nGruppe;
         kopie->m_nArt = nArt;
-        if (v->m_bEintritt && !bEintritt) kopie->m_Zeta.DeleteTyp(ZT_ABZWEIG);
         kopie->m_bEintritt = bEintritt;
-        if (bEintritt && !kopie->HasAbzweig()) {
-            kopie->m_nStatus = STATUS_UNGEPRUEFT;
-            kopie->InitEintritt();
-            kopie->m_nStatus = v->m_nStatus;
-        }
+        kopie->NachbarAlsVorschlag(*v);
         if (bHoseNach) {
             // Behind the breeches piece no length is guessed: the planner gives it.
             kopie->m_Zeta = CZeta();
