@@ -177,6 +177,9 @@ TEST_F(SchornDokument, FirstNewSectionTakesTheConnectingPiecesCrossSection)
     std::unique_ptr<CSchorn> k = s.ErstelleArbeitskopie();
     EXPECT_EQ(k->m_cwdDh.m_dW, 0.18);
     EXPECT_EQ(k->m_cwdWeite1.m_dW, 0.18);
+    // Nobody typed it for the section: the page shows it as the program's, with "*".
+    EXPECT_EQ(k->m_cwdDh.m_nStatus, WS_VORSCHLAG);
+    EXPECT_EQ(k->m_cwdDh.GetText().back(), '*');
 
     // Not while the connecting piece is not valid; the proposal is its Dh all the same.
     verb.m_nStatus = CISCBase::STATUS_FEHLERHAFT;
@@ -195,6 +198,7 @@ TEST_F(SchornDokument, BreechesPieceProposesHalfTheArea)
     std::unique_ptr<CSchorn> k = S(1).ErstelleArbeitskopie();
     EXPECT_DOUBLE_EQ(k->m_dVorschlagDh, 0.141);
     EXPECT_DOUBLE_EQ(k->m_cwdDh.m_dW, 0.141);
+    EXPECT_EQ(k->m_cwdDh.m_nStatus, WS_VORSCHLAG);
 
     // Calculated as after the piece: section 1 from the connecting piece of 0.18 m,
     // √(2 · (π 0.18² / 4) / π) = √0.0162 = 0.12728 → 0.127 m; a valid section keeps its Dh.

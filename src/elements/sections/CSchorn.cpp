@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "database/CBauartTab.h"
 #include "database/CDatenbank.h"
@@ -698,13 +699,16 @@ std::unique_ptr<CSchorn> CSchorn::ErstelleArbeitskopie()
             double d = 0.0, a = 0.0, b = 0.0;
             double dS = kopie->m_cwdDhSchacht.m_dW, aS = kopie->m_cwdWeite1Schacht.m_dW,
                    bS = kopie->m_cwdWeite2Schacht.m_dW;
+            // The connecting piece's cross-section: the program's guess, marked so, as a piece
+            // proposes the heat generator's outlet.
             if (v->GetQuerschnittDaten(d, a, b, 0, dS, aS, bS, 0)) {
-                kopie->m_cwdDh.m_dW = d;
-                kopie->m_cwdWeite1.m_dW = a;
-                kopie->m_cwdWeite2.m_dW = b;
-                kopie->m_cwdDhSchacht.m_dW = dS;
-                kopie->m_cwdWeite1Schacht.m_dW = aS;
-                kopie->m_cwdWeite2Schacht.m_dW = bS;
+                const std::pair<CWDouble*, double> werte[] = {
+                    {&kopie->m_cwdDh, d},         {&kopie->m_cwdWeite1, a},        {&kopie->m_cwdWeite2, b},
+                    {&kopie->m_cwdDhSchacht, dS}, {&kopie->m_cwdWeite1Schacht, aS}, {&kopie->m_cwdWeite2Schacht, bS}};
+                for (const auto& [ziel, wert] : werte) {
+                    ziel->m_dW = wert;
+                    ziel->m_nStatus = WS_VORSCHLAG;
+                }
             }
         }
     }
@@ -743,7 +747,10 @@ std::unique_ptr<CSchorn> CSchorn::ErstelleArbeitskopie()
             d = HalbeFlaecheDurchmesser(v->m_cwdA.m_dW);
         if (d >= 0.0) {
             kopie->m_dVorschlagDh = d;
-            if (m_nStatus == STATUS_UNGEPRUEFT) kopie->m_cwdDh.m_dW = d;
+            if (m_nStatus == STATUS_UNGEPRUEFT) {
+                kopie->m_cwdDh.m_dW = d;
+                kopie->m_cwdDh.m_nStatus = WS_VORSCHLAG;
+            }
         }
     }
 
