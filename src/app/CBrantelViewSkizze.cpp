@@ -359,8 +359,10 @@ void CBrantelView::OnSkizzeWahl()
 void CBrantelView::OnInfo()
 {
     std::string text;
-    if (brn::ProgramState().m_ergebnisGueltig && !m_doc.AutoOptimierung && m_doc.Aufbau.AbgasAbluftAnlage.m_sW == 0 &&
-        !m_kommandoDruck.bAktiv)
+    // A single-occupancy exhaust-air opening has no remarks of its own; a multiple-occupancy
+    // exhaust-air system is judged on its valves, which the remarks name.
+    const bool bAbluftOeffnung = m_doc.Mehrfachbelegung == 0 && m_doc.Aufbau.AbgasAbluftAnlage.m_sW != 0;
+    if (brn::ProgramState().m_ergebnisGueltig && !m_doc.AutoOptimierung && !bAbluftOeffnung && !m_kommandoDruck.bAktiv)
         text = m_doc.GetErgebnisInfo();
     if (text.empty() || m_pDlgQTab) {
         m_pDlgInfo.reset();

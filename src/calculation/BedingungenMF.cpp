@@ -1,6 +1,5 @@
 #include "calculation/BedingungenMF.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 #include "calculation/CErgebnis_MF.h"
@@ -8,36 +7,13 @@
 
 namespace {
 
-constexpr int kNorm = 0;  // the heat generator takes part in the state
-
-const CAufBauE::Matrix& Teilnahme(const CAufBauE& a, int nZustand)
+// Some heat generator taking part in one of the states fails the test, read as the proof's rows
+// read it.
+template <class Test>
+bool Verfehlt(const CErgebnis_MF& e, std::initializer_list<int> zustaende, const CAufBauE& aufbau, Test test)
 {
-    switch (nZustand) {
-    case CErgebnis_MF::kAlleVolllast: return a.NwAlleVolllast;
-    case CErgebnis_MF::kAlleTeillast: return a.NwAlleTeillast;
-    case CErgebnis_MF::kEinzelVolllast: return a.NwEinzelVolllast;
-    default: return a.NwEinzelTeillast;
-    }
-}
-
-// Some heat generator taking part in one of the states draws less than its required flow; the
-// heat generators are those of the layout that the record holds, as the proof reads them.
-bool MassenstromVerfehlt(const CErgebnis_MF& e, std::initializer_list<int> zustaende, const CAufBauE& aufbau)
-{
-    const int nZeilen = std::min(e.GetBelegMax(), static_cast<int>(aufbau.AnzFst.size()));
-    for (int z : zustaende) {
-        const CErgebnis_MF::Matrix& m = e.GetMatrix(z);
-        const CAufBauE::Matrix& nw = Teilnahme(aufbau, z);
-        for (int r = 0; r < nZeilen; ++r) {
-            const int nPositionen = std::min(static_cast<int>(aufbau.AnzFst[static_cast<std::size_t>(r)].m_sW),
-                                             e.GetBelegFst());
-            for (int p = 0; p < nPositionen; ++p) {
-                if (nw.Wert(r, p) != kNorm || !m.Gueltig(r, p)) continue;
-                const CErgebnis_MF::Zelle& c = m.At(r, p);
-                if (!(c.Massenstrom - c.MassenstromRef >= 0.0)) return true;
-            }
-        }
-    }
+    for (int z : zustaende)
+        if (!e.JedeZelle(z, aufbau, test)) return true;
     return false;
 }
 
@@ -47,17 +23,23 @@ BedingungenMF BedingungenMF::Verletzt(const CErgebnis_MF& e, const CAufBauE& auf
 {
     BedingungenMF b;
     const auto verletzt = [&](int nCode) { return e.IsErfuellt(nCode, aufbau) == 0; };
+    const auto massenstrom = [](const CErgebnis_MF::Zelle& z) { return CErgebnis_MF::IsMassenstromErreicht(z); };
     if (verletzt(CErgebnis_MF::kMassenstromAlle)) {
-        b.bMassenstromAlle = MassenstromVerfehlt(e, {CErgebnis_MF::kAlleVolllast, CErgebnis_MF::kAlleTeillast}, aufbau);
+        b.bMassenstromAlle = Verfehlt(e, {CErgebnis_MF::kAlleVolllast, CErgebnis_MF::kAlleTeillast}, aufbau, massenstrom);
         b.bZugAlle = !b.bMassenstromAlle;
     }
     if (verletzt(CErgebnis_MF::kMassenstromEinzeln)) {
         b.bMassenstromEinzeln =
-            MassenstromVerfehlt(e, {CErgebnis_MF::kEinzelVolllast, CErgebnis_MF::kEinzelTeillast}, aufbau);
+            Verfehlt(e, {CErgebnis_MF::kEinzelVolllast, CErgebnis_MF::kEinzelTeillast}, aufbau, massenstrom);
         b.bZugEinzeln = !b.bMassenstromEinzeln;
     }
     b.bZuluft = verletzt(CErgebnis_MF::kUnterdruck);
-    b.bMaxUnterdruck = verletzt(CErgebnis_MF::kMaxUnterdruckVolllast) || verletzt(CErgebnis_MF::kMaxUnterdruckTeillast);
+    // The limit's states fail by a flow their rows show short, or by the limit itself.
+    const std::initializer_list<int> grenze = {CErgebnis_MF::kUnterdruckVolllast, CErgebnis_MF::kUnterdruckTeillast};
+    b.bMassenstromGrenze = Verfehlt(e, grenze, aufbau, [](const CErgebnis_MF::Zelle& z) {
+        return !CErgebnis_MF::HatGrenze(z) || CErgebnis_MF::IsMassenstromErreicht(z);
+    });
+    b.bMaxUnterdruck = Verfehlt(e, grenze, aufbau, [&](const CErgebnis_MF::Zelle& z) { return e.IsGrenzeEingehalten(z); });
     b.bSauger = verletzt(CErgebnis_MF::kSauger);
     b.bAbluftVentile = verletzt(CErgebnis_MF::kAbluftVentile);
     b.bTemperatur = verletzt(CErgebnis_MF::kTemperatur);

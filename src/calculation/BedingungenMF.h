@@ -11,6 +11,7 @@ struct BedingungenMF {
     bool bMassenstromEinzeln = false;  // the same, each heat generator alone
     bool bZugEinzeln = false;
     bool bZuluft = false;              // the draught does not cover the combustion-air supply
+    bool bMassenstromGrenze = false;   // in the limit's states a heat generator draws less than it needs
     bool bMaxUnterdruck = false;       // a heat generator's limit of under-pressure (or overpressure)
     bool bSauger = false;              // the chosen fan does not reach what the run counted on
     bool bAbluftVentile = false;       // an exhaust-air valve lacks draught with the fan

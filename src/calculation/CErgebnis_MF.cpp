@@ -236,7 +236,7 @@ constexpr int kNorm = 0;  // the heat generator takes part in the state
 // Calls f(r, p) for each heat generator of the layout that the record holds; stops at the first
 // false answer and answers it.
 template <class F>
-static bool JedeZelle(const CAufBauE& aufbau, int nZeilen, int nSpalten, F f)
+static bool JedesGeraet(const CAufBauE& aufbau, int nZeilen, int nSpalten, F f)
 {
     const int zeilen = std::min(nZeilen, static_cast<int>(aufbau.AnzFst.size()));
     for (int r = 0; r < zeilen; ++r) {
@@ -278,8 +278,7 @@ double CErgebnis_MF::VentilReserve(const Ventil& v) const
 
 bool CErgebnis_MF::IsZelleErfuellt(const Zelle& z, bool bUeberdruck) const
 {
-    if (!(z.Massenstrom - z.MassenstromRef >= 0.0)) return false;
-    if (Sauger.Aktiv != 0 && !(DruckReserve(z, bUeberdruck) >= 0.0)) return false;
+    if (!IsMassenstromErreicht(z) || !IsZugAusreichend(z, bUeberdruck)) return false;
     return bUeberdruck || ZuluftReserve(z, bUeberdruck) >= 0.0;
 }
 
@@ -293,7 +292,7 @@ double CErgebnis_MF::EigeneReserve(const Spalten& nSpalte, const CAufBauE& aufba
         if (nSpalte[static_cast<std::size_t>(m)] < 0) continue;
         const Matrix& mat = m_aMatrix[static_cast<std::size_t>(m)];
         const CAufBauE::Matrix& nw = Teilnahme(aufbau, m);
-        JedeZelle(aufbau, m_nBelegMax, m_nBelegFst, [&](int zeile, int p) {
+        JedesGeraet(aufbau, m_nBelegMax, m_nBelegFst, [&](int zeile, int p) {
             const Zelle& z = mat.At(zeile, p);
             if (nw.Wert(zeile, p) != kNorm || z.MassenstromRef < 0.0) return true;
             double d = vz * (z.Druck - z.DruckNotwendig);
@@ -306,33 +305,39 @@ double CErgebnis_MF::EigeneReserve(const Spalten& nSpalte, const CAufBauE& aufba
     return r;
 }
 
+bool CErgebnis_MF::JedeZelle(int nZustand, const CAufBauE& aufbau, const std::function<bool(const Zelle&)>& test) const
+{
+    const Matrix& mat = m_aMatrix.at(static_cast<std::size_t>(nZustand));
+    const CAufBauE::Matrix& nw = Teilnahme(aufbau, nZustand);
+    return JedesGeraet(aufbau, m_nBelegMax, m_nBelegFst,
+                       [&](int r, int p) { return nw.Wert(r, p) != kNorm || test(mat.At(r, p)); });
+}
+
+bool CErgebnis_MF::IsZugAusreichend(const Zelle& z, bool bUeberdruck) const
+{
+    return Sauger.Aktiv == 0 || DruckReserve(z, bUeberdruck) >= 0.0;
+}
+
+bool CErgebnis_MF::IsGrenzeEingehalten(const Zelle& z) const
+{
+    return !HatGrenze(z) || MaxUnterdruckReserve(z) >= 0.0;
+}
+
 int CErgebnis_MF::IsErfuellt(int nCode, const CAufBauE& aufbau) const
 {
     // Every condition is actual - required >= 0 for each cell of a heat generator that takes part.
     const bool bUeberdruck = aufbau.Ueberdruck.m_sW != 0;
-    auto jede = [&](std::initializer_list<int> zustaende, auto bedingung) {
-        for (int m : zustaende) {
-            const Matrix& mat = m_aMatrix[m];
-            const CAufBauE::Matrix& nw = Teilnahme(aufbau, m);
-            const bool ok = JedeZelle(aufbau, m_nBelegMax, m_nBelegFst, [&](int r, int p) {
-                return nw.Wert(r, p) != kNorm || bedingung(mat.At(r, p));
-            });
-            if (!ok) return 0;
-        }
+    auto jede = [&](std::initializer_list<int> zustaende, const std::function<bool(const Zelle&)>& bedingung) {
+        for (int m : zustaende)
+            if (!JedeZelle(m, aufbau, bedingung)) return 0;
         return 1;
     };
-    auto massenstrom = [](const Zelle& z) { return z.Massenstrom - z.MassenstromRef >= 0.0; };
     // Behind a fan the flow is the one the fan is asked for: it stands where the draught covers it.
-    auto massenstromMitZug = [&](const Zelle& z) {
-        return massenstrom(z) && (Sauger.Aktiv == 0 || DruckReserve(z, bUeberdruck) >= 0.0);
-    };
+    auto massenstromMitZug = [&](const Zelle& z) { return IsMassenstromErreicht(z) && IsZugAusreichend(z, bUeberdruck); };
     auto zuluft = [&](const Zelle& z) { return ZuluftReserve(z, bUeberdruck) >= 0.0; };
     // A cell without a required flow has no limit: the heat generator has none, or the state did
     // not run (a fan's share must not fail the empty cells of a state that did not run).
-    auto maxUnterdruck = [&](const Zelle& z) {
-        if (!(z.MassenstromRef > 0.0)) return true;
-        return massenstrom(z) && MaxUnterdruckReserve(z) >= 0.0;
-    };
+    auto maxUnterdruck = [&](const Zelle& z) { return !HatGrenze(z) || (IsMassenstromErreicht(z) && IsGrenzeEingehalten(z)); };
 
     switch (nCode) {
     case kMassenstromAlle: return jede({kAlleVolllast, kAlleTeillast}, massenstromMitZug);
@@ -365,7 +370,7 @@ int CErgebnis_MF::IsErfuelltAlle(int nCode, const CAufBauE& aufbau) const
 
     // Every heat generator in every state, whatever the layout's settings; an unsolved state fails.
     const bool bUeberdruck = aufbau.Ueberdruck.m_sW != 0;
-    const bool ok = JedeZelle(aufbau, m_nBelegMax, m_nBelegFst, [&](int r, int p) {
+    const bool ok = JedesGeraet(aufbau, m_nBelegMax, m_nBelegFst, [&](int r, int p) {
         for (int m : {kAlleVolllast, kAlleTeillast, kEinzelVolllast, kEinzelTeillast})
             if (!IsZelleErfuellt(m_aMatrix[m].At(r, p), bUeberdruck)) return false;
         for (int m : {kAlleVolllast, kAlleTeillast, kEinzelVolllast, kEinzelTeillast})
@@ -387,7 +392,7 @@ bool CErgebnis_MF::IsGeloest(const Spalten& nSpalte, const CAufBauE& aufbau) con
     for (int m = 0; m < kZustaende; ++m) {
         if (nSpalte[static_cast<std::size_t>(m)] < 0) continue;
         const Matrix& mat = m_aMatrix[static_cast<std::size_t>(m)];
-        const bool ok = JedeZelle(aufbau, m_nBelegMax, m_nBelegFst, [&](int r, int p) {
+        const bool ok = JedesGeraet(aufbau, m_nBelegMax, m_nBelegFst, [&](int r, int p) {
             const Zelle& z = mat.At(r, p);
             return z.MassenstromRef < 0.0 || z.Geloest != 0;
         });

@@ -204,6 +204,21 @@ public:
     // A cell of the four pressure states meets its conditions: its flow (behind a fan with the
     // draught that holds it) and, without positive pressure, the supply air.
     bool IsZelleErfuellt(const Zelle& z, bool bUeberdruck) const;
+    // The parts of a cell's verdict, each the comparison its printed row shows, so that the rows,
+    // the verdicts and the remarks answer each question alike.
+    // The flow the heat generator draws reaches its required flow (m_tat − m ≥ 0).
+    static bool IsMassenstromErreicht(const Zelle& z) { return z.Massenstrom - z.MassenstromRef >= 0.0; }
+    // Behind a fan the judged draught covers the draught required (DruckReserve ≥ 0); without one
+    // the flow alone stands for it.
+    bool IsZugAusreichend(const Zelle& z, bool bUeberdruck) const;
+    // A cell of the limit states holds a limit: the heat generator has one and the state ran.
+    static bool HatGrenze(const Zelle& z) { return z.MassenstromRef > 0.0; }
+    // The draught at the heat generator stays within its limit (MaxUnterdruckReserve ≥ 0); a cell
+    // without a limit keeps it.
+    bool IsGrenzeEingehalten(const Zelle& z) const;
+    // Whether every heat generator that takes part in the state (the layout's settings) and that
+    // the record holds passes the test.
+    bool JedeZelle(int nZustand, const CAufBauE& aufbau, const std::function<bool(const Zelle&)>& test) const;
     // The smallest surplus of the system's own draught, over the draught required and (without
     // positive pressure) over the supply air, of every heat generator taking part in a pressure
     // state that ran: what a fan has to make up is its negative. 0 without such a cell.

@@ -24,7 +24,7 @@ constexpr int INFO_MF_OHNE_ZUG = 24, INFO_OHNE_NEBENLUFT = 25, INFO_WAERMETAUSCH
 
 // The program's own remarks of multiple occupancy, beside the numbered texts.
 constexpr int IDS_MF_ZUG_ALLE = 19910, IDS_MF_ZUG_EINZELN = 19911, IDS_MF_SAUGER = 19912, IDS_MF_MAX_UNTERDRUCK = 19913;
-constexpr int IDS_MF_ABLUFTVENTILE = 19914;
+constexpr int IDS_MF_ABLUFTVENTILE = 19914, IDS_MF_MASSENSTROM_GRENZE = 19980;
 
 constexpr int kNebenluft = 8;
 constexpr int kAbschnittNummerVersatz = 2;  // the text counts the sections as the schematic does
@@ -156,6 +156,7 @@ std::string CBrantelDoc::GetErgebnisInfoMF(const InfoTextQuelle& quelle)
         if (b.bMassenstromEinzeln) text += GetInfoText(INFO_MF_EINZELN, quelle);
         if (b.bZugEinzeln) text += InfoAbsatz(brn::LoadString(IDS_MF_ZUG_EINZELN));
         if (b.bZuluft) text += GetInfoText(INFO_MF_UNTERDRUCK, quelle);
+        if (b.bMassenstromGrenze) text += InfoAbsatz(brn::LoadString(IDS_MF_MASSENSTROM_GRENZE));
         if (b.bMaxUnterdruck) text += InfoAbsatz(brn::LoadString(IDS_MF_MAX_UNTERDRUCK));
         if (b.bSauger) {
             const std::string& t = brn::ProgramState().m_decimal;

@@ -7,12 +7,14 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPlainTextEdit>
 
 #include "app/AppOrdner.h"
 #include "app/CBrantelView.h"
 #include "app/CDokumentFenster.h"
 #include "app/CFunkView.h"
 #include "app/ProgrammTest.h"
+#include "dialogs/calculation/CDlgInfo.h"
 #include "dialogs/elements/DlgInfoMuendung.h"
 #include "dialogs/elements/CDlgSauger.h"
 #include "document/CBrantelDoc.h"
@@ -47,7 +49,8 @@ protected:
 // "&Weiter" takes the catalogue's fan the page proposes, the system is calculated with it, and the
 // proof shows it delivering enough. The first floor's valve opened to 60 m³/h at ζ 25 and calculated
 // again: no page comes up (the fan is chosen), the proof says "nicht erfüllt" with the fan's row and
-// the valve that fails, and "Rauchsauger..." shows the fan short of the need in red.
+// the valve that fails, the information names the valve, and "Rauchsauger..." shows the fan short of
+// the need in red.
 TEST_F(NachweisAussagen, TheProofOfTheExhaustAirSampleJudgesItsFan)
 {
     CBrantelDoc* pDoc = Oeffne("Mehrfach-Abluft-Sauger.bn3");
@@ -101,6 +104,15 @@ TEST_F(NachweisAussagen, TheProofOfTheExhaustAirSampleJudgesItsFan)
         EXPECT_NE(text.find("Abluftventil " + std::to_string(ventil.Belegung)), std::string::npos) << text;
         EXPECT_NE(text.find(reserve), std::string::npos) << text;
     }
+    // The information says what fails: the valve, as the rows do.
+    ASSERT_EQ(v.m_bInfoAuto, 1);
+    ASSERT_NE(v.m_pDlgInfo, nullptr) << "the failing exhaust-air system has its information";
+    auto* info = brn::test::Control<QPlainTextEdit>(v.m_pDlgInfo->Fenster(), CDlgInfo::IDC_TEXT);
+    ASSERT_NE(info, nullptr);
+    EXPECT_NE(info->toPlainText().toStdString().find("an einem Abluftventil reicht der Unterdruck mit dem Rauchsauger "
+                                                     "nicht aus"),
+              std::string::npos)
+        << info->toPlainText().toStdString();
 
     Befehl(brn::ID_RAUCHSAUGER);
     Verarbeite();

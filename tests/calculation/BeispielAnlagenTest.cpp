@@ -2520,6 +2520,58 @@ TEST_F(BeispielAnlagen, BehindAFanTheLimitOfTheUnderPressureIsJudgedWhereTheFanD
     }
 }
 
+// The information names the condition that fails, read from the verdicts the rows print.
+//   Five floors at 0.11 m, every boiler limited to 75 Pa, no fan: the limit's state (every boiler
+//   in operation under the third outside temperature) keeps every draught within 75 Pa, but some
+//   boilers draw less than their flow there. The information names those flows, not the limit.
+//   The exhaust-air sample at 0.13 m with the catalogue's AV 150: its valves lack draught, and the
+//   information names the valves.
+TEST_F(BeispielAnlagen, TheInformationNamesTheConditionThatFails)
+{
+    const std::string kGrenze = brn::LoadString(19913);
+    const std::string kGrenzeMassenstrom = brn::LoadString(19980);
+    const std::string kVentile = brn::LoadString(19914);
+    const auto info = [](CBrantelDoc& doc) { return doc.GetErgebnisInfo([](int) { return std::optional<std::string>(); }); };
+    {
+        SCOPED_TRACE("five floors, limits 75 Pa");
+        CBrantelDoc doc;
+        OeffneUndRechne(doc, "Mehrfach-5-Geschosse.bn3");
+        for (auto& w : doc.WaermeListe) {
+            w->MitPfMax.m_sW = 1;
+            w->PfMax.m_dW = 75.0;
+        }
+        SchornsteinAuf(doc, 0.11);
+        Rechne(doc);
+        const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
+        ASSERT_EQ(e.Sauger.Aktiv, 0);
+        ASSERT_GE(doc.SKopf.nSpalte[CSKopf::SP_UNTERDRUCK_VOLLLAST], 0);
+        // The limit's rows hold, some of its flows do not.
+        int nKurz = 0;
+        for (int b = 0; b < 5; ++b) {
+            const CErgebnis_MF::Zelle& c = e.GetMatrix(CErgebnis_MF::kUnterdruckVolllast).At(b, 0);
+            EXPECT_GE(e.MaxUnterdruckReserve(c), 0.0) << b + 1;
+            if (!CErgebnis_MF::IsMassenstromErreicht(c)) ++nKurz;
+        }
+        EXPECT_GT(nKurz, 0);
+        const std::string text = info(doc);
+        EXPECT_NE(text.find(kGrenzeMassenstrom), std::string::npos) << text;
+        EXPECT_EQ(text.find(kGrenze), std::string::npos) << text;
+    }
+    {
+        SCOPED_TRACE("exhaust-air sample at 0.13 m with AV 150");
+        CBrantelDoc doc;
+        OeffneUndRechne(doc, "Mehrfach-Abluft-Sauger.bn3");
+        SchornsteinAuf(doc, 0.13);
+        Rechne(doc);
+        ASSERT_EQ(beispiel::KatalogSaugerUebernommen(doc, "AV 150"), "Muster Abgasventilator (AV 150)");
+        ASSERT_EQ(doc.ErgebnisGueltig, 1);
+        const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
+        EXPECT_EQ(e.IsErfuellt(CErgebnis_MF::kAbluftVentile, doc.Aufbau), 0);
+        const std::string text = info(doc);
+        EXPECT_NE(text.find(kVentile), std::string::npos) << text;
+    }
+}
+
 // A fan raises the draught at the heat generators: the limit of their under-pressure is proved
 // with it, where it draws most. The two-floor sample, both boilers limited to 30 Pa at full load.
 //   Without a fan the limit's state runs with every boiler in operation; the flows balance on the

@@ -304,6 +304,11 @@ TEST_F(ErgebnisInfoMF, EachRemarkNamesTheConditionThatFails)
                                 "15 Pa bei 150 m³/h (benötigt: 20 Pa, größte Abgasmenge: 400 m³/h)";
     const std::string kGrenze = "Mehrfachbelegung: an einer Feuerstätte wird der höchstzulässige Unterdruck (bei "
                                 "Überdruck: der Mindestüberdruck) nicht eingehalten.";
+    const std::string kGrenzeMassenstrom = "Mehrfachbelegung: im Betriebszustand des höchstzulässigen Unterdrucks "
+                                           "(bei Überdruck: des Mindestüberdrucks) reichen die Abgasmassenströme "
+                                           "nicht aus.";
+    const std::string kVentile = "Mehrfachbelegung: an einem Abluftventil reicht der Unterdruck mit dem Rauchsauger "
+                                 "nicht aus (Pz + PRS < PV).";
     const CErgebnis_MF::Zelle kKurz{0.01, 0.01, 5.0, 8.0, 2.0};
     struct Fall {
         const char* name;
@@ -343,6 +348,18 @@ TEST_F(ErgebnisInfoMF, EachRemarkNamesTheConditionThatFails)
         {"a limit of under-pressure", [&](CErgebnis_MF& e) {
              e.GetMatrix(CErgebnis_MF::kUnterdruckVolllast).At(0, 0) = {0.01, 0.01, 40.0, 30.0, 0.0};
          }, Texte({24}) + kGrenze + kLinie},
+        // The limit held (30 − 20 Pa), the flow of its state 1 g/s short: the flow is named, not the limit.
+        {"a flow short in the limit's state", [&](CErgebnis_MF& e) {
+             e.GetMatrix(CErgebnis_MF::kUnterdruckTeillast).At(0, 0) = {0.011, 0.01, 20.0, 30.0, 0.0};
+         }, Texte({24}) + kGrenzeMassenstrom + kLinie},
+        {"both in the limit's state", [&](CErgebnis_MF& e) {
+             e.GetMatrix(CErgebnis_MF::kUnterdruckVolllast).At(0, 0) = {0.011, 0.01, 40.0, 30.0, 0.0};
+         }, Texte({24}) + kGrenzeMassenstrom + kLinie + kGrenze + kLinie},
+        // A valve whose draught with the fan falls 0.5 Pa short: 10 + 2 − 12.5.
+        {"an exhaust-air valve", [&](CErgebnis_MF& e) {
+             sauger(e);
+             e.Ventile.push_back({1, 10.0, 12.5, 2.0});
+         }, Texte({24}) + kVentile + kLinie},
     };
     m_doc->WaermeListe.push_back(std::make_unique<CWaerme>());
     m_doc->WaermeListe[0]->Pw.m_dW = -5.0;  // text 24 comes first
