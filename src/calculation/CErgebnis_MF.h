@@ -124,6 +124,12 @@ public:
         // A maximum under-pressure cell behind a fan holds the state of the heat generator running
         // alone, where the draught at its outlet is largest; not stored, renewed with the fan.
         std::uint8_t Allein = 0;
+        // Behind a fan, what the cell's state gives the fan and the idle heat generators, so that
+        // its rows can be followed by hand; not stored, renewed with the fan.
+        double SaugerVolumen = 0.0;  // the fan's volume flow, m³/h, where its curve is read
+        double SaugerDichte = 0.0;   // the density of the gas at the fan, kg/m³
+        double Ruheluft = 0.0;       // the air the idle heat generators draw, summed, kg/s
+        int Ruhende = 0;             // how many heat generators are idle in the state
         bool operator==(const Zelle&) const = default;
     };
 
@@ -232,12 +238,19 @@ public:
     // temperature condition ran.
     void Fuellen(Spalten& nSpalte, const CWaermeListe& waerme, const std::vector<CRohr*>& schorn,
                  const CAufBauE& aufbau, bool bZustandMF, int nRundenGrenze = kRundenGrenze);
-    // What a fan adds to the draught in case record nFall of the state of matrix nZustand, Pa.
-    using SaugerAnteilVon = std::function<double(int nFall, int nZustand)>;
+    // The fan in one case record: what it adds to the draught and where its curve is read.
+    struct SaugerPunkt {
+        double Anteil = 0.0;   // P_RS, Pa
+        double Volumen = 0.0;  // m³/h; 0 where the record carries no flow
+        double Dichte = 0.0;   // kg/m³
+    };
+    // The fan in case record nFall of the state of matrix nZustand.
+    using SaugerAnteilVon = std::function<SaugerPunkt(int nFall, int nZustand)>;
     // Behind a fan: every cell takes its state's share of the fan, and each maximum under-pressure
     // cell the state where the draught at its outlet with the fan is largest, all running or
-    // running alone (the states after the slot, up to the next one). Works on the slots as the
-    // filling leaves them, after a run as after loading.
+    // running alone (the states after the slot, up to the next one); with the share the fan's
+    // volume flow and density and the idle heat generators' air of that state. Works on the slots
+    // as the filling leaves them, after a run as after loading.
     void SetzeSauger(const Spalten& nSpalte, const CWaermeListe& waerme, const SaugerAnteilVon& anteil,
                      int nRundenGrenze = kRundenGrenze);
     // The case records of a state's block: from the record after the state that ran before it up to

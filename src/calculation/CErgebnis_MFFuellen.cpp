@@ -15,6 +15,25 @@ namespace {
 constexpr int kNorm = 0;  // the heat generator takes part in the state
 constexpr int kDruckSeite = 0;
 
+// The cell takes the fan of its state's record, and the air the other heat generators draw there
+// while idle (a shut or uncalculated one draws none and is not counted).
+void SetzePunkt(CErgebnis_MF::Zelle& z, const CErgebnis_MF::SaugerPunkt& punkt, const CWaermeListe& waerme,
+                const CWaerme& w, int nFall)
+{
+    z.SaugerAnteil = punkt.Anteil;
+    z.SaugerVolumen = punkt.Volumen;
+    z.SaugerDichte = punkt.Dichte;
+    z.Ruheluft = 0.0;
+    z.Ruhende = 0;
+    for (const auto& v : waerme) {
+        if (!v || v.get() == &w) continue;
+        const CRechnen* r = v->GetDruckRechnen(nFall);
+        if (!r || r->m_bWrzAn != 0 || r->m_dMassenstrom == 0.0) continue;
+        z.Ruheluft += r->m_dMassenstrom;
+        ++z.Ruhende;
+    }
+}
+
 }  // namespace
 
 void CErgebnis_MF::Fuellen(Spalten& s, const CWaermeListe& waerme, const std::vector<CRohr*>& schorn,
@@ -130,26 +149,26 @@ void CErgebnis_MF::SetzeSauger(const Spalten& s, const CWaermeListe& waerme, con
 
         // The states all together: the state's one record.
         for (int m : {kAlleVolllast, kAlleTeillast})
-            if (s[m] >= 0 && w.GetDruckRechnen(s[m])) m_aMatrix[m].At(r, p).SaugerAnteil = anteil(s[m], m);
+            if (s[m] >= 0 && w.GetDruckRechnen(s[m])) SetzePunkt(m_aMatrix[m].At(r, p), anteil(s[m], m), waerme, w, s[m]);
         // Each alone: the heat generator's own record of the state's block.
         for (int m : {kEinzelVolllast, kEinzelTeillast}) {
             if (s[m] < 0) continue;
             const auto [von, bis] = Bereich(s, m);
             if (const int nFall = w.BetriebsFall(von, bis); nFall >= 0)
-                m_aMatrix[m].At(r, p).SaugerAnteil = anteil(nFall, m);
+                SetzePunkt(m_aMatrix[m].At(r, p), anteil(nFall, m), waerme, w, nFall);
         }
         // The limit of the under-pressure: the record, all running or running alone, in which the
         // draught at the outlet with the fan is largest.
         for (int m : {kUnterdruckVolllast, kUnterdruckTeillast}) {
             if (s[m] < 0 || w.MitPfMax.m_sW == 0 || !w.GetDruckRechnen(s[m])) continue;
             int nBest = s[m];
-            double dAnteil = anteil(nBest, m);
+            SaugerPunkt punkt = anteil(nBest, m);
             const auto [von, bis] = BereichAllein(s, m, w.AktFall);
             if (const int nAllein = w.BetriebsFall(von, bis); nAllein >= 0) {
-                const double dAllein = anteil(nAllein, m);
-                if (w.ZugAmAustritt(nAllein) + dAllein > w.ZugAmAustritt(nBest) + dAnteil) {
+                const SaugerPunkt allein = anteil(nAllein, m);
+                if (w.ZugAmAustritt(nAllein) + allein.Anteil > w.ZugAmAustritt(nBest) + punkt.Anteil) {
                     nBest = nAllein;
-                    dAnteil = dAllein;
+                    punkt = allein;
                 }
             }
             CWaerme::Betriebspunkt bp;
@@ -160,7 +179,7 @@ void CErgebnis_MF::SetzeSauger(const Spalten& s, const CWaermeListe& waerme, con
             z.Druck = w.ZugAmAustritt(nBest);
             z.Zuluft = bp.dZuluft;
             z.Geloest = bp.bIteriert != 0 && IsRechnenFehlerfrei(waerme, nBest, kDruckSeite) ? 1 : 0;
-            z.SaugerAnteil = dAnteil;
+            SetzePunkt(z, punkt, waerme, w, nBest);
             z.Allein = nBest != s[m] ? 1 : 0;
         }
     }

@@ -8,6 +8,7 @@
 #include "calculation/CErgebnis_MF.h"
 #include "document/CAufBauE.h"
 #include "elements/fittings/CSKopf.h"
+#include "kernel/CGrunddaten.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
@@ -50,6 +51,11 @@ constexpr int IDS_PWMAX_PRS = 13034, IDS_PWOMIN_PRS = 13035;  // the limit with 
 // The state a limit's cell behind a fan holds: all running, or the heat generator alone.
 constexpr int IDS_ALLE_MAX = 10077, IDS_ALLE_MIN = 10078, IDS_ALLEIN_MAX = 10318, IDS_ALLEIN_MIN = 10319;
 constexpr int IDS_VENTIL_BLOCK = 19966, IDS_PZ_PRS_PV = 19967, IDS_VENTIL = 19968;
+// The rows to follow a state by hand: the fan's operating values, the idle air, the outside air.
+constexpr int IDS_SAUGER_VOLUMEN = 19981, IDS_SAUGER_DICHTE = 19982, IDS_RUHELUFT = 19984;
+constexpr int IDS_AUSSENTEMPERATUR = 19985, IDS_AUSSENLUFTDRUCK = 19986;
+constexpr int IDS_V_RS = 19987, IDS_RHO_RS = 19988, IDS_M_L = 19989, IDS_T_L = 19990, IDS_P_L = 19991;
+constexpr int kGrunddatenFallGrenze = 2;  // the base data's air condition of the limit's states
 
 // A heat generator without a solution; not a string-table text.
 constexpr const char* kZeileOhneLoesung = "<tr><td>%s</td><td colspan=\"2\" class=\"NOKINFO\">%s</td></tr>";
@@ -62,6 +68,8 @@ constexpr double kDruckStellen = 100.0;
 constexpr double kTempStellen = 10.0;
 constexpr double kGeschwStellen = 1000.0;
 constexpr double kGrammJeKilogramm = 1000.0;
+constexpr double kVolumenStellen = 10.0;     // the fan's volume flow as its curve is read, m³/h
+constexpr double kDichteStellen = 10000.0;   // kg/m³
 
 constexpr int kMaxUnterdruck = 0x80;
 constexpr int kFeuerstaetteAbluft = 2;  // exhaust-air system: no supply-air condition
@@ -404,6 +412,12 @@ void CSKopfFunktionsnachweis::WriteBlockMF(int nUeberschrift, int nZustand, int 
         }
 
     text += brn::FormatString(IDS_ZEILE_KOPF, brn::LoadString(nUeberschrift).c_str());
+    if (art == kUnterdruck) WriteAblesung(AussenluftAblesung(m_aufbau), text);
+    // All running, the heat generators share one record: its fan stands once for all of them.
+    if (IsGemeinsamerFall(nZustand) && !geraete.empty()) {
+        const CErgebnis_MF::Zelle& c = m.At(geraete.front().b, geraete.front().p);
+        if (c.Geloest) WriteAblesung(SaugerAblesung(mf, c), text);
+    }
     const int n = static_cast<int>(geraete.size());
     for (int i = 0; i < n; ++i) {
         WriteFeuerstaetteMF(geraete[static_cast<std::size_t>(i)].b, geraete[static_cast<std::size_t>(i)].p, nZustand,
@@ -426,23 +440,60 @@ void CSKopfFunktionsnachweis::WriteFeuerstaetteMF(int b, int p, int nZustand, Ze
     const bool bUeberdruck = m_aufbau.Ueberdruck.m_sW != 0;
     // The class follows the unrounded difference.
     const double dm = c.Massenstrom - c.MassenstromRef;
-    text += HtmlZeile(label, IDS_MW, R(dm * kGrammJeKilogramm), Klasse(dm >= 0.0), " g/s");
+    text += HtmlZeile(label, IDS_MW, R(dm * kGrammJeKilogramm), Klasse(CErgebnis_MF::IsMassenstromErreicht(c)), " g/s");
     // Behind a fan the flow stands on the draught the fan makes up, which is shown with its share.
     const bool bSauger = mf.Sauger.Aktiv != 0;
     if (art == kUnterdruck) {
         const double d = mf.MaxUnterdruckReserve(c);
         const int nSymbol = bUeberdruck ? (bSauger ? IDS_PWOMIN_PRS : IDS_PWOMIN) : (bSauger ? IDS_PWMAX_PRS : IDS_PWMAX);
-        text += HtmlZeile(bSauger ? ZustandDerGrenze(c, nZustand) : std::string(), nSymbol, R(d), Klasse(d >= 0.0), " Pa");
-        return;
+        text += HtmlZeile(bSauger ? ZustandDerGrenze(c, nZustand) : std::string(), nSymbol, R(d),
+                          Klasse(mf.IsGrenzeEingehalten(c)), " Pa");
+    } else {
+        if (bSauger) {
+            const double d = mf.DruckReserve(c, bUeberdruck);
+            text += HtmlZeile("", IDS_PZ_PRS_PZE, R(d), Klasse(mf.IsZugAusreichend(c, bUeberdruck)), " Pa");
+        }
+        if (!bUeberdruck) {
+            const double d = mf.ZuluftReserve(c, bUeberdruck);
+            text += HtmlZeile("", bSauger ? IDS_PZ_PRS_PB : IDS_PZ_PB, R(d), Klasse(d >= 0.0), " Pa");
+        }
     }
-    if (bSauger) {
-        const double d = mf.DruckReserve(c, bUeberdruck);
-        text += HtmlZeile("", IDS_PZ_PRS_PZE, R(d), Klasse(d >= 0.0), " Pa");
+    if (!IsGemeinsamerFall(nZustand)) WriteAblesung(SaugerAblesung(mf, c), text);
+}
+
+std::vector<CSKopfFunktionsnachweis::Ablesung> CSKopfFunktionsnachweis::SaugerAblesung(const CErgebnis_MF& mf,
+                                                                                       const CErgebnis_MF::Zelle& c)
+{
+    std::vector<Ablesung> a;
+    if (mf.Sauger.Aktiv == 0) return a;
+    // A fan not chosen yet adds its flat share wherever the record carries no flow to read.
+    if (c.SaugerVolumen > 0.0) {
+        a.push_back({brn::LoadString(IDS_SAUGER_VOLUMEN), IDS_V_RS, "VRS", R(c.SaugerVolumen, kVolumenStellen), " m³/h"});
+        a.push_back({brn::LoadString(IDS_SAUGER_DICHTE), IDS_RHO_RS, "ρRS", R(c.SaugerDichte, kDichteStellen), " kg/m³"});
     }
-    if (!bUeberdruck) {
-        const double d = mf.ZuluftReserve(c, bUeberdruck);
-        text += HtmlZeile("", bSauger ? IDS_PZ_PRS_PB : IDS_PZ_PB, R(d), Klasse(d >= 0.0), " Pa");
-    }
+    a.push_back({brn::LoadString(IDS_SAUGER_FOERDERDRUCK), IDS_SAUGER_PRS, "PRS", R(c.SaugerAnteil), " Pa"});
+    if (c.Ruhende > 0)
+        a.push_back({brn::LoadString(IDS_RUHELUFT), IDS_M_L, "mL", R(c.Ruheluft * kGrammJeKilogramm), " g/s"});
+    return a;
+}
+
+std::vector<CSKopfFunktionsnachweis::Ablesung> CSKopfFunktionsnachweis::AussenluftAblesung(const CAufBauE& aufbau)
+{
+    const CGrunddaten& g = aufbau.Grunddaten;
+    return {
+        {brn::LoadString(IDS_AUSSENTEMPERATUR), IDS_T_L, "TL", R(g.m_cwdTl3.m_dW, kTempStellen), " °C"},
+        {brn::LoadString(IDS_AUSSENLUFTDRUCK), IDS_P_L, "pL", R(g.m_acwdLuftdruck[kGrunddatenFallGrenze].m_dW), " Pa"},
+    };
+}
+
+bool CSKopfFunktionsnachweis::IsGemeinsamerFall(int nZustand)
+{
+    return nZustand == CErgebnis_MF::kAlleVolllast || nZustand == CErgebnis_MF::kAlleTeillast;
+}
+
+void CSKopfFunktionsnachweis::WriteAblesung(const std::vector<Ablesung>& zeilen, std::string& text) const
+{
+    for (const Ablesung& a : zeilen) text += HtmlZeile(a.strBezeichnung, a.nSymbol, a.dWert, kKlasseStd, a.pszEinheit);
 }
 
 std::string CSKopfFunktionsnachweis::ZustandDerGrenze(const CErgebnis_MF::Zelle& c, int nZustand)

@@ -8,6 +8,7 @@
 // depends on are handed in, so the text does not depend on the process or on the active document.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calculation/CErgebnis_MF.h"
 
@@ -67,6 +68,27 @@ public:
     // holds.
     static std::string SaugerText(const CErgebnis_MF::SaugerWerte& f, bool bErfuellt, char cTrenner);
 
+    // A row that lets the printed rows of a state be followed by hand: what the fan and the idle
+    // heat generators give the state, or the outside air the limit's states ran under. The proof
+    // page and the report's assessment print the same rows.
+    struct Ablesung {
+        std::string strBezeichnung;  // what the value is
+        int nSymbol = 0;             // the page's symbol (string id)
+        const char* pszSymbol = "";  // the same for the report's plain text
+        double dWert = 0.0;          // rounded as printed
+        const char* pszEinheit = "";
+    };
+    // Behind a fan, the cell's state: the fan's volume flow and gas density where its curve is read,
+    // its share P_RS, and the air the idle heat generators draw (their sum, where any is idle). The
+    // fan's flow is the running heat generators' flue gas and that air. Nothing without a fan.
+    static std::vector<Ablesung> SaugerAblesung(const CErgebnis_MF& mf, const CErgebnis_MF::Zelle& c);
+    // The outside air of the states of the limit of the under-pressure: the third outside
+    // temperature and its air pressure.
+    static std::vector<Ablesung> AussenluftAblesung(const CAufBauE& aufbau);
+    // Whether a state's heat generators all share one case record (all running), so that its fan
+    // rows stand once at the head of its block.
+    static bool IsGemeinsamerFall(int nZustand);
+
     // What a multiple-occupancy verdict says of the fan the run counted on, one rule for the report,
     // the result listing, the occupancy sketch and the proof page. The verdict is the whole proof,
     // pressure and temperature alike: a fan not chosen makes the proof hold only where both hold.
@@ -92,6 +114,7 @@ private:
     void WriteBlockMF(int nUeberschrift, int nZustand, int nSpalte, ZeilenArt art, bool bNurAnwendbar,
                       bool bEinzeln, std::string& text);
     void WriteFeuerstaetteMF(int b, int p, int nZustand, ZeilenArt art, std::string& text);
+    void WriteAblesung(const std::vector<Ablesung>& zeilen, std::string& text) const;
     void WriteTemperaturMF(std::string& text);
     // The fan the proof counts on: what it must deliver against what the chosen one delivers.
     void WriteSauger(const CErgebnis_MF::SaugerWerte& f, std::string& text);

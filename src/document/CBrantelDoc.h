@@ -164,6 +164,9 @@ public:
     // a state of the limit of the under-pressure (bMax, under the third outside temperature's air
     // pressure); 0 when mf counts no fan.
     double SaugerAnteilImErgebnis(const CErgebnis_MF& mf, int nFall, bool bMax) const;
+    // The same shares with the volume flow and density where the fan's curve is read there.
+    CErgebnis_MF::SaugerPunkt SaugerPunktImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp = false) const;
+    CErgebnis_MF::SaugerPunkt SaugerPunktImErgebnis(const CErgebnis_MF& mf, int nFall, bool bMax) const;
     // Single occupancy: the fan taken over with its page judged at its operating point. Each load
     // record of the valid result counts what the fan adds to its draught and is judged again; with
     // no fan taken over the records count none. After a run, a load and the fan page.

@@ -1105,7 +1105,7 @@ bool CBrantelDoc::SaugerInsErgebnisMF(CErgebnis_MF& mf)
     mf.Sauger = SaugerWerteVon(s, -s.dDruckReserve);
     // Each state counts the fan at its own flow.
     const auto anteil = [&](int nFall, int nZustand) {
-        return SaugerAnteilImErgebnis(
+        return SaugerPunktImErgebnis(
             mf, nFall, nZustand == CErgebnis_MF::kUnterdruckVolllast || nZustand == CErgebnis_MF::kUnterdruckTeillast);
     };
     CErgebnis_MF::Spalten spalten;
@@ -1113,27 +1113,45 @@ bool CBrantelDoc::SaugerInsErgebnisMF(CErgebnis_MF& mf)
     mf.SetzeSauger(spalten, WaermeListe, anteil);
     const int nAlle = std::max(spalten[CErgebnis_MF::kAlleVolllast], 0);
     mf.Ventile = AbluftVentileMF(nAlle);
-    for (CErgebnis_MF::Ventil& v : mf.Ventile) v.SaugerAnteil = anteil(nAlle, CErgebnis_MF::kAlleVolllast);
+    for (CErgebnis_MF::Ventil& v : mf.Ventile) v.SaugerAnteil = anteil(nAlle, CErgebnis_MF::kAlleVolllast).Anteil;
     return true;
 }
 
 double CBrantelDoc::SaugerAnteilImErgebnis(const CErgebnis_MF& mf, int nFall, bool bMax) const
 {
-    if (mf.Sauger.Aktiv == 0) return 0.0;
+    return SaugerPunktImErgebnis(mf, nFall, bMax).Anteil;
+}
+
+CErgebnis_MF::SaugerPunkt CBrantelDoc::SaugerPunktImErgebnis(const CErgebnis_MF& mf, int nFall, bool bMax) const
+{
+    if (mf.Sauger.Aktiv == 0) return {};
     // The states of the limit of the under-pressure run under the third outside temperature.
     const double dLuftdruck = Aufbau.Grunddaten.m_acwdLuftdruck[bMax ? kGrunddatenFallMax : 0].m_dW;
-    return SaugerAnteilImFall(nFall, dLuftdruck, mf.Sauger.Anteil);
+    return SaugerPunktImFall(nFall, dLuftdruck, mf.Sauger.Anteil);
 }
 
 double CBrantelDoc::SaugerAnteilImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp) const
 {
-    if (Sauger.bDeaktiviert != 0) return 0.0;
-    if (!Sauger.HatKennlinie()) return dFlach;
+    return SaugerPunktImFall(nFall, dLuftdruck, dFlach, bTemp).Anteil;
+}
+
+CErgebnis_MF::SaugerPunkt CBrantelDoc::SaugerPunktImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp) const
+{
+    CErgebnis_MF::SaugerPunkt p;
+    if (Sauger.bDeaktiviert != 0) return p;
     // The top chimney section is the first of a multiple-occupancy system: the fan sits on it.
     const CRechnen* d = SchornListe.empty() ? nullptr : SchornListe.front()->GetRechnenSatz(bTemp, nFall);
     // A record not calculated yet carries no flow for the fan.
-    if (!d || !(d->m_dMassenstrom > 0.0) || !(d->m_cwdR.m_dW > 0.0)) return 0.0;
-    return Sauger.AnteilBei(d->m_dMassenstrom, d->m_cwdTo.m_dW, d->m_cwdR.m_dW, dLuftdruck);
+    const bool bFluss = d && d->m_dMassenstrom > 0.0 && d->m_cwdR.m_dW > 0.0;
+    if (bFluss) {
+        p.Dichte = CSauger::DichteBei(d->m_cwdTo.m_dW, d->m_cwdR.m_dW, dLuftdruck);
+        p.Volumen = Sauger.VolumenBei(d->m_dMassenstrom, d->m_cwdTo.m_dW, d->m_cwdR.m_dW, dLuftdruck);
+    }
+    if (!Sauger.HatKennlinie())
+        p.Anteil = dFlach;
+    else if (bFluss)
+        p.Anteil = Sauger.AnteilBei(d->m_dMassenstrom, d->m_cwdTo.m_dW, d->m_cwdR.m_dW, dLuftdruck);
+    return p;
 }
 
 void CBrantelDoc::PruefeSaugerEF()

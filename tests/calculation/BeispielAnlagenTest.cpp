@@ -2520,6 +2520,114 @@ TEST_F(BeispielAnlagen, BehindAFanTheLimitOfTheUnderPressureIsJudgedWhereTheFanD
     }
 }
 
+// Behind a fan each printed state carries what it gives the fan and the idle boilers, and the limit's
+// states the outside air they ran under, so that every row can be followed by hand. Five floors at
+// 0.11 m, every boiler limited to 74 Pa, the catalogue's AV 150 taken over,
+// dp(V) = −0.0003 V² + 0.02 V + 120 Pa at 1.2 kg/m³, P_RS = dp(V) ρ / 1.2 to 0.1 Pa, no loss:
+//   all running at full load, one record for every boiler, printed once ahead of them: the fan
+//     page's operating point, V 205.8 m³/h, dp 111.4104 Pa, 81.2 Pa.
+//   The limit's states run under the third outside temperature, −15 °C, at 325 m:
+//     p = 97000 exp(−9.81 · 325 / (288 · 258.15)) = 92928.25 Pa.
+//     5.1 alone: T_o 28.4 °C, R 289.5716: ρ = 92928.25 / (289.5716 · 301.55) = 1.0642 kg/m³,
+//       V 178.5 m³/h, dp 114.0113 Pa, 114.0113 · 1.0642 / 1.2 = 101.1 Pa.
+//     1.1 alone: T_o 23.1 °C, R 289.5184: ρ = 92928.25 / (289.5184 · 296.25) = 1.0835 kg/m³,
+//       V 181.5 m³/h, dp 113.7473 Pa, 102.7 Pa.
+//   The fan carries the running boiler's flue gas and the idle boilers' air: V ρ / 3.6 g/s less the
+//   running flow is the idle air, to the 0.05 m³/h of V (5.1 alone: 178.5 · 1.0642 / 3.6 = 52.77 g/s).
+TEST_F(BeispielAnlagen, ThePrintedRowsOfAFanStateCanBeFollowedByHand)
+{
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-5-Geschosse.bn3");
+    for (auto& w : doc.WaermeListe) {
+        w->MitPfMax.m_sW = 1;
+        w->PfMax.m_dW = 74.0;
+    }
+    SchornsteinAuf(doc, 0.11);
+    Rechne(doc);
+    SaugerMassnahme(doc);
+    Rechne(doc);
+    ASSERT_EQ(beispiel::VorgeschlagenerSaugerUebernommen(doc), "Muster Abgasventilator (AV 150)");
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
+    const CGrunddaten& gd = doc.Aufbau.Grunddaten;
+    EXPECT_NEAR(gd.m_acwdLuftdruck[2].m_dW, 92928.25, 0.01);
+
+    // The report's rows (label, value 1, unit) and the proof page.
+    CAusgabeZeilen zeilen;
+    int nZaehler = 0;
+    doc.SKopf.GetDatenTabelle(nZaehler, 0, zeilen);
+    std::string html;
+    doc.SKopf.WriteErgebnisHtml(html);
+    const auto k = [](double x) { return ListenZeilen::KurzText(x); };
+    // The index of the first row from i on with that label; the rows' end when none.
+    const auto ab = [&](std::size_t i, const std::string& label) {
+        while (i < zeilen.size() && zeilen[i]->Bezeichnung != label) ++i;
+        return i;
+    };
+    struct Wert {
+        const char* label;   // the report's label
+        const char* symbol;  // the page's symbol
+        double d;
+        const char* einheit;
+    };
+    // The rows follow one another from i on, in the report and on the page.
+    const auto folgen = [&](std::size_t i, const std::vector<Wert>& werte) {
+        std::string seite;
+        for (const Wert& w : werte) {
+            SCOPED_TRACE(w.label);
+            ASSERT_LT(i, zeilen.size());
+            const CAusgabeZeile& z = *zeilen[i++];
+            EXPECT_EQ(z.Bezeichnung, w.label);
+            EXPECT_EQ(z.Wert1, k(w.d));
+            EXPECT_EQ(z.Einheit, w.einheit);
+            std::string label = w.label;
+            label.erase(label.rfind(' '));
+            seite += brn::FormatString(13003, label.c_str(), w.symbol, "std",
+                                       (CSKopfFunktionsnachweis::WertText(w.d, ',') + " " + w.einheit).c_str());
+        }
+        EXPECT_NE(html.find(seite), std::string::npos) << seite << "\n" << html;
+    };
+
+    // All running at full load: once, ahead of the boilers.
+    const std::size_t nAlle = ab(0, brn::LoadString(10321));  // the pressure rows' column heading "Pz"
+    ASSERT_LT(nAlle, zeilen.size());
+    const std::size_t nAlleFan = ab(nAlle, "Volumenstrom Rauchsauger VRS");
+    ASSERT_LT(nAlleFan, zeilen.size());
+    EXPECT_LT(nAlleFan, ab(nAlle, "Feuerstätte 1.1"));
+    CSauger seite;
+    ASSERT_TRUE(doc.SaugerAmBetriebspunkt(seite));
+    folgen(nAlleFan, {{"Volumenstrom Rauchsauger VRS", "V<sub>RS</sub>", 205.8, "m³/h"},
+                      {"Dichte am Rauchsauger ρRS", "&rho;<sub>RS</sub>", fnRunden(seite.cwdDichte.m_dW, 10000.0), "kg/m³"},
+                      {"Förderdruck Rauchsauger PRS", "P<sub>RS</sub>", 81.2, "Pa"}});
+
+    // The limit at full load: the outside air at its head, then each boiler alone with its fan and
+    // its idle neighbours' air.
+    const std::size_t nGrenze = ab(0, brn::LoadString(10935));
+    ASSERT_LT(nGrenze, zeilen.size());
+    folgen(ab(nGrenze, "Außenlufttemperatur dieses Zustands TL"),
+           {{"Außenlufttemperatur dieses Zustands TL", "T<sub>L</sub>", -15.0, "°C"},
+            {"Außenluftdruck dieses Zustands pL", "p<sub>L</sub>", 92928.25, "Pa"}});
+    struct Allein {
+        int nBelegung;
+        double V, rho, PRS;
+    };
+    for (const Allein& a : {Allein{5, 178.5, 1.0642, 101.1}, Allein{1, 181.5, 1.0835, 102.7}}) {
+        SCOPED_TRACE(a.nBelegung);
+        const CErgebnis_MF::Zelle& c = e.GetMatrix(CErgebnis_MF::kUnterdruckVolllast).At(a.nBelegung - 1, 0);
+        ASSERT_EQ(c.Allein, 1);
+        EXPECT_EQ(c.Ruhende, 4);
+        const double dLuft = a.V * a.rho / 3.6 - c.Massenstrom * 1000.0;  // g/s
+        EXPECT_NEAR(c.Ruheluft * 1000.0, dLuft, 0.02);
+        const std::size_t i = ab(nGrenze, "Feuerstätte " + std::to_string(a.nBelegung) + ".1");
+        ASSERT_LT(i + 2, zeilen.size());
+        EXPECT_EQ(zeilen[i + 1]->Bezeichnung, brn::LoadString(10318));  // judged alone
+        folgen(i + 2, {{"Volumenstrom Rauchsauger VRS", "V<sub>RS</sub>", a.V, "m³/h"},
+                       {"Dichte am Rauchsauger ρRS", "&rho;<sub>RS</sub>", a.rho, "kg/m³"},
+                       {"Förderdruck Rauchsauger PRS", "P<sub>RS</sub>", a.PRS, "Pa"},
+                       {"Luft ruhender Feuerstätten mL", "m<sub>L</sub>", fnRunden(c.Ruheluft * 1000.0, 100.0), "g/s"}});
+    }
+}
+
 // The information names the condition that fails, read from the verdicts the rows print.
 //   Five floors at 0.11 m, every boiler limited to 75 Pa, no fan: the limit's state (every boiler
 //   in operation under the third outside temperature) keeps every draught within 75 Pa, but some

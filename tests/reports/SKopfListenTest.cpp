@@ -128,6 +128,11 @@ protected:
         a.AnzFst[0].m_sW = 2;
         a.AnzFst[1].m_sW = 1;
         a.AbsSchorn.m_sW = 1;
+        // The limit's states run under the third outside temperature, −15 °C, here at 325 m:
+        // p = 97000 exp(−9.81 · 325 / (288 · 258.15)) = 92928.25 Pa.
+        a.Grunddaten.m_cwdGeoHoehe.m_dW = 325.0;
+        a.Grunddaten.m_cwdTl3.m_dW = -15.0;
+        a.Grunddaten.CalcLuftdruck();
         CSKopf& k = *m_kopf;
         k.pErgebnisMF = std::make_unique<CErgebnis_MF>(a.GetBelegMax(), a.GetBelegFst());
         CErgebnis_MF& mf = *k.pErgebnisMF;
@@ -189,6 +194,8 @@ TEST_F(Funktionsnachweis, MatricesTemperatureRowsAndVerdict)
                              "03.0.0 0 Größter zulässiger Unterdruck: mtat | m | mtat-m",
                              "03.0.0 0 : Pwcmax | Pwmax",
                              "03.0.0 1  : Alle Feuerstätten bei max. Leistung",
+                             "03.0.0 0 Außenlufttemperatur dieses Zustands TL: -15 [°C]",
+                             "03.0.0 0 Außenluftdruck dieses Zustands pL: 92928,25 [Pa]",
                              "03.0.0 0 Feuerstätte 1.1: 11 | 10 | 1 | ja [g/s]",
                              "03.0.0 0 : 35 | 20 | 15 | ja [Pa]",  // P_Ze, P_Z, P_Ze - P_Z
                              "03.0.0 0 Temperaturbedingung: Tiob | Tg | Tiob-Tg",
@@ -220,8 +227,8 @@ TEST_F(Funktionsnachweis, PositivePressureLayout)
     m_aufbau->Ueberdruck.m_sW = 1;
     AllesErfuellt();
     const std::vector<std::string> t = Tabelle();
-    ASSERT_GE(t.size(), 15u);
-    EXPECT_EQ(std::vector<std::string>(t.begin() + 1, t.begin() + 15),
+    ASSERT_GE(t.size(), 17u);
+    EXPECT_EQ(std::vector<std::string>(t.begin() + 1, t.begin() + 17),
               (std::vector<std::string>{
                   "03.0.0 0 Druckbedingung: mtat | m | mtat-m | erfüllt",
                   "03.0.0 1  : Alle Feuerstätten bei max. Leistung",
@@ -234,6 +241,8 @@ TEST_F(Funktionsnachweis, PositivePressureLayout)
                   "03.0.0 0 Kleinster zulässiger Überdruck: mtat | m | mtat-m",
                   "03.0.0 0 : Pwocmin | Pwomin",
                   "03.0.0 1  : Alle Feuerstätten bei max. Leistung",
+                  "03.0.0 0 Außenlufttemperatur dieses Zustands TL: -15 [°C]",
+                  "03.0.0 0 Außenluftdruck dieses Zustands pL: 92928,25 [Pa]",
                   "03.0.0 0 Feuerstätte 1.1: 11 | 10 | 1 | ja [g/s]",
                   "03.0.0 0 : -20 | -35 | 15 | ja [Pa]",  // -P_Z, -P_Ze, P_Ze - P_Z
                   "03.0.0 0 Temperaturbedingung: Tiob | Tg | Tiob-Tg",

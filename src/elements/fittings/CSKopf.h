@@ -92,8 +92,11 @@ public:
     void ListVerkleidung(int& nZaehler, int nFlag, CAusgabeZeilen& zeilen);
     // One operating state's matrix of the assessment (nText: its caption). bDruckZeile adds the
     // pressure row of each heat generator, bUnterdruck lays it out for the permissible
-    // under-pressure; with a fan counted a state's cells also show P_Z + P_RS − P_Ze. A failed
-    // condition clears bDruck; answers whether every listed cell was valid.
+    // under-pressure; with a fan counted a state's cells also show P_Z + P_RS − P_Ze. The rows to
+    // follow them by hand stand beside them, as on the proof page: the outside air at the head of
+    // the limit's states, and behind a fan what each state gives the fan and the idle heat
+    // generators (once at the head where all run). A failed condition clears bDruck; answers
+    // whether every listed cell was valid.
     bool ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErgebnis_MF::Matrix& matrix, int nText,
                             bool& bDruck, bool bDruckZeile, bool bUnterdruck);
 

@@ -2,6 +2,7 @@
 // multiple occupancy and the cladding of the head. They only read the head and its results.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "calculation/CSKopfFunktionsnachweis.h"
 #include "document/CAufBauE.h"
@@ -224,7 +225,7 @@ bool CSKopf::ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErg
     const CAufBauE* a = GetAufbau();
     ListenZeilen l(zeilen, nZaehler, m_nBelegung, m_nPosition);
     l.Zeile(CAusgabeZeile::ZEILE_INFO, kLeer)->Wert1 = nText ? brn::LoadString(nText) : std::string(kLeer);
-    if (!a) return true;
+    if (!a || !pErgebnisMF) return true;
     const bool bUeberdruck = a->Ueberdruck.m_sW != 0;
     bool bGueltig = true;
     // Fills values 1 to 4 of a judged row; an invalid cell shows "-" and "*" and fails.
@@ -245,6 +246,22 @@ bool CSKopf::ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErg
         if (!(w3 >= 0.0)) bDruck = false;
     };
 
+    const CErgebnis_MF& mf = *pErgebnisMF;
+    int nZustand = CErgebnis_MF::kAlleVolllast;
+    for (int k = 0; k < CErgebnis_MF::kZustaende; ++k)
+        if (&matrix == &mf.GetMatrix(k)) nZustand = k;
+    // The rows that let the state be followed by hand, as the proof page prints them.
+    const auto ablesung = [&](const std::vector<CSKopfFunktionsnachweis::Ablesung>& zeilen) {
+        for (const auto& r : zeilen) {
+            CAusgabeZeile* z = l.Zeile(CAusgabeZeile::ZEILE_WERTE, r.strBezeichnung + " " + r.pszSymbol);
+            z->Wert1 = ListenZeilen::KurzText(r.dWert);
+            z->Einheit = r.pszEinheit[0] == ' ' ? r.pszEinheit + 1 : r.pszEinheit;
+        }
+    };
+    if (bUnterdruck) ablesung(CSKopfFunktionsnachweis::AussenluftAblesung(*a));
+    const bool bGemeinsam = CSKopfFunktionsnachweis::IsGemeinsamerFall(nZustand);
+    bool bGemeinsamGezeigt = false;
+
     const int nBelegungen = std::min(a->GetBelegMax(), static_cast<int>(a->AnzFst.size()));
     for (int i = 0; i < nBelegungen; ++i) {
         const int nPositionen = a->AnzFst[static_cast<std::size_t>(i)].m_sW;
@@ -253,6 +270,11 @@ bool CSKopf::ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErg
             if (!matrix.Gueltig(i, j)) continue;
             const CErgebnis_MF::Zelle& c = matrix.At(i, j);
             if (c.MassenstromRef < 0.0) continue;
+            // All running, the heat generators share one record: its fan stands once, ahead of them.
+            if (bGemeinsam && !bGemeinsamGezeigt && c.Geloest != 0) {
+                ablesung(CSKopfFunktionsnachweis::SaugerAblesung(mf, c));
+                bGemeinsamGezeigt = true;
+            }
             CAusgabeZeile* m = l.Zeile(CAusgabeZeile::ZEILE_WERTE, brn::LoadString(IDS_FEUERSTAETTE) +
                                                                        brn::Format(" %d.%d", i + 1, j + 1));
             m->Einheit = "g/s";
@@ -262,7 +284,6 @@ bool CSKopf::ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErg
                    (c.Massenstrom - c.MassenstromRef) * kGrammJeKilogramm);
             // Every row of a cell stands on its own state's solution.
             const bool bPGueltig = c.Geloest != 0;
-            const CErgebnis_MF& mf = *pErgebnisMF;
             const auto druckZeile = [&] {
                 CAusgabeZeile* p = l.Zeile(CAusgabeZeile::ZEILE_WERTE);
                 p->Einheit = "Pa";
@@ -274,21 +295,18 @@ bool CSKopf::ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErg
                 urteil(druckZeile(), bPGueltig, true, vz * mf.Zug(c, bUeberdruck), vz * c.DruckNotwendig,
                        mf.DruckReserve(c, bUeberdruck));
             }
-            if (!bDruckZeile) continue;
-            if (!bUnterdruck)
+            if (bDruckZeile && !bUnterdruck) {
                 urteil(druckZeile(), bPGueltig, true, mf.Zug(c, bUeberdruck), c.Zuluft, mf.ZuluftReserve(c, bUeberdruck));
-            else {
+            } else if (bDruckZeile) {
                 CAusgabeZeile* z = druckZeile();
-                if (mf.Sauger.Aktiv != 0) {
-                    const bool bTeil = &matrix == &mf.GetMatrix(CErgebnis_MF::kUnterdruckTeillast);
-                    z->Bezeichnung = CSKopfFunktionsnachweis::ZustandDerGrenze(
-                        c, bTeil ? CErgebnis_MF::kUnterdruckTeillast : CErgebnis_MF::kUnterdruckVolllast);
-                }
+                if (mf.Sauger.Aktiv != 0) z->Bezeichnung = CSKopfFunktionsnachweis::ZustandDerGrenze(c, nZustand);
                 if (!bUeberdruck)
                     urteil(z, bPGueltig, true, c.DruckNotwendig, mf.Zug(c, false), mf.MaxUnterdruckReserve(c));
                 else
                     urteil(z, bPGueltig, true, -mf.Zug(c, false), -c.DruckNotwendig, mf.MaxUnterdruckReserve(c));
             }
+            // Each heat generator's own record: its fan and idle air follow its rows.
+            if (!bGemeinsam && bPGueltig) ablesung(CSKopfFunktionsnachweis::SaugerAblesung(mf, c));
         }
     }
     return bGueltig;

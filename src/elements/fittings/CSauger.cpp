@@ -304,11 +304,21 @@ bool CSauger::HatKennlinie() const
     return cwdA.m_dW != 0.0 || cwdB.m_dW != 0.0 || cwdC.m_dW != 0.0 || cwdD.m_dW != 0.0;
 }
 
+double CSauger::DichteBei(double T, double R, double pL)
+{
+    return en13384::Dichte(pL, R, fnRunden(T, 10.0));
+}
+
+double CSauger::VolumenBei(double m, double T, double R, double pL) const
+{
+    const double f = bZuegeZusammen != 0 ? kZuegeFaktor : 1.0;
+    return fnRunden(f * m / DichteBei(T, R, pL) * kSekundenJeStunde, 10.0);
+}
+
 double CSauger::AnteilBei(double m, double T, double R, double pL) const
 {
-    const double rho = en13384::Dichte(pL, R, fnRunden(T, 10.0));
-    const double f = bZuegeZusammen != 0 ? kZuegeFaktor : 1.0;
-    const double V = fnRunden(f * m / rho * kSekundenJeStunde, 10.0);
+    const double rho = DichteBei(T, R, pL);
+    const double V = VolumenBei(m, T, R, pL);
     const double dp = V <= cwdVolMax.m_dW ? fnRunden(KennlinieBei(V, rho), 10.0) : 0.0;
     return dp - Verlustdruck();
 }

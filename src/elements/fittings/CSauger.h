@@ -56,6 +56,9 @@ public:
     // the flow. T and the volume flow are taken to 0.1 as the fan page takes them; combined flues
     // carry twice the flow.
     double AnteilBei(double m, double T, double R, double pL) const;
+    // Where AnteilBei reads the curve: the gas's density at the fan, kg/m³, and the volume flow, m³/h.
+    static double DichteBei(double T, double R, double pL);
+    double VolumenBei(double m, double T, double R, double pL) const;
     // The curve of the catalogue's fan of record nSatz: A, B, C, D and its volume-flow range. Answers
     // the record's data, for what else a caller shows of the fan; nullopt, nothing changed, when
     // the table has no such record.
