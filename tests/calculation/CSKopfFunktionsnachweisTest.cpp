@@ -309,6 +309,17 @@ protected:
         m_aufbau->AnzFst[1].m_sW = 1;
         m_kopf->pErgebnisMF = std::make_unique<CErgebnis_MF>(5, 5);
         m_kopf->nSpalte = {-1, -1, -1, -1, -1, -1, -1};
+        // The limit's states run under the third outside temperature, −15 °C, here at 325 m:
+        // p = 97000 exp(−9.81 · 325 / (288 · 258.15)) = 92928.25 Pa.
+        m_aufbau->Grunddaten.m_cwdGeoHoehe.m_dW = 325.0;
+        m_aufbau->Grunddaten.m_cwdTl3.m_dW = -15.0;
+        m_aufbau->Grunddaten.CalcLuftdruck();
+    }
+    // The outside air at the head of a state of the limit.
+    static std::string Aussenluft()
+    {
+        return Zeile("Außenlufttemperatur dieses Zustands", "T<sub>L</sub>", "std", "-15 °C") +
+               Zeile("Außenluftdruck dieses Zustands", "p<sub>L</sub>", "std", "92928,25 Pa");
     }
     CErgebnis_MF& MF() { return *m_kopf->pErgebnisMF; }
     CErgebnis_MF::Zelle& Z(int nZustand, int b, int p) { return MF().GetMatrix(nZustand).At(b, p); }
@@ -364,7 +375,7 @@ TEST_F(FunktionsnachweisMF, BlocksInOrderWithPassesPerHeatGenerator)
         Zeile("Feuerstätte 1.1", MW, "OK", "1 g/s") + Zeile("", PZ_PB, "OK", "3 Pa") + Statistik("13", "1", "0,25 m") +
         OhneLoesung("Feuerstätte 1.2") + Statistik("14", "0", "0,25 m") +
         Zeile("Feuerstätte 2.1", MW, "OK", "1 g/s") + Zeile("", PZ_PB, "OK", "3 Pa") + Statistik("15", "1", "0,25 m") +
-        Kopf("Druckbedingung : max. Unterdruck, Volllast") +
+        Kopf("Druckbedingung : max. Unterdruck, Volllast") + Aussenluft() +
         Zeile("Feuerstätte 1.2", MW, "OK", "2 g/s") +      // (0.012 - 0.01) · 1000
         Zeile("", PWMAX, "OK", "2 Pa") +                   // 10 - 8
         Statistik("16", "0", "0,25 m") +                   // pass 6
@@ -389,7 +400,7 @@ TEST_F(FunktionsnachweisMF, PositivePressureRowsAndHeadings)
     const std::string erwartet =
         Uebersicht("erfuellt", "erfüllt", "erfuellt", "erfüllt") + kDetail + Kopf("Druckbedingung : alle Wrz. Teillast") +
         Zeile("Feuerstätte 1.1", MW, "OK", "0 g/s") +  // no draught row with positive pressure
-        Kopf("Druckbedingung : min. Überdruck, Teillast") + Zeile("Feuerstätte 1.1", MW, "OK", "0 g/s") +
+        Kopf("Druckbedingung : min. Überdruck, Teillast") + Aussenluft() + Zeile("Feuerstätte 1.1", MW, "OK", "0 g/s") +
         Zeile("", PWOMIN, "OK", "5 Pa") +  // -15 - (-20)
         Kopf("Temperaturbedingung") + kEnde;
     EXPECT_EQ(Seite(), erwartet);
