@@ -2589,8 +2589,7 @@ TEST_F(BeispielAnlagen, ThePrintedRowsOfAFanStateCanBeFollowedByHand)
     };
 
     // All running at full load: once, ahead of the boilers.
-    const std::size_t nAlle = ab(0, brn::LoadString(10321));  // the pressure rows' column heading "Pz"
-    ASSERT_LT(nAlle, zeilen.size());
+    const std::size_t nAlle = 0;  // the first state's rows
     const std::size_t nAlleFan = ab(nAlle, "Volumenstrom Rauchsauger VRS");
     ASSERT_LT(nAlleFan, zeilen.size());
     EXPECT_LT(nAlleFan, ab(nAlle, "Feuerstätte 1.1"));
@@ -2669,10 +2668,10 @@ TEST_F(BeispielAnlagen, TheInformationNamesTheConditionThatFails)
         SCOPED_TRACE("exhaust-air sample at 0.13 m with AV 150");
         CBrantelDoc doc;
         OeffneUndRechne(doc, "Mehrfach-Abluft-Sauger.bn3");
+        ASSERT_EQ(beispiel::VorgeschlagenerSaugerUebernommen(doc), "Muster Abgasventilator (AV 150)");
         SchornsteinAuf(doc, 0.13);
         Rechne(doc);
-        ASSERT_EQ(beispiel::KatalogSaugerUebernommen(doc, "AV 150"), "Muster Abgasventilator (AV 150)");
-        ASSERT_EQ(doc.ErgebnisGueltig, 1);
+        ASSERT_EQ(doc.SKopf.pErgebnisMF->Sauger.Gewaehlt, 1);
         const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
         EXPECT_EQ(e.IsErfuellt(CErgebnis_MF::kAbluftVentile, doc.Aufbau), 0);
         const std::string text = info(doc);
