@@ -157,9 +157,11 @@ public:
     void PruefeSaugerMF();
     // What the fan adds to the draught at every inlet in case record nFall under the air pressure
     // dLuftdruck (Pa) of that state: a chosen fan's curve at the flow the top chimney section
-    // carries there, less its loss; a fan still to be chosen adds dFlach. 0 with the fan off.
-    // bTemp: from the temperature-condition record.
-    double SaugerAnteilImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp = false) const;
+    // carries there, less the loss its page shows; a fan still to be chosen adds dFlach. 0 with the
+    // fan off. bTemp: from the temperature-condition record; bGrenze: a state of the limit of the
+    // under-pressure, which counts all the fan delivers (CSauger::AnteilBei).
+    double SaugerAnteilImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp = false,
+                              bool bGrenze = false) const;
     // The same as the result mf counts it: its fan's share in case nFall of a pressure state, or of
     // a state of the limit of the under-pressure (bMax, under the third outside temperature's air
     // pressure); 0 when mf counts no fan.

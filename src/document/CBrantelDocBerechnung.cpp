@@ -1065,11 +1065,11 @@ CErgebnis_MF::SaugerWerte SaugerWerteVon(CSauger& s, double dFehlend)
     w.Bedarf = s.cwdZugbedarf.m_dW;
     w.Volumen = s.cwdVolumen.m_dW;
     w.Gewaehlt = s.HatKennlinie() ? 1 : 0;
-    // What the fan adds to the draught: what it delivers less its loss (its throttle valve's in
-    // single occupancy). A fan that cannot reach the operating volume flow delivers nothing there.
-    // Without a fan chosen the proof counts on one that delivers what the system lacks (or what the
-    // user asked of it).
-    const double dVerlust = s.Verlustdruck();
+    // What the fan adds to the draught: what it delivers less the loss its page shows (single
+    // occupancy's throttle valve and breeches piece). A fan that cannot reach the operating volume
+    // flow delivers nothing there. Without a fan chosen the proof counts on one that delivers what
+    // the system lacks (or what the user asked of it).
+    const double dVerlust = s.VerlustImZustand(false);
     if (w.Gewaehlt == 0) {
         w.Anteil = s.cwdZugbedarf.m_nStatus == WS_EINGABE ? w.Bedarf - dVerlust : std::max(-dVerlust, dFehlend);
         return w;
@@ -1122,10 +1122,10 @@ double CBrantelDoc::SaugerAnteilImErgebnis(const CErgebnis_MF& mf, int nFall, bo
     if (mf.Sauger.Aktiv == 0) return 0.0;
     // The states of the limit of the under-pressure run under the third outside temperature.
     const double dLuftdruck = Aufbau.Grunddaten.m_acwdLuftdruck[bMax ? kGrunddatenFallMax : 0].m_dW;
-    return SaugerAnteilImFall(nFall, dLuftdruck, mf.Sauger.Anteil);
+    return SaugerAnteilImFall(nFall, dLuftdruck, mf.Sauger.Anteil, false, bMax);
 }
 
-double CBrantelDoc::SaugerAnteilImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp) const
+double CBrantelDoc::SaugerAnteilImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp, bool bGrenze) const
 {
     if (Sauger.bDeaktiviert != 0) return 0.0;
     if (!Sauger.HatKennlinie()) return dFlach;
@@ -1133,7 +1133,7 @@ double CBrantelDoc::SaugerAnteilImFall(int nFall, double dLuftdruck, double dFla
     const CRechnen* d = SchornListe.empty() ? nullptr : SchornListe.front()->GetRechnenSatz(bTemp, nFall);
     // A record not calculated yet carries no flow for the fan.
     if (!d || !(d->m_dMassenstrom > 0.0) || !(d->m_cwdR.m_dW > 0.0)) return 0.0;
-    return Sauger.AnteilBei(d->m_dMassenstrom, d->m_cwdTo.m_dW, d->m_cwdR.m_dW, dLuftdruck);
+    return Sauger.AnteilBei(d->m_dMassenstrom, d->m_cwdTo.m_dW, d->m_cwdR.m_dW, dLuftdruck, bGrenze);
 }
 
 void CBrantelDoc::PruefeSaugerEF()

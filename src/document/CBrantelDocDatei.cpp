@@ -369,6 +369,8 @@ void CBrantelDoc::LadeTeile(brn::CArchive& ar, LadeInfo& info)
         }
     }
     if (v >= kVersionSauger) Sauger.Serialize(ar);
+    // Not in the file: which losses the fan's shares leave out follows the occupancy.
+    Sauger.bMehrfach = Mehrfachbelegung != 0 ? 1 : 0;
     if (v >= kVersionWTauscher) WTauscher.Serialize(ar);
     if (v >= kVersionAbgasAbluft) AbgasAbluft.Serialize(ar);
     if (v >= kVersionOberflTemp) OberflTemp.Serialize(ar);
