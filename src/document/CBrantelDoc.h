@@ -164,7 +164,7 @@ public:
                               bool bGrenze = false) const;
     // The same as the result mf counts it: its fan's share in case nFall of a pressure state, or of
     // a state of the limit of the under-pressure (bMax, under the third outside temperature's air
-    // pressure); 0 when mf counts no fan.
+    // pressure, worked out from the base data as the run does); 0 when mf counts no fan.
     double SaugerAnteilImErgebnis(const CErgebnis_MF& mf, int nFall, bool bMax) const;
     // Single occupancy: the fan taken over with its page judged at its operating point. Each load
     // record of the valid result counts what the fan adds to its draught and is judged again; with

@@ -2546,6 +2546,81 @@ TEST_F(BeispielAnlagen, BehindAFanTheLimitOfTheUnderPressureIsJudgedWhereTheFanD
     }
 }
 
+// A fan project with a limit of the under-pressure keeps its result through a save: the opening
+// works the fan's share in the limit's states out under the third outside temperature's air
+// pressure as the run did (the file keeps only the first condition's), so the same record binds
+// every limit cell, the proof at opening agrees with a fresh run and the result stays valid. Five
+// floors at 0.11 m, AV 150 taken over, every boiler limited to 75 Pa; each floor's boiler alone
+// binds, with the draught at its outlet (P_W = P_Z − P_Ze at the held flow, worked out as in the case
+// above) 1.1 −29.1612, 2.1 −39.17, 3.1 −41.19, 4.1 −37.00, 5.1 −26.1208 Pa. The shares at 0 Pa
+// (nothing: no volume flow the fan reaches) would have let the states all running bind instead,
+// −8.25 / −18.93 / −25.29 / −26.24 / −20.59 Pa.
+TEST_F(BeispielAnlagen, AFanProjectWithALimitKeepsItsResultThroughASave)
+{
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-5-Geschosse.bn3");
+    for (auto& w : doc.WaermeListe) {
+        w->MitPfMax.m_sW = 1;
+        w->PfMax.m_dW = 75.0;
+    }
+    SchornsteinAuf(doc, 0.11);
+    Rechne(doc);
+    SaugerMassnahme(doc);
+    Rechne(doc);
+    ASSERT_EQ(beispiel::VorgeschlagenerSaugerUebernommen(doc), "Muster Abgasventilator (AV 150)");
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    const fs::path datei = m_ordner->Path() / "Fuenf-Grenze.bn3";
+    ASSERT_TRUE(doc.OnSaveDocument(datei));
+
+    const double hand[] = {-29.1612, -39.17, -41.19, -37.00, -26.1208};
+    const auto zellen = [](const CBrantelDoc& d) {
+        return d.SKopf.pErgebnisMF->GetMatrix(CErgebnis_MF::kUnterdruckVolllast);
+    };
+    CBrantelDoc neu;
+    neu.SetView(&m_view);
+    m_meldungen.m_entries.clear();
+    // The debug build compares what the opening holds with what it read: no throw.
+    ASSERT_NO_THROW(ASSERT_TRUE(neu.OnOpenDocument(datei)));
+    for (const auto& m : m_meldungen.m_entries) ADD_FAILURE() << m.text;
+    EXPECT_EQ(neu.ErgebnisGueltig, 1);
+    EXPECT_FALSE(neu.ErgebnisVeraltet);
+    ASSERT_TRUE(neu.SKopf.pErgebnisMF);
+    const CErgebnis_MF::Matrix vorher = zellen(doc), nachher = zellen(neu);
+    for (int r = 0; r < 5; ++r) {
+        SCOPED_TRACE(r + 1);
+        const CErgebnis_MF::Zelle &a = vorher.At(r, 0), &b = nachher.At(r, 0);
+        EXPECT_EQ(b.Allein, 1);
+        EXPECT_NEAR(b.Druck, hand[r], 0.005);
+        EXPECT_EQ(b.Druck, a.Druck);
+        EXPECT_EQ(b.SaugerAnteil, a.SaugerAnteil);
+        EXPECT_EQ(b.Massenstrom, a.Massenstrom);
+        EXPECT_EQ(neu.SKopf.pErgebnisMF->MaxUnterdruckReserve(b), doc.SKopf.pErgebnisMF->MaxUnterdruckReserve(a));
+    }
+    EXPECT_TRUE(CBrantelDoc::KennwerteGleich(doc.ErgebnisKennwerte(), neu.ErgebnisKennwerte()));
+}
+
+// A file the program wrote before it worked the limit's air pressure out at an opening holds the
+// same: it opens with its result valid. The fixture is the two-floor sample at 0.10 m, 2.1 limited
+// to 60 Pa, both burners with fan, AV 150 taken over, calculated and saved by that program. The
+// limit cell of 2.1 is its state alone: 60 − 95.88 = −35.88 Pa (worked out in the case above).
+TEST_F(BeispielAnlagen, AFanProjectWithALimitSavedEarlierOpensValid)
+{
+    const fs::path datei = m_ordner->Path() / "Sauger-Grenze.bn3";
+    fs::copy_file(fs::path(BRN_FIXTURES) / "document" / "Sauger-Grenze.bn3", datei);
+    CBrantelDoc doc;
+    doc.SetView(&m_view);
+    m_meldungen.m_entries.clear();
+    ASSERT_NO_THROW(ASSERT_TRUE(doc.OnOpenDocument(datei)));
+    for (const auto& m : m_meldungen.m_entries) ADD_FAILURE() << m.text;
+    EXPECT_EQ(doc.ErgebnisGueltig, 1);
+    EXPECT_FALSE(doc.ErgebnisVeraltet);
+    ASSERT_TRUE(doc.SKopf.pErgebnisMF);
+    const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
+    const CErgebnis_MF::Zelle& c = e.GetMatrix(CErgebnis_MF::kUnterdruckVolllast).At(1, 0);
+    EXPECT_EQ(c.Allein, 1);
+    EXPECT_NEAR(e.MaxUnterdruckReserve(c), -35.88, 0.005);
+}
+
 // A fan raises the draught at the heat generators: the limit of their under-pressure is proved
 // with it, where it draws most. The two-floor sample, both boilers limited to 30 Pa at full load.
 //   Without a fan the limit's state runs with every boiler in operation; the flows balance on the
