@@ -8,6 +8,7 @@
 #include "calculation/CErgebnis_MF.h"
 #include "document/CAufBauE.h"
 #include "elements/fittings/CSKopf.h"
+#include "kernel/CCalcExeption.h"
 #include "kernel/CGrunddaten.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Numbers.h"
@@ -480,9 +481,15 @@ std::vector<CSKopfFunktionsnachweis::Ablesung> CSKopfFunktionsnachweis::SaugerAb
 std::vector<CSKopfFunktionsnachweis::Ablesung> CSKopfFunktionsnachweis::AussenluftAblesung(const CAufBauE& aufbau)
 {
     const CGrunddaten& g = aufbau.Grunddaten;
+    // Worked out as the run did: an opened file keeps only the first condition's air pressure.
+    double dLuftdruck = 0.0;
+    try {
+        dLuftdruck = g.LuftdruckImFall(kGrunddatenFallGrenze);
+    } catch (const CCalcExeption&) {
+    }
     return {
         {brn::LoadString(IDS_AUSSENTEMPERATUR), IDS_T_L, "TL", R(g.m_cwdTl3.m_dW, kTempStellen), " °C"},
-        {brn::LoadString(IDS_AUSSENLUFTDRUCK), IDS_P_L, "pL", R(g.m_acwdLuftdruck[kGrunddatenFallGrenze].m_dW), " Pa"},
+        {brn::LoadString(IDS_AUSSENLUFTDRUCK), IDS_P_L, "pL", R(dLuftdruck), " Pa"},
     };
 }
 

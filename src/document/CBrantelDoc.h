@@ -157,15 +157,18 @@ public:
     void PruefeSaugerMF();
     // What the fan adds to the draught at every inlet in case record nFall under the air pressure
     // dLuftdruck (Pa) of that state: a chosen fan's curve at the flow the top chimney section
-    // carries there, less its loss; a fan still to be chosen adds dFlach. 0 with the fan off.
-    // bTemp: from the temperature-condition record.
-    double SaugerAnteilImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp = false) const;
+    // carries there, less the loss its page shows; a fan still to be chosen adds dFlach. 0 with the
+    // fan off. bTemp: from the temperature-condition record; bGrenze: a state of the limit of the
+    // under-pressure, which counts all the fan delivers (CSauger::AnteilBei).
+    double SaugerAnteilImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp = false,
+                              bool bGrenze = false) const;
     // The same as the result mf counts it: its fan's share in case nFall of a pressure state, or of
     // a state of the limit of the under-pressure (bMax, under the third outside temperature's air
-    // pressure); 0 when mf counts no fan.
+    // pressure, worked out from the base data as the run does); 0 when mf counts no fan.
     double SaugerAnteilImErgebnis(const CErgebnis_MF& mf, int nFall, bool bMax) const;
     // The same shares with the volume flow and density where the fan's curve is read there.
-    CErgebnis_MF::SaugerPunkt SaugerPunktImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp = false) const;
+    CErgebnis_MF::SaugerPunkt SaugerPunktImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp = false,
+                                                bool bGrenze = false) const;
     CErgebnis_MF::SaugerPunkt SaugerPunktImErgebnis(const CErgebnis_MF& mf, int nFall, bool bMax) const;
     // Single occupancy: the fan taken over with its page judged at its operating point. Each load
     // record of the valid result counts what the fan adds to its draught and is judged again; with

@@ -874,9 +874,15 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeLuftVerbund(const CLuftVerbund&
         if (V != 0.0 && !WaermeListe.empty() && LuftVerbund.GetVerbLuftTRGI(AufRaum.VerbLuft)) {
             CWaerme& w = *WaermeListe.front();
             const CGrunddaten& gd = Aufbau.Grunddaten;
-            // ρ = p_L / (R_L · T_L) of the outside air; β = V ρ / 3600 / ṁ.
-            const double rho = gd.m_dLuftdruckAktuell / (kRLuft_JkgK * (gd.m_cwdTl.m_dW + kT0_K));
-            if (w.M.m_dW != 0.0) {
+            // ρ = p_L / (R_L · T_L) of the outside air at the site, with or without a run before;
+            // β = V ρ / 3600 / ṁ. Base data that give no air pressure give no air ratio either.
+            double rho = 0.0;
+            try {
+                rho = gd.LuftdruckImFall(0) / (kRLuft_JkgK * (gd.m_cwdTl.m_dW + kT0_K));
+            } catch (const CCalcExeption& e) {
+                brn::Messages().Show(KeineLoesungText(&e), brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
+            }
+            if (rho > 0.0 && w.M.m_dW != 0.0) {
                 w.Beta.m_dW = fnRunden(V * rho / kSekundenProStunde / w.M.m_dW, 1000.0);
                 w.Beta.m_nStatus = WS_EINGABE;
                 ErgebnisGueltig = 0;
@@ -969,7 +975,14 @@ void CBrantelDoc::SetSaugerBetriebswerte(CSauger& s, int nFlag)
         for (const CErgebnis_MF::Ventil& v : AbluftVentileMF(nFall)) r = std::min(r, v.Zug - v.Bedarf);
     }
 
-    s.dLuftdruck = Aufbau.Grunddaten.m_dLuftdruckAktuell;
+    // The fan runs with every heat generator at full load, under the first outside condition; which
+    // condition a run ended in, or whether one ran at all, does not move its operating point. Base
+    // data that give no air pressure leave it missing, and the page says so.
+    try {
+        s.dLuftdruck = Aufbau.Grunddaten.LuftdruckImFall(0);
+    } catch (const CCalcExeption&) {
+        s.dLuftdruck = 0.0;
+    }
     bool bMassenstromNeu = false;
     if (const CRechnen* d = pRef && nFall >= 0 ? pRef->GetRechnenSatz(false, nFall) : nullptr) {
         s.dTempBetrieb = d->m_cwdTo.m_dW;
@@ -1065,11 +1078,11 @@ CErgebnis_MF::SaugerWerte SaugerWerteVon(CSauger& s, double dFehlend)
     w.Bedarf = s.cwdZugbedarf.m_dW;
     w.Volumen = s.cwdVolumen.m_dW;
     w.Gewaehlt = s.HatKennlinie() ? 1 : 0;
-    // What the fan adds to the draught: what it delivers less its loss (its throttle valve's in
-    // single occupancy). A fan that cannot reach the operating volume flow delivers nothing there.
-    // Without a fan chosen the proof counts on one that delivers what the system lacks (or what the
-    // user asked of it).
-    const double dVerlust = s.Verlustdruck();
+    // What the fan adds to the draught: what it delivers less the loss its page shows (single
+    // occupancy's throttle valve and breeches piece). A fan that cannot reach the operating volume
+    // flow delivers nothing there. Without a fan chosen the proof counts on one that delivers what
+    // the system lacks (or what the user asked of it).
+    const double dVerlust = s.VerlustImZustand(false);
     if (w.Gewaehlt == 0) {
         w.Anteil = s.cwdZugbedarf.m_nStatus == WS_EINGABE ? w.Bedarf - dVerlust : std::max(-dVerlust, dFehlend);
         return w;
@@ -1125,17 +1138,19 @@ double CBrantelDoc::SaugerAnteilImErgebnis(const CErgebnis_MF& mf, int nFall, bo
 CErgebnis_MF::SaugerPunkt CBrantelDoc::SaugerPunktImErgebnis(const CErgebnis_MF& mf, int nFall, bool bMax) const
 {
     if (mf.Sauger.Aktiv == 0) return {};
-    // The states of the limit of the under-pressure run under the third outside temperature.
-    const double dLuftdruck = Aufbau.Grunddaten.m_acwdLuftdruck[bMax ? kGrunddatenFallMax : 0].m_dW;
-    return SaugerPunktImFall(nFall, dLuftdruck, mf.Sauger.Anteil);
+    // The states of the limit of the under-pressure run under the third outside temperature. Its
+    // air pressure is not in the file: an opening works it out as the run did.
+    const double dLuftdruck = Aufbau.Grunddaten.LuftdruckImFall(bMax ? kGrunddatenFallMax : 0);
+    return SaugerPunktImFall(nFall, dLuftdruck, mf.Sauger.Anteil, false, bMax);
 }
 
-double CBrantelDoc::SaugerAnteilImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp) const
+double CBrantelDoc::SaugerAnteilImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp, bool bGrenze) const
 {
-    return SaugerPunktImFall(nFall, dLuftdruck, dFlach, bTemp).Anteil;
+    return SaugerPunktImFall(nFall, dLuftdruck, dFlach, bTemp, bGrenze).Anteil;
 }
 
-CErgebnis_MF::SaugerPunkt CBrantelDoc::SaugerPunktImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp) const
+CErgebnis_MF::SaugerPunkt CBrantelDoc::SaugerPunktImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp,
+                                                         bool bGrenze) const
 {
     CErgebnis_MF::SaugerPunkt p;
     if (Sauger.bDeaktiviert != 0) return p;
@@ -1150,7 +1165,7 @@ CErgebnis_MF::SaugerPunkt CBrantelDoc::SaugerPunktImFall(int nFall, double dLuft
     if (!Sauger.HatKennlinie())
         p.Anteil = dFlach;
     else if (bFluss)
-        p.Anteil = Sauger.AnteilBei(d->m_dMassenstrom, d->m_cwdTo.m_dW, d->m_cwdR.m_dW, dLuftdruck);
+        p.Anteil = Sauger.AnteilBei(d->m_dMassenstrom, d->m_cwdTo.m_dW, d->m_cwdR.m_dW, dLuftdruck, bGrenze);
     return p;
 }
 

@@ -21,6 +21,7 @@
 #include "database/BrennstoffTabelle.h"
 #include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
+#include "kernel/CCalcExeption.h"
 #include "platform/Archive.h"
 #include "platform/ProfileLauf.h"
 #include "document/ProjektDatei.h"
@@ -252,9 +253,19 @@ void CBrantelDoc::LadeDatei(brn::CArchive& ar, std::string* pAbbild, std::unique
     ps.m_eingabeGrenzen = info.nGrenzen;
     ps.m_ergebnisGueltig = ErgebnisGueltig != 0;
     ps.m_dateiVollstaendig = true;
-    // The fan check is not stored: it follows from the loaded results and fan.
-    PruefeSaugerMF();
-    PruefeSaugerEF();
+    // The fan check is not stored: it follows from the loaded results and fan. Base data that give
+    // no air pressure leave it empty: the proof of the result at opening then finds another result
+    // and says so.
+    try {
+        PruefeSaugerMF();
+        PruefeSaugerEF();
+    } catch (const CCalcExeption&) {
+        if (SKopf.pErgebnisMF) {
+            SKopf.pErgebnisMF->Sauger = {};
+            SKopf.pErgebnisMF->Ventile.clear();
+        }
+        SKopf.SaugerEF = {};
+    }
 
     // The next calculation compares with, and can step back to, the loaded state. A result of an
     // older version is calculated again with the current one.
@@ -369,6 +380,8 @@ void CBrantelDoc::LadeTeile(brn::CArchive& ar, LadeInfo& info)
         }
     }
     if (v >= kVersionSauger) Sauger.Serialize(ar);
+    // Not in the file: which losses the fan's shares leave out follows the occupancy.
+    Sauger.bMehrfach = Mehrfachbelegung != 0 ? 1 : 0;
     if (v >= kVersionWTauscher) WTauscher.Serialize(ar);
     if (v >= kVersionAbgasAbluft) AbgasAbluft.Serialize(ar);
     if (v >= kVersionOberflTemp) OberflTemp.Serialize(ar);

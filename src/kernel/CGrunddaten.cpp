@@ -188,16 +188,20 @@ void CGrunddaten::InitWerte()
 
 void CGrunddaten::CalcLuftdruck()
 {
-    const double z = m_cwdGeoHoehe.m_dW;
-    const double RL = m_cwdRL.m_dW;
     const CWDouble* temps[kFaelle] = {&m_cwdTl, &m_cwdTlNeb, &m_cwdTl3};
     for (int c = 0; c < kFaelle; ++c) {
-        // Below absolute zero the barometric formula grows without bound instead of failing.
-        const double t = fnUeberNullpunkt(temps[c]->m_dW, "CGrunddaten");
-        m_acwdLuftdruck[c].m_dW = en13384::Luftdruck(z, t, RL);
-        m_acwdDichte[c].m_dW = en13384::Dichte(m_acwdLuftdruck[c].m_dW, RL, t);
+        m_acwdLuftdruck[c].m_dW = LuftdruckImFall(c);
+        m_acwdDichte[c].m_dW = en13384::Dichte(m_acwdLuftdruck[c].m_dW, m_cwdRL.m_dW, temps[c]->m_dW);
     }
     SetFall(0);
+}
+
+double CGrunddaten::LuftdruckImFall(int nFall) const
+{
+    const std::array<const CWDouble*, kFaelle> temps{&m_cwdTl, &m_cwdTlNeb, &m_cwdTl3};
+    const CWDouble& t = *temps.at(static_cast<std::size_t>(nFall));
+    // Below absolute zero the barometric formula grows without bound instead of failing.
+    return en13384::Luftdruck(m_cwdGeoHoehe.m_dW, fnUeberNullpunkt(t.m_dW, "CGrunddaten"), m_cwdRL.m_dW);
 }
 
 void CGrunddaten::SetFall(int nFall)

@@ -32,6 +32,11 @@ public:
 
     // Air pressure and density of the three air conditions from the geodetic height; selects condition 0.
     void CalcLuftdruck();
+    // Air pressure p_L of air condition nFall (0 normal cases, 1 secondary-air states, 2 third outside
+    // temperature) from the geodetic height and that condition's outside temperature, Pa. What a run
+    // works with, also where no run set the stored pressures (the file keeps only condition 0's).
+    // Throws the calculation error for a temperature at or below absolute zero.
+    double LuftdruckImFall(int nFall) const;
     // 0 normal cases, 1 secondary-air states, 2 third outside temperature; other values change nothing.
     void SetFall(int nFall);
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -2409,17 +2410,27 @@ TEST_F(BeispielAnlagen, BehindAFanTheIdleBoilersDrawTheirRoomsAirUnderItsDraught
 // fan's 20 Pa surcharge counts as its need, never as draught lost. The fan page's catalogue fan
 // "Muster Abgasventilator (AV 150)", dp(V) = −0.0003 V² + 0.02 V + 120 Pa at 1.2 kg/m³, is taken
 // over after the fan measure; the limit's states run under the third outside temperature's air
-// pressure p = 92928.25 Pa, P_RS = dp(V) ρ / 1.2 to 0.1 Pa less the fan's throttle loss,
-// ρ = p / (R (T_o + 273.15)) and V = ṁ / ρ to 0.1 m³/h of the top section's record, T_o to 0.1 °C.
+// pressure p = 92928.25 Pa, P_RS = dp(V) ρ / 1.2 to 0.1 Pa, ρ = p / (R (T_o + 273.15)) and
+// V = ṁ / ρ to 0.1 m³/h of the top section's record, T_o to 0.1 °C. No throttle loss is taken off:
+// the fan page of multiple occupancy shows no throttle valve, so none is proposed (not even for a
+// burner without fan) and none enters a state's share, least of all against a limit.
 // The draught at the outlet P_W = P_Z − (P_Ze − W − surcharge), W = 0 at the held flow x = 1.
-//   Two floors at 0.10 m, 2.1 limited to 60 Pa, the fan's loss 25 Pa (proposed for a burner without
-//   fan):
+//   Two floors at 0.10 m, 2.1 limited to 60 Pa (or 80 Pa), its burner without fan:
 //     all running: P_W = 11.9155 − (26.3454 − 20) = 5.5701 Pa; T_o 92.2 °C, R 296.2944:
-//       ρ = 0.858446, V 83.9 m³/h, dp 119.5662 Pa, 85.5 − 25 = 60.5 Pa; 5.57 + 60.5 = 66.07 Pa.
-//     2.1 alone: P_W = 5.5987 − (26.1687 − 20) = −0.5700 Pa; T_o 51.7 °C, R 291.8021: ρ = 0.980339,
-//       V 80.1 m³/h, dp 119.6772 Pa, 97.8 − 25 = 72.8 Pa; −0.57 + 72.8 = 72.23 Pa: 60 − 72.23 = −12.23 Pa.
-//   The same with 2.1's burner with fan: its need P_Ze is 20 Pa less (6.3454, 6.1687 Pa), its outlet's
-//   draught the same: −12.23 Pa again, "nicht erfüllt" either way.
+//       ρ = 0.858450, V 83.9 m³/h, dp 119.5662 Pa, P_RS 85.5 Pa; 5.57 + 85.5 = 91.07 Pa.
+//     2.1 alone: the state runs under the fan's whole draught, so the idle 1.1 draws 13.52 g/s of its
+//       room's air (11.81 g/s while the fan counted 25 Pa less). The top section carries 23.52 g/s
+//       at T_o 49.3 °C, R 291.5262, and its friction leaves 2.1 P_Z 3.9559 Pa against
+//       P_Ze 26.5761 − 20: P_W = −2.6202 Pa (−0.57 Pa with the smaller flow);
+//       ρ = 92928.25 / (291.5262 · 322.45) = 0.988571, V = 0.0235222 / ρ · 3600 = 85.7 m³/h,
+//       dp = −0.0003 · 85.7² + 0.02 · 85.7 + 120 = 119.5107 Pa, P_RS = 119.5107 · 0.988571 / 1.2 = 98.5 Pa;
+//       −2.62 + 98.5 = 95.88 Pa, more than all running, and less than the −0.57 + 97.8 = 97.23 Pa
+//       the flows without the loss's 25 Pa would suggest: 60 − 95.88 = −35.88 Pa, 80 − 95.88 = −15.88 Pa.
+//   The same with 2.1's burner switched to one with fan after the take-over, or built so from the
+//   start: its need P_Ze is 20 Pa less (6.3454, 6.5761 Pa), its outlet's draught the same, −35.88 Pa
+//   again, "nicht erfüllt" every time. All running under the first outside condition's 93344.08 Pa
+//   1.1 keeps P_Z + P_RS − P_Ze = 0.7066 + 87.5 − 4.8468 = 83.36 Pa in each of them (T_o 85.7 °C,
+//   R 296.2944: ρ 0.877911, V 82.0 m³/h, dp 119.6228 Pa, P_RS 87.5 Pa), never 25 Pa less.
 //   Five floors at 0.11 m, every boiler limited to 74 Pa, no loss:
 //     5.1 alone: P_W = −16.0249 − 10.0959 = −26.1208 Pa; T_o 28.4 °C, R 289.5716: ρ = 1.064225,
 //       V 178.5 m³/h, dp 114.0113 Pa, P_RS 101.1 Pa; 74.98 Pa: 74 − 74.98 = −0.98 Pa, fails.
@@ -2440,18 +2451,26 @@ TEST_F(BeispielAnlagen, BehindAFanTheLimitOfTheUnderPressureIsJudgedWhereTheFanD
         const char* datei;
         double d;          // chimney diameter, m
         double dGrenze;    // P_Wmax, Pa
-        bool bNurOben;     // only the top floor's boiler has a limit, and it burns without fan
+        bool bNurOben;     // only the top floor's boiler has a limit
+        bool bOhneGeblaese;  // ... and it burns without fan
         bool bGeblaese;    // ... then switched to a burner with fan
         std::vector<Erwartet> zellen;
         bool bErfuellt;
+        double dMarge11;   // all at full load, 1.1: P_Z + P_RS − P_Ze, Pa (NaN: not checked)
     };
+    constexpr double kOhne = std::numeric_limits<double>::quiet_NaN();
+    const Erwartet zwei60{2, 5.5701, 85.5, -2.6202, 98.5, -35.88};
     const Fall faelle[] = {
-        {"two floors, 2.1 without burner fan", "Mehrfach-2-Geschosse.bn3", 0.10, 60.0, true, false,
-         {{2, 5.5701, 60.5, -0.5700, 72.8, -12.23}}, false},
-        {"two floors, 2.1 with burner fan", "Mehrfach-2-Geschosse.bn3", 0.10, 60.0, true, true,
-         {{2, 5.5701, 60.5, -0.5700, 72.8, -12.23}}, false},
-        {"five floors", "Mehrfach-5-Geschosse.bn3", 0.11, 74.0, false, false,
-         {{5, -20.5916, 79.0, -26.1208, 101.1, -0.98}, {1, -8.2549, 79.0, -29.1612, 102.7, 0.46}}, false},
+        {"two floors, 2.1 without burner fan", "Mehrfach-2-Geschosse.bn3", 0.10, 60.0, true, true, false, {zwei60},
+         false, 83.36},
+        {"two floors, 2.1 without burner fan at 80 Pa", "Mehrfach-2-Geschosse.bn3", 0.10, 80.0, true, true, false,
+         {{2, 5.5701, 85.5, -2.6202, 98.5, -15.88}}, false, 83.36},
+        {"two floors, 2.1 switched to a burner with fan", "Mehrfach-2-Geschosse.bn3", 0.10, 60.0, true, true, true,
+         {zwei60}, false, 83.36},
+        {"two floors, 2.1 with burner fan from the start", "Mehrfach-2-Geschosse.bn3", 0.10, 60.0, true, false, false,
+         {zwei60}, false, 83.36},
+        {"five floors", "Mehrfach-5-Geschosse.bn3", 0.11, 74.0, false, false, false,
+         {{5, -20.5916, 79.0, -26.1208, 101.1, -0.98}, {1, -8.2549, 79.0, -29.1612, 102.7, 0.46}}, false, kOhne},
     };
     const auto rechne = [&](CBrantelDoc& doc) {
         doc.SetView(&m_view);
@@ -2470,19 +2489,21 @@ TEST_F(BeispielAnlagen, BehindAFanTheLimitOfTheUnderPressureIsJudgedWhereTheFanD
             const bool bGrenze = !f.bNurOben || w->m_nBelegung == 2;
             w->MitPfMax.m_sW = bGrenze ? 1 : 0;
             w->PfMax.m_dW = f.dGrenze;
-            if (f.bNurOben && w->m_nBelegung == 2) w->Brennstoff.m_sW = static_cast<short>(beispiel::BrennstoffZeile(1));
+            if (f.bOhneGeblaese && w->m_nBelegung == 2)
+                w->Brennstoff.m_sW = static_cast<short>(beispiel::BrennstoffZeile(1));
         }
         SchornsteinAuf(doc, f.d);
         rechne(doc);
         SaugerMassnahme(doc);
         rechne(doc);
         ASSERT_EQ(beispiel::VorgeschlagenerSaugerUebernommen(doc), "Muster Abgasventilator (AV 150)");
-        EXPECT_DOUBLE_EQ(doc.Sauger.cwdZugverlust.m_dW, f.bNurOben ? 25.0 : 0.0);
+        EXPECT_DOUBLE_EQ(doc.Sauger.cwdZugverlust.m_dW, 0.0);
         if (f.bGeblaese) {
             for (auto& w : doc.WaermeListe)
                 if (w->m_nBelegung == 2) w->Brennstoff.m_sW = static_cast<short>(beispiel::BrennstoffZeile(0));
             doc.SetModifiedFlag(true);
             rechne(doc);
+            EXPECT_DOUBLE_EQ(doc.Sauger.cwdZugverlust.m_dW, 0.0);
         }
         const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
         const int sp = doc.SKopf.nSpalte[CSKopf::SP_UNTERDRUCK_VOLLLAST];
@@ -2514,6 +2535,11 @@ TEST_F(BeispielAnlagen, BehindAFanTheLimitOfTheUnderPressureIsJudgedWhereTheFanD
                 x.dReserve >= 0.0 ? "OK" : "NOK",
                 (CSKopfFunktionsnachweis::WertText(x.dReserve, ',') + " Pa").c_str());
             EXPECT_NE(html.find(zeile), std::string::npos) << html;
+        }
+        if (!std::isnan(f.dMarge11)) {
+            const CErgebnis_MF::Zelle& a = e.GetMatrix(CErgebnis_MF::kAlleVolllast).At(0, 0);
+            EXPECT_NEAR(a.SaugerAnteil, 87.5, 1e-9);
+            EXPECT_NEAR(a.Druck + a.SaugerAnteil - a.DruckNotwendig, f.dMarge11, 0.005);
         }
         EXPECT_EQ(e.IsErfuellt(CErgebnis_MF::kMaxUnterdruckVolllast, doc.Aufbau), f.bErfuellt ? 1 : 0);
         EXPECT_EQ(CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau).first, f.bErfuellt);
@@ -2677,6 +2703,81 @@ TEST_F(BeispielAnlagen, TheInformationNamesTheConditionThatFails)
         const std::string text = info(doc);
         EXPECT_NE(text.find(kVentile), std::string::npos) << text;
     }
+}
+
+// A fan project with a limit of the under-pressure keeps its result through a save: the opening
+// works the fan's share in the limit's states out under the third outside temperature's air
+// pressure as the run did (the file keeps only the first condition's), so the same record binds
+// every limit cell, the proof at opening agrees with a fresh run and the result stays valid. Five
+// floors at 0.11 m, AV 150 taken over, every boiler limited to 75 Pa; each floor's boiler alone
+// binds, with the draught at its outlet (P_W = P_Z − P_Ze at the held flow, worked out as in the case
+// above) 1.1 −29.1612, 2.1 −39.17, 3.1 −41.19, 4.1 −37.00, 5.1 −26.1208 Pa. The shares at 0 Pa
+// (nothing: no volume flow the fan reaches) would have let the states all running bind instead,
+// −8.25 / −18.93 / −25.29 / −26.24 / −20.59 Pa.
+TEST_F(BeispielAnlagen, AFanProjectWithALimitKeepsItsResultThroughASave)
+{
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-5-Geschosse.bn3");
+    for (auto& w : doc.WaermeListe) {
+        w->MitPfMax.m_sW = 1;
+        w->PfMax.m_dW = 75.0;
+    }
+    SchornsteinAuf(doc, 0.11);
+    Rechne(doc);
+    SaugerMassnahme(doc);
+    Rechne(doc);
+    ASSERT_EQ(beispiel::VorgeschlagenerSaugerUebernommen(doc), "Muster Abgasventilator (AV 150)");
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    const fs::path datei = m_ordner->Path() / "Fuenf-Grenze.bn3";
+    ASSERT_TRUE(doc.OnSaveDocument(datei));
+
+    const double hand[] = {-29.1612, -39.17, -41.19, -37.00, -26.1208};
+    const auto zellen = [](const CBrantelDoc& d) {
+        return d.SKopf.pErgebnisMF->GetMatrix(CErgebnis_MF::kUnterdruckVolllast);
+    };
+    CBrantelDoc neu;
+    neu.SetView(&m_view);
+    m_meldungen.m_entries.clear();
+    // The debug build compares what the opening holds with what it read: no throw.
+    ASSERT_NO_THROW(ASSERT_TRUE(neu.OnOpenDocument(datei)));
+    for (const auto& m : m_meldungen.m_entries) ADD_FAILURE() << m.text;
+    EXPECT_EQ(neu.ErgebnisGueltig, 1);
+    EXPECT_FALSE(neu.ErgebnisVeraltet);
+    ASSERT_TRUE(neu.SKopf.pErgebnisMF);
+    const CErgebnis_MF::Matrix vorher = zellen(doc), nachher = zellen(neu);
+    for (int r = 0; r < 5; ++r) {
+        SCOPED_TRACE(r + 1);
+        const CErgebnis_MF::Zelle &a = vorher.At(r, 0), &b = nachher.At(r, 0);
+        EXPECT_EQ(b.Allein, 1);
+        EXPECT_NEAR(b.Druck, hand[r], 0.005);
+        EXPECT_EQ(b.Druck, a.Druck);
+        EXPECT_EQ(b.SaugerAnteil, a.SaugerAnteil);
+        EXPECT_EQ(b.Massenstrom, a.Massenstrom);
+        EXPECT_EQ(neu.SKopf.pErgebnisMF->MaxUnterdruckReserve(b), doc.SKopf.pErgebnisMF->MaxUnterdruckReserve(a));
+    }
+    EXPECT_TRUE(CBrantelDoc::KennwerteGleich(doc.ErgebnisKennwerte(), neu.ErgebnisKennwerte()));
+}
+
+// A file the program wrote before it worked the limit's air pressure out at an opening holds the
+// same: it opens with its result valid. The fixture is the two-floor sample at 0.10 m, 2.1 limited
+// to 60 Pa, both burners with fan, AV 150 taken over, calculated and saved by that program. The
+// limit cell of 2.1 is its state alone: 60 − 95.88 = −35.88 Pa (worked out in the case above).
+TEST_F(BeispielAnlagen, AFanProjectWithALimitSavedEarlierOpensValid)
+{
+    const fs::path datei = m_ordner->Path() / "Sauger-Grenze.bn3";
+    fs::copy_file(fs::path(BRN_FIXTURES) / "document" / "Sauger-Grenze.bn3", datei);
+    CBrantelDoc doc;
+    doc.SetView(&m_view);
+    m_meldungen.m_entries.clear();
+    ASSERT_NO_THROW(ASSERT_TRUE(doc.OnOpenDocument(datei)));
+    for (const auto& m : m_meldungen.m_entries) ADD_FAILURE() << m.text;
+    EXPECT_EQ(doc.ErgebnisGueltig, 1);
+    EXPECT_FALSE(doc.ErgebnisVeraltet);
+    ASSERT_TRUE(doc.SKopf.pErgebnisMF);
+    const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
+    const CErgebnis_MF::Zelle& c = e.GetMatrix(CErgebnis_MF::kUnterdruckVolllast).At(1, 0);
+    EXPECT_EQ(c.Allein, 1);
+    EXPECT_NEAR(e.MaxUnterdruckReserve(c), -35.88, 0.005);
 }
 
 // A fan raises the draught at the heat generators: the limit of their under-pressure is proved

@@ -8,6 +8,7 @@
 #include "EinzelbelegungUmgebung.h"
 #include "MehrfachUmgebung.h"
 #include "calculation/CErgebnis.h"
+#include "kernel/CGrunddaten.h"
 #include "kernel/CRechnen.h"
 
 namespace {
@@ -48,8 +49,10 @@ protected:
 // Single occupancy: full load Pz − Pze = 20 − 28 = −8 Pa, part load 15 − 25 = −10 Pa: reserve −10 Pa.
 // Top section, full-load case 0: T_o 120 °C, ṁ 0.02 kg/s, R 300 J/(kg K). Connecting piece: case 0
 // (full load) ρ 0.7 kg/m³, w 3.0 m/s; case 1 (part load, the throttle valve's reference) 0.8, 1.5.
-// Operating point at p_L 97000 Pa: ρ = 97000 / 300 / 393.15 = 0.822417 kg/m³; without a throttle
-// valve the fan must deliver −(−10) = 10 Pa.
+// The fan runs under the first outside condition, whichever a run ended in: at 325 m and 15 °C
+// p_L = 97000 exp(−9.81 · 325 / (288 · 288.15)) = 93344.0756 Pa. Operating point:
+// ρ = 93344.0756 / 300 / 393.15 = 0.791420 kg/m³; without a throttle valve the fan must deliver
+// −(−10) = 10 Pa.
 TEST_F(SaugerBetriebswerteEF, ReserveAndDensitiesFromTheResults)
 {
     CBrantelDoc& doc = *m_doc;
@@ -64,8 +67,11 @@ TEST_F(SaugerBetriebswerteEF, ReserveAndDensitiesFromTheResults)
     verb.m_aRechnenDruck.clear();
     verb.m_aRechnenDruck.push_back(Satz(0.0, 0.0, 0.0, 0.7, 3.0));
     verb.m_aRechnenDruck.push_back(Satz(0.0, 0.0, 0.0, 0.8, 1.5));
-    doc.Aufbau.Grunddaten.m_dLuftdruckAktuell = 97000.0;
-    doc.Aufbau.Grunddaten.m_cwdSE.m_dW = 1.5;
+    CGrunddaten& gd = doc.Aufbau.Grunddaten;
+    gd.m_cwdGeoHoehe.m_dW = 325.0;
+    gd.m_cwdTl.m_dW = 15.0;
+    gd.m_dLuftdruckAktuell = 92000.0;  // what a secondary-air state at another temperature left
+    gd.m_cwdSE.m_dW = 1.5;
 
     doc.SetSaugerBetriebswerte(0);
     const CSauger& s = doc.Sauger;
@@ -74,7 +80,7 @@ TEST_F(SaugerBetriebswerteEF, ReserveAndDensitiesFromTheResults)
     EXPECT_DOUBLE_EQ(s.cwdTemperatur.m_dW, 120.0);
     EXPECT_DOUBLE_EQ(s.dMassenstrom, 0.02);
     EXPECT_DOUBLE_EQ(s.dGaskonstante, 300.0);
-    EXPECT_DOUBLE_EQ(s.dLuftdruck, 97000.0);
+    EXPECT_NEAR(s.dLuftdruck, 93344.0756, 1e-4);
     EXPECT_DOUBLE_EQ(s.dDichteBetrieb, 0.7);
     EXPECT_DOUBLE_EQ(s.dGeschwBetrieb, 3.0);
     EXPECT_DOUBLE_EQ(s.dDichteRef, 0.8);
@@ -86,7 +92,7 @@ TEST_F(SaugerBetriebswerteEF, ReserveAndDensitiesFromTheResults)
     EXPECT_EQ(s.bDrosselOption, 0);
 
     doc.Sauger.fnBetriebspunkt();
-    EXPECT_NEAR(s.cwdDichte.m_dW, 0.822417, 1e-6);
+    EXPECT_NEAR(s.cwdDichte.m_dW, 0.791420, 1e-6);
     EXPECT_NEAR(s.cwdZugbedarf.m_dW, 10.0, 1e-9);
 }
 
@@ -111,7 +117,8 @@ TEST_F(SaugerBetriebswerteEF, UseCodeByFireplaceAndFuel)
 // 30 − 18 = 12 Pa: −8 Pa; with floor 2's room needing 40 Pa of supply air, 30 − 40 = −10 Pa binds. A
 // reserve the active, entered fan kept from earlier results (−3 Pa, or −30 Pa of a system that
 // needed more) does not stand beside them. The operating point from the first chimney section in
-// the state all at full load (column 0).
+// the state all at full load (column 0), under the first outside condition's air pressure
+// (325 m, 15 °C: 93344.0756 Pa, as above), not one a run or an opening left behind.
 TEST_F(SaugerBetriebswerteMF, ReserveFromEveryConditionOfTheResult)
 {
     struct Fall { double dGespeichert, dZuluft2, dReserve; };
@@ -139,7 +146,10 @@ TEST_F(SaugerBetriebswerteMF, ReserveFromEveryConditionOfTheResult)
         erster.m_cwdA.m_dW = 0.0201;
         erster.m_aRechnenDruck.clear();
         erster.m_aRechnenDruck.push_back(Satz(95.0, 0.03, 295.0, 0.0, 0.0));
-        doc.Aufbau.Grunddaten.m_dLuftdruckAktuell = 96000.0;
+        CGrunddaten& gd = doc.Aufbau.Grunddaten;
+        gd.m_cwdGeoHoehe.m_dW = 325.0;
+        gd.m_cwdTl.m_dW = 15.0;
+        gd.m_dLuftdruckAktuell = 0.0;  // a document no run has set
 
         doc.SetSaugerBetriebswerte(0);
         const CSauger& s = doc.Sauger;
@@ -147,7 +157,7 @@ TEST_F(SaugerBetriebswerteMF, ReserveFromEveryConditionOfTheResult)
         EXPECT_DOUBLE_EQ(s.dTempBetrieb, 95.0);
         EXPECT_DOUBLE_EQ(s.dMassenstrom, 0.03);
         EXPECT_DOUBLE_EQ(s.dGaskonstante, 295.0);
-        EXPECT_DOUBLE_EQ(s.dLuftdruck, 96000.0);
+        EXPECT_NEAR(s.dLuftdruck, 93344.0756, 1e-4);
         EXPECT_DOUBLE_EQ(s.dFlaeche, 0.0201);
         EXPECT_EQ(s.bMehrfach, 1);
         EXPECT_EQ(s.cwsDrosselklappe.m_sW, -1);  // no throttle valve in multiple occupancy
@@ -191,7 +201,6 @@ TEST_F(SaugerBetriebswerteMF, ExhaustAirValvesAgainstTheDraughtOfTheSectionsAbov
     }
     ASSERT_EQ(nAbschnitte, 2);
     doc.SchornListe.front()->m_cwdA.m_dW = 0.0201;
-    doc.Aufbau.Grunddaten.m_dLuftdruckAktuell = 96000.0;
 
     doc.SetSaugerBetriebswerte(0);
     ASSERT_TRUE(doc.Sauger.fnBetriebspunkt());

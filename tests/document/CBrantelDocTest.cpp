@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "DocumentTestUmgebung.h"
+#include "elements/heatgen/CLuftVerbund.h"
+#include "elements/heatgen/CVerbLuftTRGI.h"
+#include "elements/heatgen/CWaerme.h"
+#include "kernel/CGrunddaten.h"
 #include "platform/StringTable.h"
 
 using Dokument = DocumentTest;
@@ -206,4 +210,39 @@ TEST_F(Dokument, CopyFromTakesTheRoomsAndAConnectionThatWasTakenOver)
     ziel.CopyFrom(quelle);
     EXPECT_EQ(ziel.LuftVerbund.Text, "Quelle");
     EXPECT_EQ(ziel.LuftVerbund.GetDokument(), &ziel);
+}
+
+// The air volume flow of the room-air connection's combustion-air line, taken over as the first heat
+// generator's air ratio, is weighed with the site's outside air, before any run as after one that
+// ended in another air condition: at 325 m and 15 °C p_L = 97000 exp(−9.81 · 325 / (288 · 288.15))
+// = 93344.08 Pa, ρ = 93344.08 / (288 · 288.15) = 1.124801 kg/m³; 80 m³/h of it are 0.0249956 kg/s,
+// β = 0.0249956 / 0.012 = 2.083.
+TEST_F(Dokument, TheRoomAirConnectionsAirIsWeighedAtTheSitesAirPressure)
+{
+    Ini("Luftverbund", "CalcWithVll", "1");
+    CBrantelDoc doc;
+    doc.CreateAufbau();
+    ASSERT_FALSE(doc.WaermeListe.empty());
+    CWaerme& w = *doc.WaermeListe.front();
+    w.M.m_dW = 0.012;
+    CGrunddaten& gd = doc.Aufbau.Grunddaten;
+    gd.m_cwdGeoHoehe.m_dW = 325.0;
+    gd.m_cwdTl.m_dW = 15.0;
+    ASSERT_EQ(gd.m_dLuftdruckAktuell, 0.0);  // no run yet
+
+    CLuftVerbund bearbeitet;
+    bearbeitet.Copy(doc.LuftVerbund);
+    CLVRaum& raum = *bearbeitet.FindAufstellraum(1);
+    raum.ZuluftArt.m_sW = 3;
+    raum.ZuluftVolumenstrom.m_dW = 80.0;
+    raum.ZuluftVolumenstrom.m_nStatus = WS_VORSCHLAG;
+    raum.VerbLuftTRGI = std::make_unique<CVerbLuftTRGI>();
+    doc.UebernehmeLuftVerbund(bearbeitet, 1);
+    EXPECT_DOUBLE_EQ(w.Beta.m_dW, 2.083);
+
+    w.Beta.m_dW = 0.0;
+    gd.CalcLuftdruck();
+    gd.SetFall(2);  // −15 °C: 92928.25 Pa
+    doc.UebernehmeLuftVerbund(bearbeitet, 1);
+    EXPECT_DOUBLE_EQ(w.Beta.m_dW, 2.083);
 }

@@ -77,11 +77,15 @@ TEST_F(SaugerTest, OperatingPointWithThrottleValve)
     EXPECT_DOUBLE_EQ(m_s->cwdZugbedarf.m_dW, 14.35);
 }
 
+// Multiple occupancy proposes no loss; one the planner typed (an older project's) still raises what
+// the fan must deliver, on the safe side.
 TEST_F(SaugerTest, MultipleOccupancyTakesTheDraughtLossDirectly)
 {
-    m_s->SetBetriebswerte(1.5, -12.3, 0, 1, 2, 0.05);
+    m_s->SetBetriebswerte(1.5, -12.3, 1, 1, 2, 0.05);  // even behind a burner without fan
     EXPECT_EQ(m_s->cwsDrosselklappe.m_sW, -1);
+    EXPECT_DOUBLE_EQ(m_s->cwdZugverlust.m_dW, 0.0);
     m_s->cwdZugverlust.m_dW = 30.0;
+    m_s->cwdZugverlust.m_nStatus = WS_EINGABE;
     m_s->dDichteRef = 0.0;  // not needed without the valve formula
     ASSERT_TRUE(m_s->fnBetriebspunkt());
     EXPECT_DOUBLE_EQ(m_s->cwdZetaDrossel.m_dW, 0.0);
@@ -110,6 +114,7 @@ TEST_F(SaugerTest, TypedValuesStayUntilProposedAgain)
 
 TEST_F(SaugerTest, ProposalsOfDraughtLossAndTemperature)
 {
+    m_s->cwsDrosselklappe.m_sW = 1;  // F3 reaches the loss only with the throttle valve chosen
     m_s->cwdZugverlust.m_dW = 3.0;
     m_s->cwdTemperatur.m_dW = 90.0;
     m_s->SetVorschlag(&m_s->cwdZugverlust);
@@ -126,13 +131,80 @@ TEST_F(SaugerTest, OperatingDataHandOver)
     s.SetBetriebswerte(1.5, -7.456, 1, 0, 4, 0.03);
     EXPECT_EQ(s.cwsDrosselklappe.m_sW, 0);      // none chosen becomes without
     EXPECT_DOUBLE_EQ(s.dDruckReserve, -7.46);   // two decimals
-    EXPECT_DOUBLE_EQ(s.cwdZugverlust.m_dW, 25.0);  // burner with fan, fan never checked
+    EXPECT_DOUBLE_EQ(s.cwdZugverlust.m_dW, 25.0);  // burner without fan
     EXPECT_EQ(s.nEinsatz, 4);
     EXPECT_DOUBLE_EQ(s.dFlaeche, 0.03);
-    s.cwdZugverlust.m_dW = 8.0;
-    s.m_nStatus = 1;
+}
+
+// A loss the program proposed follows what it was proposed for, whenever the operating data come
+// again: 25 Pa in single occupancy behind a burner without fan or with a throttle valve chosen,
+// none in multiple occupancy, whose page shows no throttle valve. A typed loss stays the planner's.
+struct ZugverlustFall {
+    const char* name;
+    int nOhneGeblaese, nMehrfach;
+    short nDrossel;  // the page's choice before the hand-over
+    bool bGetippt;
+    double dVerlust;
+};
+class SaugerZugverlust : public SaugerTest, public ::testing::WithParamInterface<ZugverlustFall> {};
+
+TEST_P(SaugerZugverlust, AProposedLossFollowsBurnerAndOccupancy)
+{
+    const ZugverlustFall f = GetParam();
+    CSauger s;
+    // Handed over first for a burner without fan in single occupancy, the fan already checked.
     s.SetBetriebswerte(1.5, -7.456, 1, 0, 4, 0.03);
-    EXPECT_DOUBLE_EQ(s.cwdZugverlust.m_dW, 8.0);
+    ASSERT_DOUBLE_EQ(s.cwdZugverlust.m_dW, 25.0);
+    s.m_nStatus = CISCBase::STATUS_GUELTIG;
+    if (f.bGetippt) {
+        s.cwdZugverlust.m_dW = 8.0;
+        s.cwdZugverlust.m_nStatus = WS_EINGABE;
+    }
+    s.cwsDrosselklappe.m_sW = f.nDrossel;
+    s.SetBetriebswerte(1.5, -7.456, f.nOhneGeblaese, f.nMehrfach, 4, 0.03);
+    EXPECT_DOUBLE_EQ(s.cwdZugverlust.m_dW, f.dVerlust);
+    EXPECT_EQ(s.cwdZugverlust.m_nStatus, f.bGetippt ? WS_EINGABE : WS_VORSCHLAG);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Vorschlag, SaugerZugverlust,
+    ::testing::Values(ZugverlustFall{"OhneGeblaese", 1, 0, 0, false, 25.0},
+                      ZugverlustFall{"GeblaeseOhneKlappe", 0, 0, 0, false, 0.0},
+                      ZugverlustFall{"GeblaeseMitKlappe", 0, 0, 1, false, 25.0},
+                      ZugverlustFall{"MehrfachOhneGeblaese", 1, 1, 0, false, 0.0},
+                      ZugverlustFall{"MehrfachGeblaese", 0, 1, 0, false, 0.0},
+                      ZugverlustFall{"GetipptBleibt", 0, 0, 0, true, 8.0},
+                      ZugverlustFall{"GetipptBleibtMehrfach", 1, 1, 0, true, 8.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The share of the fan at a state takes off only a loss its page shows, and never where a limit of
+// the maximum under-pressure is judged. A flat curve of 60 Pa at 1.2 kg/m³ up to 600 m³/h; the state
+// carries 0.05 kg/s of gas at 120 °C, R 300, under 97000 Pa: ρ = 0.8224172 kg/m³,
+// V = 218.9 m³/h, dp = 60 · 0.8224172 / 1.2 = 41.1209 → 41.1 Pa. The throttle valve's 25 Pa in the
+// reference case give ζ = 2.314815 (see above) and in the operating case (ρ 0.8, w 1.215928 m/s)
+// ζ ρ/2 w² S_E = 2.314815 · 0.4 · 1.478480 · 1.5 = 2.0534 Pa.
+TEST_F(SaugerTest, AShareTakesOffOnlyALossThePageShowsAndNoneAtALimit)
+{
+    struct Fall {
+        const char* name;
+        int nMehrfach;
+        short nDrossel;
+        double dMin, dGrenze;  // share against the minimum draught and against a limit, Pa
+    };
+    for (const Fall& f : {Fall{"single occupancy with throttle valve", 0, 1, 41.1 - 2.0534, 41.1},
+                          Fall{"single occupancy without", 0, 0, 41.1, 41.1},
+                          Fall{"multiple occupancy, loss typed", 1, -1, 41.1, 41.1}}) {
+        SCOPED_TRACE(f.name);
+        CSauger s(*m_s);
+        s.SetBetriebswerte(1.5, -12.3, 1, f.nMehrfach, 2, 0.05);
+        s.cwsDrosselklappe.m_sW = f.nDrossel;
+        s.cwdZugverlust.m_dW = 25.0;
+        s.cwdZugverlust.m_nStatus = WS_EINGABE;
+        ASSERT_TRUE(s.fnBetriebspunkt());
+        s.cwdD.m_dW = 60.0;
+        s.cwdVolMax.m_dW = 600.0;
+        EXPECT_NEAR(s.AnteilBei(0.05, 120.0, 300.0, 97000.0, false), f.dMin, 1e-4);
+        EXPECT_NEAR(s.AnteilBei(0.05, 120.0, 300.0, 97000.0, true), f.dGrenze, 1e-9);
+    }
 }
 
 TEST_F(SaugerTest, DeliveryPressureOutOfOperation)

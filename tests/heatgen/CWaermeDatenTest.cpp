@@ -94,6 +94,16 @@ TEST_F(WaermeTest, VolumeFlowAtStandardStateGivesTheMassFlow)
     // M = 73.2011 · 97000 / 983340 / 296.64 = 0.0243423 → 0.02434
     w->VolFlag = 2;
     EXPECT_DOUBLE_EQ(w->CalcMassenstromVol(100.0, 10.0, 100.0), 0.02434);
+    // The site's pressure whether or not a run has set the base data's, and whichever air condition it
+    // ended in: at 1000 m and 15 °C p_L = 97000 exp(−9.81 · 1000 / (288 · 288.15)) = 86185.33 Pa;
+    // M = 73.2011 · 86185.33 / 983340 / 296.64 = 0.0216281 → 0.02163.
+    CGrunddaten& gd = m_aufbau->Grunddaten;
+    gd.m_cwdGeoHoehe.m_dW = 1000.0;
+    gd.m_dLuftdruckAktuell = 0.0;
+    EXPECT_DOUBLE_EQ(w->CalcMassenstromVol(100.0, 10.0, 100.0), 0.02163);
+    gd.CalcLuftdruck();
+    gd.SetFall(2);
+    EXPECT_DOUBLE_EQ(w->CalcMassenstromVol(100.0, 10.0, 100.0), 0.02163);
 }
 
 // ---------------------------------------------------------------- entered values

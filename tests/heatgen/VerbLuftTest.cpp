@@ -497,6 +497,36 @@ TEST_F(VerbLuftTRGITest, AirVolumeFlowOfTheGivenLine)
     EXPECT_NEAR(m_vl->Luftvolumenstrom.m_dW, 174.4, 0.15);
 }
 
+// The line's air is the outside air of the first condition, worked out from the base data: before
+// any run (no air pressure set) and after a run that ended in the third outside temperature's
+// condition alike, and the page's answer sets nothing in the base data. At 1000 m and 15 °C
+// p_L = 97000 exp(−9.81 · 1000 / (288 · 288.15)) = 86185.33 Pa against 97000 Pa at 0 m: the air of
+// 15 °C is lighter by 86185.33 / 97000, and the line above delivers √(97000 / 86185.33) = 1.0609
+// times as much, 174.4 · 1.0609 ≈ 185.0 m³/h (ψ barely moves with Re); under −15 °C's
+// 97000 exp(−9.81 · 1000 / (288 · 258.15)) = 85009.46 Pa it would deliver some 0.7 % more.
+TEST_F(VerbLuftTRGITest, TheLineTakesTheFirstOutsideConditionWhateverARunLeft)
+{
+    m_vl->Form.m_sW = QUERSCHNITT_RUND;
+    m_vl->Durchmesser.m_dW = 0.15;
+    m_vl->Laenge.m_dW = 4.0;
+    m_vl->CalcQuerschnitt();
+    m_vl->Foerderdruck.m_dW = 5.0;
+    CGrunddaten& gd = m_aufbau->Grunddaten;
+    gd.m_cwdGeoHoehe.m_dW = 1000.0;
+    gd.m_cwdTl.m_dW = 15.0;
+    gd.m_cwdTl3.m_dW = -15.0;
+    gd.m_dLuftdruckAktuell = 0.0;  // no run yet
+    ASSERT_TRUE(m_vl->CalcLuftvolumenstrom());
+    const double vorLauf = m_vl->Luftvolumenstrom.m_dW;
+    EXPECT_NEAR(vorLauf, 185.0, 0.3);
+    EXPECT_EQ(gd.m_dLuftdruckAktuell, 0.0);
+
+    gd.CalcLuftdruck();
+    gd.SetFall(2);
+    ASSERT_TRUE(m_vl->CalcLuftvolumenstrom());
+    EXPECT_EQ(m_vl->Luftvolumenstrom.m_dW, vorLauf);
+}
+
 TEST_F(VerbLuftTRGITest, LineWithoutLayoutTakesTheDocumentsOrSaysSo)
 {
     CVerbLuftTRGI vl;

@@ -182,6 +182,7 @@ void CSauger::Copy(const CSauger& o)
     dFlaeche = o.dFlaeche;
     dZetaHose = o.dZetaHose;
     bMehrfach = o.bMehrfach;
+    bOhneGeblaese = o.bOhneGeblaese;
 }
 
 bool CSauger::IsEqual(const CSauger& o) const
@@ -243,6 +244,8 @@ std::string CSauger::FehlendeBetriebswerte() const
 
 bool CSauger::fnBetriebspunkt()
 {
+    // A throttle valve chosen or left on the page brings its proposal along.
+    SchlageZugverlustVor();
     // Before the document hands over its operating data there is no operating point to give.
     const std::string fehlt = FehlendeBetriebswerte();
     if (!fehlt.empty()) {
@@ -315,12 +318,27 @@ double CSauger::VolumenBei(double m, double T, double R, double pL) const
     return fnRunden(f * m / DichteBei(T, R, pL) * kSekundenJeStunde, 10.0);
 }
 
-double CSauger::AnteilBei(double m, double T, double R, double pL) const
+double CSauger::VerlustImZustand(bool bGrenze) const
+{
+    return bGrenze || bMehrfach != 0 ? 0.0 : Verlustdruck();
+}
+
+double CSauger::ZugverlustVorschlag() const
+{
+    return bMehrfach == 0 && (bOhneGeblaese != 0 || MitDrosselklappe()) ? kZugverlustVorschlag_Pa : 0.0;
+}
+
+void CSauger::SchlageZugverlustVor()
+{
+    if (cwdZugverlust.m_nStatus != WS_EINGABE) cwdZugverlust.m_dW = ZugverlustVorschlag();
+}
+
+double CSauger::AnteilBei(double m, double T, double R, double pL, bool bGrenze) const
 {
     const double rho = DichteBei(T, R, pL);
     const double V = VolumenBei(m, T, R, pL);
     const double dp = V <= cwdVolMax.m_dW ? fnRunden(KennlinieBei(V, rho), 10.0) : 0.0;
-    return dp - Verlustdruck();
+    return dp - VerlustImZustand(bGrenze);
 }
 
 std::optional<CSaugerTab::SaugerDaten> CSauger::UebernimmKennlinie(CSaugerTab& tab, long nSatz)
@@ -336,7 +354,7 @@ std::optional<CSaugerTab::SaugerDaten> CSauger::UebernimmKennlinie(CSaugerTab& t
     return daten;
 }
 
-void CSauger::SetBetriebswerte(double dSE_, double dReserve, int bBrennerMitGeblaese, int bMehrfach_, int nEinsatz_,
+void CSauger::SetBetriebswerte(double dSE_, double dReserve, int bOhneGeblaese_, int bMehrfach_, int nEinsatz_,
                                double dFlaeche_)
 {
     dSE = dSE_;
@@ -345,7 +363,9 @@ void CSauger::SetBetriebswerte(double dSE_, double dReserve, int bBrennerMitGebl
     bMehrfach = bMehrfach_;
     nEinsatz = nEinsatz_;
     if (bMehrfach) cwsDrosselklappe.m_sW = -1;
-    if (bBrennerMitGeblaese != 0 && m_nStatus == STATUS_UNGEPRUEFT) cwdZugverlust.m_dW = kZugverlustVorschlag_Pa;
+    // A proposal made for another burner, or before the page knew its occupancy, does not stay.
+    bOhneGeblaese = bOhneGeblaese_ != 0 ? 1 : 0;
+    SchlageZugverlustVor();
     dFlaeche = dFlaeche_;
 }
 
@@ -363,13 +383,13 @@ void CSauger::SetZuegeZusammen(bool bZusammen)
 
 void CSauger::SetVorschlag(CWerte* pWert)
 {
-    if (pWert == &cwdZugverlust)
-        cwdZugverlust.m_dW = kZugverlustVorschlag_Pa;
-    else if (pWert == &cwdTemperatur)
+    if (pWert == &cwdTemperatur)
         cwdTemperatur.m_dW = dTempBetrieb;
-    else if (pWert != &cwdVolumen && pWert != &cwdZugbedarf)
+    else if (pWert != &cwdZugverlust && pWert != &cwdVolumen && pWert != &cwdZugbedarf)
         return;
     pWert->m_nStatus = WS_VORSCHLAG;
+    // The loss takes its proposal also where the operating point cannot be worked out yet.
+    SchlageZugverlustVor();
     fnBetriebspunkt();
 }
 

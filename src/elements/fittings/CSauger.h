@@ -17,7 +17,7 @@
 
 class CSauger : public CModul {
 public:
-    static constexpr double kZugverlustVorschlag_Pa = 25.0;  // throttle-valve loss proposed (F3, burner with fan)
+    static constexpr double kZugverlustVorschlag_Pa = 25.0;  // throttle-valve loss proposed, Pa
 
     CSauger();
     CSauger(const CSauger& other);
@@ -39,6 +39,14 @@ public:
     // occupancy the throttle valve's draught loss, else ζ ρ/2 w² S_E of the throttle valve (its ζ as
     // fnBetriebspunkt last set it) and of the breeches piece when the flues are combined.
     double Verlustdruck() const;
+    // What the proof takes off the fan's delivery in a state, Pa: only a loss its page shows, the
+    // throttle valve's and the breeches piece's of single occupancy (Verlustdruck). None in multiple
+    // occupancy, whose page shows no throttle valve, and none in a state of a limit of the maximum
+    // under-pressure (bGrenze): a loss may raise what the fan must deliver, never ease that limit.
+    double VerlustImZustand(bool bGrenze) const;
+    // The throttle valve's loss the program proposes, Pa: 25 Pa in single occupancy where the first
+    // heat generator's burner has no fan or a throttle valve is chosen; none in multiple occupancy.
+    double ZugverlustVorschlag() const;
     // Resistance pressure of the fan out of operation, Pa: cwdWiderstandRS = ω / ρ · m², stored and
     // answered; m in kg/s, rho in kg/m³.
     double CalcFoerderdruck(double m, double rho);
@@ -52,10 +60,11 @@ public:
     bool HatKennlinie() const;
     // What the chosen fan adds to the draught at every inlet when the chimney carries m (kg/s) of
     // flue gas of outlet temperature T (°C) and gas constant R (J/(kg K)) under the air pressure pL
-    // (Pa): its curve at that volume flow, to 0.1 Pa, less its loss; nothing where it cannot reach
-    // the flow. T and the volume flow are taken to 0.1 as the fan page takes them; combined flues
-    // carry twice the flow.
-    double AnteilBei(double m, double T, double R, double pL) const;
+    // (Pa): its curve at that volume flow, to 0.1 Pa, less its loss in the state
+    // (VerlustImZustand, bGrenze: a state of a limit of the maximum under-pressure); nothing where it
+    // cannot reach the flow. T and the volume flow are taken to 0.1 as the fan page takes them;
+    // combined flues carry twice the flow.
+    double AnteilBei(double m, double T, double R, double pL, bool bGrenze) const;
     // Where AnteilBei reads the curve: the gas's density at the fan, kg/m³, and the volume flow, m³/h.
     static double DichteBei(double T, double R, double pL);
     double VolumenBei(double m, double T, double R, double pL) const;
@@ -63,8 +72,9 @@ public:
     // the record's data, for what else a caller shows of the fan; nullopt, nothing changed, when
     // the table has no such record.
     std::optional<CSaugerTab::SaugerDaten> UebernimmKennlinie(CSaugerTab& tab, long nSatz);
-    // The operating data the document hands over before the fan page opens.
-    void SetBetriebswerte(double dSE_, double dReserve, int bBrennerMitGeblaese, int bMehrfach_, int nEinsatz_,
+    // The operating data the document hands over before the fan page opens; bOhneGeblaese_: the
+    // first heat generator's burner has no fan. A loss not typed takes the proposal.
+    void SetBetriebswerte(double dSE_, double dReserve, int bOhneGeblaese_, int bMehrfach_, int nEinsatz_,
                           double dFlaeche_);
     // Two flues combined into one (check box of the fan page): the mass flow and the area double;
     // clearing it halves them again. The operating point follows.
@@ -152,8 +162,11 @@ public:
     double dFlaeche = 0.0;        // cross-section area at the fan, m²
     double dZetaHose = 0.7;       // zeta of the breeches piece (INI "Sauger"/"ZetaHose")
     int bMehrfach = 0;            // the document is a multiple-occupancy system
+    int bOhneGeblaese = 0;        // the first heat generator's burner has no fan
 
 private:
     void InitWerte();
     bool MitDrosselklappe() const { return cwsDrosselklappe.m_sW != 0 && bMehrfach == 0; }
+    // A loss the planner did not type follows what it is proposed from.
+    void SchlageZugverlustVor();
 };

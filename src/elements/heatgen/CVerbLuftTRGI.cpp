@@ -153,23 +153,22 @@ bool CVerbLuftTRGI::Sicher(F schritt)
     }
 }
 
-CGrunddaten* CVerbLuftTRGI::RechenGrunddaten()
+std::optional<double> CVerbLuftTRGI::RechenLuftdruck()
 {
-    CAufBauE* a = RechenAufbau();
+    const CAufBauE* a = RechenAufbau();
     if (!a) {
         Meldung(brn::LoadString(IDS_KEINE_GRUNDDATEN));
-        return nullptr;
+        return std::nullopt;
     }
-    CGrunddaten& g = a->Grunddaten;
-    if (g.m_dLuftdruckAktuell == 0.0) g.CalcLuftdruck();
-    return &g;
+    // Not the air condition a run ended in: the page's answer does not depend on the last run.
+    return a->Grunddaten.LuftdruckImFall(0);
 }
 
 bool CVerbLuftTRGI::CalcMinQuerschnitt()
 {
     return Sicher([this] {
-        CGrunddaten* g = RechenGrunddaten();
-        if (!g) return false;
+        const std::optional<double> pL = RechenLuftdruck();
+        if (!pL) return false;
 
         double zeta = SummeWiderstaende();
         if (LaengeAequivalent.m_nStatus == WS_VORSCHLAG)
@@ -203,7 +202,7 @@ bool CVerbLuftTRGI::CalcMinQuerschnitt()
             const double D = std::sqrt(4.0 * A / kPi);
             const double Re = en13384::Reynolds(V / 3600.0 / A, D, rho, eta);
             const double psi = CalcPsi(Re, Rauhigkeit.m_dW, D);
-            rho = LuftDichte(g->m_dLuftdruckAktuell, tL);
+            rho = LuftDichte(*pL, tL);
             const double nenner = rho * kSicherheitTRGI * (Laenge.m_dW * psi / D + zeta);
             const double v = std::sqrt(fnQuotient(2.0 * dp, nenner, "CVerbLuftTRGI::CalcMinQuerschnitt"));
             const double aNeu = fnQuotient(V, v * 3600.0, "CVerbLuftTRGI::CalcMinQuerschnitt");
@@ -246,8 +245,8 @@ bool CVerbLuftTRGI::CalcLuftvolumenstrom()
 {
     if (CheckWerte(nullptr, nullptr) != 0) return false;
     return Sicher([this] {
-        CGrunddaten* g = RechenGrunddaten();
-        if (!g) return false;
+        const std::optional<double> pL = RechenLuftdruck();
+        if (!pL) return false;
         SummeZeta.m_dW = Zeta.CalcUebergaenge(1.0, 1.0, 1.0, 1.0, 1.0, false, IstMehrfachbelegung());
 
         const double dp = Foerderdruck.m_dW;
@@ -264,7 +263,7 @@ bool CVerbLuftTRGI::CalcLuftvolumenstrom()
         double V = kVolumenstromStart_m3h;
         // Until the flow repeats at three decimals; the 27th round ends it.
         for (int k = 0;; ++k) {
-            const double rho = LuftDichte(g->m_dLuftdruckAktuell, tL);
+            const double rho = LuftDichte(*pL, tL);
             const double w = fnQuotient(V / 3600.0, A, "CVerbLuftTRGI::CalcLuftvolumenstrom");
             const double Re = en13384::Reynolds(w, dh, rho, eta);
             const double psi = CalcPsi(Re, Rauhigkeit.m_dW, 0.0);

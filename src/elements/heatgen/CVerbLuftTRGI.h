@@ -3,6 +3,8 @@
 // sizes the minimum free cross-section, by the TRGI '96 rule or by a pressure-loss method, proposes
 // dimensions for it, and calculates the air volume flow that the given line delivers with the
 // available supply-air pressure.
+#include <optional>
+
 #include "elements/heatgen/CVerbLuft.h"
 
 class CVerbLuftTRGI : public CVerbLuft {
@@ -61,8 +63,10 @@ private:
     void InitTRGIWerte();
     // Minimum cross-section by the chosen method.
     void NeuBemessen();
-    // The layout's base data with an outside air pressure; null (and a message) when there are none.
-    CGrunddaten* RechenGrunddaten();
+    // The outside air pressure of the layout's first air condition, Pa, worked out from its base data
+    // whether or not a run has set them; nullopt (and a message) without a layout. Throws the
+    // calculation error of base data that give none.
+    std::optional<double> RechenLuftdruck();
     // Runs a calculation step; a calculation error becomes a message and the answer false.
     template <class F>
     bool Sicher(F schritt);

@@ -10,6 +10,7 @@
 #include "database/BrennstoffTabelle.h"
 #include "document/CAufBauE.h"
 #include "document/CBrantelDoc.h"
+#include "kernel/CCalcExeption.h"
 #include "kernel/CMaskenItem.h"
 #include "kernel/CMEinheitListe.h"
 #include "kernel/Hilfsfunktionen.h"
@@ -578,8 +579,17 @@ double CWaerme::CalcMassenstromVol(double v, double co2, double tw, CWDouble* pM
     constexpr double kRLuft = 288.0;
     double p = kNormdruck_Pa;
     if (VolFlag == 2) {
-        // Operating state: the site's air pressure, and the volume reduced to 0 °C.
-        if (Aufbau && Aufbau->Grunddaten.m_dLuftdruckAktuell > 0.0) p = Aufbau->Grunddaten.m_dLuftdruckAktuell;
+        // Operating state: the site's air pressure, and the volume reduced to 0 °C. The site's, not
+        // the air condition a run last set, nor none before the first run: an entry gives the same
+        // mass flow whenever it is made.
+        if (Aufbau) {
+            try {
+                p = Aufbau->Grunddaten.LuftdruckImFall(0);
+            } catch (const CCalcExeption&) {
+                // Base data that give no air pressure are refused by the run; until then the norm
+                // pressure stands in.
+            }
+        }
         const double t = tw + 273.15;
         if (!(t > 0.0)) return pM ? pM->m_dW : 0.0;
         v = v * 273.15 / t;
