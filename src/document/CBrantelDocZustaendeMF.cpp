@@ -189,10 +189,13 @@ bool Durchlaeufe(CBrantelDoc& doc, CRechenLauf& lauf, const Einzellauf& e, bool 
 }
 
 // The limit of the under-pressure is proved at the base data's third outside temperature with
-// S_E and S_H at 1.0 (entered); afterwards the base data's own again, with their air pressures.
+// S_E and S_H at 1.0 (entered); afterwards the base data's own again, with their air pressures,
+// and the combustion air of before: the temperature condition takes it over, and the states alone
+// behind a fan would hand it that of the third outside temperature.
 class OhneSicherheit {
 public:
-    explicit OhneSicherheit(CGrunddaten& gd) : m_gd(gd), m_se(gd.m_cwdSE), m_sh(gd.m_cwdSH)
+    OhneSicherheit(CGrunddaten& gd, double& dLuftTemp)
+        : m_gd(gd), m_se(gd.m_cwdSE), m_sh(gd.m_cwdSH), m_dLuftTemp(dLuftTemp), m_dLuftVorher(dLuftTemp)
     {
         gd.SetFall(kGrunddatenFallMax);
         for (CWDouble* w : {&gd.m_cwdSE, &gd.m_cwdSH}) {
@@ -205,6 +208,7 @@ public:
         m_gd.m_cwdSE = m_se;
         m_gd.m_cwdSH = m_sh;
         m_gd.CalcLuftdruck();
+        m_dLuftTemp = m_dLuftVorher;
     }
     OhneSicherheit(const OhneSicherheit&) = delete;
     OhneSicherheit& operator=(const OhneSicherheit&) = delete;
@@ -212,6 +216,8 @@ public:
 private:
     CGrunddaten& m_gd;
     CWDouble m_se, m_sh;
+    double& m_dLuftTemp;
+    double m_dLuftVorher;
 };
 
 }  // namespace
@@ -310,7 +316,7 @@ int CBrantelDoc::CalcMaxUnterdruckMF(CRechenLauf& lauf, const KandidatMF& k, boo
 
     bool bGeloest = false;
     {
-        const OhneSicherheit grenze(Aufbau.Grunddaten);
+        const OhneSicherheit grenze(Aufbau.Grunddaten, LuftTemp[1]);
         if (nModus == 1)
             for (auto& w : WaermeListe) w->Schaetzwert = w->M.m_dW;
         lauf.m_nLastfallCode = nModus;
@@ -395,7 +401,7 @@ int CalcEinzelMF(CBrantelDoc& doc, CRechenLauf& lauf, const CBrantelDoc::Kandida
     CGrunddaten& gd = doc.Aufbau.Grunddaten;
     std::optional<OhneSicherheit> grenze;
     if (bMax)
-        grenze.emplace(gd);
+        grenze.emplace(gd, doc.LuftTemp[1]);
     else
         gd.SetFall(0);
     const double TL = gd.m_dTlAktuell;

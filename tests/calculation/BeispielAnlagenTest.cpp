@@ -2059,6 +2059,90 @@ TEST_F(BeispielAnlagen, TheFanTheMeasureProposesMakesTheNarrowFiveFloorChimneyMe
     EXPECT_NE(html.find(zeile), std::string::npos) << html;
 }
 
+// A fan that holds every boiler at its flow leaves the temperature condition as those flows give it:
+// nothing of the fan, nor of the limit's states under the third outside temperature that run before
+// it behind a fan, enters the condition. The five-floor sample at 0.11 m, without a fan and with the
+// catalogue's AV 150 taken over, once without and once with every boiler limited to 75 Pa of
+// under-pressure. With the fan every boiler runs at its 0.01 kg/s in the condition; worked by hand
+// (S_H 1, T_u 15 °C of the installation rooms, p_L 93344.1 Pa, 1/Λ 0.43, α_a 8):
+//   connecting piece, D 0.10 m, D_a 0.152 m, L 1 m: α_i 8.2145, k = 1 / (1/8.2145 + 0.43 + 0.10/(0.152 · 8))
+//     = 1.5774 W/(m² K), c_p 1107.12, K = π 0.10 · 1.5774 · 1 / (0.01 · 1107.12) = 0.044762,
+//     T_o = 15 + (120 − 15) e^−K = 115.40 °C on every floor;
+//   section 1, D 0.11 m, D_a 0.162 m, L 2.8 m, from 115.40 °C: α_i 6.0450,
+//     k = 1 / (1/6.045 + 0.43 + 0.11/(0.162 · 8)) = 1.4699, c_p 1105.33,
+//     K = π 0.11 · 1.4699 · 2.8 / (0.01 · 1105.33) = 0.128677, T_o = 15 + 100.40 e^−K = 103.28 °C,
+//     T_iob = T_o − k/α_i (T_o − 20) = 103.28 − 0.24316 · 83.28 = 83.03 °C.
+// (In the warm zone's 20 °C instead of the rooms' 15 °C the same flows would give 115.62, 104.08 and
+// 83.63 °C.) Every section and piece is checked against the second calculation at the run's own flows,
+// without the fan at the flows the chimney balances, and the condition's combustion air is the same
+// with and without the fan.
+TEST_F(BeispielAnlagen, AFanThatHoldsTheFlowsLeavesTheTemperatureConditionAsTheFlowsGiveIt)
+{
+    using namespace nachrechnung;
+    const Ort o15, o0{325.0, 0.0};
+    // The condition's temperature rows against the second calculation at the run's flows; answers
+    // the combustion air the condition's elements were given.
+    const auto pruefe = [&](CBrantelDoc& doc, bool bSauger) {
+        const int sp = doc.SKopf.nSpalte[CSKopf::SP_TEMPERATUR];
+        EXPECT_GE(sp, 0);
+        const std::size_t n = doc.SchornListe.size();
+        std::vector<double> m(n, 0.0);
+        for (const auto& w : doc.WaermeListe) {
+            const CRechnen* r = w->GetTempRechnen(sp);
+            if (!r) {
+                ADD_FAILURE() << "no temperature record of " << w->m_nBelegung;
+                return 0.0;
+            }
+            m.at(static_cast<std::size_t>(w->m_nBelegung - 1)) = r->m_dMassenstrom;
+            if (bSauger) EXPECT_DOUBLE_EQ(r->m_dMassenstrom, w->M.m_dW) << "held at its flow";
+        }
+        const MehrfachAnlage a = MehrfachAnlageAus(doc, 45.0, 120.0, 4.0, 1.5);
+        const double Loben = doc.SchornListe.front()->m_cwdL.m_dW;
+        const Umgebung temp{1.0, 15.0, 20.0 * 2.2 / Loben, Luftdruck(o15), Luftdichte(o0)};
+        const MehrfachStand tz = RechneMehrfach(a, temp, m, std::vector<bool>(n, true));
+        const auto& abschnitte = doc.SKopf.pErgebnisMF->Abschnitte();
+        for (const auto& v : doc.VerbListe) {
+            const auto i = static_cast<std::size_t>(v->m_nBelegung - 1);
+            EXPECT_NEAR(v->GetRechnenSatz(true, sp)->m_cwdTo.m_dW, tz.v[i].To, 0.01) << "piece " << i + 1;
+            if (bSauger) EXPECT_NEAR(v->GetRechnenSatz(true, sp)->m_cwdTo.m_dW, 115.40, 0.005);
+        }
+        for (const auto& x : doc.SchornListe) {
+            const auto i = static_cast<std::size_t>(x->m_nBelegung - 1);
+            SCOPED_TRACE(testing::Message() << "section " << i + 1);
+            const bool oben = i + 1 == n;
+            const Zeile& z = tz.s[i];
+            const Stueck& st = a.S[i];
+            const double kB = 1.0 / (1.0 / z.alphaI + st.rWand + st.D / (st.Da * (oben ? 23.0 : 8.0)));
+            const double Tiob = z.To - kB / z.alphaI * (z.To - (oben ? 0.0 : 20.0));
+            EXPECT_NEAR(x->GetRechnenSatz(true, sp)->m_cwdTo.m_dW, z.To, 0.01);
+            EXPECT_NEAR(abschnitte.at(i).Tiob, Tiob, 0.01);
+            if (bSauger && i == 0) {
+                EXPECT_NEAR(z.To, 103.28, 0.005);
+                EXPECT_NEAR(abschnitte.at(i).Tiob, 83.03, 0.005);
+            }
+        }
+        return doc.GetWert(DwLuftTemp, 1).Double();
+    };
+    for (const bool bGrenze : {false, true}) {
+        SCOPED_TRACE(bGrenze ? "limited to 75 Pa" : "no limit");
+        CBrantelDoc doc;
+        OeffneUndRechne(doc, "Mehrfach-5-Geschosse.bn3");
+        SchornsteinAuf(doc, 0.11);
+        for (auto& w : doc.WaermeListe) {
+            w->MitPfMax.m_sW = bGrenze ? 1 : 0;
+            w->PfMax.m_dW = 75.0;
+        }
+        Rechne(doc);
+        const double dLuftOhne = pruefe(doc, false);
+        SaugerMassnahme(doc);
+        Rechne(doc);
+        ASSERT_EQ(beispiel::VorgeschlagenerSaugerUebernommen(doc), "Muster Abgasventilator (AV 150)");
+        ASSERT_EQ(doc.ErgebnisGueltig, 1);
+        if (bGrenze) EXPECT_GE(doc.SKopf.nSpalte[CSKopf::SP_UNTERDRUCK_VOLLLAST], 0);
+        EXPECT_DOUBLE_EQ(pruefe(doc, true), dLuftOhne);
+    }
+}
+
 // The five-floor sample at 0.08 m asks its fan 505.74 Pa at 208.1 m³/h, far more than the catalogue's
 // AV 150 delivers there: dp(208.1) = −0.0003 · 208.1² + 0.02 · 208.1 + 120 = −12.9917 + 4.162 + 120
 // = 111.1703 Pa at 1.2 kg/m³, at the flue gas's density ρ (the fan page's) 111.1703 ρ / 1.2, 80.1 Pa to
