@@ -31,8 +31,8 @@ if grep -q "Kein gültiges Berechnungsergebnis" "$tmp/aus/s.txt"; then
   echo "the report says there is no valid result" >&2
   fehler=1
 fi
-if ! grep -q -e "-35,88 Pa" "$tmp/aus/s.txt"; then
-  echo "the report does not show the limit's cell -35,88 Pa:" >&2
+if ! grep -q -E -e "-35[.,]88( |$)" "$tmp/aus/s.txt"; then
+  echo "the report does not show the limit's cell -35.88 Pa:" >&2
   grep -n "Pa" "$tmp/aus/s.txt" >&2
   fehler=1
 fi

@@ -500,10 +500,9 @@ TEST_F(VerbLuftTRGITest, AirVolumeFlowOfTheGivenLine)
 // The line's air is the outside air of the first condition, worked out from the base data: before
 // any run (no air pressure set) and after a run that ended in the third outside temperature's
 // condition alike, and the page's answer sets nothing in the base data. At 1000 m and 15 °C
-// p_L = 97000 exp(−9.81 · 1000 / (288 · 288.15)) = 86185.33 Pa against 97000 Pa at 0 m: the air of
-// 15 °C is lighter by 86185.33 / 97000, and the line above delivers √(97000 / 86185.33) = 1.0609
-// times as much, 174.4 · 1.0609 ≈ 185.0 m³/h (ψ barely moves with Re); under −15 °C's
-// 97000 exp(−9.81 · 1000 / (288 · 258.15)) = 85009.46 Pa it would deliver some 0.7 % more.
+// p_L = 97000 exp(−9.81 · 1000 / (288 · 288.15)) = 86185.33 Pa against 97000 Pa at 0 m: the line
+// above, solved independently in the same way, delivers 184.69 m³/h of the lighter air (174.43 at
+// 97000 Pa); under −15 °C's 97000 exp(−9.81 · 1000 / (288 · 258.15)) = 85009.46 Pa it would be 185.92.
 TEST_F(VerbLuftTRGITest, TheLineTakesTheFirstOutsideConditionWhateverARunLeft)
 {
     m_vl->Form.m_sW = QUERSCHNITT_RUND;
@@ -518,7 +517,7 @@ TEST_F(VerbLuftTRGITest, TheLineTakesTheFirstOutsideConditionWhateverARunLeft)
     gd.m_dLuftdruckAktuell = 0.0;  // no run yet
     ASSERT_TRUE(m_vl->CalcLuftvolumenstrom());
     const double vorLauf = m_vl->Luftvolumenstrom.m_dW;
-    EXPECT_NEAR(vorLauf, 185.0, 0.3);
+    EXPECT_NEAR(vorLauf, 184.69, 0.05);
     EXPECT_EQ(gd.m_dLuftdruckAktuell, 0.0);
 
     gd.CalcLuftdruck();
