@@ -39,7 +39,10 @@ BedingungenMF BedingungenMF::Verletzt(const CErgebnis_MF& e, const CAufBauE& auf
     b.bMassenstromGrenze = Verfehlt(e, grenze, aufbau, [](const CErgebnis_MF::Zelle& z) {
         return !CErgebnis_MF::HatGrenze(z) || CErgebnis_MF::IsMassenstromErreicht(z);
     });
-    b.bMaxUnterdruck = Verfehlt(e, grenze, aufbau, [&](const CErgebnis_MF::Zelle& z) { return e.IsGrenzeEingehalten(z); });
+    b.bMaxUnterdruck = Verfehlt(e, grenze, aufbau, [&](const CErgebnis_MF::Zelle& z) {
+        return e.IsGrenzeOffen(z) || e.IsGrenzeEingehalten(z);
+    });
+    b.bGrenzeOffen = Verfehlt(e, grenze, aufbau, [&](const CErgebnis_MF::Zelle& z) { return !e.IsGrenzeOffen(z); });
     b.bSauger = verletzt(CErgebnis_MF::kSauger);
     b.bAbluftVentile = verletzt(CErgebnis_MF::kAbluftVentile);
     b.bTemperatur = verletzt(CErgebnis_MF::kTemperatur);

@@ -13,6 +13,7 @@ struct BedingungenMF {
     bool bZuluft = false;              // the draught does not cover the combustion-air supply
     bool bMassenstromGrenze = false;   // in the limit's states a heat generator draws less than it needs
     bool bMaxUnterdruck = false;       // a heat generator's limit of under-pressure (or overpressure)
+    bool bGrenzeOffen = false;         // such a limit waits for a fan with a curve
     bool bSauger = false;              // the chosen fan does not reach what the run counted on
     bool bAbluftVentile = false;       // an exhaust-air valve lacks draught with the fan
     bool bTemperatur = false;

@@ -47,6 +47,7 @@ CErgebnis& CErgebnis::operator=(const CErgebnis& other)
     Pze = other.Pze;
     PzMaxUnterdruck = other.PzMaxUnterdruck;
     PzeMaxUnterdruck = other.PzeMaxUnterdruck;
+    PzSaugerMaxUnterdruck = other.PzSaugerMaxUnterdruck;
     k = other.k;
     Tiob = other.Tiob;
     MinAbschnittWert = other.MinAbschnittWert;
@@ -70,6 +71,9 @@ CErgebnis& CErgebnis::operator=(const CErgebnis& other)
     Kandidat = other.Kandidat;
     MitSauger = other.MitSauger;
     PzSauger = other.PzSauger;
+    SaugerVolumen = other.SaugerVolumen;
+    SaugerDichte = other.SaugerDichte;
+    GrenzeOffen = other.GrenzeOffen;
     SetzeUrteilTexte();
     return *this;
 }
@@ -153,11 +157,10 @@ void CErgebnis::Pruefe(int nLastfallCode, int nUeberdruck, int nFeuerstaette)
         Bedingung[n] = 0;
         Erfuellt = 0;
     };
-    const double pz = RundeDruck(Pz);
-    const double pze = RundeDruck(Pze);
     if (nLastfallCode & BF_TL3) {
-        // Positive pressure: -Pz must not fall below -Pze; otherwise Pze must not fall below Pz.
-        pruefe(kMaxUnterdruck, nUeberdruck != 0 ? -pz >= -pze : pze >= pz);
+        // Positive pressure: -Pz must not fall below -Pze; otherwise Pze must not fall below Pz:
+        // one comparison. A limit behind a fan without a curve is not met until one is chosen.
+        pruefe(kMaxUnterdruck, GrenzeOffen == 0 && MaxUnterdruckReserve() >= 0.0);
         return;
     }
     pruefe(kDruck, DruckReserve() >= 0.0);
@@ -168,6 +171,16 @@ void CErgebnis::Pruefe(int nLastfallCode, int nUeberdruck, int nFeuerstaette)
 // Differences of values in hundredths, rounded again: a sum that misses its hundredth only in the
 // binary is the hundredth (0.30 - (0.10 + 0.20) is 0, not -5.6e-17).
 double CErgebnis::DruckReserve() const { return RundeDruck(RundeDruck(Pz + PzSauger) - RundeDruck(Pze)); }
+
+double CErgebnis::MaxUnterdruckReserve() const
+{
+    return RundeDruck(RundeDruck(Pze) - RundeDruck(Pz + PzSauger));
+}
+
+double CErgebnis::VariantenReserve() const
+{
+    return RundeDruck(RundeDruck(PzeMaxUnterdruck) - RundeDruck(PzMaxUnterdruck + PzSaugerMaxUnterdruck));
+}
 
 double CErgebnis::ZuluftReserve() const
 {

@@ -74,6 +74,12 @@ public:
     // piece's inlet must cover the supply air: Pz - (Pfv2 + PB).
     double DruckReserve() const;
     double ZuluftReserve() const;
+    // The limit of the under-pressure in a variant's state: the largest draught permitted less the
+    // draught at the heat generator with what a counted fan adds there, on values rounded as shown.
+    // The same comparison holds under positive pressure, where both draughts are negative.
+    double MaxUnterdruckReserve() const;
+    // The same margin of the variant folded into this record.
+    double VariantenReserve() const;
 
     // Whether the condition at index n (kDruck ...) is met.
     bool IsErfuellt(int n) const { return n >= 0 && n < kBedingungen && Bedingung[n] != 0; }
@@ -96,6 +102,7 @@ public:
     double Pze = 0.0;                // required draught, Pa
     double PzMaxUnterdruck = 0.0;    // Pz of the maximum-under-pressure variant, Pa
     double PzeMaxUnterdruck = 0.0;   // Pze of that variant, Pa
+    double PzSaugerMaxUnterdruck = 0.0;  // what a counted fan adds in that variant, Pa; not stored
     double k = 0.0;                  // heat transmission coefficient at the outlet, W/(m² K)
     double Tiob = 0.0;               // inner wall temperature at the outlet, °C
     double MinAbschnittWert = kKeinAbschnittWert;  // lowest inner wall temperature of the lower sections, °C
@@ -122,6 +129,12 @@ public:
     // inlet, net of its throttle valve (Pa). Not stored: the document sets them from its fan.
     int MitSauger = 0;
     double PzSauger = 0.0;
+    // A variant behind a fan: where the fan's curve is read in its state (m³/h, kg/m³; 0 where it
+    // is not read), and whether its limit waits for a fan with a curve, so that it cannot be met.
+    // Not stored.
+    double SaugerVolumen = 0.0;
+    double SaugerDichte = 0.0;
+    int GrenzeOffen = 0;
     std::string Text;                // caption
     CErgebnisStat Statistik;         // the correction flag starts set
 

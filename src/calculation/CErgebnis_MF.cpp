@@ -320,7 +320,12 @@ bool CErgebnis_MF::IsZugAusreichend(const Zelle& z, bool bUeberdruck) const
 
 bool CErgebnis_MF::IsGrenzeEingehalten(const Zelle& z) const
 {
-    return !HatGrenze(z) || MaxUnterdruckReserve(z) >= 0.0;
+    return !HatGrenze(z) || (!IsGrenzeOffen(z) && MaxUnterdruckReserve(z) >= 0.0);
+}
+
+bool CErgebnis_MF::IsGrenzeOffen(const Zelle& z) const
+{
+    return HatGrenze(z) && Sauger.Aktiv != 0 && Sauger.Gewaehlt == 0;
 }
 
 int CErgebnis_MF::IsErfuellt(int nCode, const CAufBauE& aufbau) const
@@ -350,7 +355,10 @@ int CErgebnis_MF::IsErfuellt(int nCode, const CAufBauE& aufbau) const
     case kMaxUnterdruckTeillast: return jede({kUnterdruckTeillast}, maxUnterdruck);
     case kDVGW: return DVGWAktiv != 0 && !(DVGWGrenze - DVGWDruck >= 0.0) ? 0 : 1;
     // Without a chosen fan there is nothing to judge: the proof says what the fan must deliver.
-    case kSauger: return Sauger.Aktiv != 0 && Sauger.Gewaehlt != 0 && !Sauger.Reicht() ? 0 : 1;
+    // A need no fan of the catalogue reaches fails as well.
+    case kSauger:
+        if (Sauger.Aktiv == 0) return 1;
+        return (Sauger.Gewaehlt != 0 && !Sauger.Reicht()) || (Sauger.Gewaehlt == 0 && Sauger.KeinPassender != 0) ? 0 : 1;
     case kAbluftVentile:
         return std::all_of(Ventile.begin(), Ventile.end(), [&](const Ventil& v) { return VentilReserve(v) >= 0.0; })
                    ? 1

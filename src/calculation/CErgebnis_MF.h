@@ -92,6 +92,9 @@ public:
         // it delivers there less its loss, or without a fan chosen what it must deliver less its
         // loss. Each cell holds its own state's share.
         double Anteil = 0.0;
+        // No fan chosen, and no fan of the catalogue reaches what the system needs: no fan to be
+        // chosen can make the proof hold.
+        int KeinPassender = 0;
         bool Reicht() const { return Foerderdruck >= Bedarf && Volumen <= VolMax; }
         // A fan is chosen and reaches the operating point: only then may the report say that the
         // fan of the system ensures its function.
@@ -220,8 +223,12 @@ public:
     // A cell of the limit states holds a limit: the heat generator has one and the state ran.
     static bool HatGrenze(const Zelle& z) { return z.MassenstromRef > 0.0; }
     // The draught at the heat generator stays within its limit (MaxUnterdruckReserve ≥ 0); a cell
-    // without a limit keeps it.
+    // without a limit keeps it, an open one does not.
     bool IsGrenzeEingehalten(const Zelle& z) const;
+    // Behind a fan not chosen yet a limit cell cannot be judged: a real fan gives more at the
+    // smaller flows of these states than the flat share counted, so the limit waits for a curve
+    // and is not kept meanwhile.
+    bool IsGrenzeOffen(const Zelle& z) const;
     // Whether every heat generator that takes part in the state (the layout's settings) and that
     // the record holds passes the test.
     bool JedeZelle(int nZustand, const CAufBauE& aufbau, const std::function<bool(const Zelle&)>& test) const;

@@ -49,6 +49,8 @@ constexpr int IDS_SAUGER_GEWAEHLT = 19890;
 constexpr int IDS_PZ_PRS_PZE = 13028, IDS_PZ_PFV2_PB = 13029, IDS_PZ_PRS_PB = 13030, IDS_PZ_PRS_PFV2_PB = 13031;
 constexpr int IDS_PFV2 = 13032, IDS_WIDERSTAND_VERB2 = 13033;
 constexpr int IDS_PWMAX_PRS = 13034, IDS_PWOMIN_PRS = 13035;  // the limit with a counted fan
+constexpr int IDS_PZEMAX_PZMAX_PRS = 13036, IDS_PZOMIN_PRS_PZOEMIN = 13037;
+constexpr int IDS_OFFEN = 19992, IDS_GRENZE_OFFEN = 19993, IDS_SAUGER_KEIN_PASSENDER = 19996;
 // The state a limit's cell behind a fan holds: all running, or the heat generator alone.
 constexpr int IDS_ALLE_MAX = 10077, IDS_ALLE_MIN = 10078, IDS_ALLEIN_MAX = 10318, IDS_ALLEIN_MIN = 10319;
 constexpr int IDS_VENTIL_BLOCK = 19966, IDS_PZ_PRS_PV = 19967, IDS_VENTIL = 19968;
@@ -211,9 +213,7 @@ void CSKopfFunktionsnachweis::WriteLastfallTabelle(const CErgebnis& r, std::stri
     // Pressure conditions.
     if (bUeberdruck) {
         text += HtmlZeileId(IDS_DRUCKBEDINGUNG, IDS_PZOE_PZO, R(r.Pz) - R(r.Pze), flag(r, CErgebnis::kDruck), pa);
-        if (pVariante)
-            text += HtmlZeileId(0, IDS_PZOMIN_PZOEMIN, R(pVariante->Pze) - R(pVariante->Pz),
-                                flag(*pVariante, CErgebnis::kMaxUnterdruck), pa);
+        if (pVariante) WriteGrenzeEF(*pVariante, bBeurteilt, text);
     } else {
         // The margins the judgement compares, with what a counted fan adds to the draught.
         const bool bSauger = r.MitSauger != 0;
@@ -225,9 +225,7 @@ void CSKopfFunktionsnachweis::WriteLastfallTabelle(const CErgebnis& r, std::stri
                                        : (bSauger ? IDS_PZ_PRS_PB : IDS_PZ_PB);
             text += HtmlZeileId(0, nSymbol, r.ZuluftReserve(), flag(r, CErgebnis::kZuluft), pa);
         }
-        if (pVariante)
-            text += HtmlZeileId(0, IDS_PZEMAX_PZMAX, R(pVariante->Pze) - R(pVariante->Pz),
-                                flag(*pVariante, CErgebnis::kMaxUnterdruck), pa);
+        if (pVariante) WriteGrenzeEF(*pVariante, bBeurteilt, text);
     }
 
     // Temperature conditions: the condition holds both rows, and each row's colour is its own
@@ -263,6 +261,37 @@ void CSKopfFunktionsnachweis::WriteLastfallTabelle(const CErgebnis& r, std::stri
     text += HtmlZeileId(IDS_W_AUSTRITT, IDS_WO, R(r.Wo, kGeschwStellen), kKlasseStd, ms);
 
     WriteStatistik(r.Statistik.Runden, r.Statistik.DinKorrektur, r.Statistik.MaxDistance, text);
+}
+
+void CSKopfFunktionsnachweis::WriteGrenzeEF(const CErgebnis& v, bool bBeurteilt, std::string& text) const
+{
+    const bool bUeberdruck = m_aufbau.Ueberdruck.m_sW != 0;
+    const bool bSauger = v.MitSauger != 0;
+    const int nSymbol = bUeberdruck ? (bSauger ? IDS_PZOMIN_PRS_PZOEMIN : IDS_PZOMIN_PZOEMIN)
+                                    : (bSauger ? IDS_PZEMAX_PZMAX_PRS : IDS_PZEMAX_PZMAX);
+    if (v.GrenzeOffen != 0) {
+        text += HtmlZeileOffen("", nSymbol);
+        text += brn::Format(kZeileHinweis, "", brn::LoadString(IDS_GRENZE_OFFEN).c_str());
+        return;
+    }
+    const int nKlasse = bBeurteilt ? Klasse(v.IsErfuellt(CErgebnis::kMaxUnterdruck)) : kKlasseStd;
+    text += HtmlZeileId(0, nSymbol, v.MaxUnterdruckReserve(), nKlasse, " Pa");
+    if (!bSauger) return;
+    // Behind a fan the limit's state has its own flow and outside air: the rows to follow it by hand.
+    std::vector<Ablesung> a;
+    if (v.SaugerVolumen > 0.0) {
+        a.push_back({brn::LoadString(IDS_SAUGER_VOLUMEN), IDS_V_RS, "VRS", R(v.SaugerVolumen, kVolumenStellen), " m³/h"});
+        a.push_back({brn::LoadString(IDS_SAUGER_DICHTE), IDS_RHO_RS, "ρRS", R(v.SaugerDichte, kDichteStellen), " kg/m³"});
+    }
+    a.push_back({brn::LoadString(IDS_SAUGER_FOERDERDRUCK), IDS_SAUGER_PRS, "PRS", R(v.Pz + v.PzSauger) - R(v.Pz), " Pa"});
+    for (const Ablesung& x : AussenluftAblesung(m_aufbau)) a.push_back(x);
+    WriteAblesung(a, text);
+}
+
+std::string CSKopfFunktionsnachweis::HtmlZeileOffen(const std::string& strLabel, int nSymbol) const
+{
+    return brn::FormatString(IDS_ZEILE_WERT, strLabel.c_str(), brn::LoadString(nSymbol).c_str(), "offen",
+                             brn::LoadString(IDS_OFFEN).c_str());
 }
 
 void CSKopfFunktionsnachweis::WriteStatistik(int nRunden, int nDinKorrektur, double dMaxDistance, std::string& text)
@@ -343,9 +372,11 @@ std::string CSKopfFunktionsnachweis::SaugerText(const CErgebnis_MF::SaugerWerte&
 {
     if (f.Aktiv == 0) return {};
     const auto wert = [&](double x) { return WertText(R(x), cTrenner); };
-    // The proof counts on a fan that is not chosen yet: it holds with one that delivers this.
+    // The proof counts on a fan that is not chosen yet: it holds with one that delivers this, which
+    // the catalogue may not have.
     if (f.Gewaehlt == 0)
-        return brn::FormatString(IDS_SAUGER_KEINER, wert(f.Bedarf).c_str(), wert(f.Volumen).c_str());
+        return brn::FormatString(f.KeinPassender != 0 ? IDS_SAUGER_KEIN_PASSENDER : IDS_SAUGER_KEINER,
+                                 wert(f.Bedarf).c_str(), wert(f.Volumen).c_str());
     const std::string name = brn::LoadString(IDS_RAUCHSAUGER) + (f.Typ.empty() ? "" : " " + f.Typ);
     return brn::FormatString(IDS_SAUGER_GEWAEHLT, name.c_str(), wert(f.Foerderdruck).c_str(), wert(f.Volumen).c_str(),
                              wert(f.Bedarf).c_str(), wert(f.VolMax).c_str());
@@ -353,7 +384,7 @@ std::string CSKopfFunktionsnachweis::SaugerText(const CErgebnis_MF::SaugerWerte&
 
 std::string CSKopfFunktionsnachweis::SaugerText(const CErgebnis_MF::SaugerWerte& f, bool bErfuellt, char cTrenner)
 {
-    if (f.Gewaehlt == 0 && !bErfuellt) return {};
+    if (f.Gewaehlt == 0 && !bErfuellt && f.KeinPassender == 0) return {};
     return SaugerText(f, cTrenner);
 }
 
@@ -447,8 +478,11 @@ void CSKopfFunktionsnachweis::WriteFeuerstaetteMF(int b, int p, int nZustand, Ze
     if (art == kUnterdruck) {
         const double d = mf.MaxUnterdruckReserve(c);
         const int nSymbol = bUeberdruck ? (bSauger ? IDS_PWOMIN_PRS : IDS_PWOMIN) : (bSauger ? IDS_PWMAX_PRS : IDS_PWMAX);
-        text += HtmlZeile(bSauger ? ZustandDerGrenze(c, nZustand) : std::string(), nSymbol, R(d),
-                          Klasse(mf.IsGrenzeEingehalten(c)), " Pa");
+        const std::string zustand = bSauger ? ZustandDerGrenze(c, nZustand) : std::string();
+        if (mf.IsGrenzeOffen(c))
+            text += HtmlZeileOffen(zustand, nSymbol);
+        else
+            text += HtmlZeile(zustand, nSymbol, R(d), Klasse(mf.IsGrenzeEingehalten(c)), " Pa");
     } else {
         if (bSauger) {
             const double d = mf.DruckReserve(c, bUeberdruck);

@@ -104,6 +104,11 @@ public:
 
 private:
     void WriteLastfallTabelle(const CErgebnis& r, std::string& text);
+    // A variant's limit of the under-pressure (single occupancy), behind a fan with its state's
+    // fan and outside air; open while the fan has no curve to read.
+    void WriteGrenzeEF(const CErgebnis& v, bool bBeurteilt, std::string& text) const;
+    // A row whose verdict waits: the word "offen" in the value column.
+    std::string HtmlZeileOffen(const std::string& strLabel, int nSymbol) const;
     // The statistics rows of one record or pass.
     void WriteStatistik(int nRunden, int nDinKorrektur, double dMaxDistance, std::string& text);
     // The statistics rows of a multiple-occupancy pass; nothing when the pass has no entry.

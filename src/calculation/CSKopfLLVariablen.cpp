@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int IDS_JA = 252, IDS_NEIN = 253;
+constexpr int IDS_OFFEN = 19992;
 constexpr double kDruckStellen = 100.0;
 constexpr double kTempStellen = 10.0;
 constexpr double kGeschwStellen = 100.0;   // the report shows velocities to 1/100 m/s
@@ -137,13 +138,42 @@ std::vector<LLVariable> GetLLVariablen(CSKopf& kopf, bool bUeberdruck, char cTre
 
     terme(haupt, false);
     terme(pTeil ? *pTeil : haupt, true);
-    // The pressure verdict in its parts: the draught against the required draught (with the largest
-    // permissible under-pressure), and the supply air where it is judged.
-    liste.push_back({"Fkt_pz", urteil([](const CErgebnis& e) {
-                         return e.IsErfuellt(CErgebnis::kDruck) && e.IsErfuellt(CErgebnis::kMaxUnterdruck);
-                     })});
+    // The pressure verdict in its parts: the draught against the required draught, and the supply
+    // air where it is judged (the limit of the under-pressure has its own line below).
+    liste.push_back({"Fkt_pz", urteil([](const CErgebnis& e) { return e.IsErfuellt(CErgebnis::kDruck); })});
     liste.push_back({"Fkt_pb", bZuluft ? urteil([](const CErgebnis& e) { return e.IsErfuellt(CErgebnis::kZuluft); })
                                        : std::string()});
+    // The limit of the under-pressure of each load: its variant's draughts, with what a counted fan
+    // adds in the variant's own state, and its verdict ("offen" while the fan has no curve).
+    const auto variante = [&](const CErgebnis* e) -> const CErgebnis* {
+        if (!e) return nullptr;
+        const int i = kopf.FindErgebnis(e->LastfallCode | BF_TL3);
+        return i >= 0 ? ergebnisse[static_cast<std::size_t>(i)].get() : nullptr;
+    };
+    const CErgebnis* vVoll = variante(&haupt);
+    const CErgebnis* vTeil = variante(pTeil);
+    const auto grenze = [&](const CErgebnis* e, const std::string& tl) {
+        if (!e) {
+            for (const char* name : {"Pzmax", "Pzemax", "Prsmax"}) liste.push_back({name + tl, ""});
+            return;
+        }
+        zahl("Pzmax" + tl, vz * e->Pz, kDruckStellen);
+        zahl("Pzemax" + tl, vz * e->Pze, kDruckStellen);
+        if (e->MitSauger)
+            zahl("Prsmax" + tl,
+                 vz * (fnRunden(e->Pz + e->PzSauger, kDruckStellen) - fnRunden(e->Pz, kDruckStellen)), kDruckStellen);
+        else
+            liste.push_back({"Prsmax" + tl, ""});
+    };
+    grenze(vVoll, "");
+    grenze(vTeil, "_tl");
+    const auto grenzUrteil = [](const CErgebnis& e) {
+        if (e.GrenzeOffen != 0) return brn::LoadString(IDS_OFFEN);
+        return brn::LoadString(e.IsErfuellt(CErgebnis::kMaxUnterdruck) ? IDS_JA : IDS_NEIN);
+    };
+    std::string fktMax = vVoll ? grenzUrteil(*vVoll) : std::string();
+    if (vVoll && pTeil) fktMax += "\t/ " + (vTeil ? grenzUrteil(*vTeil) : std::string());
+    liste.push_back({"Fkt_pmax", fktMax});
     // The fan the verdict counts on, in a sentence.
     liste.push_back({"SaugerSatz", CSKopfFunktionsnachweis::SaugerText(kopf.SaugerEF, cTrenner)});
     return liste;
@@ -153,6 +183,7 @@ namespace {
 
 constexpr int IDS_ERFUELLT = 10037, IDS_NICHT_ERFUELLT = 10038;
 constexpr int IDS_PZ = 10305, IDS_PZO = 10306, IDS_PZE = 10307, IDS_PZOE = 10308;
+constexpr int IDS_MAX_UNTERDRUCK = 19994, IDS_MIN_UEBERDRUCK = 19995;
 constexpr const char* kTeilTrenner = "\t/ ";
 constexpr const char* kGroesserGleich = "\xE2\x89\xA5";  // ≥
 constexpr const char* kKleinerGleich = "\xE2\x89\xA4";   // ≤
@@ -196,13 +227,14 @@ std::vector<LLVariable> GetLLNachweis(const std::vector<LLVariable>& v, bool bUe
     // The draught with the terms the judgement adds to it or takes from it ("Pz + Prs - Pfv2 =
     // 9,55 Pa + 2,48 Pa - 1,2 Pa"), compared on its printed sum with "b = y".
     const auto zugRelation = [&](const std::string& tl, const std::string& b, const std::string& nb, bool bMindestens,
-                                 bool bPfv2) {
-        std::string a = brn::LoadString(bUeberdruck ? IDS_PZO : IDS_PZ), werte = Wert(v, "Pz" + tl) + " Pa";
-        double x = zahl("Pz" + tl);
-        if (!Wert(v, "Prs" + tl).empty()) {
+                                 bool bPfv2, const std::string& strPz = "Pz", const std::string& strPrs = "Prs") {
+        std::string a = strPz == "Pz" ? brn::LoadString(bUeberdruck ? IDS_PZO : IDS_PZ) : strPz;
+        std::string werte = Wert(v, strPz + tl) + " Pa";
+        double x = zahl(strPz + tl);
+        if (!Wert(v, strPrs + tl).empty()) {
             a += " + Prs";
-            werte += " + " + Wert(v, "Prs" + tl) + " Pa";
-            x += zahl("Prs" + tl);
+            werte += " + " + Wert(v, strPrs + tl) + " Pa";
+            x += zahl(strPrs + tl);
         }
         if (bPfv2 && !Wert(v, "Pfv2" + tl).empty()) {
             a += " - Pfv2";
@@ -258,6 +290,18 @@ std::vector<LLVariable> GetLLNachweis(const std::vector<LLVariable>& v, bool bUe
     // prints no such line.
     for (const std::string tl : {"", "_tl"})
         liste.push_back({"Fall_pb" + tl, Wert(liste, "Rel_pb" + tl).empty() ? std::string() : Wert(v, "Fall" + tl)});
+    // The limit of the under-pressure: the largest draught with the fan's share stays within the
+    // limit; under positive pressure the smallest overpressure reaches its own.
+    bedingung("pmax", "Fkt_pmax", false, [&](const std::string& tl) {
+        return bUeberdruck ? zugRelation(tl, "Pzoemin", "Pzemax" + tl, true, false, "Pzmax", "Prsmax")
+                           : zugRelation(tl, "Pzemax", "Pzemax" + tl, false, false, "Pzmax", "Prsmax");
+    });
+    for (const std::string tl : {"", "_tl"}) {
+        const bool bZeile = !Wert(liste, "Rel_pmax" + tl).empty();
+        liste.push_back({"Name_pmax" + tl, bZeile ? brn::LoadString(bUeberdruck ? IDS_MIN_UEBERDRUCK : IDS_MAX_UNTERDRUCK)
+                                                  : std::string()});
+        liste.push_back({"Fall_pmax" + tl, bZeile ? Wert(v, "Fall" + tl) : std::string()});
+    }
     bedingung("t", "Fkt_t", true, temp);
     bedingung("w", "Fkt_w", true, geschw);
     // The minimum draught and the slenderness have values only for the full-load record.

@@ -18,6 +18,7 @@ constexpr int IDS_PZ_PZE = 10290, IDS_PZOE_PZO = 10291;
 constexpr int IDS_PZ_PB = 10296, IDS_PZ_PB_PFV2 = 10297;
 constexpr int IDS_PZ_PRS_PZE = 10293, IDS_PZ_PRS_PB = 10294, IDS_PZ_PRS_PB_PFV2 = 10295;  // with a counted fan
 constexpr int IDS_PZEM_PZM = 10948, IDS_PZOM_PZOEM = 10949;
+constexpr int IDS_PZEM_PZM_PRS = 10945, IDS_PZOM_PRS_PZOEM = 10950;  // with a counted fan
 constexpr int IDS_TIOB_TG = 10292, IDS_TIRB_TG = 10730;
 constexpr int IDS_TEILLAST = 10299, IDS_DIN18160 = 10775, IDS_VOLLLAST_EW = 10298, IDS_NLV = 10300;
 constexpr int IDS_TIOB = 10302, IDS_TOB = 10303, IDS_TG = 10304, IDS_PZ = 10305, IDS_PZO = 10306;
@@ -168,7 +169,7 @@ bool CSKopfListe::Bedingung(const CErgebnis& e, const Umgebung& u, int nZeile, d
         return true;
     case 2:
         if (!u.bWrzMaxUnterdruck) return false;
-        dWert = R(e.PzeMaxUnterdruck, kDruckStellen) - R(e.PzMaxUnterdruck, kDruckStellen);
+        dWert = e.VariantenReserve();
         return true;
     case 3: dWert = R(e.Tiob, kTempStellen) - R(e.Tg, kTempStellen); return true;
     case 4:
@@ -244,6 +245,7 @@ bool CSKopfListe::Bedingungszeile(std::string& strBezeichnung, std::string& strW
         int nText = (u.bUeberdruck ? kLabelUeberdruck : kLabel)[z];
         const bool bVerb2 = e.UebergangArt == CErgebnis::kUebergangZwischenVerb;
         if (z == 0 && e.MitSauger && !u.bUeberdruck) nText = IDS_PZ_PRS_PZE;
+        if (z == 2 && e.MitSauger) nText = u.bUeberdruck ? IDS_PZOM_PRS_PZOEM : IDS_PZEM_PZM_PRS;
         if (z == 1) nText = e.MitSauger ? (bVerb2 ? IDS_PZ_PRS_PB_PFV2 : IDS_PZ_PRS_PB) : (bVerb2 ? IDS_PZ_PB_PFV2 : IDS_PZ_PB);
         strBezeichnung = brn::LoadString(nText);
         if ((z == 0 || z == 2) && m_nCode != 0) strBezeichnung += "@" + titel;

@@ -96,6 +96,19 @@ void CSaugerTab::GetDiagrammGrenzen(double* dpMax, double* volMax) const
     if (volMax) *volMax = std::trunc((m_VOLMAX.GetDouble() + kVolumenStufe_m3h) / kVolumenStufe_m3h) * kVolumenStufe_m3h;
 }
 
+bool CSaugerTab::HatPassenden(double v, double dpRequired, int useMask, double density)
+{
+    constexpr double kNormDichte_kgm3 = 1.2;  // density the curves are given for
+    if (!m_pData || !m_pRelation) return false;
+    const std::string land = OhneEndLeer(brn::AppIni().GetString("Sauger", "Land", "D"));
+    SetQuery([this, land](const brn::CXBaseTable&) { return m_LAND.GetStr() == land; }, brn::CXBaseKey::Str("VOLMAX"));
+    for (int rc = m_pRelation->Top(); rc == brn::XB_OK; rc = m_pRelation->Skip(1)) {
+        if ((m_EINSATZ.GetInt() & useMask) == 0 || !(m_VOLMAX.GetDouble() > v)) continue;
+        if (fnKennlinie(v) * density / kNormDichte_kgm3 >= dpRequired) return true;
+    }
+    return false;
+}
+
 bool CSaugerTab::FillSaugerCombo(AuswahlListe& liste, double v, double dpRequired, std::string* chosen, long hersteller,
                                  std::string* current, int useMask, double density, bool fanList)
 {

@@ -50,6 +50,11 @@ public:
     // The relation keeps the query and the sort set here.
     bool FillSaugerCombo(AuswahlListe& liste, double v, double dpRequired, std::string* chosen, long hersteller,
                          std::string* current, int useMask, double density, bool fanList);
+    // Whether any fan of the country of INI "Sauger"/"Land", of any manufacturer, whose EINSATZ
+    // shares a bit with useMask reaches dpRequired at the volume flow v (below its VOLMAX) at that
+    // density: what the page's choice would find with every manufacturer. The relation keeps the
+    // query set here.
+    bool HatPassenden(double v, double dpRequired, int useMask, double density);
 
     // The field list a missing table is created from and the tag list of its index.
     static const std::vector<brn::XBaseFieldDef>& FieldDefs();

@@ -155,6 +155,8 @@ public:
     // delivers there, as its page shows them, into the result record, which judges them. After a
     // run, a load and the fan page.
     void PruefeSaugerMF();
+    // The chimney section the fan sits on: the top one.
+    const CSchorn* SaugerAbschnitt() const;
     // What the fan adds to the draught at every inlet in case record nFall under the air pressure
     // dLuftdruck (Pa) of that state: a chosen fan's curve at the flow the top chimney section
     // carries there, less the loss its page shows; a fan still to be chosen adds dFlach. 0 with the

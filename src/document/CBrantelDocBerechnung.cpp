@@ -13,6 +13,7 @@
 
 #include "database/BrennstoffTabelle.h"
 #include "database/CDatenbank.h"
+#include "database/CSaugerTab.h"
 #include "document/CBrantelDoc.h"
 #include "document/EingabeFehlerVon.h"
 #include "elements/heatgen/CLuftVerbund.h"
@@ -933,9 +934,7 @@ void CBrantelDoc::SetSaugerBetriebswerte(CSauger& s, int nFlag)
     // would only hold a need of results that have since been replaced.
     double r = !bMehrfach && s.bDeaktiviert == 0 && s.m_nStatus == 1 ? s.dDruckReserve : 0.0;
 
-    // Multiple occupancy stores the chimney sections top first, single occupancy bottom first:
-    // the reference section is the first one of the EN 13384-2 run, the top one of a EN 13384-1 run.
-    CRohr* pRef = SchornListe.empty() ? nullptr : bMehrfach ? SchornListe.front().get() : SchornListe.back().get();
+    const CRohr* pRef = SaugerAbschnitt();
     const CRohr* pVerb = VerbListe.empty() ? nullptr : VerbListe.front().get();
     const CWaerme* pWaerme = WaermeListe.empty() ? nullptr : WaermeListe.front().get();
 
@@ -1068,6 +1067,15 @@ bool CBrantelDoc::SaugerAmBetriebspunktDerSaetze(CSauger& s)
 
 namespace {
 
+// Whether a fan of the catalogue, fit for the fan's use, delivers dBedarf at its operating point (as
+// the page's choice would find one); an unopened catalogue says nothing against it.
+bool IsSaugerImKatalog(const CSauger& s, double dBedarf)
+{
+    CSaugerTab* tab = Datenbank().m_pSAUGER.get();
+    if (!tab || !tab->IsOpen()) return true;
+    return tab->HatPassenden(s.cwdVolumen.m_dW, dBedarf, s.nEinsatz, s.cwdDichte.m_dW);
+}
+
 // The fan at its operating point as its page shows it: what it must deliver, and what the chosen
 // fan delivers there (its curve at the operating volume flow and the flue-gas density, to 0.1 Pa).
 // dFehlend: the draught the system lacks, Pa.
@@ -1085,6 +1093,7 @@ CErgebnis_MF::SaugerWerte SaugerWerteVon(CSauger& s, double dFehlend)
     const double dVerlust = s.VerlustImZustand(false);
     if (w.Gewaehlt == 0) {
         w.Anteil = s.cwdZugbedarf.m_nStatus == WS_EINGABE ? w.Bedarf - dVerlust : std::max(-dVerlust, dFehlend);
+        w.KeinPassender = w.Bedarf > 0.0 && !IsSaugerImKatalog(s, w.Bedarf) ? 1 : 0;
         return w;
     }
     w.Foerderdruck = fnRunden(s.CalcFoerderdruckKennlinie(), 10.0);
@@ -1144,6 +1153,13 @@ CErgebnis_MF::SaugerPunkt CBrantelDoc::SaugerPunktImErgebnis(const CErgebnis_MF&
     return SaugerPunktImFall(nFall, dLuftdruck, mf.Sauger.Anteil, false, bMax);
 }
 
+const CSchorn* CBrantelDoc::SaugerAbschnitt() const
+{
+    if (SchornListe.empty()) return nullptr;
+    // Multiple occupancy stores the chimney sections top first, single occupancy bottom first.
+    return Mehrfachbelegung != 0 ? SchornListe.front().get() : SchornListe.back().get();
+}
+
 double CBrantelDoc::SaugerAnteilImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp, bool bGrenze) const
 {
     return SaugerPunktImFall(nFall, dLuftdruck, dFlach, bTemp, bGrenze).Anteil;
@@ -1154,8 +1170,8 @@ CErgebnis_MF::SaugerPunkt CBrantelDoc::SaugerPunktImFall(int nFall, double dLuft
 {
     CErgebnis_MF::SaugerPunkt p;
     if (Sauger.bDeaktiviert != 0) return p;
-    // The top chimney section is the first of a multiple-occupancy system: the fan sits on it.
-    const CRechnen* d = SchornListe.empty() ? nullptr : SchornListe.front()->GetRechnenSatz(bTemp, nFall);
+    const CSchorn* oben = SaugerAbschnitt();
+    const CRechnen* d = oben ? oben->GetRechnenSatz(bTemp, nFall) : nullptr;
     // A record not calculated yet carries no flow for the fan.
     const bool bFluss = d && d->m_dMassenstrom > 0.0 && d->m_cwdR.m_dW > 0.0;
     if (bFluss) {
@@ -1181,7 +1197,26 @@ void CBrantelDoc::PruefeSaugerEF()
     }
     const CErgebnis_MF::SaugerWerte w = SaugerWerteVon(s, SKopf.FehlenderZug());
     SKopf.SaugerEF = w;
-    SKopf.SetSauger(true, w.Anteil);
+    // A need no fan of the catalogue reaches is counted by none: the proof says so.
+    if (w.KeinPassender != 0) {
+        SKopf.SetSauger(false, 0.0);
+        return;
+    }
+    // The limit of the under-pressure counts the fan at its own state's flow and air, which only a
+    // curve tells: without one it stays open.
+    double dLuftdruck = 0.0;
+    bool bLuftdruck = true;
+    try {
+        dLuftdruck = Aufbau.Grunddaten.LuftdruckImFall(kGrunddatenFallMax);
+    } catch (const CCalcExeption&) {
+        bLuftdruck = false;
+    }
+    if (!Sauger.HatKennlinie() || !bLuftdruck) {
+        SKopf.SetSauger(true, w.Anteil);
+        return;
+    }
+    SKopf.SetSauger(true, w.Anteil,
+                    [&](int nFall) { return SaugerPunktImFall(nFall, dLuftdruck, w.Anteil, false, true); });
 }
 
 std::string CBrantelDoc::LasHinweisText() const

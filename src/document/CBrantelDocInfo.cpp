@@ -24,6 +24,7 @@ constexpr int INFO_MF_OHNE_ZUG = 24, INFO_OHNE_NEBENLUFT = 25, INFO_WAERMETAUSCH
 
 // The program's own remarks of multiple occupancy, beside the numbered texts.
 constexpr int IDS_MF_ZUG_ALLE = 19910, IDS_MF_ZUG_EINZELN = 19911, IDS_MF_SAUGER = 19912, IDS_MF_MAX_UNTERDRUCK = 19913;
+constexpr int IDS_GRENZE_OFFEN = 19993, IDS_MF_SAUGER_KEINER = 19997;
 constexpr int IDS_MF_ABLUFTVENTILE = 19914, IDS_MF_MASSENSTROM_GRENZE = 19980;
 
 constexpr int kNebenluft = 8;
@@ -158,10 +159,13 @@ std::string CBrantelDoc::GetErgebnisInfoMF(const InfoTextQuelle& quelle)
         if (b.bZuluft) text += GetInfoText(INFO_MF_UNTERDRUCK, quelle);
         if (b.bMassenstromGrenze) text += InfoAbsatz(brn::LoadString(IDS_MF_MASSENSTROM_GRENZE));
         if (b.bMaxUnterdruck) text += InfoAbsatz(brn::LoadString(IDS_MF_MAX_UNTERDRUCK));
+        if (b.bGrenzeOffen) text += InfoAbsatz(brn::LoadString(IDS_GRENZE_OFFEN));
         if (b.bSauger) {
             const std::string& t = brn::ProgramState().m_decimal;
+            // Not chosen, the fan fails only by a need no fan of the catalogue reaches.
             text += InfoAbsatz(brn::FormatString(
-                IDS_MF_SAUGER, CSKopfFunktionsnachweis::SaugerText(mf->Sauger, t.empty() ? ',' : t[0]).c_str()));
+                mf->Sauger.Gewaehlt != 0 ? IDS_MF_SAUGER : IDS_MF_SAUGER_KEINER,
+                CSKopfFunktionsnachweis::SaugerText(mf->Sauger, t.empty() ? ',' : t[0]).c_str()));
         }
         if (b.bAbluftVentile) text += InfoAbsatz(brn::LoadString(IDS_MF_ABLUFTVENTILE));
         if (b.bTemperatur) text += GetInfoText(INFO_MF_TEMPERATUR, quelle);

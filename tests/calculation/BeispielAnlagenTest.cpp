@@ -26,6 +26,7 @@
 #include "BeispielAnlagen.h"
 #include "Nachrechnung.h"
 #include "NachrechnungMehrfach.h"
+#include "calculation/BedingungenMF.h"
 #include "calculation/COpti_E.h"
 #include "calculation/COpti_M.h"
 #include "calculation/CSKopfFunktionsnachweis.h"
@@ -3036,4 +3037,227 @@ TEST_F(BeispielAnlagen, AFanIsCountedInTheLimitOfTheUnderPressureAtTheHeatGenera
     grenze(false);
     EXPECT_LT(spalte(), 0);
     EXPECT_NEAR(doc.SKopf.pErgebnisMF->Sauger.Bedarf, bedarf, 1e-9);
+}
+
+// Single occupancy behind a fan: the limit of the under-pressure counts the fan at the flow and air
+// of the limit's own state. Holzofen-Mauerwerk with 2.5 m of chimney, limit 30 Pa, AV 150 taken over
+// (dp = -0.0003 V² + 0.02 V + 120 Pa at 1.2 kg/m³). The limit's state runs under the third outside
+// temperature: p_L = 97000 exp(-g z / (R_L T)), and at the outlet T_o 183.5 °C (to 0.1 K) with
+// R = 297.8496: ρ = 92928.25 / (297.8496 · 456.65) = 0.683231 kg/m³, V = 0.009 / ρ · 3600 = 47.42,
+// to 0.1: 47.4 m³/h; the curve gives 120.2745 Pa, at ρ 68.479, to 0.1: 68.5 Pa. The limit row is
+// P_Zemax − (P_Zmax + P_RS) = 29.41 − (14.66 + 68.5) = −53.75 Pa, not met (without the fan it held
+// by 14.75 Pa, while the stove gets 83.16 Pa with it); with 90 Pa the limit
+// gives 89.41 − 83.16 = +6.25 Pa. A fan without a curve leaves the limit open, never met.
+TEST_F(BeispielAnlagen, TheLimitOfTheUnderPressureCountsTheFanAtItsOwnFlow)
+{
+    CBrantelDoc doc;
+    const fs::path datei = m_ordner->Path() / "grenze.bn1";
+    fs::copy_file(BeispielOrdner() / "Holzofen-Mauerwerk.bn1", datei, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(doc.OnOpenDocument(datei));
+    for (auto& s : doc.SchornListe) s->m_cwdL.m_dW = s->m_cwdH.m_dW = 2.5;
+    const auto grenze = [&](CBrantelDoc& d, double dPa) {
+        CWaerme& w = *d.WaermeListe.front();
+        w.MitPfMax.m_sW = 1;
+        w.PfMax.m_dW = w.PfMax_TL.m_dW = dPa;
+        d.SetModifiedFlag(true);
+        Rechne(d);
+    };
+    grenze(doc, 30.0);
+    const auto variante = [](CBrantelDoc& d) -> const CErgebnis& {
+        const int i = d.SKopf.FindErgebnis(BF_VOLLLAST | BF_TL3);
+        EXPECT_GE(i, 0);
+        return *d.SKopf.aErgebnisse.at(static_cast<std::size_t>(i));
+    };
+    // Without the fan the limit holds by 14.75 Pa.
+    EXPECT_NEAR(variante(doc).Pz, 14.66, 0.005);
+    EXPECT_NEAR(variante(doc).Pze, 29.41, 0.005);
+    EXPECT_TRUE(variante(doc).IsErfuellt(CErgebnis::kMaxUnterdruck));
+
+    ASSERT_EQ(beispiel::KatalogSaugerUebernommen(doc, "AV 150"), "Muster Abgasventilator (AV 150)");
+    nachrechnung::Ort o;
+    o.TL = doc.Aufbau.Grunddaten.m_cwdTl3.m_dW;
+    const double pL = nachrechnung::Luftdruck(o);
+    ASSERT_NEAR(pL, 92928.25, 0.01);
+    const auto nachweis = [&](CBrantelDoc& d) {
+        std::map<std::string, std::string> v;
+        const auto variablen = GetLLVariablen(d.SKopf, false, ',');
+        for (const LLVariable& x : variablen) v[x.strName] = x.strWert;
+        for (const LLVariable& x : GetLLNachweis(variablen, false, d.SKopf.IsNachweisErfuellt(), ','))
+            v[x.strName] = x.strWert;
+        return v;
+    };
+    const auto seite = [](CBrantelDoc& d) {
+        std::string html;
+        brn::ProgramState().m_decimal = ",";
+        d.SKopf.WriteErgebnisHtml(html);
+        return html;
+    };
+    const auto zeile = [](const char* klasse, const char* wert) {
+        return brn::FormatString(13003, "", "P<sub>Zemax</sub> - (P<sub>Zmax</sub> + P<sub>RS</sub>)", klasse, wert);
+    };
+    const auto pruefe = [&](CBrantelDoc& d, double dReserve, bool bErfuellt) {
+        SCOPED_TRACE(dReserve);
+        const CErgebnis& v = variante(d);
+        // Where the curve is read: the top section's record of the limit's state.
+        const CRechnen* r = d.SchornListe.back()->GetRechnenSatz(false, d.SKopf.FindErgebnis(BF_VOLLLAST | BF_TL3));
+        ASSERT_TRUE(r);
+        EXPECT_NEAR(fnRunden(r->m_cwdTo.m_dW, 10.0), 183.5, 1e-9);
+        const double rho = pL / (r->m_cwdR.m_dW * (183.5 + 273.15));
+        EXPECT_NEAR(rho, 0.683231, 5e-7);
+        const double V = fnRunden(0.009 / rho * 3600.0, 10.0);
+        EXPECT_DOUBLE_EQ(V, 47.4);
+        EXPECT_DOUBLE_EQ(fnRunden((-0.0003 * V * V + 0.02 * V + 120.0) * rho / 1.2, 10.0), 68.5);
+        EXPECT_EQ(v.MitSauger, 1);
+        EXPECT_NEAR(v.PzSauger, 68.5, 1e-9);
+        EXPECT_NEAR(v.SaugerVolumen, 47.4, 1e-9);
+        EXPECT_NEAR(v.MaxUnterdruckReserve(), dReserve, 1e-9);
+        EXPECT_EQ(v.IsErfuellt(CErgebnis::kMaxUnterdruck), bErfuellt);
+        // The main record's pressure row still counts the fan at its design point (T_o 194.6 °C
+        // under the first outside condition: ρ 0.67000, 48.4 m³/h, 120.2652 Pa on the curve, 67.1 Pa),
+        // and the verdict takes the limit in.
+        const int nHaupt = d.SKopf.FindHauptErgebnis();
+        const CRechnen* a = d.SchornListe.back()->GetRechnenSatz(false, nHaupt);
+        ASSERT_TRUE(a);
+        EXPECT_NEAR(fnRunden(a->m_cwdTo.m_dW, 10.0), 194.6, 1e-9);
+        const double rhoA = nachrechnung::Luftdruck(nachrechnung::Ort{}) / (a->m_cwdR.m_dW * (194.6 + 273.15));
+        const double VA = fnRunden(0.009 / rhoA * 3600.0, 10.0);
+        EXPECT_DOUBLE_EQ(VA, 48.4);
+        const CErgebnis& h = *d.SKopf.aErgebnisse.at(static_cast<std::size_t>(nHaupt));
+        EXPECT_NEAR(h.PzSauger, fnRunden((-0.0003 * VA * VA + 0.02 * VA + 120.0) * rhoA / 1.2, 10.0), 1e-9);
+        EXPECT_NEAR(h.PzSauger, 67.1, 1e-9);
+        EXPECT_NEAR(h.VariantenReserve(), dReserve, 1e-9);
+        EXPECT_EQ(d.SKopf.IsNachweisErfuellt(), bErfuellt ? 1 : 0);
+        const auto n = nachweis(d);
+        const std::string reserve = bErfuellt ? "6,25" : "-53,75";
+        EXPECT_EQ(n.at("Rel_pmax"), std::string("Pzmax + Prs = 14,66 Pa + 68,5 Pa ") +
+                                        (bErfuellt ? "\xE2\x89\xA4" : ">") + " Pzemax = " +
+                                        (bErfuellt ? "89,41" : "29,41") + " Pa");
+        EXPECT_EQ(n.at("Urteil_pmax"), bErfuellt ? "erfüllt" : "nicht erfüllt");
+        EXPECT_EQ(n.at("Name_pmax"), "Höchstzulässiger Unterdruck");
+        EXPECT_EQ(n.at("Urteil"), bErfuellt ? "erfüllt" : "nicht erfüllt");
+        const std::string html = seite(d);
+        EXPECT_NE(html.find(zeile(bErfuellt ? "OK" : "NOK", (reserve + " Pa").c_str())), std::string::npos) << html;
+        EXPECT_NE(html.find("47,4 m³/h"), std::string::npos);
+        EXPECT_NE(html.find("68,5 Pa"), std::string::npos);
+    };
+    pruefe(doc, -53.75, false);
+    grenze(doc, 90.0);
+    pruefe(doc, 6.25, true);
+
+    // Saved and opened again: the same limit with the same fan.
+    ASSERT_TRUE(doc.OnSaveDocument(datei));
+    {
+        CBrantelDoc wieder;
+        ASSERT_TRUE(wieder.OnOpenDocument(datei));
+        ASSERT_EQ(wieder.ErgebnisGueltig, 1);
+        brn::ProgramState().m_ergebnisGueltig = true;
+        pruefe(wieder, 6.25, true);
+    }
+
+    // A fan without a curve: the share is flat, the limit cannot be judged and is never met.
+    CSauger f;
+    f.Copy(doc.Sauger);
+    f.cwdA.m_dW = f.cwdB.m_dW = f.cwdC.m_dW = f.cwdD.m_dW = 0.0;
+    f.csTyp.m_cs.clear();
+    doc.UebernehmeSauger(f, 1);
+    const CErgebnis& v = variante(doc);
+    EXPECT_EQ(v.GrenzeOffen, 1);
+    EXPECT_FALSE(v.IsErfuellt(CErgebnis::kMaxUnterdruck));
+    EXPECT_EQ(doc.SKopf.IsNachweisErfuellt(), 0);
+    EXPECT_EQ(nachweis(doc).at("Urteil_pmax"), "offen");
+    const std::string html = seite(doc);
+    EXPECT_NE(html.find(brn::FormatString(13003, "", "P<sub>Zemax</sub> - (P<sub>Zmax</sub> + P<sub>RS</sub>)", "offen",
+                                          "offen")),
+              std::string::npos)
+        << html;
+}
+
+// Behind a fan not chosen yet the run counts one flat share, what the design point lacks: a real fan
+// gives more at the smaller flows of the limit's states, so no limit of the under-pressure can be
+// judged until a fan with a curve is chosen. Five floors at 0.11 m, every limit 65 Pa: open (never
+// met, said so) with the flat share; with the catalogue's AV 150 taken over each cell has a value.
+// At 0.08 m the system needs more than 120 Pa, the most the catalogue's only fan gives at any flow
+// (dp(V) = −0.0003 V² + 0.02 V + 120 Pa falls from 120 Pa at 0 m³/h): no fan to be chosen makes that
+// proof hold, and the proof says so instead of holding with a fan that does not exist.
+TEST_F(BeispielAnlagen, AFanNotChosenLeavesTheLimitOpenAndNamesANeedNoFanReaches)
+{
+    CBrantelDoc doc;
+    OeffneUndRechne(doc, "Mehrfach-5-Geschosse.bn3");
+    SchornsteinAuf(doc, 0.11);
+    for (auto& w : doc.WaermeListe) {
+        w->MitPfMax.m_sW = 1;
+        w->PfMax.m_dW = w->PfMax_TL.m_dW = 65.0;
+    }
+    doc.SetModifiedFlag(true);
+    SaugerMassnahme(doc);
+    Rechne(doc);
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    const auto urteil = [&] { return CSKopfFunktionsnachweis::UrteileMF(doc.SKopf, doc.Aufbau); };
+    const auto info = [&] { return doc.GetErgebnisInfo(InfoTextAusDatenbank); };
+    const auto seite = [&] {
+        std::string html;
+        doc.SKopf.WriteErgebnisHtml(html);
+        return html;
+    };
+    const auto zellen = [&](const std::function<void(const CErgebnis_MF&, const CErgebnis_MF::Zelle&)>& f) {
+        const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
+        int n = 0;
+        for (int b = 0; b < 5; ++b) {
+            const CErgebnis_MF::Zelle& c = e.GetMatrix(CErgebnis_MF::kUnterdruckVolllast).At(b, 0);
+            if (!CErgebnis_MF::HatGrenze(c)) continue;
+            f(e, c);
+            ++n;
+        }
+        EXPECT_EQ(n, 5);
+    };
+    {
+        const CErgebnis_MF& e = *doc.SKopf.pErgebnisMF;
+        ASSERT_EQ(e.Sauger.Aktiv, 1);
+        ASSERT_EQ(e.Sauger.Gewaehlt, 0);
+        zellen([](const CErgebnis_MF& m, const CErgebnis_MF::Zelle& c) {
+            EXPECT_TRUE(m.IsGrenzeOffen(c));
+            EXPECT_FALSE(m.IsGrenzeEingehalten(c));
+        });
+        EXPECT_EQ(e.IsErfuellt(CErgebnis_MF::kMaxUnterdruckVolllast, doc.Aufbau), 0);
+        EXPECT_FALSE(urteil().first);
+        const BedingungenMF b = BedingungenMF::Verletzt(e, doc.Aufbau);
+        EXPECT_TRUE(b.bGrenzeOffen);
+        EXPECT_FALSE(b.bMaxUnterdruck);
+        const std::string html = seite();
+        EXPECT_NE(html.find("class=\"offen\">offen<"), std::string::npos) << html;
+        // No sentence that the proof holds with the fan still to be chosen.
+        EXPECT_EQ(html.find("der Nachweis gilt mit einem Rauchsauger"), std::string::npos) << html;
+        EXPECT_NE(info().find("bleibt offen, bis ein Rauchsauger gewählt ist"), std::string::npos) << info();
+    }
+
+    // The catalogue's fan taken over: every cell is judged, none is open.
+    ASSERT_EQ(beispiel::VorgeschlagenerSaugerUebernommen(doc), "Muster Abgasventilator (AV 150)");
+    if (doc.ErgebnisGueltig == 0) Rechne(doc);
+    zellen([](const CErgebnis_MF& m, const CErgebnis_MF::Zelle& c) {
+        EXPECT_FALSE(m.IsGrenzeOffen(c));
+        EXPECT_EQ(m.IsGrenzeEingehalten(c), m.MaxUnterdruckReserve(c) >= 0.0);
+    });
+    EXPECT_EQ(info().find("bleibt offen"), std::string::npos);
+    EXPECT_EQ(seite().find("class=\"offen\">offen<"), std::string::npos);
+
+    // At 0.08 m no fan of the catalogue reaches the need.
+    CBrantelDoc eng;
+    OeffneUndRechne(eng, "Mehrfach-5-Geschosse.bn3");
+    SchornsteinAuf(eng, 0.08);
+    SaugerMassnahme(eng);
+    Rechne(eng);
+    ASSERT_EQ(eng.ErgebnisGueltig, 1);
+    const CErgebnis_MF::SaugerWerte& f = eng.SKopf.pErgebnisMF->Sauger;
+    ASSERT_EQ(f.Gewaehlt, 0);
+    EXPECT_GT(f.Bedarf, 120.0);
+    EXPECT_EQ(f.KeinPassender, 1);
+    EXPECT_EQ(eng.SKopf.pErgebnisMF->IsErfuellt(CErgebnis_MF::kSauger, eng.Aufbau), 0);
+    EXPECT_FALSE(CSKopfFunktionsnachweis::UrteileMF(eng.SKopf, eng.Aufbau).first);
+    EXPECT_EQ(eng.SKopf.IsNachweisErfuellt(), 0);
+    const std::string satz = CSKopfFunktionsnachweis::SaugerText(f, ',');
+    EXPECT_NE(satz.find("das erreicht kein Rauchsauger des Katalogs"), std::string::npos) << satz;
+    EXPECT_NE(eng.GetErgebnisInfo(InfoTextAusDatenbank).find(satz), std::string::npos);
+    std::string html;
+    eng.SKopf.WriteErgebnisHtml(html);
+    EXPECT_NE(html.find(satz), std::string::npos) << html;
 }

@@ -408,6 +408,7 @@ void SaugerAnteil(CErgebnis_MF& e, double dAnteil)
 void MitSauger(CErgebnis_MF& e, double dAnteil)
 {
     SaugerAnteil(e, dAnteil);
+    e.Sauger.Gewaehlt = 1;  // a fan with a curve: its share in the limit's states is read there
     for (int m : {CErgebnis_MF::kUnterdruckVolllast, CErgebnis_MF::kUnterdruckTeillast})
         for (int r = 0; r < 2; ++r)
             for (int p = 0; p < 2; ++p) Z(e, m, r, p).MassenstromRef = CErgebnis_MF::kNichtAnwendbar;
@@ -508,6 +509,14 @@ const UrteilCase kUrteile[] = {
          Z(e, 4, 0, 0) = {0.01, 0.012, 20.0, 30.0, 0.0, 1, 0, 10.0};
      },
      1, 1, 1, 1, 1, 1, 1, 1, 1},
+    // A fan still to be chosen: the same cell cannot be judged, the limit stays open and is not met.
+    {"FanNotChosenLeavesTheLimitOpen",
+     [](CErgebnis_MF& e, CAufBauE&) {
+         MitSauger(e, 10.0);
+         e.Sauger.Gewaehlt = 0;
+         Z(e, 4, 0, 0) = {0.01, 0.012, 20.0, 30.0, 0.0, 1, 0, 10.0};
+     },
+     1, 1, 1, 1, 0, 1, 1, 1, 1},
     // Positive pressure: these cells hold draughts, a minimum overpressure of 30 Pa as −30 Pa. The
     // fan's draught lowers 40 Pa of overpressure to 29.99 Pa: −30 − (−40 + 10.01) = −0.01 < 0.
     {"FanLowersTheOverpressureBelowItsMinimum",

@@ -97,6 +97,7 @@ TEST_F(LLVariablen, PositivePressureNegatesDraughtsAndJoinsThePartLoadVerdicts)
         {"Prs", ""}, {"PB", "0"}, {"Pfv2", ""}, {"Prs_tl", ""}, {"PB_tl", "0"}, {"Pfv2_tl", ""},
         {"Fkt_pz", "ja\t/ ja"},  // the part load fails its supply air only
         {"Fkt_pb", ""},          // not judged under positive pressure
+        {"Pzmax", ""}, {"Pzemax", ""}, {"Prsmax", ""}, {"Pzmax_tl", ""}, {"Pzemax_tl", ""}, {"Prsmax_tl", ""}, {"Fkt_pmax", ""},  // no variant of the maximum under-pressure
         {"SaugerSatz", ""},
     };
     EXPECT_EQ(GetLLVariablen(*m_kopf, true, ','), erwartet);
@@ -115,7 +116,9 @@ TEST_F(LLVariablen, FullLoadOnlyFillsThePartLoadValuesFromIt)
         {"Fall", "Volllast"}, {"Fall_tl", ""},
         {"Fall_nl", ""}, {"Werte_nl", ""}, {"Fall_nl_tl", ""}, {"Werte_nl_tl", ""},
         {"Prs", ""}, {"PB", "0"}, {"Pfv2", ""}, {"Prs_tl", ""}, {"PB_tl", "0"}, {"Pfv2_tl", ""},
-        {"Fkt_pz", "ja"}, {"Fkt_pb", "nein"}, {"SaugerSatz", ""},
+        {"Fkt_pz", "ja"}, {"Fkt_pb", "nein"},
+        {"Pzmax", ""}, {"Pzemax", ""}, {"Prsmax", ""}, {"Pzmax_tl", ""}, {"Pzemax_tl", ""}, {"Prsmax_tl", ""}, {"Fkt_pmax", ""},
+        {"SaugerSatz", ""},
     };
     EXPECT_EQ(GetLLVariablen(*m_kopf, false, ','), erwartet);
 }
@@ -244,6 +247,40 @@ TEST_F(LLVariablen, AFanAndATransitionGiveTheTermsOfTheirConditions)
     EXPECT_EQ(v["Fkt_pb"], "");
 }
 
+// Each load's variant of the maximum under-pressure gives its draughts and the fan's share in its own
+// state, with the verdict of its limit: full load 14.664 (R 14.66) with 68.5 against 29.41, which
+// fails; part load 10 with 5 against 20, which holds; without a curve the limit is open.
+TEST_F(LLVariablen, TheLimitOfTheUnderPressureWithTheFanOfItsState)
+{
+    Voll(1);
+    Teil(2);
+    CErgebnis& vv = Neu(129);
+    vv.Pz = 14.664;
+    vv.Pze = 29.41;
+    vv.MitSauger = 1;
+    vv.PzSauger = 68.5;
+    vv.Beurteile(129, 0, 0);
+    CErgebnis& vt = Neu(130);
+    vt.Pz = 10.0;
+    vt.Pze = 20.0;
+    vt.MitSauger = 1;
+    vt.PzSauger = 5.0;
+    vt.Beurteile(130, 0, 0);
+    std::map<std::string, std::string> v;
+    for (const LLVariable& x : GetLLVariablen(*m_kopf, false, ',')) v[x.strName] = x.strWert;
+    EXPECT_EQ(v["Pzmax"], "14,66");
+    EXPECT_EQ(v["Pzemax"], "29,41");
+    EXPECT_EQ(v["Prsmax"], "68,5");
+    EXPECT_EQ(v["Pzmax_tl"], "10");
+    EXPECT_EQ(v["Prsmax_tl"], "5");
+    EXPECT_EQ(v["Fkt_pmax"], "nein\t/ ja");
+    vv.GrenzeOffen = 1;
+    vv.Beurteile(129, 0, 0);
+    v.clear();
+    for (const LLVariable& x : GetLLVariablen(*m_kopf, false, ',')) v[x.strName] = x.strWert;
+    EXPECT_EQ(v["Fkt_pmax"], "offen\t/ ja");
+}
+
 // The proof block in words from the report variables; relations and verdicts by hand.
 struct NachweisFall {
     const char* name;
@@ -314,6 +351,26 @@ TEST(LLNachweis, RelationThatHoldsAndVerdictInWordsPerCondition)
          {{"Rel_p", "Pz = 13,22 Pa " + ge + " Pze = 5,1 Pa"}, {"Urteil_p", "erfüllt"},
           {"Rel_pb", "Pz - Pfv2 = 13,22 Pa - 16,4 Pa < PB = 3 Pa"}, {"Urteil_pb", "nicht erfüllt"},
           {"Fall_pb", "Volllast"}, {"Rel_pb_tl", ""}, {"Fall_pb_tl", ""}, {"Urteil", "nicht erfüllt"}}},
+        // The limit of the under-pressure with a fan's share in its state: 14.66 + 68.5 > 29.41.
+        {"the limit of the under-pressure with a fan", false, 0,
+         Basis({{"Fall", "Volllast"}, {"Pzmax", "14,66"}, {"Pzemax", "29,41"}, {"Prsmax", "68,5"},
+                {"Fkt_pmax", "nein"}}),
+         {{"Rel_pmax", "Pzmax + Prs = 14,66 Pa + 68,5 Pa > Pzemax = 29,41 Pa"}, {"Urteil_pmax", "nicht erfüllt"},
+          {"Name_pmax", "Höchstzulässiger Unterdruck"}, {"Fall_pmax", "Volllast"}, {"Rel_pmax_tl", ""},
+          {"Name_pmax_tl", ""}}},
+        // Under positive pressure the smallest overpressure reaches its own: 12 ≥ 10.
+        {"the minimum overpressure", true, 1,
+         Basis({{"Fall", "Volllast"}, {"Pzmax", "12"}, {"Pzemax", "10"}, {"Fkt_pmax", "ja"}}),
+         {{"Rel_pmax", "Pzmax = 12 Pa " + ge + " Pzoemin = 10 Pa"}, {"Urteil_pmax", "erfüllt"},
+          {"Name_pmax", "Mindestüberdruck"}}},
+        // A fan without a curve: the limit is open, in words.
+        {"an open limit", false, 0,
+         Basis({{"Fall", "Volllast"}, {"Pzmax", "14,66"}, {"Pzemax", "29,41"}, {"Prsmax", "0,28"},
+                {"Fkt_pmax", "offen"}}),
+         {{"Urteil_pmax", "offen"}, {"Name_pmax", "Höchstzulässiger Unterdruck"}}},
+        // No limit given: no line, not even its name.
+        {"no limit", false, 1, Basis({{"Fall", "Volllast"}}),
+         {{"Rel_pmax", ""}, {"Urteil_pmax", ""}, {"Name_pmax", ""}, {"Fall_pmax", ""}}},
         // Not judged (exhaust-air system, positive pressure): no supply-air line, not even its name.
         {"no supply-air condition", false, 1, Basis({{"PB", "3"}, {"Fall", "Volllast"}}),
          {{"Rel_pb", ""}, {"Urteil_pb", ""}, {"Fall_pb", ""}}},
@@ -327,7 +384,7 @@ TEST(LLNachweis, RelationThatHoldsAndVerdictInWordsPerCondition)
             ASSERT_TRUE(ist.count(name)) << name;
             EXPECT_EQ(ist[name], wert) << name;
         }
-        EXPECT_EQ(ist.size(), 27u);  // every name given
+        EXPECT_EQ(ist.size(), 35u);  // every name given
     }
 }
 

@@ -258,7 +258,7 @@ TEST_F(SKopfTest, ResultFlags)
 // The fan taken over: each load record counts what the fan adds and is judged again, the variant
 // and the fan proof do not count it, and the variant's failure stays folded in. The draughts stay.
 // Full load 9.55 against 12.03 and part load 8.00 against 10.00 lack 2.48 and 2.00 Pa: the fan
-// must add the larger. A variant over its limit (12 > 11) fails full load whatever the fan adds.
+// must add the larger. A variant for the maximum under-pressure counts the fan at its own state.
 TEST_F(SKopfTest, AFanTakenOverIsJudgedInEveryLoadRecord)
 {
     struct Beurteilt { int code; double pz, pze; };
@@ -300,12 +300,34 @@ TEST_F(SKopfTest, AFanTakenOverIsJudgedInEveryLoadRecord)
     EXPECT_EQ(e[0]->PzSauger, 0.0);
     EXPECT_EQ(m_kopf->IsNachweisErfuellt(), 0);
 
-    baue({{1, 9.55, 12.03}, {129, 12.0, 11.0}});
-    m_kopf->SetSauger(true, 5.0);
-    EXPECT_EQ(e[1]->MitSauger, 0);
+    // The variant of the maximum under-pressure counts the fan at its own state's flow, read from
+    // the curve (here 3.2 Pa): 12.0 + 3.2 > 14.0 fails, while 12.0 alone would hold.
+    baue({{1, 9.55, 12.03}, {129, 12.0, 14.0}});
+    m_kopf->SetSauger(true, 5.0, [](int nFall) {
+        EXPECT_EQ(nFall, 1);
+        return CErgebnis_MF::SaugerPunkt{3.2, 47.4, 0.68};
+    });
+    EXPECT_EQ(e[1]->MitSauger, 1);
+    EXPECT_EQ(e[1]->PzSauger, 3.2);
+    EXPECT_EQ(e[1]->SaugerVolumen, 47.4);
+    EXPECT_DOUBLE_EQ(e[1]->MaxUnterdruckReserve(), -1.2);
     EXPECT_TRUE(e[0]->IsErfuellt(CErgebnis::kDruck));
     EXPECT_FALSE(e[0]->IsErfuellt(CErgebnis::kMaxUnterdruck));
+    EXPECT_DOUBLE_EQ(e[0]->VariantenReserve(), -1.2);
     EXPECT_EQ(m_kopf->IsNachweisErfuellt(), 0);
+    m_kopf->SetSauger(true, 5.0, [](int) { return CErgebnis_MF::SaugerPunkt{2.0, 47.4, 0.68}; });
+    EXPECT_TRUE(e[0]->IsErfuellt(CErgebnis::kMaxUnterdruck));  // 14.0 − (12.0 + 2.0) = 0
+    EXPECT_EQ(m_kopf->IsNachweisErfuellt(), 1);
+    // Without a curve the limit cannot be judged: open, never met.
+    m_kopf->SetSauger(true, 5.0);
+    EXPECT_EQ(e[1]->GrenzeOffen, 1);
+    EXPECT_FALSE(e[0]->IsErfuellt(CErgebnis::kMaxUnterdruck));
+    EXPECT_EQ(m_kopf->IsNachweisErfuellt(), 0);
+    // No fan: the variant's own draught again.
+    m_kopf->SetSauger(false, 0.0);
+    EXPECT_EQ(e[1]->MitSauger, 0);
+    EXPECT_EQ(e[1]->GrenzeOffen, 0);
+    EXPECT_TRUE(e[0]->IsErfuellt(CErgebnis::kMaxUnterdruck));
 
     // The fan proof to DIN 18160 judges the draught with the fan standing: it counts no fan, and
     // what it lacks is not what the running fan must add.

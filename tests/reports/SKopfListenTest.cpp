@@ -299,10 +299,12 @@ TEST_F(Funktionsnachweis, VerdictByConditionsStatesAndOperation)
          {"03.0.0 0 Temperaturbedingung: nicht erfüllt", "03.0.0 0  ", kNicht,
           "03.0.0 3 Rauchsauger fördert 90 Pa bei 247 m³/h (benötigt: 78 Pa, größte Abgasmenge: 400 m³/h)",
           "03.0.0 0  ", kNichtBerechenbar, "03.0.0 0  "}},
-        // The proof holds only with a fan: the condition stands right under the verdict.
+        // With a fan still to be chosen the limits of the under-pressure cannot be judged: the
+        // proof does not hold, and the listing says why instead of a fan that would make it hold.
         {"with a flue-gas fan not chosen", true, -1, 0, 0, 2,
-         {"03.0.0 0 Temperaturbedingung: erfüllt", "03.0.0 0  ", kAlle,
-          "03.0.0 3 kein Rauchsauger gewählt: der Nachweis gilt mit einem Rauchsauger, der 78 Pa bei 247 m³/h fördert",
+         {"03.0.0 0 Temperaturbedingung: erfüllt", "03.0.0 0  ", kNicht,
+          "03.0.0 3 Der höchstzulässige Unterdruck wird mit der Kennlinie des Rauchsaugers beurteilt: er bleibt "
+          "offen, bis ein Rauchsauger gewählt ist.",
           "03.0.0 0  "}},
         // A state without a solution has no values that could meet a condition.
         {"every value met, one state of a heat generator without a solution", true, -1, 0, 0, 0,

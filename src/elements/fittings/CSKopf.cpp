@@ -351,6 +351,7 @@ void CSKopf::MergeErgebnisse()
         if (!haupt) continue;
         haupt->PzMaxUnterdruck = variante.Pz;
         haupt->PzeMaxUnterdruck = variante.Pze;
+        haupt->PzSaugerMaxUnterdruck = variante.PzSauger;
         if (!variante.IsErfuellt(CErgebnis::kDruck)) {
             haupt->Bedingung[CErgebnis::kDruck] = 0;
             haupt->Erfuellt = 0;
@@ -364,16 +365,31 @@ void CSKopf::MergeErgebnisse()
     }
 }
 
-void CSKopf::SetSauger(bool bMitSauger, double dPzSauger)
+void CSKopf::SetSauger(bool bMitSauger, double dPzSauger, const SaugerImFall& anteilGrenze)
 {
     const CAufBauE* a = GetAufbau();
     if (!a) return;
-    for (auto& e : aErgebnisse) {
-        // A variant judges the largest draught, the fan proof the draught with the fan standing.
-        const bool bZaehlt = bMitSauger && !(e->LastfallCode & (kMaxUnterdruck | kSauger));
-        e->MitSauger = bZaehlt ? 1 : 0;
-        e->PzSauger = bZaehlt ? dPzSauger : 0.0;
-        e->Beurteile(e->LastfallCode, a->Ueberdruck.m_sW, a->Feuerstaette.m_sW);
+    for (std::size_t i = 0; i < aErgebnisse.size(); ++i) {
+        CErgebnis& e = *aErgebnisse[i];
+        // The fan proof judges the draught with the fan standing.
+        const bool bZaehlt = bMitSauger && !(e.LastfallCode & kSauger);
+        e.MitSauger = bZaehlt ? 1 : 0;
+        e.PzSauger = bZaehlt ? dPzSauger : 0.0;
+        e.SaugerVolumen = e.SaugerDichte = 0.0;
+        e.GrenzeOffen = 0;
+        // A variant judges the largest draught: the fan gives most at the flow of its own state,
+        // which only a curve tells.
+        if (bZaehlt && (e.LastfallCode & kMaxUnterdruck)) {
+            if (anteilGrenze) {
+                const CErgebnis_MF::SaugerPunkt p = anteilGrenze(static_cast<int>(i));
+                e.PzSauger = p.Anteil;
+                e.SaugerVolumen = p.Volumen;
+                e.SaugerDichte = p.Dichte;
+            } else {
+                e.GrenzeOffen = 1;
+            }
+        }
+        e.Beurteile(e.LastfallCode, a->Ueberdruck.m_sW, a->Feuerstaette.m_sW);
     }
     MergeErgebnisse();
 }

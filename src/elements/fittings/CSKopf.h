@@ -7,6 +7,7 @@
 // case and the wind pressure at the outlet. The document owns exactly one head.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,11 +133,14 @@ public:
     int FindTeillastErgebnis() const;
     // Folds each variant for the maximum permissible under-pressure into its main record.
     void MergeErgebnisse();
-    // The fan taken over in single occupancy: every load record (not the variants, not the fan
-    // proof) counts dPzSauger in its draught, or no fan when bMitSauger is false, and each record is
-    // judged again by the run's own judgement, the variants folded in anew. The draughts stay the
-    // system's own.
-    void SetSauger(bool bMitSauger, double dPzSauger);
+    // The fan taken over in single occupancy: every load record (not the fan proof) counts
+    // dPzSauger in its draught, or no fan when bMitSauger is false, and each record is judged again
+    // by the run's own judgement, the variants folded in anew. The draughts stay the system's own.
+    // A variant for the maximum under-pressure counts the fan at its own state's flow, read from
+    // its curve by anteilGrenze (record index); without that function the fan has no curve, and
+    // the limit stays open.
+    using SaugerImFall = std::function<CErgebnis_MF::SaugerPunkt(int nFall)>;
+    void SetSauger(bool bMitSauger, double dPzSauger, const SaugerImFall& anteilGrenze = {});
     // What the judged load records lack of their required draught: the largest Pze - Pz, Pa.
     double FehlenderZug() const;
     // Sets the ok flag of the record at the index; nothing while a EN 13384-2 result is held.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calculation/BedingungenMF.h"
 #include "calculation/CSKopfFunktionsnachweis.h"
 #include "document/CAufBauE.h"
 #include "elements/fittings/CSKopf.h"
@@ -15,6 +16,8 @@
 #include "platform/StringTable.h"
 
 namespace {
+
+constexpr int IDS_OFFEN = 19992, IDS_GRENZE_OFFEN = 19993;  // a limit behind a fan still to be chosen
 
 // Outlet table.
 constexpr int IDS_MUENDUNG = 10274, IDS_TEMPERATUR = 10275, IDS_ALPHA_A = 10276, IDS_K = 10277;
@@ -212,6 +215,7 @@ void CSKopf::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
         l.ZeileId(CAusgabeZeile::ZEILE_HINWEIS, IDS_RAUCHSAUGER);
     else if (!sauger.strSatz.empty())
         l.Zeile(CAusgabeZeile::ZEILE_HINWEIS, sauger.strSatz);
+    if (BedingungenMF::Verletzt(*pErgebnisMF, *a).bGrenzeOffen) l.ZeileId(CAusgabeZeile::ZEILE_HINWEIS, IDS_GRENZE_OFFEN);
     if (!bBerechenbar) {
         l.Zeile(CAusgabeZeile::ZEILE_WERTE, kLeer);
         l.ZeileId(CAusgabeZeile::ZEILE_UEBERSCHRIFT, IDS_NICHT_BERECHENBAR);
@@ -304,6 +308,11 @@ bool CSKopf::ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErg
                     urteil(z, bPGueltig, true, c.DruckNotwendig, mf.Zug(c, false), mf.MaxUnterdruckReserve(c));
                 else
                     urteil(z, bPGueltig, true, -mf.Zug(c, false), -c.DruckNotwendig, mf.MaxUnterdruckReserve(c));
+                // Behind a fan still to be chosen the limit waits for its curve.
+                if (bPGueltig && mf.IsGrenzeOffen(c)) {
+                    z->Wert4 = brn::LoadString(IDS_OFFEN);
+                    bDruck = false;
+                }
             }
             // Each heat generator's own record: its fan and idle air follow its rows.
             if (!bGemeinsam && bPGueltig) ablesung(CSKopfFunktionsnachweis::SaugerAblesung(mf, c));
