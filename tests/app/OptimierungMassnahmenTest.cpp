@@ -1181,7 +1181,7 @@ TEST_F(OptimierungMassnahmen, TheOptimisationJudgesEveryDiameterWithTheChosenFan
         EXPECT_DOUBLE_EQ(e.Durchmesser, erwartet[i]);
         EXPECT_EQ(e.Sauger.Typ, "Muster Abgasventilator (AV 150)");
         EXPECT_EQ(e.Sauger.Gewaehlt, 1);
-        EXPECT_EQ(e.IsNachweisErfuellt(m_doc->Aufbau), i == 2 ? 1 : 0);
+        EXPECT_EQ(e.IsNachweisErfuellt(m_doc->SKopf.nSpalte, m_doc->Aufbau), i == 2 ? 1 : 0);
     }
     EXPECT_LT(m_doc->ErgebnisListeMF[0]->Sauger.Foerderdruck, 100.0);
     EXPECT_NEAR(m_doc->ErgebnisListeMF[0]->Sauger.Bedarf, 505.74, 0.005);
