@@ -476,8 +476,9 @@ void CBrantelView::FillQTabMF(int nFuellen)
     int nWahl = -1;
     for (std::size_t i = 0; i < m_doc.ErgebnisListeMF.size(); ++i) {
         const CErgebnis_MF& e = *m_doc.ErgebnisListeMF[i];
-        m_pDlgQTab->AddString(e.GetKurzText(m_doc.Aufbau));
-        if (nWahl < 0 && e.IsNachweisErfuellt(m_doc.Aufbau)) nWahl = static_cast<int>(i);
+        // Each candidate ran the states the head's slots record.
+        m_pDlgQTab->AddString(e.GetKurzText(m_doc.SKopf.nSpalte, m_doc.Aufbau));
+        if (nWahl < 0 && e.IsNachweisErfuellt(m_doc.SKopf.nSpalte, m_doc.Aufbau)) nWahl = static_cast<int>(i);
     }
     if (nWahl < 0) nWahl = 0;
     m_pDlgQTab->SetCurSel(nWahl);

@@ -367,32 +367,28 @@ int CErgebnis_MF::IsErfuellt(int nCode, const CAufBauE& aufbau) const
     }
 }
 
-int CErgebnis_MF::IsErfuelltAlle(int nCode, const CAufBauE& aufbau) const
+int CErgebnis_MF::IsErfuelltAlle(int nCode, const CAufBauE&) const
 {
-    if (nCode == kTemperatur) {
-        for (const Abschnitt& a : m_aAbschnitte)
-            if (!(a.Tiob - a.Tg >= 0.0) || !(a.Tiob2 - a.Tg2 >= 0.0)) return 0;
-        return 1;
-    }
-    if (nCode != kDruckGesamt) return 1;
-
-    // Every heat generator in every state, whatever the layout's settings; an unsolved state fails.
-    const bool bUeberdruck = aufbau.Ueberdruck.m_sW != 0;
-    const bool ok = JedesGeraet(aufbau, m_nBelegMax, m_nBelegFst, [&](int r, int p) {
-        for (int m : {kAlleVolllast, kAlleTeillast, kEinzelVolllast, kEinzelTeillast})
-            if (!IsZelleErfuellt(m_aMatrix[m].At(r, p), bUeberdruck)) return false;
-        for (int m : {kAlleVolllast, kAlleTeillast, kEinzelVolllast, kEinzelTeillast})
-            if (m_aMatrix[m].At(r, p).Geloest == 0) return false;
-        return true;
-    });
-    if (!ok) return 0;
-    if (DVGWAktiv != 0 && !(DVGWGrenze - DVGWDruck >= 0.0)) return 0;
-    return IsErfuellt(kSauger, aufbau) != 0 && IsErfuellt(kAbluftVentile, aufbau) != 0 ? 1 : 0;
+    if (nCode != kTemperatur) return 1;
+    for (const Abschnitt& a : m_aAbschnitte)
+        if (!(a.Tiob - a.Tg >= 0.0) || !(a.Tiob2 - a.Tg2 >= 0.0)) return 0;
+    return 1;
 }
 
-int CErgebnis_MF::IsNachweisErfuellt(const CAufBauE& aufbau) const
+std::pair<bool, bool> CErgebnis_MF::Urteil(const Spalten& nSpalte, const CAufBauE& aufbau) const
 {
-    return IsErfuelltAlle(kDruckGesamt, aufbau) != 0 && IsErfuelltAlle(kTemperatur, aufbau) != 0 ? 1 : 0;
+    // A state without a solution is never met, whatever its cells hold.
+    bool bDruck = IsGeloest(nSpalte, aufbau);
+    for (int code : {kMassenstromAlle, kMassenstromEinzeln, kUnterdruck, kMaxUnterdruckVolllast,
+                     kMaxUnterdruckTeillast, kDVGW, kSauger, kAbluftVentile})
+        bDruck = bDruck && IsErfuellt(code, aufbau) != 0;
+    return {bDruck, IsErfuellt(kTemperatur, aufbau) != 0};
+}
+
+int CErgebnis_MF::IsNachweisErfuellt(const Spalten& nSpalte, const CAufBauE& aufbau) const
+{
+    const auto [bDruck, bTemperatur] = Urteil(nSpalte, aufbau);
+    return bDruck && bTemperatur ? 1 : 0;
 }
 
 bool CErgebnis_MF::IsGeloest(const Spalten& nSpalte, const CAufBauE& aufbau) const
@@ -409,7 +405,7 @@ bool CErgebnis_MF::IsGeloest(const Spalten& nSpalte, const CAufBauE& aufbau) con
     return true;
 }
 
-std::string CErgebnis_MF::GetKurzText(const CAufBauE& aufbau) const
+std::string CErgebnis_MF::GetKurzText(const Spalten& nSpalte, const CAufBauE& aufbau) const
 {
     auto mm = [](double d) { return brn::Format("%.3f", d); };
     std::string s;
@@ -420,8 +416,9 @@ std::string CErgebnis_MF::GetKurzText(const CAufBauE& aufbau) const
     case 3: s = brn::FormatString(kIdOval, mm(SeiteA).c_str(), mm(SeiteB).c_str(), "m"); break;
     default: break;
     }
-    s += IsErfuelltAlle(kDruckGesamt, aufbau) != 0 ? "    P + " : "    P - ";
-    s += IsErfuelltAlle(kTemperatur, aufbau) != 0 ? "    T + " : "    T - ";
+    const auto [bDruck, bTemperatur] = Urteil(nSpalte, aufbau);
+    s += bDruck ? "    P + " : "    P - ";
+    s += bTemperatur ? "    T + " : "    T - ";
     // Velocity and slenderness are not judged in multiple occupancy.
     s += "    w + ";
     s += "    S + ";

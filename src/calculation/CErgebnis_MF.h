@@ -186,9 +186,15 @@ public:
 
     // One condition (codes of Bedingung) with the layout's settings of who takes part: 1 met, 0 not.
     int IsErfuellt(int nCode, const CAufBauE& aufbau) const;
-    // 8 the whole pressure proof, 9 the whole temperature proof; any other code answers 1.
+    // 9 the whole temperature proof, every section entry; any other code answers 1.
     int IsErfuelltAlle(int nCode, const CAufBauE& aufbau) const;
-    int IsNachweisErfuellt(const CAufBauE& aufbau) const;
+    // The verdicts of the pressure proof and of the temperature proof, the one answer every reader
+    // gives (proof page, report, sketch, the candidates' table, the exit code): the pressure proof
+    // holds when each state that ran (nSpalte) was solved and every pressure condition, the limits
+    // of the under-pressure included, is met by the heat generators the layout lets take part.
+    std::pair<bool, bool> Urteil(const Spalten& nSpalte, const CAufBauE& aufbau) const;
+    // Both verdicts of Urteil met: 1, else 0.
+    int IsNachweisErfuellt(const Spalten& nSpalte, const CAufBauE& aufbau) const;
     // Whether every heat generator of the layout was solved in each state that ran (its slot in
     // nSpalte is not negative), where its cell applies (required mass flow not below 0). A state
     // without a solution has no values to meet a condition with.
@@ -236,8 +242,9 @@ public:
     // positive pressure) over the supply air, of every heat generator taking part in a pressure
     // state that ran: what a fan has to make up is its negative. 0 without such a cell.
     double EigeneReserve(const Spalten& nSpalte, const CAufBauE& aufbau) const;
-    // Cross-section caption and the markers of pressure, temperature, velocity and slenderness.
-    std::string GetKurzText(const CAufBauE& aufbau) const;
+    // Cross-section caption and the markers of pressure, temperature, velocity and slenderness; the
+    // markers are the verdicts of Urteil.
+    std::string GetKurzText(const Spalten& nSpalte, const CAufBauE& aufbau) const;
 
     // Takes the operating states of a candidate from the heat generators' case records and the
     // chimney sections' records. A state whose slot is -1 leaves its cells as they are; the slots of

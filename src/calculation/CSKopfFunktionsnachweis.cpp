@@ -317,10 +317,7 @@ std::pair<bool, bool> CSKopfFunktionsnachweis::UrteileMF(const CSKopf& kopf, con
 {
     const CErgebnis_MF* mf = kopf.pErgebnisMF.get();
     if (!mf) return {true, true};
-    // A state without a solution is never met, whatever its cells hold.
-    bool bDruck = mf->IsGeloest(kopf.nSpalte, aufbau);
-    for (int code : {0, 1, 2, 3, 4, 16, 17, 18, 19, 20}) bDruck = bDruck && mf->IsErfuellt(code, aufbau) != 0;
-    return {bDruck, mf->IsErfuellt(CErgebnis_MF::kTemperatur, aufbau) != 0};
+    return mf->Urteil(kopf.nSpalte, aufbau);
 }
 
 void CSKopfFunktionsnachweis::WriteFunktionsnachweisMF(std::string& text)

@@ -127,7 +127,7 @@ std::string CBrantelDoc::ErgebnisKennwerte() const
     for (int b : {CErgebnis_MF::kMassenstromAlle, CErgebnis_MF::kMassenstromEinzeln, CErgebnis_MF::kUnterdruck,
                   CErgebnis_MF::kDruckGesamt, CErgebnis_MF::kTemperatur, CErgebnis_MF::kDVGW})
         t += " " + std::to_string(e.IsErfuellt(b, Aufbau));
-    t += "\nerfuellt " + std::to_string(e.IsNachweisErfuellt(Aufbau)) + "\n";
+    t += "\nerfuellt " + std::to_string(e.IsNachweisErfuellt(SKopf.nSpalte, Aufbau)) + "\n";
     return t;
 }
 

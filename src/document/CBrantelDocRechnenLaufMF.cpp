@@ -215,7 +215,7 @@ void CBrantelDoc::CheckUeberdruckMF()
     if (!ErgebnisGueltig || !Mehrfachbelegung) return;
     if (std::any_of(WaermeListe.begin(), WaermeListe.end(), [](const auto& w) { return w->IsDruckGueltig(); }))
         return;
-    if (SKopf.pErgebnisMF && SKopf.pErgebnisMF->IsErfuelltAlle(CErgebnis_MF::kDruckGesamt, Aufbau) == 0)
+    if (SKopf.pErgebnisMF && !SKopf.pErgebnisMF->Urteil(SKopf.nSpalte, Aufbau).first)
         PostViewMessage(kBefehlDruckverhaeltnisse);
 }
 
@@ -398,7 +398,7 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
         ErgebnisGueltig = 1;
         UpdateAllViews(1);
         ErgebnisGueltig = 0;
-        if (lauf.m_pProgress) lauf.m_pProgress->AddErgebnis(erg.GetKurzText(Aufbau));
+        if (lauf.m_pProgress) lauf.m_pProgress->AddErgebnis(erg.GetKurzText(SKopf.nSpalte, Aufbau));
         ErgebnisListeMF.push_back(std::make_unique<CErgebnis_MF>(erg));
         // A stop while the window waited for the user keeps the candidate just listed.
         if (lauf.m_pProgress && lauf.m_pProgress->StopAfterCandidate()) OptiStopp = 1;

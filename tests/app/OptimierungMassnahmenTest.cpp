@@ -1181,7 +1181,7 @@ TEST_F(OptimierungMassnahmen, TheOptimisationJudgesEveryDiameterWithTheChosenFan
         EXPECT_DOUBLE_EQ(e.Durchmesser, erwartet[i]);
         EXPECT_EQ(e.Sauger.Typ, "Muster Abgasventilator (AV 150)");
         EXPECT_EQ(e.Sauger.Gewaehlt, 1);
-        EXPECT_EQ(e.IsNachweisErfuellt(m_doc->Aufbau), i == 2 ? 1 : 0);
+        EXPECT_EQ(e.IsNachweisErfuellt(m_doc->SKopf.nSpalte, m_doc->Aufbau), i == 2 ? 1 : 0);
     }
     EXPECT_LT(m_doc->ErgebnisListeMF[0]->Sauger.Foerderdruck, 100.0);
     EXPECT_NEAR(m_doc->ErgebnisListeMF[0]->Sauger.Bedarf, 505.74, 0.005);
@@ -1195,4 +1195,63 @@ TEST_F(OptimierungMassnahmen, TheOptimisationJudgesEveryDiameterWithTheChosenFan
     for (const auto& s : m_doc->SchornListe) EXPECT_DOUBLE_EQ(s->m_cwdDh.m_dW, 0.113);
     ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
     EXPECT_EQ(m_doc->GetWert(DwNachweisMF).Int(), 1);
+}
+
+// Every boiler of the five-floor sample limited to 74 Pa of under-pressure, the fan the measure
+// proposes at 110 mm taken over. "Optimieren" from 80 mm judges each candidate as the proof page
+// judges it, the limits with the fan's share included: the row the table pre-selects reads "P +"
+// exactly where the proof page says the pressure proof holds once that row is taken.
+TEST_F(OptimierungMassnahmen, TheRowTheTablePreselectsHasTheVerdictOfItsProofPage)
+{
+    CBrantelView& v = Oeffne("Mehrfach-5-Geschosse.bn3");
+    for (auto& w : m_doc->WaermeListe) {
+        w->MitPfMax.m_sW = 1;
+        w->PfMax.m_dW = 74.0;
+    }
+    CDlgSauger* seite = SaugerMassnahmeEng(v);
+    ASSERT_NE(seite, nullptr);
+    Klick(seite->GetDlgItem(brn::IDC_OK));
+    Verarbeite();
+    ASSERT_TRUE(m_doc->IsSaugerGewaehlt());
+
+    SchornsteinAuf(0.08);
+    Befehl(brn::ID_BERECHNUNG);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    ASSERT_TRUE(Optimiere("0.080"));
+    ASSERT_FALSE(m_doc->ErgebnisListeMF.empty());
+    CDlgQTab* t = Tabelle(v);
+    ASSERT_NE(t, nullptr);
+    const std::vector<std::string> zeilen = Zeilen(t);
+    ASSERT_EQ(zeilen.size(), m_doc->ErgebnisListeMF.size());
+    // Each row's marker is its candidate's verdict.
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const CErgebnis_MF& e = *m_doc->ErgebnisListeMF[i];
+        SCOPED_TRACE(e.Durchmesser);
+        const bool bDruck = e.Urteil(m_doc->SKopf.nSpalte, m_doc->Aufbau).first;
+        EXPECT_NE(zeilen[i].find(bDruck ? "P +" : "P -"), std::string::npos) << zeilen[i];
+    }
+    // What the test is about: behind the fan a wider candidate keeps its flows and its supply air
+    // and fails a limit alone.
+    const auto nurGrenze = [&](const CErgebnis_MF& e) {
+        const CAufBauE& a = m_doc->Aufbau;
+        for (int code : {CErgebnis_MF::kMassenstromAlle, CErgebnis_MF::kMassenstromEinzeln, CErgebnis_MF::kUnterdruck,
+                         CErgebnis_MF::kDVGW, CErgebnis_MF::kSauger, CErgebnis_MF::kAbluftVentile})
+            if (e.IsErfuellt(code, a) == 0) return false;
+        return e.IsErfuellt(CErgebnis_MF::kMaxUnterdruckVolllast, a) == 0 ||
+               e.IsErfuellt(CErgebnis_MF::kMaxUnterdruckTeillast, a) == 0;
+    };
+    ASSERT_TRUE(std::any_of(m_doc->ErgebnisListeMF.begin(), m_doc->ErgebnisListeMF.end(),
+                            [&](const auto& e) { return nurGrenze(*e); }));
+    const int nWahl = t->Liste()->currentRow();
+    ASSERT_GE(nWahl, 0);
+    const CErgebnis_MF gewaehlt = *m_doc->ErgebnisListeMF[static_cast<std::size_t>(nWahl)];
+    const auto urteil = gewaehlt.Urteil(m_doc->SKopf.nSpalte, m_doc->Aufbau);
+
+    Klick(brn::test::Control(t, 1));  // "&Weiter": the row taken
+    Verarbeite();
+    for (const auto& s : m_doc->SchornListe) EXPECT_DOUBLE_EQ(s->m_cwdDh.m_dW, gewaehlt.Durchmesser);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    EXPECT_EQ(CSKopfFunktionsnachweis::UrteileMF(m_doc->SKopf, m_doc->Aufbau), urteil);
+    EXPECT_EQ(m_doc->GetWert(DwNachweisMF).Int(), urteil.first && urteil.second ? 1 : 0);
+    EXPECT_EQ(m_doc->SKopf.IsNachweisErfuellt(), urteil.first && urteil.second ? 1 : 0);
 }

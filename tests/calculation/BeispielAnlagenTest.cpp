@@ -1047,7 +1047,7 @@ TEST_F(BeispielAnlagen, AHeatGeneratorAtItsSetValueIsRequiredTheSetValuesFlow)
     }
     EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kMassenstromAlle, doc.Aufbau), 1);
     EXPECT_EQ(erg.IsErfuellt(CErgebnis_MF::kMassenstromEinzeln, doc.Aufbau), 1);
-    EXPECT_EQ(erg.IsNachweisErfuellt(doc.Aufbau), 1) << beispiel::Kennwerte(doc);
+    EXPECT_EQ(erg.IsNachweisErfuellt(doc.SKopf.nSpalte, doc.Aufbau), 1) << beispiel::Kennwerte(doc);
 
     // The report: "mtat | m | mtat-m | ja" of floor 1 in each state, m at the set value.
     brn::ProgramState().m_decimal = ",";
@@ -2049,7 +2049,7 @@ TEST_F(BeispielAnlagen, TheFanTheMeasureProposesMakesTheNarrowFiveFloorChimneyMe
     EXPECT_NEAR(kleinste, 9.49, 0.005);
     EXPECT_EQ(urteil(), std::make_pair(true, true));
     EXPECT_EQ(doc.GetWert(DwNachweisMF).Int(), 1);
-    EXPECT_EQ(e.IsNachweisErfuellt(doc.Aufbau), 1);
+    EXPECT_EQ(e.IsNachweisErfuellt(doc.SKopf.nSpalte, doc.Aufbau), 1);
 
     // The pane: the rows with the fan's share, floor 3's among them, and no failed condition.
     std::string html;

@@ -123,10 +123,11 @@ TEST_F(FuellenTest, EveryStateFromItsRecords)
     EXPECT_EQ(e.GetMatrix(CErgebnis_MF::kUnterdruckTeillast).At(1, 0).MassenstromRef, CErgebnis_MF::kNichtAnwendbar);
     EXPECT_EQ(m_spalten[CErgebnis_MF::kUnterdruckVolllast], 7);
 
-    // 30 Pa of draught exceed the permitted 20 Pa; the idle heat generator's short mass flow does not count.
+    // 30 Pa of draught exceed the permitted 20 Pa, which fails the pressure proof; the idle heat
+    // generator's short mass flow does not count.
     EXPECT_EQ(e.IsErfuellt(CErgebnis_MF::kMaxUnterdruckVolllast, *m_aufbau), 0);
     EXPECT_EQ(e.IsErfuellt(CErgebnis_MF::kMassenstromAlle, *m_aufbau), 1);
-    EXPECT_EQ(e.IsErfuelltAlle(CErgebnis_MF::kDruckGesamt, *m_aufbau), 1);
+    EXPECT_FALSE(e.Urteil(m_spalten, *m_aufbau).first);
 }
 
 // Solved: fewer rounds than the limit, no restart mark; in the states each alone no heat
@@ -147,7 +148,8 @@ TEST_F(FuellenTest, SolvedFlags)
     EXPECT_EQ(einzeln.At(0, 0).Geloest, 1);
     EXPECT_EQ(einzeln.At(0, 1).Geloest, 0);
     EXPECT_EQ(einzeln.At(1, 0).Geloest, 1);
-    EXPECT_EQ(e.IsErfuelltAlle(CErgebnis_MF::kDruckGesamt, *m_aufbau), 0);
+    EXPECT_FALSE(e.IsGeloest(m_spalten, *m_aufbau));
+    EXPECT_FALSE(e.Urteil(m_spalten, *m_aufbau).first);
 
     // A lower round limit handed in by the run.
     CErgebnis_MF f;

@@ -387,11 +387,15 @@ protected:
 struct UrteilCase {
     const char* name;
     std::function<void(CErgebnis_MF&, CAufBauE&)> setze;
-    // Expected answers of IsErfuellt 0, 2, 4, 9, 16, 17, 18 and IsErfuelltAlle 8, 9.
-    int code0, code2, code4, code9, code16, code17, code18, alle8, alle9;
+    // Expected answers of IsErfuellt 0, 2, 4, 9, 16, 17, 18, the pressure verdict with every state
+    // run and IsErfuelltAlle 9.
+    int code0, code2, code4, code9, code16, code17, code18, druck, alle9;
 };
 
 Zelle& Z(CErgebnis_MF& e, int m, int r, int p) { return e.GetMatrix(m).At(r, p); }
+
+// The slots of a run in which every state and the temperature condition ran.
+constexpr CErgebnis_MF::Spalten kAlleGelaufen{0, 1, 2, 3, 4, 5, 6};
 
 // A fan counted that adds dAnteil in every state.
 void SaugerAnteil(CErgebnis_MF& e, double dAnteil)
@@ -424,13 +428,13 @@ const UrteilCase kUrteile[] = {
     {"MassFlowEqualIsMet",
      [](CErgebnis_MF& e, CAufBauE&) { Z(e, 1, 1, 0) = {0.0312, 0.0312, 10.0, 8.0, 2.0, 1, 0}; },
      1, 1, 1, 1, 1, 1, 1, 1, 1},
-    // An idle heat generator in the state all at full load is left out of code 0, not of the proof.
+    // An idle heat generator in the state all at full load is left out of code 0 and of the proof.
     {"IdleHeatGeneratorLeftOutOfItsState",
      [](CErgebnis_MF& e, CAufBauE& a) {
          Z(e, 0, 0, 1).MassenstromRef = 0.02;
          a.NwAlleVolllast.Zelle(0, 1).m_sW = 1;
      },
-     1, 1, 1, 1, 1, 1, 1, 0, 1},
+     1, 1, 1, 1, 1, 1, 1, 1, 1},
     // Position 3 of the first occupancy is no heat generator of the layout.
     {"CellOutsideTheLayoutNotJudged",
      [](CErgebnis_MF& e, CAufBauE&) {
@@ -455,12 +459,12 @@ const UrteilCase kUrteile[] = {
          a.Ueberdruck.m_sW = 1;
      },
      1, 1, 1, 1, 1, 1, 1, 1, 1},
-    {"SupplyAirOfAnIdleHeatGeneratorCountsInTheProof",
+    {"SupplyAirOfAnIdleHeatGeneratorNotJudged",
      [](CErgebnis_MF& e, CAufBauE& a) {
          Z(e, 1, 0, 0) = {0.0, 0.0, 1.0, 0.0, 2.0, 1, 0};
          a.NwAlleTeillast.Zelle(0, 0).m_sW = 2;
      },
-     1, 1, 1, 1, 1, 1, 1, 0, 1},
+     1, 1, 1, 1, 1, 1, 1, 1, 1},
     // An unsolved state fails the proof only; the single conditions do not look at it.
     {"UnsolvedCellFailsOnlyTheProof",
      [](CErgebnis_MF& e, CAufBauE&) { Z(e, 3, 1, 0).Geloest = 0; }, 1, 1, 1, 1, 1, 1, 1, 0, 1},
@@ -482,14 +486,14 @@ const UrteilCase kUrteile[] = {
     // Under-pressure at full load: required 20 Pa - available 20.5 Pa = -0.5 < 0
     {"UnderPressureBeyondTheLimit",
      [](CErgebnis_MF& e, CAufBauE&) { Z(e, 4, 0, 0) = {0.01, 0.012, 20.5, 20.0, 0.0, 1, 0}; },
-     1, 1, 1, 1, 0, 1, 1, 1, 1},
+     1, 1, 1, 1, 0, 1, 1, 0, 1},
     // 20 - 20 = 0 and 0.012 - 0.01 > 0: met
     {"UnderPressureAtTheLimit",
      [](CErgebnis_MF& e, CAufBauE&) { Z(e, 4, 0, 0) = {0.01, 0.012, 20.0, 20.0, 0.0, 1, 0}; },
      1, 1, 1, 1, 1, 1, 1, 1, 1},
     {"UnderPressureMassFlowShortAtPartLoad",
      [](CErgebnis_MF& e, CAufBauE&) { Z(e, 5, 1, 0) = {0.01, 0.009, 10.0, 20.0, 0.0, 1, 0}; },
-     1, 1, 1, 1, 1, 0, 1, 1, 1},
+     1, 1, 1, 1, 1, 0, 1, 0, 1},
     {"UnderPressureCellThatDoesNotApply",
      [](CErgebnis_MF& e, CAufBauE&) {
          Z(e, 5, 1, 0) = {CErgebnis_MF::kNichtAnwendbar, 0.0, 30.0, 0.0, 0.0, 0, 0};
@@ -501,7 +505,7 @@ const UrteilCase kUrteile[] = {
          MitSauger(e, 10.01);
          Z(e, 4, 0, 0) = {0.01, 0.012, 20.0, 30.0, 0.0, 1, 0, 10.01};
      },
-     1, 1, 1, 1, 0, 1, 1, 1, 1},
+     1, 1, 1, 1, 0, 1, 1, 0, 1},
     // 30 − (20 + 10) = 0: met
     {"FanShareUpToTheLimit",
      [](CErgebnis_MF& e, CAufBauE&) {
@@ -525,7 +529,7 @@ const UrteilCase kUrteile[] = {
          MitSauger(e, 10.01);
          Z(e, 5, 1, 0) = {0.01, 0.012, -40.0, -30.0, 0.0, 1, 0, 10.01};
      },
-     1, 1, 1, 1, 1, 0, 1, 1, 1},
+     1, 1, 1, 1, 1, 0, 1, 0, 1},
     // The limits' states did not run: their empty cells hold no limit, whatever the fan adds.
     {"FanAndLimitsStatesThatDidNotRun",
      [](CErgebnis_MF& e, CAufBauE&) { SaugerAnteil(e, 10.0); },
@@ -574,12 +578,12 @@ TEST_P(ErgebnisMFUrteilTabelle, JudgesEachCondition)
     EXPECT_EQ(e.IsErfuellt(CErgebnis_MF::kMaxUnterdruckVolllast, a), c.code16);
     EXPECT_EQ(e.IsErfuellt(CErgebnis_MF::kMaxUnterdruckTeillast, a), c.code17);
     EXPECT_EQ(e.IsErfuellt(CErgebnis_MF::kDVGW, a), c.code18);
-    EXPECT_EQ(e.IsErfuelltAlle(CErgebnis_MF::kDruckGesamt, a), c.alle8);
     EXPECT_EQ(e.IsErfuelltAlle(CErgebnis_MF::kTemperatur, a), c.alle9);
-    EXPECT_EQ(e.IsNachweisErfuellt(a), c.alle8 && c.alle9 ? 1 : 0);
+    EXPECT_EQ(e.Urteil(kAlleGelaufen, a), std::make_pair(c.druck != 0, c.alle9 != 0));
+    EXPECT_EQ(e.IsNachweisErfuellt(kAlleGelaufen, a), c.druck && c.alle9 ? 1 : 0);
     // Codes without a condition are met whatever the record holds.
     for (int code : {1, 3, 5, 8, 15, 19, -1}) EXPECT_EQ(e.IsErfuellt(code, a), 1) << code;
-    for (int code : {0, 4, 10}) EXPECT_EQ(e.IsErfuelltAlle(code, a), 1) << code;
+    for (int code : {0, 4, 8, 10}) EXPECT_EQ(e.IsErfuelltAlle(code, a), 1) << code;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bedingungen, ErgebnisMFUrteilTabelle, ::testing::ValuesIn(kUrteile),
@@ -594,14 +598,14 @@ TEST_F(ErgebnisMFUrteil, LayoutAndRecordOfDifferentSizes)
     CErgebnis_MF klein(5, 5);
     Z(klein, 0, 4, 4).MassenstromRef = 0.02;
     EXPECT_EQ(klein.IsErfuellt(CErgebnis_MF::kMassenstromAlle, *m_aufbau), 0);
-    EXPECT_EQ(klein.IsErfuelltAlle(CErgebnis_MF::kDruckGesamt, *m_aufbau), 0);
+    EXPECT_FALSE(klein.Urteil(kAlleGelaufen, *m_aufbau).first);
 
     m_aufbau->SetGroesse(5, 5);
     for (auto& anz : m_aufbau->AnzFst) anz.m_sW = 5;
     CErgebnis_MF gross(9, 8);
     Z(gross, 0, 7, 6).MassenstromRef = 0.02;
     EXPECT_EQ(gross.IsErfuellt(CErgebnis_MF::kMassenstromAlle, *m_aufbau), 1);
-    EXPECT_EQ(gross.IsErfuelltAlle(CErgebnis_MF::kDruckGesamt, *m_aufbau), 1);
+    EXPECT_TRUE(gross.Urteil(kAlleGelaufen, *m_aufbau).first);
     Z(gross, 0, 4, 4).MassenstromRef = 0.02;
     EXPECT_EQ(gross.IsErfuellt(CErgebnis_MF::kMassenstromAlle, *m_aufbau), 0);
 }
@@ -634,7 +638,7 @@ TEST_F(ErgebnisMFUrteil, ShortText)
         e.SeiteA = f.a;
         e.SeiteB = f.b;
         f.setze(e);
-        EXPECT_EQ(e.GetKurzText(*m_aufbau), f.text);
+        EXPECT_EQ(e.GetKurzText(kAlleGelaufen, *m_aufbau), f.text);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -461,6 +462,91 @@ TEST_F(FunktionsnachweisMF, AStateWithoutASolutionIsNeverMet)
                                                 f.bDruck ? "erfüllt" : "nicht erfüllt", "erfuellt", "erfüllt");
         EXPECT_TRUE(seite.starts_with(erwartet)) << seite;
         EXPECT_EQ(CSKopfFunktionsnachweis::UrteileMF(*m_kopf, *m_aufbau).first, f.bDruck);
+    }
+}
+
+// Every reader of the verdict gives the proof page's: the record's verdict, its line in the table
+// of candidates, its overall flag, the head's flag (the exit code's) and the page itself. Every cell
+// draws 12 of 10 g/s with P_Z 5 Pa over P_B 3 Pa; a limit cell holds 5 Pa against P_Zmax 6 Pa.
+TEST_F(FunktionsnachweisMF, EveryReaderGivesTheVerdictOfTheProofPage)
+{
+    using E = CErgebnis_MF;
+    constexpr E::Spalten kAlle{0, 1, 2, 3, 4, 5, 6};
+    struct Fall {
+        const char* name;
+        E::Spalten spalten;
+        std::function<void()> setze;
+        bool bDruck, bTemperatur;
+    };
+    // Behind a fan adding dAnteil in every state, with a limit at heat generator 1.1 alone.
+    const auto sauger = [this](double dAnteil) {
+        MF().Sauger.Aktiv = 1;
+        for (int z = 0; z < E::kZustaende; ++z)
+            for (int b = 0; b < 2; ++b)
+                for (int p = 0; p < 2; ++p) {
+                    Z(z, b, p).SaugerAnteil = dAnteil;
+                    if (z >= E::kUnterdruckVolllast && (b != 0 || p != 0)) Z(z, b, p).MassenstromRef = E::kNichtAnwendbar;
+                }
+    };
+    const Fall faelle[] = {
+        {"all met", kAlle, [] {}, true, true},
+        // 6 − (5 + 4) = −3 Pa: only the limit fails; P_Z + P_RS − P_B = 6 Pa and the flows stand.
+        {"behind a fan only the limit fails", kAlle, [&] { sauger(4.0); }, false, true},
+        // 6 − (5 + 1) = 0: the limit is kept.
+        {"behind a fan the limit is reached", kAlle, [&] { sauger(1.0); }, true, true},
+        {"a state that ran unsolved", kAlle,
+         [this] { Z(E::kEinzelTeillast, 1, 0).Geloest = 0; }, false, true},
+        {"the same state did not run", {0, 1, 2, -1, 4, 5, 6},
+         [this] { Z(E::kEinzelTeillast, 1, 0).Geloest = 0; }, true, true},
+        // 8 of 10 g/s at heat generator 1.2, all at full load.
+        {"a heat generator taking part falls short", kAlle,
+         [this] { Z(E::kAlleVolllast, 0, 1).Massenstrom = 0.008; }, false, true},
+        {"the same heat generator set off in that state", kAlle,
+         [this] {
+             Z(E::kAlleVolllast, 0, 1).Massenstrom = 0.008;
+             m_aufbau->NwAlleVolllast.Zelle(0, 1).m_sW = 1;
+         },
+         true, true},
+        // 6.5 Pa against P_Zmax 6 Pa at a heat generator set off for the limit's states.
+        {"a limit of a heat generator set off", kAlle,
+         [this] {
+             Z(E::kUnterdruckTeillast, 1, 0).Druck = 6.5;
+             m_aufbau->NwUnterdruck.Zelle(1, 0).m_sW = 1;
+         },
+         true, true},
+        // T_iob 39.9 °C below T_g 40 °C.
+        {"the temperature fails", kAlle,
+         [this] { MF().Abschnitte()[0] = {39.9, 40.0, 0, 0, 0, 0, 1}; }, true, false},
+    };
+    m_doc.m_werte[DwMehrfachbelegung] = 1;
+    brn::ProgramState().m_ergebnisGueltig = true;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        m_aufbau->NwAlleVolllast.Zelle(0, 1).m_sW = 0;
+        m_aufbau->NwUnterdruck.Zelle(1, 0).m_sW = 0;
+        m_kopf->pErgebnisMF = std::make_unique<CErgebnis_MF>(5, 5);
+        m_kopf->nSpalte = f.spalten;
+        for (int z = 0; z < E::kZustaende; ++z)
+            for (int b = 0; b < 5; ++b)
+                for (int p = 0; p < 5; ++p) Z(z, b, p) = {0.010, 0.012, 5.0, 6.0, 3.0};
+        f.setze();
+        const std::pair<bool, bool> erwartet{f.bDruck, f.bTemperatur};
+        const int nNachweis = f.bDruck && f.bTemperatur ? 1 : 0;
+
+        EXPECT_EQ(MF().Urteil(m_kopf->nSpalte, *m_aufbau), erwartet);
+        EXPECT_EQ(CSKopfFunktionsnachweis::UrteileMF(*m_kopf, *m_aufbau), erwartet);
+        EXPECT_EQ(MF().IsNachweisErfuellt(m_kopf->nSpalte, *m_aufbau), nNachweis);
+        EXPECT_EQ(m_kopf->IsNachweisErfuellt(), nNachweis);
+        const std::string zeile = MF().GetKurzText(m_kopf->nSpalte, *m_aufbau);
+        const std::string marken = std::string(f.bDruck ? "    P + " : "    P - ") +
+                                   (f.bTemperatur ? "    T + " : "    T - ") + "    w +     S + ";
+        EXPECT_TRUE(zeile.ends_with(marken)) << zeile;
+        const std::string seite = Seite();
+        EXPECT_TRUE(seite.starts_with(Uebersicht(f.bDruck ? "erfuellt" : "nichterfuellt",
+                                                 f.bDruck ? "erfüllt" : "nicht erfüllt",
+                                                 f.bTemperatur ? "erfuellt" : "nichterfuellt",
+                                                 f.bTemperatur ? "erfüllt" : "nicht erfüllt")))
+            << seite;
     }
 }
 

@@ -72,7 +72,7 @@ TEST_F(DruckbedingungMF, AllAtFullLoadInOnePassAgreesWithTheHandCalculation)
         EXPECT_NEAR(c.DruckNotwendig, f.dPze_Pa, kToleranz_Pa);
         EXPECT_NEAR(c.Zuluft, 4.0, 1e-9);
     }
-    EXPECT_EQ(e.IsErfuelltAlle(CErgebnis_MF::kDruckGesamt, doc.Aufbau), 1);
+    EXPECT_TRUE(e.Urteil(doc.SKopf.nSpalte, doc.Aufbau).first);
 }
 
 // With iterations the heat generators find the mass flows at which each inlet's balance closes

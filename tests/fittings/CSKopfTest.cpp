@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -139,7 +140,9 @@ TEST_F(SKopfTest, VerdictLooksAtMainPartLoadAndUnderPressureVariants)
     }
 }
 
-TEST_F(SKopfTest, VerdictNeedsValidResultsAndTakesTheStoredVerdictInMultipleOccupancy)
+// In multiple occupancy the head answers its result's verdict under the slots of the states that
+// ran; without a result nothing is met, whatever the single-occupancy records say.
+TEST_F(SKopfTest, VerdictNeedsValidResultsAndFollowsTheResultInMultipleOccupancy)
 {
     Saetze({{1, 1}});
     brn::ProgramState().m_ergebnisGueltig = false;
@@ -147,8 +150,33 @@ TEST_F(SKopfTest, VerdictNeedsValidResultsAndTakesTheStoredVerdictInMultipleOccu
     brn::ProgramState().m_ergebnisGueltig = true;
     m_doc.m_nMehrfach = 1;
     EXPECT_EQ(m_kopf->IsNachweisErfuellt(), 0);
-    m_kopf->bNachweisMF = 1;
-    EXPECT_EQ(m_kopf->IsNachweisErfuellt(), 1);
+
+    // One heat generator, 1.1; its cell all at full load draws 12 of 10 g/s with P_Z 5 Pa over P_B 3 Pa.
+    m_aufbau->Belegungen.m_sW = 1;
+    m_aufbau->AnzFst[0].m_sW = 1;
+    struct Fall {
+        const char* name;
+        int nSlot;            // the slot of the state all at full load
+        double dMassenstrom;  // kg/s
+        std::uint8_t geloest;
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        {"met", 0, 0.012, 1, 1},
+        {"9 of 10 g/s", 0, 0.009, 1, 0},
+        {"unsolved", 0, 0.012, 0, 0},
+        {"unsolved in a state that did not run", -1, 0.012, 0, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        m_kopf->pErgebnisMF = std::make_unique<CErgebnis_MF>(m_aufbau->GetBelegMax(), m_aufbau->GetBelegFst());
+        m_kopf->nSpalte = {f.nSlot, -1, -1, -1, -1, -1, -1};
+        CErgebnis_MF::Zelle& z = m_kopf->pErgebnisMF->GetMatrix(CErgebnis_MF::kAlleVolllast).At(0, 0);
+        z = {0.010, f.dMassenstrom, 5.0, 4.0, 3.0, f.geloest};
+        EXPECT_EQ(m_kopf->IsNachweisErfuellt(), f.erwartet);
+    }
+    brn::ProgramState().m_ergebnisGueltig = false;
+    EXPECT_EQ(m_kopf->IsNachweisErfuellt(), 0);
 }
 
 TEST_F(SKopfTest, MainAndPartLoadRecords)
@@ -579,7 +607,6 @@ TEST_F(SKopfTest, CopyTakesValuesAndRecordsButNotTheRunState)
     q.cwdDa.m_dW = 0.4;
     q.bTempBed = 1;
     q.nSpalte[0] = 3;
-    q.bNachweisMF = 1;
     q.muendung.csGestaltung.m_cs = "Deflektor";
     q.aErgebnisse.push_back(std::make_unique<CErgebnis>());
     q.aErgebnisse.back()->Pz = 4.5;
@@ -597,7 +624,6 @@ TEST_F(SKopfTest, CopyTakesValuesAndRecordsButNotTheRunState)
     EXPECT_EQ(m_kopf->cwdDa.m_dW, 0.0);
     EXPECT_EQ(m_kopf->bTempBed, 0);
     EXPECT_EQ(m_kopf->nSpalte[0], -1);
-    EXPECT_EQ(m_kopf->bNachweisMF, 0);
     EXPECT_EQ(m_kopf->pErgebnisMF.get(), eigenes);  // the source has none: this one stays
 
     q.pErgebnisMF = std::make_unique<CErgebnis_MF>(6, 5);

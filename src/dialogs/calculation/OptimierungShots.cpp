@@ -41,7 +41,7 @@ const bool g_bOptimierung = brn::ui::RegisterShot("berechnung_status_optimierung
     if (warten) warten->setChecked(false);
     for (const double d : {0.15, 0.18, 0.20}) {
         erg.Durchmesser = d;
-        dlg->AddErgebnis(erg.GetKurzText(doc.Aufbau));
+        dlg->AddErgebnis(erg.GetKurzText(doc.SKopf.nSpalte, doc.Aufbau));
     }
     if (warten) warten->setChecked(true);
     return dlg;

@@ -53,7 +53,7 @@ const bool kQTab = RegisterShot("qtab_mehrfach_2_geschosse", [](CShotKontext& ct
         kandidat.SeiteA = s.m_cwdWeite1.m_dW;
         kandidat.SeiteB = s.m_cwdWeite2.m_dW;
     }
-    if (doc.SKopf.pErgebnisMF) dlg->Liste()->AddZeile(kandidat.GetKurzText(doc.Aufbau));
+    if (doc.SKopf.pErgebnisMF) dlg->Liste()->AddZeile(kandidat.GetKurzText(doc.SKopf.nSpalte, doc.Aufbau));
     return dlg;
 });
 

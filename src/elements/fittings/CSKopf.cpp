@@ -334,7 +334,10 @@ int CSKopf::FindTeillastErgebnis() const { return FindNachweisErgebnis(aErgebnis
 int CSKopf::IsNachweisErfuellt()
 {
     if (!brn::ProgramState().m_ergebnisGueltig) return 0;
-    if (IsMehrfach()) return bNachweisMF;
+    if (IsMehrfach()) {
+        const CAufBauE* a = GetAufbau();
+        return pErgebnisMF && a ? pErgebnisMF->IsNachweisErfuellt(nSpalte, *a) : 0;
+    }
     return ::IsNachweisErfuellt(aErgebnisse) ? 1 : 0;
 }
 

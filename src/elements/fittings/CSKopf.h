@@ -123,7 +123,8 @@ public:
     void fnRechnenKopfTemp(double Dh, double Dha, double T, double alphaA, double Rw, double alphaI);
     // The creditable resistance takes the insulation's resistance.
     void SetWdw(double dUnbenutzt);
-    // Overall verdict of the current results: 1 only when every record looked at is met.
+    // Overall verdict of the current results: 1 only when every record looked at is met; in
+    // multiple occupancy the verdict of its result with the slots of the states that ran.
     int IsNachweisErfuellt();
     // Highest index of a record with that load-case code; -1 when none.
     int FindErgebnis(int nLastfallCode) const;
@@ -177,7 +178,6 @@ public:
     std::vector<std::unique_ptr<CErgebnis>> aErgebnisse;  // one record per EN 13384-1 load case
     int nLetzterFall = -1;           // index of the last record; -1 none
     std::unique_ptr<CErgebnis_MF> pErgebnisMF;  // the EN 13384-2 result; null when none
-    int bNachweisMF = 0;             // stored overall verdict of the EN 13384-2 result
     AbgasZustand zustand;            // the state the head hands to the pressure pass
     AbgasZustand zustandEF;          // copy of the last state evaluated at the outlet
     // The taken-over fan's check in single occupancy (the values of the fan page); not stored, the

@@ -283,7 +283,7 @@ TEST_F(StatusFenster, OptimisationWaitsForWeiterAndAbbrechenKeepsTheListedCandid
     ASSERT_TRUE(m_doc->SKopf.pErgebnisMF);
     // the head holds the second candidate, as listed
     EXPECT_DOUBLE_EQ(m_doc->SKopf.pErgebnisMF->Durchmesser, m_doc->ErgebnisListeMF[1]->Durchmesser);
-    EXPECT_EQ(liste[1], m_doc->ErgebnisListeMF[1]->GetKurzText(m_doc->Aufbau));
+    EXPECT_EQ(liste[1], m_doc->ErgebnisListeMF[1]->GetKurzText(m_doc->SKopf.nSpalte, m_doc->Aufbau));
     EXPECT_LT(m_doc->ErgebnisListeMF[0]->Durchmesser, m_doc->ErgebnisListeMF[1]->Durchmesser);
     EXPECT_EQ(Fenster(), nullptr);
 }
