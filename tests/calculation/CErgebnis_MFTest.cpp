@@ -520,7 +520,7 @@ const UrteilCase kUrteile[] = {
          e.Sauger.Gewaehlt = 0;
          Z(e, 4, 0, 0) = {0.01, 0.012, 20.0, 30.0, 0.0, 1, 0, 10.0};
      },
-     1, 1, 1, 1, 0, 1, 1, 1, 1},
+     1, 1, 1, 1, 0, 1, 1, 0, 1},
     // Positive pressure: these cells hold draughts, a minimum overpressure of 30 Pa as −30 Pa. The
     // fan's draught lowers 40 Pa of overpressure to 29.99 Pa: −30 − (−40 + 10.01) = −0.01 < 0.
     {"FanLowersTheOverpressureBelowItsMinimum",

@@ -478,9 +478,10 @@ TEST_F(FunktionsnachweisMF, EveryReaderGivesTheVerdictOfTheProofPage)
         std::function<void()> setze;
         bool bDruck, bTemperatur;
     };
-    // Behind a fan adding dAnteil in every state, with a limit at heat generator 1.1 alone.
+    // Behind a chosen fan adding dAnteil in every state, with a limit at heat generator 1.1 alone.
     const auto sauger = [this](double dAnteil) {
         MF().Sauger.Aktiv = 1;
+        MF().Sauger.Gewaehlt = 1;
         for (int z = 0; z < E::kZustaende; ++z)
             for (int b = 0; b < 2; ++b)
                 for (int p = 0; p < 2; ++p) {
