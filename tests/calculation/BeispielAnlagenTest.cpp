@@ -2952,7 +2952,7 @@ TEST_F(BeispielAnlagen, AFanIsCountedInTheLimitOfTheUnderPressureAtTheHeatGenera
     }
     EXPECT_EQ(e.IsErfuellt(CErgebnis_MF::kMaxUnterdruckVolllast, doc.Aufbau), 1);
     EXPECT_EQ(ohne.find("P<sub>RS</sub>"), std::string::npos);
-    EXPECT_TRUE(enthaelt(bericht(), {"Pwcmax", "Pwmax", "", ""}));
+    EXPECT_TRUE(enthaelt(bericht(), {"Pwcmax", "Pwmax", "Pwcmax - Pwmax", ""}));
     // No draught rows of a fan in the listing.
     {
         CSKopfListe liste(doc.SKopf.aErgebnisse, doc.SKopf.pErgebnisMF.get(),
@@ -2983,7 +2983,7 @@ TEST_F(BeispielAnlagen, AFanIsCountedInTheLimitOfTheUnderPressureAtTheHeatGenera
     const double bedarf = f.Sauger.Bedarf;
     const std::string mit = seite();
     const auto rows = bericht();
-    EXPECT_TRUE(enthaelt(rows, {"Pwcmax", "Pwmax + PRS", "", ""}));
+    EXPECT_TRUE(enthaelt(rows, {"Pwcmax", "Pwmax + PRS", "Pwcmax - (Pwmax + PRS)", ""}));
     EXPECT_TRUE(enthaelt(rows, {"Pz + PRS", "Pze", "Pz + PRS - Pze", ""}));
     // Floor by floor: the state all running, the state of the boiler alone (they follow the one all
     // running in the order of the heat-generator list: 2.1, then 1.1), and what the proof shows.

@@ -192,7 +192,7 @@ TEST_F(Funktionsnachweis, MatricesTemperatureRowsAndVerdict)
                              "03.0.0 0 Feuerstätte 2.1: - | 15 | - | * [g/s]",  // not solved
                              "03.0.0 0 : - | - | - | * [Pa]",  // its own state has no solution
                              "03.0.0 0 Größter zulässiger Unterdruck: mtat | m | mtat-m",
-                             "03.0.0 0 : Pwcmax | Pwmax",
+                             "03.0.0 0 : Pwcmax | Pwmax | Pwcmax - Pwmax",
                              "03.0.0 1  : Alle Feuerstätten bei max. Leistung",
                              "03.0.0 0 Außenlufttemperatur dieses Zustands TL: -15 [°C]",
                              "03.0.0 0 Außenluftdruck dieses Zustands pL: 92928,25 [Pa]",
@@ -239,7 +239,7 @@ TEST_F(Funktionsnachweis, PositivePressureLayout)
                   "03.0.0 0 Feuerstätte 1.2: 21 | 20 | 1 | ja [g/s]",
                   "03.0.0 0 Feuerstätte 2.1: 16 | 15 | 1 | ja [g/s]",
                   "03.0.0 0 Kleinster zulässiger Überdruck: mtat | m | mtat-m",
-                  "03.0.0 0 : Pwocmin | Pwomin",
+                  "03.0.0 0 : Pwocmin | Pwomin | Pwocmin - Pwomin",
                   "03.0.0 1  : Alle Feuerstätten bei max. Leistung",
                   "03.0.0 0 Außenlufttemperatur dieses Zustands TL: -15 [°C]",
                   "03.0.0 0 Außenluftdruck dieses Zustands pL: 92928,25 [Pa]",

@@ -31,6 +31,7 @@ constexpr int IDS_UNTERDRUCK_AUFSTELLRAUM = 10320, IDS_PZ = 10321, IDS_PB = 1032
 constexpr int IDS_ALLE_VL = 10077, IDS_ALLE_TL = 10078, IDS_EINZEL_VL = 10318, IDS_EINZEL_TL = 10319;
 constexpr int IDS_MAX_UNTERDRUCK = 10935, IDS_MIN_UEBERDRUCK = 10936;
 constexpr int IDS_PWCMAX = 10937, IDS_PWOCMIN = 10938, IDS_PWMAX = 10939, IDS_PWOMIN = 10940;
+constexpr int IDS_PWCMAX_PWMAX = 19972, IDS_PWCMAX_PWMAX_PRS = 19973, IDS_PWOCMIN_PWOMIN = 19974;
 constexpr int IDS_TIOB_SPALTE = 10324, IDS_TG_SPALTE = 10325, IDS_TIOB_TG = 10326, IDS_ABSCHNITT = 10327;
 constexpr int IDS_JA = 252, IDS_NEIN = 253, IDS_ENTFAELLT = 10301, IDS_BEWERTUNG = 10271;
 constexpr int IDS_NICHT_ALLE_ZUSTAENDE = 10970, IDS_ALLE_ERFUELLT = 10831, IDS_NICHT_ALLE_ERFUELLT = 10832;
@@ -141,8 +142,8 @@ void CSKopf::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
     for (int k : {CErgebnis_MF::kUnterdruckVolllast, CErgebnis_MF::kUnterdruckTeillast}) {
         if (nSpalte[static_cast<std::size_t>(k)] < 0) continue;
         spalten(bUeberdruck ? IDS_MIN_UEBERDRUCK : IDS_MAX_UNTERDRUCK, IDS_MTAT, IDS_M, IDS_MTAT_M);
-        spalten(0, bUeberdruck ? IDS_PWOCMIN : IDS_PWCMAX,
-                bUeberdruck ? IDS_PWOMIN : (bSauger ? IDS_PWMAX_PRS : IDS_PWMAX), 0);
+        spalten(0, bUeberdruck ? IDS_PWOCMIN : IDS_PWCMAX, bUeberdruck ? IDS_PWOMIN : (bSauger ? IDS_PWMAX_PRS : IDS_PWMAX),
+                bUeberdruck ? IDS_PWOCMIN_PWOMIN : (bSauger ? IDS_PWCMAX_PWMAX_PRS : IDS_PWCMAX_PWMAX));
         // Behind a fan each row names the state it was judged in.
         const int nText = bSauger ? 0 : k == CErgebnis_MF::kUnterdruckVolllast ? IDS_ALLE_VL : IDS_ALLE_TL;
         if (!ListErgebnisMatrix(nZaehler, zeilen, mf->GetMatrix(k), nText, bDruck, true, true)) bBerechenbar = false;
