@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "calculation/BedingungenMF.h"
 #include "calculation/CErgebnis.h"
 #include "calculation/CErgebnis_MF.h"
 #include "document/CAufBauE.h"
@@ -351,6 +352,9 @@ void CSKopfFunktionsnachweis::WriteFunktionsnachweisMF(std::string& text)
         if (spalte[CSKopf::SP_UNTERDRUCK_TEILLAST] != -1)
             WriteBlockMF(bUeberdruck ? IDS_UEBERDRUCK_TL : IDS_UNTERDRUCK_TL, CErgebnis_MF::kUnterdruckTeillast,
                          spalte[CSKopf::SP_UNTERDRUCK_TEILLAST], kUnterdruck, true, false, text);
+        // Why the limit's rows say "offen": once, after them.
+        if (BedingungenMF::Verletzt(*mf, m_aufbau).bGrenzeOffen)
+            text += brn::Format(kZeileHinweis, "", brn::LoadString(IDS_GRENZE_OFFEN).c_str());
         if (mf->DVGWAktiv != 0) {
             text += brn::FormatString(IDS_ZEILE_KOPF, brn::LoadString(IDS_DVGW_BLOCK).c_str());
             const std::string label =

@@ -3228,6 +3228,43 @@ TEST_F(BeispielAnlagen, AFanNotChosenLeavesTheLimitOpenAndNamesANeedNoFanReaches
         // No sentence that the proof holds with the fan still to be chosen.
         EXPECT_EQ(html.find("der Nachweis gilt mit einem Rauchsauger"), std::string::npos) << html;
         EXPECT_NE(info().find("bleibt offen, bis ein Rauchsauger gewählt ist"), std::string::npos) << info();
+        EXPECT_NE(html.find("bleibt offen, bis ein Rauchsauger gewählt ist"), std::string::npos) << html;
+        // The report's rows give the limit, and neither a draught with a fan's share nor a margin.
+        CAusgabeZeilen zeilen;
+        int n = 0;
+        doc.SKopf.GetDatenTabelle(n, 0, zeilen);
+        int nOffen = 0;
+        for (const auto& z : zeilen)
+            if (z->Wert4 == "offen") {
+                EXPECT_EQ(z->Wert1, ListenZeilen::KurzText(65.0));
+                EXPECT_EQ(z->Wert2, "-");
+                EXPECT_EQ(z->Wert3, "-");
+                ++nOffen;
+            }
+        EXPECT_EQ(nOffen, 5);
+    }
+
+    // "Weiter" on the fan page with the type cleared: the curve the page had read for the proposal
+    // goes with it, and no fan is chosen.
+    {
+        CSauger f;
+        f.Copy(doc.Sauger);
+        doc.SetSaugerBetriebswerte(f, 0);
+        ASSERT_TRUE(f.fnBetriebspunkt());
+        f.cwdA.m_dW = 0.0;
+        f.cwdB.m_dW = -0.0003;
+        f.cwdC.m_dW = 0.02;
+        f.cwdD.m_dW = 120.0;
+        f.cwdVolMax.m_dW = 600.0;
+        f.csTyp.m_cs.clear();
+        f.m_nStatus = CISCBase::STATUS_GUELTIG;
+        f.bDeaktiviert = 0;
+        beispiel::UebernehmeUndRechne(doc, f);
+        if (doc.ErgebnisGueltig == 0) Rechne(doc);
+        EXPECT_FALSE(doc.Sauger.HatKennlinie());
+        EXPECT_EQ(doc.SKopf.pErgebnisMF->Sauger.Gewaehlt, 0);
+        zellen([](const CErgebnis_MF& m, const CErgebnis_MF::Zelle& c) { EXPECT_TRUE(m.IsGrenzeOffen(c)); });
+        EXPECT_FALSE(urteil().first);
     }
 
     // The catalogue's fan taken over: every cell is judged, none is open.

@@ -309,8 +309,10 @@ bool CSKopf::ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErg
                     urteil(z, bPGueltig, true, c.DruckNotwendig, mf.Zug(c, false), mf.MaxUnterdruckReserve(c));
                 else
                     urteil(z, bPGueltig, true, -mf.Zug(c, false), -c.DruckNotwendig, mf.MaxUnterdruckReserve(c));
-                // Behind a fan still to be chosen the limit waits for its curve.
+                // Behind a fan still to be chosen the limit waits for its curve: no draught with a
+                // fan's share, no margin.
                 if (bPGueltig && mf.IsGrenzeOffen(c)) {
+                    z->Wert2 = z->Wert3 = "-";
                     z->Wert4 = brn::LoadString(IDS_OFFEN);
                     bDruck = false;
                 }

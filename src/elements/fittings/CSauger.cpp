@@ -304,6 +304,8 @@ double CSauger::CalcFoerderdruckKennlinie()
 
 bool CSauger::HatKennlinie() const
 {
+    // The catalogue's curve belongs to the fan it was taken with: a type left empty chooses none.
+    if (csTyp.m_cs.find_first_not_of(" \t") == std::string::npos) return false;
     return cwdA.m_dW != 0.0 || cwdB.m_dW != 0.0 || cwdC.m_dW != 0.0 || cwdD.m_dW != 0.0;
 }
 

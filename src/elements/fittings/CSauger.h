@@ -56,7 +56,8 @@ public:
     double CalcFoerderdruckKennlinie();
     // The catalogue curve at volume flow V (m³/h) for gas of density rho (kg/m³): dp(V) ρ / 1.2, Pa.
     double KennlinieBei(double V, double rho) const;
-    // A fan with a curve is chosen: its pressure follows the flow it carries.
+    // A fan with a curve is chosen: its pressure follows the flow it carries. A curve without a type
+    // (cleared on the page) is none.
     bool HatKennlinie() const;
     // What the chosen fan adds to the draught at every inlet when the chimney carries m (kg/s) of
     // flue gas of outlet temperature T (°C) and gas constant R (J/(kg K)) under the air pressure pL
