@@ -24,7 +24,7 @@ constexpr int INFO_MF_OHNE_ZUG = 24, INFO_OHNE_NEBENLUFT = 25, INFO_WAERMETAUSCH
 
 // The program's own remarks of multiple occupancy, beside the numbered texts.
 constexpr int IDS_MF_ZUG_ALLE = 19910, IDS_MF_ZUG_EINZELN = 19911, IDS_MF_SAUGER = 19912, IDS_MF_MAX_UNTERDRUCK = 19913;
-constexpr int IDS_GRENZE_OFFEN = 19993, IDS_MF_SAUGER_KEINER = 19997;
+constexpr int IDS_GRENZE_OFFEN = 19993, IDS_MF_SAUGER_KEINER = 19997, IDS_EF_MAX_UNTERDRUCK = 19998;
 constexpr int IDS_MF_ABLUFTVENTILE = 19914, IDS_MF_MASSENSTROM_GRENZE = 19980;
 
 constexpr int kNebenluft = 8;
@@ -83,7 +83,7 @@ std::string CBrantelDoc::GetErgebnisInfoEF(const InfoTextQuelle& quelle)
 
     const std::size_t nSchornBis = static_cast<std::size_t>(std::max(t + 1, 0));
     const std::size_t nVerbBis = static_cast<std::size_t>(std::max(a.AbsVerb.m_sW + 1, 0));
-    bool bTiobGemeldet = false, bStatusGemeldet = false;
+    bool bTiobGemeldet = false, bStatusGemeldet = false, bGrenzeGemeldet = false;
     for (int i = static_cast<int>(ergebnisse.size()) - 1; i >= 0; --i) {
         // The records the verdict judges: a secondary-air device's own states are not.
         if (!ergebnisse[static_cast<std::size_t>(i)]) continue;
@@ -92,6 +92,14 @@ std::string CBrantelDoc::GetErgebnisInfoEF(const InfoTextQuelle& quelle)
         if (!e.IsErfuellt(CErgebnis::kDruck)) einmal(bUeberdruck ? INFO_UEBERDRUCK : INFO_DRUCK);
         if (!e.IsErfuellt(CErgebnis::kTemperatur)) einmal(bUeberdruck ? INFO_TEMPERATUR_UEBERDRUCK : INFO_TEMPERATUR);
         if (!e.IsErfuellt(CErgebnis::kZuluft)) einmal(INFO_ZULUFT);
+        // The limit of the under-pressure, with a fan's share in its state: kept or not, or open
+        // while the fan has no curve.
+        if (!e.IsErfuellt(CErgebnis::kMaxUnterdruck) && !bGrenzeGemeldet) {
+            const int v = SKopf.FindErgebnis(e.LastfallCode | BF_TL3);
+            const bool bOffen = v >= 0 && ergebnisse[static_cast<std::size_t>(v)]->GrenzeOffen != 0;
+            text += InfoAbsatz(brn::LoadString(bOffen ? IDS_GRENZE_OFFEN : IDS_EF_MAX_UNTERDRUCK));
+            bGrenzeGemeldet = true;
+        }
 
         if (t > 0 && bSchornFehler && !bTiobGemeldet) {
             for (std::size_t s = 0; s < std::min(nSchornBis, SchornListe.size()); ++s) {

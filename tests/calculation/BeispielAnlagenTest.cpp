@@ -3139,6 +3139,12 @@ TEST_F(BeispielAnlagen, TheLimitOfTheUnderPressureCountsTheFanAtItsOwnFlow)
         EXPECT_NE(html.find(zeile(bErfuellt ? "OK" : "NOK", (reserve + " Pa").c_str())), std::string::npos) << html;
         EXPECT_NE(html.find("47,4 m³/h"), std::string::npos);
         EXPECT_NE(html.find("68,5 Pa"), std::string::npos);
+        // The information names a limit that is not kept.
+        const std::string info = d.GetErgebnisInfo(InfoTextAusDatenbank);
+        EXPECT_EQ(info.find("höchstzulässige Unterdruck (bei Überdruck: der Mindestüberdruck) nicht eingehalten") !=
+                      std::string::npos,
+                  !bErfuellt)
+            << info;
     };
     pruefe(doc, -53.75, false);
     grenze(doc, 90.0);
@@ -3165,6 +3171,8 @@ TEST_F(BeispielAnlagen, TheLimitOfTheUnderPressureCountsTheFanAtItsOwnFlow)
     EXPECT_FALSE(v.IsErfuellt(CErgebnis::kMaxUnterdruck));
     EXPECT_EQ(doc.SKopf.IsNachweisErfuellt(), 0);
     EXPECT_EQ(nachweis(doc).at("Urteil_pmax"), "offen");
+    EXPECT_NE(doc.GetErgebnisInfo(InfoTextAusDatenbank).find("bleibt offen, bis ein Rauchsauger gewählt ist"),
+              std::string::npos);
     const std::string html = seite(doc);
     EXPECT_NE(html.find(brn::FormatString(13003, "", "P<sub>Zemax</sub> - (P<sub>Zmax</sub> + P<sub>RS</sub>)", "offen",
                                           "offen")),
