@@ -1,5 +1,6 @@
 #include "elements/heatgen/CAufRaum.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/CAufBauE.h"
@@ -179,17 +180,41 @@ bool CAufRaum::fnVorbemessung()
     if (!pM) return false;
     const double mL = kLuftAnteil * pM->m_dW;
 
+    // What the planner typed into a line already in use stays, its resistances too; the measure
+    // proposes the rest, each within its field's range.
+    const bool bInGebrauch = Art.m_sW == ART_VERBRENNUNGSLUFTLEITUNG;
+    const auto getippt = [&](const CWDouble& w) { return bInGebrauch && w.m_nStatus == WS_EINGABE; };
+    const auto schlageVor = [&](CWDouble& w, double d) {
+        if (getippt(w)) return;
+        w.m_dW = w.m_dMax > w.m_dMin ? std::clamp(d, w.m_dMin, w.m_dMax) : d;
+        w.m_nStatus = WS_VORSCHLAG;
+    };
+    // An oval line in use has its widths from the hand-over: they stay.
+    bool bQuerschnittGetippt = bInGebrauch;
+    switch (VerbLuft.Form.m_sW) {
+    case QUERSCHNITT_RUND: bQuerschnittGetippt = getippt(VerbLuft.Durchmesser); break;
+    case QUERSCHNITT_QUADRAT: bQuerschnittGetippt = getippt(VerbLuft.Weite1); break;
+    case QUERSCHNITT_RECHTECK: bQuerschnittGetippt = getippt(VerbLuft.Weite1) || getippt(VerbLuft.Weite2); break;
+    default: break;
+    }
+
     Art.m_sW = ART_VERBRENNUNGSLUFTLEITUNG;
-    VerbLuft.Laenge.m_dW = IniZahl("Ldef", "1.0");
-    VerbLuft.Rauhigkeit.m_dW = IniZahl("rdef", "0.001");
-    VerbLuft.Zulufttemperatur.m_dW = IniZahl("Tldef", "15");
-    VerbLuft.Durchmesser.m_dW =
-        fnRunden(std::sqrt(kVorbemessungFaktor * std::pow(std::max(mL, 0.0), kVorbemessungExponent) * 4.0 / kPi), 100.0);
-    VerbLuft.Form.m_sW = QUERSCHNITT_RUND;
+    schlageVor(VerbLuft.Laenge, IniZahl("Ldef", "1.0"));
+    schlageVor(VerbLuft.Rauhigkeit, IniZahl("rdef", "0.001"));
+    schlageVor(VerbLuft.Zulufttemperatur, IniZahl("Tldef", "15"));
+    if (!bQuerschnittGetippt) {
+        // Below its range the line is proposed at the lower limit: wider is the safe side.
+        VerbLuft.Form.m_sW = QUERSCHNITT_RUND;
+        schlageVor(VerbLuft.Durchmesser,
+                   fnRunden(std::sqrt(kVorbemessungFaktor * std::pow(std::max(mL, 0.0), kVorbemessungExponent) * 4.0 / kPi),
+                            100.0));
+    }
     VerbLuft.CalcQuerschnitt();
-    VerbLuft.Zeta.DeleteAlle();
-    VerbLuft.Zeta.AddWiderstand(kTypKnick, kWinkel90_Grad, 1, kMaskeMassnahme, 1, "");
-    VerbLuft.Zeta.AddWiderstand(kTypMassnahme2, 0.0, 1, kMaskeMassnahme, 1, "");
+    if (!bInGebrauch) {
+        VerbLuft.Zeta.DeleteAlle();
+        VerbLuft.Zeta.AddWiderstand(kTypKnick, kWinkel90_Grad, 1, kMaskeMassnahme, 1, "");
+        VerbLuft.Zeta.AddWiderstand(kTypMassnahme2, 0.0, 1, kMaskeMassnahme, 1, "");
+    }
     return true;
 }
 

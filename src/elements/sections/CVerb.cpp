@@ -693,15 +693,31 @@ bool CVerb::GetListZeile(int* pnKontext, std::string& strBezeichnung, std::strin
 void CVerb::SetMassnahmeDaemmung()
 {
     if (m_nArt != ART_OHNE_SCHACHT) {
-        const double g = CalcSpaltweite();
+        // A thickness the planner typed stays; the gap filled is a proposal, within the field's
+        // range and never thicker than the gap.
+        if (m_cwdDaemmDicke.m_nStatus == WS_EINGABE) return;
+        double g = CalcSpaltweite();
+        if (m_cwdDaemmDicke.m_dMax > m_cwdDaemmDicke.m_dMin) {
+            if (g < m_cwdDaemmDicke.m_dMin) return;
+            g = std::min(g, m_cwdDaemmDicke.m_dMax);
+        }
         if (g < kSpaltMin_m) return;
         m_cwdDaemmDicke.m_dW = g;
+        m_cwdDaemmDicke.m_nStatus = WS_VORSCHLAG;
         m_nAuswahlDaemmung = 1;
         MaterialZeile z;
         if (Katalog().GetMaterial(kMaterialDaemmung, z) == 0) m_cwstrDaemmung.m_cs = z.strBez;
         return;
     }
-    // The single wall becomes a pipe with an insulating layer.
+    // The single wall becomes a pipe with an insulating layer. A layer the planner typed into a
+    // wall of layers stays as typed.
+    const bool bSchichten = m_cwsWandArt.m_sW == WANDART_SCHICHTEN;
+    const auto getippt = [&](int n) {
+        const SCHICHT& l = m_Wdw.m_aSchicht[n];
+        return bSchichten && l.m_cwdDicke.m_nStatus == WS_EINGABE && l.m_cwdDicke.m_dW > 0.0;
+    };
+    const bool bRohrGetippt = getippt(0), bDaemmungGetippt = getippt(1);
+    if (bRohrGetippt && bDaemmungGetippt) return;
     m_cwsSchichten.m_sW = 1;
     m_cwstrBauart.m_cs.clear();
     m_cwsWandArt.m_sW = WANDART_SCHICHTEN;
@@ -709,10 +725,14 @@ void CVerb::SetMassnahmeDaemmung()
     m_cwdRauhigkeit.m_nStatus = WS_EINGABE;
     m_cwdWdw.m_nStatus = WS_NICHT_GESETZT;
     m_bAuswahlRohr = 0;
-    m_Wdw.SetSchichtWert(0, kMaterialRohr, kDickeRohr_m);
-    m_Wdw.SetMaterial(0, kMaterialRohr);
-    m_Wdw.SetSchichtWert(1, kMaterialDaemmschicht, kDickeDaemmschicht_m);
-    m_Wdw.SetMaterial(1, kMaterialDaemmschicht);
+    if (!bRohrGetippt) {
+        m_Wdw.SetSchichtWert(0, kMaterialRohr, kDickeRohr_m);
+        m_Wdw.SetMaterial(0, kMaterialRohr);
+    }
+    if (!bDaemmungGetippt) {
+        m_Wdw.SetSchichtWert(1, kMaterialDaemmschicht, kDickeDaemmschicht_m);
+        m_Wdw.SetMaterial(1, kMaterialDaemmschicht);
+    }
 }
 
 void CVerb::SetMindestHoehe()
