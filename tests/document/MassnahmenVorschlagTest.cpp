@@ -91,4 +91,36 @@ TEST_F(MassnahmenVorschlag, TheConnectingPiecesInsulationIsAProposalBesideWhatTh
     PruefeVorschlag(v.m_Wdw.m_aSchicht[1].m_cwdDicke, 0.03);
 }
 
+// The connecting piece as a liner of D 0.14 m with a 1 mm wall in a round shaft of 0.204 m: the
+// gap (0.204 − 0.14 − 2 · 0.001) / 2 = 0.031 m is filled with insulation as a proposal; a
+// thickness the planner typed (0.02 m) stays.
+TEST_F(MassnahmenVorschlag, TheInsulationOfAPieceInAShaftFillsTheGapUnlessTyped)
+{
+    ASSERT_FALSE(m_doc->VerbListe.empty());
+    CVerb& v = *m_doc->VerbListe.front();
+    ASSERT_DOUBLE_EQ(v.m_cwdDh.m_dW, 0.14);
+    ASSERT_EQ(v.m_cwsQForm.m_sW, QUERSCHNITT_RUND);
+    v.m_nArt = CRohr::ART_SCHACHT;
+    v.m_cwsQFormSchacht.m_sW = QUERSCHNITT_RUND;
+    v.m_cwdDhSchacht.m_dW = 0.204;
+    v.m_cwdWandInnenrohr.m_dW = 0.001;
+    const struct {
+        const char* name;
+        short nStatus;
+        double dVorher, dNachher;  // m
+    } faelle[] = {{"vorgeschlagen", WS_VORSCHLAG, 0.0, 0.031}, {"getippt", WS_EINGABE, 0.02, 0.02}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        v.m_cwdDaemmDicke.m_dW = f.dVorher;
+        v.m_cwdDaemmDicke.m_nStatus = f.nStatus;
+        Nimm(COpti_E::VERBISO_);
+        if (f.nStatus == WS_EINGABE) {
+            EXPECT_EQ(v.m_cwdDaemmDicke.m_dW, f.dNachher);
+            EXPECT_EQ(v.m_cwdDaemmDicke.m_nStatus, WS_EINGABE);
+        } else {
+            PruefeVorschlag(v.m_cwdDaemmDicke, f.dNachher);
+        }
+    }
+}
+
 }  // namespace

@@ -30,11 +30,13 @@ protected:
 
 // A single-wall connecting piece insulated by the measure becomes a steel pipe of 1 mm in 30 mm of
 // mineral wool, each layer with its catalogue values: neither a fireclay pipe nor a layer left empty.
+// (A pipe layer the planner typed would stay: here it is the program's.)
 TEST_F(KatalogMaterial, TheInsulatingMeasureOfASingleWallPieceGetsSteelAndMineralWool)
 {
     auto doc = m_umgebung.Oeffne("Holzofen-Mauerwerk.bn1");
     CVerb verb(*doc->VerbListe.front());
     verb.m_nArt = CRohr::ART_OHNE_SCHACHT;
+    verb.m_Wdw.m_aSchicht[0].m_cwdDicke.m_nStatus = WS_VORSCHLAG;
     verb.SetMassnahmeDaemmung();
     const SCHICHT& rohr = verb.m_Wdw.m_aSchicht[0];
     const SCHICHT& daemmung = verb.m_Wdw.m_aSchicht[1];
@@ -46,6 +48,7 @@ TEST_F(KatalogMaterial, TheInsulatingMeasureOfASingleWallPieceGetsSteelAndMinera
     EXPECT_EQ(daemmung.m_bLuft, 0);
     EXPECT_EQ(daemmung.m_bTabelle, 1);  // λ follows the temperature: 0.040 at 50 °C … 0.088 at 300 °C
     EXPECT_DOUBLE_EQ(daemmung.m_aTabelle[0].dWlz, 0.04);
+    for (const SCHICHT* l : {&rohr, &daemmung}) EXPECT_EQ(l->m_cwdDicke.m_nStatus, WS_VORSCHLAG);
 }
 
 // The concentric sample's chimney: liner 80 mm with a 2 mm wall in a round shaft of 200 mm, gap
