@@ -187,6 +187,9 @@ void CSKopfFunktionsnachweis::WriteFunktionsnachweisEF(std::string& text)
             if (!(e.LastfallCode & kMaxUnterdruck)) WriteLastfallTabelle(e, text);
         };
         for (const auto& e : ergebnisse) zeige(*e);
+        // Why a limit's row says "offen": once, whichever loads hold one.
+        if (std::any_of(ergebnisse.begin(), ergebnisse.end(), [](const auto& e) { return e->GrenzeOffen != 0; }))
+            text += brn::Format(kZeileHinweis, "", brn::LoadString(IDS_GRENZE_OFFEN).c_str());
         WriteSauger(m_kopf.SaugerEF, text);
     }
     text += kTabelleEnde;
@@ -272,7 +275,6 @@ void CSKopfFunktionsnachweis::WriteGrenzeEF(const CErgebnis& v, bool bBeurteilt,
                                     : (bSauger ? IDS_PZEMAX_PZMAX_PRS : IDS_PZEMAX_PZMAX);
     if (v.GrenzeOffen != 0) {
         text += HtmlZeileOffen("", nSymbol);
-        text += brn::Format(kZeileHinweis, "", brn::LoadString(IDS_GRENZE_OFFEN).c_str());
         return;
     }
     const int nKlasse = bBeurteilt ? Klasse(v.IsErfuellt(CErgebnis::kMaxUnterdruck)) : kKlasseStd;

@@ -3178,6 +3178,11 @@ TEST_F(BeispielAnlagen, TheLimitOfTheUnderPressureCountsTheFanAtItsOwnFlow)
                                           "offen")),
               std::string::npos)
         << html;
+    // Why, said once on the page.
+    const std::string warum = "bleibt offen, bis ein Rauchsauger gewählt ist";
+    const std::size_t nWarum = html.find(warum);
+    EXPECT_NE(nWarum, std::string::npos) << html;
+    EXPECT_EQ(html.find(warum, nWarum + 1), std::string::npos) << html;
 }
 
 // Behind a fan not chosen yet the run counts one flat share, what the design point lacks: a real fan
