@@ -73,3 +73,10 @@ std::optional<std::vector<CEingabeFehler>> EingabeFehlerVon(const CISCBase& obje
                   CAufBauE, CGrunddaten, CProjekt, CZeta, CVerbLuft, CUeberStroem, CAbluftVentil, CMuendung, CWdw>(
         objekt);
 }
+
+bool EingabeSteht(const CISCBase& objekt)
+{
+    if (objekt.m_nStatus != CISCBase::STATUS_GUELTIG) return false;
+    const std::optional<std::vector<CEingabeFehler>> fehler = EingabeFehlerVon(objekt);
+    return !fehler || fehler->empty();
+}
