@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "BeispielDokumentTest.h"
+#include "document/CAufBauE.h"
 #include "document/CBrantelDoc.h"
 #include "document/EingabeFehlerVon.h"
+#include "elements/sections/CVerb.h"
 #include "kernel/CGrunddaten.h"
 
 namespace {
 
 constexpr int kBefehlGrunddaten = 40001;
+constexpr int kBefehlVerb = 32780;
 constexpr const char* kEingabe = "Eingabe fehlerhaft oder unvollständig.";
 
 class WertAusserBereich : public BeispielDokumentTest {
@@ -113,6 +116,43 @@ TEST_F(WertAusserBereich, SiteHeightOnValidBaseDataIsRefusedAndWaitsAfterOpening
         EXPECT_EQ(gw.m_nStatus, CISCBase::STATUS_GUELTIG);
         EXPECT_TRUE(wieder->EingabeFehlerListe().empty());
     }
+}
+
+// The wood stove with a breeches piece in its connecting piece: the piece behind it (position 2) as
+// an earlier version could store it, with no length (and so no height) and marked valid. Its length's
+// range starts at 0.01 m: the run is refused naming the piece, and the saved file opens with the
+// piece waiting.
+TEST_F(WertAusserBereich, ConnectingPieceOfNoLengthBehindABreechesPieceWaits)
+{
+    CBrantelDoc& doc = *m_doc;
+    doc.SetView(nullptr);
+    brn::ProgramState().m_view = nullptr;
+    CAufBauE aufbau;
+    aufbau = doc.Aufbau;
+    aufbau.Hosenstueck.m_sW = 1;  // in the connecting piece
+    ASSERT_TRUE(doc.TakeAufbauSeiten(aufbau));
+    ASSERT_EQ(doc.VerbListe.size(), 2u);
+    CVerb& nach = *doc.VerbListe[1];
+    ASSERT_EQ(nach.m_nPosition, 2);
+    ASSERT_EQ(nach.m_nStatus, CISCBase::STATUS_GUELTIG);
+    ASSERT_TRUE(EingabeSteht(nach));
+    ASSERT_TRUE(doc.EingabeFehlerListe().empty());
+
+    nach.m_cwdL.m_dW = 0.0;
+    nach.m_cwdH.m_dW = 0.0;
+    EXPECT_FALSE(EingabeSteht(nach));
+    ErwarteVerweigert(doc, nach, kBefehlVerb, "0.01 <= Lv");
+    EXPECT_EQ(doc.AktVerb, 1);
+
+    const auto wieder = Wieder(doc, "Hosenstueck.bn1");
+    ASSERT_EQ(wieder->Aufbau.Hosenstueck.m_sW, 1);
+    ASSERT_EQ(wieder->VerbListe.size(), 2u);
+    CVerb& nachWieder = *wieder->VerbListe[1];
+    EXPECT_EQ(nachWieder.m_cwdL.m_dW, 0.0) << "the value is kept";
+    EXPECT_EQ(nachWieder.m_nStatus, CISCBase::STATUS_FEHLERHAFT) << "the page waits";
+    EXPECT_EQ(wieder->VerbListe[0]->m_nStatus, CISCBase::STATUS_GUELTIG) << "the piece before it passes";
+    EXPECT_EQ(wieder->ErgebnisGueltig, 0);
+    ErwarteVerweigert(*wieder, nachWieder, kBefehlVerb, "0.01 <= Lv");
 }
 
 // A file that holds only values in range opens as it was saved: every sample stays valid.
