@@ -1,5 +1,6 @@
 #include "document/EingabeFehlerVon.h"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 
@@ -78,5 +79,5 @@ bool EingabeSteht(const CISCBase& objekt)
 {
     if (objekt.m_nStatus != CISCBase::STATUS_GUELTIG) return false;
     const std::optional<std::vector<CEingabeFehler>> fehler = EingabeFehlerVon(objekt);
-    return !fehler || fehler->empty();
+    return !fehler || std::none_of(fehler->begin(), fehler->end(), [](const CEingabeFehler& f) { return f.bBereich; });
 }

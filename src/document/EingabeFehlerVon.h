@@ -11,7 +11,7 @@
 std::optional<std::vector<CEingabeFehler>> EingabeFehlerVon(const CISCBase& objekt);
 
 // Whether a run may take the object's input: its status is valid and its check, asked on a copy,
-// finds every value in its range. A file of an earlier version or a value set past the page can
-// hold one out of range under a valid status; the check before a run and the opening of a file
-// both ask here, so neither takes the status alone for it.
+// finds every value it weighs in its range (under the input limits in force). A file of an earlier
+// version or a value set past the page can hold one out of range under a valid status; the check
+// before a run and the opening of a file both ask here, so neither takes the status alone for it.
 bool EingabeSteht(const CISCBase& objekt);
