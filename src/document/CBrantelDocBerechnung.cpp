@@ -288,26 +288,27 @@ std::vector<Befund> SammleBefunde(CBrantelDoc& doc, const std::vector<CMaskenIte
     const bool bMehrfach = doc.Mehrfachbelegung != 0;
     const bool bZuluft = doc.Aufbau.Zuluft.m_sW != 0;
 
-    if (doc.Aufbau.GetStatus() != 1) fehler(kBefehlAufbau, doc.Aufbau);
-    if (doc.Aufbau.Grunddaten.m_nStatus != 1) fehler(kBefehlGrunddaten, doc.Aufbau.Grunddaten);
+    // A valid status alone does not pass: a value out of its range never enters a run.
+    if (!EingabeSteht(doc.Aufbau)) fehler(kBefehlAufbau, doc.Aufbau);
+    if (!EingabeSteht(doc.Aufbau.Grunddaten)) fehler(kBefehlGrunddaten, doc.Aufbau.Grunddaten);
 
     if (bMehrfach && !bZuluft && doc.EinRaumFuerAlle == 0) {
         for (const auto& raum : doc.AufRaumListe)
-            if (raum->m_nStatus != 1) fehler(kBefehlAufstellraum, *raum);
-    } else if (!bZuluft && doc.AufRaum.m_nStatus != 1) {
+            if (!EingabeSteht(*raum)) fehler(kBefehlAufstellraum, *raum);
+    } else if (!bZuluft && !EingabeSteht(doc.AufRaum)) {
         fehler(kBefehlAufstellraum, doc.AufRaum);
     }
 
     for (int i = static_cast<int>(doc.WaermeListe.size()) - 1; i >= 0; --i) {
         CWaerme& w = *doc.WaermeListe[static_cast<std::size_t>(i)];
-        if (w.m_nStatus != 1) fehler(kBefehlWaerme, w, &doc.AktWaerme, i).bImmer = true;
+        if (!EingabeSteht(w)) fehler(kBefehlWaerme, w, &doc.AktWaerme, i).bImmer = true;
     }
 
     // A ring gap of a section checked now; an open section's flag is of an earlier check.
     bool bRingspalt = false;
     for (std::size_t i = 0; i < doc.VerbListe.size(); ++i) {
         CVerb& v = *doc.VerbListe[i];
-        if (v.m_nStatus != 1) {
+        if (!EingabeSteht(v)) {
             fehler(kBefehlVerb, v, &doc.AktVerb, static_cast<int>(i));
             continue;
         }
@@ -321,7 +322,7 @@ std::vector<Befund> SammleBefunde(CBrantelDoc& doc, const std::vector<CMaskenIte
     bool bSchornOk = true;
     for (std::size_t i = 0; i < doc.SchornListe.size(); ++i) {
         CSchorn& s = *doc.SchornListe[i];
-        if (s.m_nStatus != 1) {
+        if (!EingabeSteht(s)) {
             fehler(kBefehlSchorn, s, &doc.AktSchorn, static_cast<int>(i));
             bSchornOk = false;
             continue;
@@ -355,15 +356,16 @@ std::vector<Befund> SammleBefunde(CBrantelDoc& doc, const std::vector<CMaskenIte
         }
     }
 
-    if (doc.SKopf.cwsDaemmArt.m_sW != 0 && doc.SKopf.m_nStatus != 1) {
+    if (doc.SKopf.cwsDaemmArt.m_sW != 0 && !EingabeSteht(doc.SKopf)) {
         fehler(kBefehlKopf, doc.SKopf);
-    } else if (doc.SKopf.muendung.m_nStatus == CISCBase::STATUS_FEHLERHAFT) {
+    } else if (const CMuendung& m = doc.SKopf.muendung; m.m_nStatus == CISCBase::STATUS_FEHLERHAFT ||
+                                                         (m.m_nStatus == CISCBase::STATUS_GUELTIG && !EingabeSteht(m))) {
         // A faulty outlet page stops the run as every faulty page does, head insulation or not.
         fehler(kBefehlKopf, doc.SKopf);
     }
-    if (doc.Aufbau.Nebenluft.m_sW != 0 && doc.NebenLuft.m_nStatus != 1) fehler(kBefehlNebenluft, doc.NebenLuft);
-    if (doc.Aufbau.Waermetauscher.m_sW != 0 && doc.WTauscher.m_nStatus != 1) fehler(kBefehlWTauscher, doc.WTauscher);
-    if (!bMehrfach && doc.Aufbau.AbgasAbluftAnlage.m_sW != 0 && doc.AbgasAbluft.m_nStatus != 1)
+    if (doc.Aufbau.Nebenluft.m_sW != 0 && !EingabeSteht(doc.NebenLuft)) fehler(kBefehlNebenluft, doc.NebenLuft);
+    if (doc.Aufbau.Waermetauscher.m_sW != 0 && !EingabeSteht(doc.WTauscher)) fehler(kBefehlWTauscher, doc.WTauscher);
+    if (!bMehrfach && doc.Aufbau.AbgasAbluftAnlage.m_sW != 0 && !EingabeSteht(doc.AbgasAbluft))
         fehler(kBefehlLueftung, doc.AbgasAbluft);
     return befunde;
 }

@@ -21,6 +21,7 @@
 #include "database/BrennstoffTabelle.h"
 #include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
+#include "document/EingabeFehlerVon.h"
 #include "kernel/CCalcExeption.h"
 #include "platform/Archive.h"
 #include "platform/ProfileLauf.h"
@@ -134,6 +135,26 @@ void MarkiereFehlerhafte(Liste& liste)
         else
             e->m_nStatus = nVorher;
     }
+}
+
+// A valid object holding a value out of its range (written by an earlier version, or set past its
+// page) waits for the planner again, as the check before a run would refuse it. Answers whether any
+// did.
+bool MarkiereAusserBereich(CBrantelDoc& doc)
+{
+    std::vector<CISCBase*> objekte{&doc.Aufbau,     &doc.Aufbau.Grunddaten, &doc.AufRaum,   &doc.SKopf,
+                                   &doc.SKopf.muendung, &doc.NebenLuft,    &doc.WTauscher, &doc.AbgasAbluft};
+    for (const auto& r : doc.AufRaumListe) objekte.push_back(r.get());
+    for (const auto& w : doc.WaermeListe) objekte.push_back(w.get());
+    for (const auto& v : doc.VerbListe) objekte.push_back(v.get());
+    for (const auto& s : doc.SchornListe) objekte.push_back(s.get());
+    bool bMarkiert = false;
+    for (CISCBase* p : objekte) {
+        if (p->m_nStatus != CISCBase::STATUS_GUELTIG || EingabeSteht(*p)) continue;
+        p->m_nStatus = CISCBase::STATUS_FEHLERHAFT;
+        bMarkiert = true;
+    }
+    return bMarkiert;
 }
 
 void ZeigeFehler(const std::string& text)
@@ -251,6 +272,12 @@ void CBrantelDoc::LadeDatei(brn::CArchive& ar, std::string* pAbbild, std::unique
 
     ps.m_restriktiv = info.nRestriktiv != 0;
     ps.m_eingabeGrenzen = info.nGrenzen;
+    // Asked under the file's input limits, now in force. A result calculated on a value out of its
+    // range does not stand, and the document is no longer what the file holds.
+    if (MarkiereAusserBereich(*this)) {
+        ErgebnisGueltig = 0;
+        if (pAbbild) pAbbild->clear();
+    }
     ps.m_ergebnisGueltig = ErgebnisGueltig != 0;
     ps.m_dateiVollstaendig = true;
     // The fan check is not stored: it follows from the loaded results and fan. Base data that give

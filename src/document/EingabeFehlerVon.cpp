@@ -1,5 +1,6 @@
 #include "document/EingabeFehlerVon.h"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 
@@ -72,4 +73,11 @@ std::optional<std::vector<CEingabeFehler>> EingabeFehlerVon(const CISCBase& obje
     return Pruefe<CSchorn, CVerb, CWaerme, CSKopf, CNebenLuft, CWTauscher, CAbgasAbluft, CAufRaum_MF, CAufRaum,
                   CAufBauE, CGrunddaten, CProjekt, CZeta, CVerbLuft, CUeberStroem, CAbluftVentil, CMuendung, CWdw>(
         objekt);
+}
+
+bool EingabeSteht(const CISCBase& objekt)
+{
+    if (objekt.m_nStatus != CISCBase::STATUS_GUELTIG) return false;
+    const std::optional<std::vector<CEingabeFehler>> fehler = EingabeFehlerVon(objekt);
+    return !fehler || std::none_of(fehler->begin(), fehler->end(), [](const CEingabeFehler& f) { return f.bBereich; });
 }

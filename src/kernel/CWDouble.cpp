@@ -175,7 +175,7 @@ std::string CWDouble::CheckWert(std::vector<int>* liste, int* fehler)
     const std::string muster = MitGenauenGrenzen(brn::LoadString(m_nBereichID), {dMin, dMax});
     std::string meldung = brn::Format(muster.c_str(), dMin, dMax);
     meldung = BereichMitEinheit(meldung, GetEinheitText(), EinheitListe().GetEinheitName(m_nBasisEinheit));
-    MeldeEingabeFehler(m_nID, meldung);
+    MeldeEingabeFehler(m_nID, meldung, true);
     if (liste) liste->push_back(m_nID);
     meldung += "\r\n";
     if (fehler) *fehler = 1;

@@ -57,7 +57,7 @@ std::string CWShort::CheckWert(std::vector<int>* liste, int* fehler)
 
     std::string meldung = brn::FormatString(m_nBereichID, m_dMin, m_dMax);
     meldung = BereichMitEinheit(meldung, GetEinheitText(), EinheitListe().GetEinheitName(m_nBasisEinheit));
-    MeldeEingabeFehler(m_nID, meldung);
+    MeldeEingabeFehler(m_nID, meldung, true);
     if (liste) {
         liste->push_back(m_nID);
         meldung += "\r\n";

@@ -12,9 +12,9 @@ thread_local std::vector<CEingabeFehler>* t_pProtokoll = nullptr;
 
 }  // namespace
 
-void MeldeEingabeFehler(int nControlId, const std::string& strMeldung)
+void MeldeEingabeFehler(int nControlId, const std::string& strMeldung, bool bBereich)
 {
-    if (t_pProtokoll) t_pProtokoll->push_back({nControlId, EinzeiligeRegel(strMeldung)});
+    if (t_pProtokoll) t_pProtokoll->push_back({nControlId, EinzeiligeRegel(strMeldung), bBereich});
 }
 
 std::string EinzeiligeRegel(const std::string& strMeldung)
@@ -60,10 +60,14 @@ std::vector<CEingabeFehler> EingabeFehler(CISCBase& objekt)
     std::vector<CEingabeFehler> fehler;
     for (CEingabeFehler& f : protokoll) {
         if (!zaehlt(f.nControlId)) continue;
-        const bool bSchon = f.nControlId != 0 && std::any_of(fehler.begin(), fehler.end(), [&f](const CEingabeFehler& g) {
-                                return g.nControlId == f.nControlId;
-                            });
-        if (!bSchon) fehler.push_back(std::move(f));
+        const auto schon = f.nControlId == 0 ? fehler.end()
+                                             : std::find_if(fehler.begin(), fehler.end(), [&f](const CEingabeFehler& g) {
+                                                   return g.nControlId == f.nControlId;
+                                               });
+        if (schon == fehler.end())
+            fehler.push_back(std::move(f));
+        else
+            schon->bBereich = schon->bBereich || f.bBereich;  // the field's value is out of range all the same
     }
     if (fehler.empty()) {
         // A rule of its own that reports nothing: the first field named and the first line of the text.

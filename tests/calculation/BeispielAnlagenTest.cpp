@@ -1444,18 +1444,32 @@ TEST_F(BeispielAnlagen, UndoBringsBackTheStateSavedBeforeTheChange)
     EXPECT_EQ(doc.SKopf.aErgebnisse.front()->Statistik.Runden, nRundenVorher);
 }
 
-// A valve whose type was never chosen has no diameter: the run ends with the message that no
-// solution is found and the result invalid, not with a valid result of zeros.
+// A valve whose type was never chosen has no diameter, and no zeta either: the check before the run
+// refuses the zeta of 0 outside its range (10 to 1200) though the sections are marked valid. With a
+// zeta typed in range the valve still has no opening: the run ends with the message that no solution
+// is found. Either way the result is invalid, never a valid result of zeros.
 TEST_F(BeispielAnlagen, ValveWithoutDiameterEndsTheRunAsUnsolved)
 {
-    CBrantelDoc doc;
-    doc.SetView(&m_view);
-    beispiel::Mehrfach(doc, 3, 0.16, 90.0, true);
-    m_meldungen.m_entries.clear();
-    doc.OnBerechnung();
-    EXPECT_EQ(doc.ErgebnisGueltig, 0);
-    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
-    EXPECT_NE(m_meldungen.m_entries[0].text.find("CAbluftVentil"), std::string::npos) << m_meldungen.m_entries[0].text;
+    struct Fall {
+        double dZeta;          // the valve's zeta, the sections left valid
+        const char* erwartet;  // what the one message holds
+    };
+    for (const Fall& f : {Fall{0.0, "Widerstandbeiwert: 10.00 <= ZETA <= 1200.00"}, Fall{40.0, "CAbluftVentil"}}) {
+        SCOPED_TRACE(f.dZeta);
+        CBrantelDoc doc;
+        doc.SetView(&m_view);
+        beispiel::Mehrfach(doc, 3, 0.16, 90.0, true);
+        for (auto& s : doc.SchornListe) {
+            ASSERT_EQ(s->m_nStatus, CISCBase::STATUS_GUELTIG);
+            EXPECT_EQ(s->m_AbluftVentil.dDurchm1, 0.0);
+            s->m_AbluftVentil.cwdZeta1.m_dW = f.dZeta;
+        }
+        m_meldungen.m_entries.clear();
+        doc.OnBerechnung();
+        EXPECT_EQ(doc.ErgebnisGueltig, 0);
+        ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+        EXPECT_NE(m_meldungen.m_entries[0].text.find(f.erwartet), std::string::npos) << m_meldungen.m_entries[0].text;
+    }
 }
 
 // The secondary-air sample's load case 9, worked by the second calculation (Nachrechnung.h,

@@ -33,6 +33,9 @@ protected:
     {
         CBrantelDoc& doc = *m_doc;
         doc.SetView(&m_view);
+        // The elements keep their defaults, which the scripted chain never reads: marked complete,
+        // they pass the check before a run only with the ranges unchecked.
+        brn::ProgramState().m_eingabeGrenzen = 2;
         doc.Aufbau.m_nStatus = 1;
         doc.Aufbau.Grunddaten.m_nStatus = 1;
         doc.AufRaum.m_nStatus = 1;

@@ -31,6 +31,9 @@ protected:
         w.Pw.m_dW = 0.0;
         w.Dhw.m_dW = 0.1;
         w.UpdateGeometrie();
+        // Efficiency and air ratio within their ranges, as the page keeps them (the ratio its proposal).
+        w.Eta.m_dW = 90.0;
+        w.Beta.m_dW = w.CalcBeta();
         Abschnitt(*doc.VerbListe[0], 0.1, 1.0, 0.5);
         for (auto& s : doc.SchornListe) Abschnitt(*s, 0.13, 3.0, 3.0);
         doc.Aufbau.m_nStatus = 1;
@@ -104,6 +107,7 @@ TEST_F(Anlage, PartLoadFollowsFullLoadAndFailsWhenTooCold)
     w.CO2_TL.m_dW = 9.0;
     w.Tw_TL.m_dW = 60.0;
     w.Qn_TL.m_dW = 8.0;
+    w.Eta_TL.m_dW = 90.0;  // within its range, as the page keeps it
     m_doc->OnBerechnung();
     ASSERT_EQ(m_doc->SKopf.aErgebnisse.size(), 2u);
     EXPECT_EQ(m_doc->SKopf.aErgebnisse[0]->LastfallCode, 1);
@@ -138,6 +142,9 @@ protected:
         w.GleicheDruckAb();
         w.Dhw.m_dW = 0.1;
         w.UpdateGeometrie();
+        // Efficiency and air ratio within their ranges, as the page keeps them (the ratio its proposal).
+        w.Eta.m_dW = 90.0;
+        w.Beta.m_dW = w.CalcBeta();
         // The first piece at the boiler, the second towards the chimney.
         RunderAbschnitt(*doc.VerbListe[0], 0.08, 1.0, 0.5, 0.43, 0.026, 0.001);
         RunderAbschnitt(*doc.VerbListe[1], 0.08, dLaenge2, 0.0, 0.43, 0.026, 0.001);

@@ -65,6 +65,9 @@ protected:
             w.Pw.m_dW = 0.0;
             w.Dhw.m_dW = dStutzen;
             w.UpdateGeometrie();
+            // Efficiency and air ratio within their ranges, as the page keeps them (the ratio its proposal).
+            w.Eta.m_dW = 90.0;
+            w.Beta.m_dW = w.CalcBeta();
             // Free curves left at zero would send the flue gas out at 0 °C with no draught of its own.
             w.Kennlinien.m_cwsArt.m_sW = 3;
             w.Kennlinien.SetVorgabe();
