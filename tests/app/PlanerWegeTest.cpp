@@ -309,13 +309,13 @@ TEST_F(PlanerWege, TheOverpressureSampleShowsTheOverpressureItCalculatesWith)
     EXPECT_TRUE(f->FunkView()->toPlainText().contains(QString::fromUtf8("erfüllt")));
 }
 
-// ---------------------------------------------------------------- a failed calculation after an edit
+// ---------------------------------------------------------------- a refused calculation after an edit
 
-// The wood stove calculated shows its verdicts. After an edit the calculation cannot solve (the
+// The wood stove calculated shows its verdicts. After an edit the calculation refuses (the
 // outside zones of a section add up to more than the whole section), nothing says "erfüllt" any
 // more: not the result pane, not the project saved and opened again, not the report, which says
 // that there is no valid result.
-TEST_F(PlanerWege, AFailedCalculationAfterAnEditLeavesNoVerdictAnywhere)
+TEST_F(PlanerWege, ARefusedCalculationAfterAnEditLeavesNoVerdictAnywhere)
 {
     const fs::path datei = m_tmp.Path() / "Holzofen-Mauerwerk.bn1";
     fs::copy_file(fs::path(BRN_EXAMPLES) / "Holzofen-Mauerwerk.bn1", datei);
@@ -342,7 +342,8 @@ TEST_F(PlanerWege, AFailedCalculationAfterAnEditLeavesNoVerdictAnywhere)
     Befehl(brn::ID_BERECHNUNG);
     Verarbeite();
     ASSERT_FALSE(m_meldungen.m_entries.empty());
-    EXPECT_NE(m_meldungen.m_entries.back().text.find("keine sichere Lösung"), std::string::npos)
+    // The shares are out of their range: the run is refused and names the field.
+    EXPECT_NE(m_meldungen.m_entries.back().text.find("Summe der Anteile"), std::string::npos)
         << m_meldungen.m_entries.back().text;
     EXPECT_EQ(pDoc->ErgebnisGueltig, 0);
     f->AktualisiereAnsichten();

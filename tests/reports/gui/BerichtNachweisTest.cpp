@@ -253,9 +253,13 @@ TEST_F(FehlschlagBericht, SingleOccupancyFailingAtFullAndPartLoad)
         {"temperature", "Holzofen-Mauerwerk.bn1", [&](CBrantelDoc& d) { waerme(d).Tw.m_dW = 100.0; }},
         // The stove needs 60 Pa of draught, more than the chimney gives; the inner wall is warm enough.
         {"pressure", "Holzofen-Mauerwerk.bn1", [&](CBrantelDoc& d) { waerme(d).Pw.m_dW = 60.0; }},
-        // The condensing boiler's liner: flue gas at 5 °C leaves the inner wall below 0 °C.
+        // The condensing boiler's liner: flue gas at 20 °C (the lowest a heat generator may give) at a
+        // quarter of its mass flow leaves the inner wall below 0 °C.
         {"positive_pressure_temperature", "Gas-Brennwert-Ueberdruck.bn1",
-         [&](CBrantelDoc& d) { waerme(d).Tw.m_dW = 5.0; }},
+         [&](CBrantelDoc& d) {
+             waerme(d).Tw.m_dW = 20.0;
+             waerme(d).M.m_dW /= 4.0;
+         }},
         // Its fan gives 2 Pa of overpressure where the liner needs more.
         {"positive_pressure_pressure", "Gas-Brennwert-Ueberdruck.bn1",
          [&](CBrantelDoc& d) {
