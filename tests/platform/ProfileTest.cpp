@@ -419,7 +419,7 @@ TEST(Profile, TwoProgramsWritingAtOnceLoseNoKey)
 {
     brn::test::TempFolder tmp;
     const fs::path file = tmp.Write("a.ini", "[Global]\r\nA=1\r\n");
-    constexpr int kSchluessel = 100;
+    constexpr int kSchluessel = 50;  // each program writes twice as many keys, half of them in the shared section
     const auto schreibe = [&file](const std::string& eigene) {
         brn::CProfile ini(file);
         bool bAlle = true;
