@@ -1,7 +1,10 @@
 // Speed of the calculation runs and of the project file, measured on the sample projects.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -78,6 +81,45 @@ void Nachweis(benchmark::State& state, CBrantelDoc& doc, const Umgebung& u)
             break;
         }
     }
+}
+
+// The command and its proof alternated in one loop, so that both meet the machine as it is at the
+// moment: the counters give each one's time per run and how many proofs the command takes.
+void BefehlGegenNachweis(benchmark::State& state, const std::string& datei)
+{
+    using Uhr = std::chrono::steady_clock;
+    Umgebung u;
+    auto doc = u.Oeffne(datei);
+    // The first run may complete derived input; the runs measured start from what it leaves.
+    doc->OnBerechnung();
+    Uhr::duration befehl{}, nachweis{};
+    for (auto _ : state) {
+        const Uhr::time_point t0 = Uhr::now();
+        doc->OnBerechnung();
+        const Uhr::time_point t1 = Uhr::now();
+        {
+            const brn::CProfileLauf iniLauf;
+            CBrantelDoc::Folgebefehle folge;
+            if (doc->Mehrfachbelegung != 0)
+                doc->BerechnungMF(folge);
+            else
+                doc->BerechnungEF(folge);
+        }
+        const Uhr::time_point t2 = Uhr::now();
+        befehl += t1 - t0;
+        nachweis += t2 - t1;
+        if (doc->ErgebnisGueltig != 1 || !u.m_meldungen.m_entries.empty()) {
+            state.SkipWithError("the sample did not calculate");
+            break;
+        }
+    }
+    const double nLaeufe = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    const auto ms = [nLaeufe](Uhr::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / nLaeufe;
+    };
+    state.counters["Befehl_ms"] = ms(befehl);
+    state.counters["Nachweis_ms"] = ms(nachweis);
+    if (nachweis.count() > 0) state.counters["Nachweise"] = ms(befehl) / ms(nachweis);
 }
 
 void NachweisBeispiel(benchmark::State& state, const std::string& datei)
@@ -166,6 +208,8 @@ BENCHMARK_CAPTURE(NachweisMehrfach, Geschosse1, 1, 0.13)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(NachweisBeispiel, Mehrfach5, std::string("Mehrfach-5-Geschosse.bn3"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NachweisBeispiel, Mehrfach12, std::string("Mehrfach-12-Geschosse.bn3"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NachweisMehrfach, Geschosse20, 20, 0.45)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BefehlGegenNachweis, Holzofen, std::string("Holzofen-Mauerwerk.bn1"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BefehlGegenNachweis, Mehrfach5, std::string("Mehrfach-5-Geschosse.bn3"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Optimierung, GasBrennwert, std::string("Gas-Brennwert-Ueberdruck.bn1"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Optimierung, Holzofen, std::string("Holzofen-Mauerwerk.bn1"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Speichern, GasBrennwert, std::string("Gas-Brennwert-Ueberdruck.bn1"))->Unit(benchmark::kMillisecond);

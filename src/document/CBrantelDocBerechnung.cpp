@@ -187,9 +187,13 @@ void CBrantelDoc::SchreibeRechenKopie()
 
 void CBrantelDoc::SchreibeRechenKopieMitErgebnis()
 {
+    // The caller leaves the image of the input as the run left it in m_strRechenKopieEingabe (empty:
+    // not known). The copy holds that input with its result: the next run of it finds what a crash
+    // needs already written and writes no copy before it, and none after it when its result is the same.
+    std::string abbild = std::move(m_strRechenKopieEingabe);
     if (m_bOhneAnsicht) return;
     try {
-        (void)SaveTempCalc();
+        if (SaveTempCalc()) m_strRechenKopieEingabe = std::move(abbild);
     } catch (const std::exception&) {
     }
 }
@@ -734,6 +738,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
 
     if (LuftVerbund.m_nStatus == 1) LuftVerbund.CalcVerbLuftTRGI();
 
+    std::string abbildNachher;  // the input as this run left it, when known
     if (UndoNachRechnung && Referenz) {
         const bool bMassnahme = std::exchange(m_bMassnahmeGenommen, false);
         if (bReferenzNeu || !bReferenzSchritt || eingabe == m_strEingabeReferenz) {
@@ -741,19 +746,23 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
             // the same input may end otherwise than the last time. A measure's run that changed
             // the system (the fan it switched on) leaves the reference the state before the
             // measure, so that undo goes back to it.
-            std::string nachher = EingabeAbbild();
-            if (!bMassnahme || bReferenzNeu || nachher == m_strEingabeReferenz) {
+            abbildNachher = EingabeAbbild();
+            if (!bMassnahme || bReferenzNeu || abbildNachher == m_strEingabeReferenz) {
                 // Nothing to step back to: the reference takes the new results of the same input.
                 Referenz->CopyFrom(*this);
-                m_strEingabeReferenz = std::move(nachher);
+                m_strEingabeReferenz = abbildNachher;
             }
         } else {
             HalteSchrittFest();
+            abbildNachher = m_strEingabeReferenz;
         }
     }
 
     // With a result the crash copy holds it too: restored, the project is as it was.
-    if (ErgebnisGueltig != 0 && !AutoOptimierung) SchreibeRechenKopieMitErgebnis();
+    if (ErgebnisGueltig != 0 && !AutoOptimierung) {
+        m_strRechenKopieEingabe = std::move(abbildNachher);
+        SchreibeRechenKopieMitErgebnis();
+    }
     UpdateAllViews(1);
     if (ps.m_webProjekt || ps.m_anfrage) {
         folge.Add(kBefehlErgebnisZurueck);

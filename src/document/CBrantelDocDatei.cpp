@@ -901,7 +901,17 @@ std::optional<std::string_view> NimmZeile(std::string_view& rest, std::string_vi
 
 std::string CBrantelDoc::TempCalcDateiText(std::string_view kopie) const
 {
-    std::string text = std::string(kTempCalcDateiKopf) + KopieKennung(kopie);
+    std::string text;
+    // The record written last names the copy written last in its first lines: a run of the same
+    // input takes them from there instead of hashing the whole copy again, twice, which cost more
+    // than the run's proof.
+    if (!m_strRechenKopieDatei.empty() && kopie.size() == m_strRechenKopie.size() &&
+        (kopie.data() == m_strRechenKopie.data() || kopie == m_strRechenKopie)) {
+        const std::size_t ende = m_strRechenKopieDatei.find('\n', kTempCalcDateiKopf.size());
+        text = m_strRechenKopieDatei.substr(0, ende == std::string::npos ? ende : ende + 1);
+    } else {
+        text = std::string(kTempCalcDateiKopf) + KopieKennung(kopie);
+    }
     if (!m_dateiGelesen) return text;  // never saved
     const DateiGelesen& d = *m_dateiGelesen;
     text += "stand";

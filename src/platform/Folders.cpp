@@ -75,11 +75,17 @@ fs::path ConfigHome()
 // planted in a shared temporary folder cannot redirect our files.
 void MakePrivateFolder(const fs::path& dir)
 {
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
-        throw fs::filesystem_error("cannot create the folder", dir, std::error_code(errno, std::generic_category()));
+    // Looked at first: the folder is there on every call but the first, and a failing mkdir costs
+    // a calculation command (which asks for its crash copy's folder twice) more than its proof.
     struct stat st {};
-    if (::lstat(dir.c_str(), &st) != 0)
-        throw fs::filesystem_error("cannot inspect the folder", dir, std::error_code(errno, std::generic_category()));
+    if (::lstat(dir.c_str(), &st) != 0) {
+        if (errno != ENOENT || (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST))
+            throw fs::filesystem_error("cannot create the folder", dir,
+                                       std::error_code(errno, std::generic_category()));
+        if (::lstat(dir.c_str(), &st) != 0)
+            throw fs::filesystem_error("cannot inspect the folder", dir,
+                                       std::error_code(errno, std::generic_category()));
+    }
     if (!S_ISDIR(st.st_mode))
         throw fs::filesystem_error("not a folder (a link or file is in its place)", dir,
                                    std::make_error_code(std::errc::not_a_directory));

@@ -11,7 +11,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/Codepage.h"
 #include "platform/Folders.h"
@@ -360,15 +365,67 @@ std::string MitKodierungsZeile(std::string out, const CIniText& ini)
     return out;
 }
 
+// Another program of the user writes the same file (its recent files while this one saves its
+// presets): each write reads the file, changes one key and renames the new text over it, so a
+// write between another's read and rename would undo that one's key. Held for the whole edit, an
+// advisory lock on a file beside the settings puts the writes of every program one after another.
+// The lock file goes when the edit is done, so that no folder keeps one; whoever finds the file
+// gone or replaced once it holds the lock holds a file nobody else sees, and takes the new one.
+class IniSperre {
+public:
+    explicit IniSperre(const fs::path& file)
+    {
+        const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+        m_pfad = dir / ("." + file.filename().string() + ".lock");
+        for (;;) {
+            m_fd = ::open(m_pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+            // Another user's lock file is locked as well through a descriptor that only reads.
+            if (m_fd < 0 && errno == EACCES) m_fd = ::open(m_pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            // A folder where nothing may be created: the write itself fails there.
+            if (m_fd < 0) return;
+            int r;
+            while ((r = ::flock(m_fd, LOCK_EX)) != 0 && errno == EINTR) {
+            }
+            // A file system without locks: written as before.
+            if (r != 0) return;
+            struct ::stat gehalten {}, da {};
+            if (::fstat(m_fd, &gehalten) == 0 && ::lstat(m_pfad.c_str(), &da) == 0 && gehalten.st_dev == da.st_dev &&
+                gehalten.st_ino == da.st_ino) {
+                m_bGehalten = true;
+                return;
+            }
+            ::close(m_fd);
+        }
+    }
+    ~IniSperre() { Freigeben(); }
+    // Before a message that waits for the user: other programs write on meanwhile.
+    void Freigeben()
+    {
+        if (m_fd < 0) return;
+        if (m_bGehalten) ::unlink(m_pfad.c_str());
+        ::close(m_fd);
+        m_fd = -1;
+        m_bGehalten = false;
+    }
+    IniSperre(const IniSperre&) = delete;
+    IniSperre& operator=(const IniSperre&) = delete;
+
+private:
+    fs::path m_pfad;
+    int m_fd = -1;
+    bool m_bGehalten = false;
+};
+
 // Writes the edited text, but only when the reader finds in it what the edit meant the key to
 // hold (nullopt: no entry); otherwise the file stays as it is and the user is told.
-bool SaveChecked(const fs::path& file, const CIniText& ini, std::string_view section, std::string_view key,
-                 const std::optional<std::string>& expected)
+bool SaveChecked(IniSperre& sperre, const fs::path& file, const CIniText& ini, std::string_view section,
+                 std::string_view key, const std::optional<std::string>& expected)
 {
     const std::string out = MitKodierungsZeile(ini.Join(), ini);
     // As this run reads it on, and as a reader that guesses the encoding afresh reads it.
     if (FirstValue(CIniIndex(CIniText(out, ini.IsUtf8())), section, key) != expected ||
         FirstValue(CIniIndex(CIniText(out, CIniText::GuessUtf8(out))), section, key) != expected) {
+        sperre.Freigeben();
         Messages().Show(FormatString(IDS_INI_NICHT_LESBAR, std::string(key).c_str(), std::string(section).c_str(),
                                      file.string().c_str()),
                         MB_OK, MB_ICONWARNING, IDOK);
@@ -445,6 +502,7 @@ double CProfile::GetDouble(std::string_view section, std::string_view key, doubl
 bool CProfile::WriteString(std::string_view section, std::string_view key, std::optional<std::string_view> value)
 {
     if (m_path.empty() || !ValidSection(section) || !ValidKey(key)) return false;
+    IniSperre sperre(m_path);
     std::optional<CIniText> gelesen = ReadForEdit(m_path);
     if (!gelesen) return false;
     CIniText& ini = *gelesen;
@@ -459,7 +517,7 @@ bool CProfile::WriteString(std::string_view section, std::string_view key, std::
                 removed = true;
             }
         }
-        return !removed || SaveChecked(m_path, ini, section, key, std::nullopt);
+        return !removed || SaveChecked(sperre, m_path, ini, section, key, std::nullopt);
     }
 
     // A line break in the value would start a line of its own, a NUL byte would end the text.
@@ -476,7 +534,7 @@ bool CProfile::WriteString(std::string_view section, std::string_view key, std::
             std::string eol = std::move(lines[i].eol);
             lines[i] = ini.Make(lines[i].name + "=" + text);
             lines[i].eol = std::move(eol);
-            return SaveChecked(m_path, ini, section, key, lines[i].value);
+            return SaveChecked(sperre, m_path, ini, section, key, lines[i].value);
         }
     }
     const IniLine entry = ini.Make(std::string(key) + "=" + text);
@@ -488,7 +546,7 @@ bool CProfile::WriteString(std::string_view section, std::string_view key, std::
             if (!Trim(lines[j].bytes).empty()) last = j;
         if (lines[last].eol.empty()) lines[last].eol = ini.Eol();
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), entry);
-        return SaveChecked(m_path, ini, section, key, entry.value);
+        return SaveChecked(sperre, m_path, ini, section, key, entry.value);
     }
     if (!lines.empty()) {
         if (lines.back().eol.empty()) lines.back().eol = ini.Eol();
@@ -496,7 +554,7 @@ bool CProfile::WriteString(std::string_view section, std::string_view key, std::
     }
     lines.push_back(ini.Make("[" + std::string(section) + "]"));
     lines.push_back(entry);
-    return SaveChecked(m_path, ini, section, key, entry.value);
+    return SaveChecked(sperre, m_path, ini, section, key, entry.value);
 }
 
 bool CProfile::WriteInt(std::string_view section, std::string_view key, int value)
@@ -507,6 +565,7 @@ bool CProfile::WriteInt(std::string_view section, std::string_view key, int valu
 bool CProfile::DeleteSection(std::string_view section)
 {
     if (m_path.empty() || !ValidSection(section)) return false;
+    const IniSperre sperre(m_path);
     std::optional<CIniText> gelesen = ReadForEdit(m_path);
     if (!gelesen) return false;
     CIniText& ini = *gelesen;

@@ -101,6 +101,43 @@ TEST_F(RechenKopie, IsWrittenAgainWhenTheFileNoLongerHoldsIt)
     EXPECT_NE(mitBearbeiter->find("Albers"), std::string::npos);
 }
 
+// A run of the input the copy already holds, ending with the same result, writes no file: the copy
+// and its record are still the very files the run before wrote (a write renames a new file over
+// each). The copy that stands while such a run works is that input with its result.
+TEST_F(RechenKopie, ARunOfTheInputItHoldsWritesNoFile)
+{
+    brn::CHeadlessMessages meldungen;
+    brn::ProgramState().m_messages = &meldungen;
+    brn::test::CBeispielUmgebung umgebung;
+    brn::ProgramState().m_userFolder = m_ordner / "benutzer";
+    for (const char* name : {"Holzofen-Mauerwerk.bn1", "Mehrfach-2-Geschosse.bn3"}) {
+        SCOPED_TRACE(name);
+        auto doc = umgebung.Oeffne(name);
+        // The first run may complete derived input: the second starts from what the runs keep.
+        doc->OnBerechnung();
+        doc->OnBerechnung();
+        ASSERT_EQ(doc->ErgebnisGueltig, 1);
+        const fs::path kopie = CBrantelDoc::TempCalcPfad();
+        const fs::path satz = kopie.parent_path() / "BrnTempCalc.datei";
+        const fs::path kopieVorher = m_ordner / "kopie.vorher", satzVorher = m_ordner / "satz.vorher";
+        fs::create_hard_link(kopie, kopieVorher);
+        fs::create_hard_link(satz, satzVorher);
+        const std::string kennwerte = doc->ErgebnisKennwerte();
+
+        for (int i = 0; i < 3; ++i) doc->OnBerechnung();
+        ASSERT_EQ(doc->ErgebnisGueltig, 1);
+        EXPECT_TRUE(fs::equivalent(kopie, kopieVorher));
+        EXPECT_TRUE(fs::equivalent(satz, satzVorher));
+        CBrantelDoc wieder;
+        ASSERT_TRUE(wieder.LoadTempCalc());
+        EXPECT_EQ(wieder.ErgebnisGueltig, 1);
+        EXPECT_TRUE(CBrantelDoc::KennwerteGleich(wieder.ErgebnisKennwerte(), kennwerte)) << wieder.ErgebnisKennwerte();
+        EXPECT_EQ(fs::path(wieder.GetPathName()).filename(), name);  // the project it was
+        fs::remove(kopieVorher);
+        fs::remove(satzVorher);
+    }
+}
+
 // The copy names the project's file of the document whose run wrote it last: a new project's none,
 // a file saved under another name since (the run of the same input writes no new copy), and not a
 // file at all when what stands beside the copy belongs to another copy (a run that ended between

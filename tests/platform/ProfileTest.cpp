@@ -2,13 +2,18 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
+#include <string>
 
 #include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/ProgramState.h"
 #include "platform/Profile.h"
@@ -405,4 +410,54 @@ TEST(Profile, TheContentsNumberChangesWithEveryChangeOfTheFile)
 
     std::filesystem::remove(pfad);
     EXPECT_EQ(ini.Fassung(), 0u);
+}
+
+// Two programs write into one settings file at once (one its presets, the other its recent files),
+// each its own keys of one section and the other's: every key either wrote is in the file
+// afterwards with its value, and no lock or temporary file is left beside it.
+TEST(Profile, TwoProgramsWritingAtOnceLoseNoKey)
+{
+    brn::test::TempFolder tmp;
+    const fs::path file = tmp.Write("a.ini", "[Global]\r\nA=1\r\n");
+    constexpr int kSchluessel = 50;  // each program writes twice as many keys, half of them in the shared section
+    const auto schreibe = [&file](const std::string& eigene) {
+        brn::CProfile ini(file);
+        bool bAlle = true;
+        for (int i = 0; i < kSchluessel; ++i) {
+            bAlle = ini.WriteInt("Global", eigene + std::to_string(i), i) && bAlle;
+            bAlle = ini.WriteInt(eigene, "K" + std::to_string(i), 1000 + i) && bAlle;
+        }
+        return bAlle;
+    };
+    // Both start together: the other program waits until this one lets go of the pipe.
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    const pid_t anderes = ::fork();
+    ASSERT_GE(anderes, 0);
+    if (anderes == 0) {
+        ::close(start[1]);
+        char c;
+        while (::read(start[0], &c, 1) < 0 && errno == EINTR) {
+        }
+        ::_exit(schreibe("Zuletzt") ? 0 : 1);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    const bool bEigene = schreibe("Vorgaben");
+    int status = 0;
+    ASSERT_EQ(::waitpid(anderes, &status, 0), anderes);
+    EXPECT_TRUE(bEigene);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const brn::CProfile ini(file);
+    EXPECT_EQ(ini.GetInt("Global", "A", -1), 1);
+    int nFehlen = 0;
+    for (const std::string eigene : {"Vorgaben", "Zuletzt"}) {
+        for (int i = 0; i < kSchluessel; ++i) {
+            nFehlen += ini.GetInt("Global", eigene + std::to_string(i), -1) != i;
+            nFehlen += ini.GetInt(eigene, "K" + std::to_string(i), -1) != 1000 + i;
+        }
+    }
+    EXPECT_EQ(nFehlen, 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.Path()), fs::directory_iterator()), 1);
 }
