@@ -916,8 +916,15 @@ void CBrantelDoc::TeileStreckeOhneWegEtagen(int nAltB, int nNeuB, const std::vec
     const double lStock = unten ? unten->m_cwdL.m_dW : lT / (k + 1);
     const double hStock = unten ? unten->m_cwdH.m_dW : hT / (k + 1);
     const double lOben = lT - k * lStock, hOben = hT - k * hStock;
-    // Too short for the storeys: nothing of the stretch to give back.
-    if (lStock <= 0.0 || lOben <= 0.0 || hOben <= 0.0 || hOben > lOben) return;
+    // Too short for the storeys: nothing of the stretch to give back. What the top floor gets lies
+    // in the range of its page.
+    const auto imBereich = [](CWDouble w, double d) {
+        w.m_dW = d;
+        return w.CheckWert().empty();
+    };
+    if (lStock <= 0.0 || lOben <= 0.0 || hOben <= 0.0 || hOben > lOben || !imBereich(neue.back()->m_cwdL, lOben) ||
+        !imBereich(neue.back()->m_cwdH, hOben))
+        return;
     const double dFrei = ZonenLaenge(*T, &CRohr::m_cwdAnteilFrei, &CRohr::m_cwdLaengeFrei);
     const double dKalt = ZonenLaenge(*T, &CRohr::m_cwdAnteilKalt, &CRohr::m_cwdLaengeKalt);
 

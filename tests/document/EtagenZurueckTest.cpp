@@ -536,3 +536,34 @@ TEST_F(BeispielGeaendert, AZoneTypedOnTheStretchedSectionStaysWhenTheFloorsComeB
     }
     EXPECT_FALSE(RechnetOhneBestaetigen());
 }
+
+// The undo states share the floors kept for their return, and a change to them makes new ones: 5 → 2
+// floors, "Ergebnis", Ø 0.25 m given to all sections, undo. The state before the change has the
+// floors away as they left: 2 → 5 brings sections 3 to 5 back with their Ø 0.20 m, as section 1 and
+// 2 have it again.
+TEST_F(BeispielGeaendert, AnUndoOfAChangeToAllSectionsLeavesTheFloorsAwayAsTheyWere)
+{
+    Oeffne("Mehrfach-5-Geschosse.bn3");
+    const auto original = Abschnitte();
+    Belegungen(2);
+    Rechne();
+    brn::ProgramState().m_restriktiv = true;
+    std::unique_ptr<CSchorn> k = S(2).ErstelleArbeitskopie();
+    k->m_cwdDh.m_dW = 0.25;
+    k->m_cwdDh.m_nStatus = WS_EINGABE;
+    CMaskenItem item;
+    S(2).InsertMaskenItems(item);
+    S(2).TakeMaskenWerte(*k, k->m_cwsEintrittArt.m_sW, item);
+    ASSERT_EQ(S(1).m_cwdDh.m_dW, 0.25);
+
+    Doc().OnEditUndo();
+    ASSERT_EQ(Doc().Aufbau.Belegungen.m_sW, 2);
+    ASSERT_EQ(S(2).m_cwdDh.m_dW, 0.20);
+    Belegungen(5);
+    ASSERT_EQ(Doc().SchornListe.size(), 5u);
+    for (int n : {1, 3, 4, 5}) {
+        SCOPED_TRACE(n);
+        ErwarteWie(S(n), *original.at(n));
+    }
+    EXPECT_EQ(S(2).m_cwdDh.m_dW, 0.20);
+}
