@@ -179,40 +179,9 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     OberflTemp = q.OberflTemp;
 
     // The floors kept for their return belong to the state: an undo or redo to fewer floors brings
-    // them back with it, and adding the floors again then finds them.
-    m_wegEtagen.clear();
-    const auto schorn = [&binde](const std::unique_ptr<CSchorn>& s) {
-        std::unique_ptr<CSchorn> k;
-        if (!s) return k;
-        k = std::make_unique<CSchorn>();
-        *k = *s;
-        binde(*k);
-        return k;
-    };
-    for (const WegEtage& w : q.m_wegEtagen) {
-        WegEtage k;
-        k.nBelegung = w.nBelegung;
-        k.nUnten = w.nUnten;
-        k.zeile = w.zeile;
-        k.pSchorn = schorn(w.pSchorn);
-        k.pUntenVorher = schorn(w.pUntenVorher);
-        k.pUntenNachher = schorn(w.pUntenNachher);
-        for (const auto& e : w.waerme) {
-            auto n = std::make_unique<CWaerme>(&Aufbau);
-            n->Copy(*e);
-            n->SetAufbau(&Aufbau);
-            n->SetDokument(this);
-            k.waerme.push_back(std::move(n));
-        }
-        for (const auto& e : w.verb) {
-            auto n = std::make_unique<CVerb>(this);
-            *n = *e;
-            binde(*n);
-            k.verb.push_back(std::move(n));
-        }
-        for (const auto& e : w.raeume) k.raeume.push_back(std::make_unique<CAufRaum_MF>(*e));
-        m_wegEtagen.push_back(std::move(k));
-    }
+    // them back with it, and adding the floors again then finds them. They are shared, not copied:
+    // a step costs what its change costs.
+    m_wegEtagen = q.m_wegEtagen;
 }
 
 void CBrantelDoc::BindeGeraete()

@@ -927,24 +927,36 @@ private:
     // What a dropped floor took with it: its elements, its row of the occupancy table, its chimney
     // section and the section that took its stretch, as that was before and after. A floor added
     // back gets it all again while the planner has changed nothing there.
+    // Never changed once kept: every undo state shares the same floors, and a change (a
+    // cross-section given to all sections) makes a new one of the floor it touches.
     struct WegEtage {
         int nBelegung = 0;
-        std::unique_ptr<CSchorn> pSchorn;
+        std::shared_ptr<const CSchorn> pSchorn;
         int nUnten = 0;  // number of the section that took the stretch; 0: none
-        std::unique_ptr<CSchorn> pUntenVorher, pUntenNachher;
-        CWaermeListe waerme;
-        std::vector<std::unique_ptr<CVerb>> verb;
-        std::vector<std::unique_ptr<CAufRaum_MF>> raeume;
+        std::shared_ptr<const CSchorn> pUntenVorher, pUntenNachher;
+        std::vector<std::shared_ptr<const CWaerme>> waerme;
+        std::vector<std::shared_ptr<const CVerb>> verb;
+        std::vector<std::shared_ptr<const CAufRaum_MF>> raeume;
         std::vector<std::vector<short>> zeile;  // AnzFst, VerbArt, Abluft, then the row of each matrix
     };
-    std::vector<WegEtage> m_wegEtagen;
+    std::vector<std::shared_ptr<const WegEtage>> m_wegEtagen;
+    // The kept floors' sections take what a copy to all sections gives the sections present
+    // (KOPIERE_QUERSCHNITT, KOPIERE_BAUART): they come back with it.
+    void KopiereZuWegEtagen(const CSchorn& quelle, int nKopierMaske);
     // Puts back in neu the rows of the floors neu adds, when they are as the occupancy page makes a
     // new row; answers the floors whose elements come back (ZurueckEtagenMF).
     std::vector<int> ZurueckZeilenMF(CAufBauE& neu) const;
     // Runs after the removals of a change to neu: the elements of those floors back into the
     // arrays, and each added floor's section back where the section that took its stretch is as
     // that join left it.
-    void ZurueckEtagenMF(const std::vector<int>& etagen, const CAufBauE& neu);
+    // Answers the sections the return leaves to the planner: a typed value kept where the
+    // stretch went back, which he has to look at again.
+    std::vector<const CISCBase*> ZurueckEtagenMF(const std::vector<int>& etagen, const CAufBauE& neu);
+    // Floors added above the top floor's section with nothing kept for them (the project was saved
+    // and opened since they went): when that section's length is the one the join made (a
+    // proposal), it gives the stretch back, a storey as the section below it to itself and to each
+    // added floor but the top one, the rest with the open and cold zones to the top one.
+    void TeileStreckeOhneWegEtagen(int nAltB, int nNeuB, const std::vector<int>& schornVorher);
     void MerkeBelegungGebaut(bool bMehrfach);
     // Puts the layout's counts back to those of the built multiple-occupancy structure.
     void BelegungWieGebaut();

@@ -552,13 +552,14 @@ int Loesche(std::vector<std::unique_ptr<T>>& liste, Bedingung weg)
     return static_cast<int>(n - liste.size());
 }
 
-// Moves the elements that go from the list into ziel; answers how many.
+// Moves the elements that go from the list into ziel, where they are kept unchanged; answers how
+// many.
 template <class T, class Bedingung>
-int NimmHeraus(std::vector<std::unique_ptr<T>>& liste, Bedingung weg, std::vector<std::unique_ptr<T>>& ziel)
+int NimmHeraus(std::vector<std::unique_ptr<T>>& liste, Bedingung weg, std::vector<std::shared_ptr<const T>>& ziel)
 {
     const auto n = liste.size();
     for (auto& e : liste)
-        if (weg(*e)) ziel.push_back(std::move(e));
+        if (weg(*e)) ziel.push_back(std::shared_ptr<const T>(std::move(e)));
     std::erase(liste, nullptr);
     return static_cast<int>(n - liste.size());
 }
@@ -566,8 +567,9 @@ int NimmHeraus(std::vector<std::unique_ptr<T>>& liste, Bedingung weg, std::vecto
 // The section that took a dropped floor's stretch, changed by the planner since, gives the stretch
 // back: a number he left as the join made it is the one from before the join; a length or height
 // he changed keeps his change, less what the join added. The zones of the stretch go with it. A
-// section he made shorter than what it took keeps what he gave.
-void GibStreckeZurueck(CRohr& jetzt, const CRohr& vorher, const CRohr& nachher)
+// section he made shorter than what it took keeps what he gave. A zone he typed for the longer
+// section keeps his number; answers whether one did.
+bool GibStreckeZurueck(CRohr& jetzt, const CRohr& vorher, const CRohr& nachher)
 {
     const auto gleich = [](const CWDouble& a, const CWDouble& b) {
         return a.m_dW == b.m_dW && a.m_nStatus == b.m_nStatus;
@@ -575,7 +577,7 @@ void GibStreckeZurueck(CRohr& jetzt, const CRohr& vorher, const CRohr& nachher)
     const double L = jetzt.m_cwdL.m_dW - (nachher.m_cwdL.m_dW - vorher.m_cwdL.m_dW);
     const double H = jetzt.m_cwdH.m_dW - (nachher.m_cwdH.m_dW - vorher.m_cwdH.m_dW);
     if (L <= 0.0 || H < 0.0)
-        return;
+        return false;
     struct Zone {
         CWDouble CRohr::*anteil;
         CWDouble CRohr::*laenge;
@@ -594,6 +596,12 @@ void GibStreckeZurueck(CRohr& jetzt, const CRohr& vorher, const CRohr& nachher)
     double neu[std::size(zonen)];
     for (std::size_t i = 0; i < std::size(zonen); ++i)
         neu[i] = std::max(0.0, laenge(jetzt, zonen[i]) - (laenge(nachher, zonen[i]) - laenge(vorher, zonen[i])));
+    // The zones the planner typed since the join, as he left them.
+    const auto getippt = [&](const CWDouble& w, const CWDouble& n) { return w.m_nStatus == WS_EINGABE && !gleich(w, n); };
+    bool seine[std::size(zonen)];
+    for (std::size_t i = 0; i < std::size(zonen); ++i)
+        seine[i] = getippt(jetzt.*zonen[i].anteil, nachher.*zonen[i].anteil) ||
+                   getippt(jetzt.*zonen[i].laenge, nachher.*zonen[i].laenge);
 
     // Every entered number the planner left as the join made it is the one from before the join.
     for (auto w : CRohr::EingabeWerte())
@@ -605,13 +613,36 @@ void GibStreckeZurueck(CRohr& jetzt, const CRohr& vorher, const CRohr& nachher)
     if (!gleich(jetzt.m_cwdL, vorher.m_cwdL)) jetzt.m_cwdL.m_dW = L;
     if (!gleich(jetzt.m_cwdH, vorher.m_cwdH)) jetzt.m_cwdH.m_dW = H;
     if (bZonenWieGefuegt)
-        return;
-    // The planner changed the zones or the length: the zones keep his split, less the stretch.
+        return false;
+    // The planner changed the zones or the length: the zones keep his split, less the stretch. A
+    // zone he typed keeps the number he typed, in the form his page shows.
+    bool bGetippt = false;
     for (std::size_t i = 0; i < std::size(zonen); ++i) {
-        (jetzt.*zonen[i].laenge).m_dW = neu[i];
-        (jetzt.*zonen[i].anteil).m_dW = neu[i] * 100.0 / L;
+        CWDouble& a = jetzt.*zonen[i].anteil;
+        CWDouble& l = jetzt.*zonen[i].laenge;
+        if (seine[i]) {
+            if (jetzt.m_bMantelLaenge != 0)
+                a.m_dW = l.m_dW * 100.0 / L;
+            else
+                l.m_dW = a.m_dW * L / 100.0;
+            bGetippt = true;
+            continue;
+        }
+        l.m_dW = neu[i];
+        a.m_dW = neu[i] * 100.0 / L;
     }
     if (jetzt.GetDokument()) jetzt.VerteileZonen();
+    return bGetippt;
+}
+
+// The length, height and zones the join of a dropped floor's section made are the program's: they
+// are shown as proposals, and a file keeps that they are.
+void MarkiereStreckung(CRohr& gestreckt, const CRohr& vorher)
+{
+    for (CWDouble CRohr::*w : {&CRohr::m_cwdL, &CRohr::m_cwdH, &CRohr::m_cwdAnteilFrei, &CRohr::m_cwdLaengeFrei,
+                               &CRohr::m_cwdAnteilKalt, &CRohr::m_cwdLaengeKalt, &CRohr::m_cwdAnteilWarm,
+                               &CRohr::m_cwdLaengeWarm, &CRohr::m_cwdAnteilRaum, &CRohr::m_cwdLaengeRaum})
+        if ((gestreckt.*w).m_dW != (vorher.*w).m_dW) (gestreckt.*w).m_nStatus = WS_VORSCHLAG;
 }
 
 std::unique_ptr<CSchorn> KopieVon(const CSchorn& s)
@@ -708,7 +739,8 @@ std::vector<int> CBrantelDoc::ZurueckZeilenMF(CAufBauE& neu) const
 {
     const CAufBauE& A = Aufbau;
     std::vector<int> etagen;
-    for (const WegEtage& weg : m_wegEtagen) {
+    for (const auto& pWeg : m_wegEtagen) {
+        const WegEtage& weg = *pWeg;
         const int r = weg.nBelegung - 1;
         if (weg.nBelegung <= A.Belegungen.m_sW || weg.nBelegung > neu.Belegungen.m_sW ||
             r >= static_cast<int>(neu.AnzFst.size()))
@@ -737,14 +769,21 @@ std::vector<int> CBrantelDoc::ZurueckZeilenMF(CAufBauE& neu) const
     return etagen;
 }
 
-void CBrantelDoc::ZurueckEtagenMF(const std::vector<int>& etagen, const CAufBauE& neu)
+std::vector<const CISCBase*> CBrantelDoc::ZurueckEtagenMF(const std::vector<int>& etagen, const CAufBauE& neu)
 {
     const int nAltB = Aufbau.Belegungen.m_sW, nNeuB = neu.Belegungen.m_sW;
+    std::vector<const CISCBase*> nachsehen;
     // From the bottom up: a floor dropped together with the one above it took that one's stretch.
     std::stable_sort(m_wegEtagen.begin(), m_wegEtagen.end(),
-                     [](const WegEtage& a, const WegEtage& b) { return a.nBelegung < b.nBelegung; });
+                     [](const auto& a, const auto& b) { return a->nBelegung < b->nBelegung; });
+    // The kept floors are shared with the undo states: what comes back is a copy for this document.
+    const auto binde = [this](CRohr& r) {
+        r.m_pAufbau = &Aufbau;
+        r.SetDokument(this);
+        if (r.m_pVerbLuft) r.m_pVerbLuft->SetAufbau(&Aufbau);
+    };
     for (auto it = m_wegEtagen.begin(); it != m_wegEtagen.end();) {
-        WegEtage& weg = *it;
+        const WegEtage& weg = **it;
         if (weg.nBelegung <= nAltB || weg.nBelegung > nNeuB) {
             ++it;
             continue;
@@ -758,25 +797,165 @@ void CBrantelDoc::ZurueckEtagenMF(const std::vector<int>& etagen, const CAufBauE
                 CSchorn& u = **unten;
                 if (u.GleicheEingabe(*weg.pUntenNachher)) {
                     u = *weg.pUntenVorher;
+                    binde(u);
                 } else {
-                    GibStreckeZurueck(u, *weg.pUntenVorher, *weg.pUntenNachher);
+                    const bool bGetippt = GibStreckeZurueck(u, *weg.pUntenVorher, *weg.pUntenNachher);
                     std::string fehler;
                     std::vector<int> ids;
                     if (u.m_nStatus == CISCBase::STATUS_GUELTIG && u.CheckWerte(&fehler, &ids) != 0)
                         u.m_nStatus = CISCBase::STATUS_FEHLERHAFT;
+                    // A zone he typed for the longer section stays his, and he looks at it again.
+                    if (bGetippt) {
+                        if (u.m_nStatus == CISCBase::STATUS_GUELTIG) u.m_nStatus = 3;
+                        nachsehen.push_back(&u);
+                    }
                 }
             }
-            SchornListe.push_back(std::move(weg.pSchorn));
+            auto s = KopieVon(*weg.pSchorn);
+            binde(*s);
+            SchornListe.push_back(std::move(s));
         }
         if (std::find(etagen.begin(), etagen.end(), weg.nBelegung) != etagen.end()) {
-            for (auto& w : weg.waerme) WaermeListe.push_back(std::move(w));
-            for (auto& v : weg.verb) VerbListe.push_back(std::move(v));
-            for (auto& r : weg.raeume) AufRaumListe.push_back(std::move(r));
+            for (const auto& e : weg.waerme) {
+                auto w = std::make_unique<CWaerme>(&Aufbau);
+                w->Copy(*e);
+                w->SetAufbau(&Aufbau);
+                w->SetDokument(this);
+                WaermeListe.push_back(std::move(w));
+            }
+            for (const auto& e : weg.verb) {
+                auto v = std::make_unique<CVerb>(this);
+                *v = *e;
+                binde(*v);
+                VerbListe.push_back(std::move(v));
+            }
+            for (const auto& r : weg.raeume) AufRaumListe.push_back(std::make_unique<CAufRaum_MF>(*r));
         }
         it = m_wegEtagen.erase(it);
     }
     // The floors come back as they were confirmed when they left, and the rest of the system as it
     // stands: what the return leaves as it was waits for no confirmation.
+    return nachsehen;
+}
+
+namespace {
+
+// A section's inlet is one junction: a second one came with the inlet of a section it joined.
+void EinAbzweig(CRohr& s)
+{
+    bool bErster = true;
+    for (int i = 0; i < CZeta::ANZ_WIDERSTAENDE; ++i) {
+        if (s.m_Zeta.m_aZeta[i].nTyp != ZT_ABZWEIG) continue;
+        if (!bErster) s.m_Zeta.ClearRow(i);
+        bErster = false;
+    }
+}
+
+// Length and height of a section the program divides: its proposals.
+void SetzeStrecke(CRohr& s, double L, double H)
+{
+    SetzeVorschlag(s.m_cwdL, L);
+    SetzeVorschlag(s.m_cwdH, H);
+}
+
+// A storey's zones are those of the storey below it.
+void ZonenWie(CRohr& s, const CRohr& unten)
+{
+    for (CWDouble CRohr::*w : {&CRohr::m_cwdAnteilFrei, &CRohr::m_cwdLaengeFrei, &CRohr::m_cwdAnteilKalt,
+                               &CRohr::m_cwdLaengeKalt, &CRohr::m_cwdAnteilWarm, &CRohr::m_cwdLaengeWarm,
+                               &CRohr::m_cwdAnteilRaum, &CRohr::m_cwdLaengeRaum})
+        SetzeVorschlag(s.*w, (unten.*w).m_dW);
+}
+
+// A stretch of length L with dFrei m in the open and dKalt m in the cold area at its top; the rest
+// is warm, or in the installation room.
+void ZonenOben(CRohr& s, double dFrei, double dKalt)
+{
+    const double L = s.m_cwdL.m_dW;
+    dFrei = std::min(dFrei, L);
+    dKalt = std::min(dKalt, L - dFrei);
+    SetzeVorschlag(s.m_cwdLaengeFrei, dFrei);
+    SetzeVorschlag(s.m_cwdAnteilFrei, dFrei * 100.0 / L);
+    SetzeVorschlag(s.m_cwdLaengeKalt, dKalt);
+    SetzeVorschlag(s.m_cwdAnteilKalt, dKalt * 100.0 / L);
+    s.m_cwdAnteilWarm.m_nStatus = s.m_cwdLaengeWarm.m_nStatus = WS_VORSCHLAG;
+    s.m_cwdAnteilRaum.m_dW = s.m_cwdLaengeRaum.m_dW = 0.0;
+    s.m_cwdAnteilWarm.m_dW = s.m_cwdLaengeWarm.m_dW = 0.0;
+    if (s.GetDokument()) s.VerteileZonen();
+}
+
+// The length of one of a section's zones, whether it holds them as shares or as lengths.
+double ZonenLaenge(const CRohr& s, CWDouble CRohr::*anteil, CWDouble CRohr::*laenge)
+{
+    return s.m_bMantelLaenge != 0 ? (s.*laenge).m_dW : (s.*anteil).m_dW * s.m_cwdL.m_dW / 100.0;
+}
+
+}  // namespace
+
+void CBrantelDoc::TeileStreckeOhneWegEtagen(int nAltB, int nNeuB, const std::vector<int>& schornVorher)
+{
+    const int k = nNeuB - nAltB;
+    if (k <= 0 || nAltB < 1) return;
+    const auto finde = [this](int n) -> CSchorn* {
+        for (auto& s : SchornListe)
+            if (s->m_nBelegung == n && s->m_bUeberStroem == 0 && s->m_bAufsatz == 0) return s.get();
+        return nullptr;
+    };
+    // Only sections new to the rebuild: a floor that brought its own section has its stretch back.
+    std::vector<CSchorn*> neue;
+    for (int b = nAltB + 1; b <= nNeuB; ++b) {
+        CSchorn* s = finde(b);
+        if (!s || std::find(schornVorher.begin(), schornVorher.end(), b) != schornVorher.end()) return;
+        neue.push_back(s);
+    }
+    // A length the planner typed is his building: the floors are added to it.
+    CSchorn* T = finde(nAltB);
+    if (!T || T->m_cwdL.m_nStatus != WS_VORSCHLAG) return;
+    const CSchorn* unten = finde(nAltB - 1);
+    const double lT = T->m_cwdL.m_dW, hT = T->m_cwdH.m_dW;
+    const double lStock = unten ? unten->m_cwdL.m_dW : lT / (k + 1);
+    const double hStock = unten ? unten->m_cwdH.m_dW : hT / (k + 1);
+    const double lOben = lT - k * lStock, hOben = hT - k * hStock;
+    // Too short for the storeys: nothing of the stretch to give back. What the top floor gets lies
+    // in the range of its page.
+    const auto imBereich = [](CWDouble w, double d) {
+        w.m_dW = d;
+        return w.CheckWert().empty();
+    };
+    if (lStock <= 0.0 || lOben <= 0.0 || hOben <= 0.0 || hOben > lOben || !imBereich(neue.back()->m_cwdL, lOben) ||
+        !imBereich(neue.back()->m_cwdH, hOben))
+        return;
+    const double dFrei = ZonenLaenge(*T, &CRohr::m_cwdAnteilFrei, &CRohr::m_cwdLaengeFrei);
+    const double dKalt = ZonenLaenge(*T, &CRohr::m_cwdAnteilKalt, &CRohr::m_cwdLaengeKalt);
+
+    // The storeys: the section that took the stretch and every added floor but the top one.
+    std::vector<CSchorn*> stockwerke = {T};
+    stockwerke.insert(stockwerke.end(), neue.begin(), neue.end() - 1);
+    for (CSchorn* s : stockwerke) {
+        SetzeStrecke(*s, lStock, hStock);
+        if (unten)
+            ZonenWie(*s, *unten);
+        else
+            ZonenOben(*s, 0.0, 0.0);
+    }
+    CSchorn& oben = *neue.back();
+    SetzeStrecke(oben, lOben, hOben);
+    ZonenOben(oben, dFrei, dKalt);
+    for (CSchorn* s : stockwerke) EinAbzweig(*s);
+    EinAbzweig(oben);
+    if (T->m_nStatus == CISCBase::STATUS_GUELTIG) T->m_nStatus = 3;
+}
+
+void CBrantelDoc::KopiereZuWegEtagen(const CSchorn& quelle, int nKopierMaske)
+{
+    for (auto& pWeg : m_wegEtagen) {
+        if (!pWeg->pSchorn || pWeg->pSchorn->m_bAufsatz) continue;
+        auto weg = std::make_shared<WegEtage>(*pWeg);
+        auto s = KopieVon(*weg->pSchorn);
+        s->Kopiere(quelle, nKopierMaske);
+        weg->pSchorn = std::move(s);
+        pWeg = std::move(weg);
+    }
 }
 
 void CBrantelDoc::HaengeRohrAn(CRohr& bleibt, const CRohr& geht)
@@ -925,6 +1104,7 @@ void CBrantelDoc::EntferneSchornMF(CAufBauE& neu)
                 weg.nUnten = pUnten->m_nBelegung;
                 weg.pUntenVorher = KopieVon(*pUnten);
                 HaengeRohrAn(*pUnten, **geht);
+                MarkiereStreckung(*pUnten, *weg.pUntenVorher);
                 weg.pUntenNachher = KopieVon(*pUnten);
             }
             SchornListe.erase(geht);
@@ -941,8 +1121,8 @@ void CBrantelDoc::EntferneSchornMF(CAufBauE& neu)
         bVerbGeloescht |= NimmHeraus(VerbListe, [&](const CVerb& v) { return v.m_nBelegung == d; }, weg.verb) > 0;
         for (const auto& r : AufRaumListe)
             if (r->Belegung == d) weg.raeume.push_back(std::make_unique<CAufRaum_MF>(*r));
-        std::erase_if(m_wegEtagen, [d](const WegEtage& e) { return e.nBelegung == d; });
-        m_wegEtagen.push_back(std::move(weg));
+        std::erase_if(m_wegEtagen, [d](const std::shared_ptr<const WegEtage>& e) { return e->nBelegung == d; });
+        m_wegEtagen.push_back(std::make_shared<const WegEtage>(std::move(weg)));
     }
     const bool bMehrBelegungen = nNeuB > nAltB;
     if (bMehrBelegungen)
@@ -1075,7 +1255,7 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
     FolgeAbschnitteVerb(neu);
     EntferneSchornMF(neu);
     const std::size_t nBleiben = SchornListe.size() + VerbListe.size() + WaermeListe.size();
-    ZurueckEtagenMF(zurueck, neu);
+    const std::vector<const CISCBase*> nachsehen = ZurueckEtagenMF(zurueck, neu);
     bool bGanzZurueck = neu.Belegungen.m_sW > A.Belegungen.m_sW && neu.AbsSchorn.m_sW == A.AbsSchorn.m_sW &&
                         nBleiben == nElementeVorher;
     for (int b = A.Belegungen.m_sW + 1; bGanzZurueck && b <= neu.Belegungen.m_sW; ++b)
@@ -1084,7 +1264,8 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
                                    [b](const std::unique_ptr<CSchorn>& s) { return s->m_nBelegung == b; });
     if (bGanzZurueck)
         for (const auto& [pElement, nStatus] : statusVorher)
-            if (nStatus == CISCBase::STATUS_GUELTIG && pElement->m_nStatus == 3)
+            if (nStatus == CISCBase::STATUS_GUELTIG && pElement->m_nStatus == 3 &&
+                std::find(nachsehen.begin(), nachsehen.end(), pElement) == nachsehen.end())
                 pElement->m_nStatus = CISCBase::STATUS_GUELTIG;
     // The top piece is section 0, unless the sections above the floors took it already (more
     // floors and fewer sections above in one change).
@@ -1104,6 +1285,7 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
     std::vector<int> etagenVorher, schornVorher;
     for (const auto& w : WaermeListe) etagenVorher.push_back(w->m_nBelegung);
     for (const auto& s : SchornListe) schornVorher.push_back(s->m_nBelegung);
+    const int nAltB = A.Belegungen.m_sW;
     A = neu;
     SetModifiedFlag(true);
     CreateAufbauMF();
@@ -1114,6 +1296,7 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
             if (!s->m_bAufsatz) s->ErneuereVorschlagFrei(bHinaus);
     // New floors start as their neighbours stand after the change.
     SchlageNeueEtagenVor(*this, etagenVorher, schornVorher);
+    TeileStreckeOhneWegEtagen(nAltB, A.Belegungen.m_sW, schornVorher);
     GleicheGruppenAn(angleich);
     A.SetGrunddatenVorgaben();
 }

@@ -47,6 +47,7 @@ void CBrantelDoc::CopyBauartToAlleSchorn(const CSchorn* pQuelle)
         if (&s == pQuelle || s.m_bAufsatz || (i == 0 && Aufbau.Hosenstueck.m_sW == 2)) continue;
         s.Kopiere(*pQuelle, CRohr::KOPIERE_BAUART);
     }
+    KopiereZuWegEtagen(*pQuelle, CRohr::KOPIERE_BAUART);
 }
 
 void CBrantelDoc::CopyQuerschnittToAlleSchorn(const CSchorn* pQuelle)
@@ -57,5 +58,6 @@ void CBrantelDoc::CopyQuerschnittToAlleSchorn(const CSchorn* pQuelle)
         if (&s == pQuelle || s.m_bAufsatz || (i == 0 && Aufbau.Hosenstueck.m_sW == 2)) continue;
         s.Kopiere(*pQuelle, CRohr::KOPIERE_QUERSCHNITT);
     }
+    KopiereZuWegEtagen(*pQuelle, CRohr::KOPIERE_QUERSCHNITT);
 }
 

@@ -112,7 +112,7 @@ TEST_F(GeschosseAendern, AnAddedFloorIsBuiltWholeAndItsProjectOpensAgain)
 
 // Five floors become four: the section of floor 5 (5.0 m up to the outlet) joins floor 4's
 // (2.8 m), so the chimney stays 4 x 2.8 + 5.0 = 16.2 m high, and floor 4's section now reaches the
-// outlet.
+// outlet. The joined section's height is the program's: the total is marked as a proposal.
 TEST_F(GeschosseAendern, RemovingTheTopFloorKeepsTheChimneysHeight)
 {
     OeffneBeispiel("Mehrfach-5-Geschosse.bn3");
@@ -120,7 +120,7 @@ TEST_F(GeschosseAendern, RemovingTheTopFloorKeepsTheChimneysHeight)
     WaehleBelegungen(4);
     SchliesseEingabe();
 
-    EXPECT_EQ(GesamtHoehe(), "16.2 m");
+    EXPECT_EQ(GesamtHoehe(), "16.2* m");
     ASSERT_EQ(m_doc->SchornListe.size(), 4u);
     const CSchorn& oben = *m_doc->SchornListe.front();
     EXPECT_EQ(oben.m_nBelegung, 4);

@@ -136,10 +136,12 @@ protected:
 
 }  // namespace
 
-// 5 → 2 floors, "Ergebnis"; on section 2 (13.4 m now) a new diameter typed on its geometry page;
-// 2 → 5 floors: sections 3-5 come back with 2.8/2.8/5.0 m and section 5's zones, section 2 has its
-// 2.8 m and zones again and keeps the new diameter, and "Ergebnis" calculates. Undone, the change
-// of floors goes back to two floors; redone, the five floors are there as before.
+// 5 → 2 floors, "Ergebnis"; on section 2 (13.4 m now) a new diameter typed on its geometry page,
+// which the restrictive mode gives to every section, the floors away included; 2 → 5 floors:
+// sections 3-5 come back with 2.8/2.8/5.0 m, section 5's zones and the new diameter, section 2 has
+// its 2.8 m and zones again and keeps the new diameter, and "Ergebnis" calculates one chimney of
+// Ø 0.22 m. Undone, the change of floors goes back to two floors; redone, the five floors are there
+// as before.
 TEST_F(GeschosseZurueck, FloorsComeBackFromASectionChangedAfterTheyLeft)
 {
     OeffneBeispiel("Mehrfach-5-Geschosse.bn3");
@@ -166,10 +168,12 @@ TEST_F(GeschosseZurueck, FloorsComeBackFromASectionChangedAfterTheyLeft)
 
     WaehleBelegungen(5);
     ASSERT_EQ(m_doc->SchornListe.size(), 5u);
-    // The diameter typed on section 2 reached section 1, the other section there was then: its
-    // length and zones are compared, not its cross-section.
-    ErwarteWie(1, *original.at(1), false);
-    for (int n : {3, 4, 5}) ErwarteWie(n, *original.at(n));
+    // The diameter typed on section 2 reached every other section, those of the floors away too:
+    // their lengths and zones are compared, not their cross-sections.
+    for (int n : {1, 3, 4, 5}) {
+        ErwarteWie(n, *original.at(n), false);
+        EXPECT_EQ(S(n).m_cwdDh.m_dW, 0.22) << n;
+    }
     EXPECT_NEAR(S(2).m_cwdL.m_dW, 2.8, 1e-9);
     EXPECT_NEAR(S(2).m_cwdH.m_dW, 2.8, 1e-9);
     EXPECT_EQ(S(2).m_cwdDh.m_dW, 0.22) << "the planner's change stays";
@@ -179,8 +183,10 @@ TEST_F(GeschosseZurueck, FloorsComeBackFromASectionChangedAfterTheyLeft)
     EXPECT_EQ(m_doc->Aufbau.Belegungen.m_sW, 2);
     Taste(Qt::Key_Y);
     ASSERT_EQ(m_doc->Aufbau.Belegungen.m_sW, 5);
-    ErwarteWie(1, *original.at(1), false);
-    for (int n : {3, 4, 5}) ErwarteWie(n, *original.at(n));
+    for (int n : {1, 3, 4, 5}) {
+        ErwarteWie(n, *original.at(n), false);
+        EXPECT_EQ(S(n).m_cwdDh.m_dW, 0.22) << n;
+    }
 }
 
 // 5 → 4, "Ergebnis", 4 → 5 (floor 5 back), Ctrl+Z to four floors, 4 → 5 on the table again:

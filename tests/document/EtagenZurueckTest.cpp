@@ -214,8 +214,9 @@ TEST_F(BeispielGeaendert, ASectionChangedAfterTakingAStretchGivesItBackAndKeepsT
         ASSERT_NEAR(S(2).m_cwdL.m_dW, 13.4, 1e-9);
         Rechne();
         S(2).m_cwdDh.m_dW += f.dDh;
+        // The join's length is a proposal: the planner types the longer one.
         S(2).m_cwdL.m_dW += f.dMehrL;
-        S(2).m_cwdL.m_nStatus = WS_EINGABE;
+        if (f.dMehrL != 0.0) S(2).m_cwdL.m_nStatus = WS_EINGABE;
         const double dDh = S(2).m_cwdDh.m_dW;
 
         Belegungen(5);
@@ -380,4 +381,189 @@ TEST_F(BeispielGeaendert, SeparatedRoomsKeepTheKindAndDraughtOfTheRoomOfAll)
         EXPECT_NEAR(z.Zuluft, 8.0 * std::pow(z.Massenstrom / 0.01, 1.5), 0.01);
         EXPECT_GT(z.Zuluft, 8.0) << "each boiler passes more than its reference flow";
     }
+}
+
+// ---- Floors added back with nothing kept for them: the project was saved and opened since ----
+
+namespace {
+
+class NachDemSpeichern : public BeispielGeaendert, public ::testing::WithParamInterface<int> {
+protected:
+    // The sample cut to n floors, saved, closed and opened again: the floors kept for their return
+    // are not in the file.
+    void GespeichertMit(int n)
+    {
+        Oeffne("Mehrfach-5-Geschosse.bn3");
+        Belegungen(n);
+        const fs::path datei = m_ordner / "Gekuerzt.bn3";
+        ASSERT_TRUE(Doc().OnSaveDocument(datei));
+        m_pDoc.reset();
+        m_pDoc = std::make_unique<CBrantelDoc>();
+        ASSERT_TRUE(m_pDoc->OnOpenDocument(datei));
+    }
+    // One pass through the pages the check before a run names: each takes its values as they stand
+    // ("Weiter": its page's check passes), then the check names nothing more.
+    void JedeGenannteSeiteEinmal()
+    {
+        for (const brn::EingabeFehlerOrt& ort : Doc().EingabeFehlerListe()) {
+            ASSERT_NE(ort.pObjekt, nullptr) << ort.strElement;
+            std::string fehler;
+            std::vector<int> ids;
+            EXPECT_EQ(ort.pObjekt->CheckWerte(&fehler, &ids), 0) << ort.strElement << ": " << fehler;
+            ort.pObjekt->m_nStatus = CISCBase::STATUS_GUELTIG;
+        }
+        EXPECT_TRUE(Doc().EingabeFehlerListe().empty());
+    }
+};
+
+}  // namespace
+
+// 5 → n floors, save, open, 5 floors again. Section n took 2.8 m for each dropped storey and section
+// 5's 5.0 m (n = 4: 7.8 m, n = 3: 10.6 m) and gives it back: sections n to 4 a storey of 2.8 m as
+// section n - 1 has, section 5 the rest, 7.8 - 2.8 = 10.6 - 2 · 2.8 = 5.0 m, with the open 1.0 m and
+// cold 1.8 m the join gave section n (20 % and 36 % of 5.0 m), the rest warm (2.2 m, 44 %). The
+// chimney is the building's 4 · 2.8 + 5.0 = 16.2 m; every number the program made is a proposal, the
+// new section has section 4's Ø 0.20 m and wall. One pass through the named pages, and the run
+// gives the sample's results.
+TEST_P(NachDemSpeichern, FloorsAddedBackGiveTheStretchBackAndCalculateTheSample)
+{
+    const int n = GetParam();
+    GespeichertMit(n);
+    ASSERT_EQ(Doc().SchornListe.size(), static_cast<std::size_t>(n));
+    ASSERT_NEAR(S(n).m_cwdL.m_dW, 2.8 * (5 - n) + 5.0, 1e-9);
+    EXPECT_EQ(S(n).m_cwdL.m_nStatus, WS_VORSCHLAG) << "the join made the length";
+    EXPECT_EQ(S(n).m_cwdH.m_nStatus, WS_VORSCHLAG);
+
+    Belegungen(5);
+    ASSERT_EQ(Doc().SchornListe.size(), 5u);
+    double dHoehe = 0.0;
+    for (const auto& s : Doc().SchornListe) dHoehe += s->m_cwdH.m_dW;
+    EXPECT_NEAR(dHoehe, 16.2, 1e-9) << "as high as the building";
+    for (int b = 1; b <= 4; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_NEAR(S(b).m_cwdL.m_dW, 2.8, 1e-9);
+        EXPECT_NEAR(S(b).m_cwdH.m_dW, 2.8, 1e-9);
+        EXPECT_NEAR(S(b).m_cwdLaengeFrei.m_dW + S(b).m_cwdLaengeKalt.m_dW, 0.0, 1e-9);
+    }
+    EXPECT_NEAR(S(5).m_cwdL.m_dW, 5.0, 1e-9);
+    EXPECT_NEAR(S(5).m_cwdH.m_dW, 5.0, 1e-9);
+    EXPECT_NEAR(S(5).m_cwdAnteilFrei.m_dW, 20.0, 1e-6);
+    EXPECT_NEAR(S(5).m_cwdAnteilKalt.m_dW, 36.0, 1e-6);
+    EXPECT_NEAR(S(5).m_cwdAnteilWarm.m_dW, 44.0, 1e-6);
+    for (int b = n; b <= 5; ++b) {
+        SCOPED_TRACE(b);
+        for (auto w : {&CRohr::m_cwdL, &CRohr::m_cwdH, &CRohr::m_cwdAnteilFrei, &CRohr::m_cwdAnteilKalt})
+            EXPECT_EQ((S(b).*w).m_nStatus, WS_VORSCHLAG) << (S(b).*w).m_nID;
+    }
+    EXPECT_EQ(S(5).m_cwdDh.m_dW, S(4).m_cwdDh.m_dW);
+    EXPECT_EQ(S(5).m_cwdDh.m_nStatus, WS_VORSCHLAG);
+    EXPECT_EQ(S(5).m_cwsWandArt.m_sW, S(4).m_cwsWandArt.m_sW);
+    EXPECT_EQ(S(5).m_Wdw.m_aSchicht[0].m_cwdDicke.m_dW, S(4).m_Wdw.m_aSchicht[0].m_cwdDicke.m_dW);
+
+    JedeGenannteSeiteEinmal();
+    Doc().OnBerechnung();
+    ASSERT_EQ(Doc().ErgebnisGueltig, 1);
+    beispiel::VergleicheKennwerte(Lies(fs::path(BRN_EXAMPLES) / "Mehrfach-5-Geschosse.ergebnis.txt"),
+                                  beispiel::Kennwerte(Doc()), "five floors after the save");
+    // Floor 1, all at full load, by hand: P_Z 34.7171 Pa, P_B 5.5812 Pa; the run stops its balance
+    // within 0.1 Pa.
+    EXPECT_NEAR(AlleVolllast(1).Druck - AlleVolllast(1).Zuluft, 34.7171 - 5.5812, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Geschosse, NachDemSpeichern, ::testing::Values(4, 3));
+
+// ---- Changes made while floors are away ----
+
+// 5 → 2 floors, a new Ø 0.25 m confirmed on section 2: the restrictive mode gives it to every section
+// without a question, the floors away included. 2 → 5: sections 3 to 5 come back with Ø 0.25 m
+// (area π/4 · 0.25² = 0.0490874 m²) and the rest of their input as they left; the run calculates one
+// chimney of that diameter.
+TEST_F(BeispielGeaendert, ACrossSectionGivenToAllSectionsReachesTheFloorsAway)
+{
+    Oeffne("Mehrfach-5-Geschosse.bn3");
+    const auto original = Abschnitte();
+    Belegungen(2);
+    Rechne();
+    brn::ProgramState().m_restriktiv = true;
+    std::unique_ptr<CSchorn> k = S(2).ErstelleArbeitskopie();
+    k->m_cwdDh.m_dW = 0.25;
+    k->m_cwdDh.m_nStatus = WS_EINGABE;
+    CMaskenItem item;
+    S(2).InsertMaskenItems(item);
+    S(2).TakeMaskenWerte(*k, k->m_cwsEintrittArt.m_sW, item);
+    ASSERT_EQ(S(1).m_cwdDh.m_dW, 0.25) << "no question in the restrictive mode";
+
+    Belegungen(5);
+    ASSERT_EQ(Doc().SchornListe.size(), 5u);
+    for (int b = 1; b <= 5; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(S(b).m_cwdDh.m_dW, 0.25);
+        EXPECT_NEAR(S(b).m_cwdA.m_dW, 0.0490874, 1e-7);
+    }
+    for (int b : {3, 4, 5}) {
+        SCOPED_TRACE(b);
+        EXPECT_NEAR(S(b).m_cwdL.m_dW, original.at(b)->m_cwdL.m_dW, 1e-9);
+        EXPECT_NEAR(S(b).m_cwdAnteilKalt.m_dW, original.at(b)->m_cwdAnteilKalt.m_dW, 1e-9);
+    }
+    Rechne();
+    for (const auto& s : Doc().SchornListe) EXPECT_EQ(s->m_cwdDh.m_dW, 0.25) << s->m_nBelegung;
+}
+
+// 5 → 2 floors: section 2 is 13.4 m with section 5's cold 1.8 m, 13.43 % of it. The planner types
+// 15 % for it; 2 → 5: the typed 15 % stays (typed) on section 2, now 2.8 m long, and section 2 waits
+// for him to look at it; sections 3 to 5 come back as they left.
+TEST_F(BeispielGeaendert, AZoneTypedOnTheStretchedSectionStaysWhenTheFloorsComeBack)
+{
+    Oeffne("Mehrfach-5-Geschosse.bn3");
+    const auto original = Abschnitte();
+    Belegungen(2);
+    Rechne();
+    ASSERT_NEAR(S(2).m_cwdAnteilKalt.m_dW, 1.8 * 100.0 / 13.4, 1e-6);
+    S(2).m_cwdAnteilKalt.m_dW = 15.0;
+    S(2).m_cwdAnteilKalt.m_nStatus = WS_EINGABE;
+    S(2).WertGeaendert(&S(2).m_cwdAnteilKalt);
+
+    Belegungen(5);
+    ASSERT_EQ(Doc().SchornListe.size(), 5u);
+    EXPECT_EQ(S(2).m_cwdAnteilKalt.m_dW, 15.0);
+    EXPECT_EQ(S(2).m_cwdAnteilKalt.m_nStatus, WS_EINGABE);
+    EXPECT_NEAR(S(2).m_cwdL.m_dW, 2.8, 1e-9);
+    EXPECT_NEAR(S(2).m_cwdLaengeKalt.m_dW, 0.15 * 2.8, 1e-9);
+    EXPECT_EQ(S(2).m_nStatus, 3) << "waits for the planner";
+    for (int n : {3, 4, 5}) {
+        SCOPED_TRACE(n);
+        ErwarteWie(S(n), *original.at(n));
+    }
+    EXPECT_FALSE(RechnetOhneBestaetigen());
+}
+
+// The undo states share the floors kept for their return, and a change to them makes new ones: 5 → 2
+// floors, "Ergebnis", Ø 0.25 m given to all sections, undo. The state before the change has the
+// floors away as they left: 2 → 5 brings sections 3 to 5 back with their Ø 0.20 m, as section 1 and
+// 2 have it again.
+TEST_F(BeispielGeaendert, AnUndoOfAChangeToAllSectionsLeavesTheFloorsAwayAsTheyWere)
+{
+    Oeffne("Mehrfach-5-Geschosse.bn3");
+    const auto original = Abschnitte();
+    Belegungen(2);
+    Rechne();
+    brn::ProgramState().m_restriktiv = true;
+    std::unique_ptr<CSchorn> k = S(2).ErstelleArbeitskopie();
+    k->m_cwdDh.m_dW = 0.25;
+    k->m_cwdDh.m_nStatus = WS_EINGABE;
+    CMaskenItem item;
+    S(2).InsertMaskenItems(item);
+    S(2).TakeMaskenWerte(*k, k->m_cwsEintrittArt.m_sW, item);
+    ASSERT_EQ(S(1).m_cwdDh.m_dW, 0.25);
+
+    Doc().OnEditUndo();
+    ASSERT_EQ(Doc().Aufbau.Belegungen.m_sW, 2);
+    ASSERT_EQ(S(2).m_cwdDh.m_dW, 0.20);
+    Belegungen(5);
+    ASSERT_EQ(Doc().SchornListe.size(), 5u);
+    for (int n : {1, 3, 4, 5}) {
+        SCOPED_TRACE(n);
+        ErwarteWie(S(n), *original.at(n));
+    }
+    EXPECT_EQ(S(2).m_cwdDh.m_dW, 0.20);
 }
