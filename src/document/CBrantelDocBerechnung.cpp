@@ -153,6 +153,14 @@ namespace {
 
 CBrantelDoc* g_pLaufendeRechnung = nullptr;
 
+// The run's result differs from the valid result the reference holds (the last run's, or the one
+// the file was read with): no longer valid, or other key values.
+bool ErgebnisAnders(const CBrantelDoc& doc, const CBrantelDoc& referenz)
+{
+    if (referenz.ErgebnisGueltig == 0) return false;
+    return !CBrantelDoc::KennwerteGleich(referenz.ErgebnisKennwerte(), doc.ErgebnisKennwerte());
+}
+
 // Marks the document as the one calculating for the life of the command.
 class RechnungLaeuft {
 public:
@@ -758,6 +766,8 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
             std::string nachher = EingabeAbbild();
             if (!bMassnahme || bReferenzNeu || nachher == m_strEingabeReferenz) {
                 // Nothing to step back to: the reference takes the new results of the same input.
+                // A result that the settings in force changed is not the one the file holds.
+                if (!bReferenzNeu && ErgebnisAnders(*this, *Referenz)) SetModifiedOhneRechnung();
                 Referenz->CopyFrom(*this);
                 m_strEingabeReferenz = std::move(nachher);
             }
