@@ -153,11 +153,13 @@ namespace {
 
 CBrantelDoc* g_pLaufendeRechnung = nullptr;
 
-// The run's result differs from the valid result the reference holds (the last run's, or the one
-// the file was read with): no longer valid, or other key values.
+// The run, under other settings than the valid result the reference holds was made with, gives
+// another result: no longer valid, or other key values.
 bool ErgebnisAnders(const CBrantelDoc& doc, const CBrantelDoc& referenz)
 {
-    if (referenz.ErgebnisGueltig == 0) return false;
+    if (referenz.ErgebnisGueltig == 0 || !referenz.ErgebnisEinstellungen ||
+        referenz.ErgebnisEinstellungen == doc.ErgebnisEinstellungen)
+        return false;
     return !CBrantelDoc::KennwerteGleich(referenz.ErgebnisKennwerte(), doc.ErgebnisKennwerte());
 }
 
