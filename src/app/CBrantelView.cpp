@@ -325,7 +325,7 @@ void CBrantelView::OnUpdate(int nHint)
     // calculation's or the one an undo or redo restores; an open panel is renewed, and closed when
     // the result no longer stands.
     if (m_pDlgInfo || (m_bInfoAuto && brn::ProgramState().m_ergebnisGueltig))
-        OnInfo();
+        OnInfo(true);
     else if (!m_pDlgQTab)
         NimmFokus();
     m_doc.CheckUeberdruckMF();
@@ -382,7 +382,10 @@ bool CBrantelView::OnCommand(int nId)
         Folge(d.OnBerechnung());
         return true;
     case brn::ID_LAGE_HOSENSTUECK: Folge(d.OnLageHosenstueck()); return true;
-    case brn::ID_SEITEN_BESTAETIGEN: (void)d.OnSeitenBestaetigen(); return true;
+    case brn::ID_SEITEN_BESTAETIGEN:
+        // The tree of the guided input shows each element as the command left it.
+        if (d.OnSeitenBestaetigen() > 0 && m_pMaster) brn::ui::ZidSendAn(m_pMaster, brn::dlg::WM_MASTER_STATUS, 0L);
+        return true;
     case brn::ID_QUERSCHNITT_OPTIMIEREN: Folge(d.OnQuerschnittOptimieren()); return true;
     case brn::ID_LEGENDE:
         if (Fabriken().legende)

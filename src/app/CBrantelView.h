@@ -190,7 +190,9 @@ public:
     long OnNavigate(long nArt, long lParam);
     void UpdateSkizzeBar();
     void OnSkizzeWahl();
-    void OnInfo();
+    // "Info...": the panel with the information of the result. bSelbst: shown by itself (a run, an
+    // undo or redo), it leaves the keyboard with the window that had it.
+    void OnInfo(bool bSelbst = false);
     void OnMassnahmen();
     void FillQTab(int nFuellen);
     void FillQTabMF(int nFuellen);

@@ -8,6 +8,7 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QStatusBar>
@@ -25,6 +26,7 @@
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "resources/CommandIds.h"
+#include "ui/Befehle.h"
 #include "ui/CWndWerteInfo.h"
 #include "ui/ZidUmgebung.h"
 
@@ -356,7 +358,7 @@ void CBrantelView::OnSkizzeWahl()
 
 // ---------------------------------------------------------------- result information and measures
 
-void CBrantelView::OnInfo()
+void CBrantelView::OnInfo(bool bSelbst)
 {
     std::string text;
     // A single-occupancy exhaust-air opening has no remarks of its own; a multiple-occupancy
@@ -375,7 +377,19 @@ void CBrantelView::OnInfo()
         if (!m_pDlgInfo) return;
     }
     m_pDlgInfo->SetInfo(text);
-    m_pDlgInfo->Fenster()->show();
+    QWidget* fenster = m_pDlgInfo->Fenster();
+    // A window of its own: the main window's keys reach their commands from it too.
+    brn::ui::UebernimmKurzbefehle(fenster);
+    // Shown by itself, the information takes no keyboard: the next Strg+Z or Strg+Y goes where the
+    // planner works.
+    QWidget* vorher = QApplication::activeWindow();
+    const bool bLeise = bSelbst && vorher && vorher != fenster && !fenster->isVisible();
+    fenster->setAttribute(Qt::WA_ShowWithoutActivating, bLeise);
+    fenster->show();
+    if (bLeise) {
+        vorher->activateWindow();
+        if (vorher == window()) NimmFokus();
+    }
 }
 
 void CBrantelView::OnMassnahmen()

@@ -231,8 +231,21 @@ public:
     void ResizeWaerme(int nAnzahl, bool bBehalten = false, int nStart = -1);
     // Clears every link of the chain; the elements stay.
     void LoeseKette();
-    // Positive-pressure operation on or off for every heat generator; those with a status become faulty.
+    // Positive-pressure operation on or off for every heat generator; those with a status become
+    // faulty. Called before the layout takes the new mode: each notes the mode its pressures were
+    // given under, unless it still waits since an earlier switch.
     void SetUeberdruckWaerme(bool bUeberdruck);
+    // A value a switch of the operating mode (draught <-> overpressure) left with another meaning.
+    struct DruckartWert {
+        CWaerme* pWaerme = nullptr;
+        const CWerte* pWert = nullptr;
+    };
+    // The values whose meaning the switches of the operating mode since they were given changed, in
+    // the order of the heat generators: the pressures of every heat generator that waits and was
+    // given under the other mode (its draught, part-load and setting-value pressure and its limit
+    // the run reads). The number stays, but a draught becomes the appliance's overpressure and an
+    // overpressure the least draught: the page waits for the planner, no command confirms it.
+    std::vector<DruckartWert> DruckartGeaenderteWerte() const;
     // Makes the element the current one of its kind; answers its index, the array size when absent.
     int SetAktWaerme(const CWaerme* pElement);
     // The members in ziele (GruppeGleiche of the source before its edit) take its settings (group 0: none).

@@ -55,6 +55,7 @@ constexpr int kTextEbensoOffen = 19865;       // heads the further faults of a r
 constexpr int kTextNichtsZuBestaetigen = 19866;
 constexpr int kTextBestaetigt = 19867;        // heads the pages the command confirmed
 constexpr int kTextBleibenOffen = 19868;      // heads what the command left
+constexpr int kRegelDruckartGeaendert = 19869;  // a pressure given for the other operating mode
 constexpr int kIdBauartErsteSchicht = 1083;  // "Typ/Bezeichnung" of the first layer, construction-type page
 constexpr int kMeldungBrennerMix = 1065;
 constexpr int kMeldungQuerschnitte = 10375;
@@ -152,6 +153,16 @@ namespace {
 
 CBrantelDoc* g_pLaufendeRechnung = nullptr;
 
+// The run, under other settings than the valid result the reference holds was made with, gives
+// another result: no longer valid, or other key values.
+bool ErgebnisAnders(const CBrantelDoc& doc, const CBrantelDoc& referenz)
+{
+    if (referenz.ErgebnisGueltig == 0 || !referenz.ErgebnisEinstellungen ||
+        referenz.ErgebnisEinstellungen == doc.ErgebnisEinstellungen)
+        return false;
+    return !CBrantelDoc::KennwerteGleich(referenz.ErgebnisKennwerte(), doc.ErgebnisKennwerte());
+}
+
 // Marks the document as the one calculating for the life of the command.
 class RechnungLaeuft {
 public:
@@ -226,6 +237,15 @@ std::string CBrantelDoc::EingabeFehlerMeldung(const brn::EingabeFehlerOrt& ort, 
 
 namespace {
 
+// The first of the object's values whose meaning a switch of the operating mode changed; none when
+// it has none.
+const CWerte* ErsterGeaenderterWert(const CBrantelDoc& doc, const CISCBase& objekt)
+{
+    for (const CBrantelDoc::DruckartWert& w : doc.DruckartGeaenderteWerte())
+        if (w.pWaerme == &objekt) return w.pWert;
+    return nullptr;
+}
+
 // The fault of an object whose broken rules are known: named as the element tree names it, with the
 // first rule; without one, the status says what the object still waits for.
 brn::EingabeFehlerOrt OrtDesFehlers(CBrantelDoc& doc, CISCBase& objekt, int nBefehl,
@@ -251,6 +271,11 @@ brn::EingabeFehlerOrt OrtDesFehlers(CBrantelDoc& doc, CISCBase& objekt, int nBef
         ort.nControlId = kIdBauartErsteSchicht;
         ort.strRegel = brn::LoadString(objekt.m_nStatus == CISCBase::STATUS_UNGEPRUEFT ? kRegelNichtGeprueft
                                                                                           : kRegelBauartBestaetigen);
+    } else if (const CWerte* pWert = ErsterGeaenderterWert(doc, objekt)) {
+        // Every value passes, but its pressure was given for the other operating mode: the same
+        // number now means another thing to the run. The planner looks at it on its page.
+        ort.nControlId = pWert->m_nID;
+        ort.strRegel = brn::LoadString(kRegelDruckartGeaendert);
     } else if (objekt.m_nStatus != CISCBase::STATUS_GUELTIG) {
         // Every value passes: the page was never looked at, or waits to be confirmed after a change
         // of the arrangement or the operating mode. Said so, instead of a fault nobody can find.
@@ -566,7 +591,8 @@ int CBrantelDoc::OnSeitenBestaetigen()
     const std::string strWartet = brn::LoadString(kRegelSeiteBestaetigen);
     const std::vector<brn::EingabeFehlerOrt> vorher = EingabeFehlerListe();
     // Confirmed is what only waits: every value passes and nothing else is held against it. A
-    // section's construction type, a page never entered, a field that fails are the planner's.
+    // section's construction type, a page never entered, a field that fails and a value whose
+    // meaning the switch of the operating mode changed are the planner's.
     std::vector<const brn::EingabeFehlerOrt*> wartende;
     for (const brn::EingabeFehlerOrt& ort : vorher) {
         if (!ort.pObjekt || ort.strRegel != strWartet) continue;
@@ -749,6 +775,8 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
             abbildNachher = EingabeAbbild();
             if (!bMassnahme || bReferenzNeu || abbildNachher == m_strEingabeReferenz) {
                 // Nothing to step back to: the reference takes the new results of the same input.
+                // A result that the settings in force changed is not the one the file holds.
+                if (!bReferenzNeu && ErgebnisAnders(*this, *Referenz)) SetModifiedOhneRechnung();
                 Referenz->CopyFrom(*this);
                 m_strEingabeReferenz = abbildNachher;
             }

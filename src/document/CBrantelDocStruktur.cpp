@@ -26,7 +26,11 @@ void CBrantelDoc::LoeseKette()
 
 void CBrantelDoc::SetUeberdruckWaerme(bool bUeberdruck)
 {
+    const int nVorher = Aufbau.Ueberdruck.m_sW != 0 ? 1 : 0;
     for (auto& w : WaermeListe) {
+        // A confirmed page was given under the mode in force; one still waiting keeps the mode it
+        // was given under before an earlier switch.
+        if (w->m_nStatus == CISCBase::STATUS_GUELTIG || w->DruckartGeprueft < 0) w->DruckartGeprueft = nVorher;
         // The pressure the page showed stays; the page now shows its other sign.
         w->SetPwuFlag(bUeberdruck ? 1 : 0);
         if (bUeberdruck) {
@@ -36,6 +40,28 @@ void CBrantelDoc::SetUeberdruckWaerme(bool bUeberdruck)
         if (w->m_nStatus != CISCBase::STATUS_UNGEPRUEFT)
             w->m_nStatus = CISCBase::STATUS_FEHLERHAFT;
     }
+}
+
+std::vector<CBrantelDoc::DruckartWert> CBrantelDoc::DruckartGeaenderteWerte() const
+{
+    std::vector<DruckartWert> werte;
+    const int nJetzt = Aufbau.Ueberdruck.m_sW != 0 ? 1 : 0;
+    for (const auto& pw : WaermeListe) {
+        CWaerme& w = *pw;
+        if (w.m_nStatus != CISCBase::STATUS_FEHLERHAFT || w.DruckartGeprueft < 0 || w.DruckartGeprueft == nJetzt)
+            continue;
+        // The pressure as the page shows it: the overpressure with its flag, else the draught.
+        const bool bUeber = w.PwuFlag != 0;
+        const auto dazu = [&](const CWerte& wert) { werte.push_back({&w, &wert}); };
+        dazu(bUeber ? w.Pwu : w.Pw);
+        if (w.Teillast.m_sW != 0) dazu(bUeber ? w.Pwu_TL : w.Pw_TL);
+        if (w.Einstellwert.m_sW != 0) dazu(bUeber ? w.Pwu_EW : w.Pw_EW);
+        if (w.MitPfMax.m_sW != 0) {
+            dazu(w.PfMax);
+            if (w.Teillast.m_sW != 0) dazu(w.PfMax_TL);
+        }
+    }
+    return werte;
 }
 
 int CBrantelDoc::SetAktWaerme(const CWaerme* pElement)

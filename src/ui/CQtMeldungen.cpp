@@ -1,11 +1,86 @@
 #include "ui/CQtMeldungen.h"
 
+#include <algorithm>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include "platform/StringTable.h"
 #include "resources/StringIds.h"
 #include "ui/ShotRegistry.h"
+
+namespace {
+
+// A message box that stays within the screen: a text too tall for it (every open element of a
+// new project of many floors) scrolls in a pane, and the buttons stay reachable.
+class CMeldungsBox : public QMessageBox {
+public:
+    CMeldungsBox(Icon icon, const QString& titel, const QString& text, QWidget* parent, const QRect& verfuegbar)
+        : QMessageBox(icon, titel, text, NoButton, parent), m_verfuegbar(verfuegbar)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);  // sizes the box to its text
+        PasseEin();
+    }
+
+private:
+    QRect Verfuegbar() const
+    {
+        if (m_verfuegbar.isValid()) return m_verfuegbar;
+        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+        return s ? s->availableGeometry() : QRect();
+    }
+    void PasseEin()
+    {
+        const QRect verfuegbar = Verfuegbar();
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        auto* gitter = qobject_cast<QGridLayout*>(layout());
+        if (m_bRollt || !verfuegbar.isValid() || !label || !gitter) return;
+        gitter->activate();
+        // The title bar counts too; before the window system has framed the box, a usual one.
+        const int nRahmen = std::max(frameGeometry().height() - height(), 32);
+        const int nGrenze = verfuegbar.height() - nRahmen;
+        if (height() <= nGrenze) return;
+        const int nIndex = gitter->indexOf(label);
+        if (nIndex < 0) return;
+        int nZeile = 0, nSpalte = 0, nZeilen = 1, nSpalten = 1;
+        gitter->getItemPosition(nIndex, &nZeile, &nSpalte, &nZeilen, &nSpalten);
+        const int nRest = height() - label->height();  // icon, margins and buttons
+        const int nBreite = label->width();
+        gitter->removeWidget(label);
+        auto* rolle = new QScrollArea(this);
+        rolle->setFrameShape(QFrame::NoFrame);
+        rolle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        rolle->setWidgetResizable(true);
+        rolle->setWidget(label);
+        rolle->setMinimumWidth(nBreite + rolle->verticalScrollBar()->sizeHint().width());
+        rolle->setFixedHeight(std::max(nGrenze - nRest, fontMetrics().height() * 3));
+        gitter->addWidget(rolle, nZeile, nSpalte, nZeilen, nSpalten);
+        m_bRollt = true;
+        // The box sizes itself again to what it now holds, and stands within the available area.
+        QEvent anfrage(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &anfrage);
+        const int nHoehe = height() + nRahmen;
+        if (y() < verfuegbar.top() || y() + nHoehe > verfuegbar.bottom() + 1)
+            move(x(), verfuegbar.top() + std::max(0, (verfuegbar.height() - nHoehe) / 2));
+    }
+
+    QRect m_verfuegbar;
+    bool m_bRollt = false;
+};
+
+}  // namespace
 
 std::vector<std::pair<QMessageBox::StandardButton, int>> CQtMeldungen::Knoepfe(int buttons)
 {
@@ -40,11 +115,12 @@ QMessageBox::StandardButton CQtMeldungen::Vorgabe(int buttons, int defaultAnswer
 }
 
 std::unique_ptr<QMessageBox> CQtMeldungen::Box(const std::string& text, int buttons, int icon, int defaultAnswer,
-                                               QWidget* parent)
+                                               QWidget* parent, const QRect& verfuegbar)
 {
     const auto knoepfe = Knoepfe(buttons);
-    auto box = std::make_unique<QMessageBox>(Symbol(icon), QString::fromStdString(brn::LoadString(brn::IDS_PROGRAMMNAME)),
-                                             QString::fromStdString(text), QMessageBox::NoButton, parent);
+    std::unique_ptr<QMessageBox> box = std::make_unique<CMeldungsBox>(
+        Symbol(icon), QString::fromStdString(brn::LoadString(brn::IDS_PROGRAMMNAME)), QString::fromStdString(text),
+        parent, verfuegbar);
     QMessageBox::StandardButtons alle;
     for (const auto& k : knoepfe) alle |= k.first;
     box->setStandardButtons(alle);

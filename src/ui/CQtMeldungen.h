@@ -23,7 +23,9 @@ public:
     static QMessageBox::Icon Symbol(int icon);
     // The button that is default: the one of defaultAnswer when the box has it, else the first.
     static QMessageBox::StandardButton Vorgabe(int buttons, int defaultAnswer);
-    // The box Show runs: the program's name as its title, Qt's (German) buttons.
+    // The box Show runs: the program's name as its title, Qt's (German) buttons. A text taller than
+    // the screen's available area (verfuegbar; the box's screen's when not given) scrolls inside a
+    // box that fits it, its buttons on the screen.
     static std::unique_ptr<QMessageBox> Box(const std::string& text, int buttons, int icon, int defaultAnswer,
-                                            QWidget* parent);
+                                            QWidget* parent, const QRect& verfuegbar = {});
 };

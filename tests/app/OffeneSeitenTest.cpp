@@ -9,6 +9,7 @@
 
 #include <QtGui/QAction>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTreeWidget>
 
@@ -53,14 +54,37 @@ protected:
             if (item.pObjekt == p) return item.csText;
         return {};
     }
+    // The operating mode switched as the layout page does it (1 overpressure, 0 draught).
+    static void Schalte(CBrantelDoc& doc, int nUeberdruck)
+    {
+        CAufBauE neu;
+        neu = doc.Aufbau;
+        ASSERT_NE(neu.Ueberdruck.m_sW, nUeberdruck);
+        neu.Ueberdruck.m_sW = nUeberdruck;
+        if (doc.Mehrfachbelegung != 0)
+            doc.OnAufbauGeaendertMF(neu, 1);
+        else
+            doc.OnAufbauGeaendert(neu, 1, true);
+        doc.UpdateAllViews(2);  // the views follow the rebuilt structure, as after the layout page
+    }
+    // The status the tree of the guided input shows for the element's item; -1 without an item.
+    static int Marke(CBrnMasterDLG* master, const CISCBase* p)
+    {
+        QTreeWidget* baum = master->Baum();
+        for (int i = 0; i < baum->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = baum->topLevelItem(i);
+            if (item->data(0, Qt::UserRole).value<void*>() == p) return item->data(0, Qt::UserRole + 1).toInt();
+        }
+        return -1;
+    }
 };
 
 }  // namespace
 
-// The entry stands in "&Berechnung" with its key. On the gas heater switched to positive pressure, Strg+U
-// confirms the heat generator, whose values all pass, and names the sections, whose construction
-// type is the planner's; the document is changed, and Strg+Z takes the confirmation back. The menu
-// entry, chosen again, says that nothing is left that only waits.
+// The entry stands in "&Berechnung" with its key. On the gas heater switched to positive pressure and
+// back, Strg+U confirms the heat generator, whose values all pass and mean what they meant, and names
+// the sections, whose construction type is the planner's; the document is changed, and Strg+Z takes
+// the confirmation back. The menu entry, chosen again, says that nothing is left that only waits.
 TEST_F(OffeneSeiten, TheMenuCommandConfirmsWhatOnlyWaitsAsOneStep)
 {
     QMenu* berechnung = Rahmen().Menu("&Berechnung");
@@ -74,11 +98,8 @@ TEST_F(OffeneSeiten, TheMenuCommandConfirmsWhatOnlyWaitsAsOneStep)
     Befehl(brn::ID_BERECHNUNG);  // the calculated state undo goes back to
     Verarbeite();
     ASSERT_EQ(doc.ErgebnisGueltig, 1) << Meldungen();
-    CAufBauE neu;
-    neu = doc.Aufbau;
-    ASSERT_EQ(neu.Ueberdruck.m_sW, 0);
-    neu.Ueberdruck.m_sW = 1;
-    doc.OnAufbauGeaendert(neu, 1, true);
+    Schalte(doc, 1);
+    Schalte(doc, 0);
     doc.SetModifiedFlag(false);
     CWaerme& w = *doc.WaermeListe.front();
     ASSERT_EQ(w.m_nStatus, CISCBase::STATUS_FEHLERHAFT);
@@ -104,7 +125,76 @@ TEST_F(OffeneSeiten, TheMenuCommandConfirmsWhatOnlyWaitsAsOneStep)
     QTest::keyClick(Fenster()->View(), Qt::Key_Z, Qt::ControlModifier);
     Verarbeite();
     EXPECT_EQ(doc.WaermeListe.front()->m_nStatus, CISCBase::STATUS_FEHLERHAFT);
-    EXPECT_EQ(doc.Aufbau.Ueberdruck.m_sW, 1) << "the switch is a step of its own";
+    EXPECT_NE(doc.SchornListe.front()->m_nStatus, CISCBase::STATUS_GUELTIG) << "the switches are a step of their own";
+}
+
+// Strg+U with the guided input open, after each switch of the operating mode:
+// - the positive-pressure gas boiler switched to draught keeps "Überdruck 60" on its page, which a
+//   draught run would count (P_W = -60 Pa): "Feuerstätte" still waits, and the run is refused;
+// - the two floors' natural-draught boilers switched to overpressure would show "Überdruck 0 Pa":
+//   both wait, and the run is refused;
+// - the gas heater switched there and back: its pressure means what it meant, and it is confirmed.
+// Reopened, the tree marks every element as it now stands.
+TEST_F(OffeneSeiten, StrgUAfterASwitchConfirmsOnlyWhatKeptItsMeaning)
+{
+    struct Fall {
+        const char* beispiel;
+        std::vector<int> schalter;  // the operating modes the layout page switches to, in turn
+        bool bBestaetigt;           // the heat generators are confirmed
+    };
+    const Fall faelle[] = {
+        {"Gas-Brennwert-Ueberdruck.bn1", {0}, false},
+        {"Mehrfach-2-Geschosse.bn3", {1}, false},
+        {"Gas-Nebenluft.bn1", {1, 0}, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.beispiel);
+        CBrantelDoc& doc = Oeffne(f.beispiel);
+        ASSERT_EQ(doc.ErgebnisGueltig, 1);
+        for (int n : f.schalter) Schalte(doc, n);
+        for (auto& w : doc.WaermeListe) ASSERT_EQ(w->m_nStatus, CISCBase::STATUS_FEHLERHAFT);
+        Befehl(brn::ID_PROJEKTDATEN);  // the guided input open on a page the switch did not touch
+        Verarbeite();
+        CBrnMasterDLG* master = Fenster()->View()->m_pMaster;
+        ASSERT_NE(master, nullptr);
+        ASSERT_TRUE(master->isVisible());
+        EXPECT_EQ(Marke(master, doc.WaermeListe.front().get()), CISCBase::STATUS_FEHLERHAFT);
+        m_meldungen.m_entries.clear();
+
+        QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : Fenster()->View();
+        QTest::keyClick(ziel, Qt::Key_U, Qt::ControlModifier);
+        Verarbeite();
+        ASSERT_EQ(m_meldungen.m_entries.size(), 1u) << Meldungen();
+        for (auto& w : doc.WaermeListe)
+            EXPECT_EQ(w->m_nStatus, f.bBestaetigt ? CISCBase::STATUS_GUELTIG : CISCBase::STATUS_FEHLERHAFT)
+                << BaumText(doc, w.get()) << "\n" << Meldungen();
+        if (!f.bBestaetigt)
+            EXPECT_NE(Meldungen().find("Die Betriebsart hat sich geändert (Unterdruck/Überdruck)"), std::string::npos)
+                << Meldungen();
+
+        // The tree, shown again, marks each element as the document describes it now.
+        Befehl(brn::ID_PROJEKTDATEN);
+        Verarbeite();
+        ASSERT_TRUE(master->isVisible());
+        for (const CMaskenItem& item : doc.FillElementBaum())
+            if (item.pObjekt && item.pObjekt != &doc.Projekt)  // the page shown says its own state
+                EXPECT_EQ(Marke(master, item.pObjekt), item.nBild) << item.csText;
+        EXPECT_EQ(Marke(master, doc.WaermeListe.front().get()),
+                  f.bBestaetigt ? CISCBase::STATUS_GUELTIG : CISCBase::STATUS_FEHLERHAFT);
+
+        // The planner confirms the sections' construction types: a heat generator whose pressure
+        // changed its meaning still stops the run.
+        for (auto& s : doc.SchornListe) s->m_nStatus = CISCBase::STATUS_GUELTIG;
+        for (auto& v : doc.VerbListe) v->m_nStatus = CISCBase::STATUS_GUELTIG;
+        m_meldungen.m_entries.clear();
+        Befehl(brn::ID_BERECHNUNG);
+        Verarbeite();
+        EXPECT_EQ(doc.ErgebnisGueltig, f.bBestaetigt ? 1 : 0) << Meldungen();
+
+        doc.SetModifiedFlag(false);
+        Befehl(brn::ID_FILE_CLOSE);
+        Verarbeite();
+    }
 }
 
 // Four elements left open: Strg+E refuses once, with one message that names all four in the

@@ -146,10 +146,12 @@ TEST_F(EingabePruefung, AnUnconfirmedSectionNamesItsConstructionType)
     EXPECT_FALSE(brn::LoadString(19863).empty());
 }
 
-// "Unterdruck" switched to "Überdruck": the heat generator's values all pass (its pressure is 0 Pa,
-// which holds under either sign), but it waits to be confirmed under the other operating mode. The
-// refusal says so (what, and why) instead of calling a complete page faulty; a page never looked
-// at says that.
+// The operating mode switched: the heat generator's values all pass (its pressure is 0 Pa, which
+// the page accepts under either sign), but the number was given for the other mode, where it meant
+// another thing (a draught needed, or the overpressure the appliance delivers). The refusal says
+// so on the pressure's field instead of calling a complete page faulty. Switched back, the number
+// means what it meant: the page only waits to be confirmed, and says that. A page never looked at
+// says that.
 TEST_F(EingabePruefung, AHeatGeneratorToConfirmAfterAModeChangeSaysSo)
 {
     CBrantelDoc& doc = *m_doc;
@@ -159,22 +161,33 @@ TEST_F(EingabePruefung, AHeatGeneratorToConfirmAfterAModeChangeSaysSo)
     // A pressure of 0 Pa holds under either sign: nothing on the page is left to mend.
     w.Pw.m_dW = 0.0;
     w.Pwu.m_dW = 0.0;
-    CAufBauE neu;
-    neu = doc.Aufbau;
-    neu.Ueberdruck.m_sW = doc.Aufbau.Ueberdruck.m_sW != 0 ? 0 : 1;
-    doc.OnAufbauGeaendert(neu, 1, true);
+    const int nVorher = doc.Aufbau.Ueberdruck.m_sW != 0 ? 1 : 0;
+    const auto schalte = [&doc](int nUeberdruck) {
+        CAufBauE neu;
+        neu = doc.Aufbau;
+        neu.Ueberdruck.m_sW = nUeberdruck;
+        doc.OnAufbauGeaendert(neu, 1, true);
+    };
+    schalte(1 - nVorher);
     CWaerme& nachher = *doc.WaermeListe.front();
     ASSERT_NE(nachher.m_nStatus, CISCBase::STATUS_GUELTIG);
     const auto regeln = EingabeFehlerVon(nachher);
     ASSERT_TRUE(regeln.has_value());
     ASSERT_TRUE(regeln->empty()) << regeln->front().strRegel;
 
-    const brn::EingabeFehlerOrt ort = doc.FindeEingabeFehler(nachher, 32771);
+    brn::EingabeFehlerOrt ort = doc.FindeEingabeFehler(nachher, 32771);
+    EXPECT_EQ(ort.strRegel, brn::LoadString(19869));
+    EXPECT_NE(ort.strRegel.find("Unterdruck/Überdruck"), std::string::npos) << ort.strRegel;
+    EXPECT_EQ(ort.nControlId, nachher.Pw.m_nID) << "the page opens on the pressure";
+
+    schalte(nVorher);
+    CWaerme& zurueck = *doc.WaermeListe.front();
+    ASSERT_NE(zurueck.m_nStatus, CISCBase::STATUS_GUELTIG);
+    ort = doc.FindeEingabeFehler(zurueck, 32771);
     EXPECT_EQ(ort.strRegel, brn::LoadString(19864));
     EXPECT_NE(ort.strRegel.find("noch nicht bestätigt"), std::string::npos) << ort.strRegel;
-    EXPECT_NE(ort.strRegel.find("Unterdruck/Überdruck"), std::string::npos) << ort.strRegel;
-    nachher.m_nStatus = CISCBase::STATUS_UNGEPRUEFT;
-    EXPECT_EQ(doc.FindeEingabeFehler(nachher, 32771).strRegel, brn::LoadString(19851));
+    zurueck.m_nStatus = CISCBase::STATUS_UNGEPRUEFT;
+    EXPECT_EQ(doc.FindeEingabeFehler(zurueck, 32771).strRegel, brn::LoadString(19851));
 }
 
 // Asking for the rules runs the check on a copy: the faulty section keeps its parts' statuses and

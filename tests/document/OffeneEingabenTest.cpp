@@ -20,6 +20,7 @@ constexpr int kBefehlVerb = 32780;
 constexpr const char* kEingabe = "Eingabe fehlerhaft oder unvollständig.";
 const std::string kWartet = "Alle Werte dieser Seite sind eingegeben, aber noch nicht bestätigt";
 const std::string kBauart = "Die Anordnung hat sich geändert: bitte die Bauart wählen";
+const std::string kDruckart = "Die Betriebsart hat sich geändert (Unterdruck/Überdruck): der Druck dieser Feuerstätte";
 
 // A view that opens the place of a fault itself.
 class COeffnendeAnsicht : public brn::CHeadlessView {
@@ -221,19 +222,19 @@ class SeitenBestaetigen : public BeispielDokumentTest {
 protected:
     std::string Beispiel() const override { return "Mehrfach-2-Geschosse.bn3"; }
 
-    // Switched from draught to positive pressure as the layout page does it: the heat generators
-    // wait for their confirmation, the sections for the planner's construction type.
-    void AufUeberdruck()
+    // Switches the operating mode (1 overpressure, 0 draught) as the layout page does it: the heat
+    // generators wait for their confirmation, the sections for the planner's construction type.
+    void Schalte(int nUeberdruck)
     {
         CAufBauE neu;
         neu = m_doc->Aufbau;
-        ASSERT_EQ(neu.Ueberdruck.m_sW, 0);
-        neu.Ueberdruck.m_sW = 1;
+        ASSERT_NE(neu.Ueberdruck.m_sW, nUeberdruck);
+        neu.Ueberdruck.m_sW = nUeberdruck;
         if (m_doc->Mehrfachbelegung != 0)
             m_doc->OnAufbauGeaendertMF(neu, 1);
         else
             m_doc->OnAufbauGeaendert(neu, 1, true);
-        ASSERT_EQ(m_doc->Aufbau.Ueberdruck.m_sW, 1);
+        ASSERT_EQ(m_doc->Aufbau.Ueberdruck.m_sW, nUeberdruck);
     }
     // The text of the object's item in the element tree.
     std::string InBaumText(const CISCBase* p) const
@@ -249,6 +250,13 @@ protected:
         for (auto& s : m_doc->SchornListe) r.push_back(s.get());
         return r;
     }
+    // The heat generators' pressures as their pages show them: the values a switch gave a new meaning.
+    std::vector<const CWerte*> GeaenderteWerte() const
+    {
+        std::vector<const CWerte*> werte;
+        for (const CBrantelDoc::DruckartWert& w : m_doc->DruckartGeaenderteWerte()) werte.push_back(w.pWert);
+        return werte;
+    }
 };
 
 class SeitenBestaetigenBeispiel : public SeitenBestaetigen, public ::testing::WithParamInterface<const char*> {
@@ -256,17 +264,74 @@ protected:
     std::string Beispiel() const override { return GetParam(); }
 };
 
-// The heat generators only wait and are confirmed; the sections keep their question and are named
-// as what remains. Once the planner has confirmed those, the system calculates.
-TEST_P(SeitenBestaetigenBeispiel, ConfirmsWhatOnlyWaitsAndNamesWhatRemains)
+// From draught to overpressure, the draught each heat generator was given becomes the overpressure it
+// delivers (the natural-draught boilers of the two floors would show "Überdruck 0 Pa"): the pressure
+// changed its meaning, so nothing only waits. The command confirms nothing and names the heat
+// generators with that reason, the sections with their construction type. Once the planner has
+// looked at every page, the system calculates.
+TEST_P(SeitenBestaetigenBeispiel, ASwitchToOverpressureLeavesTheHeatGeneratorsWaiting)
 {
     CBrantelDoc& doc = *m_doc;
     doc.SetView(nullptr);
     brn::ProgramState().m_view = nullptr;
-    AufUeberdruck();
+    Schalte(1);
     ASSERT_FALSE(doc.WaermeListe.empty());
-    for (auto& w : doc.WaermeListe) ASSERT_EQ(w->m_nStatus, CISCBase::STATUS_FEHLERHAFT);
+    std::vector<const CWerte*> erwartet;
+    for (auto& w : doc.WaermeListe) {
+        ASSERT_EQ(w->m_nStatus, CISCBase::STATUS_FEHLERHAFT);
+        ASSERT_EQ(w->PwuFlag, 1) << "the page shows the overpressure";
+        erwartet.push_back(&w->Pwu);
+        if (w->Teillast.m_sW != 0) erwartet.push_back(&w->Pwu_TL);
+        if (w->Einstellwert.m_sW != 0) erwartet.push_back(&w->Pwu_EW);
+        if (w->MitPfMax.m_sW != 0) erwartet.push_back(&w->PfMax);
+        if (w->MitPfMax.m_sW != 0 && w->Teillast.m_sW != 0) erwartet.push_back(&w->PfMax_TL);
+    }
+    EXPECT_EQ(GeaenderteWerte(), erwartet);
     for (CRohr* r : Abschnitte()) ASSERT_NE(r->m_nStatus, CISCBase::STATUS_GUELTIG);
+    doc.SetModifiedFlag(false);
+    m_meldungen.m_entries.clear();
+    const std::size_t nSchritte = doc.UndoRedo.UndoStack.size();
+
+    EXPECT_EQ(doc.OnSeitenBestaetigen(), 0);
+    for (auto& w : doc.WaermeListe) EXPECT_EQ(w->m_nStatus, CISCBase::STATUS_FEHLERHAFT) << InBaumText(w.get());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.UndoRedo.UndoStack.size(), nSchritte) << "a step for nothing";
+    ASSERT_EQ(Texte().size(), 1u);
+    const std::string text = Texte().front();
+    EXPECT_EQ(text.rfind("Keine Seite wartet nur auf ihre Bestätigung.", 0), 0u) << text;
+    EXPECT_NE(Stelle(text, kDruckart), std::string::npos) << text;
+    EXPECT_NE(Stelle(text, kBauart), std::string::npos) << text;
+    for (auto& w : doc.WaermeListe) EXPECT_NE(Stelle(text, InBaumText(w.get())), std::string::npos) << text;
+
+    // The refusal opens a heat generator's page on its pressure.
+    for (const brn::EingabeFehlerOrt& o : doc.EingabeFehlerListe())
+        if (dynamic_cast<CWaerme*>(o.pObjekt)) {
+            EXPECT_EQ(o.nControlId, static_cast<CWaerme*>(o.pObjekt)->Pwu.m_nID) << o.strElement;
+            EXPECT_EQ(o.strRegel.rfind(kDruckart, 0), 0u) << o.strRegel;
+        }
+
+    // The planner has looked at every page and confirmed it with "Weiter".
+    for (auto& w : doc.WaermeListe) w->m_nStatus = CISCBase::STATUS_GUELTIG;
+    for (CRohr* r : Abschnitte()) r->m_nStatus = CISCBase::STATUS_GUELTIG;
+    EXPECT_TRUE(GeaenderteWerte().empty());
+    m_meldungen.m_entries.clear();
+    doc.OnBerechnung();
+    EXPECT_EQ(doc.ErgebnisGueltig, 1) << (Texte().empty() ? "" : Texte().front());
+    EXPECT_TRUE(doc.EingabeFehlerListe().empty());
+}
+
+// Switched there and back, every pressure means what it meant when it was given: the heat generators
+// only wait and are confirmed at once; the sections keep their question and are named as what
+// remains.
+TEST_P(SeitenBestaetigenBeispiel, ASwitchThereAndBackConfirmsWhatOnlyWaits)
+{
+    CBrantelDoc& doc = *m_doc;
+    doc.SetView(nullptr);
+    brn::ProgramState().m_view = nullptr;
+    Schalte(1);
+    Schalte(0);
+    EXPECT_TRUE(GeaenderteWerte().empty());
+    for (auto& w : doc.WaermeListe) ASSERT_EQ(w->m_nStatus, CISCBase::STATUS_FEHLERHAFT);
     doc.SetModifiedFlag(false);
     m_meldungen.m_entries.clear();
 
@@ -279,6 +344,7 @@ TEST_P(SeitenBestaetigenBeispiel, ConfirmsWhatOnlyWaitsAndNamesWhatRemains)
     EXPECT_EQ(text.rfind("Bestätigt", 0), 0u) << text;
     EXPECT_NE(Stelle(text, kBauart), std::string::npos) << text;
     EXPECT_EQ(Stelle(text, kWartet), std::string::npos) << text;
+    EXPECT_EQ(Stelle(text, kDruckart), std::string::npos) << text;
     for (CRohr* r : Abschnitte()) EXPECT_NE(Stelle(text, InBaumText(r)), std::string::npos) << InBaumText(r);
 
     // What remains is what the check refuses: the sections, nothing that only waits.
@@ -286,37 +352,116 @@ TEST_P(SeitenBestaetigenBeispiel, ConfirmsWhatOnlyWaitsAndNamesWhatRemains)
     EXPECT_EQ(rest.size(), Abschnitte().size());
     for (const brn::EingabeFehlerOrt& o : rest) EXPECT_NE(dynamic_cast<CRohr*>(o.pObjekt), nullptr) << o.strElement;
 
-    // The planner confirms the construction types on the sections' pages.
     for (CRohr* r : Abschnitte()) r->m_nStatus = CISCBase::STATUS_GUELTIG;
     m_meldungen.m_entries.clear();
     doc.OnBerechnung();
     EXPECT_EQ(doc.ErgebnisGueltig, 1) << (Texte().empty() ? "" : Texte().front());
-    EXPECT_TRUE(doc.EingabeFehlerListe().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, SeitenBestaetigenBeispiel,
                          ::testing::Values("Mehrfach-2-Geschosse.bn3", "Gas-Nebenluft.bn1"));
 
-// One undo step takes the confirmations back, and only them: the switch stays.
+class SeitenBestaetigenUeberdruck : public SeitenBestaetigen {
+protected:
+    std::string Beispiel() const override { return "Gas-Brennwert-Ueberdruck.bn1"; }
+};
+
+// The condensing boiler of the positive-pressure sample delivers 60 Pa at its outlet (P_W = -60 Pa;
+// P_ZE = -60 + 1.2 (1.45826 + 0.84621) - 0.43651 + 3 = -54.67 Pa, Gas-Brennwert-Ueberdruck.rechnung.md).
+// Switched to draught, its page keeps showing "Überdruck 60", which a negative-pressure run would
+// count as a draught of -60 Pa: the page waits, the command leaves it, and the run is refused until
+// the planner has confirmed it.
+TEST_F(SeitenBestaetigenUeberdruck, ASwitchToDraughtLeavesTheOverpressureWaiting)
+{
+    CBrantelDoc& doc = *m_doc;
+    doc.SetView(nullptr);
+    brn::ProgramState().m_view = nullptr;
+    ASSERT_EQ(doc.WaermeListe.size(), 1u);
+    ASSERT_EQ(doc.WaermeListe.front()->PwuFlag, 1);
+    ASSERT_DOUBLE_EQ(doc.WaermeListe.front()->Pwu.m_dW, 60.0);
+    EXPECT_TRUE(GeaenderteWerte().empty()) << "nothing switched yet";
+    Schalte(0);
+    CWaerme& w = *doc.WaermeListe.front();
+    EXPECT_EQ(w.PwuFlag, 1) << "an overpressure stays shown as one";
+    EXPECT_DOUBLE_EQ(w.Pwu.m_dW, 60.0);
+    EXPECT_DOUBLE_EQ(w.Pw.m_dW, -60.0);
+    ASSERT_EQ(w.m_nStatus, CISCBase::STATUS_FEHLERHAFT);
+    const std::vector<CBrantelDoc::DruckartWert> werte = doc.DruckartGeaenderteWerte();
+    ASSERT_FALSE(werte.empty());
+    EXPECT_EQ(werte.front().pWaerme, &w);
+    EXPECT_EQ(werte.front().pWert, &w.Pwu);
+    m_meldungen.m_entries.clear();
+
+    EXPECT_EQ(doc.OnSeitenBestaetigen(), 0);
+    EXPECT_EQ(w.m_nStatus, CISCBase::STATUS_FEHLERHAFT) << "\"Feuerstätte\" was confirmed";
+    ASSERT_EQ(Texte().size(), 1u);
+    EXPECT_NE(Stelle(Texte().front(), InBaumText(&w)), std::string::npos) << Texte().front();
+    EXPECT_NE(Stelle(Texte().front(), kDruckart), std::string::npos) << Texte().front();
+
+    // The sections confirmed on their pages: the run is still refused, on the boiler's pressure.
+    for (CRohr* r : Abschnitte()) r->m_nStatus = CISCBase::STATUS_GUELTIG;
+    m_meldungen.m_entries.clear();
+    doc.OnBerechnung();
+    EXPECT_EQ(doc.ErgebnisGueltig, 0) << "the run counted the 60 Pa as a draught";
+    ASSERT_EQ(Texte().size(), 1u);
+    EXPECT_NE(Stelle(Texte().front(), kDruckart), std::string::npos) << Texte().front();
+    const brn::EingabeFehlerOrt ort = doc.FindeEingabeFehler(w, kBefehlWaerme);
+    EXPECT_EQ(ort.nControlId, w.Pwu.m_nID);
+
+    // Back to overpressure before anyone looked: the 60 Pa mean what they meant, and only wait.
+    Schalte(1);
+    EXPECT_TRUE(GeaenderteWerte().empty());
+    m_meldungen.m_entries.clear();
+    EXPECT_EQ(doc.OnSeitenBestaetigen(), 1);
+    EXPECT_EQ(doc.WaermeListe.front()->m_nStatus, CISCBase::STATUS_GUELTIG);
+}
+
+// One undo step takes the confirmations back, and only them: the switches stay.
 TEST_F(SeitenBestaetigen, IsOneUndoStep)
 {
     CBrantelDoc& doc = *m_doc;
     doc.SetView(nullptr);
     doc.OnBerechnung();  // the calculated state undo knows
     ASSERT_EQ(doc.ErgebnisGueltig, 1);
-    AufUeberdruck();
+    Schalte(1);
+    Schalte(0);
     ASSERT_GT(doc.OnSeitenBestaetigen(), 0);
     ASSERT_EQ(doc.WaermeListe.front()->m_nStatus, CISCBase::STATUS_GUELTIG);
     ASSERT_TRUE(doc.CanUndo());
 
     doc.OnEditUndo();
     EXPECT_EQ(doc.WaermeListe.front()->m_nStatus, CISCBase::STATUS_FEHLERHAFT);
-    EXPECT_EQ(doc.Aufbau.Ueberdruck.m_sW, 1) << "the switch is a step of its own";
+    EXPECT_NE(doc.SchornListe.front()->m_nStatus, CISCBase::STATUS_GUELTIG) << "the switches are a step of their own";
+    EXPECT_TRUE(GeaenderteWerte().empty()) << "undo keeps the mode each pressure was given under";
     doc.OnEditRedo();
     EXPECT_EQ(doc.WaermeListe.front()->m_nStatus, CISCBase::STATUS_GUELTIG);
     doc.OnEditUndo();
     doc.OnEditUndo();
     EXPECT_EQ(doc.Aufbau.Ueberdruck.m_sW, 0);
+    EXPECT_EQ(doc.SchornListe.front()->m_nStatus, CISCBase::STATUS_GUELTIG);
+}
+
+// A switch undone keeps what it noted: back on the switched state, the pressures wait again.
+TEST_F(SeitenBestaetigen, UndoAndRedoKeepWhatASwitchChanged)
+{
+    CBrantelDoc& doc = *m_doc;
+    doc.SetView(nullptr);
+    doc.OnBerechnung();
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    Schalte(1);
+    const std::size_t nWerte = GeaenderteWerte().size();
+    ASSERT_GT(nWerte, 0u);
+    doc.OnBerechnung();  // refused: the switch becomes a step
+    ASSERT_TRUE(doc.CanUndo());
+    doc.OnEditUndo();
+    EXPECT_EQ(doc.Aufbau.Ueberdruck.m_sW, 0);
+    EXPECT_TRUE(GeaenderteWerte().empty());
+    ASSERT_TRUE(doc.CanRedo());
+    doc.OnEditRedo();
+    EXPECT_EQ(doc.Aufbau.Ueberdruck.m_sW, 1);
+    EXPECT_EQ(GeaenderteWerte().size(), nWerte);
+    m_meldungen.m_entries.clear();
+    EXPECT_EQ(doc.OnSeitenBestaetigen(), 0);
 }
 
 // With nothing that only waits, the command says so, changes nothing and names what is open.

@@ -8,6 +8,8 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 
@@ -198,4 +200,45 @@ TEST(DialogeOhneFenster, AModalDialogIsCancelledOnlyInARunWithoutAWindow)
         EXPECT_EQ(bBeantwortet, !bOhneFenster);
     }
     brn::ResetProgramState();
+}
+
+// A refusal that names every open element of a new project of five floors is far taller than a
+// 1366x768 screen. Its text scrolls in a pane; the box with its OK button fits the available area.
+// A short message keeps its plain text.
+TEST(QtMeldungen, ATextTallerThanTheScreenScrollsInABoxThatFitsIt)
+{
+    std::string text = "Eingabe fehlerhaft oder unvollständig.\nFeuerstätte (1.1):\nNoch nicht eingegeben oder geprüft."
+                       "\n\nEbenso noch offen:";
+    for (int g = 1; g <= 5; ++g)
+        for (const char* element : {"Feuerstätte", "Verbindungsstück", "Aufstellraum", "Schornstein"})
+            text += "\n" + std::string(element) + " (" + std::to_string(g) + ".1):\nNoch nicht eingegeben oder geprüft."
+                    "\nDie Anordnung hat sich geändert: bitte die Bauart wählen oder bestätigen und die Seiten des "
+                    "Abschnitts mit „Weiter“ übernehmen.";
+    const QRect verfuegbar(0, 0, 1366, 768);
+    auto box = CQtMeldungen::Box(text, brn::MB_OK, brn::MB_ICONNONE, brn::IDOK, nullptr, verfuegbar);
+    box->show();
+    QApplication::processEvents();
+    const int nHoehe = box->frameGeometry().height();
+    EXPECT_LE(nHoehe, verfuegbar.height());
+    EXPECT_GE(box->y(), verfuegbar.top());
+    EXPECT_LE(box->y() + nHoehe, verfuegbar.bottom() + 1);
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    const QRect knopf(ok->mapTo(box.get(), QPoint(0, 0)), ok->size());
+    EXPECT_TRUE(box->rect().contains(knopf)) << "the OK button lies outside the box";
+    auto* rolle = box->findChild<QScrollArea*>();
+    ASSERT_NE(rolle, nullptr);
+    auto* label = qobject_cast<QLabel*>(rolle->widget());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), text) << "the whole list is there";
+    EXPECT_GT(rolle->verticalScrollBar()->maximum(), 0) << "the list does not scroll";
+    EXPECT_GT(rolle->height(), 100) << "the pane shows too little of it";
+    box->close();
+
+    auto kurz = CQtMeldungen::Box("Keine Seite wartet nur auf ihre Bestätigung.", brn::MB_OK, brn::MB_ICONINFORMATION,
+                                  brn::IDOK, nullptr, verfuegbar);
+    kurz->show();
+    QApplication::processEvents();
+    EXPECT_EQ(kurz->findChild<QScrollArea*>(), nullptr);
+    kurz->close();
 }

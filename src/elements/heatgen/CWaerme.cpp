@@ -313,6 +313,7 @@ void CWaerme::Copy(const CWaerme& o)
     QfFlag = o.QfFlag;
     O2Flag = o.O2Flag;
     PwuFlag = o.PwuFlag;
+    DruckartGeprueft = o.DruckartGeprueft;
     Zeta.Copy(o.Zeta);
     Kennlinien.Copy(o.Kennlinien);
     Massenstromrechner.Copy(o.Massenstromrechner);
@@ -1170,6 +1171,8 @@ void CWaerme::TakeMaskenWerte(const CWaerme& kopie, CMaskenItem& item)
     const bool bGruppe = doc && doc->Mehrfachbelegung != 0 && !GleicheEingabe(kopie);
     const std::vector<CISCBase*> gleiche = bGruppe ? doc->GruppeGleiche(*this) : std::vector<CISCBase*>{};
     Copy(kopie);
+    // Confirmed on its page, its pressures are given under the mode in force.
+    if (m_nStatus == STATUS_GUELTIG && Aufbau) DruckartGeprueft = Aufbau->Ueberdruck.m_sW != 0 ? 1 : 0;
     // The exchanger uses part-load values only where the heat generator has them.
     if (doc && Aufbau && Aufbau->Waermetauscher.m_sW != 0) doc->WTauscher.bTeillast = Teillast.m_sW != 0 ? 1 : 0;
     item.nBild = m_nStatus;

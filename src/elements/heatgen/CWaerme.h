@@ -311,6 +311,10 @@ public:
     int QfFlag = 0;                // 0 efficiency, 1 heat input entered
     int O2Flag = 0;                // 0 CO2, 1 O2 entered
     int PwuFlag = 0;               // 0 draught, 1 overpressure entered (positive-pressure appliance)
+    // The operating mode (0 draught, 1 overpressure) its pressures were given or confirmed under, as
+    // the last switch of the mode found it; -1 not known. Kept in memory and through undo only: the
+    // project file has no place for it.
+    int DruckartGeprueft = -1;
     CWShort Normkessel;            // standard boiler: every derived value follows the defaults
     CWShort KennlinieFrei;         // multiple occupancy: curves entered freely
 
