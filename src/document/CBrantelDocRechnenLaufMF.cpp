@@ -115,7 +115,7 @@ int CBrantelDoc::NextQuerschnittMF(double& d, double& a, double& b, LetzterKandi
         letzter.a = s.m_cwdWeite1.m_dW;
         letzter.b = s.m_cwdWeite2.m_dW;
         double dSummeMEW = 0.0;
-        for (const auto& w : WaermeListe) dSummeMEW += w->M_EW.m_dW;
+        for (const auto& w : WaermeListe) dSummeMEW += w->GetVolllastWert(w->M).m_dW;
 
         const StartQuerschnittWahl wahl = StartQuerschnittAngebot(
             letzter.nForm, s.GetHerstellerSys(), kUeberstroemFlaeche_m2 * std::pow(dSummeMEW, kUeberstroemExponent));

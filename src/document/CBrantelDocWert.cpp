@@ -75,15 +75,12 @@ std::vector<std::string> ZeilenDerBemerkung(std::string_view text)
 // The text answers of a heat generator.
 std::string WaermeText(const CWaerme& w, int nId)
 {
-    // The full load as the calculation takes it, from the input alone: the setting value's figures
-    // are left by the last calculation (nothing before the first), so the same input would read
-    // differently before and after one.
-    const bool bEw = w.Einstellwert.m_sW != 0;
-    const auto voll = [&](const CWDouble& vl, const CWDouble& tl) { return bEw ? w.Interpolate(tl.m_dW, vl.m_dW) : vl.m_dW; };
+    // The full load as the calculation takes it: the set values where they count, typed or between
+    // the loads as the page shows them, else full load.
     switch (nId) {
-    case DwTextQn: return brn::FormatString(10064, bEw ? w.Qn_EW.m_dW : w.Qn.m_dW);
-    case DwTextTw: return brn::FormatString(10065, voll(w.Tw, w.Tw_TL));
-    case DwTextPw: return brn::FormatString(10066, voll(w.Pw, w.Pw_TL));
+    case DwTextQn: return brn::FormatString(10064, w.GetVolllastWert(w.Qn).m_dW);
+    case DwTextTw: return brn::FormatString(10065, w.GetVolllastWert(w.Tw).m_dW);
+    case DwTextPw: return brn::FormatString(10066, w.GetVolllastWert(w.Pw).m_dW);
     case DwTextDhw: return brn::FormatString(10184, w.Dhw.m_dW);
     case DwTextBrennstoff: {
         const std::string name = brn::LoadString(w.GetBrennstoffZeile().RESID);

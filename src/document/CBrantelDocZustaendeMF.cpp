@@ -292,7 +292,7 @@ int CBrantelDoc::CalcAlleTeillastMF(CRechenLauf& lauf, const KandidatMF& k, bool
     if (ApplyBetriebszustand(Aufbau.NwAlleTeillast)) return 0;
     Status(*this, lauf, kTextAlleTeillast, k);
     Aufbau.Grunddaten.SetFall(0);
-    for (auto& w : WaermeListe) w->Schaetzwert = w->Teillast.m_sW != 0 ? w->M_TL.m_dW : w->M_EW.m_dW;
+    for (auto& w : WaermeListe) w->Schaetzwert = w->Teillast.m_sW != 0 ? w->M_TL.m_dW : w->GetVolllastWert(w->M).m_dW;
     lauf.m_nLastfallCode = kTeillast;
     KopfQuerschnitt(*this);
 

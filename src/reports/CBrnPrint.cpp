@@ -720,8 +720,11 @@ void CBrnPrint::DefineWaermeVariablen(CBrantelDoc& doc, int job)
     LlDefineVariable(job, "Brennstoff_1", w.GetBezeichnung());
     LlDefineVariable(job, "FeuerOeff", w.FeuBr.GetKurzText() + " x " + w.FeuH.GetKurzText());
     LlDefineVariable(job, "Feu_EinH_1", EinheitName(w.FeuH));
-    LlDefineVariable(job, "Qn_1", w.Qn_EW.GetKurzText());
-    LlDefineVariable(job, "Q_EinH_1", EinheitName(w.Qn_EW));
+    // The output the full-load cases ran with: the set value where it counts, else full load.
+    const CWDouble& qn = w.GetVolllastWert(w.Qn);
+    const CWDouble& vol = w.GetVolllastWert(w.Vol);
+    LlDefineVariable(job, "Qn_1", qn.GetKurzText());
+    LlDefineVariable(job, "Q_EinH_1", EinheitName(qn));
     LlDefineVariableExt(job, "Flag_VOL_1", std::to_string(w.VolFlag), LL_BOOLEAN);
     LlDefineVariableExt(job, "Flag_Qf_1", std::to_string(w.QfFlag), LL_BOOLEAN);
     LlDefineVariableExt(job, "Flag_O2_1", std::to_string(w.O2Flag), LL_BOOLEAN);
@@ -732,10 +735,10 @@ void CBrnPrint::DefineWaermeVariablen(CBrantelDoc& doc, int job)
         wert = w.FeuBr.GetKurzText() + " x " + w.FeuH.GetKurzText() + " " + EinheitName(w.FeuBr);
     } else if (w.VolFlag != 0) {
         bez = LoadString(IDS_NORMVOLUMEN) + " :";
-        wert = w.Vol_EW.GetKurzText() + " " + EinheitName(w.Vol_EW);
+        wert = vol.GetKurzText() + " " + EinheitName(vol);
     } else {
         bez = LoadString(IDS_NENNLEISTUNG) + " :";
-        wert = w.Qn_EW.GetKurzText() + " " + EinheitName(w.Qn_EW);
+        wert = qn.GetKurzText() + " " + EinheitName(qn);
     }
     LlDefineVariable(job, "WrzBezArt", bez);
     LlDefineVariable(job, "WrzWertArt", wert);

@@ -298,8 +298,9 @@ protected:
 TEST_F(OptimierungMF, CalculatesTheStartAndEveryFollowingEntryOnce)
 {
     CBrantelDoc& doc = *m_doc;
-    for (auto& w : doc.WaermeListe) w->M_EW.m_dW = 0.0;
-    doc.WaermeListe[0]->M_EW.m_dW = 0.028724;
+    // Without a set value that counts, each heat generator's flow is its full load's.
+    for (auto& w : doc.WaermeListe) w->M.m_dW = 0.0;
+    doc.WaermeListe[0]->M.m_dW = 0.028724;
     CBrantelDoc::StartQuerschnittWahl gezeigt;
     doc.StartQuerschnittDialog = [&](const CBrantelDoc::StartQuerschnittWahl& w) {
         gezeigt = w;

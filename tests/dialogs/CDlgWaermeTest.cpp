@@ -507,3 +507,68 @@ TEST_F(DlgWaerme, ProgrammwerteSindGruen)
     EXPECT_DOUBLE_EQ(m_w->CO2.m_dW, 7.0);
     EXPECT_FALSE(Gruen(co2));
 }
+
+// The setting-value column takes input exactly while "Einstellwert" is ticked, and says why it takes
+// none. What was typed there with the tick stays as typed, unmarked, through the tick off and on:
+// 14 kW, 0.008 kg/s and 90 °C, not the values between the loads.
+TEST_F(DlgWaerme, EinstellwertSpalteNimmtNurMitSchalterUndBehaeltEingaben)
+{
+    constexpr int kSpalte[] = {130, 131, 132, 133, 134, 135};
+    m_w->Eta.m_dW = 92.0;
+    m_w->CO2.m_dW = 9.0;
+    m_w->M.m_dW = 0.01;
+    m_w->Teillast.m_sW = 1;
+    m_w->SetTeillastStartwerte();
+    Seite().activateWindow();
+    QCheckBox* schalter = Seite().Schalter(1324);
+    ASSERT_TRUE(schalter && schalter->isEnabled());
+    ASSERT_FALSE(schalter->isChecked());
+    const auto gesperrt = [&](bool bGesperrt) {
+        for (int id : kSpalte) {
+            CParsedEdit* e = Seite().Edit(id);
+            ASSERT_NE(e, nullptr) << id;
+            EXPECT_EQ(e->isReadOnly(), bGesperrt) << id;
+            EXPECT_EQ(e->toolTip().contains("Einstellwert"), bGesperrt) << id;
+        }
+    };
+    gesperrt(true);
+    CParsedEdit* m = Seite().Edit(133);
+    const double vorher = m_w->M_EW.m_dW;
+    m->setFocus();
+    m->selectAll();
+    QTest::keyClicks(m, "5");
+    brn::test::Taste(m, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_w->M_EW.m_dW, vorher) << "a read-only column takes nothing";
+
+    QTest::mouseClick(schalter, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_w->Einstellwert.m_sW, 1);
+    gesperrt(false);
+    brn::test::Tippe(&Seite(), 130, "14");
+    brn::test::Tippe(&Seite(), 133, "0.008");
+    brn::test::Tippe(&Seite(), 134, "90");
+    ASSERT_FALSE(HasFatalFailure());
+    const auto getippt = [&] {
+        const struct {
+            const CWDouble& wert;
+            double d;
+            int id;
+        } faelle[] = {{m_w->Qn_EW, 14.0, 130}, {m_w->M_EW, 0.008, 133}, {m_w->Tw_EW, 90.0, 134}};
+        for (const auto& f : faelle) {
+            EXPECT_DOUBLE_EQ(f.wert.m_dW, f.d) << f.id;
+            EXPECT_EQ(f.wert.m_nStatus, WS_EINGABE) << f.id;
+            EXPECT_FALSE(Seite().Edit(f.id)->text().contains('*')) << f.id << " " << Seite().Edit(f.id)->text().toStdString();
+        }
+    };
+    getippt();
+
+    for (const bool bAn : {false, true}) {
+        SCOPED_TRACE(bAn);
+        QTest::mouseClick(schalter, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(m_w->Einstellwert.m_sW, bAn ? 1 : 0);
+        gesperrt(!bAn);
+        getippt();
+    }
+}

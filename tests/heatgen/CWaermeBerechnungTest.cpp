@@ -161,7 +161,6 @@ TEST_F(Berechnung, SettingValueReplacesFullAndPartLoad)
 {
     auto w = Geraet();
     w->Teillast.m_sW = 1;
-    w->Einstellwert.m_sW = 1;
     w->Qn.m_dW = 100.0;
     w->Qn_TL.m_dW = 40.0;
     w->Qn_EW.m_dW = 70.0;  // halfway
@@ -172,6 +171,8 @@ TEST_F(Berechnung, SettingValueReplacesFullAndPartLoad)
     w->Pw.m_dW = 30.0;
     w->Pw_TL.m_dW = 20.0;
     w->CO2_TL.m_dW = 7.0;
+    // Switched on, the set values nobody typed lie between the loads; the run takes them as they are.
+    w->SetEinstellwert(true);
     for (int last : {BF_VOLLLAST, BF_TEILLAST}) {
         const AbgasZustand* z = Rechne(*w, last, -1);
         EXPECT_DOUBLE_EQ(z->dM, 0.035) << last;
@@ -179,6 +180,69 @@ TEST_F(Berechnung, SettingValueReplacesFullAndPartLoad)
         EXPECT_DOUBLE_EQ(z->OB.dCO2, 8.0) << last;  // (7 + 9) / 2
         EXPECT_DOUBLE_EQ(z->dPze, 25.0) << last;
     }
+}
+
+// What the planner typed for the setting stays his whether the switch is on or off, through runs
+// of full load and of the reduced load, and the run takes the column as it stands: typed values as
+// typed, the others between the loads. Full load 20 kW, 0.01 kg/s, 150 °C, 9 %, 10 Pa; part load
+// 8 kW, 0.004 kg/s, 100 °C, 8 %, 4 Pa; the setting 14 kW, halfway.
+TEST_F(Berechnung, TypedSetValuesStayThroughSwitchesAndRuns)
+{
+    auto w = Geraet();
+    w->Teillast.m_sW = 1;
+    w->Qn_TL.m_dW = 8.0;
+    w->M_TL.m_dW = 0.004;
+    w->Tw_TL.m_dW = 100.0;
+    w->CO2_TL.m_dW = 8.0;
+    w->Pw_TL.m_dW = 4.0;
+    w->Pwu_TL.m_dW = -4.0;
+    w->SetEinstellwert(true);
+    const auto tippe = [&w](CWDouble& wert, double d) {
+        wert.m_dW = d;
+        w->WertGeaendert(&wert);
+    };
+    tippe(w->Qn_EW, 14.0);
+    // Between the loads: M 0.004 + 0.5 · 0.006 = 0.007, 125 °C, 8.5 %, 7 Pa.
+    ASSERT_DOUBLE_EQ(w->M_EW.m_dW, 0.007);
+    ASSERT_DOUBLE_EQ(w->Tw_EW.m_dW, 125.0);
+    tippe(w->M_EW, 0.008);
+    tippe(w->Tw_EW, 90.0);
+    const auto getippt = [&w] {
+        EXPECT_DOUBLE_EQ(w->Qn_EW.m_dW, 14.0);
+        EXPECT_DOUBLE_EQ(w->M_EW.m_dW, 0.008);
+        EXPECT_DOUBLE_EQ(w->Tw_EW.m_dW, 90.0);
+        for (const CWDouble* p : {&w->Qn_EW, &w->M_EW, &w->Tw_EW}) {
+            EXPECT_EQ(p->m_nStatus, WS_EINGABE) << p->m_nID;
+            EXPECT_FALSE(p->GetText().ends_with('*')) << p->GetText();
+        }
+    };
+    getippt();
+
+    // Off: full load and a fifth of it run, the column waits untouched; F3 there proposes nothing.
+    w->SetEinstellwert(false);
+    const AbgasZustand* z = Rechne(*w, BF_VOLLLAST, -1);
+    EXPECT_DOUBLE_EQ(z->dM, 0.01);
+    EXPECT_DOUBLE_EQ(z->OB.dTe, 150.0);
+    EXPECT_DOUBLE_EQ(z->dPze, 10.0);
+    z = Rechne(*w, BF_VOLLLAST | BF_REDUZIERT, -1);
+    EXPECT_DOUBLE_EQ(z->dM, 0.002);
+    EXPECT_DOUBLE_EQ(z->dPze, 2.0);
+    w->SetVorschlag(&w->M_EW);
+    getippt();
+    EXPECT_DOUBLE_EQ(w->Pw_EW.m_dW, 7.0) << "neither full load nor a fifth of it is written into the column";
+
+    // On again: the typed values are not interpolated away, and they are what the run uses; CO2 was
+    // nobody's and lies between the loads.
+    w->SetEinstellwert(true);
+    getippt();
+    for (int last : {BF_VOLLLAST, BF_TEILLAST}) {
+        z = Rechne(*w, last, -1);
+        EXPECT_DOUBLE_EQ(z->dM, 0.008) << last;
+        EXPECT_DOUBLE_EQ(z->OB.dTe, 90.0) << last;
+        EXPECT_DOUBLE_EQ(z->OB.dCO2, 8.5) << last;
+        EXPECT_DOUBLE_EQ(z->dPze, 7.0) << last;
+    }
+    getippt();
 }
 
 TEST_F(Berechnung, MaximumUnderPressureCaseTakesPfMax)
@@ -437,11 +501,17 @@ TEST_F(Berechnung, OperatingCO2FollowsTheExcessAir)
 {
     auto w = Geraet(B_OEL);
     w->Geraeteart.m_sW = 0;
-    w->M_EW.m_dW = 0.01;
-    w->CO2_EW.m_dW = 12.0;
+    w->M.m_dW = 0.01;
+    w->CO2.m_dW = 12.0;
+    w->M_EW.m_dW = 0.005;  // a set value counts only with Einstellwert
+    w->CO2_EW.m_dW = 10.0;
     w->BetriebsMassenstrom.m_dW = 0.02;
     // x = 2: σ = 1 / ((2 − 1) · 0.05/4.8 + 2/12) = 1 / (0.0104167 + 0.1666667) = 5.647059
     EXPECT_NEAR(w->CalcCO2Betrieb(CWaerme::LAST_VOLL), 5.647059, 1e-6);
+    // With it the set values are the reference: x = 4, σ = 1 / (3 · 0.0104167 + 4/10) = 2.318841
+    w->Einstellwert.m_sW = 1;
+    EXPECT_NEAR(w->CalcCO2Betrieb(CWaerme::LAST_VOLL), 2.318841, 1e-6);
+    w->Einstellwert.m_sW = 0;
     w->Betriebsart = 0;
     EXPECT_EQ(w->CalcCO2Betrieb(CWaerme::LAST_VOLL), 0.0);
     // Row 0 (and from row 10 on) with kind 0 or 1 keeps the reference CO2.
@@ -450,7 +520,7 @@ TEST_F(Berechnung, OperatingCO2FollowsTheExcessAir)
     EXPECT_DOUBLE_EQ(w->CalcCO2Betrieb(CWaerme::LAST_VOLL), 12.0);
     // No reference mass flow: a calculation error, not a non-finite CO2.
     w->Brennstoff.m_sW = B_OEL;
-    w->M_EW.m_dW = 0.0;
+    w->M.m_dW = 0.0;
     EXPECT_THROW(w->CalcCO2Betrieb(CWaerme::LAST_VOLL), CCalcExeption);
 }
 

@@ -105,11 +105,18 @@ class Ueberdruck : public Dienste, public ::testing::WithParamInterface<Ueberdru
 TEST_P(Ueberdruck, CoversWhatThePressureAllows)
 {
     const UeberdruckFall& f = GetParam();
-    auto w = NeueWaerme();
-    EinFall(*w);
-    w->Pwu_EW.m_dW = 20.0;
-    EXPECT_DOUBLE_EQ(w->CalcUeberdruck(0, 1, f.p), f.ergebnis);
-    EXPECT_DOUBLE_EQ(w->DruckRechnen[0]->m_dWrzZusatz, f.rest);
+    // r is the full-load overpressure, or the set value's with Einstellwert; the other one is never
+    // the one a full-load case runs with.
+    for (const short nEinstellwert : {0, 1}) {
+        SCOPED_TRACE(nEinstellwert);
+        auto w = NeueWaerme();
+        EinFall(*w);
+        w->Einstellwert.m_sW = nEinstellwert;
+        (nEinstellwert != 0 ? w->Pwu_EW : w->Pwu).m_dW = 20.0;
+        (nEinstellwert != 0 ? w->Pwu : w->Pwu_EW).m_dW = 7.0;
+        EXPECT_DOUBLE_EQ(w->CalcUeberdruck(0, 1, f.p), f.ergebnis);
+        EXPECT_DOUBLE_EQ(w->DruckRechnen[0]->m_dWrzZusatz, f.rest);
+    }
 }
 
 // r = 20 Pa: p − r ≥ 0 covers all; 0 ≤ p < r covers p; below 0 nothing.
@@ -202,11 +209,15 @@ TEST_F(Dienste, CaseOperationsIgnoreCasesBeyondTheRecords)
     EXPECT_TRUE(w->GetStoffWert(true, 0, 4, wert));
     EXPECT_EQ(wert, 0.25);
     double sRef = 0.0, s = 0.0;
-    w->M_EW.m_dW = 0.3;
+    w->M.m_dW = 0.3;
+    w->M_EW.m_dW = 0.2;  // a set value counts only with Einstellwert
     w->AddMassenstrom(0, sRef, s);
     w->AddMassenstrom(5, sRef, s);
     EXPECT_EQ(s, 0.25);
     EXPECT_EQ(sRef, 0.3);
+    w->Einstellwert.m_sW = 1;
+    w->AddMassenstrom(0, sRef, s);
+    EXPECT_DOUBLE_EQ(sRef, 0.5);
 }
 
 TEST_F(Dienste, OperatingPointReadsThePressureRecord)

@@ -82,11 +82,15 @@ TEST_F(WaermeImDokument, QueriesByOccupancyAndPositionFindCompleteHeatGenerators
     w.Qn_EW.m_dW = 18.0;
     w.Tw_TL.m_dW = 120.0;
     w.Pw_TL.m_dW = 2.5;
-    w.Einstellwert.m_sW = 1;
+    w.SetEinstellwert(true);
     EXPECT_EQ(Frage(DwTextQn, 2, pos).Text(), "Qn=18.0 kW");
     EXPECT_EQ(Frage(DwTextTw, 2, pos).Text(), "Tw=150.0 °C");
     EXPECT_EQ(Frage(DwTextPw, 2, pos).Text(), "Pw=7.5 Pa");
-    w.Einstellwert.m_sW = 0;
+    // A set temperature typed is the one the calculation takes, and so the one named.
+    w.Tw_EW.m_dW = 140.0;
+    w.WertGeaendert(&w.Tw_EW);
+    EXPECT_EQ(Frage(DwTextTw, 2, pos).Text(), "Tw=140.0 °C");
+    w.SetEinstellwert(false);
     EXPECT_EQ(Frage(DwTextDhw, 2, pos).Text(), "Dhw=0.130 m");
     EXPECT_EQ(Frage(DwTextHersteller, 2, pos).Text(), "Hersteller");
     EXPECT_EQ(Frage(DwTextTyp, 2, pos).Text(), "Typ 1");

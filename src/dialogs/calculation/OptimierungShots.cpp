@@ -52,7 +52,7 @@ const bool g_bStart = brn::ui::RegisterShot("berechnung_startquerschnitt", [](br
     // 0.24 (Σ M_EW)^0.7 m².
     CBrantelDoc& doc = k.Dokument(kBeispiel);
     double dSumme = 0.0;
-    for (const auto& w : doc.WaermeListe) dSumme += w->M_EW.m_dW;
+    for (const auto& w : doc.WaermeListe) dSumme += w->GetVolllastWert(w->M).m_dW;
     const CSchorn* s = doc.SchornListe.empty() ? nullptr : doc.SchornListe.back().get();
     const int nForm = s ? s->m_cwsQForm.m_sW : 0;
     const double dVorschlag = 0.24 * std::pow(dSumme, 0.7);

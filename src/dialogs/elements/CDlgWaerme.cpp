@@ -65,6 +65,9 @@ enum : int {
 };
 constexpr int kUeberdruckIst[3] = {118, 138, 139};  // full load, part load, setting value
 constexpr long IDB_WAERME = 10, IDB_WAERME_KONZENTRISCH = 11;  // pictures of the picture table
+// Why the setting-value column takes nothing while its switch is off.
+constexpr const char* kEinstellwertAus =
+    "Die Einstellwerte zählen nur mit \"Einstellwert\"; ohne ihn rechnet die Feuerstätte mit Volllast.";
 
 enum : int {
     IDS_NORMVOLUMENSTROM = 12, IDS_NENNLEISTUNG = 13, IDS_FEUERUNGSLEISTUNG = 14, IDS_WIRKUNGSGRAD = 15,
@@ -503,7 +506,6 @@ void CDlgWaerme::OnInitDialog()
     if (auto* typ = dynamic_cast<CComboWrzTyp*>(GetDlgItem(IDC_TYP))) typ->InitWrzInfo();
     if (brn::AppIni().GetInt("WRZ", "Haftung", 0) == 2)
         for (int id : std::initializer_list<int>{IDC_WRZINFO, IDC_WRZSAVE, IDC_WRZSEARCH, IDC_ANFRAGE}) Zeige(id, false);
-    if (CParsedEdit* e = Edit(IDC_QN_EW)) e->SetReadOnly(w.Einstellwert.m_sW == 0);
     EnableTeillast(w.Teillast.m_sW != 0);
     if (w.Normkessel.m_sW != 0)
         for (int id : {IDC_ETA, IDC_CO2, IDC_M})
@@ -654,7 +656,8 @@ void CDlgWaerme::EnableTeillast(bool bAn)
         if (CParsedEdit* e = Edit(id)) e->setEnabled(bAn);
     if (w.VolFlag == 0)
         if (QCheckBox* b = Schalter(IDC_EINSTELLWERT)) b->setEnabled(bAn && Feuerstaette() != 3 && Feuerstaette() != 1);
-    if (!bAn) w.Einstellwert.m_sW = 0;
+    if (!bAn) w.SetEinstellwert(false);
+    ZeigeEinstellwertSpalte();
     const bool bFrei = bAn && w.Normkessel.m_sW == 0;
     for (int id : {IDC_ETA_TL, IDC_CO2_TL, IDC_M_TL, IDC_PFMAX_TL})
         if (CParsedEdit* e = Edit(id)) e->setEnabled(bFrei);
@@ -675,10 +678,7 @@ void CDlgWaerme::OnTeillast()
     ExchangeWerte(true);
     CWaerme& w = m_Waerme;
     const bool bAn = w.Teillast.m_sW != 0;
-    if (!bAn) {
-        w.Einstellwert.m_sW = 0;
-        if (CParsedEdit* e = Edit(IDC_QN_EW)) e->SetReadOnly(true);
-    }
+    if (!bAn) w.SetEinstellwert(false);
     EnableTeillast(bAn);
     if (bAn && (w.VolFlag == 0 ? w.Qn_TL.m_dW : w.Vol_TL.m_dW) == 0.0) w.SetTeillastStartwerte();
     w.RefreshWerte();
@@ -688,8 +688,21 @@ void CDlgWaerme::OnTeillast()
 void CDlgWaerme::OnEinstellwert()
 {
     ExchangeWerte(true);
-    if (CParsedEdit* e = Edit(IDC_QN_EW)) e->SetReadOnly(m_Waerme.Einstellwert.m_sW == 0);
+    m_Waerme.SetEinstellwert(m_Waerme.Einstellwert.m_sW != 0);
+    ZeigeEinstellwertSpalte();
     ExchangeWerte(false);
+}
+
+void CDlgWaerme::ZeigeEinstellwertSpalte()
+{
+    // A value typed there without the switch would count nowhere: the column takes none and says
+    // why when a key is pressed in it.
+    const bool bZaehlt = m_Waerme.MitEinstellwert();
+    for (int id : {IDC_QN_EW, IDC_ETA_EW, IDC_CO2_EW, IDC_M_EW, IDC_TW_EW, IDC_PW_EW})
+        if (CParsedEdit* e = Edit(id)) {
+            e->SetReadOnly(!bZaehlt);
+            e->setToolTip(bZaehlt ? QString() : QString::fromUtf8(kEinstellwertAus));
+        }
 }
 
 void CDlgWaerme::OnMitPfMax()
@@ -718,6 +731,7 @@ void CDlgWaerme::OnBrennstoff()
         Binde(w.FeuH);
     } else {
         w.UpdateWerte();
+        w.NachfuehrenEinstellwerte();
     }
     ExchangeWerte(false);
     FillHerstellerListe();
@@ -941,6 +955,7 @@ void CDlgWaerme::OnMassenstrom()
         w.Beta.m_dW = 0.9;
         w.M.m_nStatus = WS_PROGRAMM;
         w.UpdateWerte();
+        w.NachfuehrenEinstellwerte();
         ExchangeWerte(false);
     }
     if (QWidget* e = GetDlgItem(IDC_QN)) e->setFocus();
@@ -1023,7 +1038,7 @@ void CDlgWaerme::OnSelchangeTyp()
 void CDlgWaerme::OnDatenUebernommen()
 {
     CWaerme& w = m_Waerme;
-    w.Einstellwert.m_sW = 0;
+    w.SetEinstellwert(false);
     for (CWDouble* p : {&w.Qn_EW, &w.Qf_EW, &w.Eta_EW, &w.Vol_EW, &w.CO2_EW, &w.O2_EW, &w.M_EW, &w.Tw_EW, &w.Pw_EW,
                         &w.Pwu_EW})
         p->m_dW = 0.0;

@@ -78,6 +78,8 @@ public:
     void ShowFeldPaare();
     void EnableTeillast(bool bAn);
     void SetAbluftanlage();
+    // The setting-value column takes input exactly while the heat generator counts with it.
+    void ZeigeEinstellwertSpalte();
 
     // Handlers of the check boxes and combo boxes (also called by tests).
     void OnTeillast();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <typeinfo>
+#include <utility>
 
 #include "database/BrennstoffTabelle.h"
 #include "document/CAufBauE.h"
@@ -830,6 +831,30 @@ void CWaerme::CalcEinstellwerte()
     }
 }
 
+const CWDouble& CWaerme::GetVolllastWert(const CWDouble& voll) const
+{
+    if (!MitEinstellwert()) return voll;
+    const std::pair<const CWDouble*, const CWDouble*> zwillinge[] = {
+        {&Qn, &Qn_EW}, {&Vol, &Vol_EW}, {&Qf, &Qf_EW}, {&Eta, &Eta_EW}, {&CO2, &CO2_EW},
+        {&O2, &O2_EW}, {&M, &M_EW},     {&Tw, &Tw_EW}, {&Pw, &Pw_EW},   {&Pwu, &Pwu_EW}};
+    for (const auto& [vl, ew] : zwillinge)
+        if (vl == &voll) return *ew;
+    return voll;
+}
+
+void CWaerme::SetEinstellwert(bool bAn)
+{
+    Einstellwert.m_sW = bAn ? 1 : 0;
+    // The column may hold values of long ago (or of a file that wrote full load into it): what
+    // counts from now on is what it shows, the typed values as typed, the rest between the loads.
+    NachfuehrenEinstellwerte();
+}
+
+void CWaerme::NachfuehrenEinstellwerte()
+{
+    if (MitEinstellwert()) CalcEinstellwerte();
+}
+
 // ---------------------------------------------------------------- value interface
 
 bool CWaerme::SetLastVorschlag(CWerte* p, const CWDouble& qn, const CWDouble& vol, CWDouble& eta, CWDouble& qf,
@@ -859,6 +884,19 @@ bool CWaerme::SetLastVorschlag(CWerte* p, const CWDouble& qn, const CWDouble& vo
 
 void CWaerme::SetVorschlag(CWerte* p)
 {
+    SetVorschlagWert(p);
+    // A proposal changes a load the set values lie between, whether or not the rest follows.
+    NachfuehrenEinstellwerte();
+}
+
+void CWaerme::SetVorschlagWert(CWerte* p)
+{
+    // The setting-value column counts only with its switch: nothing there to propose, and what
+    // the planner typed there waits untouched for the switch.
+    if (!MitEinstellwert())
+        for (const CWerte* q : std::initializer_list<const CWerte*>{&Qn_EW, &Vol_EW, &Qf_EW, &Eta_EW, &CO2_EW, &O2_EW,
+                                                                   &M_EW, &Tw_EW, &Pw_EW, &Pwu_EW})
+            if (p == q) return;
     if (SetLastVorschlag(p, Qn, Vol, Eta, Qf, CO2, M, Tw) ||
         SetLastVorschlag(p, Qn_TL, Vol_TL, Eta_TL, Qf_TL, CO2_TL, M_TL, Tw_TL)) {
         // proposed; the derived values follow below
@@ -1017,6 +1055,8 @@ int CWaerme::WertGeaendert(CWerte* p)
     } else if (p == &Beta) {
         Beta.m_nStatus = WS_EINGABE;
     }
+    // Also where a load changed without the set values above (a temperature the curves took).
+    NachfuehrenEinstellwerte();
     return 1;
 }
 

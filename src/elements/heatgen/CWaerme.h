@@ -116,6 +116,17 @@ public:
     void CalcEinstellwerte();
     // TL + (Qn_EW − Qn_TL) (VL − TL) / (Qn − Qn_TL); TL when Qn equals Qn_TL.
     double Interpolate(double tl, double vl) const;
+    // Whether the setting-value column counts: with Einstellwert full load runs at the set values.
+    // Without it the column keeps what was typed there, unused and not to be edited.
+    bool MitEinstellwert() const { return Einstellwert.m_sW != 0; }
+    // The value of a full-load quantity (Qn, Vol, Qf, Eta, CO2, O2, M, Tw, Pw, Pwu) that a
+    // full-load case runs with: its setting-value twin with Einstellwert, else the quantity itself.
+    const CWDouble& GetVolllastWert(const CWDouble& voll) const;
+    // Einstellwert switched; switched on, the set values nobody typed lie between the loads again.
+    void SetEinstellwert(bool bAn);
+    // With Einstellwert the set values nobody typed follow the loads, so that the page shows what a
+    // run uses; called after the loads changed by other ways than a value typed on the page.
+    void NachfuehrenEinstellwerte();
 
     // ---- Characteristic curves ----
 
@@ -377,6 +388,12 @@ private:
     // Status not 0, or Normkessel set.
     bool Abgeleitet(const CWerte& w) const;
     void SetPwTLVorschlag();
+    // The proposal of one value and what follows it by the value (SetVorschlag without the set values).
+    void SetVorschlagWert(CWerte* p);
+    // A full-load case of the reduced load of the fan proof, which runs at a fifth of full load.
+    bool IstReduziert(int nLast) const;
+    // The overpressure a full-load case of code nLastfall runs with.
+    double GetVolllastUeberdruck(int nLastfall) const;
     void UpdateLast(bool bTeil);
     std::vector<CWerte*> AlleWerte();
     std::vector<const CWerte*> AlleWerte() const;

@@ -350,45 +350,30 @@ void CWaerme::SetFallZustand(int nLastfall, CRechnen& r, ZustandBlock& s, bool b
     };
 
     if ((last & BF_VOLLLAST) || ((last & BF_TEILLAST) && ew)) {
-        if (ew) {
-            CalcEinstellwerte();
-        } else {
-            Qn_EW.m_dW = Qn.m_dW;
-            Qf_EW.m_dW = Qf.m_dW;
-            Eta_EW.m_dW = Eta.m_dW;
-            Vol_EW.m_dW = Vol.m_dW;
-            O2_EW.m_dW = O2.m_dW;
-            CO2_EW.m_dW = CO2.m_dW;
-            Tw_EW.m_dW = Tw.m_dW;
-            Pw_EW.m_dW = Pw.m_dW;
-            Pwu_EW.m_dW = Pwu.m_dW;
-            M_EW.m_dW = M.m_dW;
-            // The block holds full load now, nothing the planner typed for a setting.
-            for (CWDouble* p : {&Qf_EW, &Eta_EW, &CO2_EW, &O2_EW, &M_EW, &Tw_EW, &Pw_EW, &Pwu_EW})
-                if (p->m_nStatus == WS_EINGABE) p->m_nStatus = WS_VORSCHLAG;
-        }
-        r.m_dTempWrz = r.m_dTempWrzStart = Tw_EW.m_dW;
-        r.m_dCO2 = r.m_dCO2Start = CO2_EW.m_dW;
-        r.m_dMassenstrom = r.m_dMassenstromStart = M_EW.m_dW;
+        // The set values as the page shows them, else full load. The setting-value column is the
+        // planner's: a run reads it and never writes full load (or a fifth of it) into it.
+        const double m = GetVolllastWert(M).m_dW;
+        r.m_dTempWrz = r.m_dTempWrzStart = GetVolllastWert(Tw).m_dW;
+        r.m_dCO2 = r.m_dCO2Start = GetVolllastWert(CO2).m_dW;
+        r.m_dMassenstrom = r.m_dMassenstromStart = m;
 
         if (bMehrfach) {
-            neueIteration(ew && an ? M_EW.m_dW : Schaetzwert);
+            neueIteration(ew && an ? m : Schaetzwert);
             r.m_dMassenstrom = BetriebsMassenstrom.m_dW;
             r.m_dTempWrz = zuluft && !an
                                ? Doc(DwLuftTempWrz, AktFall * 65536 + f, this).Double()
-                               : CalcKennlinieTw(LAST_VOLL, bTemp, BetriebsMassenstrom.m_dW, M_EW.m_dW);
+                               : CalcKennlinieTw(LAST_VOLL, bTemp, BetriebsMassenstrom.m_dW, m);
             r.m_dCO2 = CalcCO2Betrieb(LAST_VOLL);
         }
 
-        const bool reduziert = (last & BF_REDUZIERT) && CheckBrennstoffNr() && !ew;
+        const bool reduziert = IstReduziert(last);
+        double zug = GetVolllastWert(Pw).m_dW;
         if (reduziert) {
             r.m_dMassenstrom = M.m_dW * kReduziert;
             if (!kamin) {
-                Qn_EW.m_dW = Qn.m_dW * kReduziert;
                 r.m_dTempWrz = std::max(Tw.m_dW * kReduziert, kTwReduziertMin_C);
                 r.m_dCO2 = CO2.m_dW;
-                Pw_EW.m_dW = Pw.m_dW * kReduziert;
-                Pwu_EW.m_dW = Pwu.m_dW * kReduziert;
+                zug = Pw.m_dW * kReduziert;
             }
         }
         if (kamin && reduziert)
@@ -396,7 +381,7 @@ void CWaerme::SetFallZustand(int nLastfall, CRechnen& r, ZustandBlock& s, bool b
         else if (last & BF_TL3)
             setzeZug(PwuFlag != 0 ? -PfMax.m_dW : PfMax.m_dW);
         else
-            setzeZug(Pw_EW.m_dW);
+            setzeZug(zug);
     } else if ((last & BF_TEILLAST) && Teillast.m_sW != 0) {
         r.m_dMassenstromStart = M_TL.m_dW;
         r.m_dTempWrzStart = Tw_TL.m_dW;
@@ -488,13 +473,24 @@ void CWaerme::SetFallZustand(int nLastfall, CRechnen& r, ZustandBlock& s, bool b
     r.m_bWrzAn = Betriebsart;
 }
 
+bool CWaerme::IstReduziert(int nLast) const
+{
+    return (nLast & BF_REDUZIERT) && CheckBrennstoffNr() && !MitEinstellwert();
+}
+
+double CWaerme::GetVolllastUeberdruck(int nLastfall) const
+{
+    if (IstReduziert(LastCode(nLastfall, Teillast.m_sW != 0)) && Feuerstaette() != 1) return Pwu.m_dW * kReduziert;
+    return GetVolllastWert(Pwu).m_dW;
+}
+
 double CWaerme::CalcCO2Betrieb(int nLast) const
 {
     if (Betriebsart == 0) return 0.0;
     double mRef = 0.0, co2Ref = 0.0;
     if (nLast == LAST_VOLL) {
-        mRef = M_EW.m_dW;
-        co2Ref = CO2_EW.m_dW;
+        mRef = GetVolllastWert(M).m_dW;
+        co2Ref = GetVolllastWert(CO2).m_dW;
     } else if (nLast == LAST_TEIL) {
         mRef = M_TL.m_dW;
         co2Ref = CO2_TL.m_dW;

@@ -98,7 +98,7 @@ void CWaerme::SetWertAlle(int nFall, double dMassenstrom)
 double CWaerme::GetMassenstrom(int nLastfall) const
 {
     if (nLastfall & BF_TEILLAST) return M_TL.m_dW;
-    if (nLastfall & BF_VOLLLAST) return Einstellwert.m_sW != 0 ? M_EW.m_dW : M.m_dW;
+    if (nLastfall & BF_VOLLLAST) return GetVolllastWert(M).m_dW;
     return 0.0;
 }
 
@@ -108,7 +108,7 @@ bool CWaerme::GetKennlinieFoerderdruck(int nLast, double b[5], double& mRef) con
     int nZeile = CWRZKennlinie::VOLLLAST;
     if (Betriebsart == 0) {
         nZeile = CWRZKennlinie::AUSSER_BETRIEB;
-        mRef = M_EW.m_dW;
+        mRef = GetVolllastWert(M).m_dW;
     } else if (Einstellwert.m_sW != 0) {
         nZeile = CWRZKennlinie::EINSTELLWERT;
         mRef = M_EW.m_dW;
@@ -175,7 +175,7 @@ void CWaerme::AddMassenstrom(int nFall, double& dSummeRef, double& dSumme) const
     if (!(m > 0.0))
         if (const CRechnen* t = GetTempRechnen(nFall)) m = t->m_dMassenstrom;
     dSumme += m;
-    dSummeRef += M_EW.m_dW;
+    dSummeRef += GetVolllastWert(M).m_dW;
 }
 
 void CWaerme::GetRaum(int& nRaum, double& dFoerderdruck) const
@@ -275,7 +275,7 @@ double CWaerme::CalcUeberdruck(int nFall, int nLastfall, double p)
 {
     double r = 0.0;
     if (nLastfall & BF_VOLLLAST)
-        r = Pwu_EW.m_dW;
+        r = GetVolllastUeberdruck(nLastfall);
     else if (nLastfall & BF_TEILLAST)
         r = Pwu_TL.m_dW;
     else

@@ -335,19 +335,23 @@ TEST_F(BrnPrintTest, TheHeatGeneratorsSizeVariables)
     w.FeuH.m_dW = 0.4;
     const std::string kW = " " + w.Qn.GetEinheitText(), m3h = " " + w.Vol.GetEinheitText(), m = " " + w.FeuH.GetEinheitText();
     struct Fall {
-        int nFeuerstaette, nVolFlag;
+        int nFeuerstaette, nVolFlag, nEinstellwert;
         std::string erwartet;
     };
     const std::string feuer = "- Feuerraumöffnung :";
+    // The listing names the size full load ran with: the set value only where "Einstellwert" counts.
     for (const Fall& f :
-         {Fall{0, 0, "<- Nennwärmeleistung :|" + w.Qn.GetText() + kW + "|Nennwärmeleistung :|" + Gedruckt(w.Qn_EW.GetKurzText()) + kW + ">"},
-          Fall{0, 1, "<- Normvolumenstrom :|" + w.Vol.GetText() + m3h + "|Normvolumenstrom :|" + Gedruckt(w.Vol_EW.GetKurzText()) + m3h + ">"},
-          Fall{0, 2, "<- Betriebsvolumenstrom :|" + w.Vol.GetText() + m3h + "|Normvolumenstrom :|" + Gedruckt(w.Vol_EW.GetKurzText()) + m3h + ">"},
-          Fall{1, 0, "<" + feuer + "|" + w.FeuBr.GetText() + " x " + w.FeuH.GetText() + m + "|" + feuer + "|" +
+         {Fall{0, 0, 0, "<- Nennwärmeleistung :|" + w.Qn.GetText() + kW + "|Nennwärmeleistung :|" + Gedruckt(w.Qn.GetKurzText()) + kW + ">"},
+          Fall{0, 0, 1, "<- Nennwärmeleistung :|" + w.Qn.GetText() + kW + "|Nennwärmeleistung :|" + Gedruckt(w.Qn_EW.GetKurzText()) + kW + ">"},
+          Fall{0, 1, 0, "<- Normvolumenstrom :|" + w.Vol.GetText() + m3h + "|Normvolumenstrom :|" + Gedruckt(w.Vol.GetKurzText()) + m3h + ">"},
+          Fall{0, 1, 1, "<- Normvolumenstrom :|" + w.Vol.GetText() + m3h + "|Normvolumenstrom :|" + Gedruckt(w.Vol_EW.GetKurzText()) + m3h + ">"},
+          Fall{0, 2, 1, "<- Betriebsvolumenstrom :|" + w.Vol.GetText() + m3h + "|Normvolumenstrom :|" + Gedruckt(w.Vol_EW.GetKurzText()) + m3h + ">"},
+          Fall{1, 0, 0, "<" + feuer + "|" + w.FeuBr.GetText() + " x " + w.FeuH.GetText() + m + "|" + feuer + "|" +
                          Gedruckt(w.FeuBr.GetKurzText() + " x " + w.FeuH.GetKurzText() + m) + ">"}}) {
-        SCOPED_TRACE(std::to_string(f.nFeuerstaette) + " " + std::to_string(f.nVolFlag));
+        SCOPED_TRACE(std::to_string(f.nFeuerstaette) + " " + std::to_string(f.nVolFlag) + " " + std::to_string(f.nEinstellwert));
         doc->Aufbau.Feuerstaette.m_sW = static_cast<short>(f.nFeuerstaette);
         w.VolFlag = f.nVolFlag;
+        w.Einstellwert.m_sW = static_cast<short>(f.nEinstellwert);
         CBrnPrint druck;
         ASSERT_TRUE(druck.Print(0, *doc, "PDF", "p.pdf", m_ordner->Path().string()));
         std::string text;
