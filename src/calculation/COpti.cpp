@@ -3,9 +3,11 @@
 
 #include <optional>
 
+#include "database/BrennstoffTabelle.h"
 #include "document/CBrantelDoc.h"
 #include "kernel/CRechnen.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "kernel/IKatalog.h"
 #include "platform/ProgramState.h"
 
 namespace {
@@ -16,6 +18,33 @@ constexpr double kRauhigkeitGlatt_m = 0.0015;    // rougher inner walls gain fro
 constexpr int kMaterialKopfDaemmung = 36;        // mineral wool of the material table
 constexpr double kDickeKopfDaemmung_m = 0.03;
 constexpr int kAnordnungSchacht = 0x110;         // in a shaft, not ventilated
+constexpr int kGruppeHolz = 1;                   // fuel groups of the fuel table
+constexpr int kGruppeKohle = 2;
+
+// The construction type of the liner a renovation puts into the shaft, when the table holds it and
+// it may be an inner pipe here: in a wet layout one that stands condensate, under positive
+// pressure one that is tight for it.
+std::optional<BauartZeile> SanierungsBauart(const CBrantelDoc& doc)
+{
+    const std::string name = brn::AppIni().GetString("SCHORN", "DefBauArt16", "");
+    BauartZeile z;
+    if (name.empty() || !Katalog().FindBauartName(name, z) || !z.bEinsatzrohr) return std::nullopt;
+    if (doc.Aufbau.Feucht.m_sW != 0 && !z.bFeucht && !z.bUeberdruck) return std::nullopt;
+    if (doc.Aufbau.Ueberdruck.m_sW != 0 && !z.bUeberdruck) return std::nullopt;
+    // A wall of no thickness or a smooth-as-nothing inner surface is no input the pages take.
+    const double dDicke = z.aS[0] > 0 ? z.aW[0] : z.dWA;
+    if (!(dDicke > 0.0) || !(z.dRauhigkeit > 0.0)) return std::nullopt;
+    return z;
+}
+
+// The wall of the section names a construction type of the table that does not stand wet
+// operation.
+bool IsBauartTrocken(const CRohr& r)
+{
+    const int nSys = r.m_Wdw.m_aSchicht[0].m_nSysNr;
+    BauartZeile z;
+    return nSys > 0 && Katalog().FindBauartNr(nSys, z) && !z.bFeucht && !z.bUeberdruck;
+}
 
 // Dimensions of the new inner pipe.
 struct Innenrohr {
@@ -68,6 +97,21 @@ bool COpti::IsSchornRau(const CBrantelDoc& doc)
 
 bool COpti::IsVerbUngedaemmt(const CRohr& verb) { return verb.m_cwdWdw.m_dW < kWdwVerbGrenze_m2KW; }
 
+bool COpti::IsFeuchtMoeglich(const CBrantelDoc& doc)
+{
+    for (const auto& w : doc.WaermeListe) {
+        const int g = w->GetBrennstoffZeile().GRUPPE;
+        if (g == kGruppeHolz || g == kGruppeKohle) return false;
+    }
+    for (const auto& s : doc.SchornListe)
+        if (IsBauartTrocken(*s)) return false;
+    for (const auto& v : doc.VerbListe)
+        if (IsBauartTrocken(*v)) return false;
+    return true;
+}
+
+bool COpti::IsSanierungMoeglich(const CBrantelDoc& doc) { return SanierungsBauart(doc).has_value(); }
+
 void COpti::SetKopfDaemmung(CBrantelDoc& doc)
 {
     CSKopf& k = doc.SKopf;
@@ -88,6 +132,9 @@ void COpti::Sanierung()
 {
     if (!m_pDoc) return;
     CBrantelDoc& doc = *m_pDoc;
+    // Without a liner the pages accept the renovation leaves the chimney as it is.
+    const std::optional<BauartZeile> bauart = SanierungsBauart(doc);
+    if (!bauart) return;
     doc.SetSchornSanierung(1, 0);
     const std::optional<Innenrohr> neu = InnenrohrMasse(doc);
 
@@ -99,8 +146,6 @@ void COpti::Sanierung()
     else
         doc.CreateAufbau();
 
-    // Read once: every section takes the same construction type.
-    const std::string bauart = brn::AppIni().GetString("SCHORN", "DefBauArt16", "");
     for (auto& p : doc.SchornListe) {
         CSchorn& s = *p;
         s.m_cwsQForm.m_sW = QUERSCHNITT_RUND;
@@ -111,17 +156,19 @@ void COpti::Sanierung()
             s.m_cwdWeite1.m_dW = neu->a;
             s.m_cwdWeite2.m_dW = neu->b;
         }
-        s.m_cwdWangendicke.m_nStatus = WS_VORSCHLAG;
-        s.m_cwdRauhigkeit.m_nStatus = WS_VORSCHLAG;
+        // The liner's size and wall are the program's proposal.
+        for (CWDouble* w : {&s.m_cwdDh, &s.m_cwdA, &s.m_cwdU, &s.m_cwdWangendicke, &s.m_cwdRauhigkeit,
+                            &s.m_cwdWandInnenrohr})
+            w->m_nStatus = WS_VORSCHLAG;
         s.m_cwsWandArt.m_sW = 0;
         s.m_cwdWdw.m_dW = 0.0;
         s.m_cwdSummeZeta.m_dW = 0.0;
 
-        // A name the table does not hold leaves the wall as it was.
-        s.m_Wdw.SetBauartName(bauart, 0, &s.m_cwdRauhigkeit.m_dW, &s.m_cwdRauhigkeitAussen.m_dW,
+        s.m_Wdw.SetBauartName(bauart->strBezeichnung, 0, &s.m_cwdRauhigkeit.m_dW, &s.m_cwdRauhigkeitAussen.m_dW,
                               &s.m_cwdRauhigkeitSchacht.m_dW, false);
         const SCHICHT* l = s.m_Wdw.m_aSchicht;
         s.m_cwdWandInnenrohr.m_dW = l[0].m_cwdDicke.m_dW;
+        s.m_cwdWangendicke.m_dW = l[0].m_cwdDicke.m_dW;
         s.m_cwdDaemmDicke.m_dW = l[1].m_cwdDicke.m_dW + l[2].m_cwdDicke.m_dW;
         s.m_cwdWandSchacht.m_dW = l[4].m_cwdDicke.m_dW;
         s.m_cwsWandArt.m_sW = CRohr::WANDART_SCHICHTEN;

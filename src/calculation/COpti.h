@@ -42,6 +42,14 @@ protected:
     static bool IsSchornRau(const CBrantelDoc& doc);
     // The connecting piece's wall insulates poorly.
     static bool IsVerbUngedaemmt(const CRohr& verb);
+    // Wet operation is for fuels that are not solid, in sections whose construction stands
+    // condensate: no heat generator burns wood or coal, and no section's wall is a construction type
+    // of the table that is neither moisture-proof nor tight for positive pressure.
+    static bool IsFeuchtMoeglich(const CBrantelDoc& doc);
+    // The renovation has a liner the shaft's pages accept: the construction type the settings name
+    // for it is in the table, may be an inner pipe for this layout, and gives the wall a thickness
+    // and a roughness.
+    static bool IsSanierungMoeglich(const CBrantelDoc& doc);
 
     // Shared measures.
     // Cladding of the chimney head outdoors and in the cold area with a mineral-wool layer.

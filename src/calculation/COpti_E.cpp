@@ -66,7 +66,7 @@ void COpti_E::PruefeDruckbedingung(const CErgebnis& e)
         const int z = s.GetAbzweigZeile();
         if (z < CZeta::ANZ_ZEILEN && s.m_Zeta.m_aZeta[z].cwdZeta.m_dW > kZetaEintrittGrenze) Biete(EINTRITT_);
     }
-    if (IsSchornRau(doc)) Biete(SANA_DRUCK);
+    if (IsSchornRau(doc) && IsSanierungMoeglich(doc)) Biete(SANA_DRUCK);
     if (a.Zuluft.m_sW == 0) Biete(ZULUFT_);
     if (doc.Sauger.bDeaktiviert != 0) Biete(SAUGER_);
 }
@@ -76,7 +76,7 @@ void COpti_E::PruefeTemperaturbedingung(const CErgebnis& e)
     if (e.IsErfuellt(CErgebnis::kTemperatur)) return;
     CBrantelDoc& doc = *m_pDoc;
     const CAufBauE& a = doc.Aufbau;
-    if (a.Feucht.m_sW == 0) Biete(SCHORNFUA_);
+    if (a.Feucht.m_sW == 0 && IsFeuchtMoeglich(doc)) Biete(SCHORNFUA_);
     if (a.AbsVerb.m_sW >= 0 && !doc.VerbListe.empty() && IsVerbUngedaemmt(*doc.VerbListe.front())) Biete(VERBISO_);
     // The reserve is judged on the pressures as the proof rounds them (1/100 Pa), so a reserve
     // shown as 5.00 Pa is one.
@@ -89,7 +89,7 @@ void COpti_E::PruefeTemperaturbedingung(const CErgebnis& e)
         doc.SchornListe[static_cast<std::size_t>(t)]->m_cwdLaengeFrei.m_dW > 0.0)
         Biete(KALTFREI_);
     if (IsBauartWechselMoeglich(doc)) Biete(BAUWECH_);
-    if (IsOhneSchacht(doc)) Biete(SANA_TEMP);
+    if (IsOhneSchacht(doc) && IsSanierungMoeglich(doc)) Biete(SANA_TEMP);
     if (a.Feucht.m_sW != 0 && doc.GetWert(DwKondensation).Int() == 0) Biete(KOND_);
 }
 
@@ -170,6 +170,8 @@ void COpti_E::TeileEintritt()
     vor.m_cwdL.m_dW = L - l;
 
     neu.m_cwdDh.m_dW = doc.SchornListe.front()->m_cwdDh.m_dW;
+    // The transition piece's length and size are the program's proposal.
+    for (CWDouble* w : {&neu.m_cwdL, &neu.m_cwdDh, &neu.m_cwdA, &neu.m_cwdU}) w->m_nStatus = WS_VORSCHLAG;
     fnQuerschnitt(neu.m_cwdDh.m_dW, neu.m_cwdWeite1.m_dW, neu.m_cwdWeite2.m_dW, neu.m_cwdWangendicke.m_dW,
                   neu.m_cwsQForm.m_sW, &neu.m_cwdA.m_dW, &neu.m_cwdU.m_dW, &neu.m_cwdDh.m_dW, &neu.m_cwdUa.m_dW,
                   &neu.m_cwdDha.m_dW);

@@ -245,7 +245,7 @@ void COpti_M::PruefeDruckbedingung(const CErgebnis_MF& e)
         }
     if (!bFehler) return;
     Allgemein(OPTIM_P) = kAngeboten;
-    Allgemein(SANA_P) = kAngeboten;
+    if (IsSanierungMoeglich(doc)) Allgemein(SANA_P) = kAngeboten;
     Allgemein(BAUWECH_P) = kAngeboten;
     // A top piece only where it can mend what fails; where the result gives nothing to tell that
     // by, it is offered as ever.
@@ -328,13 +328,13 @@ void COpti_M::PruefeTemperaturbedingung(const CErgebnis_MF& e)
     for (const auto& s : e.Abschnitte()) bFehler = bFehler || s.Tiob < s.Tg;
     if (!bFehler) return;
     CBrantelDoc& doc = *m_pDoc;
-    if (doc.Aufbau.Feucht.m_sW == 0) Temperatur(SCHORNFUA_T) = kAngeboten;
+    if (doc.Aufbau.Feucht.m_sW == 0 && IsFeuchtMoeglich(doc)) Temperatur(SCHORNFUA_T) = kAngeboten;
     for (const auto& v : doc.VerbListe)
         if (IsVerbUngedaemmt(*v) && v->m_nArt != CRohr::ART_LAS) Temperatur(VERBISO_T) = kAngeboten;
     if (!doc.SchornListe.empty() && doc.SchornListe.front()->m_cwdLaengeFrei.m_dW > 0.0)
         Temperatur(KALTFREI_T) = kAngeboten;
     if (IsBauartWechselMoeglich(doc)) Temperatur(BAUWECH_T) = kAngeboten;
-    if (IsOhneSchacht(doc)) Temperatur(SANA_T) = kAngeboten;
+    if (IsOhneSchacht(doc) && IsSanierungMoeglich(doc)) Temperatur(SANA_T) = kAngeboten;
 }
 
 void COpti_M::PruefeGeschwindigkeit(const CErgebnis_MF& e)
@@ -343,7 +343,7 @@ void COpti_M::PruefeGeschwindigkeit(const CErgebnis_MF& e)
     const CBrantelDoc& doc = *m_pDoc;
     Geschwindigkeit(OPTIM_W) = kAngeboten;
     if (doc.Sauger.bDeaktiviert != 0) Geschwindigkeit(SAUGER_W) = kAngeboten;
-    if (IsSchornRau(doc)) Geschwindigkeit(SANA_W) = kAngeboten;
+    if (IsSchornRau(doc) && IsSanierungMoeglich(doc)) Geschwindigkeit(SANA_W) = kAngeboten;
 }
 
 void COpti_M::FuehreMassnahmenAus()

@@ -79,6 +79,9 @@ void CDBKatalog::LeseBauart(BauartZeile& z) const
     z.bHatRSchacht = b.m_RSCHACHT.IsBound();
     z.dRSchacht = b.m_RSCHACHT.GetDouble();
     z.bLasHl = b.m_LAS_HL.GetBool();
+    z.bEinsatzrohr = b.m_EROHR.GetBool();
+    z.bFeucht = b.m_FU.GetBool();
+    z.bUeberdruck = b.m_PUE.GetBool();
     const CNumericCol* s[5] = {&b.m_S1, &b.m_S2, &b.m_S3, &b.m_S4, &b.m_S5};
     const CNumericCol* w[5] = {&b.m_W1, &b.m_W2, &b.m_W3, &b.m_W4, &b.m_W5};
     for (int i = 0; i < 5; ++i) {

@@ -97,7 +97,6 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeMassnahmen(const COpti_E& kopie
     if (bGeaendert) SetModifiedFlag(true);
     ErgebnisGueltig = 0;
     brn::ProgramState().m_ergebnisGueltig = false;
-    if (OptiE->IsGewaehlt(COpti_E::KOND_)) brn::AppIni().WriteInt("Kondensation", "Kondensat", 1);
     m_bMassnahmeGenommen = true;
     folge.Add(OptiE->IsGewaehlt(COpti_E::OPTIM_) ? kBefehlOptimieren : kBefehlBerechnung);
     return folge;

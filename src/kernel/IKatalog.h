@@ -43,6 +43,9 @@ struct BauartZeile {
     double dRSchacht = 0.0;        // RSCHACHT, m
     bool bHatRSchacht = false;     // the table has the field RSCHACHT
     bool bLasHl = false;           // LAS_HL
+    bool bEinsatzrohr = false;     // EROHR: may be the inner pipe in a shaft
+    bool bFeucht = false;          // FU: stands condensate (wet operation)
+    bool bUeberdruck = false;      // PUE: tight for positive pressure
     int aS[5] = {};                // S1 to S5: material numbers of the layers
     double aW[5] = {};             // W1 to W5: their thicknesses, m
 };

@@ -163,15 +163,18 @@ TEST_F(BeurteilterZustand, AFailingLoadWithASecondaryAirDeviceGetsItsMeasuresAnd
         const char* name;
         const char* beispiel;
         std::function<void(CBrantelDoc&)> aendere;
+        bool bFeucht;  // wet operation offered: for gas, never for a solid fuel
     };
     const Fall faelle[] = {
-        {"gas boiler at 120 degrees", "Gas-Nebenluft.bn1", [](CBrantelDoc& doc) { doc.WaermeListe.front()->Tw.m_dW = 120.0; }},
+        {"gas boiler at 120 degrees", "Gas-Nebenluft.bn1", [](CBrantelDoc& doc) { doc.WaermeListe.front()->Tw.m_dW = 120.0; },
+         true},
         {"wood stove, thin wall, device behind it", "Holzofen-Mauerwerk.bn1",
          [&](CBrantelDoc& doc) {
              NebenluftHinterDerFeuerstaette(doc);
              duenneWand(doc);
-         }},
-        {"wood stove, thin wall, no device", "Holzofen-Mauerwerk.bn1", duenneWand},
+         },
+         false},
+        {"wood stove, thin wall, no device", "Holzofen-Mauerwerk.bn1", duenneWand, false},
     };
     std::vector<Massnahmen> angeboten;
     for (const Fall& f : faelle) {
@@ -186,7 +189,7 @@ TEST_F(BeurteilterZustand, AFailingLoadWithASecondaryAirDeviceGetsItsMeasuresAnd
         const std::string info = Information();
         EXPECT_NE(info.find("Die Temperaturbedingung ist nicht erfüllt"), std::string::npos) << info;
         angeboten.push_back(Katalog());
-        EXPECT_TRUE(angeboten.back()[COpti_E::SCHORNFUA_]) << "wet operation for a dry system";
+        EXPECT_EQ(angeboten.back()[COpti_E::SCHORNFUA_], f.bFeucht) << "wet operation for a dry system";
         // The pressure condition holds: none of its measures.
         for (std::size_t i = 0; i < angeboten.back().size(); ++i) {
             if (COpti_E::Eintraege()[i].bDruck) {

@@ -449,8 +449,9 @@ TEST_F(OptimierungMassnahmen, MultipleOccupancyOptimisationStartsFromTheShippedT
 }
 
 // "&Lösung" in the measures of the failing wood stove: a measure that cannot change this system
-// says so and leaves it as it was; wet operation changes it and the new calculation passes. The
-// result information holds proposals, not only its separator line.
+// says so and leaves it as it was; wet operation is not offered for it, and insulating the
+// connecting piece changes it and calculates it again. The result information holds proposals,
+// not only its separator line.
 TEST_F(OptimierungMassnahmen, WoodStoveMeasuresActOrSayWhy)
 {
     CBrantelView& v = Oeffne("Holzofen-Mauerwerk.bn1");
@@ -490,18 +491,20 @@ TEST_F(OptimierungMassnahmen, WoodStoveMeasuresActOrSayWhy)
     EXPECT_EQ(m_doc->EingabeAbbild(), vorher);
     EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
 
-    // Wet operation: the system changes and is calculated again.
+    // Wet operation is not for a wood stove; insulating the connecting piece changes the system,
+    // which is calculated again.
     m_meldungen.m_entries.clear();
     Massnahmen(v, [](CDlgMassnahmeE* dlg) {
-        ASSERT_TRUE(dlg->Knopf(COpti_E::SCHORNFUA_)->isEnabled());
-        Klick(dlg->Knopf(COpti_E::SCHORNFUA_));
+        EXPECT_FALSE(dlg->Knopf(COpti_E::SCHORNFUA_)->isEnabled());
+        ASSERT_TRUE(dlg->Knopf(COpti_E::VERBISO_)->isEnabled());
+        Klick(dlg->Knopf(COpti_E::VERBISO_));
         Klick(brn::test::Control(dlg, CDlgMassnahmeE::IDC_LOESUNG));
     });
     Verarbeite();
     EXPECT_EQ(Meldungen(), std::vector<std::string>{});
-    EXPECT_EQ(m_doc->Aufbau.Feucht.m_sW, 1);
+    EXPECT_EQ(m_doc->Aufbau.Feucht.m_sW, 0);
+    EXPECT_NE(m_doc->EingabeAbbild(), vorher);
     EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
-    EXPECT_NE(m_doc->SKopf.IsNachweisErfuellt(), 0);
 }
 
 // The wood stove with 2 m of chimney instead of 7 m lacks draught (P_Z 9.55 Pa against P_ZE 12.03

@@ -37,6 +37,19 @@ protected:
     {
         CalculationTest::SetUp();
         ResetDatenbank();
+        // The liner the renovation puts in: a type that may be an inner pipe and stands condensate.
+        BauartZeile liner;
+        liner.nSatz = 1;
+        liner.strBezeichnung = "Edelstahl";
+        liner.nSysNr = 7;
+        liner.dWA = 0.0006;
+        liner.dRauhigkeit = 0.001;
+        liner.bEinsatzrohr = true;
+        liner.bFeucht = true;
+        m_liner = liner;
+        m_katalog.bauart = {liner};
+        m_katalog.Installieren();
+        brn::AppIni().WriteString("SCHORN", "DefBauArt16", "Edelstahl");
         Neu();
     }
     void Neu()
@@ -88,6 +101,8 @@ protected:
         return f;
     }
 
+    brn::test::CTestKatalog m_katalog;
+    BauartZeile m_liner;
     std::unique_ptr<CBrantelDoc> doc;
 };
 
@@ -188,6 +203,63 @@ TEST_F(OptiE, EvaluationOffersWhatTheFailedConditionAndTheDocumentAllow)
         CErgebnis& e = Ergebnis(BF_VOLLLAST, f.bDruck, f.bTemp);
         e.Bedingung[CErgebnis::kZuluft] = f.bZuluft ? 1 : 0;
         EXPECT_EQ(Text(Pruefe()), Text(f.erwartet));
+    }
+}
+
+// Wet operation is offered only where the sections' construction stands condensate, and the
+// renovation only with a liner its pages accept: the type the settings name, in the table, an inner
+// pipe, with a wall and a roughness, moisture-proof in a wet layout and tight under positive
+// pressure. A failed temperature condition, no shaft, the liner "Edelstahl" of the fixture.
+TEST_F(OptiE, WetOperationAndRenovationAreOfferedOnlyWhereTheyCanBeBuilt)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(CBrantelDoc&, BauartZeile&)> setze;  // the document and the liner
+        int nFeucht, nSanierung;                                // SCHORNFUA_, SANA_ (temperature)
+    };
+    const auto wand = [](int nSysNr) {
+        return [nSysNr](CBrantelDoc& d, BauartZeile&) { d.SchornListe[0]->m_Wdw.m_aSchicht[0].m_nSysNr = nSysNr; };
+    };
+    const Fall faelle[] = {
+        {"both can be built", [](CBrantelDoc&, BauartZeile&) {}, 0, 0},
+        {"chimney of a dry type", wand(104), X, 0},
+        {"chimney of a moisture-proof type", wand(103), 0, 0},
+        {"chimney of a type tight for positive pressure", wand(105), 0, 0},
+        {"wall of a type not in the table", wand(999), 0, 0},
+        {"connecting piece of a dry type",
+         [](CBrantelDoc& d, BauartZeile&) { d.VerbListe[0]->m_Wdw.m_aSchicht[0].m_nSysNr = 104; }, X, 0},
+        {"settings name no liner",
+         [](CBrantelDoc&, BauartZeile&) { brn::AppIni().WriteString("SCHORN", "DefBauArt16", ""); }, 0, X},
+        {"settings name a liner the table lacks",
+         [](CBrantelDoc&, BauartZeile&) { brn::AppIni().WriteString("SCHORN", "DefBauArt16", "Titan"); }, 0, X},
+        {"liner type no inner pipe", [](CBrantelDoc&, BauartZeile& l) { l.bEinsatzrohr = false; }, 0, X},
+        {"liner without a wall", [](CBrantelDoc&, BauartZeile& l) { l.dWA = 0.0; }, 0, X},
+        {"liner without a roughness", [](CBrantelDoc&, BauartZeile& l) { l.dRauhigkeit = 0.0; }, 0, X},
+        {"positive pressure, liner not tight", [](CBrantelDoc& d, BauartZeile&) { d.Aufbau.Ueberdruck.m_sW = 1; }, 0,
+         X},
+        {"positive pressure, liner tight",
+         [](CBrantelDoc& d, BauartZeile& l) {
+             d.Aufbau.Ueberdruck.m_sW = 1;
+             l.bUeberdruck = true;
+         },
+         0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Neu();
+        doc->Aufbau.Feucht.m_sW = 0;
+        BauartZeile trocken, feucht, dicht;
+        trocken.nSatz = 2, trocken.nSysNr = 104, trocken.strBezeichnung = "Mauerwerk";
+        feucht.nSatz = 3, feucht.nSysNr = 103, feucht.strBezeichnung = "Kunststoff", feucht.bFeucht = true;
+        dicht.nSatz = 4, dicht.nSysNr = 105, dicht.strBezeichnung = "Edelstahl dicht", dicht.bUeberdruck = true;
+        BauartZeile liner = m_liner;
+        brn::AppIni().WriteString("SCHORN", "DefBauArt16", "Edelstahl");
+        f.setze(*doc, liner);
+        m_katalog.bauart = {liner, trocken, feucht, dicht};
+        Ergebnis(BF_VOLLLAST, true, false);
+        const Flags o = Pruefe();
+        EXPECT_EQ(o[COpti_E::SCHORNFUA_], f.nFeucht);
+        EXPECT_EQ(o[COpti_E::SANA_TEMP], f.nSanierung);
     }
 }
 
@@ -411,6 +483,8 @@ TEST_F(OptiE, RenovationAndHeadCladdingTakeTheirBuildUpFromTheCatalogue)
     edelstahl.dRauSen = 0.0012;
     edelstahl.dRSchacht = 0.005;
     edelstahl.bHatRSchacht = true;
+    edelstahl.bEinsatzrohr = true;
+    edelstahl.bFeucht = true;  // the fixture's layout is wet
     katalog.bauart = {edelstahl};
     katalog.material = {{40, "Luft", true}, {36, "Mineralwolle", false}};
     katalog.Installieren();
@@ -517,7 +591,7 @@ TEST_F(OptiE, CatalogueChoiceChangesTheDocumentAndStartsTheCalculation)
         std::vector<int> gewaehlt;
         std::vector<int> befehle;
         short nFeucht;
-        int nKondensat;  // INI "Kondensation"/"Kondensat" afterwards
+        int nKondensation;  // the document's condensation heat afterwards
     };
     const Fall faelle[] = {
         {"unchanged", {}, {}, 0, 0},
@@ -544,7 +618,9 @@ TEST_F(OptiE, CatalogueChoiceChangesTheDocumentAndStartsTheCalculation)
         EXPECT_EQ(doc->Aufbau.Feucht.m_sW, f.nFeucht);
         EXPECT_EQ(doc->ErgebnisGueltig, f.befehle.empty() ? 1 : 0);
         EXPECT_EQ(*doc->OptiE, kopie);
-        EXPECT_EQ(brn::AppIni().GetInt("Kondensation", "Kondensat", 0), f.nKondensat);
+        EXPECT_EQ(doc->Kondensation, f.nKondensation);
+        // The choice is the project's: the settings file is not written.
+        EXPECT_EQ(brn::AppIni().GetString("Kondensation", "Kondensat", "-"), "0");
     }
     // Without a measures object there is nothing to take over.
     doc->OptiE.reset();

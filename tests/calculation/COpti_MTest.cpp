@@ -14,6 +14,7 @@
 #include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
 #include "kernel/CRechnen.h"
+#include "kernel/TestKatalog.h"
 
 namespace {
 
@@ -29,6 +30,18 @@ protected:
         m_brennstoffe = Brennstoffe();
         Brennstoffe().rows[kGas].BRSTNR = 5;
         Brennstoffe().rows[kOel].BRSTNR = 6;
+        // The liner the renovation puts in: an inner pipe that stands condensate.
+        BauartZeile liner;
+        liner.nSatz = 1;
+        liner.strBezeichnung = "Edelstahl";
+        liner.nSysNr = 7;
+        liner.dWA = 0.0006;
+        liner.dRauhigkeit = 0.001;
+        liner.bEinsatzrohr = true;
+        liner.bFeucht = true;
+        m_katalog.bauart = {liner};
+        m_katalog.Installieren();
+        brn::AppIni().WriteString("SCHORN", "DefBauArt16", "Edelstahl");
         Neu({1, 2});
     }
     void TearDown() override
@@ -104,6 +117,7 @@ protected:
         return s;
     }
 
+    brn::test::CTestKatalog m_katalog;
     std::unique_ptr<CBrantelDoc> doc;
     BrennstoffTabelle m_brennstoffe;
 };

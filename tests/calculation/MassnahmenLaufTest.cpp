@@ -157,16 +157,16 @@ TEST_F(MassnahmenUebernahme, ChosenMeasuresActOrTheMessageSaysWhy)
         const char* name;
         std::vector<int> gewaehlt;
         std::vector<int> befehle;  // empty: the document and its result stay as they were
-        short nFeucht;             // wet operation afterwards
+        bool bGedaemmt;            // the connecting piece insulated afterwards
         std::string meldung;
     };
     const Fall faelle[] = {
-        {"nothing chosen", {}, {}, 0, brn::LoadString(kNichtsGewaehlt)},
+        {"nothing chosen", {}, {}, false, brn::LoadString(kNichtsGewaehlt)},
         // The wall is entered by its resistance, not taken from the catalogue: there is no other
         // construction type to put in its place.
-        {"no effect", {COpti_E::BAUWECH_}, {}, 0, brn::FormatString(kOhneWirkung, ("\n- " + bauart).c_str())},
-        {"acts", {COpti_E::SCHORNFUA_}, {kBerechnung}, 1, ""},
-        {"partly", {COpti_E::SCHORNFUA_, COpti_E::BAUWECH_}, {kBerechnung}, 1,
+        {"no effect", {COpti_E::BAUWECH_}, {}, false, brn::FormatString(kOhneWirkung, ("\n- " + bauart).c_str())},
+        {"acts", {COpti_E::VERBISO_}, {kBerechnung}, true, ""},
+        {"partly", {COpti_E::VERBISO_, COpti_E::BAUWECH_}, {kBerechnung}, true,
          brn::FormatString(kTeilsOhneWirkung, ("\n- " + bauart).c_str())},
     };
     for (const Fall& f : faelle) {
@@ -174,7 +174,10 @@ TEST_F(MassnahmenUebernahme, ChosenMeasuresActOrTheMessageSaysWhy)
         Rechne(15.0);
         ASSERT_EQ(m_doc->SKopf.aErgebnisse.front()->IsErfuellt(CErgebnis::kTemperatur), 0);
         ASSERT_EQ(m_doc->OptiE->Flag(COpti_E::BAUWECH_), COpti::kAngeboten);
-        ASSERT_EQ(m_doc->OptiE->Flag(COpti_E::SCHORNFUA_), COpti::kAngeboten);
+        ASSERT_EQ(m_doc->OptiE->Flag(COpti_E::VERBISO_), COpti::kAngeboten);
+        // Wet operation is not for a wood stove.
+        ASSERT_EQ(m_doc->OptiE->Flag(COpti_E::SCHORNFUA_), COpti::kNichtAnwendbar);
+        const double dDaemmungVorher = m_doc->VerbListe.front()->m_Wdw.m_aSchicht[1].m_cwdDicke.m_dW;
         const COpti_E angeboten = *m_doc->OptiE;
         const std::string vorher = m_doc->EingabeAbbild();
         COpti_E kopie = angeboten;
@@ -185,7 +188,8 @@ TEST_F(MassnahmenUebernahme, ChosenMeasuresActOrTheMessageSaysWhy)
         EXPECT_EQ(folge.befehle, f.befehle);
         EXPECT_EQ(m_doc->IsModified(), !f.befehle.empty()) << "a measure that acts is an edit to save";
         EXPECT_EQ(Meldungen(), f.meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.meldung});
-        EXPECT_EQ(m_doc->Aufbau.Feucht.m_sW, f.nFeucht);
+        EXPECT_EQ(m_doc->Aufbau.Feucht.m_sW, 0);
+        EXPECT_EQ(m_doc->VerbListe.front()->m_Wdw.m_aSchicht[1].m_cwdDicke.m_dW != dDaemmungVorher, f.bGedaemmt);
         EXPECT_EQ(m_doc->ErgebnisGueltig, f.befehle.empty() ? 1 : 0);
         if (f.befehle.empty()) {
             EXPECT_EQ(m_doc->EingabeAbbild(), vorher);

@@ -8,6 +8,7 @@
 #include "BeispielDokumentTest.h"
 #include "calculation/COpti_E.h"
 #include "elements/heatgen/CAufRaum.h"
+#include "elements/sections/CSchorn.h"
 #include "elements/sections/CVerb.h"
 #include "kernel/Hilfsfunktionen.h"
 
@@ -121,6 +122,60 @@ TEST_F(MassnahmenVorschlag, TheInsulationOfAPieceInAShaftFillsTheGapUnlessTyped)
             PruefeVorschlag(v.m_cwdDaemmDicke, f.dNachher);
         }
     }
+}
+
+// The chimney in a shaft, not ventilated: D_Schacht 0.25 m round, liner D 0.14 m with a 1 mm wall,
+// gap (0.25 − 0.14 − 2 · 0.001) / 2 = 0.054 m ≥ 0.03 m, so the insulating measure puts in 0.03 m
+// of insulation as a proposal; a thickness the planner typed (0.02 m) stays.
+TEST_F(MassnahmenVorschlag, TheChimneysInsulationInAShaftIsAProposalUnlessTyped)
+{
+    ASSERT_FALSE(m_doc->SchornListe.empty());
+    m_doc->Aufbau.AnordnungCode.m_sW = 0x10000110;
+    CSchorn& s = *m_doc->SchornListe.front();
+    ASSERT_DOUBLE_EQ(s.m_cwdDh.m_dW, 0.14);
+    ASSERT_EQ(s.m_cwsQForm.m_sW, QUERSCHNITT_RUND);
+    s.m_nArt = CRohr::ART_SCHACHT;
+    s.m_cwsQFormSchacht.m_sW = QUERSCHNITT_RUND;
+    s.m_cwdDhSchacht.m_dW = 0.25;
+    s.m_cwdWandInnenrohr.m_dW = 0.001;
+    ASSERT_NEAR(s.CalcSpaltweite(), 0.054, 1e-12);
+    const struct {
+        const char* name;
+        short nStatus;
+        double dVorher, dNachher;  // m
+    } faelle[] = {{"vorgeschlagen", WS_VORSCHLAG, 0.0, 0.03}, {"getippt", WS_EINGABE, 0.02, 0.02}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        s.m_cwdDaemmDicke.m_dW = f.dVorher;
+        s.m_cwdDaemmDicke.m_nStatus = f.nStatus;
+        Nimm(COpti_E::BAUWECH_);
+        if (f.nStatus == WS_EINGABE) {
+            EXPECT_EQ(s.m_cwdDaemmDicke.m_dW, f.dNachher);
+            EXPECT_EQ(s.m_cwdDaemmDicke.m_nStatus, WS_EINGABE);
+        } else {
+            PruefeVorschlag(s.m_cwdDaemmDicke, f.dNachher);
+        }
+    }
+}
+
+// The inlet measure splits the connecting piece: the new transition piece takes 0.3 m (or half
+// of a piece shorter than 0.6 m) and the chimney's diameter, both as proposals, and its area and
+// perimeter follow from that diameter, π d² / 4 and π d.
+TEST_F(MassnahmenVorschlag, TheTransitionPieceIsAProposal)
+{
+    ASSERT_EQ(m_doc->Aufbau.AbsVerb.m_sW, 0);
+    const double L = m_doc->VerbListe.front()->m_cwdL.m_dW;
+    const double d = m_doc->SchornListe.front()->m_cwdDh.m_dW;
+    Nimm(COpti_E::EINTRITT_);
+    ASSERT_EQ(m_doc->Aufbau.AbsVerb.m_sW, 1);
+    ASSERT_EQ(m_doc->VerbListe.size(), 2u);
+    const CVerb& neu = *m_doc->VerbListe[1];
+    PruefeVorschlag(neu.m_cwdL, L >= 0.6 ? 0.3 : L / 2.0);
+    PruefeVorschlag(neu.m_cwdDh, d);
+    EXPECT_NEAR(neu.m_cwdA.m_dW, 3.141592653589793 * d * d / 4.0, 1e-9);
+    EXPECT_EQ(neu.m_cwdA.m_nStatus, WS_VORSCHLAG);
+    EXPECT_NEAR(neu.m_cwdU.m_dW, 3.141592653589793 * d, 1e-9);
+    EXPECT_EQ(neu.m_cwdU.m_nStatus, WS_VORSCHLAG);
 }
 
 }  // namespace

@@ -442,6 +442,7 @@ TEST_F(Katalog, InsulatingMeasureTakesTheNextBetterConstructionType)
     EXPECT_EQ(r.m_Wdw.m_aSchicht[0].m_cwstrName.m_cs, "Mittel");
     EXPECT_EQ(r.GetHerstellerSys(), 13);
     EXPECT_DOUBLE_EQ(r.m_cwdRauhigkeit.m_dW, 0.002);
+    EXPECT_EQ(r.m_cwdRauhigkeit.m_nStatus, WS_VORSCHLAG);
     EXPECT_EQ(Datenbank().m_pBAUART->GetData()->SelectedTag(), Datenbank().m_pBAUART->m_tagPRIMARY);
 
     TestRohr imSchacht;  // only for a section without shaft

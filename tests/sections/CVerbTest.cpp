@@ -324,7 +324,8 @@ TEST_F(VerbTest, MinimumHeight)
         v.m_cwdH.m_nStatus = WS_EINGABE;
         v.SetMindestHoehe();
         EXPECT_DOUBLE_EQ(v.m_cwdH.m_dW, f.hNeu);
-        EXPECT_EQ(v.m_cwdH.m_nStatus, WS_EINGABE);
+        // A raised height is the program's proposal; one left as it was stays typed.
+        EXPECT_EQ(v.m_cwdH.m_nStatus, f.zuruecksetzen ? WS_VORSCHLAG : WS_EINGABE);
         EXPECT_EQ(v.m_bWinkelZuruecksetzen, f.zuruecksetzen);
         EXPECT_EQ(doc.m_nAnfragen[DwEintrittWinkelVerteilen], f.zuruecksetzen);
     }
@@ -620,6 +621,8 @@ TEST_F(VerbImDokument, RedimensioningFromTheHeatGeneratorsMassFlow)
     EXPECT_EQ(v.m_cwsQForm.m_sW, 0);
     EXPECT_DOUBLE_EQ(v.m_cwdDh.m_dW, 0.2);
     EXPECT_NEAR(v.m_cwdA.m_dW, 0.0314159, 1e-6);
+    EXPECT_EQ(v.m_cwdDh.m_nStatus, WS_VORSCHLAG);
+    EXPECT_EQ(v.m_cwdA.m_nStatus, WS_VORSCHLAG);
     v.m_pZweig = nullptr;
 }
 

@@ -466,9 +466,14 @@ void CRohr::SetDaemmendeBauart()
     }
     double r = 0.0, rAussen = 0.0, rSchacht = 0.0;
     if (m_Wdw.SetBauart(0, satz, &r, &rAussen, &rSchacht, false) == 0) {
-        m_cwdRauhigkeit.m_dW = r;
-        m_cwdRauhigkeitAussen.m_dW = rAussen;
-        m_cwdRauhigkeitSchacht.m_dW = rSchacht;
+        // The roughness belongs to the type the measure chose: the program's proposal.
+        const auto vorschlag = [](CWDouble& w, double d) {
+            w.m_dW = d;
+            w.m_nStatus = WS_VORSCHLAG;
+        };
+        vorschlag(m_cwdRauhigkeit, r);
+        vorschlag(m_cwdRauhigkeitAussen, rAussen);
+        vorschlag(m_cwdRauhigkeitSchacht, rSchacht);
     }
 }
 

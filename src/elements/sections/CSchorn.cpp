@@ -670,7 +670,12 @@ void CSchorn::SetMassnahmeDaemmung()
             b = 0.015;
     }
     if (b == 0.0) return;
+    // A thickness the planner typed stays; the one filled in is a proposal within the field's range.
+    if (m_cwdDaemmDicke.m_nStatus == WS_EINGABE) return;
+    if (m_cwdDaemmDicke.m_dMax > m_cwdDaemmDicke.m_dMin && (b < m_cwdDaemmDicke.m_dMin || b > m_cwdDaemmDicke.m_dMax))
+        return;
     m_cwdDaemmDicke.m_dW = b;
+    m_cwdDaemmDicke.m_nStatus = WS_VORSCHLAG;
     m_Wdw.SetSchichtWert(1, kMaterialDaemmung, b);
 }
 

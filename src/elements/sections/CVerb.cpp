@@ -740,8 +740,11 @@ void CVerb::SetMindestHoehe()
     const double L = m_cwdL.m_dW;
     // Without a length there is no slope to raise.
     if (L <= 0.0 || m_cwdH.m_dW / L >= kMindestSteigung) return;
+    // The planner chose this change for this piece: the raised height replaces the flat one, as the
+    // program's proposal.
     m_bWinkelZuruecksetzen = 1;
     m_cwdH.m_dW = kMindestSteigung * L;
+    m_cwdH.m_nStatus = WS_VORSCHLAG;
     if (CDocWertQuelle* doc = GetDokument()) doc->GetWert(DwEintrittWinkelVerteilen);
 }
 
@@ -751,8 +754,11 @@ int CVerb::SetVorbemessung()
     const double m = w ? w->GetMassenstrom(BF_VOLLLAST) : 0.0;
     // Without a flue-gas mass flow there is nothing to size; the cross-section stays.
     if (!(m > 0.0)) return 0;
+    // The planner chose this change for this piece: the sized cross-section replaces the one that
+    // did not fit, as the program's proposal.
     m_cwsQForm.m_sW = QUERSCHNITT_RUND;
     fnVorbemessung(QUERSCHNITT_RUND, m, m_cwdDh.m_dW, m_cwdWeite1.m_dW, m_cwdWeite2.m_dW, m_cwdA.m_dW, m_cwdU.m_dW);
+    for (CWDouble* w : {&m_cwdDh, &m_cwdWeite1, &m_cwdWeite2, &m_cwdA, &m_cwdU}) w->m_nStatus = WS_VORSCHLAG;
     return 1;
 }
 
