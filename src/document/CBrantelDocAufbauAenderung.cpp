@@ -176,12 +176,22 @@ void CBrantelDoc::OnAufbauGeaendert(CAufBauE& neu, int nArt, bool bLeise)
         // would make the shaft the flue. Noted after the removals, for the sections the rebuild keeps.
         const std::vector<SchornArtVorher> arten = MerkeSchornArten();
         const bool bHinaus = alt.Lage.m_sW == 0 && neu.Lage.m_sW != 0;
+        // Sections the planner's count adds above those that stand (a top piece aside, which keeps
+        // its place at the top).
+        const bool bNeueOben = !m_belegungGebaut.bMehrfach && alt.Aufsatz.m_sW == 0 && neu.Aufsatz.m_sW == 0;
+        const std::size_t nSchornVorher = SchornListe.size();
+        const std::size_t nSchornGezaehlt =
+            static_cast<std::size_t>(std::max(0, neu.AbsSchorn.m_sW + 1 + (neu.IsAnordnung(0x200) ? 1 : 0)));
         Aufbau = neu;
         SetModifiedFlag();
         CreateAufbau();
         WechsleSchornAnordnung(arten, false);
         if (bHinaus)
             for (auto& s : SchornListe) s->ErneuereVorschlagFrei(true);
+        // Each takes its stretch from the one below it: the building gives no more height.
+        const std::size_t nBis = bNeueOben ? std::min(nSchornGezaehlt, SchornListe.size()) : 0;
+        for (std::size_t i = std::max<std::size_t>(nSchornVorher, 1); i < nBis; ++i)
+            SchornListe[i - 1]->TeileStreckeMit(*SchornListe[i]);
     }
     Aufbau.SetGrunddatenVorgaben();
     if (!bLeise) {

@@ -684,9 +684,12 @@ void SchlageNeueEtagenVor(CBrantelDoc& doc, const std::vector<int>& etagenVorher
     for (int b = 2; b <= B; ++b) {
         if (!war(schornVorher, b)) {
             CSchorn* s = finde(doc.SchornListe, b, -1);
-            const CSchorn* u = finde(doc.SchornListe, b - 1, -1);
+            CSchorn* u = finde(doc.SchornListe, b - 1, -1);
+            // A floor added on top takes its stretch from the top section's: the building gives no
+            // more height, and the roof stays on the top.
+            const bool bOben = std::all_of(schornVorher.begin(), schornVorher.end(), [b](int n) { return n < b; });
             if (s && u && s->m_bUeberStroem == 0 && s->m_bAufsatz == 0 && s->m_nArt == u->m_nArt && hatDaten(*u)) {
-                WieNachbar(*s, *u);
+                if (!bOben || !u->TeileStreckeMit(*s)) WieNachbar(*s, *u);
                 gefuellt.push_back(s);
             }
         }

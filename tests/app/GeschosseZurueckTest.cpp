@@ -231,9 +231,11 @@ TEST_F(GeschosseZurueck, AFloorComesBackAfterAnUndo)
 }
 
 // The two-floor sample, calculated, raised to three floors on the table: floor 3 has nothing to
-// bring back and starts as floor 2, its heat generator, connecting piece and section with floor
-// 2's lengths and walls as proposals, its row of the table as floor 2's. "Ergebnis" and "Weiter"
-// through the pages as they stand calculate, nothing typed.
+// bring back and starts as floor 2, its heat generator and connecting piece with floor 2's lengths
+// and walls as proposals, its section with section 2's wall and, as the building gives no more
+// height, its share of section 2's stretch: half the 2.2 m below the roof stay with section 2,
+// section 3 proposes 5.0 - 1.1 = 3.9 m with the roof. Its row of the table is floor 2's. "Ergebnis"
+// and "Weiter" through the pages as they stand calculate, nothing typed.
 TEST_F(GeschosseZurueck, ANewFloorStartsAsTheFloorBelow)
 {
     OeffneBeispiel("Mehrfach-2-Geschosse.bn3");
@@ -246,7 +248,8 @@ TEST_F(GeschosseZurueck, ANewFloorStartsAsTheFloorBelow)
     EXPECT_EQ(m_abluft[3], strAbluft2);
     EXPECT_EQ(m_doc->Aufbau.Abluft[2].m_sW, m_doc->Aufbau.Abluft[1].m_sW);
     ASSERT_EQ(m_doc->SchornListe.size(), 3u);
-    EXPECT_EQ(S(3).m_cwdL.m_dW, zwei.m_cwdL.m_dW);
+    EXPECT_NEAR(S(3).m_cwdL.m_dW, 3.9, 1e-9);
+    EXPECT_NEAR(S(2).m_cwdL.m_dW + S(3).m_cwdL.m_dW, zwei.m_cwdL.m_dW, 1e-9);
     EXPECT_EQ(S(3).m_cwdL.m_nStatus, WS_VORSCHLAG);
     EXPECT_EQ(S(3).m_cwstrBauart.m_cs, zwei.m_cwstrBauart.m_cs);
     for (const auto& v : m_doc->VerbListe)

@@ -301,13 +301,17 @@ TEST_F(BeispielGeaendert, FloorsKeptForTheirReturnComeBackAfterUndoAndRedo)
 }
 
 // Two floors become four: floors 3 and 4 have nothing to bring back and start as floor 2, their
-// neighbour below: its heat generator, its connecting piece and its section with the same
-// lengths and walls, the numbers marked as proposals, each page still to be looked at. Confirmed
-// as they are ("Weiter" on each page), the project calculates.
+// neighbour below: its heat generator and its connecting piece with the same lengths and walls,
+// each page still to be looked at; its section's wall and diameter. The numbers are marked as
+// proposals. The sections take their stretch from the one below, the top one so far: the 2.2 m of
+// section 2 in the top floor are halved for floor 3 (1.1 m), floor 3's 1.1 m below the roof again
+// for floor 4 (0.55 m); section 4 keeps the roof: 0.55 + 1.8 + 1.0 = 3.35 m. The chimney stays the
+// sample's 2.8 + 5.0 = 7.8 m. Confirmed as they are ("Weiter" on each page), the project calculates.
 TEST_F(BeispielGeaendert, ANewFloorStartsAsTheFloorBelow)
 {
     Oeffne("Mehrfach-2-Geschosse.bn3");
     Rechne();
+    const auto original = Abschnitte();
     Belegungen(4);
     ASSERT_EQ(Doc().SchornListe.size(), 4u);
     for (int b : {3, 4}) {
@@ -316,19 +320,95 @@ TEST_F(BeispielGeaendert, ANewFloorStartsAsTheFloorBelow)
         EXPECT_EQ(W(b).Typ.m_cs, W(2).Typ.m_cs);
         EXPECT_EQ(W(b).Qn.m_dW, W(2).Qn.m_dW);
         for (CRohr* r : {static_cast<CRohr*>(&V(b, 1)), static_cast<CRohr*>(&S(b))}) {
-            const CRohr& unten = dynamic_cast<CSchorn*>(r) ? static_cast<CRohr&>(S(2)) : V(2, 1);
+            const bool bSchorn = dynamic_cast<CSchorn*>(r) != nullptr;
+            const CRohr& unten = bSchorn ? static_cast<const CRohr&>(*original.at(2)) : V(2, 1);
             EXPECT_EQ(r->m_nStatus, CISCBase::STATUS_UNGEPRUEFT);
             EXPECT_EQ(r->m_cwstrBauart.m_cs, unten.m_cwstrBauart.m_cs);
             for (auto w : {&CRohr::m_cwdL, &CRohr::m_cwdH, &CRohr::m_cwdDh, &CRohr::m_cwdWangendicke}) {
-                EXPECT_EQ((r->*w).m_dW, (unten.*w).m_dW) << (r->*w).m_nID;
+                if (!bSchorn || (w != &CRohr::m_cwdL && w != &CRohr::m_cwdH)) {
+                    EXPECT_EQ((r->*w).m_dW, (unten.*w).m_dW) << (r->*w).m_nID;
+                }
                 EXPECT_NE((r->*w).m_nStatus, WS_EINGABE) << (r->*w).m_nID << ": a proposal, not typed";
             }
         }
     }
+    double dHoehe = 0.0;
+    for (const auto& [n, L] : {std::pair{1, 2.8}, std::pair{2, 1.1}, std::pair{3, 0.55}, std::pair{4, 3.35}}) {
+        SCOPED_TRACE(n);
+        EXPECT_NEAR(S(n).m_cwdL.m_dW, L, 1e-9);
+        EXPECT_NEAR(S(n).m_cwdH.m_dW, L, 1e-9);
+        EXPECT_EQ(S(n).m_cwdLaengeFrei.m_dW > 0.0, n == 4) << "the roof once, on the top";
+        dHoehe += S(n).m_cwdH.m_dW;
+    }
+    EXPECT_NEAR(dHoehe, 7.8, 1e-9);
     for (auto& w : Doc().WaermeListe)
         if (w->m_nStatus == CISCBase::STATUS_UNGEPRUEFT) w->m_nStatus = CISCBase::STATUS_GUELTIG;
     for (auto& v : Doc().VerbListe)
         if (v->m_nStatus == CISCBase::STATUS_UNGEPRUEFT) v->m_nStatus = CISCBase::STATUS_GUELTIG;
+    for (auto& s : Doc().SchornListe)
+        if (s->m_nStatus == CISCBase::STATUS_UNGEPRUEFT) s->m_nStatus = CISCBase::STATUS_GUELTIG;
+    for (auto& r : Doc().AufRaumListe)
+        if (r->m_nStatus == CISCBase::STATUS_UNGEPRUEFT) r->m_nStatus = CISCBase::STATUS_GUELTIG;
+    Rechne();
+}
+
+// Two floors become three. The building gives no more height than the sample's 7.8 m: section 1 of
+// 2.8 m, section 2 of 5.0 m with 2.2 m in the top floor, 1.8 m in the cold attic and 1.0 m in the
+// open (44 / 36 / 20 %). Floor 3's inlet lies in the top floor, halving its 2.2 m: section 2
+// proposes 1.1 m, all warm; section 3, the new top one, 5.0 - 1.1 = 3.9 m with the roof: 1.1 m warm,
+// 1.8 m cold, 1.0 m open (28.205 / 46.154 / 25.641 %). The roof stands once; section 1 stays as it
+// was; every number of the two is a proposal, the wall the new one starts with too.
+TEST_F(BeispielGeaendert, AFloorAddedOnTopTakesItsStretchFromTheTopSection)
+{
+    Oeffne("Mehrfach-2-Geschosse.bn3");
+    const auto original = Abschnitte();
+    ASSERT_EQ(original.size(), 2u);
+    Belegungen(3);
+    ASSERT_EQ(Doc().SchornListe.size(), 3u);
+    ErwarteWie(S(1), *original.at(1));
+    struct Abschnitt {
+        int n;
+        double L, warm, kalt, frei;  // m
+    };
+    double dHoehe = S(1).m_cwdH.m_dW;
+    EXPECT_NEAR(dHoehe, 2.8, 1e-9);
+    for (const Abschnitt& a : {Abschnitt{2, 1.1, 1.1, 0.0, 0.0}, Abschnitt{3, 3.9, 1.1, 1.8, 1.0}}) {
+        SCOPED_TRACE(a.n);
+        const CSchorn& s = S(a.n);
+        EXPECT_NEAR(s.m_cwdL.m_dW, a.L, 1e-9);
+        EXPECT_NEAR(s.m_cwdH.m_dW, a.L, 1e-9);
+        EXPECT_NEAR(s.m_cwdLaengeWarm.m_dW, a.warm, 1e-9);
+        EXPECT_NEAR(s.m_cwdLaengeKalt.m_dW, a.kalt, 1e-9);
+        EXPECT_NEAR(s.m_cwdLaengeFrei.m_dW, a.frei, 1e-9);
+        EXPECT_NEAR(s.m_cwdAnteilWarm.m_dW, 100.0 * a.warm / a.L, 1e-6);
+        EXPECT_NEAR(s.m_cwdAnteilKalt.m_dW, 100.0 * a.kalt / a.L, 1e-6);
+        EXPECT_NEAR(s.m_cwdAnteilFrei.m_dW, 100.0 * a.frei / a.L, 1e-6);
+        dHoehe += s.m_cwdH.m_dW;
+        for (auto w : {&CRohr::m_cwdL, &CRohr::m_cwdH, &CRohr::m_cwdLaengeWarm, &CRohr::m_cwdAnteilWarm,
+                       &CRohr::m_cwdLaengeKalt, &CRohr::m_cwdAnteilKalt, &CRohr::m_cwdLaengeFrei,
+                       &CRohr::m_cwdAnteilFrei})
+            EXPECT_EQ((s.*w).m_nStatus, WS_VORSCHLAG) << (s.*w).m_nID;
+    }
+    EXPECT_NE(S(2).m_nStatus, CISCBase::STATUS_UNGEPRUEFT);
+    EXPECT_EQ(S(3).m_nStatus, CISCBase::STATUS_UNGEPRUEFT) << "its page still to be looked at";
+    EXPECT_NEAR(dHoehe, 7.8, 1e-9) << "no height nobody gave";
+    const CSchorn& oben = S(3);
+    EXPECT_EQ(oben.m_cwstrBauart.m_cs, original.at(2)->m_cwstrBauart.m_cs);
+    EXPECT_EQ(oben.m_cwdWangendicke.m_dW, original.at(2)->m_cwdWangendicke.m_dW);
+    for (const SCHICHT& sch : oben.m_Wdw.m_aSchicht)
+        if (!sch.m_cwstrName.m_cs.empty()) {
+            EXPECT_NE(sch.m_cwdDicke.m_nStatus, WS_EINGABE) << sch.m_cwstrName.m_cs;
+        }
+
+    for (auto& w : Doc().WaermeListe)
+        if (w->m_nStatus == CISCBase::STATUS_UNGEPRUEFT) w->m_nStatus = CISCBase::STATUS_GUELTIG;
+    for (auto& v : Doc().VerbListe)
+        if (v->m_nStatus == CISCBase::STATUS_UNGEPRUEFT) v->m_nStatus = CISCBase::STATUS_GUELTIG;
+    // Its page opened shows the stretch it got, not the one below it again.
+    const std::unique_ptr<CSchorn> seite = S(3).ErstelleArbeitskopie();
+    EXPECT_NEAR(seite->m_cwdL.m_dW, 3.9, 1e-9);
+    EXPECT_NEAR(seite->m_cwdLaengeFrei.m_dW, 1.0, 1e-9);
+
     for (auto& s : Doc().SchornListe)
         if (s->m_nStatus == CISCBase::STATUS_UNGEPRUEFT) s->m_nStatus = CISCBase::STATUS_GUELTIG;
     for (auto& r : Doc().AufRaumListe)

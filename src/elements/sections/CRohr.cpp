@@ -276,6 +276,10 @@ void CRohr::NachbarAlsVorschlag(const CRohr& nachbar)
 {
     for (auto w : EingabeWerte())
         if ((this->*w).m_nStatus == WS_EINGABE) (this->*w).m_nStatus = WS_VORSCHLAG;
+    // The wall's layers are the neighbour's too, not the planner's for this piece.
+    for (SCHICHT& s : m_Wdw.m_aSchicht)
+        for (CWDouble* w : {&s.m_cwdDicke, &s.m_cwdLambda, &s.m_cwdWdw})
+            if (w->m_nStatus == WS_EINGABE) w->m_nStatus = WS_VORSCHLAG;
     if (nachbar.m_bEintritt && !m_bEintritt) m_Zeta.DeleteTyp(ZT_ABZWEIG);
     if (m_bEintritt && !HasAbzweig()) {
         // The inlet's fitting is proposed as for a piece not yet entered.
@@ -866,6 +870,78 @@ void CRohr::ErneuereVorschlagFrei(bool bHinaus)
     // The rest of the surface (warm zone or installation room) follows only a changed proposal: a
     // file's own split stays as it was read.
     if ((anteil.m_dW != dAnteilVorher || laenge.m_dW != dLaengeVorher) && GetDokument()) VerteileZonen();
+}
+
+bool CRohr::TeileStreckeMit(CRohr& oben)
+{
+    if (oben.m_nStatus != STATUS_UNGEPRUEFT || m_cwdL.m_dW <= 0.0 ||
+        oben.m_nArt != m_nArt || oben.m_bAufsatz || m_bAufsatz)
+        return false;
+    Ort ort = oben.NimmOrt();
+    oben.Kopiere(*this, KOPIERE_ALLES);
+    oben.GibOrt(std::move(ort));
+    // A bend or fitting of this stretch stands once and stays below: the new one keeps only the
+    // junction at its own inlet.
+    for (int i = 0; i < CZeta::ANZ_WIDERSTAENDE; ++i)
+        if (oben.m_Zeta.m_aZeta[i].nTyp != ZT_ABZWEIG) oben.m_Zeta.ClearRow(i);
+    oben.NachbarAlsVorschlag(*this);
+
+    // The zones as lengths, in the order they follow from the bottom: installation room, warm,
+    // cold, open.
+    const double L = m_cwdL.m_dW, H = m_cwdH.m_dW;
+    const auto laenge = [&](const CWDouble& anteil, const CWDouble& l) {
+        return std::max(0.0, m_bMantelLaenge != 0 ? l.m_dW : anteil.m_dW * L / 100.0);
+    };
+    const double zonen[] = {laenge(m_cwdAnteilRaum, m_cwdLaengeRaum), laenge(m_cwdAnteilWarm, m_cwdLaengeWarm),
+                            laenge(m_cwdAnteilKalt, m_cwdLaengeKalt), laenge(m_cwdAnteilFrei, m_cwdLaengeFrei)};
+    const double dUnterDach = std::max(0.0, L - zonen[2] - zonen[3]);
+    double unten[4] = {}, obenZ[4] = {};
+    double L1 = 0.0;
+    if (dUnterDach > 0.0) {
+        // The new floor's inlet lies below the roof: the lower part holds the bottom zones.
+        L1 = dUnterDach / 2.0;
+        unten[0] = std::min(zonen[0], L1);
+        unten[1] = std::min(zonen[1], L1 - unten[0]);
+    } else {
+        L1 = L / 2.0;
+        for (int i = 0; i < 4; ++i) unten[i] = zonen[i] / 2.0;
+    }
+    for (int i = 0; i < 4; ++i) obenZ[i] = std::max(0.0, zonen[i] - unten[i]);
+    const double L2 = L - L1;
+
+    const auto setze = [H, L](CRohr& r, double l, const double* z) {
+        const auto vorschlag = [](CWDouble& w, double d) {
+            w.m_dW = d;
+            w.m_nStatus = WS_VORSCHLAG;
+        };
+        vorschlag(r.m_cwdL, l);
+        vorschlag(r.m_cwdH, L > 0.0 ? H * l / L : 0.0);
+        const std::pair<CWDouble*, CWDouble*> felder[] = {{&r.m_cwdAnteilRaum, &r.m_cwdLaengeRaum},
+                                                          {&r.m_cwdAnteilWarm, &r.m_cwdLaengeWarm},
+                                                          {&r.m_cwdAnteilKalt, &r.m_cwdLaengeKalt},
+                                                          {&r.m_cwdAnteilFrei, &r.m_cwdLaengeFrei}};
+        for (int i = 0; i < 4; ++i) {
+            vorschlag(*felder[i].second, z[i]);
+            vorschlag(*felder[i].first, l > 0.0 ? z[i] * 100.0 / l : 0.0);
+        }
+        if (r.GetDokument()) r.VerteileZonen();
+    };
+    setze(*this, L1, unten);
+    if (m_nStatus != STATUS_UNGEPRUEFT)
+        m_nStatus = CheckWerte(nullptr, nullptr) == 0 ? STATUS_GUELTIG : STATUS_FEHLERHAFT;
+    // The new one's page is still to be looked at, as every new section's.
+    setze(oben, L2, obenZ);
+    oben.m_nStatus = STATUS_UNGEPRUEFT;
+    return true;
+}
+
+const std::vector<CWDouble CRohr::*>& CRohr::StreckenWerte()
+{
+    static const std::vector<CWDouble CRohr::*> werte = {
+        &CRohr::m_cwdL,          &CRohr::m_cwdH,          &CRohr::m_cwdAnteilFrei, &CRohr::m_cwdLaengeFrei,
+        &CRohr::m_cwdAnteilKalt, &CRohr::m_cwdLaengeKalt, &CRohr::m_cwdAnteilWarm, &CRohr::m_cwdLaengeWarm,
+        &CRohr::m_cwdAnteilRaum, &CRohr::m_cwdLaengeRaum};
+    return werte;
 }
 
 void CRohr::LaengeGesetzt()

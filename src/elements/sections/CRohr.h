@@ -335,6 +335,17 @@ public:
     // choice made for a chimney outside (older files hold an untouched 0 as typed): it is proposed
     // afresh. Beside a cold zone the open one takes what is left, within 100 % and L.
     void ErneuereVorschlagFrei(bool bHinaus);
+    // A section added above this one, the top one so far, where nobody gave the new one a length:
+    // the two share this one's stretch, so that the chimney keeps the height the building gives.
+    // The zones of the roof (open and cold) stay whole on the new top one; the stretch below the
+    // roof is halved between the two, or the whole stretch when it has none. The new one starts as
+    // this one without its single resistances (a junction at its inlet aside); lengths, heights and
+    // zones of both are proposals; the new one's page is still to be looked at.
+    // Nothing is divided when the new one holds data already, this one has no stretch to give, or
+    // the two differ in kind: the new one then asks for its own. Answers whether it divided.
+    bool TeileStreckeMit(CRohr& oben);
+    // The stretch a section covers: length, height and the zones along it.
+    static const std::vector<CWDouble CRohr::*>& StreckenWerte();
     // L set by the program (an offset, a device dividing the section, a join): the zones follow it
     // as for a typed L. By shares every share stays, the installation room's too: a file may hold
     // that share out of step with the rest, and no such change puts it in step unasked.

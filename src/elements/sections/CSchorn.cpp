@@ -728,6 +728,10 @@ std::unique_ptr<CSchorn> CSchorn::ErstelleArbeitskopie()
         const int belegung = kopie->m_nBelegung, position = kopie->m_nPosition, gruppe = kopie->m_nGruppe,
                   art = kopie->m_nArt, eintritt = kopie->m_bEintritt;
         *kopie = *s;
+        // A stretch the section holds already (its share of the one below when it was added) is
+        // its own: the neighbour's would add height nobody gave.
+        if (m_cwdL.m_dW > 0.0)
+            for (auto w : StreckenWerte()) kopie.get()->*w = this->*w;
         kopie->m_nBelegung = belegung;
         kopie->m_nPosition = position;
         kopie->m_nGruppe = gruppe;
