@@ -664,8 +664,9 @@ void WieNachbar(CRohr& neu, const CRohr& nachbar)
 }
 
 // The floors the rebuild made new (no heat generator of theirs stood before it, no section of
-// their number) start as the floor below them.
-void SchlageNeueEtagenVor(CBrantelDoc& doc, const std::vector<int>& etagenVorher, const std::vector<int>& schornVorher)
+// their number) start as the floor below them. True when a floor added on top took its stretch
+// from the top section's.
+bool SchlageNeueEtagenVor(CBrantelDoc& doc, const std::vector<int>& etagenVorher, const std::vector<int>& schornVorher)
 {
     const auto war = [](const std::vector<int>& v, int n) { return std::find(v.begin(), v.end(), n) != v.end(); };
     const auto finde = [](const auto& liste, int nBelegung, int nPosition) {
@@ -680,6 +681,12 @@ void SchlageNeueEtagenVor(CBrantelDoc& doc, const std::vector<int>& etagenVorher
                std::find(gefuellt.begin(), gefuellt.end(), &e) != gefuellt.end();
     };
     const int B = std::min<int>(doc.Aufbau.Belegungen.m_sW, doc.Aufbau.GetBelegMax());
+    // A top section whose length the program set holds the stretch of floors taken away: that is
+    // given back by storeys, not halved.
+    const int nOben = schornVorher.empty() ? 0 : *std::max_element(schornVorher.begin(), schornVorher.end());
+    const CSchorn* pOben = finde(doc.SchornListe, nOben, -1);
+    const bool bGestreckt = pOben && pOben->m_cwdL.m_nStatus == WS_VORSCHLAG;
+    bool bGeteilt = false;
     // From the bottom up: a new floor above a new floor starts as that one.
     for (int b = 2; b <= B; ++b) {
         if (!war(schornVorher, b)) {
@@ -689,7 +696,10 @@ void SchlageNeueEtagenVor(CBrantelDoc& doc, const std::vector<int>& etagenVorher
             // more height, and the roof stays on the top.
             const bool bOben = std::all_of(schornVorher.begin(), schornVorher.end(), [b](int n) { return n < b; });
             if (s && u && s->m_bUeberStroem == 0 && s->m_bAufsatz == 0 && s->m_nArt == u->m_nArt && hatDaten(*u)) {
-                if (!bOben || !u->TeileStreckeMit(*s)) WieNachbar(*s, *u);
+                if (bOben && !bGestreckt && u->TeileStreckeMit(*s))
+                    bGeteilt = true;
+                else
+                    WieNachbar(*s, *u);
                 gefuellt.push_back(s);
             }
         }
@@ -713,6 +723,7 @@ void SchlageNeueEtagenVor(CBrantelDoc& doc, const std::vector<int>& etagenVorher
             gefuellt.push_back(w.get());
         }
     }
+    return bGeteilt;
 }
 
 // The matrices of the occupancy table with a row per floor.
@@ -1298,8 +1309,8 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
         for (auto& s : SchornListe)
             if (!s->m_bAufsatz) s->ErneuereVorschlagFrei(bHinaus);
     // New floors start as their neighbours stand after the change.
-    SchlageNeueEtagenVor(*this, etagenVorher, schornVorher);
-    TeileStreckeOhneWegEtagen(nAltB, A.Belegungen.m_sW, schornVorher);
+    if (!SchlageNeueEtagenVor(*this, etagenVorher, schornVorher))
+        TeileStreckeOhneWegEtagen(nAltB, A.Belegungen.m_sW, schornVorher);
     GleicheGruppenAn(angleich);
     A.SetGrunddatenVorgaben();
 }

@@ -708,7 +708,9 @@ TEST_F(BrantelView, ChosenMeasureChangesTheDocumentAndCalculates)
         EXPECT_TRUE(d.OptiE->IsGewaehlt(nMassnahme));
         v.LeereAusstehende();
     }
-    EXPECT_EQ(brn::AppIni().GetInt("Kondensation", "Kondensat", 0), 1);
+    // The condensation heat is the project's choice, not the program's.
+    EXPECT_EQ(d.Kondensation, 1);
+    EXPECT_EQ(brn::AppIni().GetInt("Kondensation", "Kondensat", 0), 0);
 }
 
 }  // namespace
