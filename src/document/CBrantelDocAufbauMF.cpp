@@ -393,6 +393,8 @@ CModul* CBrantelDoc::BaueEtageMF(int r, CAbzweige* J, bool bVerbLas, const std::
         CVerb& v = *VerbListe.back();
         UebernehmeVerb(v, alteVerb);
         SetVerbArt(nIndex, bVerbLas);
+        // A piece not yet entered has a wall to be checked and calculated with, as its page offers it.
+        if (v.m_nStatus == CISCBase::STATUS_UNGEPRUEFT) v.SchlageNeueWandVor();
         return v;
     };
     auto verbinde = [&](CModul* e) {

@@ -43,7 +43,6 @@ constexpr int IDS_EINHEIT_WDW = 227, IDS_EINHEIT_LAMBDA = 228;
 // MATERIAL use flags of the lists.
 constexpr int kAlle = 0xFFFF, kLuft = 1, kDaemm = 8;
 constexpr long IDB_BAUART_1 = 20, IDB_BAUART_2 = 21;  // pictures of the picture table
-constexpr long kMaterialStahlrohr = 3;  // MATERIAL: the single-wall steel pipe the program takes itself
 
 std::string Text(const QComboBox* c, int i) { return c && i >= 0 ? c->itemText(i).toStdString() : std::string(); }
 

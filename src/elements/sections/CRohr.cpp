@@ -1025,8 +1025,13 @@ void CRohr::SetVorschlag(CWerte* pWert)
         else if (const std::optional<int> nr = InnenMaterial(*this))
             vorschlag(m_cwdRauhigkeit, MaterialRauhigkeitVorschlag(*nr, m_cwdRauhigkeit));
     } else if (pWert == &m_Wdw.m_aSchicht[0].m_cwdDicke) {
+        CWDouble& dicke = m_Wdw.m_aSchicht[0].m_cwdDicke;
+        // A construction type or name that gives no thickness proposes what a material without one
+        // does: the thinnest wall the field takes.
         if (const std::optional<int> nr = InnenMaterial(*this))
-            vorschlag(m_Wdw.m_aSchicht[0].m_cwdDicke, MaterialDickeVorschlag(*nr, m_Wdw.m_aSchicht[0].m_cwdDicke));
+            vorschlag(dicke, MaterialDickeVorschlag(*nr, dicke));
+        else if (dicke.m_dW <= 0.0 && !m_Wdw.m_aSchicht[0].m_cwstrName.m_cs.empty() && dicke.m_dMin < dicke.m_dMax)
+            vorschlag(dicke, dicke.m_dMin);
     } else if (pWert == &m_cwdRauhigkeitAussen) {
         if (rohr) vorschlag(m_cwdRauhigkeitAussen, rohr->m_dRauhigkeitAussen);
         if (m_bAuswahlRohr) vorschlag(m_cwdRauhigkeitAussen, m_cwdRauhigkeit.m_dW);

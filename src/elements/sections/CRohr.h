@@ -326,6 +326,11 @@ public:
     // The wall, its layers and roughness as the section below has them, proposed; out of a shaft
     // the inner pipe with its insulation.
     void SetzeWandWie(const CRohr& unten);
+    // The wall a new section calculates with before its page is opened, as the page starts it: the
+    // default construction type of its use, else the program's steel pipe. A layer without a
+    // thickness and the wall thickness are proposed, marked and inside their ranges; a thickness
+    // the planner typed stays.
+    void SchlageNeueWandVor();
 
     // ---- Section operations ----
     void CalcUmgebungsTemp();

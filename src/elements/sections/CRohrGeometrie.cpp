@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "document/CAufBauE.h"
+#include "elements/sections/BauartListen.h"
 #include "elements/sections/CRohr.h"
+#include "elements/sections/SchichtVorschlag.h"
 #include "kernel/EingabeFehler.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "kernel/Kreiszahl.h"
@@ -328,6 +331,34 @@ void CRohr::InitAufsatz()
         SetzeWandWie(*unten);
     }
     m_nStatus = CheckWerte(nullptr, nullptr) ? STATUS_FEHLERHAFT : STATUS_GUELTIG;
+}
+
+void CRohr::SchlageNeueWandVor()
+{
+    SCHICHT& innen = m_Wdw.m_aSchicht[0];
+    if (innen.m_cwstrName.m_cs.empty()) {
+        double r = 0.0, rAussen = 0.0, rSchacht = 0.0;
+        if (m_Wdw.SetBauartName(GetDefBauArt(BauartNutzung(*this), false), 0, &r, &rAussen, &rSchacht, false)) {
+            for (auto [w, d] : {std::pair{&m_cwdRauhigkeit, r}, std::pair{&m_cwdRauhigkeitAussen, rAussen}})
+                if (w->m_nStatus != WS_EINGABE && d > 0.0) {
+                    w->m_dW = d;
+                    w->m_nStatus = WS_VORSCHLAG;
+                }
+        } else if (SetzeSchichtMaterial(m_Wdw, 0, kMaterialStahlrohr) == 0) {
+            SetVorschlag(&m_cwdRauhigkeit);
+        }
+        m_cwsWandArt.m_sW = WANDART_SCHICHTEN;
+        m_cwsWandArt.m_nStatus = WS_VORSCHLAG;
+    }
+    // A type that gives its layer no thickness would leave a wall of none: the layer's proposal.
+    // A zero counts as typed by nobody.
+    if (innen.m_cwdDicke.m_dW <= 0.0) SetVorschlag(&innen.m_cwdDicke);
+    CWDouble& wange = m_cwdWangendicke;
+    if (m_cwsWandArt.m_sW != WANDART_SCHICHTEN || (wange.m_nStatus == WS_EINGABE && wange.m_dW > 0.0)) return;
+    WandstaerkeAusSchichten();
+    if (wange.m_dMin < wange.m_dMax) wange.m_dW = std::clamp(wange.m_dW, wange.m_dMin, wange.m_dMax);
+    wange.m_nStatus = WS_VORSCHLAG;
+    BerechneQuerschnitt();
 }
 
 void CRohr::SetzeWandWie(const CRohr& unten)

@@ -11,6 +11,9 @@
 class CWDouble;
 class CWdw;
 
+// MATERIAL: the single-wall steel pipe the program takes itself for a wall nobody chose.
+constexpr int kMaterialStahlrohr = 3;
+
 // The thickness proposal of material nMatNr for a layer's thickness field, m.
 double MaterialDickeVorschlag(int nMatNr, const CWDouble& feld);
 // The roughness proposal of material nMatNr for a roughness field, m.
