@@ -12,11 +12,12 @@
 set -u
 . "$(dirname "$0")/../support/FrischeUmgebung.sh"
 installiere "$1" || exit 1
+starte_anzeige || exit 1
 mkdir "$tmp/aus"
 cp "$2/Holzofen-Mauerwerk.bn1" "$tmp/Holzofen.bn1"
 export BRN_TEST_DRUCKAUSGABE="$tmp/aus"
 lauf() {
-  xvfb-run -a -s "-screen 0 1280x1024x24" timeout 300 "$tmp/prg/brantel" "$@" 2>"$tmp/err"
+  timeout 300 "$tmp/prg/brantel" "$@" 2>"$tmp/err"
 }
 seiten() {
   pdfinfo "$1" 2>/dev/null | sed -n 's/^Pages: *//p'

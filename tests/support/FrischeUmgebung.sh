@@ -7,9 +7,11 @@
 #                           into "$tmp/prg", as an installation; the copy is "$tmp/prg/brantel".
 #   nur_lesbar <command>... runs the command with "$tmp/prg" read-only, as a packaged install is;
 #                           nur_lesbar_moeglich first says whether that can be done here.
+#   starte_anzeige          starts a virtual display of the test's own and sets DISPLAY to it.
 tmp=$(mktemp -d)
 chmod 700 "$tmp"
-trap 'chmod -R u+w "$tmp" 2>/dev/null; rm -rf "$tmp"' EXIT
+anzeige_pid=
+trap '[ -n "$anzeige_pid" ] && kill "$anzeige_pid" 2>/dev/null; chmod -R u+w "$tmp" 2>/dev/null; rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/arbeit" "$tmp/home/.config" "$tmp/run"
 chmod 700 "$tmp/run"
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME_DIR="$tmp/run"
@@ -48,4 +50,23 @@ nur_lesbar() {
   fi
   unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" "$1" && shift && exec "$@"' \
     sh "$tmp/prg" "$@"
+}
+
+# Xvfb picks a free display itself and names it only once it takes connections: xvfb-run -a guesses
+# the number from lock files, and under load a run was once handed a display nobody served. The
+# display lets in only the holder of the test's cookie.
+starte_anzeige() {
+  echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 $(mcookie)" |
+    xauth -q -f "$tmp/Xauthority" nmerge - || return 1
+  export XAUTHORITY="$tmp/Xauthority"
+  mkfifo "$tmp/anzeige" || return 1
+  Xvfb -displayfd 3 -auth "$tmp/Xauthority" -nolisten tcp -screen 0 1280x1024x24 \
+    3>"$tmp/anzeige" >"$tmp/xvfb.log" 2>&1 &
+  anzeige_pid=$!
+  if ! read -r nummer <"$tmp/anzeige" || [ -z "$nummer" ]; then
+    echo "the virtual display did not start:" >&2
+    cat "$tmp/xvfb.log" >&2
+    return 1
+  fi
+  export DISPLAY=":$nummer"
 }

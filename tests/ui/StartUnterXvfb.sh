@@ -5,22 +5,22 @@ set -eu
 installiere "$1"
 # On the virtual display, whatever platform the caller's environment names (offscreen for the other tests).
 unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
-  "$0" &
-  pid=$!
-  i=0
-  while [ $i -lt 300 ]; do
-    if xwininfo -root -tree 2>/dev/null | grep -q "\"Brantel"; then
-      kill $pid
-      exit 0
-    fi
-    if ! kill -0 $pid 2>/dev/null; then
-      echo "brantel ended before its main window appeared" >&2
-      exit 1
-    fi
-    sleep 0.1
-    i=$((i + 1))
-  done
-  echo "brantel showed no main window within 30 seconds" >&2
-  kill $pid
-  exit 1' "$tmp/prg/brantel"
+starte_anzeige
+"$tmp/prg/brantel" &
+pid=$!
+i=0
+while [ $i -lt 300 ]; do
+  if xwininfo -root -tree 2>/dev/null | grep -q "\"Brantel"; then
+    kill $pid
+    exit 0
+  fi
+  if ! kill -0 $pid 2>/dev/null; then
+    echo "brantel ended before its main window appeared" >&2
+    exit 1
+  fi
+  sleep 0.1
+  i=$((i + 1))
+done
+echo "brantel showed no main window within 30 seconds" >&2
+kill $pid
+exit 1
