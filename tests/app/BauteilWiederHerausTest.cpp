@@ -315,7 +315,11 @@ TEST_F(BauteilWiederHeraus, AnOffsetTakenOutLeavesTheChimneyWithoutIt)
 {
     OeffneBeispiel("Holzofen-Mauerwerk.bn1");
     const CSchorn& schorn = *m_doc->SchornListe.front();
-    const Abschnitt vorher = Von(schorn);
+    // The file holds the room zone as 0; the pages and the run take the whole chimney in the
+    // boiler room, and so does the section once its page has been taken over.
+    Abschnitt vorher = Von(schorn);
+    ASSERT_EQ(vorher.dRaum, 0.0);
+    vorher.dRaum = 100.0;
     ASSERT_EQ(vorher.L, 7.0);
 
     CDlgGeomet_V* seite = GeometrieDesSchornsteins();

@@ -169,4 +169,53 @@ TEST_F(HolzofenWand, LaengeHinUndZurueckBehaeltDenWiderstandUndDieErgebnisse)
     VergleicheMitGespeicherten(beispiel::Kennwerte(d), fs::path(BRN_EXAMPLES) / "Holzofen-Mauerwerk.ergebnis.txt");
 }
 
+// The sample's flue runs wholly through its boiler room (the hand calculation takes the room's
+// 15 °C along it), and the file holds the room zone as 0. The chimney's geometry page, opened
+// first thing after the file, shows the zones the run takes: 0 % cold, open and warm, 100 % in the
+// room; the project stays unchanged.
+TEST_F(HolzofenWand, DieGeometrieSeiteZeigtDieZonenDerRechnungGleichNachDemOeffnen)
+{
+    m_doc = m_umgebung.Oeffne("Holzofen-Mauerwerk.bn1");
+    m_view = std::make_unique<CBrantelView>(*m_doc);
+    CBrantelView& v = *m_view;
+    v.SetSkizzeBar(&m_bar);
+    v.resize(1000, 760);
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    v.OnInitialUpdate();
+    v.repaint();
+    CBrantelDoc& d = *m_doc;
+    const CNavigate* knoten = Knoten(d, NK_SCHORN, 1);
+    ASSERT_NE(knoten, nullptr);
+    QTest::mouseClick(&v, Qt::LeftButton, {}, Mitte(v, knoten->m_rect));
+    Verarbeite();
+    ASSERT_NE(v.m_pMaster, nullptr);
+    v.m_pMaster->accept();
+    Verarbeite();
+    CDlgGeomet* seite = nullptr;
+    for (CBrnDialog* s : v.m_pMaster->Seiten())
+        if (auto* g = dynamic_cast<CDlgGeomet*>(s)) seite = g;
+    ASSERT_NE(seite, nullptr);
+    ASSERT_TRUE(seite->isVisible());
+    const struct {
+        int nId;
+        double dAnteil;  // %
+    } zonen[] = {{CDlgGeomet::IDC_KALT, 0.0}, {CDlgGeomet::IDC_FREI, 0.0}, {CDlgGeomet::IDC_WARM, 0.0},
+                 {CDlgGeomet::IDC_RAUM, 100.0}};
+    for (const auto& z : zonen) {
+        SCOPED_TRACE(z.nId);
+        auto* feld = dynamic_cast<CParsedEdit*>(seite->GetDlgItem(z.nId));
+        ASSERT_NE(feld, nullptr);
+        ASSERT_TRUE(feld->isVisible());
+        QString text = feld->text();
+        text.remove(QChar('*'));
+        const auto wert = brn::ParseDouble(text.trimmed().toStdString());
+        ASSERT_TRUE(wert.has_value()) << feld->text().toStdString();
+        EXPECT_DOUBLE_EQ(*wert, z.dAnteil);
+    }
+    v.m_pMaster->ShowElement(&d.Projekt);
+    Verarbeite();
+    EXPECT_FALSE(d.IsModified());
+}
+
 }  // namespace

@@ -135,6 +135,9 @@ CSeitenEintrag VerbSeiten()
                      std::vector<CBrnDialog*>& seiten) {
         auto& original = dynamic_cast<CVerb&>(objekt);
         std::shared_ptr<CVerb> kopie(original.ErstelleArbeitskopie());
+        // A file may hold a room zone of 0 where the run takes the rest of the section in the
+        // room: the pages show what the run uses, and looking alone takes nothing over.
+        kopie->FuelleRaumZone();
         auto anfang = std::make_shared<CVerb>(*kopie);
         const std::size_t nErste = seiten.size();
         Platziere(new CDlgBauart(*kopie, &doc), doc, pFlaeche, seiten, item);
@@ -174,6 +177,9 @@ CSeitenEintrag SchornSeiten()
                      std::vector<CBrnDialog*>& seiten) {
         auto& original = dynamic_cast<CSchorn&>(objekt);
         std::shared_ptr<CSchorn> kopie(original.ErstelleArbeitskopie());
+        // A file may hold a room zone of 0 where the run takes the rest of the section in the
+        // room: the pages show what the run uses, and looking alone takes nothing over.
+        kopie->FuelleRaumZone();
         auto anfang = std::make_shared<CSchorn>(*kopie);
         const std::size_t nErste = seiten.size();
         int n = 0;

@@ -838,15 +838,21 @@ void CRohr::CheckRauhigkeitSchacht(double dVorschlag, std::string& meldung, std:
     meldung += r.CheckWert(pFehlerIds, &fehler);
 }
 
+bool CRohr::FuelleRaumZone()
+{
+    if (DokWert(DwMitAufstellraum, m_nBelegung).Int() == 0) return false;
+    // The calculation puts what the other zones leave at the room's temperature.
+    const double rest = m_cwdL.m_dW - m_cwdLaengeKalt.m_dW - m_cwdLaengeFrei.m_dW;
+    m_cwdLaengeRaum.m_dW = std::max(0.0, rest - m_cwdLaengeWarm.m_dW);
+    m_cwdAnteilRaum.m_dW = std::max(0.0, 100.0 - m_cwdAnteilKalt.m_dW - m_cwdAnteilFrei.m_dW - m_cwdAnteilWarm.m_dW);
+    return true;
+}
+
 int CRohr::VerteileZonen()
 {
-    const int a = DokWert(DwMitAufstellraum, m_nBelegung).Int();
+    const int a = FuelleRaumZone() ? 1 : 0;
     const double rest = m_cwdL.m_dW - m_cwdLaengeKalt.m_dW - m_cwdLaengeFrei.m_dW;
-    if (a) {
-        m_cwdLaengeRaum.m_dW = std::max(0.0, rest - m_cwdLaengeWarm.m_dW);
-        m_cwdAnteilRaum.m_dW =
-            std::max(0.0, 100.0 - m_cwdAnteilKalt.m_dW - m_cwdAnteilFrei.m_dW - m_cwdAnteilWarm.m_dW);
-    } else {
+    if (!a) {
         m_cwdLaengeRaum.m_dW = 0.0;
         m_cwdAnteilRaum.m_dW = 0.0;
         m_cwdLaengeWarm.m_dW = std::max(0.0, rest);

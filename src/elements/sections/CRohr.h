@@ -335,6 +335,9 @@ public:
     // ---- Section operations ----
     void CalcUmgebungsTemp();
     int VerteileZonen();
+    // With an installation room: the room zone is set to the rest of the section the other zones
+    // leave, as the calculation takes it. False (nothing set) without one.
+    bool FuelleRaumZone();
     // The open zone's proposal once the layout is set: it follows the position unless the planner
     // typed it. bHinaus: the chimney has just left the building, where 0 % in the open was no
     // choice made for a chimney outside (older files hold an untouched 0 as typed): it is proposed
