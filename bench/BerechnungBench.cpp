@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 #include "calculation/BeispielAnlagen.h"
 #include "document/CBrantelDoc.h"
 #include "elements/sections/CRohr.h"
+#include "kernel/CGrunddaten.h"
 #include "kernel/SCHICHT.h"
 #include "platform/ProfileLauf.h"
 
@@ -84,8 +86,10 @@ void Nachweis(benchmark::State& state, CBrantelDoc& doc, const Umgebung& u)
 }
 
 // The command and its proof alternated in one loop, so that both meet the machine as it is at the
-// moment: the counters give each one's time per run and how many proofs the command takes.
-void BefehlGegenNachweis(benchmark::State& state, const std::string& datei)
+// moment: the counters give each one's time per run and how many proofs the command takes. The
+// edit, when given, changes the input before each command, untimed.
+void BefehlGegenNachweis(benchmark::State& state, const std::string& datei,
+                         const std::function<void(CBrantelDoc&, bool)>& aenderung = {})
 {
     using Uhr = std::chrono::steady_clock;
     Umgebung u;
@@ -93,7 +97,12 @@ void BefehlGegenNachweis(benchmark::State& state, const std::string& datei)
     // The first run may complete derived input; the runs measured start from what it leaves.
     doc->OnBerechnung();
     Uhr::duration befehl{}, nachweis{};
+    bool bHin = true;
     for (auto _ : state) {
+        if (aenderung) {
+            aenderung(*doc, bHin);
+            bHin = !bHin;
+        }
         const Uhr::time_point t0 = Uhr::now();
         doc->OnBerechnung();
         const Uhr::time_point t1 = Uhr::now();
@@ -120,6 +129,21 @@ void BefehlGegenNachweis(benchmark::State& state, const std::string& datei)
     state.counters["Befehl_ms"] = ms(befehl);
     state.counters["Nachweis_ms"] = ms(nachweis);
     if (nachweis.count() > 0) state.counters["Nachweise"] = ms(befehl) / ms(nachweis);
+}
+
+// The same after an edit of the input before each run, as a planner's change on a page leaves it:
+// the geodetic height typed one metre up, then back. Each run is a new step (the undo entry, the
+// crash copy before the check and with the result after it).
+void BefehlNachAenderung(benchmark::State& state, const std::string& datei)
+{
+    double dHoehe = -1.0;
+    BefehlGegenNachweis(state, datei, [&dHoehe](CBrantelDoc& doc, bool bHin) {
+        CWDouble& hoehe = doc.Aufbau.Grunddaten.m_cwdGeoHoehe;
+        if (dHoehe < 0.0) dHoehe = hoehe.m_dW;
+        hoehe.m_dW = bHin ? dHoehe + 1.0 : dHoehe;
+        hoehe.m_nStatus = WS_EINGABE;
+        doc.SetModifiedFlag(true);
+    });
 }
 
 void NachweisBeispiel(benchmark::State& state, const std::string& datei)
@@ -210,6 +234,8 @@ BENCHMARK_CAPTURE(NachweisBeispiel, Mehrfach12, std::string("Mehrfach-12-Geschos
 BENCHMARK_CAPTURE(NachweisMehrfach, Geschosse20, 20, 0.45)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BefehlGegenNachweis, Holzofen, std::string("Holzofen-Mauerwerk.bn1"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BefehlGegenNachweis, Mehrfach5, std::string("Mehrfach-5-Geschosse.bn3"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BefehlNachAenderung, Holzofen, std::string("Holzofen-Mauerwerk.bn1"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BefehlNachAenderung, Mehrfach5, std::string("Mehrfach-5-Geschosse.bn3"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Optimierung, GasBrennwert, std::string("Gas-Brennwert-Ueberdruck.bn1"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Optimierung, Holzofen, std::string("Holzofen-Mauerwerk.bn1"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Speichern, GasBrennwert, std::string("Gas-Brennwert-Ueberdruck.bn1"))->Unit(benchmark::kMillisecond);
