@@ -11,6 +11,9 @@
 #include <stdexcept>
 #include <string>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "BenchUmgebung.h"
 #include "calculation/BeispielAnlagen.h"
 #include "document/CBrantelDoc.h"
@@ -85,9 +88,47 @@ void Nachweis(benchmark::State& state, CBrantelDoc& doc, const Umgebung& u)
     }
 }
 
+// The files renamed into a folder (each write of a file renames a new one over it) since the last look.
+// The temporary files' own events are watched too: the kernel merges an event into the one before
+// it when both are alike, and two renames onto the same name one after the other would count once.
+class Umbenennungen {
+public:
+    explicit Umbenennungen(const fs::path& ordner)
+    {
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_fd >= 0 && ::inotify_add_watch(m_fd, ordner.c_str(), IN_MOVED_TO | IN_MOVED_FROM | IN_CLOSE_WRITE) < 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~Umbenennungen()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Umbenennungen(const Umbenennungen&) = delete;
+    Umbenennungen& operator=(const Umbenennungen&) = delete;
+    bool Bereit() const { return m_fd >= 0; }
+    int Seither()
+    {
+        int n = 0;
+        alignas(inotify_event) char puffer[4096];
+        for (ssize_t nGelesen; (nGelesen = ::read(m_fd, puffer, sizeof puffer)) > 0;)
+            for (ssize_t i = 0; i < nGelesen;) {
+                const auto* ev = reinterpret_cast<const inotify_event*>(puffer + i);
+                if (ev->mask & IN_MOVED_TO) ++n;
+                i += static_cast<ssize_t>(sizeof(inotify_event) + ev->len);
+            }
+        return n;
+    }
+
+private:
+    int m_fd = -1;
+};
+
 // The command and its proof alternated in one loop, so that both meet the machine as it is at the
-// moment: the counters give each one's time per run and how many proofs the command takes. The
-// edit, when given, changes the input before each command, untimed.
+// moment: the counters give each one's time per run, how many proofs the command takes and how
+// many files it writes into the crash copy's folder. The edit, when given, changes the input before
+// each command, untimed.
 void BefehlGegenNachweis(benchmark::State& state, const std::string& datei,
                          const std::function<void(CBrantelDoc&, bool)>& aenderung = {})
 {
@@ -96,7 +137,13 @@ void BefehlGegenNachweis(benchmark::State& state, const std::string& datei,
     auto doc = u.Oeffne(datei);
     // The first run may complete derived input; the runs measured start from what it leaves.
     doc->OnBerechnung();
+    Umbenennungen dateien(CBrantelDoc::TempCalcPfad().parent_path());
+    if (!dateien.Bereit()) {
+        state.SkipWithError("the crash copy's folder cannot be watched");
+        return;
+    }
     Uhr::duration befehl{}, nachweis{};
+    int nDateien = 0;
     bool bHin = true;
     for (auto _ : state) {
         if (aenderung) {
@@ -117,6 +164,7 @@ void BefehlGegenNachweis(benchmark::State& state, const std::string& datei,
         const Uhr::time_point t2 = Uhr::now();
         befehl += t1 - t0;
         nachweis += t2 - t1;
+        nDateien += dateien.Seither();
         if (doc->ErgebnisGueltig != 1 || !u.m_meldungen.m_entries.empty()) {
             state.SkipWithError("the sample did not calculate");
             break;
@@ -129,6 +177,7 @@ void BefehlGegenNachweis(benchmark::State& state, const std::string& datei,
     state.counters["Befehl_ms"] = ms(befehl);
     state.counters["Nachweis_ms"] = ms(nachweis);
     if (nachweis.count() > 0) state.counters["Nachweise"] = ms(befehl) / ms(nachweis);
+    state.counters["Dateien"] = nDateien / nLaeufe;
 }
 
 // The same after an edit of the input before each run, as a planner's change on a page leaves it:

@@ -63,7 +63,8 @@ protected:
 };
 
 // What is written into a folder while it is watched: each file closed after writing, and each name
-// a file was renamed to, in order.
+// a file was renamed to, in order. The kernel merges an event into the one before it when both are
+// alike; a write's close comes between two renames onto the same name, so each counts.
 class OrdnerWache {
 public:
     explicit OrdnerWache(const fs::path& ordner)
