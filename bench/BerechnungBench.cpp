@@ -6,14 +6,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "BenchUmgebung.h"
 #include "calculation/BeispielAnlagen.h"
 #include "document/CBrantelDoc.h"
 #include "elements/sections/CRohr.h"
+#include "kernel/CGrunddaten.h"
 #include "kernel/SCHICHT.h"
 #include "platform/ProfileLauf.h"
 
@@ -83,17 +88,68 @@ void Nachweis(benchmark::State& state, CBrantelDoc& doc, const Umgebung& u)
     }
 }
 
+// The files renamed into a folder (each write of a file renames a new one over it) since the last look.
+// The temporary files' own events are watched too: the kernel merges an event into the one before
+// it when both are alike, and two renames onto the same name one after the other would count once.
+class Umbenennungen {
+public:
+    explicit Umbenennungen(const fs::path& ordner)
+    {
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_fd >= 0 && ::inotify_add_watch(m_fd, ordner.c_str(), IN_MOVED_TO | IN_MOVED_FROM | IN_CLOSE_WRITE) < 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~Umbenennungen()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Umbenennungen(const Umbenennungen&) = delete;
+    Umbenennungen& operator=(const Umbenennungen&) = delete;
+    bool Bereit() const { return m_fd >= 0; }
+    int Seither()
+    {
+        int n = 0;
+        alignas(inotify_event) char puffer[4096];
+        for (ssize_t nGelesen; (nGelesen = ::read(m_fd, puffer, sizeof puffer)) > 0;)
+            for (ssize_t i = 0; i < nGelesen;) {
+                const auto* ev = reinterpret_cast<const inotify_event*>(puffer + i);
+                if (ev->mask & IN_MOVED_TO) ++n;
+                i += static_cast<ssize_t>(sizeof(inotify_event) + ev->len);
+            }
+        return n;
+    }
+
+private:
+    int m_fd = -1;
+};
+
 // The command and its proof alternated in one loop, so that both meet the machine as it is at the
-// moment: the counters give each one's time per run and how many proofs the command takes.
-void BefehlGegenNachweis(benchmark::State& state, const std::string& datei)
+// moment: the counters give each one's time per run, how many proofs the command takes and how
+// many files it writes into the crash copy's folder. The edit, when given, changes the input before
+// each command, untimed.
+void BefehlGegenNachweis(benchmark::State& state, const std::string& datei,
+                         const std::function<void(CBrantelDoc&, bool)>& aenderung = {})
 {
     using Uhr = std::chrono::steady_clock;
     Umgebung u;
     auto doc = u.Oeffne(datei);
     // The first run may complete derived input; the runs measured start from what it leaves.
     doc->OnBerechnung();
+    Umbenennungen dateien(CBrantelDoc::TempCalcPfad().parent_path());
+    if (!dateien.Bereit()) {
+        state.SkipWithError("the crash copy's folder cannot be watched");
+        return;
+    }
     Uhr::duration befehl{}, nachweis{};
+    int nDateien = 0;
+    bool bHin = true;
     for (auto _ : state) {
+        if (aenderung) {
+            aenderung(*doc, bHin);
+            bHin = !bHin;
+        }
         const Uhr::time_point t0 = Uhr::now();
         doc->OnBerechnung();
         const Uhr::time_point t1 = Uhr::now();
@@ -108,6 +164,7 @@ void BefehlGegenNachweis(benchmark::State& state, const std::string& datei)
         const Uhr::time_point t2 = Uhr::now();
         befehl += t1 - t0;
         nachweis += t2 - t1;
+        nDateien += dateien.Seither();
         if (doc->ErgebnisGueltig != 1 || !u.m_meldungen.m_entries.empty()) {
             state.SkipWithError("the sample did not calculate");
             break;
@@ -120,6 +177,22 @@ void BefehlGegenNachweis(benchmark::State& state, const std::string& datei)
     state.counters["Befehl_ms"] = ms(befehl);
     state.counters["Nachweis_ms"] = ms(nachweis);
     if (nachweis.count() > 0) state.counters["Nachweise"] = ms(befehl) / ms(nachweis);
+    state.counters["Dateien"] = nDateien / nLaeufe;
+}
+
+// The same after an edit of the input before each run, as a planner's change on a page leaves it:
+// the geodetic height typed one metre up, then back. Each run is a new step (the undo entry, the
+// crash copy before the check and with the result after it).
+void BefehlNachAenderung(benchmark::State& state, const std::string& datei)
+{
+    double dHoehe = -1.0;
+    BefehlGegenNachweis(state, datei, [&dHoehe](CBrantelDoc& doc, bool bHin) {
+        CWDouble& hoehe = doc.Aufbau.Grunddaten.m_cwdGeoHoehe;
+        if (dHoehe < 0.0) dHoehe = hoehe.m_dW;
+        hoehe.m_dW = bHin ? dHoehe + 1.0 : dHoehe;
+        hoehe.m_nStatus = WS_EINGABE;
+        doc.SetModifiedFlag(true);
+    });
 }
 
 void NachweisBeispiel(benchmark::State& state, const std::string& datei)
@@ -210,6 +283,8 @@ BENCHMARK_CAPTURE(NachweisBeispiel, Mehrfach12, std::string("Mehrfach-12-Geschos
 BENCHMARK_CAPTURE(NachweisMehrfach, Geschosse20, 20, 0.45)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BefehlGegenNachweis, Holzofen, std::string("Holzofen-Mauerwerk.bn1"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BefehlGegenNachweis, Mehrfach5, std::string("Mehrfach-5-Geschosse.bn3"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BefehlNachAenderung, Holzofen, std::string("Holzofen-Mauerwerk.bn1"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BefehlNachAenderung, Mehrfach5, std::string("Mehrfach-5-Geschosse.bn3"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Optimierung, GasBrennwert, std::string("Gas-Brennwert-Ueberdruck.bn1"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Optimierung, Holzofen, std::string("Holzofen-Mauerwerk.bn1"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Speichern, GasBrennwert, std::string("Gas-Brennwert-Ueberdruck.bn1"))->Unit(benchmark::kMillisecond);

@@ -639,11 +639,12 @@ public:
     static std::string KeineLoesungText(const CCalcExeption* pFehler);
     // The message through the sink; in the external-request mode nothing is shown and 0 answered.
     static int fnMeldungBox(int nStringId, int nButtons, int nIcon = 0);
-    // The crash copy of the document before a run: "BrnTempCalc.$$$" in the per-user folder.
-    // Best effort: a copy that cannot be written is skipped.
-    void SchreibeRechenKopie();
-    // After a run that found a result: the crash copy with it, best effort as well.
-    void SchreibeRechenKopieMitErgebnis();
+    // The crash copy of the document before a run: "BrnTempCalc.$$$" in the per-user folder, from
+    // the input image given (empty: not known). Best effort: a copy that cannot be written is skipped.
+    void SchreibeRechenKopie(std::string abbild);
+    // After a run that found a result: the crash copy with it, from the input image as the run left
+    // it (empty: not known); best effort as well.
+    void SchreibeRechenKopieMitErgebnis(std::string abbild);
     // Writes the document to the file; set by the project-file code. None: no crash copy.
 
     // The multiple-occupancy driver; set where it is built. It reports an unsolvable system by
@@ -998,19 +999,21 @@ private:
     // A measure was taken: the run it starts may change the system itself (the fan it switches
     // on), and the state before the measure stays a step back.
     bool m_bMassnahmeGenommen = false;
-    // The crash copy as this document last wrote it, the input image it was written from, and the
-    // state of the file that write left.
+    // The crash copy's project bytes as this document last wrote them, the input image they were
+    // written from, and the state of the file that write left.
     std::string m_strRechenKopie;
     std::string m_strRechenKopieEingabe;
     std::optional<brn::DateiStand> m_rechenKopieStand;
     std::string m_strRechenKopieZusatz;  // RechenKopieZusatz() when it was written
     std::string RechenKopieZusatz();
-    // The record of the project's file beside the crash copy, bound to the copy's bytes, and the one
-    // this document wrote last.
-    std::string TempCalcDateiText(std::string_view kopie) const;
+    // The record of the project's file that the crash copy carries at its end, and the one this
+    // document wrote last.
+    std::string TempCalcDateiText() const;
     std::string m_strRechenKopieDatei;
-    // Reads that record for the copy's bytes; false when there is none that belongs to them.
-    static bool LiesTempCalcDatei(const std::filesystem::path& kopie, std::string_view bytes,
+    // Takes the record off the copy's bytes, which are then the project's alone; a copy without one
+    // (written before the record travelled with it) reads the record beside it. False when there is
+    // none that belongs to the copy.
+    static bool LiesTempCalcDatei(const std::filesystem::path& kopie, std::string_view& bytes,
                                   std::optional<DateiGelesen>& datei);
     std::string m_strPathName;
     bool m_bPfadVorschlag = false;  // m_strPathName is only proposed (SetVorschlagPfad)

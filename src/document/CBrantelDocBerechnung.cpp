@@ -186,22 +186,20 @@ std::string CBrantelDoc::EingabeAbbild(std::size_t nPlatz)
     return std::string(ar.Gespeichert());
 }
 
-void CBrantelDoc::SchreibeRechenKopie()
+void CBrantelDoc::SchreibeRechenKopie(std::string abbild)
 {
     // Best effort: a crash copy that cannot be written does not stop the run.
     try {
         const RechenstandBeiseite beiseite(*this);
-        (void)SaveTempCalc();
+        if (SaveTempCalc()) m_strRechenKopieEingabe = std::move(abbild);
     } catch (const std::exception&) {
     }
 }
 
-void CBrantelDoc::SchreibeRechenKopieMitErgebnis()
+void CBrantelDoc::SchreibeRechenKopieMitErgebnis(std::string abbild)
 {
-    // The caller leaves the image of the input as the run left it in m_strRechenKopieEingabe (empty:
-    // not known). The copy holds that input with its result: the next run of it finds what a crash
-    // needs already written and writes no copy before it, and none after it when its result is the same.
-    std::string abbild = std::move(m_strRechenKopieEingabe);
+    // The copy holds that input with its result: the next run of it finds what a crash needs
+    // already written and writes no copy before it, and none after it when its result is the same.
     if (m_bOhneAnsicht) return;
     try {
         if (SaveTempCalc()) m_strRechenKopieEingabe = std::move(abbild);
@@ -691,10 +689,8 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     // the records and results are set aside while it is written. A copy of the same input that is
     // still the file stands. The runs of an optimisation compare with nothing. A document read
     // aside is nobody's work: its run leaves no copy.
-    if (!m_bOhneAnsicht && (!bReferenzSchritt || eingabe != m_strRechenKopieEingabe || !RechenKopieSteht())) {
-        SchreibeRechenKopie();
-        m_strRechenKopieEingabe = eingabe;
-    }
+    if (!m_bOhneAnsicht && (!bReferenzSchritt || eingabe != m_strRechenKopieEingabe || !RechenKopieSteht()))
+        SchreibeRechenKopie(eingabe);
     const bool bEingabenOk = CheckEingaben(folge) != 0;
     if (!bEingabenOk && !ps.m_anfrageDebug) {
         // The edit that made the input faulty can be taken back: the last calculated state goes
@@ -787,10 +783,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     }
 
     // With a result the crash copy holds it too: restored, the project is as it was.
-    if (ErgebnisGueltig != 0 && !AutoOptimierung) {
-        m_strRechenKopieEingabe = std::move(abbildNachher);
-        SchreibeRechenKopieMitErgebnis();
-    }
+    if (ErgebnisGueltig != 0 && !AutoOptimierung) SchreibeRechenKopieMitErgebnis(std::move(abbildNachher));
     UpdateAllViews(1);
     if (ps.m_webProjekt || ps.m_anfrage) {
         folge.Add(kBefehlErgebnisZurueck);

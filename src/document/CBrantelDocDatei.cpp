@@ -46,8 +46,13 @@ constexpr int kIdsNichtWiederLesbar = 10979;
 constexpr int kIdsNichtWiederLesbarRat = 10981;
 constexpr int kIdsNichtGeschriebenRat = 10982;
 constexpr const char* kTempCalcName = "BrnTempCalc.$$$";
-// Beside the copy: which project file the copy's document had. The copy itself stays a plain
-// project file.
+// Which project file the copy's document had travels at the copy's end, after the project's bytes:
+// the record, then this mark and the record's length in ten digits and a line end. One file, written
+// by one rename, cannot hold a record of another copy.
+constexpr std::string_view kTempCalcSatzEnde = "BrnTempCalc 2 ";
+constexpr std::size_t kTempCalcSatzLaengeStellen = 10;
+constexpr std::size_t kTempCalcSatzEndeGroesse = kTempCalcSatzEnde.size() + kTempCalcSatzLaengeStellen + 1;
+// Copies written before kept that record in a file beside them, bound to the copy's bytes.
 constexpr const char* kTempCalcDateiName = "BrnTempCalc.datei";
 constexpr std::string_view kTempCalcDateiKopf = "BrnTempCalc 1\n";
 constexpr int kIdProjektdaten = 32783;  // "P&rojektdaten..."
@@ -862,10 +867,39 @@ std::vector<fs::path> CBrantelDoc::VerwaisteTempCalcs()
 
 namespace {
 
-// The copy's bytes the record beside it belongs to.
+// The copy's bytes a record beside it (the way copies were written before) belongs to.
 std::string KopieKennung(std::string_view kopie)
 {
     return "kopie " + std::to_string(kopie.size()) + " " + std::to_string(std::hash<std::string_view>{}(kopie)) + "\n";
+}
+
+// The copy's bytes with the record at their end.
+std::string MitTempCalcSatz(std::string_view bytes, std::string_view satz)
+{
+    std::string laenge = std::to_string(satz.size());
+    laenge.insert(0, kTempCalcSatzLaengeStellen - std::min(laenge.size(), kTempCalcSatzLaengeStellen), '0');
+    std::string inhalt;
+    inhalt.reserve(bytes.size() + satz.size() + kTempCalcSatzEndeGroesse);
+    inhalt.append(bytes).append(satz).append(kTempCalcSatzEnde).append(laenge).push_back('\n');
+    return inhalt;
+}
+
+// Takes the record off the copy's end: the bytes are then the project's alone, as its reader wants
+// them. Nothing (bytes unchanged) when the copy carries none.
+std::optional<std::string_view> NimmTempCalcSatzAb(std::string_view& bytes)
+{
+    if (bytes.size() < kTempCalcSatzEndeGroesse) return std::nullopt;
+    const std::string_view ende = bytes.substr(bytes.size() - kTempCalcSatzEndeGroesse);
+    if (ende.substr(0, kTempCalcSatzEnde.size()) != kTempCalcSatzEnde || ende.back() != '\n') return std::nullopt;
+    const std::string_view stellen = ende.substr(kTempCalcSatzEnde.size(), kTempCalcSatzLaengeStellen);
+    std::size_t nLaenge = 0;
+    const auto [p, ec] = std::from_chars(stellen.data(), stellen.data() + stellen.size(), nLaenge);
+    if (ec != std::errc() || p != stellen.data() + stellen.size()) return std::nullopt;
+    const std::size_t nVorne = bytes.size() - kTempCalcSatzEndeGroesse;
+    if (nLaenge > nVorne) return std::nullopt;
+    const std::string_view satz = bytes.substr(nVorne - nLaenge, nLaenge);
+    bytes = bytes.substr(0, nVorne - nLaenge);
+    return satz;
 }
 
 // The numbers of a record line, separated by blanks; false when the line holds anything else.
@@ -899,38 +933,33 @@ std::optional<std::string_view> NimmZeile(std::string_view& rest, std::string_vi
 
 }  // namespace
 
-std::string CBrantelDoc::TempCalcDateiText(std::string_view kopie) const
+std::string CBrantelDoc::TempCalcDateiText() const
 {
-    std::string text;
-    // The record written last names the copy written last in its first lines: a run of the same
-    // input takes them from there instead of hashing the whole copy again, twice, which cost more
-    // than the run's proof.
-    if (!m_strRechenKopieDatei.empty() && kopie.size() == m_strRechenKopie.size() &&
-        (kopie.data() == m_strRechenKopie.data() || kopie == m_strRechenKopie)) {
-        const std::size_t ende = m_strRechenKopieDatei.find('\n', kTempCalcDateiKopf.size());
-        text = m_strRechenKopieDatei.substr(0, ende == std::string::npos ? ende : ende + 1);
-    } else {
-        text = std::string(kTempCalcDateiKopf) + KopieKennung(kopie);
-    }
-    if (!m_dateiGelesen) return text;  // never saved
+    if (!m_dateiGelesen) return {};  // never saved
     const DateiGelesen& d = *m_dateiGelesen;
-    text += "stand";
+    std::string text = "stand";
     if (d.stand)
         text += " " + std::to_string(d.stand->nGeraet) + " " + std::to_string(d.stand->nInode) + " " +
                 std::to_string(d.stand->nGroesse) + " " + std::to_string(d.stand->nGeaendert);
     else
         text += " -";
-    // The path last: it runs to the end of the file, whatever characters it holds.
+    // The path last: it runs to the end of the record, whatever characters it holds.
     return text + "\ninhalt " + std::to_string(d.nHash) + "\ndatei " + d.pfad.string() + "\n";
 }
 
-bool CBrantelDoc::LiesTempCalcDatei(const fs::path& kopie, std::string_view bytes, std::optional<DateiGelesen>& datei)
+bool CBrantelDoc::LiesTempCalcDatei(const fs::path& kopie, std::string_view& bytes, std::optional<DateiGelesen>& datei)
 {
-    const std::optional<std::string> text = brn::ReadWholeFile(kopie.parent_path() / kTempCalcDateiName, 1u << 16);
-    const std::string kopf = std::string(kTempCalcDateiKopf) + KopieKennung(bytes);
-    // A record of another copy (a run that ended between writing the two) says nothing about this one.
-    if (!text || text->compare(0, kopf.size(), kopf) != 0) return false;
-    std::string_view rest = std::string_view(*text).substr(kopf.size());
+    std::string beiseite;
+    std::optional<std::string_view> satz = NimmTempCalcSatzAb(bytes);
+    if (!satz) {
+        const std::optional<std::string> text = brn::ReadWholeFile(kopie.parent_path() / kTempCalcDateiName, 1u << 16);
+        const std::string kopf = std::string(kTempCalcDateiKopf) + KopieKennung(bytes);
+        // A record of another copy (a run that ended between writing the two) says nothing about this one.
+        if (!text || text->compare(0, kopf.size(), kopf) != 0) return false;
+        beiseite = text->substr(kopf.size());
+        satz = beiseite;
+    }
+    std::string_view rest = *satz;
     if (rest.empty()) {
         datei.reset();
         return true;
@@ -956,8 +985,10 @@ bool CBrantelDoc::LiesTempCalcDatei(const fs::path& kopie, std::string_view byte
 std::optional<fs::path> CBrantelDoc::TempCalcProjektDatei(const fs::path& kopie)
 {
     const std::optional<std::string> inhalt = brn::ReadWholeFile(kopie);
+    if (!inhalt) return std::nullopt;
+    std::string_view bytes = *inhalt;
     std::optional<DateiGelesen> datei;
-    if (!inhalt || !LiesTempCalcDatei(kopie, *inhalt, datei)) return std::nullopt;
+    if (!LiesTempCalcDatei(kopie, bytes, datei)) return std::nullopt;
     return datei ? datei->pfad : fs::path();
 }
 
@@ -969,8 +1000,10 @@ std::optional<std::string> CBrantelDoc::TempCalcProjektNummer(const fs::path& ko
 {
     const std::optional<std::string> inhalt = brn::ReadWholeFile(kopie);
     if (!inhalt || inhalt->empty()) return std::nullopt;
+    std::string_view bytes = *inhalt;
+    (void)NimmTempCalcSatzAb(bytes);
     std::string fehler;
-    const std::unique_ptr<CBrantelDoc> gelesen = LiesZurProbe(*inhalt, kTempCalcName, &fehler);
+    const std::unique_ptr<CBrantelDoc> gelesen = LiesZurProbe(bytes, kTempCalcName, &fehler);
     if (!gelesen) return std::nullopt;
     return gelesen->Projekt.Nummer.m_cs;
 }
@@ -1013,30 +1046,26 @@ bool CBrantelDoc::SaveTempCalc()
     Serialize(ar);
     ExportFaellig = nExportVorher;
     const std::string_view bytes = ar.Gespeichert();
+    std::string satz = TempCalcDateiText();
     try {
         const fs::path pfad = TempCalcPfad();
-        // Best effort: without its record the copy comes back as a project without a file.
-        const auto schreibeDatei = [&] {
-            const std::string text = TempCalcDateiText(bytes);
-            if (text == m_strRechenKopieDatei) return;
-            m_strRechenKopieDatei.clear();
-            if (brn::WriteFileReplace(pfad.parent_path() / kTempCalcDateiName, text)) m_strRechenKopieDatei = text;
-        };
         // A run after a run of the same input: the copy this document wrote last is still the file,
-        // byte for byte, so writing it again would change nothing.
-        if (m_rechenKopieStand && bytes == m_strRechenKopie && brn::DateiStandVon(pfad) == m_rechenKopieStand) {
+        // byte for byte and with the same record, so writing it again would change nothing.
+        if (m_rechenKopieStand && bytes == m_strRechenKopie && satz == m_strRechenKopieDatei &&
+            brn::DateiStandVon(pfad) == m_rechenKopieStand) {
             m_strRechenKopieZusatz = RechenKopieZusatz();
-            schreibeDatei();
             return true;
         }
         m_rechenKopieStand.reset();
-        m_strRechenKopieDatei.clear();
         brn::DateiStand stand;
-        if (!brn::WriteFileReplace(pfad, bytes, nullptr, &stand)) return false;
+        if (!brn::WriteFileReplace(pfad, MitTempCalcSatz(bytes, satz), nullptr, &stand)) return false;
         m_strRechenKopie.assign(bytes);
+        m_strRechenKopieDatei = std::move(satz);
         m_rechenKopieStand = stand;
         m_strRechenKopieZusatz = RechenKopieZusatz();
-        schreibeDatei();
+        // A record beside the copy, left by a program that wrote it that way, is not this copy's.
+        std::error_code ec;
+        fs::remove(pfad.parent_path() / kTempCalcDateiName, ec);
         return true;
     } catch (const fs::filesystem_error&) {
         return false;  // no private folder to be had: no copy rather than one others can read
@@ -1066,7 +1095,7 @@ bool CBrantelDoc::RechenKopieSteht()
 {
     try {
         return m_rechenKopieStand && brn::DateiStandVon(TempCalcPfad()) == m_rechenKopieStand &&
-               RechenKopieZusatz() == m_strRechenKopieZusatz && TempCalcDateiText(m_strRechenKopie) == m_strRechenKopieDatei;
+               RechenKopieZusatz() == m_strRechenKopieZusatz && TempCalcDateiText() == m_strRechenKopieDatei;
     } catch (const std::exception&) {
         return false;
     }
@@ -1082,7 +1111,10 @@ bool CBrantelDoc::LoadTempCalc()
     }
     const std::optional<std::string> inhalt = brn::ReadWholeFile(pfad);
     if (!inhalt || inhalt->empty()) return false;
-    brn::CArchive ar(std::vector<std::uint8_t>(inhalt->begin(), inhalt->end()), kTempCalcName);
+    std::string_view bytes = *inhalt;
+    std::optional<DateiGelesen> datei;
+    const bool bSatz = LiesTempCalcDatei(pfad, bytes, datei);
+    brn::CArchive ar(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), kTempCalcName);
     try {
         Serialize(ar);
     } catch (const CDateiZuNeuException&) {
@@ -1092,8 +1124,7 @@ bool CBrantelDoc::LoadTempCalc()
         return false;
     }
     // The project it was: saving writes its file, not a new one the planner has to put back.
-    std::optional<DateiGelesen> datei;
-    if (LiesTempCalcDatei(pfad, *inhalt, datei) && datei) {
+    if (bSatz && datei) {
         m_dateiGelesen = std::move(datei);
         ExportFaellig = 0;  // restored, not saved: the export beside the file stays as it is
         SetPathName(m_dateiGelesen->pfad.string());

@@ -67,11 +67,12 @@ if [ ! -s "$kopie_a" ] || [ ! -s "$kopie_b" ]; then
   echo "the copies of the killed programs are gone" >&2
   exit 1
 fi
-# Each names its project's file beside it, for the next start to restore it as that project.
-if ! grep -q "^datei /.*/Holzofen\.bn1$" "$(dirname "$kopie_a")/BrnTempCalc.datei" ||
-   ! grep -q "^datei /.*/Nebenluft\.bn1$" "$(dirname "$kopie_b")/BrnTempCalc.datei"; then
+# Each names its project's file in the record at its end, for the next start to restore it as that project.
+if ! tail -c 4096 "$kopie_a" | grep -aq "^datei /.*/Holzofen\.bn1$" ||
+   ! tail -c 4096 "$kopie_b" | grep -aq "^datei /.*/Nebenluft\.bn1$"; then
   echo "a killed program's copy does not name its project's file:" >&2
-  cat "$(dirname "$kopie_a")/BrnTempCalc.datei" "$(dirname "$kopie_b")/BrnTempCalc.datei" >&2
+  tail -c 400 "$kopie_a" | cat -v >&2
+  tail -c 400 "$kopie_b" | cat -v >&2
   exit 1
 fi
 exit 0

@@ -590,7 +590,13 @@ TEST_F(ProjektDatei, CrashCopyLiesInTheUsersOwnFolderAndRestoresModifiedWithItsR
     ASSERT_TRUE(fs::exists(kopie));
     const auto rechte = fs::status(kopie.parent_path()).permissions();
     EXPECT_EQ(rechte & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
-    EXPECT_EQ(LiesDatei(kopie), Gespeichert(a));
+    // The project file's bytes, then the record of its file: none, as it was never read or written.
+    const Bytes gespeichert = Gespeichert(a);
+    const Bytes inhalt = LiesDatei(kopie);
+    ASSERT_GE(inhalt.size(), gespeichert.size());
+    EXPECT_TRUE(std::equal(gespeichert.begin(), gespeichert.end(), inhalt.begin()));
+    EXPECT_EQ(std::string(inhalt.begin() + static_cast<std::ptrdiff_t>(gespeichert.size()), inhalt.end()),
+              "BrnTempCalc 2 0000000000\n");
     // The copy is no save: the next path change writes no export.
     EXPECT_EQ(a.ExportFaellig, 0);
 

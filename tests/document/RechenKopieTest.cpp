@@ -2,9 +2,18 @@
 // results a run replaces.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "DocumentTestUmgebung.h"
 #include "document/CBrantelDoc.h"
@@ -12,6 +21,7 @@
 #include "elements/heatgen/CWaerme.h"
 #include "elements/sections/CSchorn.h"
 #include "elements/sections/CVerb.h"
+#include "kernel/CGrunddaten.h"
 #include "platform/Folders.h"
 #include "support/BeispielUmgebung.h"
 
@@ -19,7 +29,101 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RechenKopie : public DocumentTest {};
+class RechenKopie : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        brn::ProgramState().m_messages = &m_meldungen;
+        m_umgebung = std::make_unique<brn::test::CBeispielUmgebung>();
+        brn::ProgramState().m_userFolder = m_ordner / "benutzer";
+    }
+    void TearDown() override
+    {
+        m_umgebung.reset();
+        DocumentTest::TearDown();
+    }
+    // The sample, opened from a copy in the test's folder as the program opens a file, after two
+    // runs: the first may complete derived input (values the handlers keep in step), the second
+    // starts from what the runs keep.
+    std::unique_ptr<CBrantelDoc> ZweimalGerechnet(const char* name)
+    {
+        const fs::path datei = m_ordner / name;
+        fs::copy_file(fs::path(BRN_EXAMPLES) / name, datei, fs::copy_options::overwrite_existing);
+        auto doc = std::make_unique<CBrantelDoc>();
+        EXPECT_TRUE(doc->OnOpenDocument(datei));
+        doc->SetPathName(datei.string());
+        doc->OnBerechnung();
+        doc->OnBerechnung();
+        return doc;
+    }
+
+    brn::CHeadlessMessages m_meldungen;
+    std::unique_ptr<brn::test::CBeispielUmgebung> m_umgebung;
+};
+
+// What is written into a folder while it is watched: each file closed after writing, and each name
+// a file was renamed to, in order. The kernel merges an event into the one before it when both are
+// alike; a write's close comes between two renames onto the same name, so each counts.
+class OrdnerWache {
+public:
+    explicit OrdnerWache(const fs::path& ordner)
+    {
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_fd >= 0) m_wd = ::inotify_add_watch(m_fd, ordner.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO | IN_DELETE);
+    }
+    ~OrdnerWache()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    OrdnerWache(const OrdnerWache&) = delete;
+    OrdnerWache& operator=(const OrdnerWache&) = delete;
+    bool Bereit() const { return m_fd >= 0 && m_wd >= 0; }
+
+    struct Ereignisse {
+        int nGeschrieben = 0;              // files closed after writing
+        std::vector<std::string> umbenannt;  // the names files were renamed to
+        std::vector<std::string> geloescht;
+    };
+    // What happened since the last call; the kernel queues it as the calls return.
+    Ereignisse Seither()
+    {
+        Ereignisse e;
+        alignas(inotify_event) char puffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, puffer, sizeof puffer);
+            if (n <= 0) break;
+            for (ssize_t i = 0; i < n;) {
+                const auto* ev = reinterpret_cast<const inotify_event*>(puffer + i);
+                const std::string name = ev->len > 0 ? std::string(ev->name) : std::string();
+                if (ev->mask & IN_CLOSE_WRITE) ++e.nGeschrieben;
+                if (ev->mask & IN_MOVED_TO) e.umbenannt.push_back(name);
+                if (ev->mask & IN_DELETE) e.geloescht.push_back(name);
+                i += static_cast<ssize_t>(sizeof(inotify_event) + ev->len);
+            }
+        }
+        return e;
+    }
+
+private:
+    int m_fd = -1;
+    int m_wd = -1;
+};
+
+// A copy's two parts: the project's bytes, and the record of its file after them, which ends with
+// the mark "BrnTempCalc 2 ", ten digits of the record's length and a line end.
+struct KopieTeile {
+    std::string projekt, satz;
+};
+std::optional<KopieTeile> Teile(const std::string& kopie)
+{
+    constexpr std::size_t kEnde = 14 + 10 + 1;
+    if (kopie.size() < kEnde || kopie.compare(kopie.size() - kEnde, 14, "BrnTempCalc 2 ") != 0) return std::nullopt;
+    const std::size_t nSatz = std::stoul(kopie.substr(kopie.size() - kEnde + 14, 10));
+    if (nSatz > kopie.size() - kEnde) return std::nullopt;
+    const std::size_t nProjekt = kopie.size() - kEnde - nSatz;
+    return KopieTeile{kopie.substr(0, nProjekt), kopie.substr(nProjekt, nSatz)};
+}
 
 // After a run that found a result the copy is the project as that run left it, its result
 // included, so that a restored copy is the planner's work as it was. A run the input check stops
@@ -27,15 +131,9 @@ class RechenKopie : public DocumentTest {};
 // which no longer belong to it.
 TEST_F(RechenKopie, HoldsTheRunsResultButNotTheResultsARunReplaces)
 {
-    brn::CHeadlessMessages meldungen;
-    brn::ProgramState().m_messages = &meldungen;
-    brn::test::CBeispielUmgebung umgebung;
-    brn::ProgramState().m_userFolder = m_ordner / "benutzer";
     for (const char* name : {"Holzofen-Mauerwerk.bn1", "Mehrfach-2-Geschosse.bn3"}) {
         SCOPED_TRACE(name);
-        auto doc = umgebung.Oeffne(name);
-        doc->OnBerechnung();
-        doc->OnBerechnung();
+        auto doc = ZweimalGerechnet(name);
         ASSERT_EQ(doc->ErgebnisGueltig, 1);
         {
             CBrantelDoc kopie;
@@ -68,14 +166,7 @@ TEST_F(RechenKopie, HoldsTheRunsResultButNotTheResultsARunReplaces)
 // or changed in between is written again, whole.
 TEST_F(RechenKopie, IsWrittenAgainWhenTheFileNoLongerHoldsIt)
 {
-    brn::CHeadlessMessages meldungen;
-    brn::ProgramState().m_messages = &meldungen;
-    brn::test::CBeispielUmgebung umgebung;
-    brn::ProgramState().m_userFolder = m_ordner / "benutzer";
-    auto doc = umgebung.Oeffne("Holzofen-Mauerwerk.bn1");
-    // The first run may complete derived input (values the handlers keep in step): its copy is older.
-    doc->OnBerechnung();
-    doc->OnBerechnung();
+    auto doc = ZweimalGerechnet("Holzofen-Mauerwerk.bn1");
     ASSERT_EQ(doc->ErgebnisGueltig, 1);
     const fs::path pfad = CBrantelDoc::TempCalcPfad();
     const std::optional<std::string> soll = brn::ReadWholeFile(pfad);
@@ -102,53 +193,90 @@ TEST_F(RechenKopie, IsWrittenAgainWhenTheFileNoLongerHoldsIt)
 }
 
 // A run of the input the copy already holds, ending with the same result, writes no file: the copy
-// and its record are still the very files the run before wrote (a write renames a new file over
-// each). The copy that stands while such a run works is that input with its result.
+// is still the very file the run before wrote (a write renames a new file over it), and no record
+// stands beside it. The copy that stands while such a run works is that input with its result.
 TEST_F(RechenKopie, ARunOfTheInputItHoldsWritesNoFile)
 {
-    brn::CHeadlessMessages meldungen;
-    brn::ProgramState().m_messages = &meldungen;
-    brn::test::CBeispielUmgebung umgebung;
-    brn::ProgramState().m_userFolder = m_ordner / "benutzer";
     for (const char* name : {"Holzofen-Mauerwerk.bn1", "Mehrfach-2-Geschosse.bn3"}) {
         SCOPED_TRACE(name);
-        auto doc = umgebung.Oeffne(name);
-        // The first run may complete derived input: the second starts from what the runs keep.
-        doc->OnBerechnung();
-        doc->OnBerechnung();
+        auto doc = ZweimalGerechnet(name);
         ASSERT_EQ(doc->ErgebnisGueltig, 1);
         const fs::path kopie = CBrantelDoc::TempCalcPfad();
-        const fs::path satz = kopie.parent_path() / "BrnTempCalc.datei";
-        const fs::path kopieVorher = m_ordner / "kopie.vorher", satzVorher = m_ordner / "satz.vorher";
+        const fs::path kopieVorher = m_ordner / "kopie.vorher";
         fs::create_hard_link(kopie, kopieVorher);
-        fs::create_hard_link(satz, satzVorher);
         const std::string kennwerte = doc->ErgebnisKennwerte();
 
         for (int i = 0; i < 3; ++i) doc->OnBerechnung();
         ASSERT_EQ(doc->ErgebnisGueltig, 1);
         EXPECT_TRUE(fs::equivalent(kopie, kopieVorher));
-        EXPECT_TRUE(fs::equivalent(satz, satzVorher));
+        EXPECT_FALSE(fs::exists(kopie.parent_path() / "BrnTempCalc.datei"));
         CBrantelDoc wieder;
         ASSERT_TRUE(wieder.LoadTempCalc());
         EXPECT_EQ(wieder.ErgebnisGueltig, 1);
         EXPECT_TRUE(CBrantelDoc::KennwerteGleich(wieder.ErgebnisKennwerte(), kennwerte)) << wieder.ErgebnisKennwerte();
         EXPECT_EQ(fs::path(wieder.GetPathName()).filename(), name);  // the project it was
         fs::remove(kopieVorher);
-        fs::remove(satzVorher);
+    }
+}
+
+// A run after an edit writes the copy at most twice, one file each time, nothing else: before the
+// check, so that a crash in the run finds the edited input, and after a run that found a result,
+// so that the copy comes back with it. Restored, the copy is the edited project with that result
+// and its file; the next run of the same input writes nothing.
+TEST_F(RechenKopie, ARunAfterAnEditWritesTheCopyAtMostTwiceAndItComesBackWithItsResult)
+{
+    for (const char* name : {"Holzofen-Mauerwerk.bn1", "Mehrfach-2-Geschosse.bn3"}) {
+        SCOPED_TRACE(name);
+        auto doc = ZweimalGerechnet(name);
+        ASSERT_EQ(doc->ErgebnisGueltig, 1);
+        const fs::path kopie = CBrantelDoc::TempCalcPfad();
+        const fs::path datei = m_ordner / name;
+        OrdnerWache wache(kopie.parent_path());
+        ASSERT_TRUE(wache.Bereit()) << std::strerror(errno);
+
+        // Typed, as on the page; the sample stands at another height.
+        CWDouble& hoehe = doc->Aufbau.Grunddaten.m_cwdGeoHoehe;
+        ASSERT_NE(hoehe.m_dW, 480.0);
+        hoehe.m_dW = 480.0;
+        hoehe.m_nStatus = WS_EINGABE;
+        doc->SetModifiedFlag(true);
+        doc->OnBerechnung();
+        ASSERT_EQ(doc->ErgebnisGueltig, 1);
+        const OrdnerWache::Ereignisse nachAenderung = wache.Seither();
+        EXPECT_GE(nachAenderung.umbenannt.size(), 1u);
+        EXPECT_LE(nachAenderung.umbenannt.size(), 2u);
+        for (const std::string& n : nachAenderung.umbenannt) EXPECT_EQ(n, kopie.filename().string());
+        // Each write is the temporary file renamed over the copy.
+        EXPECT_EQ(nachAenderung.nGeschrieben, static_cast<int>(nachAenderung.umbenannt.size()));
+        EXPECT_TRUE(nachAenderung.geloescht.empty());
+        std::vector<std::string> imOrdner;
+        for (const auto& e : fs::directory_iterator(kopie.parent_path())) imOrdner.push_back(e.path().filename().string());
+        EXPECT_EQ(imOrdner, std::vector<std::string>{kopie.filename().string()});
+
+        CBrantelDoc wieder;
+        ASSERT_TRUE(wieder.LoadTempCalc());
+        EXPECT_EQ(wieder.ErgebnisGueltig, 1);
+        EXPECT_TRUE(CBrantelDoc::KennwerteGleich(wieder.ErgebnisKennwerte(), doc->ErgebnisKennwerte()))
+            << wieder.ErgebnisKennwerte();
+        EXPECT_DOUBLE_EQ(wieder.Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, 480.0);
+        EXPECT_EQ(wieder.GetPathName(), datei.string());
+        EXPECT_EQ(CBrantelDoc::TempCalcProjektDatei(kopie), std::optional<fs::path>(datei));
+
+        doc->OnBerechnung();
+        ASSERT_EQ(doc->ErgebnisGueltig, 1);
+        const OrdnerWache::Ereignisse gleich = wache.Seither();
+        EXPECT_EQ(gleich.nGeschrieben, 0);
+        EXPECT_TRUE(gleich.umbenannt.empty());
+        EXPECT_TRUE(gleich.geloescht.empty());
     }
 }
 
 // The copy names the project's file of the document whose run wrote it last: a new project's none,
-// a file saved under another name since (the run of the same input writes no new copy), and not a
-// file at all when what stands beside the copy belongs to another copy (a run that ended between
-// the two writes). Loaded, the copy is that project again.
+// a file saved under another name since (the run of the same input writes the copy again, with the
+// new name). Loaded, the copy is that project again.
 TEST_F(RechenKopie, NamesTheFileOfTheProjectWhoseRunWroteIt)
 {
     using Datei = std::optional<fs::path>;
-    brn::CHeadlessMessages meldungen;
-    brn::ProgramState().m_messages = &meldungen;
-    brn::test::CBeispielUmgebung umgebung;
-    brn::ProgramState().m_userFolder = m_ordner / "benutzer";
     const fs::path erste = m_ordner / "Holzofen.bn1";
     const fs::path zweite = m_ordner / "Holzofen 2.bn1";
     fs::copy_file(fs::path(BRN_EXAMPLES) / "Holzofen-Mauerwerk.bn1", erste);
@@ -173,15 +301,44 @@ TEST_F(RechenKopie, NamesTheFileOfTheProjectWhoseRunWroteIt)
     EXPECT_EQ(wieder.GetPathName(), zweite.string());
     EXPECT_FALSE(wieder.IsPfadVorschlag());
 
+    // The copy is one file: the project's bytes, then the record of its file.
+    const std::optional<std::string> inhalt = brn::ReadWholeFile(kopie);
+    ASSERT_TRUE(inhalt.has_value());
+    const std::optional<KopieTeile> teile = Teile(*inhalt);
+    ASSERT_TRUE(teile.has_value());
+    ASSERT_GE(teile->satz.size(), 7u);
+    EXPECT_EQ(teile->satz.substr(teile->satz.rfind("\ndatei ") + 1), "datei " + zweite.string() + "\n");
+
+    // A copy written before the record travelled with it: the project's bytes alone, the record in
+    // a file beside them, bound to them by their length and hash. It still comes back as its
+    // project; a record bound to other bytes (a run that ended between writing the two) says nothing.
+    const auto satzFuer = [&](std::string_view bytes) {
+        return "BrnTempCalc 1\nkopie " + std::to_string(bytes.size()) + " " +
+               std::to_string(std::hash<std::string_view>{}(bytes)) + "\n" + teile->satz;
+    };
     const fs::path satz = kopie.parent_path() / "BrnTempCalc.datei";
-    const std::optional<std::string> holzofenSatz = brn::ReadWholeFile(satz);
-    ASSERT_TRUE(holzofenSatz.has_value());
-    neu.OnBerechnung();
-    ASSERT_TRUE(brn::WriteFileReplace(satz, *holzofenSatz));
+    ASSERT_TRUE(brn::WriteFileReplace(kopie, teile->projekt));
+    ASSERT_TRUE(brn::WriteFileReplace(satz, satzFuer(teile->projekt)));
+    EXPECT_EQ(CBrantelDoc::TempCalcProjektDatei(kopie), Datei(zweite));
+    {
+        CBrantelDoc alt;
+        ASSERT_TRUE(alt.LoadTempCalc());
+        EXPECT_EQ(alt.GetPathName(), zweite.string());
+        EXPECT_EQ(alt.ErgebnisGueltig, 1);
+    }
+    ASSERT_TRUE(brn::WriteFileReplace(satz, satzFuer(teile->projekt + "x")));
     EXPECT_EQ(CBrantelDoc::TempCalcProjektDatei(kopie), std::nullopt);
-    CBrantelDoc ohneDatei;
-    ASSERT_TRUE(ohneDatei.LoadTempCalc());
-    EXPECT_TRUE(ohneDatei.GetPathName().empty());
+    {
+        CBrantelDoc ohneDatei;
+        ASSERT_TRUE(ohneDatei.LoadTempCalc());
+        EXPECT_TRUE(ohneDatei.GetPathName().empty());
+        EXPECT_EQ(ohneDatei.ErgebnisGueltig, 1);
+    }
+
+    // The next copy carries its record again, and the old one beside it goes.
+    neu.OnBerechnung();
+    EXPECT_FALSE(fs::exists(satz));
+    EXPECT_EQ(CBrantelDoc::TempCalcProjektDatei(kopie), Datei(fs::path()));
 }
 
 }  // namespace
