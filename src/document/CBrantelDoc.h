@@ -645,7 +645,6 @@ public:
     // After a run that found a result: the crash copy with it, from the input image as the run left
     // it (empty: not known); best effort as well.
     void SchreibeRechenKopieMitErgebnis(std::string abbild);
-    // Writes the document to the file; set by the project-file code. None: no crash copy.
 
     // The multiple-occupancy driver; set where it is built. It reports an unsolvable system by
     // throwing an int. None: multiple occupancy calculates nothing.
