@@ -13,6 +13,7 @@
 #include "database/CMaterialTab.h"
 #include "document/CAufBauE.h"
 #include "elements/fittings/CSKopf.h"
+#include "elements/sections/RohrDach.h"
 #include "elements/sections/SchichtVorschlag.h"
 #include "kernel/CMEinheitListe.h"
 #include "kernel/Hilfsfunktionen.h"
@@ -1053,9 +1054,12 @@ void CRohr::SetVorschlag(CWerte* pWert)
     } else if (pWert == &m_cwdRauhigkeitSchacht) {
         if (schacht) vorschlag(m_cwdRauhigkeitSchacht, schacht->m_dRauhigkeit);
     } else if (pWert == &m_cwdLaengeFrei || pWert == &m_cwdAnteilFrei) {
-        // Standing at the building or free, the whole surface is in the open; inside, none of it, so a
+        // Standing at the building or free, the whole surface is in the open. Inside, the chimney
+        // still leaves the building through its roof section, and how far it stands above the roof
+        // is asked nowhere: that section is proposed in the open as a whole, the coldest it can be,
+        // the safe side of the temperature condition and of the draught. Below it none is, so a
         // proposal made while the chimney stood outside does not outlive the move back in.
-        const bool bDraussen = (m_pAufbau && m_pAufbau->Lage.m_sW != 0) || m_bAufsatz;
+        const bool bDraussen = (m_pAufbau && m_pAufbau->Lage.m_sW != 0) || m_bAufsatz || brn::dach::IstDachAbschnitt(*this);
         vorschlag(m_cwdLaengeFrei, bDraussen ? m_cwdL.m_dW : 0.0);
         vorschlag(m_cwdAnteilFrei, bDraussen ? 100.0 : 0.0);
     }
