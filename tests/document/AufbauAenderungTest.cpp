@@ -329,9 +329,8 @@ TEST_F(AufbauAenderung, AHeatExchangerInASingleSectionDividesItAndTheJoinGivesIt
 // section whose share the planner typed keeps it (30 % of 6 m: 1.8 m) both ways. A 0 % typed inside
 // (or the untouched 0 that a file from before new sections carried their open zone as a proposal
 // holds as entered) was no choice for a chimney outside: the move out proposes the open zone there
-// as for the untouched section, and it follows the position from then on: the top section, which
-// leaves the building through the roof, is proposed in the open as a whole inside too. A top piece
-// put on and taken off again leaves no other section in the open.
+// as for the untouched section; back inside the typed 0 is the planner's again. A top piece put on
+// and taken off again leaves no other section in the open.
 TEST_F(AufbauAenderung, TheShareInTheOpenFollowsThePositionUnlessTyped)
 {
     neu.AbsSchorn.m_sW = 2;
@@ -357,11 +356,11 @@ TEST_F(AufbauAenderung, TheShareInTheOpenFollowsThePositionUnlessTyped)
         for (std::size_t i : {0u, 2u}) {
             SCOPED_TRACE(testing::Message() << "section " << i);
             const CSchorn& frei = *doc.SchornListe[i];
-            const bool bDach = i == 2;
-            EXPECT_EQ(frei.m_cwdAnteilFrei.m_dW, bDach ? 100.0 : s.dFrei);
-            EXPECT_EQ(frei.m_cwdLaengeFrei.m_dW, bDach ? 6.0 : s.dLaengeFrei);
-            EXPECT_EQ(frei.m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
-            EXPECT_EQ(frei.m_cwdLaengeFrei.m_nStatus, WS_VORSCHLAG);
+            const bool bGetippt = i == 2 && s.nLage == 0;
+            EXPECT_EQ(frei.m_cwdAnteilFrei.m_dW, s.dFrei);
+            EXPECT_EQ(frei.m_cwdLaengeFrei.m_dW, s.dLaengeFrei);
+            EXPECT_EQ(frei.m_cwdAnteilFrei.m_nStatus, bGetippt ? WS_EINGABE : WS_VORSCHLAG);
+            EXPECT_EQ(frei.m_cwdLaengeFrei.m_nStatus, bGetippt ? WS_EINGABE : WS_VORSCHLAG);
         }
         for (const Getippt& g : {getippt[0]}) {
             SCOPED_TRACE(testing::Message() << "typed " << g.dAnteil << " %");

@@ -160,6 +160,7 @@ void CRohr::Kopiere(const CRohr& o, int nMaske)
         m_cwdHges = o.m_cwdHges;
         m_cwdAnteilFrei = o.m_cwdAnteilFrei;
         m_cwdLaengeFrei = o.m_cwdLaengeFrei;
+        m_bFreiNullGetippt = o.m_bFreiNullGetippt;
         m_cwdAnteilKalt = o.m_cwdAnteilKalt;
         m_cwdLaengeKalt = o.m_cwdLaengeKalt;
         m_cwdAnteilWarm = o.m_cwdAnteilWarm;
@@ -866,9 +867,22 @@ void CRohr::ErneuereVorschlagFrei(bool bHinaus)
 {
     CWDouble& anteil = m_cwdAnteilFrei;
     CWDouble& laenge = m_cwdLaengeFrei;
-    if (bHinaus && anteil.m_dW == 0.0 && laenge.m_dW == 0.0) anteil.m_nStatus = laenge.m_nStatus = WS_VORSCHLAG;
-    if (anteil.m_nStatus == WS_EINGABE || laenge.m_nStatus == WS_EINGABE) return;
+    const bool bGetippt = anteil.m_nStatus == WS_EINGABE || laenge.m_nStatus == WS_EINGABE;
+    // What the planner typed outside is his from then on.
+    if (bGetippt) m_bFreiNullGetippt = 0;
+    if (bHinaus && anteil.m_dW == 0.0 && laenge.m_dW == 0.0) {
+        m_bFreiNullGetippt = bGetippt ? 1 : 0;
+        anteil.m_nStatus = laenge.m_nStatus = WS_VORSCHLAG;
+    }
     const double dAnteilVorher = anteil.m_dW, dLaengeVorher = laenge.m_dW;
+    if (!bHinaus && m_bFreiNullGetippt && m_pAufbau && m_pAufbau->Lage.m_sW == 0) {
+        m_bFreiNullGetippt = 0;
+        anteil.m_dW = laenge.m_dW = 0.0;
+        anteil.m_nStatus = laenge.m_nStatus = WS_EINGABE;
+        if ((dAnteilVorher != 0.0 || dLaengeVorher != 0.0) && GetDokument()) VerteileZonen();
+        return;
+    }
+    if (anteil.m_nStatus == WS_EINGABE || laenge.m_nStatus == WS_EINGABE) return;
     SetVorschlag(&laenge);
     if (anteil.m_dW > 0.0 && anteil.m_dW + m_cwdAnteilKalt.m_dW > 100.0) {
         anteil.m_dW = std::max(0.0, 100.0 - m_cwdAnteilKalt.m_dW);
