@@ -163,7 +163,6 @@ void CBrantelDoc::CreateAufbau()
         // The top piece is marked anew below; a flag left from the last layout must not hold the
         // section in the open.
         sc.m_bAufsatz = 0;
-        sc.ErneuereVorschlagFrei(false);
         const int nArtVorher = sc.m_nArt;
         SetSchornArt(bLasBisher, static_cast<int>(i));
         if (sc.m_nArt != nArtVorher && sc.m_nStatus != CISCBase::STATUS_UNGEPRUEFT)
@@ -303,6 +302,10 @@ void CBrantelDoc::CreateAufbau()
         SetzeAufsatzZone(oben.m_cwdAnteilWarm, 0.0);
         SetzeAufsatzZone(oben.m_cwdLaengeWarm, 0.0);
     }
+    // The open zones once the sections are numbered and the top piece is known: which one leaves
+    // the building through the roof follows from both.
+    for (auto& sc : SchornListe)
+        if (!sc->m_bAufsatz) sc->ErneuereVorschlagFrei(false);
 
     // 16: the junction nodes leave the links; the objects stay in the junction array
     RemoveAbzweige(RootModul);

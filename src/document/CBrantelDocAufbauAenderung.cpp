@@ -6,6 +6,7 @@
 #include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
 #include "document/ElementArray.h"
+#include "elements/sections/RohrDach.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
@@ -192,6 +193,8 @@ void CBrantelDoc::OnAufbauGeaendert(CAufBauE& neu, int nArt, bool bLeise)
         const std::size_t nBis = bNeueOben ? std::min(nSchornGezaehlt, SchornListe.size()) : 0;
         for (std::size_t i = std::max<std::size_t>(nSchornVorher, 1); i < nBis; ++i)
             SchornListe[i - 1]->TeileStreckeMit(*SchornListe[i]);
+        // A new top section is the one that leaves the building now.
+        for (auto& s : SchornListe) brn::dach::SchlageDachanteilVor(*s);
     }
     Aufbau.SetGrunddatenVorgaben();
     if (!bLeise) {

@@ -11,6 +11,7 @@
 #include "document/CBrantelDoc.h"
 #include "document/ElementArray.h"
 #include "document/WaermeVorbelegung.h"
+#include "elements/sections/RohrDach.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
 
@@ -350,6 +351,8 @@ void CBrantelDoc::CreateAufbauMF()
         SetzeVorschlag(oben.m_cwdAnteilKalt, 0.0);
         SetzeVorschlag(oben.m_cwdLaengeKalt, 0.0);
     }
+    // A new roof section starts at none in the open, which no chimney has.
+    for (auto& s : SchornListe) brn::dach::SchlageDachanteilVor(*s);
     MerkeBelegungGebaut(true);
 }
 

@@ -18,6 +18,7 @@
 #include "document/EingabeFehlerVon.h"
 #include "elements/heatgen/CLuftVerbund.h"
 #include "elements/sections/CRohr.h"
+#include "elements/sections/RohrDach.h"
 #include "kernel/CRechenLauf.h"
 #include "kernel/EingabeFehler.h"
 #include "kernel/Hilfsfunktionen.h"
@@ -344,6 +345,9 @@ std::vector<Befund> SammleBefunde(CBrantelDoc& doc, const std::vector<CMaskenIte
         bRingspalt = bRingspalt || v.m_bRingspaltOk != 0;
     }
 
+    // A file may hold the roof section at none in the open as the program's proposal, made before
+    // it knew that a chimney leaves the building: it is judged with the proposal of today.
+    for (auto& s : doc.SchornListe) brn::dach::SchlageDachanteilVor(*s);
     const int nOben = doc.GetWert(DwLetzterSchornAbschnitt).Int();
     double dSummeFrei = 0.0;
     bool bSchornOk = true;

@@ -7,6 +7,7 @@
 
 #include "calculation/CSKopfListe.h"
 #include "document/CBrantelDoc.h"
+#include "elements/sections/RohrDach.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
@@ -48,6 +49,9 @@ NavAnlage NavAnlage::Aus(CBrantelDoc& doc)
     double dAnteil = 0.0;
     for (const auto& s : doc.SchornListe) {
         if (!s || s->m_bAufsatz != 0 || s->m_nStatus != CISCBase::STATUS_GUELTIG) continue;
+        // Inside, the roof section's proposal is the safe side of the calculation, not where the
+        // chimney stands.
+        if (A.Lage.m_sW == 0 && s->m_cwdAnteilFrei.m_nStatus != WS_EINGABE && brn::dach::IstDachAbschnitt(*s)) continue;
         dAnteil += s->m_cwdAnteilFrei.m_dW;
     }
     a.bImFreien = fnRunden(dAnteil / 100.0, 10.0) >= 0.75;

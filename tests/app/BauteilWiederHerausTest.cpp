@@ -460,8 +460,8 @@ TEST_F(BauteilWiederHeraus, ATypedShareInTheOpenStaysThroughAMove)
     }
 }
 
-// The wood stove moved "am Gebäude": the chimney's untouched share in the open, the sample's "0*",
-// becomes the proposal "100*". The planner types 0 % (the chimney runs inside where it stands at
+// The wood stove moved "am Gebäude": the chimney's share in the open, the sample's typed "0" (a
+// chimney inside), becomes the proposal "100*". The planner types 0 % (the chimney runs inside where it stands at
 // the building), and the run is the sample's, worked by hand: the whole surface in the rooms, so
 // α_a = 8 W/(m² K), T_u 15 °C along the flue and 0 °C at the outlet, T_iob − T_g =
 // 70.0517 − 59.8669 = +10.18 K, met. A top piece put on and taken off again by "Weiter" on the
@@ -477,7 +477,7 @@ TEST_F(BauteilWiederHeraus, ATypedZeroInTheOpenStaysThroughATopPieceOnAndOff)
         SchliesseEingabe();
         return text;
     };
-    EXPECT_EQ(feldFrei(), "0*");
+    EXPECT_EQ(feldFrei(), "0");
     WaehleImAufbau(CDlgAufbau::IDC_LAGE, "am Gebäude");
     ASSERT_EQ(m_doc->Aufbau.Lage.m_sW, 1);
     EXPECT_EQ(feldFrei(), "100*");

@@ -254,7 +254,7 @@ TEST_F(Vorschlaege, ASecondSectionOfAChimneyOutsideProposesItsSurfaceInTheOpen)
 // A file from before new sections carried their open zone as a proposal: the wood stove's chimney
 // holds an untouched 0 % in the open, marked as typed. Moved "am Gebäude", that 0 was no choice for
 // a chimney outside: the page proposes "100*" and the run judges the temperature condition as for
-// the sample, whose zone was a proposal from the start. Back inside the proposal goes with it.
+// the sample, whose zone was a proposal from the start. Back inside the typed 0 is his again.
 TEST_F(Vorschlaege, AnOlderFilesZeroInTheOpenIsProposedAfreshOutside)
 {
     OeffneBeispiel("Holzofen-Mauerwerk.bn1");
@@ -283,7 +283,7 @@ TEST_F(Vorschlaege, AnOlderFilesZeroInTheOpenIsProposedAfreshOutside)
     EXPECT_DOUBLE_EQ(Temperaturreserve(), dSample);
 
     WaehleImAufbau({{CDlgAufbau::IDC_LAGE, "im Gebäude"}});
-    EXPECT_EQ(FeldFrei(1), "0*");
+    EXPECT_EQ(FeldFrei(1), "0");
 }
 
 }  // namespace

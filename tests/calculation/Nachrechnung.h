@@ -5,6 +5,7 @@
 // the engine's calculation classes.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace nachrechnung {
@@ -37,6 +38,7 @@ struct Stueck {
     double r;            // roughness, m
     double zeta = 0.0;   // sum of the single resistances
     double alphaA = 8.0; // outer heat-transfer coefficient, W/(m² K)
+    double Tu = std::numeric_limits<double>::quiet_NaN();  // surroundings where not the chain's, °C
 };
 
 struct Zeile {
@@ -112,7 +114,7 @@ inline std::vector<Zeile> Kette(const std::vector<Stueck>& kette, const Brennsto
     const double pL = Luftdruck(o), R = GasR(b, co2);
     for (const Stueck& s : kette) {
         Ltot += s.L;
-        Zeile x = Rechne(s, b, co2, m, Te, Tu, SH, pL, Luftdichte(o), Ltot);
+        Zeile x = Rechne(s, b, co2, m, Te, std::isnan(s.Tu) ? Tu : s.Tu, SH, pL, Luftdichte(o), Ltot);
         const double A = kPi * s.D * s.D / 4.0;
         x.PG = Staudruck(m, R, pL, x.To, A) - Staudruck(m, R, pL, Te, Avor);
         z.push_back(x);

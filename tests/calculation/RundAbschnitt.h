@@ -1,6 +1,8 @@
 #pragma once
 // The round flue section the calculation tests build their systems from.
+#include "document/CAufBauE.h"
 #include "elements/sections/CRohr.h"
+#include "elements/sections/RohrDach.h"
 #include "kernel/Hilfsfunktionen.h"
 
 // A round section with its wall given by the thermal resistance 1/Λ.
@@ -20,5 +22,14 @@ inline void RunderAbschnitt(CRohr& r, double d, double L, double H, double dWdw,
     r.m_cwdSummeZeta.m_dW = 0.0;
     // The wall page shows the wall as its first layer.
     r.m_Wdw.m_aSchicht[0].m_cwdDicke.m_dW = dWange;
+    // Inside the building the single-occupancy systems worked by hand have the whole chimney in the
+    // room air, none of it above the roof: typed so, where the program would propose the roof section
+    // in the open. Those of multiple occupancy give their top section its zones themselves.
+    if (brn::dach::IstDachAbschnitt(r) && r.m_pAufbau && r.m_pAufbau->Lage.m_sW == 0 &&
+        r.GetDokument()->GetWert(DwMehrfachbelegung).Int() == 0)
+        for (CWDouble* w : {&r.m_cwdAnteilFrei, &r.m_cwdLaengeFrei}) {
+            w->m_dW = 0.0;
+            w->m_nStatus = WS_EINGABE;
+        }
     r.m_nStatus = 1;
 }

@@ -329,8 +329,8 @@ TEST_F(AufbauAenderung, AHeatExchangerInASingleSectionDividesItAndTheJoinGivesIt
 // section whose share the planner typed keeps it (30 % of 6 m: 1.8 m) both ways. A 0 % typed inside
 // (or the untouched 0 that a file from before new sections carried their open zone as a proposal
 // holds as entered) was no choice for a chimney outside: the move out proposes the open zone there
-// as for the untouched section, and it follows the position from then on. A top piece put on and
-// taken off again leaves no section in the open either.
+// as for the untouched section; back inside the typed 0 is the planner's again. A top piece put on
+// and taken off again leaves no other section in the open.
 TEST_F(AufbauAenderung, TheShareInTheOpenFollowsThePositionUnlessTyped)
 {
     neu.AbsSchorn.m_sW = 2;
@@ -356,10 +356,11 @@ TEST_F(AufbauAenderung, TheShareInTheOpenFollowsThePositionUnlessTyped)
         for (std::size_t i : {0u, 2u}) {
             SCOPED_TRACE(testing::Message() << "section " << i);
             const CSchorn& frei = *doc.SchornListe[i];
+            const bool bGetippt = i == 2 && s.nLage == 0;
             EXPECT_EQ(frei.m_cwdAnteilFrei.m_dW, s.dFrei);
             EXPECT_EQ(frei.m_cwdLaengeFrei.m_dW, s.dLaengeFrei);
-            EXPECT_EQ(frei.m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
-            EXPECT_EQ(frei.m_cwdLaengeFrei.m_nStatus, WS_VORSCHLAG);
+            EXPECT_EQ(frei.m_cwdAnteilFrei.m_nStatus, bGetippt ? WS_EINGABE : WS_VORSCHLAG);
+            EXPECT_EQ(frei.m_cwdLaengeFrei.m_nStatus, bGetippt ? WS_EINGABE : WS_VORSCHLAG);
         }
         for (const Getippt& g : {getippt[0]}) {
             SCOPED_TRACE(testing::Message() << "typed " << g.dAnteil << " %");
@@ -372,8 +373,9 @@ TEST_F(AufbauAenderung, TheShareInTheOpenFollowsThePositionUnlessTyped)
     }
 }
 
-// A section the layout adds is untouched: its open zone is the program's proposal from the start,
-// whether the chimney stands inside (0 %, 0 m) or at the building (100 %, L).
+// A section the layout adds is untouched: its open zone is the program's proposal from the start.
+// Added on top it is the section through which the chimney leaves the building, so it is in the
+// open as a whole (100 %, L) whether the chimney stands inside or at the building.
 TEST_F(AufbauAenderung, ASectionTheLayoutAddsProposesItsOpenZone)
 {
     for (const short nLage : {0, 1}) {
@@ -382,8 +384,9 @@ TEST_F(AufbauAenderung, ASectionTheLayoutAddsProposesItsOpenZone)
         neu.AbsSchorn.m_sW = static_cast<short>(doc.SchornListe.size());
         doc.OnAufbauGeaendert(neu, 1, true);
         const CSchorn& s = *doc.SchornListe.back();
-        EXPECT_EQ(s.m_cwdAnteilFrei.m_dW, nLage != 0 ? 100.0 : 0.0);
-        EXPECT_EQ(s.m_cwdLaengeFrei.m_dW, nLage != 0 ? s.m_cwdL.m_dW : 0.0);
+        EXPECT_EQ(s.m_cwdAnteilFrei.m_dW, 100.0);
+        EXPECT_EQ(s.m_cwdLaengeFrei.m_dW, s.m_cwdL.m_dW);
+        EXPECT_EQ(doc.SchornListe.front()->m_cwdAnteilFrei.m_dW, nLage != 0 ? 100.0 : 0.0);
         EXPECT_EQ(s.m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
         EXPECT_EQ(s.m_cwdLaengeFrei.m_nStatus, WS_VORSCHLAG);
     }
@@ -408,4 +411,44 @@ TEST_F(AufbauAenderung, ACombustionAirLineGoesWithItsArrangement)
         for (const auto& v : doc.VerbListe) EXPECT_EQ(v->m_pVerbLuft, nullptr);
         for (const auto& s : doc.SchornListe) EXPECT_EQ(s->m_pVerbLuft, nullptr);
     }
+}
+
+// A chimney inside the building still leaves it through the roof: its top section is proposed in
+// the open as a whole (100 %, L = 6 m), the section below it not at all; under a top piece the
+// section the piece stands on is the one through the roof. A cold zone the planner typed on that
+// section keeps its share and the open one takes the rest: 100 − 40 = 60 %, 6 − 0.4 · 6 = 3.6 m.
+TEST_F(AufbauAenderung, InsideTheBuildingTheRoofSectionIsProposedInTheOpen)
+{
+    for (auto& s : doc.SchornListe) s->m_cwdL.m_dW = 6.0;
+    for (const short nAufsatz : {0, 1}) {
+        SCOPED_TRACE(nAufsatz);
+        neu.Lage.m_sW = 0;
+        neu.Aufsatz.m_sW = nAufsatz;
+        neu.Variante.m_cs = nAufsatz ? "mit Aufsatz" : "ohne Aufsatz";  // built anew either way
+        doc.OnAufbauGeaendert(neu, 1, true);
+        ASSERT_EQ(doc.SchornListe.size(), nAufsatz ? 3u : 2u);
+        const CSchorn& unten = *doc.SchornListe[0];
+        const CSchorn& dach = *doc.SchornListe[1];
+        EXPECT_EQ(unten.m_cwdAnteilFrei.m_dW, 0.0);
+        EXPECT_EQ(unten.m_cwdLaengeFrei.m_dW, 0.0);
+        EXPECT_EQ(dach.m_bAufsatz, 0);
+        EXPECT_EQ(dach.m_cwdAnteilFrei.m_dW, 100.0);
+        EXPECT_EQ(dach.m_cwdLaengeFrei.m_dW, 6.0);
+        EXPECT_EQ(dach.m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
+        EXPECT_EQ(dach.m_cwdLaengeFrei.m_nStatus, WS_VORSCHLAG);
+    }
+
+    neu.Aufsatz.m_sW = 0;
+    doc.OnAufbauGeaendert(neu, 1, true);
+    CSchorn& dach = *doc.SchornListe[1];
+    dach.m_cwdAnteilKalt.m_dW = 40.0;
+    dach.WertGeaendert(&dach.m_cwdAnteilKalt);
+    neu.Variante.m_cs = "neu gebaut";
+    doc.OnAufbauGeaendert(neu, 1, true);
+    EXPECT_EQ(dach.m_cwdAnteilKalt.m_dW, 40.0);
+    EXPECT_EQ(dach.m_cwdAnteilKalt.m_nStatus, WS_EINGABE);
+    EXPECT_DOUBLE_EQ(dach.m_cwdAnteilFrei.m_dW, 60.0);
+    EXPECT_NEAR(dach.m_cwdLaengeFrei.m_dW, 3.6, 1e-12);
+    EXPECT_EQ(dach.m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
+    EXPECT_EQ(doc.SchornListe[0]->m_cwdAnteilFrei.m_dW, 0.0);
 }

@@ -1028,3 +1028,24 @@ TEST_F(NavZeichnung, OlderNodeClassesDrawTheNewerSymbols)
     CNavKopfNeu neuKopf(nullptr);
     EXPECT_EQ(zeichne(altKopf), zeichne(neuKopf));
 }
+
+// Inside the building the roof section's proposal in the open (the whole section, the safe side of
+// the calculation) does not draw the chimney outside the wall; the same share typed does.
+TEST_F(NavZeichnung, TheRoofSectionsProposalKeepsAChimneyInsideTheWall)
+{
+    CBrantelDoc doc;
+    doc.Aufbau.AnzWrz.m_sW = 0;
+    doc.Aufbau.AbsVerb.m_sW = 0;
+    doc.Aufbau.AbsSchorn.m_sW = 0;
+    doc.Aufbau.Lage.m_sW = 0;
+    doc.CreateAufbau();
+    ASSERT_EQ(doc.SchornListe.size(), 1u);
+    CSchorn& dach = *doc.SchornListe[0];
+    dach.m_nStatus = CISCBase::STATUS_GUELTIG;
+    ASSERT_EQ(dach.m_cwdAnteilFrei.m_dW, 100.0);
+    ASSERT_EQ(dach.m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
+    EXPECT_FALSE(NavAnlage::Aus(doc).bImFreien);
+    dach.WertGeaendert(&dach.m_cwdAnteilFrei);
+    ASSERT_EQ(dach.m_cwdAnteilFrei.m_nStatus, WS_EINGABE);
+    EXPECT_TRUE(NavAnlage::Aus(doc).bImFreien);
+}

@@ -16,7 +16,8 @@ protected:
 // open as proposals, the section above them (5 m) 20 % as a proposal beside 36 % cold typed. Moved
 // "am Gebäude", each floor's section proposes its whole surface in the open (100 %, 2.8 m); the
 // top section the rest beside its cold zone: 100 − 36 = 64 %, 5 − 0.36 · 5 = 3.2 m. All stay
-// marked as proposals; back inside, the floors propose 0 % again.
+// marked as proposals; back inside, the floors propose 0 % again, and the top section, through
+// which the chimney leaves the building, keeps the rest beside its cold zone in the open.
 TEST_F(FreiZoneMF, ASampleMovedOutProposesItsSectionsInTheOpen)
 {
     ASSERT_EQ(m_doc->Aufbau.Lage.m_sW, 0);
@@ -38,7 +39,7 @@ TEST_F(FreiZoneMF, ASampleMovedOutProposesItsSectionsInTheOpen)
             const bool bOben = s->m_nBelegung == 5;
             EXPECT_EQ(s->m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
             EXPECT_EQ(s->m_cwdLaengeFrei.m_nStatus, WS_VORSCHLAG);
-            if (nLage == 0) {
+            if (nLage == 0 && !bOben) {
                 EXPECT_EQ(s->m_cwdAnteilFrei.m_dW, 0.0);
                 continue;
             }

@@ -30,14 +30,17 @@ protected:
 
 // The wood stove's chimney, one section of L = H = 7 m, gets "Abschnitte" 2. The building gives no
 // more than its 7 m: each section proposes 3.5 m ("*"), the second starts with the first one's
-// wall, marked as proposed, and with none of its resistances. Worked again by the second
-// calculation as two chimney pieces of 3.5 m (L_tot 4.5 m and 8 m in Nu), pressure condition:
+// wall, marked as proposed, and with none of its resistances. The second is the roof section of a
+// chimney inside the building: proposed wholly in the open (α_a 23 W/(m² K), T_u = T_L = 15 °C).
+// Worked again by the second calculation as two chimney pieces of 3.5 m (L_tot 4.5 m and 8 m in
+// Nu), pressure condition:
 //   piece    T_e      T_m      T_o      K        ρ_m      w_m      P_H       P_R      P_G
 //   lower  263.055  214.954  173.513  0.44781  0.64206  0.91058  16.57480  0.45853  −0.04883
-//   upper  173.513  142.950  116.594  0.44485  0.75317  0.77626  12.76004  0.38629  −0.03104
-//   P_Z = 16.57480 − 1.5 · 0.45853 + 0.04883 + 12.76004 − 1.5 · 0.38629 + 0.03104 = 28.1475 Pa
+//   upper  173.513  141.765  114.569  0.46498  0.75532  0.77404  12.68616  0.38511  −0.03214
+//   P_Z = 16.57480 − 1.5 · 0.45853 + 0.04883 + 12.68616 − 1.5 · 0.38511 + 0.03214 = 28.0765 Pa
 // below the 28.5278 Pa of the one section (Holzofen-Mauerwerk.rechnung.md): the lower piece's
-// shorter path cools the gas a little more at its start; nothing is gained by the division.
+// shorter path cools the gas a little more at its start, and the roof section more in the open;
+// nothing is gained by the division.
 TEST_F(NeuerAbschnitt, ASectionAddedSharesTheChimneysHeight)
 {
     using namespace nachrechnung;
@@ -71,6 +74,9 @@ TEST_F(NeuerAbschnitt, ASectionAddedSharesTheChimneysHeight)
     EXPECT_DOUBLE_EQ(oben.m_Wdw.m_aSchicht[0].m_cwdDicke.m_dW, dWand);
     EXPECT_NE(oben.m_Wdw.m_aSchicht[0].m_cwdDicke.m_nStatus, WS_EINGABE) << "the wall is proposed, not typed";
     EXPECT_NE(oben.m_cwdWdw.m_nStatus, WS_EINGABE);
+    EXPECT_EQ(oben.m_cwdAnteilFrei.m_dW, 100.0) << "the roof section, wholly in the open";
+    EXPECT_EQ(oben.m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
+    EXPECT_EQ(m_doc->SchornListe[0]->m_cwdAnteilFrei.m_dW, 0.0);
     for (const ZetaEintrag& z : oben.m_Zeta.m_aZeta) EXPECT_EQ(z.cwsAnz.m_sW, 0) << "no resistance nobody gave";
     // Its page shows the 3.5 m it got, not the 7 m the section below had; "Weiter" takes them.
     const std::unique_ptr<CSchorn> seite = m_doc->SchornListe[1]->ErstelleArbeitskopie();
@@ -81,13 +87,14 @@ TEST_F(NeuerAbschnitt, ASectionAddedSharesTheChimneysHeight)
     m_doc->OnBerechnung();
     ASSERT_EQ(m_doc->ErgebnisGueltig, 1) << ::testing::PrintToString(Texte());
     const Ort o;
-    const std::vector<Stueck> kette = {{0.14, 1.0, 0.5, 0.142, 0.0, 0.001},
-                                       {0.14, 3.5, 3.5, 0.37, 0.18, 0.005},
-                                       {0.14, 3.5, 3.5, 0.37, 0.18, 0.005}};
+    Stueck dach{0.14, 3.5, 3.5, 0.37, 0.18, 0.005};
+    dach.alphaA = 23.0;
+    dach.Tu = o.TL;
+    const std::vector<Stueck> kette = {{0.14, 1.0, 0.5, 0.142, 0.0, 0.001}, {0.14, 3.5, 3.5, 0.37, 0.18, 0.005}, dach};
     const auto p = Kette(kette, kHolz, 9.0, 0.009, 300.0, kPi * 0.10 * 0.10 / 4.0, 15.0, 0.5, o);
     double dPz = 0.0;
     for (std::size_t i = 1; i < p.size(); ++i) dPz += p[i].PH - Widerstand(p[i], 1.5);
-    ASSERT_NEAR(dPz, 28.1475, 1e-4);
+    ASSERT_NEAR(dPz, 28.0765, 1e-4);
     EXPECT_NEAR(Pz(), dPz, 0.01);
     EXPECT_LT(Pz(), 28.5278) << "no draught the one section did not have";
 }

@@ -13,6 +13,7 @@
 #include "database/CMaterialTab.h"
 #include "document/CAufBauE.h"
 #include "elements/fittings/CSKopf.h"
+#include "elements/sections/RohrDach.h"
 #include "elements/sections/SchichtVorschlag.h"
 #include "kernel/CMEinheitListe.h"
 #include "kernel/Hilfsfunktionen.h"
@@ -159,6 +160,7 @@ void CRohr::Kopiere(const CRohr& o, int nMaske)
         m_cwdHges = o.m_cwdHges;
         m_cwdAnteilFrei = o.m_cwdAnteilFrei;
         m_cwdLaengeFrei = o.m_cwdLaengeFrei;
+        m_bFreiNullGetippt = o.m_bFreiNullGetippt;
         m_cwdAnteilKalt = o.m_cwdAnteilKalt;
         m_cwdLaengeKalt = o.m_cwdLaengeKalt;
         m_cwdAnteilWarm = o.m_cwdAnteilWarm;
@@ -865,9 +867,22 @@ void CRohr::ErneuereVorschlagFrei(bool bHinaus)
 {
     CWDouble& anteil = m_cwdAnteilFrei;
     CWDouble& laenge = m_cwdLaengeFrei;
-    if (bHinaus && anteil.m_dW == 0.0 && laenge.m_dW == 0.0) anteil.m_nStatus = laenge.m_nStatus = WS_VORSCHLAG;
-    if (anteil.m_nStatus == WS_EINGABE || laenge.m_nStatus == WS_EINGABE) return;
+    const bool bGetippt = anteil.m_nStatus == WS_EINGABE || laenge.m_nStatus == WS_EINGABE;
+    // What the planner typed outside is his from then on.
+    if (bGetippt) m_bFreiNullGetippt = 0;
+    if (bHinaus && anteil.m_dW == 0.0 && laenge.m_dW == 0.0) {
+        m_bFreiNullGetippt = bGetippt ? 1 : 0;
+        anteil.m_nStatus = laenge.m_nStatus = WS_VORSCHLAG;
+    }
     const double dAnteilVorher = anteil.m_dW, dLaengeVorher = laenge.m_dW;
+    if (!bHinaus && m_bFreiNullGetippt && m_pAufbau && m_pAufbau->Lage.m_sW == 0) {
+        m_bFreiNullGetippt = 0;
+        anteil.m_dW = laenge.m_dW = 0.0;
+        anteil.m_nStatus = laenge.m_nStatus = WS_EINGABE;
+        if ((dAnteilVorher != 0.0 || dLaengeVorher != 0.0) && GetDokument()) VerteileZonen();
+        return;
+    }
+    if (anteil.m_nStatus == WS_EINGABE || laenge.m_nStatus == WS_EINGABE) return;
     SetVorschlag(&laenge);
     if (anteil.m_dW > 0.0 && anteil.m_dW + m_cwdAnteilKalt.m_dW > 100.0) {
         anteil.m_dW = std::max(0.0, 100.0 - m_cwdAnteilKalt.m_dW);
@@ -1053,9 +1068,12 @@ void CRohr::SetVorschlag(CWerte* pWert)
     } else if (pWert == &m_cwdRauhigkeitSchacht) {
         if (schacht) vorschlag(m_cwdRauhigkeitSchacht, schacht->m_dRauhigkeit);
     } else if (pWert == &m_cwdLaengeFrei || pWert == &m_cwdAnteilFrei) {
-        // Standing at the building or free, the whole surface is in the open; inside, none of it, so a
+        // Standing at the building or free, the whole surface is in the open. Inside, the chimney
+        // still leaves the building through its roof section, and how far it stands above the roof
+        // is asked nowhere: that section is proposed in the open as a whole, the coldest it can be,
+        // the safe side of the temperature condition and of the draught. Below it none is, so a
         // proposal made while the chimney stood outside does not outlive the move back in.
-        const bool bDraussen = (m_pAufbau && m_pAufbau->Lage.m_sW != 0) || m_bAufsatz;
+        const bool bDraussen = (m_pAufbau && m_pAufbau->Lage.m_sW != 0) || m_bAufsatz || brn::dach::IstDachAbschnitt(*this);
         vorschlag(m_cwdLaengeFrei, bDraussen ? m_cwdL.m_dW : 0.0);
         vorschlag(m_cwdAnteilFrei, bDraussen ? 100.0 : 0.0);
     }

@@ -341,7 +341,8 @@ public:
     // The open zone's proposal once the layout is set: it follows the position unless the planner
     // typed it. bHinaus: the chimney has just left the building, where 0 % in the open was no
     // choice made for a chimney outside (older files hold an untouched 0 as typed): it is proposed
-    // afresh. Beside a cold zone the open one takes what is left, within 100 % and L.
+    // afresh, and typed again when the chimney comes back inside. Beside a cold zone the open one
+    // takes what is left, within 100 % and L.
     void ErneuereVorschlagFrei(bool bHinaus);
     // A section added above this one, the top one so far, where nobody gave the new one a length:
     // the two share this one's stretch, so that the chimney keeps the height the building gives.
@@ -499,6 +500,9 @@ public:
     CAufBauE* m_pAufbau = nullptr;     // the document's layout; not owned
     double m_dVorschlagDh = 0.0;       // diameter proposed for F3 on the diameter field
     int m_bAufsatz = 0;                // the chimney's top piece
+    // A typed 0 % in the open that the move out of the building proposed afresh: back inside it is
+    // the planner's again. Held while the program runs, not in the file.
+    int m_bFreiNullGetippt = 0;
     int m_bUeberStroem = 0;            // the section has an air-transfer opening
     std::unique_ptr<CUeberStroem> m_pUeberStroem;  // the air-transfer opening, or null
     int m_bSchachtManuell = 0;         // the shaft dimensions stay as entered

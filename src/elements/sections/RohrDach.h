@@ -1,0 +1,15 @@
+#pragma once
+// Where the chimney leaves the building: every chimney does, through the roof, and the part above
+// the roof stands in the open whether the chimney stands inside the building or not.
+class CRohr;
+
+namespace brn::dach {
+
+// The section through which the chimney leaves the building: the top chimney section, or the one
+// a top piece stands on. A connecting piece, a top piece and a section of no document never are.
+bool IstDachAbschnitt(const CRohr& r);
+// The roof section held at none in the open as the program's proposal gets the proposal afresh;
+// a share the planner typed, 0 % included, and a share proposed above none stay.
+void SchlageDachanteilVor(CRohr& r);
+
+}  // namespace brn::dach
