@@ -53,20 +53,37 @@ nur_lesbar() {
 }
 
 # Xvfb picks a free display itself and names it only once it takes connections: xvfb-run -a guesses
-# the number from lock files, and under load a run was once handed a display nobody served. The
-# display lets in only the holder of the test's cookie.
+# the number from lock files, and under load a run was handed a display nobody served. The display
+# lets in only the holder of the test's cookie. A display named but not answering (seen once under
+# load, cause unknown) is replaced by a new one before the program is blamed.
 starte_anzeige() {
+  : >"$tmp/Xauthority"
   echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 $(mcookie)" |
     xauth -q -f "$tmp/Xauthority" nmerge - || return 1
   export XAUTHORITY="$tmp/Xauthority"
-  mkfifo "$tmp/anzeige" || return 1
-  Xvfb -displayfd 3 -auth "$tmp/Xauthority" -nolisten tcp -screen 0 1280x1024x24 \
-    3>"$tmp/anzeige" >"$tmp/xvfb.log" 2>&1 &
-  anzeige_pid=$!
-  if ! read -r nummer <"$tmp/anzeige" || [ -z "$nummer" ]; then
-    echo "the virtual display did not start:" >&2
-    cat "$tmp/xvfb.log" >&2
-    return 1
-  fi
-  export DISPLAY=":$nummer"
+  versuch=0
+  while [ $versuch -lt 3 ]; do
+    versuch=$((versuch + 1))
+    rm -f "$tmp/anzeige"
+    mkfifo "$tmp/anzeige" || return 1
+    Xvfb -displayfd 3 -auth "$tmp/Xauthority" -nolisten tcp -screen 0 1280x1024x24 \
+      3>"$tmp/anzeige" >"$tmp/xvfb.log" 2>&1 &
+    anzeige_pid=$!
+    if ! read -r nummer <"$tmp/anzeige" || [ -z "$nummer" ]; then
+      echo "the virtual display did not start:" >&2
+      cat "$tmp/xvfb.log" >&2
+      return 1
+    fi
+    export DISPLAY=":$nummer"
+    i=0
+    while [ $i -lt 50 ]; do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      sleep 0.1
+      i=$((i + 1))
+    done
+    echo "the virtual display $DISPLAY does not answer; another one is started" >&2
+    kill "$anzeige_pid" 2>/dev/null
+    wait "$anzeige_pid" 2>/dev/null
+  done
+  return 1
 }

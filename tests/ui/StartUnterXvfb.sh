@@ -15,7 +15,8 @@ while [ $i -lt 300 ]; do
     exit 0
   fi
   if ! kill -0 $pid 2>/dev/null; then
-    echo "brantel ended before its main window appeared" >&2
+    echo "brantel ended before its main window appeared; the virtual display said:" >&2
+    cat "$tmp/xvfb.log" >&2
     exit 1
   fi
   sleep 0.1
