@@ -52,6 +52,19 @@ protected:
         brn::ProgramState().m_messages = &brn::HeadlessMessages();
         brn::ProgramState().m_ergebnisGueltig = false;
     }
+    // The sample in a shown view, its sketch drawn.
+    void OeffneInDerAnsicht()
+    {
+        m_doc = m_umgebung.Oeffne("Holzofen-Mauerwerk.bn1");
+        m_view = std::make_unique<CBrantelView>(*m_doc);
+        CBrantelView& v = *m_view;
+        v.SetSkizzeBar(&m_bar);
+        v.resize(1000, 760);
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+        v.OnInitialUpdate();
+        v.repaint();
+    }
     static void Verarbeite()
     {
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
@@ -114,15 +127,8 @@ void VergleicheMitGespeicherten(const std::string& neu, const fs::path& datei)
 
 TEST_F(HolzofenWand, LaengeHinUndZurueckBehaeltDenWiderstandUndDieErgebnisse)
 {
-    m_doc = m_umgebung.Oeffne("Holzofen-Mauerwerk.bn1");
-    m_view = std::make_unique<CBrantelView>(*m_doc);
+    ASSERT_NO_FATAL_FAILURE(OeffneInDerAnsicht());
     CBrantelView& v = *m_view;
-    v.SetSkizzeBar(&m_bar);
-    v.resize(1000, 760);
-    v.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-    v.OnInitialUpdate();
-    v.repaint();
     CBrantelDoc& d = *m_doc;
     CSchorn& schorn = *d.SchornListe.front();
     ASSERT_DOUBLE_EQ(schorn.m_cwdWdw.m_dW, 0.18);
@@ -175,15 +181,8 @@ TEST_F(HolzofenWand, LaengeHinUndZurueckBehaeltDenWiderstandUndDieErgebnisse)
 // room; the project stays unchanged.
 TEST_F(HolzofenWand, DieGeometrieSeiteZeigtDieZonenDerRechnungGleichNachDemOeffnen)
 {
-    m_doc = m_umgebung.Oeffne("Holzofen-Mauerwerk.bn1");
-    m_view = std::make_unique<CBrantelView>(*m_doc);
+    ASSERT_NO_FATAL_FAILURE(OeffneInDerAnsicht());
     CBrantelView& v = *m_view;
-    v.SetSkizzeBar(&m_bar);
-    v.resize(1000, 760);
-    v.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-    v.OnInitialUpdate();
-    v.repaint();
     CBrantelDoc& d = *m_doc;
     const CNavigate* knoten = Knoten(d, NK_SCHORN, 1);
     ASSERT_NE(knoten, nullptr);

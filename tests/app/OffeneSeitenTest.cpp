@@ -33,14 +33,7 @@ class OffeneSeiten : public brn::test::ProgrammTest {
 protected:
     void VorDemStart() override { brn::ProgramState().m_decimal = "."; }
 
-    CBrantelDoc& Oeffne(const std::string& name)
-    {
-        CBrantelDoc* pDoc = m_app->OpenDocumentFile(brn::test::KopiereBeispiel(m_tmp.Path(), name));
-        Verarbeite();
-        EXPECT_NE(pDoc, nullptr);
-        m_meldungen.m_entries.clear();
-        return *pDoc;
-    }
+    CBrantelDoc& Oeffne(const std::string& name) { return OeffneKopie(name); }
     CDokumentFenster* Fenster() { return Rahmen().AktivesFenster(); }
     std::string Meldungen() const
     {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "app/AppOrdner.h"
 #include "app/CBrantelApp.h"
@@ -38,6 +39,16 @@ protected:
     static void Verarbeite(int n = 20) { brn::test::Verarbeite(n); }
     // A menu command as the user chooses it.
     static void Befehl(int nId) { brn::ui::Befehl(nId)->trigger(); }
+    // A copy of the sample in the test's folder, opened by the program; what the opening said is
+    // cleared.
+    CBrantelDoc& OeffneKopie(const std::string& name)
+    {
+        CBrantelDoc* pDoc = m_app->OpenDocumentFile(KopiereBeispiel(m_tmp.Path(), name));
+        Verarbeite();
+        EXPECT_NE(pDoc, nullptr);
+        m_meldungen.m_entries.clear();
+        return *pDoc;
+    }
 
     TempFolder m_tmp;
     brn::CHeadlessMessages m_meldungen;

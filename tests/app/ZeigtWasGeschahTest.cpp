@@ -27,13 +27,10 @@ protected:
 
     CBrantelDoc& Oeffne(const std::string& name)
     {
-        CBrantelDoc* pDoc = m_app->OpenDocumentFile(brn::test::KopiereBeispiel(m_tmp.Path(), name));
-        Verarbeite();
-        EXPECT_NE(pDoc, nullptr);
-        m_pFenster = Rahmen().FensterVon(pDoc);
+        CBrantelDoc& doc = OeffneKopie(name);
+        m_pFenster = Rahmen().FensterVon(&doc);
         m_pFenster->View()->setFocus();
-        m_meldungen.m_entries.clear();
-        return *pDoc;
+        return doc;
     }
     // A key pressed and released where the keyboard is, each when it happens.
     static QWidget* Tastatur()

@@ -37,15 +37,8 @@ protected:
     {
         CalculationTest::SetUp();
         ResetDatenbank();
-        // The liner the renovation puts in: a type that may be an inner pipe and stands condensate.
-        BauartZeile liner;
-        liner.nSatz = 1;
-        liner.strBezeichnung = "Edelstahl";
-        liner.nSysNr = 7;
-        liner.dWA = 0.0006;
-        liner.dRauhigkeit = 0.001;
-        liner.bEinsatzrohr = true;
-        liner.bFeucht = true;
+        // The liner the renovation puts in.
+        const BauartZeile liner = brn::test::EdelstahlEinsatzrohr();
         m_liner = liner;
         m_katalog.bauart = {liner};
         m_katalog.Installieren();
@@ -474,17 +467,10 @@ TEST_F(OptiE, RenovationPutsALinerOfTheOutletSizeIntoTheOldChimney)
 TEST_F(OptiE, RenovationAndHeadCladdingTakeTheirBuildUpFromTheCatalogue)
 {
     brn::test::CTestKatalog katalog;
-    BauartZeile edelstahl;
-    edelstahl.nSatz = 1;
-    edelstahl.strBezeichnung = "Edelstahl";
-    edelstahl.nSysNr = 7;
-    edelstahl.dWA = 0.0006;
-    edelstahl.dRauhigkeit = 0.001;
+    BauartZeile edelstahl = brn::test::EdelstahlEinsatzrohr();  // wet, as the fixture's layout
     edelstahl.dRauSen = 0.0012;
     edelstahl.dRSchacht = 0.005;
     edelstahl.bHatRSchacht = true;
-    edelstahl.bEinsatzrohr = true;
-    edelstahl.bFeucht = true;  // the fixture's layout is wet
     katalog.bauart = {edelstahl};
     katalog.material = {{40, "Luft", true}, {36, "Mineralwolle", false}};
     katalog.Installieren();

@@ -30,16 +30,8 @@ protected:
         m_brennstoffe = Brennstoffe();
         Brennstoffe().rows[kGas].BRSTNR = 5;
         Brennstoffe().rows[kOel].BRSTNR = 6;
-        // The liner the renovation puts in: an inner pipe that stands condensate.
-        BauartZeile liner;
-        liner.nSatz = 1;
-        liner.strBezeichnung = "Edelstahl";
-        liner.nSysNr = 7;
-        liner.dWA = 0.0006;
-        liner.dRauhigkeit = 0.001;
-        liner.bEinsatzrohr = true;
-        liner.bFeucht = true;
-        m_katalog.bauart = {liner};
+        // The liner the renovation puts in.
+        m_katalog.bauart = {brn::test::EdelstahlEinsatzrohr()};
         m_katalog.Installieren();
         brn::AppIni().WriteString("SCHORN", "DefBauArt16", "Edelstahl");
         Neu({1, 2});

@@ -84,4 +84,18 @@ public:
     std::vector<Querschnitt> querschnitte;
 };
 
+// A stainless-steel liner of the catalogue: a type that may be an inner pipe and stands condensate.
+inline BauartZeile EdelstahlEinsatzrohr()
+{
+    BauartZeile liner;
+    liner.nSatz = 1;
+    liner.strBezeichnung = "Edelstahl";
+    liner.nSysNr = 7;
+    liner.dWA = 0.0006;
+    liner.dRauhigkeit = 0.001;
+    liner.bEinsatzrohr = true;
+    liner.bFeucht = true;
+    return liner;
+}
+
 }  // namespace brn::test
