@@ -28,6 +28,8 @@ public:
     template <class Bauen>
     CRohrSeiteAllein(const Rohr& original, Bauen bauen) : m_kopie(original)
     {
+        // The room zone as the page set's working copy shows it.
+        m_kopie.FuelleRaumZone();
         m_seite = bauen(m_kopie);
         m_seite->setParent(this);
         resize(780, 560);
