@@ -340,20 +340,29 @@ CAufBauE& CAufBauE::operator=(const CAufBauE& o)
     Belegungen.Copy(o.Belegungen);
 
     // The copy takes the source's table size, so every row and cell below has its counterpart.
-    m_nBelegMax = o.m_nBelegMax;
-    m_nBelegFst = o.m_nBelegFst;
-    InitMatrizen();
+    // A table of that size already is kept: every undo step and every input check copies the
+    // structure, and new tables cost more than the copy. Each cell below then ends as a new one
+    // would (Copy sets all of it but the armed undo).
+    if (m_nBelegMax != o.m_nBelegMax || m_nBelegFst != o.m_nBelegFst) {
+        m_nBelegMax = o.m_nBelegMax;
+        m_nBelegFst = o.m_nBelegFst;
+        InitMatrizen();
+    }
+    const auto kopiere = [](CWShort& ziel, const CWShort& quelle) {
+        ziel.Copy(quelle);
+        ziel.m_bUndo = 0;
+    };
     for (int r = 0; r < m_nBelegMax; ++r) {
-        AnzFst[r].Copy(o.AnzFst[r]);
-        VerbArt[r].Copy(o.VerbArt[r]);
-        Abluft[r].Copy(o.Abluft[r]);
+        kopiere(AnzFst[r], o.AnzFst[r]);
+        kopiere(VerbArt[r], o.VerbArt[r]);
+        kopiere(Abluft[r], o.Abluft[r]);
     }
     {
         auto ziel = GruppenMatrizen();
         auto quelle = o.GruppenMatrizen();
         for (std::size_t m = 0; m < ziel.size(); ++m)
             for (std::size_t i = 0; i < ziel[m]->Zellen().size(); ++i)
-                ziel[m]->Zellen()[i].Copy(quelle[m]->Zellen()[i]);
+                kopiere(ziel[m]->Zellen()[i], quelle[m]->Zellen()[i]);
     }
     Variante.Copy(o.Variante);
     Ueberdruck.Copy(o.Ueberdruck);
@@ -363,11 +372,16 @@ CAufBauE& CAufBauE::operator=(const CAufBauE& o)
     Ueberstroemoeffnung.Copy(o.Ueberstroemoeffnung);
     VarianteNr = o.VarianteNr;
     {
+        // The operating states take the values alone, on cells as a new table has them.
+        static const CWShort kNeu;
         auto ziel = Betriebsmatrizen();
         auto quelle = o.Betriebsmatrizen();
         for (std::size_t m = 0; m < ziel.size(); ++m)
-            for (std::size_t i = 0; i < ziel[m]->Zellen().size(); ++i)
-                ziel[m]->Zellen()[i].m_sW = quelle[m]->Zellen()[i].m_sW;
+            for (std::size_t i = 0; i < ziel[m]->Zellen().size(); ++i) {
+                CWShort& z = ziel[m]->Zellen()[i];
+                kopiere(z, kNeu);
+                z.m_sW = quelle[m]->Zellen()[i].m_sW;
+            }
     }
     OhneIteration.Copy(o.OhneIteration);
     return *this;

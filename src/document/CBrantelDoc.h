@@ -1004,6 +1004,8 @@ private:
     std::string m_strRechenKopieEingabe;
     std::optional<brn::DateiStand> m_rechenKopieStand;
     std::string m_strRechenKopieZusatz;  // RechenKopieZusatz() when it was written
+    // The settings the result the copy holds was calculated under; none while it holds no result.
+    std::optional<RechenEinstellungen> m_rechenKopieErgebnis;
     std::string RechenKopieZusatz();
     // The record of the project's file that the crash copy carries at its end, and the one this
     // document wrote last.

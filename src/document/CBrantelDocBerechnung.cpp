@@ -202,8 +202,17 @@ void CBrantelDoc::SchreibeRechenKopieMitErgebnis(std::string abbild)
     // The copy holds that input with its result: the next run of it finds what a crash needs
     // already written and writes no copy before it, and none after it when its result is the same.
     if (m_bOhneAnsicht) return;
+    // The same input under the same settings gives the same result: a copy that holds both, and is
+    // still the file, would only be written again byte for byte. The whole document is not even
+    // put into bytes to find that out.
+    if (!abbild.empty() && abbild == m_strRechenKopieEingabe && m_rechenKopieErgebnis &&
+        m_rechenKopieErgebnis == ErgebnisEinstellungen && RechenKopieSteht())
+        return;
     try {
-        if (SaveTempCalc()) m_strRechenKopieEingabe = std::move(abbild);
+        if (SaveTempCalc()) {
+            m_strRechenKopieEingabe = std::move(abbild);
+            m_rechenKopieErgebnis = ErgebnisEinstellungen;
+        }
     } catch (const std::exception&) {
     }
 }

@@ -1037,8 +1037,9 @@ std::unique_ptr<CBrantelDoc> CBrantelDoc::LiesZurProbe(std::string_view bytes, c
 
 bool CBrantelDoc::SaveTempCalc()
 {
-    // Whoever writes the copy says which input image it holds.
+    // Whoever writes the copy says which input image it holds, and under which settings its result.
     m_strRechenKopieEingabe.clear();
+    m_rechenKopieErgebnis.reset();
     // The copy is no save of the project: it must not make the next path change write an export.
     const int nExportVorher = ExportFaellig;
     brn::CArchive ar(std::string(kTempCalcName), DATEI_VERSION);
@@ -1094,7 +1095,9 @@ std::string CBrantelDoc::RechenKopieZusatz()
 bool CBrantelDoc::RechenKopieSteht()
 {
     try {
-        return m_rechenKopieStand && brn::DateiStandVon(TempCalcPfad()) == m_rechenKopieStand &&
+        // The file this document wrote, found by its identity: the folder needs no look of its own.
+        const fs::path ordner = brn::BekannterLaufOrdner();
+        return m_rechenKopieStand && !ordner.empty() && brn::DateiStandVon(ordner / kTempCalcName) == m_rechenKopieStand &&
                RechenKopieZusatz() == m_strRechenKopieZusatz && TempCalcDateiText() == m_strRechenKopieDatei;
     } catch (const std::exception&) {
         return false;

@@ -16,8 +16,7 @@
 
 namespace {
 
-// "%f" and back: the six decimals the checks work with.
-double AufSechsStellen(double x) { return brn::Atof(brn::Format("%f", x)); }
+using brn::AufSechsStellen;  // the six decimals the checks work with
 
 // The decimals that show x as it is, at most the six the checks keep.
 int Nachkommastellen(double x)

@@ -180,20 +180,30 @@ fs::path InstallFile(std::string_view name)
     return ordner / std::string(name);
 }
 
-fs::path UserFolder(std::string_view name)
+namespace {
+
+fs::path UserFolderBasis()
+{
+    fs::path base = ProgramState().m_userFolder;
+    if (!base.empty()) return base;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime == '/') return fs::path(runtime) / "brantel";
+    return fs::temp_directory_path() / ("brantel-" + std::to_string(geteuid()));
+}
+
+}  // namespace
+
+fs::path UserFolderPfad(std::string_view name)
 {
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos)
         throw std::invalid_argument("UserFolder: not a plain folder name");
-    fs::path base = ProgramState().m_userFolder;
-    if (base.empty()) {
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        if (runtime && *runtime == '/')
-            base = fs::path(runtime) / "brantel";
-        else
-            base = fs::temp_directory_path() / ("brantel-" + std::to_string(geteuid()));
-    }
-    MakePrivateFolder(base);
-    const fs::path folder = base / std::string(name);
+    return UserFolderBasis() / std::string(name);
+}
+
+fs::path UserFolder(std::string_view name)
+{
+    const fs::path folder = UserFolderPfad(name);
+    MakePrivateFolder(folder.parent_path());
     MakePrivateFolder(folder);
     return folder;
 }

@@ -37,6 +37,8 @@ std::filesystem::path InstallFile(std::string_view name);
 // <temp>/brantel-<uid>. Throws std::filesystem::filesystem_error when the folder or its parent is a
 // link, belongs to someone else or is writable by others (nothing is written there then).
 std::filesystem::path UserFolder(std::string_view name);
+// Where UserFolder(name) lies, without making or checking it.
+std::filesystem::path UserFolderPfad(std::string_view name);
 
 // What tells one state of a file from another: a rewrite gives a new file (and inode) or a new
 // modification time.

@@ -28,7 +28,23 @@ constexpr std::string_view kPraefix = "lauf-";
 struct CGehalten {
     fs::path pfad;
     int fd = -1;
-    CGehalten(fs::path p, int f) : pfad(std::move(p)), fd(f) {}
+    dev_t geraet = 0;  // the folder the descriptor holds
+    ino_t inode = 0;
+    CGehalten(fs::path p, int f) : pfad(std::move(p)), fd(f)
+    {
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0) {
+            geraet = st.st_dev;
+            inode = st.st_ino;
+        }
+    }
+    // The path still names the very folder held (not one put in its place).
+    bool StehtNoch() const
+    {
+        struct stat st {};
+        return inode != 0 && ::lstat(pfad.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == geraet &&
+               st.st_ino == inode;
+    }
     CGehalten(const CGehalten&) = delete;
     CGehalten& operator=(const CGehalten&) = delete;
     ~CGehalten()
@@ -112,13 +128,13 @@ std::unique_ptr<CGehalten> NeuerLaufOrdner(const fs::path& temp)
 
 fs::path EigenerLaufOrdner()
 {
-    const fs::path temp = UserFolder("temp");
     CLaufOrdner& g = Gehaltene();
-    // The same folder as long as it stands where the per-user folder is now.
-    if (g.eigener && g.eigener->pfad.parent_path() == temp) {
-        struct stat st {};
-        if (::lstat(g.eigener->pfad.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return g.eigener->pfad;
-    }
+    // The same folder as long as it stands where the per-user folder is now. Every calculation
+    // asks for it: while the held folder itself still stands there, the folders above it (ours,
+    // which nobody else may change) need no new look.
+    if (g.eigener && g.eigener->pfad.parent_path() == UserFolderPfad("temp") && g.eigener->StehtNoch())
+        return g.eigener->pfad;
+    const fs::path temp = UserFolder("temp");
     if (g.eigener) {
         std::error_code ec;
         fs::remove_all(g.eigener->pfad, ec);
@@ -126,6 +142,16 @@ fs::path EigenerLaufOrdner()
     }
     g.eigener = NeuerLaufOrdner(temp);
     return g.eigener->pfad;
+}
+
+fs::path BekannterLaufOrdner()
+{
+    const CLaufOrdner& g = Gehaltene();
+    try {
+        if (g.eigener && g.eigener->pfad.parent_path() == UserFolderPfad("temp")) return g.eigener->pfad;
+    } catch (const fs::filesystem_error&) {
+    }
+    return {};
 }
 
 std::vector<fs::path> UebernimmVerwaisteLaufOrdner(std::string_view datei)

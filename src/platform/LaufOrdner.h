@@ -13,6 +13,11 @@ namespace brn {
 // held while the program runs. Throws std::filesystem::filesystem_error as UserFolder does.
 std::filesystem::path EigenerLaufOrdner();
 
+// Where this run's folder stands as far as this run knows, without a look at the disk: empty while
+// it has none in UserFolder("temp"). Enough to find a file whose identity the caller knows; what is
+// written goes into EigenerLaufOrdner().
+std::filesystem::path BekannterLaufOrdner();
+
 // The folders of runs that have gone and left a file of that name, newest file first. This run
 // holds them from now on, so another start does not find them too; EntferneLaufOrdner removes
 // them. Folders of gone runs without the file are removed at once. Nothing when the per-user

@@ -63,6 +63,18 @@ double Atof(std::string_view s)
     return ReadLeadingDouble(s).value_or(0.0);
 }
 
+double AufSechsStellen(double x)
+{
+    if (!std::isfinite(x)) return 0.0;
+    // to_chars with a precision rounds as printf does, from_chars as strtod does: the same number
+    // without the locale switches and the formatting engine, which every input check pays per value.
+    char text[400];  // "%f" of the largest double: 309 digits, the sign, the point and six decimals
+    const auto geschrieben = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, 6);
+    double v = 0.0;
+    std::from_chars(text, geschrieben.ptr, v);
+    return v;
+}
+
 int Atoi(std::string_view s)
 {
     std::size_t i = 0;

@@ -20,6 +20,10 @@ double Atof(std::string_view s);
 // atoi: leading blanks, a sign, then digits; 0 when there are none. Clamped to the int range.
 int Atoi(std::string_view s);
 
+// The number as "%f" writes it and atof reads it back (six decimals, correctly rounded); 0 for a
+// number that is not finite, as atof gives for "inf" and "nan".
+double AufSechsStellen(double x);
+
 // printf in the C locale.
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string VFormat(const char* fmt, va_list args);

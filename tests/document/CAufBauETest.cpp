@@ -559,6 +559,52 @@ TEST_F(Layout, CopyTakesValuesTablesAndSize)
     EXPECT_FALSE(gross == klein);
 }
 
+// A layout that has the source's table size keeps its tables; the copy must then end as one into
+// a new table would: every cell as the source's, the operating states' cells with the value alone,
+// nothing of what the target held before.
+TEST_F(Layout, CopyIntoATableOfTheSameSizeEndsAsIntoANewOne)
+{
+    BelegungsDoc doc;
+    doc.m_nMehrfach = 1;
+    CAufBauE quelle;
+    quelle.SetDokument(&doc);
+    quelle.Belegungen.m_sW = 3;
+    quelle.AnzFst[2].m_sW = 4;
+    quelle.AnzFst[2].m_nStatus = WS_NICHT_GESETZT;
+    quelle.GruppeVerb.Zelle(1, 2).m_sW = 5;
+    quelle.ReserveMatrix.Zelle(0, 9).m_sW = 8;
+    quelle.NwEinzelVolllast.Zelle(2, 3).m_sW = 1;
+    quelle.NwEinzelVolllast.Zelle(2, 3).m_nStatus = WS_NICHT_GESETZT;  // not taken: a new cell's status
+
+    CAufBauE neu;
+    Ini("Global", "Belegung", "8");  // another size: the copy builds new tables
+    CAufBauE anders;
+    Ini("Global", "Belegung", "0");
+    ASSERT_NE(anders.GetBelegMax(), quelle.GetBelegMax());
+    anders = quelle;
+
+    CAufBauE gleich;  // the source's size, every cell of it changed before
+    ASSERT_EQ(gleich.GetBelegMax(), quelle.GetBelegMax());
+    for (CWShort& z : gleich.AnzFst) z = CWShort{};
+    gleich.AnzFst[1].m_sW = 9;
+    gleich.AnzFst[1].m_bUndo = 1;
+    gleich.GruppeVerb.Zelle(1, 2).m_nStatus = WS_NICHT_GESETZT;
+    gleich.GruppeRaum.Zelle(4, 0).m_sW = 7;
+    gleich.NwTemperatur.Zelle(0, 0).m_sW = 1;
+    gleich.NwTemperatur.Zelle(0, 0).m_nStatus = WS_NICHT_GESETZT;
+    gleich.NwTemperatur.Zelle(0, 0).m_bEnabled = 0;
+    gleich = quelle;
+
+    for (CAufBauE* a : {&anders, &gleich}) a->SetDokument(&doc);
+    EXPECT_EQ(Speichern(gleich), Speichern(anders));
+    EXPECT_TRUE(gleich == quelle);
+    EXPECT_EQ(gleich.AnzFst[1].m_bUndo, 0);
+    EXPECT_EQ(gleich.AnzFst[2].m_nStatus, WS_NICHT_GESETZT);
+    EXPECT_EQ(gleich.AnzFst[1].m_nID, neu.AnzFst[1].m_nID);
+    EXPECT_EQ(gleich.NwEinzelVolllast.Zelle(2, 3).m_nStatus, WS_EINGABE);
+    EXPECT_EQ(gleich.NwTemperatur.Zelle(0, 0).m_bEnabled, 1);
+}
+
 TEST_F(Layout, CopyLeavesHitFieldsAndKindMark)
 {
     CAufBauE a, b;

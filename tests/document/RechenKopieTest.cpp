@@ -219,6 +219,48 @@ TEST_F(RechenKopie, ARunOfTheInputItHoldsWritesNoFile)
     }
 }
 
+// The same input under other settings may end otherwise: the run writes the copy again with the
+// result it found. The air-flue sample gives P_Z -1.4128 Pa with the ring gap's detailed method and
+// -1.6143 Pa with the simple one (Luft-Abgas-konzentrisch.rechnung.md); a run under the settings the
+// copy was written under leaves it.
+TEST_F(RechenKopie, TheSameInputUnderOtherSettingsIsWrittenWithItsNewResult)
+{
+    const auto methode = [](bool bDetail) {
+        brn::AppIni().WriteInt("Global", "RSVariante", bDetail ? 1 : 0);
+        brn::ProgramState().m_nRSVariante = bDetail ? 1 : 0;
+    };
+    struct Zurueck {
+        std::function<void(bool)> f;
+        ~Zurueck() { f(true); }
+    } const zurueck{methode};
+    methode(true);
+    auto doc = ZweimalGerechnet("Luft-Abgas-konzentrisch.bn1");
+    ASSERT_EQ(doc->ErgebnisGueltig, 1);
+    const auto pz = [](const CBrantelDoc& d) { return d.SKopf.aErgebnisse.at(0)->Pz; };
+    const auto kopiePz = [&pz]() {
+        CBrantelDoc kopie;
+        EXPECT_TRUE(kopie.LoadTempCalc());
+        return kopie.SKopf.aErgebnisse.empty() ? 0.0 : pz(kopie);
+    };
+    EXPECT_NEAR(kopiePz(), -1.4128, 0.01);
+
+    methode(false);
+    doc->OnBerechnung();
+    ASSERT_EQ(doc->ErgebnisGueltig, 1);
+    EXPECT_NEAR(pz(*doc), -1.6143, 0.01);
+    EXPECT_NEAR(kopiePz(), -1.6143, 0.01);
+
+    const fs::path kopie = CBrantelDoc::TempCalcPfad();
+    OrdnerWache wache(kopie.parent_path());
+    ASSERT_TRUE(wache.Bereit()) << std::strerror(errno);
+    doc->OnBerechnung();
+    EXPECT_EQ(wache.Seither().nGeschrieben, 0);
+
+    methode(true);
+    doc->OnBerechnung();
+    EXPECT_NEAR(kopiePz(), -1.4128, 0.01);
+}
+
 // A run after an edit writes the copy at most twice, one file each time, nothing else: before the
 // check, so that a crash in the run finds the edited input, and after a run that found a result,
 // so that the copy comes back with it. Restored, the copy is the edited project with that result

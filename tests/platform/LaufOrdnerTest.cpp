@@ -61,6 +61,26 @@ TEST_F(LaufOrdner, TheOwnFolderIsNamedAfterTheProcessAndNeverTakenForAGoneRun)
     EXPECT_FALSE(fs::exists(eigener));
 }
 
+// A folder that someone removed, or put another in its place, is no longer the run's: the run
+// makes a new one of its own rather than write into what stands under the old name.
+TEST_F(LaufOrdner, AFolderPutInPlaceOfTheOwnIsNotTaken)
+{
+    const fs::path erster = brn::EigenerLaufOrdner();
+    fs::rename(erster, m_temp / "weg");
+    fs::create_directory(erster);
+    fs::permissions(erster, fs::perms::owner_all);
+    const fs::path zweiter = brn::EigenerLaufOrdner();
+    EXPECT_NE(zweiter, erster);
+    EXPECT_EQ(zweiter.parent_path(), m_temp);
+    EXPECT_EQ(brn::EigenerLaufOrdner(), zweiter);
+
+    fs::remove_all(zweiter);
+    const fs::path dritter = brn::EigenerLaufOrdner();
+    EXPECT_NE(dritter, zweiter);
+    EXPECT_TRUE(fs::is_directory(dritter));
+    brn::EntferneLaufOrdner();
+}
+
 // Only runs that have gone are found, the newest copy first, and each once: the folder of a
 // program still running (it holds the lock) stays as it is. A gone run without a copy is cleared
 // away. The clean end removes what it took over and nothing of the running program.

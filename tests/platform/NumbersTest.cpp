@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <limits>
+#include <random>
 
 #include "platform/Numbers.h"
 
@@ -42,6 +45,30 @@ TEST(Numbers, AtofAndAtoiReadTheLeadingNumber)
     EXPECT_EQ(brn::Atoi(" -7"), -7);
     EXPECT_EQ(brn::Atoi("0x10"), 0);
     EXPECT_EQ(brn::Atoi("99999999999"), 2147483647);
+}
+
+// The checks round every value to six decimals; the quick form must give what printf and strtod
+// give, ties and the far ends of the range included.
+TEST(Numbers, SixDecimalsAsPrintfAndStrtodGiveThem)
+{
+    const auto ueberText = [](double x) { return brn::Atof(brn::Format("%f", x)); };
+    const double faelle[] = {0.0, -0.0, 0.1, 0.0000005, 0.0000015, 0.0000025, -0.0000005, 1.2345675, 2.5e-7,
+                             13.4, 0.39, 123456.7890125, 1e15 + 0.3, 1e300, -1e300,
+                             std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()};
+    for (const double x : faelle) {
+        const double v = brn::AufSechsStellen(x);
+        EXPECT_EQ(v, ueberText(x)) << x;
+        EXPECT_EQ(std::signbit(v), std::signbit(ueberText(x))) << x;
+    }
+    std::mt19937_64 zufall(42);
+    std::uniform_real_distribution<double> mantisse(-10.0, 10.0);
+    std::uniform_int_distribution<int> stellen(-9, 9);
+    for (int i = 0; i < 20000; ++i) {
+        const double x = mantisse(zufall) * std::pow(10.0, stellen(zufall));
+        ASSERT_EQ(brn::AufSechsStellen(x), ueberText(x)) << x;
+    }
+    EXPECT_EQ(brn::AufSechsStellen(std::numeric_limits<double>::infinity()), 0.0);
+    EXPECT_EQ(brn::AufSechsStellen(std::nan("")), 0.0);
 }
 
 }  // namespace

@@ -15,9 +15,6 @@
 namespace brn::wdb {
 namespace {
 
-// The bounds were printed with "%f" into the query: six decimals count.
-double SechsStellen(double d) { return brn::Atof(brn::Format("%f", d)); }
-
 std::string Gross(const std::string& utf8) { return QString::fromStdString(utf8).toUpper().toStdString(); }
 
 }  // namespace
@@ -46,7 +43,7 @@ Klangbereich KlangbereichVon(const std::string& typ)
 brn::CXBaseRelation::Query WrzAbfrage(const CWaermeDBTab& tab, const WrzSuchKriterien& k)
 {
     const Klangbereich klang = k.strTyp.empty() || k.nSuchart != 0 ? Klangbereich{} : KlangbereichVon(k.strTyp);
-    const double von = SechsStellen(k.dQnVon), bis = SechsStellen(k.dQnBis);
+    const double von = brn::AufSechsStellen(k.dQnVon), bis = brn::AufSechsStellen(k.dQnBis);
     const CWaermeDBTab* t = &tab;
     return [t, k, klang, von, bis](const brn::CXBaseTable& d) {
         if (d.Deleted()) return false;
