@@ -138,7 +138,13 @@ bool& brn::LayoutZumFuellen()
     return bZumFuellen;
 }
 
-CAufBauE::CAufBauE()
+CAufBauE::CAufBauE() : CAufBauE(nullptr) {}
+
+// Made as a new layout is and then assigned, but with the source's table from the start: the
+// assignment keeps it instead of building it a second time.
+CAufBauE::CAufBauE(const CAufBauE& other) : CAufBauE(&other) { *this = other; }
+
+CAufBauE::CAufBauE(const CAufBauE* pTabelleVon)
 {
     InitWerte();
     Belegungen.m_sW = 1;
@@ -146,7 +152,9 @@ CAufBauE::CAufBauE()
 
     const brn::CProfile& ini = brn::AppIni();
     // A layout to be filled from a file or a copy gets its table from there.
-    if (brn::LayoutZumFuellen())
+    if (pTabelleVon)
+        SetGroesse(pTabelleVon->m_nBelegMax, pTabelleVon->m_nBelegFst);
+    else if (brn::LayoutZumFuellen())
         SetGroesse(kBelegMin, kBelegMin);
     else
         SetGroesse(ini.GetInt("Global", "Belegung", 0), ini.GetInt("Global", "BelegFst", 0));

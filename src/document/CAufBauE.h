@@ -83,7 +83,7 @@ public:
 
     CAufBauE();
     ~CAufBauE() override;
-    CAufBauE(const CAufBauE&) = delete;
+    CAufBauE(const CAufBauE& other);  // as a new layout that is then assigned
     CAufBauE& operator=(const CAufBauE& other);
     bool operator==(const CAufBauE& other) const;
     bool operator!=(const CAufBauE& other) const { return !(*this == other); }
@@ -211,6 +211,8 @@ public:
     std::vector<SkizzeFeld> SkizzeFelder;
 
 private:
+    // A new layout; with a table the size of pTabelleVon's instead of the settings'.
+    explicit CAufBauE(const CAufBauE* pTabelleVon);
     // The six grouping matrices of 2 * BelegFst columns, in file order.
     std::vector<Matrix*> GruppenMatrizen();
     std::vector<const Matrix*> GruppenMatrizen() const;

@@ -643,8 +643,9 @@ public:
     // the input image given (empty: not known). Best effort: a copy that cannot be written is skipped.
     void SchreibeRechenKopie(std::string abbild);
     // After a run that found a result: the crash copy with it, from the input image as the run left
-    // it (empty: not known); best effort as well.
-    void SchreibeRechenKopieMitErgebnis(std::string abbild);
+    // it (empty: not known); best effort as well. bDateiSteht: the command found the file as this
+    // document wrote it, a moment ago.
+    void SchreibeRechenKopieMitErgebnis(std::string abbild, bool bDateiSteht = false);
 
     // The multiple-occupancy driver; set where it is built. It reports an unsolvable system by
     // throwing an int. None: multiple occupancy calculates nothing.
@@ -749,7 +750,8 @@ public:
     bool SaveTempCalc();
     // The file still holds the copy this document wrote last, and what the copy holds beyond the
     // input image (project data, remark, flags) is unchanged since: the same input image needs none.
-    bool RechenKopieSteht();
+    // bDateiSteht: the file was found so already, and is not looked at again.
+    bool RechenKopieSteht(bool bDateiSteht = false);
     // The crash copy the recovery question chose (another run's), for the next File New with the
     // recovery flag; empty: this run's own.
     static std::filesystem::path& TempCalcQuelle();

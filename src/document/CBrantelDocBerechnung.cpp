@@ -197,7 +197,7 @@ void CBrantelDoc::SchreibeRechenKopie(std::string abbild)
     }
 }
 
-void CBrantelDoc::SchreibeRechenKopieMitErgebnis(std::string abbild)
+void CBrantelDoc::SchreibeRechenKopieMitErgebnis(std::string abbild, bool bDateiSteht)
 {
     // The copy holds that input with its result: the next run of it finds what a crash needs
     // already written and writes no copy before it, and none after it when its result is the same.
@@ -206,7 +206,7 @@ void CBrantelDoc::SchreibeRechenKopieMitErgebnis(std::string abbild)
     // still the file, would only be written again byte for byte. The whole document is not even
     // put into bytes to find that out.
     if (!abbild.empty() && abbild == m_strRechenKopieEingabe && m_rechenKopieErgebnis &&
-        m_rechenKopieErgebnis == ErgebnisEinstellungen && RechenKopieSteht())
+        m_rechenKopieErgebnis == ErgebnisEinstellungen && RechenKopieSteht(bDateiSteht))
         return;
     try {
         if (SaveTempCalc()) {
@@ -702,8 +702,14 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     // the records and results are set aside while it is written. A copy of the same input that is
     // still the file stands. The runs of an optimisation compare with nothing. A document read
     // aside is nobody's work: its run leaves no copy.
-    if (!m_bOhneAnsicht && (!bReferenzSchritt || eingabe != m_strRechenKopieEingabe || !RechenKopieSteht()))
-        SchreibeRechenKopie(eingabe);
+    bool bKopieSteht = false;  // the file is the copy this document wrote, as of now
+    if (!m_bOhneAnsicht) {
+        bKopieSteht = bReferenzSchritt && eingabe == m_strRechenKopieEingabe && RechenKopieSteht();
+        if (!bKopieSteht) {
+            SchreibeRechenKopie(eingabe);
+            bKopieSteht = m_rechenKopieStand.has_value();
+        }
+    }
     const bool bEingabenOk = CheckEingaben(folge) != 0;
     if (!bEingabenOk && !ps.m_anfrageDebug) {
         // The edit that made the input faulty can be taken back: the last calculated state goes
@@ -782,7 +788,16 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
             // the system (the fan it switched on) leaves the reference the state before the
             // measure, so that undo goes back to it.
             abbildNachher = EingabeAbbild();
-            if (!bMassnahme || bReferenzNeu || abbildNachher == m_strEingabeReferenz) {
+            // The reference already holds this input with the result these settings give it: the
+            // run started from it and left it as it was.
+            const bool bReferenzHaeltEs = !bReferenzNeu && !bMassnahme && bReferenzSchritt &&
+                                          eingabe == m_strEingabeReferenz && abbildNachher == m_strEingabeReferenz &&
+                                          Referenz->ErgebnisGueltig == ErgebnisGueltig &&
+                                          Referenz->ErgebnisEinstellungen == ErgebnisEinstellungen &&
+                                          Referenz->m_wegEtagen == m_wegEtagen;
+            if (bReferenzHaeltEs) {
+                // Nothing to take over.
+            } else if (!bMassnahme || bReferenzNeu || abbildNachher == m_strEingabeReferenz) {
                 // Nothing to step back to: the reference takes the new results of the same input.
                 // A result that the settings in force changed is not the one the file holds.
                 if (!bReferenzNeu && ErgebnisAnders(*this, *Referenz)) SetModifiedOhneRechnung();
@@ -796,7 +811,8 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     }
 
     // With a result the crash copy holds it too: restored, the project is as it was.
-    if (ErgebnisGueltig != 0 && !AutoOptimierung) SchreibeRechenKopieMitErgebnis(std::move(abbildNachher));
+    // Nothing but this command can have written the copy since it was found: it is not looked at again.
+    if (ErgebnisGueltig != 0 && !AutoOptimierung) SchreibeRechenKopieMitErgebnis(std::move(abbildNachher), bKopieSteht);
     UpdateAllViews(1);
     if (ps.m_webProjekt || ps.m_anfrage) {
         folge.Add(kBefehlErgebnisZurueck);

@@ -1092,13 +1092,16 @@ std::string CBrantelDoc::RechenKopieZusatz()
     return std::string(ar.Gespeichert());
 }
 
-bool CBrantelDoc::RechenKopieSteht()
+bool CBrantelDoc::RechenKopieSteht(bool bDateiSteht)
 {
     try {
-        // The file this document wrote, found by its identity: the folder needs no look of its own.
-        const fs::path ordner = brn::BekannterLaufOrdner();
-        return m_rechenKopieStand && !ordner.empty() && brn::DateiStandVon(ordner / kTempCalcName) == m_rechenKopieStand &&
-               RechenKopieZusatz() == m_strRechenKopieZusatz && TempCalcDateiText() == m_strRechenKopieDatei;
+        if (!m_rechenKopieStand) return false;
+        if (!bDateiSteht) {
+            // The file this document wrote, found by its identity: the folder needs no look of its own.
+            const fs::path ordner = brn::BekannterLaufOrdner();
+            if (ordner.empty() || brn::DateiStandVon(ordner / kTempCalcName) != m_rechenKopieStand) return false;
+        }
+        return RechenKopieZusatz() == m_strRechenKopieZusatz && TempCalcDateiText() == m_strRechenKopieDatei;
     } catch (const std::exception&) {
         return false;
     }

@@ -595,8 +595,15 @@ TEST_F(Layout, CopyIntoATableOfTheSameSizeEndsAsIntoANewOne)
     gleich.NwTemperatur.Zelle(0, 0).m_bEnabled = 0;
     gleich = quelle;
 
-    for (CAufBauE* a : {&anders, &gleich}) a->SetDokument(&doc);
+    Ini("Global", "Belegung", "8");  // a copy made takes the source's size, not the settings'
+    CAufBauE gemacht(quelle);
+    Ini("Global", "Belegung", "0");
+    EXPECT_EQ(gemacht.GetBelegMax(), quelle.GetBelegMax());
+
+    for (CAufBauE* a : {&anders, &gleich, &gemacht}) a->SetDokument(&doc);
     EXPECT_EQ(Speichern(gleich), Speichern(anders));
+    EXPECT_EQ(Speichern(gemacht), Speichern(anders));
+    EXPECT_TRUE(gemacht == quelle);
     EXPECT_TRUE(gleich == quelle);
     EXPECT_EQ(gleich.AnzFst[1].m_bUndo, 0);
     EXPECT_EQ(gleich.AnzFst[2].m_nStatus, WS_NICHT_GESETZT);

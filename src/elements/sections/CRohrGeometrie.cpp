@@ -245,7 +245,8 @@ bool CRohr::RingspaltAusgeschaltet() { return brn::AppIni().GetInt("Global", "Ri
 
 bool CRohr::CheckRingspaltWdw()
 {
-    if (RingspaltAusgeschaltet() || m_nArt != ART_LAS) return false;
+    // The kind first: every save of the input asks, and only an air-flue section needs the settings.
+    if (m_nArt != ART_LAS || RingspaltAusgeschaltet()) return false;
     m_Wdw.CalcWaermedurchlass(m_cwdDh.m_dW, m_cwdDh.m_dW, m_cwsQForm.m_sW, 400.0, 0.0, 0.0, 200.0, 1.0, ART_LAS);
     return m_Wdw.m_cwdWdwGesamt.m_dW <= brn::AppIni().GetDouble("WDW", "GrenzWDW", 0.65);
 }
