@@ -11,7 +11,9 @@
 tmp=$(mktemp -d)
 chmod 700 "$tmp"
 anzeige_pid=
-trap '[ -n "$anzeige_pid" ] && kill "$anzeige_pid" 2>/dev/null; chmod -R u+w "$tmp" 2>/dev/null; rm -rf "$tmp"' EXIT
+# A display is waited for until it has gone: one that is still going removes its socket by name,
+# and so the socket of a new display the next test was given under the same number.
+trap '[ -n "$anzeige_pid" ] && kill "$anzeige_pid" 2>/dev/null && wait "$anzeige_pid" 2>/dev/null; chmod -R u+w "$tmp" 2>/dev/null; rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/arbeit" "$tmp/home/.config" "$tmp/run"
 chmod 700 "$tmp/run"
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME_DIR="$tmp/run"
@@ -54,8 +56,9 @@ nur_lesbar() {
 
 # Xvfb picks a free display itself and names it only once it takes connections: xvfb-run -a guesses
 # the number from lock files, and under load a run was handed a display nobody served. The display
-# lets in only the holder of the test's cookie. A display named but not answering (seen once under
-# load, cause unknown) is replaced by a new one before the program is blamed.
+# lets in only the holder of the test's cookie, and does not reset when the check below, its first
+# client, leaves. A display named but not answering is replaced by a new one before the program is
+# blamed.
 starte_anzeige() {
   : >"$tmp/Xauthority"
   echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 $(mcookie)" |
@@ -66,7 +69,7 @@ starte_anzeige() {
     versuch=$((versuch + 1))
     rm -f "$tmp/anzeige"
     mkfifo "$tmp/anzeige" || return 1
-    Xvfb -displayfd 3 -auth "$tmp/Xauthority" -nolisten tcp -screen 0 1280x1024x24 \
+    Xvfb -displayfd 3 -auth "$tmp/Xauthority" -nolisten tcp -noreset -screen 0 1280x1024x24 \
       3>"$tmp/anzeige" >"$tmp/xvfb.log" 2>&1 &
     anzeige_pid=$!
     if ! read -r nummer <"$tmp/anzeige" || [ -z "$nummer" ]; then
