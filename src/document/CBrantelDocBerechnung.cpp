@@ -795,9 +795,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
                                           Referenz->ErgebnisGueltig == ErgebnisGueltig &&
                                           Referenz->ErgebnisEinstellungen == ErgebnisEinstellungen &&
                                           Referenz->m_wegEtagen == m_wegEtagen;
-            if (bReferenzHaeltEs) {
-                // Nothing to take over.
-            } else if (!bMassnahme || bReferenzNeu || abbildNachher == m_strEingabeReferenz) {
+            if (!bReferenzHaeltEs && (!bMassnahme || bReferenzNeu || abbildNachher == m_strEingabeReferenz)) {
                 // Nothing to step back to: the reference takes the new results of the same input.
                 // A result that the settings in force changed is not the one the file holds.
                 if (!bReferenzNeu && ErgebnisAnders(*this, *Referenz)) SetModifiedOhneRechnung();

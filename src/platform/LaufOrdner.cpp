@@ -124,16 +124,22 @@ std::unique_ptr<CGehalten> NeuerLaufOrdner(const fs::path& temp)
     return gehalten;
 }
 
+// This run's folder when it has one where the per-user folder is now; the disk is not looked at.
+const CGehalten* EigenerAmOrt()
+{
+    const CLaufOrdner& g = Gehaltene();
+    return g.eigener && g.eigener->pfad.parent_path() == UserFolderPfad("temp") ? g.eigener.get() : nullptr;
+}
+
 }  // namespace
 
 fs::path EigenerLaufOrdner()
 {
-    CLaufOrdner& g = Gehaltene();
     // The same folder as long as it stands where the per-user folder is now. Every calculation
     // asks for it: while the held folder itself still stands there, the folders above it (ours,
     // which nobody else may change) need no new look.
-    if (g.eigener && g.eigener->pfad.parent_path() == UserFolderPfad("temp") && g.eigener->StehtNoch())
-        return g.eigener->pfad;
+    if (const CGehalten* e = EigenerAmOrt(); e && e->StehtNoch()) return e->pfad;
+    CLaufOrdner& g = Gehaltene();
     const fs::path temp = UserFolder("temp");
     if (g.eigener) {
         std::error_code ec;
@@ -146,9 +152,8 @@ fs::path EigenerLaufOrdner()
 
 fs::path BekannterLaufOrdner()
 {
-    const CLaufOrdner& g = Gehaltene();
     try {
-        if (g.eigener && g.eigener->pfad.parent_path() == UserFolderPfad("temp")) return g.eigener->pfad;
+        if (const CGehalten* e = EigenerAmOrt()) return e->pfad;
     } catch (const fs::filesystem_error&) {
     }
     return {};
