@@ -879,6 +879,12 @@ private:
     // what an undo does not restore (result flag, project data, remarks, place value, start index,
     // switch).
     void SpeichereTeile(brn::CArchive& ar, int nRestriktiv, int nGrenzen, bool bNurEingabe = false);
+    // Our own part at the end of the file: what decides a result or a page's waiting and has no
+    // place in the older layout (the mode a heat generator's pressures were given under, a typed 0 %
+    // in the open that a move out proposed afresh, the floors kept for their return). A reader that
+    // stops before it loses only that; a file without it leaves those as not known.
+    void SpeichereZusatz(brn::CArchive& ar);
+    void LadeZusatz(brn::CArchive& ar);
     // The result flag a file of this state holds: none while the result counts on a fan proposal.
     int ErgebnisGueltigInDatei() const { return IsSaugerVorschlag() ? 0 : ErgebnisGueltig; }
     // The element structure from the layout and the occupancy flag.

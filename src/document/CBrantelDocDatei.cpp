@@ -431,6 +431,7 @@ void CBrantelDoc::LadeTeile(brn::CArchive& ar, LadeInfo& info)
     else
         StartIndex = 0;
     if (v >= kVersionSchalter) brn::SerializeInt(ar, Schalter);
+    LadeZusatz(ar);
 
     if (v < kVersionStatusGeprueft) {
         MarkiereZuPruefen(SchornListe);
@@ -504,10 +505,232 @@ void CBrantelDoc::SpeichereTeile(brn::CArchive& ar, int nRestriktiv, int nGrenze
     OberflTemp.Serialize(ar);
     brn::SerializeInt(ar, EN13384);
     brn::SerializeInt(ar, WdwSchichten);
-    if (!bAlles) return;
-    brn::SerializeInt(ar, OrtWert);
-    brn::SerializeInt(ar, StartIndex);
-    brn::SerializeInt(ar, Schalter);
+    if (bAlles) {
+        brn::SerializeInt(ar, OrtWert);
+        brn::SerializeInt(ar, StartIndex);
+        brn::SerializeInt(ar, Schalter);
+    }
+    SpeichereZusatz(ar);
+}
+
+namespace {
+
+// "BRNZ": the beginning of our own part after the older layout. Its length follows, so that a
+// later part can grow without an older reader losing its place.
+constexpr std::uint32_t kZusatzKennung = 0x5A4E5242;
+constexpr std::int32_t kZusatzFassung = 1;
+constexpr std::size_t kZusatzMax = 1u << 26;  // far beyond any real system's kept floors
+constexpr int kZusatzEtagenMax = 250;
+
+// What a kept section is beyond its own bytes: the place the build gave it.
+void SchreibeRohr(brn::CArchive& ar, const CRohr& quelle, CRohr& kopie)
+{
+    for (int n : {quelle.m_nBelegung, quelle.m_nPosition, quelle.m_nArt, quelle.m_nGruppe, quelle.m_bFreiNullGetippt})
+        ar << static_cast<std::int32_t>(n);
+    kopie.Serialize(ar);
+}
+
+void LiesRohr(brn::CArchive& ar, CRohr& r)
+{
+    std::int32_t n[5] = {};
+    for (std::int32_t& k : n) ar >> k;
+    r.m_nBelegung = n[0];
+    r.m_nPosition = n[1];
+    r.m_nArt = n[2];
+    r.m_nGruppe = n[3];
+    r.Serialize(ar);
+    r.m_bFreiNullGetippt = n[4] != 0 ? 1 : 0;
+}
+
+// A heat generator's pressures count under the mode they were given in only while its page waits:
+// a confirmed one takes the mode in force at the next switch. So a file holds it for those alone,
+// and the same state gives the same bytes however it was reached.
+std::int32_t DruckartInDatei(const CWaerme& w)
+{
+    return w.m_nStatus == CISCBase::STATUS_FEHLERHAFT ? w.DruckartGeprueft : -1;
+}
+
+std::int32_t LiesAnzahl(brn::CArchive& ar, int nMax)
+{
+    std::int32_t n = 0;
+    ar >> n;
+    if (n < 0 || n > nMax)
+        throw brn::CArchiveException(brn::CArchiveException::badCount, "Zusatz: ungültige Anzahl " + std::to_string(n));
+    return n;
+}
+
+}  // namespace
+
+void CBrantelDoc::SpeichereZusatz(brn::CArchive& ar)
+{
+    brn::CArchive teil(std::string{}, DATEI_VERSION);
+    teil << static_cast<std::int32_t>(WaermeListe.size());
+    for (const auto& w : WaermeListe) teil << DruckartInDatei(*w);
+    const auto rohre = [&teil](const auto& liste) {
+        teil << static_cast<std::int32_t>(liste.size());
+        for (const auto& r : liste) teil << static_cast<std::int32_t>(r->m_bFreiNullGetippt);
+    };
+    rohre(VerbListe);
+    rohre(SchornListe);
+
+    // The kept floors are shared with the undo states and may point into another document: each
+    // is written from a copy bound to this one.
+    const auto binde = [this](CRohr& r) {
+        r.m_pAufbau = &Aufbau;
+        r.SetDokument(this);
+        if (r.m_pVerbLuft) r.m_pVerbLuft->SetAufbau(&Aufbau);
+    };
+    const auto schornVon = [&](const std::shared_ptr<const CSchorn>& p) {
+        if (!p) return;
+        CSchorn k;
+        k = *p;
+        binde(k);
+        SchreibeRohr(teil, *p, k);
+    };
+    teil << static_cast<std::int32_t>(m_wegEtagen.size());
+    for (const auto& pWeg : m_wegEtagen) {
+        const WegEtage& weg = *pWeg;
+        teil << static_cast<std::int32_t>(weg.nBelegung) << static_cast<std::int32_t>(weg.nUnten);
+        const std::int32_t nTeile =
+            (weg.pSchorn ? 1 : 0) | (weg.pUntenVorher ? 2 : 0) | (weg.pUntenNachher ? 4 : 0);
+        teil << nTeile;
+        schornVon(weg.pSchorn);
+        schornVon(weg.pUntenVorher);
+        schornVon(weg.pUntenNachher);
+        teil << static_cast<std::int32_t>(weg.waerme.size());
+        for (const auto& e : weg.waerme) {
+            CWaerme k(&Aufbau);
+            k.Copy(*e);
+            k.SetDokument(this);
+            for (int n : {e->m_nBelegung, e->m_nPosition, e->m_nGruppe}) teil << static_cast<std::int32_t>(n);
+            teil << DruckartInDatei(*e);
+            k.Serialize(teil);
+        }
+        teil << static_cast<std::int32_t>(weg.verb.size());
+        for (const auto& e : weg.verb) {
+            CVerb k(this);
+            k = *e;
+            binde(k);
+            SchreibeRohr(teil, *e, k);
+        }
+        teil << static_cast<std::int32_t>(weg.raeume.size());
+        for (const auto& e : weg.raeume) {
+            CAufRaum_MF k(*e);
+            k.Serialize(teil);
+        }
+        teil << static_cast<std::int32_t>(weg.zeile.size());
+        for (const std::vector<short>& z : weg.zeile) {
+            teil << static_cast<std::int32_t>(z.size());
+            for (short v : z) teil << static_cast<std::int16_t>(v);
+        }
+    }
+
+    const std::string_view bytes = teil.Gespeichert();
+    ar << kZusatzKennung << kZusatzFassung << static_cast<std::int32_t>(bytes.size());
+    ar.Write(bytes.data(), bytes.size());
+}
+
+void CBrantelDoc::LadeZusatz(brn::CArchive& ar)
+{
+    for (auto& w : WaermeListe) w->DruckartGeprueft = -1;
+    for (auto& r : VerbListe) r->m_bFreiNullGetippt = 0;
+    for (auto& r : SchornListe) r->m_bFreiNullGetippt = 0;
+    m_wegEtagen.clear();
+    // A file of an earlier version ends before it; bytes of another kind are left as they were.
+    if (ar.AtEnd() || ar.Bytes().size() - ar.Position() < 12) return;
+    std::uint32_t nKennung = 0;
+    ar >> nKennung;
+    if (nKennung != kZusatzKennung) return;
+    std::int32_t nFassung = 0;
+    ar >> nFassung;
+    const std::size_t nLaenge = static_cast<std::size_t>(LiesAnzahl(ar, static_cast<int>(kZusatzMax)));
+    std::vector<std::uint8_t> bytes(nLaenge);
+    ar.Read(bytes.data(), nLaenge);
+    if (nFassung < 1) return;
+    brn::CArchive teil(std::move(bytes), ar.GetFileName(), ar.GetFileVersion());
+
+    // Counts that do not fit the elements belong to another layout: that part is not taken.
+    const std::int32_t nWaerme = LiesAnzahl(teil, kWaermeMaxMF + kElementeMax);
+    std::vector<std::int32_t> druckart(static_cast<std::size_t>(nWaerme));
+    for (std::int32_t& d : druckart) teil >> d;
+    if (druckart.size() == WaermeListe.size())
+        for (std::size_t i = 0; i < druckart.size(); ++i)
+            WaermeListe[i]->DruckartGeprueft = druckart[i] < 0 ? -1 : (druckart[i] != 0 ? 1 : 0);
+    const auto rohre = [&teil](auto& liste) {
+        const std::int32_t n = LiesAnzahl(teil, kWaermeMaxMF * kVerbAbschnitteMax + kElementeMax);
+        std::vector<std::int32_t> frei(static_cast<std::size_t>(n));
+        for (std::int32_t& f : frei) teil >> f;
+        if (frei.size() == liste.size())
+            for (std::size_t i = 0; i < frei.size(); ++i) liste[i]->m_bFreiNullGetippt = frei[i] != 0 ? 1 : 0;
+    };
+    rohre(VerbListe);
+    rohre(SchornListe);
+
+    const auto binde = [this](CRohr& r) {
+        r.m_pAufbau = &Aufbau;
+        r.SetDokument(this);
+        if (r.m_pVerbLuft) r.m_pVerbLuft->SetAufbau(&Aufbau);
+    };
+    const auto liesSchorn = [&]() {
+        auto s = std::make_unique<CSchorn>();
+        binde(*s);
+        s->m_AbluftVentil.pAufbau = &Aufbau;
+        LiesRohr(teil, *s);
+        binde(*s);
+        return std::shared_ptr<const CSchorn>(std::move(s));
+    };
+    const std::int32_t nWeg = LiesAnzahl(teil, kZusatzEtagenMax);
+    std::vector<std::shared_ptr<const WegEtage>> etagen;
+    for (std::int32_t e = 0; e < nWeg; ++e) {
+        WegEtage weg;
+        std::int32_t nBelegung = 0, nUnten = 0, nTeile = 0;
+        teil >> nBelegung >> nUnten >> nTeile;
+        weg.nBelegung = nBelegung;
+        weg.nUnten = nUnten;
+        if (nTeile & 1) weg.pSchorn = liesSchorn();
+        if (nTeile & 2) weg.pUntenVorher = liesSchorn();
+        if (nTeile & 4) weg.pUntenNachher = liesSchorn();
+        const std::int32_t nW = LiesAnzahl(teil, kWaermeMaxMF);
+        for (std::int32_t i = 0; i < nW; ++i) {
+            auto w = std::make_unique<CWaerme>(&Aufbau);
+            w->SetDokument(this);
+            std::int32_t nB = 0, nP = 0, nG = 0, nDruckart = -1;
+            teil >> nB >> nP >> nG >> nDruckart;
+            w->m_nBelegung = nB;
+            w->m_nPosition = nP;
+            w->m_nGruppe = nG;
+            w->Serialize(teil);
+            w->DruckartGeprueft = nDruckart < 0 ? -1 : (nDruckart != 0 ? 1 : 0);
+            weg.waerme.push_back(std::move(w));
+        }
+        const std::int32_t nV = LiesAnzahl(teil, kWaermeMaxMF * kVerbAbschnitteMax);
+        for (std::int32_t i = 0; i < nV; ++i) {
+            auto v = std::make_unique<CVerb>(this);
+            binde(*v);
+            LiesRohr(teil, *v);
+            binde(*v);
+            weg.verb.push_back(std::move(v));
+        }
+        const std::int32_t nR = LiesAnzahl(teil, kWaermeMaxMF);
+        for (std::int32_t i = 0; i < nR; ++i) {
+            auto r = std::make_unique<CAufRaum_MF>();
+            r->Serialize(teil);
+            weg.raeume.push_back(std::move(r));
+        }
+        const std::int32_t nZ = LiesAnzahl(teil, 64);
+        for (std::int32_t i = 0; i < nZ; ++i) {
+            std::vector<short> z(static_cast<std::size_t>(LiesAnzahl(teil, 4 * kWaermeMaxMF)));
+            for (short& v : z) {
+                std::int16_t k = 0;
+                teil >> k;
+                v = k;
+            }
+            weg.zeile.push_back(std::move(z));
+        }
+        etagen.push_back(std::make_shared<const WegEtage>(std::move(weg)));
+    }
+    // Floors kept for a return only where multiple occupancy can bring them back.
+    if (Mehrfachbelegung != 0) m_wegEtagen = std::move(etagen);
 }
 
 void CBrantelDoc::AufbauErstellen()

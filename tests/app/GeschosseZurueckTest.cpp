@@ -4,6 +4,7 @@
 // row of the table starts as the floor below it, and "Ergebnis" calculates.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -228,6 +229,41 @@ TEST_F(GeschosseZurueck, AFloorComesBackAfterAnUndo)
         }
     EXPECT_TRUE(bWaerme5);
     EXPECT_EQ(ErgebnisMitWeiter(), 0) << "nothing to confirm";
+}
+
+// 5 → 3 floors on the table, Ctrl+S, the saved file opened in a window of its own, 3 → 5 there:
+// the floors kept for their return are in the file, so sections 4 and 5 and heat generators 4.1 and
+// 5.1 come back with the sample's input, typed where it was typed, and "Ergebnis" calculates with
+// the pages as they stand, as without the save.
+TEST_F(GeschosseZurueck, FloorsComeBackAfterASaveAndAReopen)
+{
+    OeffneBeispiel("Mehrfach-5-Geschosse.bn3");
+    const auto original = Abschnitte();
+    double dQn5 = 0.0;
+    int nQn5 = -1;
+    for (const auto& w : m_doc->WaermeListe)
+        if (w->m_nBelegung == 5) {
+            dQn5 = w->Qn.m_dW;
+            nQn5 = w->Qn.m_nStatus;
+        }
+    ASSERT_GT(dQn5, 0.0);
+    WaehleBelegungen(3);
+    Taste(Qt::Key_S);
+    ASSERT_FALSE(m_doc->IsModified());
+    const std::filesystem::path wieder = m_tmp.Path() / "Drei.bn3";
+    std::filesystem::copy_file(m_doc->GetPathName(), wieder);
+
+    Oeffne(wieder);
+    ASSERT_EQ(m_doc->Aufbau.Belegungen.m_sW, 3);
+    WaehleBelegungen(5);
+    ASSERT_EQ(m_doc->SchornListe.size(), 5u);
+    for (int n = 1; n <= 5; ++n) ErwarteWie(n, *original.at(n));
+    for (const auto& w : m_doc->WaermeListe)
+        if (w->m_nBelegung == 5) {
+            EXPECT_EQ(w->Qn.m_dW, dQn5);
+            EXPECT_EQ(w->Qn.m_nStatus, nQn5);
+        }
+    ErgebnisMitWeiter();
 }
 
 // The two-floor sample, calculated, raised to three floors on the table: floor 3 has nothing to

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -117,6 +118,48 @@ TEST_F(DachAnteil, TheRoofSectionIsJudgedInTheOpenAsProposedOrAsTyped)
 
     EXPECT_LT(dVorschlag, dDrei);
     EXPECT_LT(dDrei, dNull);
+}
+
+// A 0 % typed in the open, the chimney moved to the outside of the building ("am Gebäude"), where
+// the roof section is proposed in the open afresh, then saved and opened again, or restored from the
+// crash copy: back inside the typed 0 is the planner's again, as it is without the save, and the
+// run judges it as typed (T_u = 15 °C all along, see above).
+TEST_F(DachAnteil, ATypedZeroInTheOpenComesBackInsideAfterASaveAndACrash)
+{
+    brn::ProgramState().m_userFolder = m_ordner / "benutzer";
+    for (CWDouble* w : {&Dach().m_cwdAnteilFrei, &Dach().m_cwdLaengeFrei}) w->m_nStatus = WS_EINGABE;
+    const auto lage = [](CBrantelDoc& d, short nLage) {
+        CAufBauE neu;
+        neu = d.Aufbau;
+        neu.Lage.m_sW = nLage;
+        d.OnAufbauGeaendert(neu, 1, true);
+        ASSERT_EQ(d.Aufbau.Lage.m_sW, nLage);
+    };
+    lage(*m_doc, 1);
+    ASSERT_EQ(Dach().m_cwdAnteilFrei.m_dW, 100.0) << "outside, the roof section is proposed in the open";
+    ASSERT_EQ(Dach().m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
+    const std::filesystem::path datei = m_ordner / "AmGebaeude.bn1";
+    ASSERT_TRUE(m_doc->OnSaveDocument(datei));
+    ASSERT_TRUE(m_doc->SaveTempCalc());
+
+    for (const bool bKopie : {false, true}) {
+        SCOPED_TRACE(bKopie ? "crash copy" : "file");
+        m_doc = std::make_unique<CBrantelDoc>();
+        ASSERT_TRUE(bKopie ? m_doc->LoadTempCalc() : m_doc->OnOpenDocument(datei));
+        lage(*m_doc, 0);
+        EXPECT_EQ(Dach().m_cwdAnteilFrei.m_dW, 0.0);
+        EXPECT_EQ(Dach().m_cwdLaengeFrei.m_dW, 0.0);
+        EXPECT_EQ(Dach().m_cwdAnteilFrei.m_nStatus, WS_EINGABE);
+        EXPECT_EQ(Dach().m_cwdLaengeFrei.m_nStatus, WS_EINGABE);
+        // The pages the moves left to look at, seen as they stand.
+        for (const brn::EingabeFehlerOrt& ort : m_doc->EingabeFehlerListe()) {
+            ASSERT_NE(ort.pObjekt, nullptr) << ort.strElement;
+            EXPECT_EQ(ort.pObjekt->CheckWerte(nullptr, nullptr), 0) << ort.strElement;
+            ort.pObjekt->m_nStatus = CISCBase::STATUS_GUELTIG;
+        }
+        Reserve();
+        EXPECT_NEAR(Dach().m_cwdTu.m_dW, 15.0, 1e-9) << "judged in the room air as typed";
+    }
 }
 
 // The head's insulation in the open belongs to the part above the roof: with the roof section in

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DocumentTestUmgebung.h"
+#include "ProjektDateiHilfen.h"
 #include "calculation/BeispielAnlagen.h"
 #include "document/CBrantelDoc.h"
 #include "support/BeispielUmgebung.h"
@@ -469,14 +470,16 @@ namespace {
 
 class NachDemSpeichern : public BeispielGeaendert, public ::testing::WithParamInterface<int> {
 protected:
-    // The sample cut to n floors, saved, closed and opened again: the floors kept for their return
-    // are not in the file.
+    // The sample cut to n floors, saved by an earlier version, closed and opened again: the floors
+    // kept for their return are not in the file.
     void GespeichertMit(int n)
     {
         Oeffne("Mehrfach-5-Geschosse.bn3");
         Belegungen(n);
         const fs::path datei = m_ordner / "Gekuerzt.bn3";
         ASSERT_TRUE(Doc().OnSaveDocument(datei));
+        // As an earlier version wrote it: without the floors kept for their return.
+        projektdatei::SchreibDatei(datei, projektdatei::OhneZusatz(projektdatei::LiesDatei(datei)));
         m_pDoc.reset();
         m_pDoc = std::make_unique<CBrantelDoc>();
         ASSERT_TRUE(m_pDoc->OnOpenDocument(datei));
@@ -551,6 +554,49 @@ TEST_P(NachDemSpeichern, FloorsAddedBackGiveTheStretchBackAndCalculateTheSample)
 }
 
 INSTANTIATE_TEST_SUITE_P(Geschosse, NachDemSpeichern, ::testing::Values(4, 3));
+
+// The floors kept for their return are the project's: 5 → 3 floors, saved, closed and opened again,
+// or restored from the crash copy, then 5 floors: sections 4 and 5 and heat generators 4.1 and 5.1
+// come back with the sample's input, typed where it was typed, and the run gives the sample's
+// results (worked by hand in Mehrfach-5-Geschosse.rechnung.md).
+TEST_F(BeispielGeaendert, FloorsKeptForTheirReturnTravelWithTheFileAndTheCrashCopy)
+{
+    brn::ProgramState().m_userFolder = m_ordner / "benutzer";
+    Oeffne("Mehrfach-5-Geschosse.bn3");
+    const std::map<int, std::unique_ptr<CSchorn>> original = Abschnitte();
+    std::map<int, std::unique_ptr<CWaerme>> waerme;
+    for (int b : {4, 5}) {
+        waerme[b] = std::make_unique<CWaerme>();
+        waerme[b]->Copy(W(b));
+    }
+    Belegungen(3);
+    const fs::path datei = m_ordner / "Drei.bn3";
+    ASSERT_TRUE(Doc().OnSaveDocument(datei));
+    ASSERT_TRUE(Doc().SaveTempCalc());
+
+    // The copy first: a run writes a copy of its own.
+    for (const bool bKopie : {true, false}) {
+        SCOPED_TRACE(bKopie ? "crash copy" : "file");
+        m_pDoc = std::make_unique<CBrantelDoc>();
+        ASSERT_TRUE(bKopie ? m_pDoc->LoadTempCalc() : m_pDoc->OnOpenDocument(datei));
+        ASSERT_EQ(Doc().SchornListe.size(), 3u);
+        Belegungen(5);
+        ASSERT_EQ(Doc().SchornListe.size(), 5u);
+        for (const auto& [b, s] : original) {
+            SCOPED_TRACE(b);
+            ErwarteWie(S(b), *s);
+        }
+        for (int b : {4, 5}) {
+            SCOPED_TRACE(b);
+            EXPECT_TRUE(W(b).GleicheEingabe(*waerme[b]));
+            EXPECT_EQ(W(b).M.m_nStatus, waerme[b]->M.m_nStatus);
+            EXPECT_EQ(W(b).Tw.m_nStatus, waerme[b]->Tw.m_nStatus);
+        }
+        Rechne();
+        beispiel::VergleicheKennwerte(Lies(fs::path(BRN_EXAMPLES) / "Mehrfach-5-Geschosse.ergebnis.txt"),
+                                      beispiel::Kennwerte(Doc()), bKopie ? "restored" : "reopened");
+    }
+}
 
 // ---- Changes made while floors are away ----
 

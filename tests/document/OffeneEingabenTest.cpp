@@ -2,6 +2,8 @@
 // the command "Unveränderte Seiten bestätigen" confirms what only waits for its confirmation.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -414,6 +416,38 @@ TEST_F(SeitenBestaetigenUeberdruck, ASwitchToDraughtLeavesTheOverpressureWaiting
     m_meldungen.m_entries.clear();
     EXPECT_EQ(doc.OnSeitenBestaetigen(), 1);
     EXPECT_EQ(doc.WaermeListe.front()->m_nStatus, CISCBase::STATUS_GUELTIG);
+}
+
+// The reason the boiler's page waits is the project's: saved and opened again, and restored from
+// the crash copy, the 60 Pa given under overpressure still wait after the switch to draught, and the
+// command that confirms unchanged pages leaves them.
+TEST_F(SeitenBestaetigenUeberdruck, TheSwitchThatLeftAPageWaitingTravelsWithTheFileAndTheCrashCopy)
+{
+    m_doc->SetView(nullptr);
+    brn::ProgramState().m_view = nullptr;
+    brn::ProgramState().m_userFolder = m_ordner / "benutzer";
+    Schalte(0);
+    ASSERT_EQ(m_doc->WaermeListe.front()->m_nStatus, CISCBase::STATUS_FEHLERHAFT);
+    const std::filesystem::path datei = m_ordner / "Geschaltet.bn1";
+    ASSERT_TRUE(m_doc->OnSaveDocument(datei));
+    ASSERT_TRUE(m_doc->SaveTempCalc());
+
+    for (const bool bKopie : {false, true}) {
+        SCOPED_TRACE(bKopie ? "crash copy" : "file");
+        auto wieder = std::make_unique<CBrantelDoc>();
+        wieder->SetView(nullptr);
+        ASSERT_TRUE(bKopie ? wieder->LoadTempCalc() : wieder->OnOpenDocument(datei));
+        CWaerme& w = *wieder->WaermeListe.front();
+        ASSERT_EQ(w.m_nStatus, CISCBase::STATUS_FEHLERHAFT);
+        const std::vector<CBrantelDoc::DruckartWert> werte = wieder->DruckartGeaenderteWerte();
+        ASSERT_FALSE(werte.empty());
+        EXPECT_EQ(werte.front().pWert, &w.Pwu);
+        m_meldungen.m_entries.clear();
+        EXPECT_EQ(wieder->OnSeitenBestaetigen(), 0);
+        EXPECT_EQ(w.m_nStatus, CISCBase::STATUS_FEHLERHAFT) << "\"Feuerstätte\" was confirmed";
+        ASSERT_EQ(Texte().size(), 1u);
+        EXPECT_NE(Stelle(Texte().front(), kDruckart), std::string::npos) << Texte().front();
+    }
 }
 
 // One undo step takes the confirmations back, and only them: the switches stay.

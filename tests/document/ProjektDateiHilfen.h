@@ -27,6 +27,21 @@ inline void SchreibDatei(const std::filesystem::path& p, const Bytes& b)
     f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
+// The file as an earlier version wrote it: our own part at its end ("BRNZ", version, length,
+// content) cut off. Unchanged when it has none.
+inline Bytes OhneZusatz(Bytes b)
+{
+    constexpr std::size_t kKopf = 12;
+    for (std::size_t i = b.size() >= kKopf ? b.size() - kKopf + 1 : 0; i-- > 0;) {
+        if (b[i] != 'B' || b[i + 1] != 'R' || b[i + 2] != 'N' || b[i + 3] != 'Z') continue;
+        const std::size_t n = b[i + 8] | (b[i + 9] << 8) | (b[i + 10] << 16) | (static_cast<std::size_t>(b[i + 11]) << 24);
+        if (i + kKopf + n != b.size()) continue;
+        b.resize(i);
+        break;
+    }
+    return b;
+}
+
 // The document as it would be stored, for comparing states; the store leaves no trace.
 inline Bytes Gespeichert(CBrantelDoc& d)
 {
