@@ -322,6 +322,7 @@ void CBrantelDoc::UndoRedoSchritt(bool bUndo)
     // The step leaves the project as its file holds it, or not: the mark of unsaved changes says
     // which, so that a redo after a save is saved, and an undo back to the file asks nothing.
     m_bModified = m_strDateiAbbild.empty() || DateiAbbild() != m_strDateiAbbild;
+    SchreibeRechenKopieNachSchritt();
     if (CBrstTab* brst = Datenbank().m_pBRST.get()) brst->LoadBrennstoffe(Aufbau.Feuerstaette.m_sW);
     UpdateAllViews(2);
 }
