@@ -59,6 +59,17 @@ void KopiereRechenstand(CRohr& ziel, const CRohr& quelle)
     v.nLetzterFall = q.nLetzterFall;
 }
 
+// What the head's result is read through: the slot of each operating state in its records (which
+// states are judged, printed, and whose records give a fan its shares), the outer dimension the
+// run found, and the pass flag. A state without a EN 13384-2 result has none after the copy either.
+void KopiereRechenstand(CSKopf& ziel, const CSKopf& quelle)
+{
+    ziel.nSpalte = quelle.nSpalte;
+    ziel.bTempBed = quelle.bTempBed;
+    ziel.cwdDa.Copy(quelle.cwdDa);
+    if (!quelle.pErgebnisMF) ziel.pErgebnisMF.reset();
+}
+
 }  // namespace
 
 CBrantelDoc::CBrantelDoc()
@@ -162,6 +173,7 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     AbgasAbluft.Copy(q.AbgasAbluft);
     KopiereMischung(AbgasAbluft, q.AbgasAbluft);
     SKopf.Copy(q.SKopf);
+    KopiereRechenstand(SKopf, q.SKopf);
     HosenSt.Copy(q.HosenSt);
     BindeGeraete();
     NebenLuft.pAbschnitt = nebAbschnitt;
@@ -310,6 +322,7 @@ void CBrantelDoc::UndoRedoSchritt(bool bUndo)
     // The step leaves the project as its file holds it, or not: the mark of unsaved changes says
     // which, so that a redo after a save is saved, and an undo back to the file asks nothing.
     m_bModified = m_strDateiAbbild.empty() || DateiAbbild() != m_strDateiAbbild;
+    SchreibeRechenKopieNachSchritt();
     if (CBrstTab* brst = Datenbank().m_pBRST.get()) brst->LoadBrennstoffe(Aufbau.Feuerstaette.m_sW);
     UpdateAllViews(2);
 }

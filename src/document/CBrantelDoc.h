@@ -646,6 +646,9 @@ public:
     // it (empty: not known); best effort as well. bDateiSteht: the command found the file as this
     // document wrote it, a moment ago.
     void SchreibeRechenKopieMitErgebnis(std::string abbild, bool bDateiSteht = false);
+    // After an undo or redo: the crash copy this document wrote last takes the state stepped to,
+    // with its result when it is valid, so that a restore brings back what was on screen.
+    void SchreibeRechenKopieNachSchritt();
 
     // The multiple-occupancy driver; set where it is built. It reports an unsolvable system by
     // throwing an int. None: multiple occupancy calculates nothing.

@@ -217,6 +217,23 @@ void CBrantelDoc::SchreibeRechenKopieMitErgebnis(std::string abbild, bool bDatei
     }
 }
 
+void CBrantelDoc::SchreibeRechenKopieNachSchritt()
+{
+    // A copy another document's run wrote since is that run's; none written, nothing to renew.
+    if (m_bOhneAnsicht || !m_rechenKopieStand) return;
+    try {
+        if (brn::DateiStandVon(TempCalcPfad()) != m_rechenKopieStand) return;
+    } catch (const std::exception&) {
+        return;
+    }
+    // The step brought back another state than the copy holds: restored, the project is the one
+    // on screen, with its result when it has one.
+    if (ErgebnisGueltig != 0)
+        SchreibeRechenKopieMitErgebnis(m_strEingabeReferenz);
+    else
+        SchreibeRechenKopie(m_strEingabeReferenz);
+}
+
 namespace {
 std::string FehlerZeilen(const std::vector<brn::EingabeFehlerOrt>& orte);
 }  // namespace

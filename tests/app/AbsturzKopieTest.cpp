@@ -276,3 +276,36 @@ TEST_F(AbsturzKopie, TheRestoredCopyKeepsItsResultAndIsNeverOfferedAgain)
     EXPECT_EQ(wieder.ErgebnisGueltig, 1);
     EXPECT_FALSE(fs::exists(zweiter));
 }
+
+// Two heights calculated, the second undone, then the program killed: the next start restores the
+// state that was on screen, the first height with its result, not the run undone.
+TEST_F(AbsturzKopie, AfterAnUndoTheRestoredCopyIsTheStateOnScreen)
+{
+    CBrantelDoc* pDoc = m_app->OpenDocumentFile(m_projekt);
+    ASSERT_NE(pDoc, nullptr);
+    Verarbeite();
+    const auto rechne = [&](double dHoehe) {
+        pDoc->Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW = dHoehe;
+        pDoc->Aufbau.Grunddaten.m_cwdGeoHoehe.m_nStatus = WS_EINGABE;
+        pDoc->SetModifiedFlag(true);
+        Befehl(brn::ID_BERECHNUNG);
+        Verarbeite();
+    };
+    rechne(kHoehe);
+    ASSERT_EQ(pDoc->ErgebnisGueltig, 1);
+    const std::string kennwerte = pDoc->ErgebnisKennwerte();
+    rechne(kHoehe + 400.0);
+    ASSERT_EQ(pDoc->ErgebnisGueltig, 1);
+    ASSERT_FALSE(CBrantelDoc::KennwerteGleich(pDoc->ErgebnisKennwerte(), kennwerte));
+    Befehl(brn::ID_RUECKGAENGIG);
+    Verarbeite();
+    ASSERT_DOUBLE_EQ(pDoc->Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, kHoehe);
+    m_verwaist = Stirb("lauf-999995-abcdef");
+
+    Neustart(brn::IDYES);
+    ASSERT_EQ(Fragen().size(), 1u);
+    CBrantelDoc& doc = Wiederhergestellt();
+    EXPECT_DOUBLE_EQ(doc.Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, kHoehe);
+    EXPECT_EQ(doc.ErgebnisGueltig, 1);
+    EXPECT_TRUE(CBrantelDoc::KennwerteGleich(doc.ErgebnisKennwerte(), kennwerte)) << doc.ErgebnisKennwerte();
+}

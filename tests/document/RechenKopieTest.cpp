@@ -384,3 +384,127 @@ TEST_F(RechenKopie, NamesTheFileOfTheProjectWhoseRunWroteIt)
 }
 
 }  // namespace
+
+namespace {
+
+// The planner's steps on the wood-stove sample: the site height typed on the base-data page, then
+// "Ergebnis".
+class RechenKopieNachSchritt : public RechenKopie {
+protected:
+    void SetUp() override
+    {
+        RechenKopie::SetUp();
+        const fs::path datei = m_ordner / "Holzofen-Mauerwerk.bn1";
+        fs::copy_file(fs::path(BRN_EXAMPLES) / "Holzofen-Mauerwerk.bn1", datei);
+        m_doc = std::make_unique<CBrantelDoc>();
+        ASSERT_TRUE(m_doc->OnOpenDocument(datei));
+        m_doc->SetPathName(datei.string());
+    }
+    void TearDown() override
+    {
+        m_doc.reset();
+        RechenKopie::TearDown();
+    }
+    void Hoehe(double dHoehe)
+    {
+        CWDouble& h = m_doc->Aufbau.Grunddaten.m_cwdGeoHoehe;
+        h.m_dW = dHoehe;
+        h.m_nStatus = WS_EINGABE;
+        m_doc->SetModifiedFlag(true);
+    }
+    void Rechne()
+    {
+        m_doc->OnBerechnung();
+        ASSERT_EQ(m_doc->ErgebnisGueltig, 1)
+            << (m_meldungen.m_entries.empty() ? std::string() : m_meldungen.m_entries.back().text);
+    }
+    // The crash copy, restored as the next start restores it, is the state on screen.
+    void ErwarteKopieWieAngezeigt()
+    {
+        CBrantelDoc kopie;
+        ASSERT_TRUE(kopie.LoadTempCalc());
+        EXPECT_EQ(kopie.Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, m_doc->Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW);
+        EXPECT_EQ(kopie.ErgebnisGueltig, m_doc->ErgebnisGueltig);
+        // Records behind a result that is not valid show nowhere.
+        if (m_doc->ErgebnisGueltig != 0)
+            EXPECT_TRUE(CBrantelDoc::KennwerteGleich(kopie.ErgebnisKennwerte(), m_doc->ErgebnisKennwerte()))
+                << kopie.ErgebnisKennwerte() << "\n--\n" << m_doc->ErgebnisKennwerte();
+        EXPECT_EQ(kopie.EingabeAbbild(), m_doc->EingabeAbbild());
+    }
+
+    std::unique_ptr<CBrantelDoc> m_doc;
+};
+
+}  // namespace
+
+// 800 m calculated, the sample's 325 m typed and calculated, undone: a crash now restores 800 m
+// with its result, as on screen; redone, 325 m with its own.
+TEST_F(RechenKopieNachSchritt, HoldsTheStateAnUndoOrRedoBroughtBack)
+{
+    Hoehe(800.0);
+    Rechne();
+    const std::string bei800 = m_doc->ErgebnisKennwerte();
+    Hoehe(325.0);
+    Rechne();
+    const std::string bei325 = m_doc->ErgebnisKennwerte();
+    // Another site height, another draught: the copies differ where it matters.
+    ASSERT_FALSE(CBrantelDoc::KennwerteGleich(bei800, bei325));
+
+    m_doc->OnEditUndo();
+    ASSERT_EQ(m_doc->Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, 800.0);
+    ASSERT_TRUE(CBrantelDoc::KennwerteGleich(m_doc->ErgebnisKennwerte(), bei800));
+    ErwarteKopieWieAngezeigt();
+
+    m_doc->OnEditRedo();
+    ASSERT_EQ(m_doc->Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, 325.0);
+    ErwarteKopieWieAngezeigt();
+
+    // A calculation of the state undone to writes nothing more: the copy holds it already.
+    m_doc->OnEditUndo();
+    const fs::path kopie = CBrantelDoc::TempCalcPfad();
+    OrdnerWache wache(kopie.parent_path());
+    ASSERT_TRUE(wache.Bereit()) << std::strerror(errno);
+    Rechne();
+    EXPECT_EQ(wache.Seither().nGeschrieben, 0);
+    ErwarteKopieWieAngezeigt();
+}
+
+// A change not calculated yet, undone to the calculated state the copy holds: nothing is written.
+// Redone, the change comes back without a result, and so does a restored copy.
+TEST_F(RechenKopieNachSchritt, AStepToTheStateItHoldsWritesNothing)
+{
+    Hoehe(800.0);
+    Rechne();
+    Hoehe(600.0);
+    const fs::path kopie = CBrantelDoc::TempCalcPfad();
+    OrdnerWache wache(kopie.parent_path());
+    ASSERT_TRUE(wache.Bereit()) << std::strerror(errno);
+    m_doc->OnEditUndo();
+    ASSERT_EQ(m_doc->Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, 800.0);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    EXPECT_EQ(wache.Seither().nGeschrieben, 0);
+    ErwarteKopieWieAngezeigt();
+
+    m_doc->OnEditRedo();
+    ASSERT_EQ(m_doc->Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, 600.0);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 0);
+    ErwarteKopieWieAngezeigt();
+}
+
+// Another project calculated since owns the copy: a step in this one leaves it that project's.
+TEST_F(RechenKopieNachSchritt, ACopyAnotherProjectsRunWroteStaysItsOwn)
+{
+    Hoehe(800.0);
+    Rechne();
+    Hoehe(325.0);
+    Rechne();
+    CBrantelDoc neu;
+    ASSERT_TRUE(neu.OnNewDocument());
+    neu.OnBerechnung();
+    const fs::path kopie = CBrantelDoc::TempCalcPfad();
+    ASSERT_EQ(CBrantelDoc::TempCalcProjektDatei(kopie), std::optional<fs::path>(fs::path()));
+
+    m_doc->OnEditUndo();
+    ASSERT_EQ(m_doc->Aufbau.Grunddaten.m_cwdGeoHoehe.m_dW, 800.0);
+    EXPECT_EQ(CBrantelDoc::TempCalcProjektDatei(kopie), std::optional<fs::path>(fs::path()));
+}
