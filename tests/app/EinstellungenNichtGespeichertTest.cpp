@@ -25,14 +25,13 @@ namespace fs = std::filesystem;
 
 class EinstellungenNichtGespeichert : public brn::test::ProgrammTest {
 protected:
-    // The settings file in a folder of its own, which the test makes read-only.
+    // The settings file in a writable program folder of its own, which the test makes read-only.
     void VorDemStart() override
     {
         m_ordner = m_tmp.Path() / "einstellungen";
         fs::create_directories(m_ordner);
-        m_datei = m_ordner / "brantel5_6.INI";
-        fs::copy_file(brn::AppIni().Path(), m_datei);
-        brn::AppIni().SetPath(m_datei);
+        fs::copy_file(brn::AppIni().Path(), m_ordner / brn::AppIni().Path().filename());
+        brn::ProgramState().m_writableFolder = m_ordner;
     }
     // The presets from the menu; "Strömungssicherung berücksichtigen" clicked when bUmschalten,
     // then "Weiter". *pbGezeigt: the box was ticked when the dialog opened.
@@ -50,15 +49,17 @@ protected:
         ASSERT_TRUE(*fertig);
     }
 
-    fs::path m_ordner, m_datei;
+    fs::path m_ordner;
 };
 
 }  // namespace
 
 TEST_F(EinstellungenNichtGespeichert, PresetsInAReadOnlyFolderSayItOnceAndHoldWhileTheProgramRuns)
 {
+    const fs::path datei = brn::AppIni().Path();
+    ASSERT_EQ(datei.parent_path(), m_ordner);
     const bool bVorher = RechenEinstellungen::Aktuell().bStroemSicherung;
-    const std::string inhalt = m_tmp.Read("einstellungen/brantel5_6.INI");
+    const std::string inhalt = m_tmp.Read("einstellungen/" + datei.filename().string());
     brn::test::NurLesbarerOrdner nurLesbar(m_ordner);
     if (!nurLesbar.Gelungen()) GTEST_SKIP() << "no read-only folder can be made here";
     m_meldungen.m_entries.clear();
@@ -70,10 +71,10 @@ TEST_F(EinstellungenNichtGespeichert, PresetsInAReadOnlyFolderSayItOnceAndHoldWh
     // Eleven settings written, one message: the file and why.
     ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
     const std::string& text = m_meldungen.m_entries[0].text;
-    EXPECT_NE(text.find("nicht in " + m_datei.string() + " gespeichert"), std::string::npos) << text;
+    EXPECT_NE(text.find("nicht in " + datei.string() + " gespeichert"), std::string::npos) << text;
     EXPECT_NE(text.find("der Ordner " + m_ordner.string() + " ist schreibgeschützt"), std::string::npos) << text;
     EXPECT_EQ(m_meldungen.m_entries[0].icon, brn::MB_ICONWARNING);
-    EXPECT_EQ(m_tmp.Read("einstellungen/brantel5_6.INI"), inhalt);
+    EXPECT_EQ(m_tmp.Read("einstellungen/" + datei.filename().string()), inhalt);
 
     // The choice holds: the runs take it, and the dialog shows it again; OK without a change
     // writes nothing and says nothing.
@@ -88,6 +89,6 @@ TEST_F(EinstellungenNichtGespeichert, PresetsInAReadOnlyFolderSayItOnceAndHoldWh
     Voreinstellungen(true, &bGezeigt);
     if (HasFatalFailure()) return;
     EXPECT_EQ(m_meldungen.m_entries.size(), 1u);
-    EXPECT_EQ(brn::CProfile(m_datei).GetInt("Wrz", "StroemSicherung", -1), bVorher ? 1 : 0);
+    EXPECT_EQ(brn::CProfile(datei).GetInt("Wrz", "StroemSicherung", -1), bVorher ? 1 : 0);
     EXPECT_EQ(RechenEinstellungen::Aktuell().bStroemSicherung, bVorher);
 }
