@@ -1,6 +1,7 @@
 #include "app/CDlgVoreinstellung.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -231,7 +232,7 @@ void CDlgVoreinstellung::OnDatenpfad()
     const std::string pfad = m_ordnerWahl ? m_ordnerWahl(titel) : std::string();
     if (pfad.empty()) return;
     // Stored at once: it stays also when the dialog is cancelled.
-    brn::AppIni().WriteString("Global", "DatPfad", OhneEndTrenner(pfad));
+    if (!brn::AppIni().WriteString("Global", "DatPfad", OhneEndTrenner(pfad))) brn::MeldeNichtGespeichert(brn::AppIni());
     ZeigeDatenOrdner();
 }
 
@@ -261,22 +262,26 @@ std::vector<std::string> CDlgVoreinstellung::Aenderungen(const std::array<int, 9
     return zeilen;
 }
 
-void CDlgVoreinstellung::SchreibeIni(const std::array<int, 9>& e, bool bRestriktiv, int nGrenzen)
+bool CDlgVoreinstellung::SchreibeIni(const std::array<int, 9>& e, bool bRestriktiv, int nGrenzen)
 {
     const auto& [nGaskonstante, nSchichten, nHose, nKondensat, nStroemSicherung, nDIN18160, nPwuModus, nRSVariante,
                  nEN13384A3] = e;
+    const auto wert = [](int n) { return std::optional<std::string>(std::to_string(n)); };
+    // One edit: the file holds all of the choice or none of it, and a failure is said once.
     brn::CProfile& ini = brn::AppIni();
-    ini.WriteInt("Global", "Tuev", bRestriktiv ? 1 : 0);
-    ini.WriteInt("Global", "Grenzen", nGrenzen);
-    ini.WriteInt("Kondensation", "Kondensat", nKondensat);
-    ini.WriteInt("ZETAVorEin", "Hose", nHose);
-    ini.WriteInt("Gaskonstante", "R", nGaskonstante);
-    ini.WriteInt("Wrz", "StroemSicherung", nStroemSicherung);
-    ini.WriteInt("Sauger", "DIN18160", nDIN18160);
-    ini.WriteInt("WDW", "Schichten", nSchichten);
-    ini.WriteInt("WRZ", "PwuModus", nPwuModus);
-    ini.WriteInt("Global", "RSVariante", nRSVariante);
-    ini.WriteInt("Global", "EN13384A3", nEN13384A3);
+    const bool ok = ini.WriteAll({{"Global", "Tuev", wert(bRestriktiv ? 1 : 0)},
+                                  {"Global", "Grenzen", wert(nGrenzen)},
+                                  {"Kondensation", "Kondensat", wert(nKondensat)},
+                                  {"ZETAVorEin", "Hose", wert(nHose)},
+                                  {"Gaskonstante", "R", wert(nGaskonstante)},
+                                  {"Wrz", "StroemSicherung", wert(nStroemSicherung)},
+                                  {"Sauger", "DIN18160", wert(nDIN18160)},
+                                  {"WDW", "Schichten", wert(nSchichten)},
+                                  {"WRZ", "PwuModus", wert(nPwuModus)},
+                                  {"Global", "RSVariante", wert(nRSVariante)},
+                                  {"Global", "EN13384A3", wert(nEN13384A3)}});
+    if (!ok) brn::MeldeNichtGespeichert(ini);
+    return ok;
 }
 
 void CDlgVoreinstellung::done(int nErgebnis)

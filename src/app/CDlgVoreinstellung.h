@@ -37,8 +37,10 @@ public:
     // The settings that differ between two choices of Einstellungen(), one line each with the box's
     // label and its state before and after ("…: ein → aus").
     static std::vector<std::string> Aenderungen(const std::array<int, 9>& vorher, const std::array<int, 9>& nachher);
-    // Writes a choice of Einstellungen(), the calculation mode and the input limits to the settings file.
-    static void SchreibeIni(const std::array<int, 9>& einstellungen, bool bRestriktiv, int nGrenzen);
+    // Writes a choice of Einstellungen(), the calculation mode and the input limits to the settings
+    // file, all in one edit. A failure is said once, with the file and the reason; the choice then
+    // holds until the program ends. False: not stored.
+    static bool SchreibeIni(const std::array<int, 9>& einstellungen, bool bRestriktiv, int nGrenzen);
 
     // The chosen folder without a final separator; the root keeps its own.
     static std::string OhneEndTrenner(std::string pfad);

@@ -106,7 +106,10 @@ void SeedFromInstallFolder(const fs::path& target)
     for (const auto& entry : fs::directory_iterator(InstallFolder(), ec)) {
         const std::string name = entry.path().filename().string();
         if (!EndsWithNoCase(name, ".ini") || !entry.is_regular_file(ec)) continue;
-        fs::copy_file(entry.path(), target / name, fs::copy_options::skip_existing, ec);
+        // The user's copy is the user's to write, also when the install ships its files read-only
+        // (a settings file without write permission is not replaced).
+        if (fs::copy_file(entry.path(), target / name, fs::copy_options::skip_existing, ec))
+            fs::permissions(target / name, fs::perms::owner_write, fs::perm_options::add, ec);
     }
 }
 

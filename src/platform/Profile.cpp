@@ -1,13 +1,16 @@
 #include "platform/Profile.h"
 #include "platform/ProfileLauf.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -341,11 +344,80 @@ std::shared_ptr<const CIniIndex> Parsed(const fs::path& file)
     return ini;
 }
 
+// Values a write could not store, per file. The reads of this program answer them until it ends:
+// what the user chose holds while the program runs, and the message of the failure says so.
+struct IniUeberlagerung {
+    std::vector<CProfileEintrag> werte;
+    // The contents number answered for the file's own number nDatei (0: to be given anew).
+    std::uint64_t nDatei = 0;
+    std::uint64_t nFassung = 0;
+};
+std::map<std::string, IniUeberlagerung>& Ueberlagerungen()
+{
+    static std::map<std::string, IniUeberlagerung> u;
+    return u;
+}
+// Most runs never have one: the reads then ask no lock.
+std::atomic<bool> g_bUeberlagert{false};
+
+bool GleicherName(const CProfileEintrag& e, std::string_view section, std::string_view key)
+{
+    return SameName(e.section, section) && SameName(e.key, key);
+}
+
+// Found: the value held (nullopt: deleted); not found: nullopt outside.
+std::optional<std::optional<std::string>> Ueberlagert(const fs::path& file, std::string_view section,
+                                                      std::string_view key)
+{
+    if (!g_bUeberlagert.load(std::memory_order_acquire)) return std::nullopt;
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    const auto it = Ueberlagerungen().find(file.native());
+    if (it == Ueberlagerungen().end()) return std::nullopt;
+    for (const CProfileEintrag& e : it->second.werte)
+        if (GleicherName(e, section.substr(0, section.find('\0')), key.substr(0, key.find('\0')))) return e.value;
+    return std::nullopt;
+}
+
+// The write failed: its values are held. It succeeded: they are in the file and held no longer.
+void Ueberlagere(const fs::path& file, const std::vector<CProfileEintrag>& eintraege, bool bHalten)
+{
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    auto& alle = Ueberlagerungen();
+    auto it = alle.find(file.native());
+    if (it == alle.end() && !bHalten) return;
+    if (it == alle.end()) it = alle.emplace(file.string(), IniUeberlagerung{}).first;
+    std::vector<CProfileEintrag>& werte = it->second.werte;
+    for (const CProfileEintrag& e : eintraege) {
+        std::erase_if(werte, [&e](const CProfileEintrag& w) { return GleicherName(w, e.section, e.key); });
+        if (bHalten) werte.push_back(e);
+    }
+    it->second.nFassung = 0;
+    if (werte.empty()) alle.erase(it);
+    g_bUeberlagert.store(!alle.empty(), std::memory_order_release);
+}
+
+// The contents number of the file's answers: the file's own while no value is held for it, else
+// one that changes with the file and with the values held.
+std::uint64_t MitUeberlagerung(const fs::path& file, std::uint64_t nDatei)
+{
+    if (!g_bUeberlagert.load(std::memory_order_acquire)) return nDatei;
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    const auto it = Ueberlagerungen().find(file.native());
+    if (it == Ueberlagerungen().end()) return nDatei;
+    IniUeberlagerung& u = it->second;
+    if (u.nFassung == 0 || u.nDatei != nDatei) {
+        u.nDatei = nDatei;
+        u.nFassung = ++g_nFassungen;
+    }
+    return u.nFassung;
+}
+
 // The value of the key as the profile functions give it: the first entry in the file, quotes
 // around the whole value dropped. nullopt when the file, the section or the key is missing.
 std::optional<std::string> Lookup(const fs::path& file, std::string_view section, std::string_view key)
 {
     if (file.empty()) return std::nullopt;
+    if (auto gehalten = Ueberlagert(file, section, key)) return std::move(*gehalten);
     const std::shared_ptr<const CIniIndex> parsed = Parsed(file);
     if (!parsed) return std::nullopt;
     std::optional<std::string> v = FirstValue(*parsed, section, key);
@@ -371,20 +443,34 @@ std::string MitKodierungsZeile(std::string out, const CIniText& ini)
 // advisory lock on a file beside the settings puts the writes of every program one after another.
 // The lock file goes when the edit is done, so that no folder keeps one; whoever finds the file
 // gone or replaced once it holds the lock holds a file nobody else sees, and takes the new one.
+// The lock dies with its holder, so a lock file left by a program that ended blocks nobody; one
+// that is stopped or hangs keeps it, and is waited for a bounded time only.
 class IniSperre {
 public:
     explicit IniSperre(const fs::path& file)
     {
         const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
         m_pfad = dir / ("." + file.filename().string() + ".lock");
+        const auto bis = std::chrono::steady_clock::now() + Wartezeit();
         for (;;) {
             m_fd = ::open(m_pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
             // Another user's lock file is locked as well through a descriptor that only reads.
             if (m_fd < 0 && errno == EACCES) m_fd = ::open(m_pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
             // A folder where nothing may be created: the write itself fails there.
             if (m_fd < 0) return;
+            // Asked again until the time is up, at most every 50 ms.
+            auto pause = std::chrono::milliseconds(1);
             int r;
-            while ((r = ::flock(m_fd, LOCK_EX)) != 0 && errno == EINTR) {
+            while ((r = ::flock(m_fd, LOCK_EX | LOCK_NB)) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) {
+                const auto jetzt = std::chrono::steady_clock::now();
+                if (jetzt >= bis) {
+                    ::close(m_fd);
+                    m_fd = -1;
+                    m_bBesetzt = true;
+                    return;
+                }
+                std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, bis - jetzt));
+                pause = std::min(pause * 2, std::chrono::milliseconds(50));
             }
             // A file system without locks: written as before.
             if (r != 0) return;
@@ -410,30 +496,73 @@ public:
     IniSperre(const IniSperre&) = delete;
     IniSperre& operator=(const IniSperre&) = delete;
 
+    // Another program held the lock for the whole time waited.
+    bool Besetzt() const { return m_bBesetzt; }
+    // Why nothing was written then.
+    std::string Grund() const
+    {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Wartezeit()).count();
+        return FormatString(IDS_INI_GESPERRT, static_cast<int>((ms + 999) / 1000), m_pfad.string().c_str());
+    }
+
 private:
+    static std::chrono::milliseconds Wartezeit()
+    {
+        return std::chrono::milliseconds(std::max(0, ProgramState().m_nIniSperreMs));
+    }
+
     fs::path m_pfad;
     int m_fd = -1;
     bool m_bGehalten = false;
+    bool m_bBesetzt = false;
 };
 
-// Writes the edited text, but only when the reader finds in it what the edit meant the key to
-// hold (nullopt: no entry); otherwise the file stays as it is and the user is told.
-bool SaveChecked(IniSperre& sperre, const fs::path& file, const CIniText& ini, std::string_view section,
-                 std::string_view key, const std::optional<std::string>& expected)
+// What the reader must find in the edited text: the key's value, nullopt for no entry.
+struct IniErwartet {
+    std::string section, key;
+    std::optional<std::string> value;
+};
+
+// Why a write of the file failed, as the user can act on it: the folder, else the write's own words.
+std::string SchreibGrund(const fs::path& file, const std::string& fehler)
+{
+    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return FormatString(IDS_INI_ORDNER_FEHLT, dir.string().c_str());
+    if (!OrdnerBeschreibbar(dir)) return FormatString(IDS_INI_ORDNER_NUR_LESBAR, dir.string().c_str());
+    return fehler;
+}
+
+// Writes the edited text, but only when the reader finds in it what the edit meant each key to
+// hold; otherwise the file stays as it is and the user is told. nullopt: written; else why not.
+std::optional<std::string> SaveChecked(IniSperre& sperre, const fs::path& file, const CIniText& ini,
+                                       const std::vector<IniErwartet>& erwartet, bool* pbGesagt)
 {
     const std::string out = MitKodierungsZeile(ini.Join(), ini);
     // As this run reads it on, and as a reader that guesses the encoding afresh reads it.
-    if (FirstValue(CIniIndex(CIniText(out, ini.IsUtf8())), section, key) != expected ||
-        FirstValue(CIniIndex(CIniText(out, CIniText::GuessUtf8(out))), section, key) != expected) {
-        sperre.Freigeben();
-        Messages().Show(FormatString(IDS_INI_NICHT_LESBAR, std::string(key).c_str(), std::string(section).c_str(),
-                                     file.string().c_str()),
-                        MB_OK, MB_ICONWARNING, IDOK);
-        return false;
+    const CIniIndex soGelesen(CIniText(out, ini.IsUtf8()));
+    const CIniIndex neuGeraten(CIniText(out, CIniText::GuessUtf8(out)));
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        const IniErwartet& e = erwartet[i];
+        // A key edited twice holds what its last edit meant.
+        const bool bSpaeter = std::any_of(erwartet.begin() + static_cast<std::ptrdiff_t>(i) + 1, erwartet.end(),
+                                          [&e](const IniErwartet& d) {
+                                              return SameName(d.section, e.section) && SameName(d.key, e.key);
+                                          });
+        if (bSpaeter) continue;
+        if (FirstValue(soGelesen, e.section, e.key) != e.value || FirstValue(neuGeraten, e.section, e.key) != e.value) {
+            sperre.Freigeben();
+            Messages().Show(FormatString(IDS_INI_NICHT_LESBAR, e.key.c_str(), e.section.c_str(), file.string().c_str()),
+                            MB_OK, MB_ICONWARNING, IDOK);
+            *pbGesagt = true;
+            return FormatString(IDS_INI_WERT_UNLESBAR, e.key.c_str(), e.section.c_str());
+        }
     }
-    const bool ok = WriteFileAtomic(file, out);
+    std::string fehler;
+    const bool ok = WriteFileAtomic(file, out, &fehler);
     Vergessen(file, ini.IsUtf8());
-    return ok;
+    if (!ok) return SchreibGrund(file, fehler);
+    return std::nullopt;
 }
 
 bool ValidSection(std::string_view s)
@@ -458,6 +587,98 @@ std::optional<CIniText> ReadForEdit(const fs::path& file)
     return CIniText(*bytes, DecidedUtf8(file, stand, *bytes));
 }
 
+// The read-only attribute of the profile functions is a file without any write permission; root,
+// whom the permission bits do not stop, would replace it by the rename. A file of another user
+// that this one may not write is not replaced either, though the folder would let the rename.
+std::optional<std::string> DateiNurLesbar(const fs::path& file)
+{
+    struct ::stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || (::access(file.c_str(), W_OK) != 0 && errno != EROFS))
+        return LoadString(IDS_INI_DATEI_NUR_LESBAR);
+    return std::nullopt;
+}
+
+// A line break in the value would start a line of its own, a NUL byte would end the text.
+std::string OhneZeilenwechsel(std::string_view value)
+{
+    std::string text(value);
+    for (char& c : text)
+        if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+    return text;
+}
+
+// Sets the key in the text (nullopt: deletes every entry of it in the section); true when the text
+// changed. *pErwartet receives what the reader must find then.
+bool SetzeSchluessel(CIniText& ini, std::string_view section, std::string_view key, const std::optional<std::string>& value,
+                     std::optional<std::string>* pErwartet)
+{
+    std::vector<IniLine>& lines = ini.Lines();
+    const std::vector<bool> inSection = ini.InSection(section);
+    *pErwartet = std::nullopt;
+    if (!value) {
+        bool removed = false;
+        for (std::size_t i = lines.size(); i-- > 0;) {
+            if (lines[i].kind == IniLine::key && SameName(lines[i].name, key) && inSection[i]) {
+                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+                removed = true;
+            }
+        }
+        return removed;
+    }
+
+    std::string text = *value;
+    // The reader drops blanks at either end and one pair of quotes around the whole value: a value
+    // that has either goes in quotes, so that reading gives back what was written.
+    const bool bInAnfuehrung = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
+    if (Trim(text) != text || bInAnfuehrung) text = '"' + text + '"';
+
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].kind == IniLine::key && SameName(lines[i].name, key) && inSection[i]) {
+            std::string eol = std::move(lines[i].eol);
+            lines[i] = ini.Make(lines[i].name + "=" + text);
+            lines[i].eol = std::move(eol);
+            *pErwartet = lines[i].value;
+            return true;
+        }
+    }
+    const IniLine entry = ini.Make(std::string(key) + "=" + text);
+    *pErwartet = entry.value;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].kind != IniLine::section || !SameName(lines[i].name, section)) continue;
+        // After the section's last line that is not blank, so the blank lines before the next section stay.
+        std::size_t last = i;
+        for (std::size_t j = i + 1; j < lines.size() && lines[j].kind != IniLine::section; ++j)
+            if (!Trim(lines[j].bytes).empty()) last = j;
+        if (lines[last].eol.empty()) lines[last].eol = ini.Eol();
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), entry);
+        return true;
+    }
+    if (!lines.empty()) {
+        if (lines.back().eol.empty()) lines.back().eol = ini.Eol();
+        if (!Trim(lines.back().bytes).empty()) lines.push_back(ini.Make(""));
+    }
+    lines.push_back(ini.Make("[" + std::string(section) + "]"));
+    lines.push_back(entry);
+    return true;
+}
+
+// One edit of the file under the lock: read, change, save. aendern answers whether the text
+// changed and fills what the reader must find in it then. nullopt: done; else why not.
+// *pbGesagt: the user was told already.
+template <class Aendern>
+std::optional<std::string> Bearbeite(const fs::path& file, bool* pbGesagt, Aendern aendern)
+{
+    IniSperre sperre(file);
+    if (sperre.Besetzt()) return sperre.Grund();
+    std::optional<CIniText> gelesen = ReadForEdit(file);
+    if (!gelesen) return LoadString(IDS_INI_DATEI_UNLESBAR);
+    std::vector<IniErwartet> erwartet;
+    if (!aendern(*gelesen, erwartet)) return std::nullopt;
+    if (std::optional<std::string> grund = DateiNurLesbar(file)) return grund;
+    return SaveChecked(sperre, file, *gelesen, erwartet, pbGesagt);
+}
+
 }  // namespace
 
 CProfile::CProfile(fs::path file) : m_path(std::move(file)) {}
@@ -466,7 +687,7 @@ std::uint64_t CProfile::Fassung() const
 {
     if (m_path.empty()) return 0;
     const std::shared_ptr<const CIniIndex> parsed = Parsed(m_path);
-    return parsed ? parsed->Fassung() : 0;
+    return MitUeberlagerung(m_path, parsed ? parsed->Fassung() : 0);
 }
 
 std::string CProfile::GetString(std::string_view section, std::string_view key, std::string_view def) const
@@ -501,60 +722,9 @@ double CProfile::GetDouble(std::string_view section, std::string_view key, doubl
 
 bool CProfile::WriteString(std::string_view section, std::string_view key, std::optional<std::string_view> value)
 {
-    if (m_path.empty() || !ValidSection(section) || !ValidKey(key)) return false;
-    IniSperre sperre(m_path);
-    std::optional<CIniText> gelesen = ReadForEdit(m_path);
-    if (!gelesen) return false;
-    CIniText& ini = *gelesen;
-    std::vector<IniLine>& lines = ini.Lines();
-
-    const std::vector<bool> inSection = ini.InSection(section);
-    if (!value) {
-        bool removed = false;
-        for (std::size_t i = lines.size(); i-- > 0;) {
-            if (lines[i].kind == IniLine::key && SameName(lines[i].name, key) && inSection[i]) {
-                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
-                removed = true;
-            }
-        }
-        return !removed || SaveChecked(sperre, m_path, ini, section, key, std::nullopt);
-    }
-
-    // A line break in the value would start a line of its own, a NUL byte would end the text.
-    std::string text(*value);
-    for (char& c : text)
-        if (c == '\r' || c == '\n' || c == '\0') c = ' ';
-    // The reader drops blanks at either end and one pair of quotes around the whole value: a value
-    // that has either goes in quotes, so that reading gives back what was written.
-    const bool bInAnfuehrung = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
-    if (Trim(text) != text || bInAnfuehrung) text = '"' + text + '"';
-
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind == IniLine::key && SameName(lines[i].name, key) && inSection[i]) {
-            std::string eol = std::move(lines[i].eol);
-            lines[i] = ini.Make(lines[i].name + "=" + text);
-            lines[i].eol = std::move(eol);
-            return SaveChecked(sperre, m_path, ini, section, key, lines[i].value);
-        }
-    }
-    const IniLine entry = ini.Make(std::string(key) + "=" + text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind != IniLine::section || !SameName(lines[i].name, section)) continue;
-        // After the section's last line that is not blank, so the blank lines before the next section stay.
-        std::size_t last = i;
-        for (std::size_t j = i + 1; j < lines.size() && lines[j].kind != IniLine::section; ++j)
-            if (!Trim(lines[j].bytes).empty()) last = j;
-        if (lines[last].eol.empty()) lines[last].eol = ini.Eol();
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), entry);
-        return SaveChecked(sperre, m_path, ini, section, key, entry.value);
-    }
-    if (!lines.empty()) {
-        if (lines.back().eol.empty()) lines.back().eol = ini.Eol();
-        if (!Trim(lines.back().bytes).empty()) lines.push_back(ini.Make(""));
-    }
-    lines.push_back(ini.Make("[" + std::string(section) + "]"));
-    lines.push_back(entry);
-    return SaveChecked(sperre, m_path, ini, section, key, entry.value);
+    std::optional<std::string> text;
+    if (value) text = std::string(*value);
+    return WriteAll({CProfileEintrag{std::string(section), std::string(key), std::move(text)}});
 }
 
 bool CProfile::WriteInt(std::string_view section, std::string_view key, int value)
@@ -562,29 +732,70 @@ bool CProfile::WriteInt(std::string_view section, std::string_view key, int valu
     return WriteString(section, key, Format("%d", value));
 }
 
-bool CProfile::DeleteSection(std::string_view section)
+bool CProfile::WriteAll(const std::vector<CProfileEintrag>& eintraege)
 {
-    if (m_path.empty() || !ValidSection(section)) return false;
-    const IniSperre sperre(m_path);
-    std::optional<CIniText> gelesen = ReadForEdit(m_path);
-    if (!gelesen) return false;
-    CIniText& ini = *gelesen;
-    std::vector<IniLine>& lines = ini.Lines();
-    bool removed = false;
-    for (std::size_t i = 0; i < lines.size();) {
-        if (lines[i].kind == IniLine::section && SameName(lines[i].name, section)) {
-            std::size_t end = i + 1;
-            while (end < lines.size() && lines[end].kind != IniLine::section) ++end;
-            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.begin() + static_cast<std::ptrdiff_t>(end));
-            removed = true;
-        } else {
-            ++i;
+    m_fehler.clear();
+    m_bGesagt = false;
+    for (const CProfileEintrag& e : eintraege) {
+        if (m_path.empty() || !ValidSection(e.section) || !ValidKey(e.key)) {
+            m_fehler = FormatString(IDS_INI_WERT_UNLESBAR, e.key.c_str(), e.section.c_str());
+            return false;
         }
     }
-    if (!removed) return true;
-    const bool ok = WriteFileAtomic(m_path, MitKodierungsZeile(ini.Join(), ini));
-    Vergessen(m_path, ini.IsUtf8());
-    return ok;
+    // As the file will hold them: a line break would start a line of its own.
+    std::vector<CProfileEintrag> werte = eintraege;
+    for (CProfileEintrag& e : werte)
+        if (e.value) e.value = OhneZeilenwechsel(*e.value);
+    const std::optional<std::string> grund =
+        Bearbeite(m_path, &m_bGesagt, [&werte](CIniText& ini, std::vector<IniErwartet>& erwartet) {
+            bool bGeaendert = false;
+            for (const CProfileEintrag& e : werte) {
+                std::optional<std::string> wert;
+                bGeaendert = SetzeSchluessel(ini, e.section, e.key, e.value, &wert) || bGeaendert;
+                erwartet.push_back({e.section, e.key, std::move(wert)});
+            }
+            return bGeaendert;
+        });
+    Ueberlagere(m_path, werte, grund.has_value());
+    if (!grund) return true;
+    m_fehler = *grund;
+    return false;
+}
+
+bool CProfile::DeleteSection(std::string_view section)
+{
+    m_fehler.clear();
+    m_bGesagt = false;
+    if (m_path.empty() || !ValidSection(section)) return false;
+    const std::optional<std::string> grund = Bearbeite(m_path, &m_bGesagt, [section](CIniText& ini, std::vector<IniErwartet>&) {
+        std::vector<IniLine>& lines = ini.Lines();
+        bool removed = false;
+        for (std::size_t i = 0; i < lines.size();) {
+            if (lines[i].kind == IniLine::section && SameName(lines[i].name, section)) {
+                std::size_t end = i + 1;
+                while (end < lines.size() && lines[end].kind != IniLine::section) ++end;
+                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.begin() + static_cast<std::ptrdiff_t>(end));
+                removed = true;
+            } else {
+                ++i;
+            }
+        }
+        return removed;
+    });
+    if (!grund) return true;
+    m_fehler = *grund;
+    return false;
+}
+
+std::string NichtGespeichertText(const CProfile& ini)
+{
+    return FormatString(IDS_INI_NICHT_GESPEICHERT, ini.Path().string().c_str(), ini.Fehler().c_str());
+}
+
+void MeldeNichtGespeichert(const CProfile& ini)
+{
+    if (ini.FehlerGesagt()) return;
+    Messages().Show(NichtGespeichertText(ini), MB_OK, MB_ICONWARNING, IDOK);
 }
 
 std::string ReadIniString(const fs::path& file, std::string_view section, std::string_view key, std::string_view def)

@@ -15,6 +15,7 @@ namespace brn {
 
 struct CProgramState {
     CProfile m_ini;                      // the application INI file
+    int m_nIniSperreMs = 5000;           // how long a write of an INI file waits for another program's write
     std::filesystem::path m_installFolder;   // empty: the executable's folder
     std::filesystem::path m_writableFolder;  // empty: derived (Folders.h)
     std::filesystem::path m_userFolder;      // empty: $XDG_RUNTIME_DIR or the temp folder, per user

@@ -130,7 +130,7 @@ void CDlgDruckerDEF::DefineDrucker(std::string& strName, const char* key, const 
         return;
     }
     strName = name;
-    AppIni().WriteString("LuL", key, strName);
+    if (!AppIni().WriteString("LuL", key, strName)) MeldeNichtGespeichert(AppIni());
     LadeControls();
 }
 

@@ -1,5 +1,8 @@
 #include "reports/CDlgFormularKonf.h"
 
+#include <string>
+#include <vector>
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -134,7 +137,10 @@ bool CDlgFormularKonf::DatenAustausch(bool bSpeichern)
 
 void CDlgFormularKonf::SchreibeOptionen()
 {
-    for (const Option& o : kOptionen) AppIni().WriteInt("LuL", o.key, (this->*o.wert).m_sW);
+    // One edit, and a failure said once: the options hold for this run either way.
+    std::vector<CProfileEintrag> werte;
+    for (const Option& o : kOptionen) werte.push_back({"LuL", o.key, std::to_string((this->*o.wert).m_sW)});
+    if (!AppIni().WriteAll(werte)) MeldeNichtGespeichert(AppIni());
 }
 
 namespace {

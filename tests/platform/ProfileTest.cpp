@@ -12,12 +12,17 @@
 #include <string>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <optional>
 
 #include "platform/ProgramState.h"
 #include "platform/Profile.h"
 #include "platform/ProfileLauf.h"
+#include "support/NurLesbarerOrdner.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -460,4 +465,133 @@ TEST(Profile, TwoProgramsWritingAtOnceLoseNoKey)
     }
     EXPECT_EQ(nFehlen, 0);
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(Profile, WriteAllStoresEveryKeyInOneEdit)
+{
+    brn::test::TempFolder tmp;
+    const fs::path file = tmp.Write("a.ini", "[Global]\r\nA=1\r\nB=2\r\n");
+    brn::CProfile ini(file);
+    ASSERT_TRUE(ini.WriteAll({{"Global", "A", "5"}, {"Global", "B", std::nullopt}, {"Neu", "C", "x"}, {"global", "a", "6"}}));
+    EXPECT_EQ(tmp.Read("a.ini"), "[Global]\r\nA=6\r\n\r\n[Neu]\r\nC=x\r\n");
+    EXPECT_TRUE(ini.Fehler().empty());
+}
+
+// A settings file without write permission (the read-only attribute) is not replaced, by root
+// neither, and a read-only folder takes no file. The profile layer says nothing itself: the caller
+// says it once for what belongs together, with the file and the reason. The file keeps its bytes;
+// what was written holds for every reader of this program until it ends.
+struct NichtGespeichertCase {
+    const char* name;
+    bool bOrdner;  // the folder read-only, else the file
+};
+void PrintTo(const NichtGespeichertCase& c, std::ostream* os) { *os << c.name; }
+class ProfileNichtGespeichert : public ::testing::TestWithParam<NichtGespeichertCase> {};
+TEST_P(ProfileNichtGespeichert, FailsKeepsTheFileAndHoldsTheValuesWhileTheProgramRuns)
+{
+    const NichtGespeichertCase c = GetParam();
+    brn::ResetProgramState();
+    brn::test::TempFolder tmp;
+    const std::string vorher = "[Global]\r\nTuev=1\r\nGrenzen=0\r\n";
+    const fs::path file = tmp.Write("a.ini", vorher);
+    struct ::stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    std::optional<brn::test::NurLesbarerOrdner> ordner;
+    std::string grund = "die Datei ist schreibgeschützt";
+    if (c.bOrdner) {
+        ordner.emplace(tmp.Path());
+        if (!ordner->Gelungen()) GTEST_SKIP() << "no read-only folder can be made here";
+        grund = "der Ordner " + tmp.Path().string() + " ist schreibgeschützt";
+    } else {
+        ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    }
+    brn::CProfile ini(file);
+    const std::uint64_t nVorher = ini.Fassung();
+
+    EXPECT_FALSE(ini.WriteAll({{"Global", "Tuev", "0"}, {"Global", "Grenzen", "2"}, {"Neu", "K", "x"}}));
+    EXPECT_EQ(ini.Fehler(), grund);
+    EXPECT_TRUE(brn::HeadlessMessages().m_entries.empty());
+    const std::string text = brn::NichtGespeichertText(ini);
+    EXPECT_NE(text.find(file.string()), std::string::npos) << text;
+    EXPECT_NE(text.find(grund), std::string::npos) << text;
+    brn::MeldeNichtGespeichert(ini);
+    ASSERT_EQ(brn::HeadlessMessages().m_entries.size(), 1u);
+    EXPECT_EQ(brn::HeadlessMessages().m_entries[0].text, text);
+
+    // The file as it was, not replaced; the values held, and seen as a change of the contents.
+    EXPECT_EQ(tmp.Read("a.ini"), vorher);
+    struct ::stat danach {};
+    ASSERT_EQ(::stat(file.c_str(), &danach), 0);
+    EXPECT_EQ(danach.st_ino, st.st_ino);
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.Path()), fs::directory_iterator()), 1);
+    const brn::CProfile anderer(file);
+    EXPECT_EQ(anderer.GetInt("Global", "Tuev", -1), 0);
+    EXPECT_EQ(anderer.GetInt("global", "grenzen", -1), 2);
+    EXPECT_EQ(brn::ReadIniString(file, "Neu", "K", "?"), "x");
+    EXPECT_NE(ini.Fassung(), nVorher);
+    // A single write and a deletion fail alike.
+    EXPECT_FALSE(ini.WriteString("Global", "Tuev", std::nullopt));
+    EXPECT_EQ(ini.Fehler(), grund);
+    EXPECT_EQ(anderer.GetInt("Global", "Tuev", -1), -1);
+    EXPECT_FALSE(ini.DeleteSection("Global"));
+    EXPECT_EQ(tmp.Read("a.ini"), vorher);
+
+    // Writable again: what is written now is stored, and no longer held.
+    if (ordner) ordner->Aufheben();
+    else ::chmod(file.c_str(), 0644);
+    ASSERT_TRUE(ini.WriteInt("Global", "Tuev", 0));
+    EXPECT_TRUE(ini.Fehler().empty());
+    EXPECT_EQ(tmp.Read("a.ini"), "[Global]\r\nTuev=0\r\nGrenzen=0\r\n");
+    EXPECT_EQ(anderer.GetInt("Global", "Tuev", -1), 0);
+    EXPECT_EQ(anderer.GetInt("Global", "Grenzen", -1), 2) << "still held: never stored";
+}
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileNichtGespeichert, ::testing::Values(
+    NichtGespeichertCase{"ReadOnlyFile", false},
+    NichtGespeichertCase{"ReadOnlyFolder", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Another program stopped while it holds the lock of the file: a write waits the time set, then
+// fails and names the lock file. Once that program is gone, the lock file it left blocks nobody.
+TEST(Profile, ALockHeldByAStoppedProgramIsWaitedForABoundedTime)
+{
+    brn::ResetProgramState();
+    brn::ProgramState().m_nIniSperreMs = 300;
+    brn::test::TempFolder tmp;
+    const fs::path file = tmp.Write("a.ini", "[Global]\r\nA=1\r\n");
+    const fs::path sperre = tmp / ".a.ini.lock";
+    int bereit[2];
+    ASSERT_EQ(::pipe(bereit), 0);
+    const pid_t anderes = ::fork();
+    ASSERT_GE(anderes, 0);
+    if (anderes == 0) {
+        ::close(bereit[0]);
+        const int fd = ::open(sperre.c_str(), O_RDWR | O_CREAT, 0666);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(bereit[1], "x", 1) != 1) ::_exit(1);
+        ::raise(SIGSTOP);
+        ::_exit(0);
+    }
+    ::close(bereit[1]);
+    char c = 0;
+    const ssize_t n = ::read(bereit[0], &c, 1);
+    ::close(bereit[0]);
+    int status = 0;
+    const bool bGestoppt = n == 1 && ::waitpid(anderes, &status, WUNTRACED) == anderes && WIFSTOPPED(status);
+    brn::CProfile ini(file);
+    const bool bGeschrieben = ini.WriteInt("Global", "A", 2);
+    const std::string fehler = ini.Fehler();
+    const std::string gelesen = tmp.Read("a.ini");
+    ::kill(anderes, SIGKILL);
+    ::waitpid(anderes, &status, 0);
+    ASSERT_TRUE(bGestoppt) << "the other program did not take the lock";
+
+    EXPECT_FALSE(bGeschrieben);
+    EXPECT_NE(fehler.find(sperre.string()), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find("gesperrt"), std::string::npos) << fehler;
+    EXPECT_EQ(gelesen, "[Global]\r\nA=1\r\n");
+    EXPECT_EQ(ini.GetInt("Global", "A", -1), 2) << "held while the program runs";
+
+    ASSERT_TRUE(fs::exists(sperre)) << "the stopped program's lock file is left behind";
+    EXPECT_TRUE(ini.WriteInt("Global", "A", 3));
+    EXPECT_EQ(tmp.Read("a.ini"), "[Global]\r\nA=3\r\n");
+    EXPECT_FALSE(fs::exists(sperre));
 }
