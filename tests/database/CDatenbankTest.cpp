@@ -348,6 +348,15 @@ TEST_F(DatenbankStart, TheDefaultTablesOpenWithoutConversion)
     EXPECT_FALSE(Katalog().GetZetaEintraege().empty());
 }
 
+// Goes to the record of the construction type with that system number; false when there is none.
+bool GeheZuSystem(CBauartTab& b, long nSysNr)
+{
+    brn::CXBaseTable& t = *b.GetData();
+    for (int rc = t.Top(); rc == brn::XB_OK && !t.Eof(); rc = t.Skip())
+        if (!t.Deleted() && b.m_SYSNR.GetLong() == nSysNr) return true;
+    return false;
+}
+
 // The stand of the catalogues a run reads moves with every change of their records, in memory as
 // the master-data dialogs make them, before any write; and with nothing else: a lookup, a value
 // written as it was, a pack that removes nothing, an edit of a table the user fills.
@@ -357,7 +366,7 @@ TEST_F(DatenbankStart, TheCatalogueStandMovesWithEveryChangeARunCouldRead)
     CDatenbank& db = Datenbank();
     db.OpenTabellen();
     CBauartTab& b = *db.m_pBAUART;
-    ASSERT_TRUE(b.SucheSystem(104));
+    ASSERT_TRUE(GeheZuSystem(b, 104));
     const double w1 = b.m_W1.GetDouble();
     brn::CXBaseTable& mk = *db.m_pMATKENNW->GetData();
     struct Schritt {
@@ -367,8 +376,8 @@ TEST_F(DatenbankStart, TheCatalogueStandMovesWithEveryChangeARunCouldRead)
     };
     const Schritt schritte[] = {
         {"a lookup", [] { BauartZeile z; Katalog().FindBauartNr(100, z); }, false},
-        {"the thickness written as it is", [&] { b.SucheSystem(104); b.m_W1.SetDouble(w1); }, false},
-        {"another thickness", [&] { b.SucheSystem(104); b.m_W1.SetDouble(w1 + 0.125); }, true},
+        {"the thickness written as it is", [&] { GeheZuSystem(b, 104); b.m_W1.SetDouble(w1); }, false},
+        {"another thickness", [&] { GeheZuSystem(b, 104); b.m_W1.SetDouble(w1 + 0.125); }, true},
         {"a pack that removes nothing", [&] { b.GetData()->Pack(); }, false},
         {"an address", [&] { db.m_pADRESSE->GetData()->AppendBlank(); db.m_pADRESSE->m_NAME1.SetStr("Muster"); }, false},
         {"a material row appended", [&] { mk.AppendBlank(); }, true},

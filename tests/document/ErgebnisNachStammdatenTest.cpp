@@ -37,7 +37,10 @@ protected:
     static void Mauerdicke(int nSysNr, double dDicke)
     {
         CBauartTab& b = *Datenbank().m_pBAUART;
-        ASSERT_TRUE(b.SucheSystem(nSysNr));
+        brn::CXBaseTable& t = *b.GetData();
+        int rc = t.Top();
+        while (rc == brn::XB_OK && !t.Eof() && b.m_SYSNR.GetLong() != nSysNr) rc = t.Skip();
+        ASSERT_FALSE(t.Eof()) << "no type " << nSysNr;
         ASSERT_TRUE(b.m_W1.SetDouble(dDicke));
         ASSERT_TRUE(b.m_WA.SetDouble(dDicke));
     }
