@@ -199,7 +199,9 @@ bool CBrantelApp::InitInstance()
     if (!m_modus.OhneFenster())
         QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_pMainFrame.get(),
                          [this](Qt::ApplicationState st) {
-                             if (st == Qt::ApplicationActive) PruefeEinstellungsDatei();
+                             if (st != Qt::ApplicationActive) return;
+                             PruefeEinstellungsDatei();
+                             PruefeStammdaten();
                          });
     brn::ui::ZidUmgebung().hilfe = [this](int nKontext, int nBefehl) { return WinHelp(nKontext, nBefehl); };
     switch (m_modus.m_nShowCmd) {
@@ -561,6 +563,7 @@ bool CBrantelApp::OnCommand(int nId)
     case brn::ID_FILE_PRINT_SETUP: return fuehreAus(m_dialoge.druckerEinrichtung);
     case brn::ID_SCHORNSTEINDATENBANK:
         if (brn::AppIni().GetInt("Global", "Chef", 0) != 0) fuehreAus(m_dialoge.schornsteinDB);
+        PruefeStammdaten();
         return true;
     case brn::ID_VOREINSTELLUNGEN: OnVoreinstellungen(); return true;
     case brn::ID_ANGEBOT: OnAngebotErstellen(); return true;
@@ -633,6 +636,18 @@ void CBrantelApp::MerkeEinstellungen()
 {
     m_nEinstellungsFassung = brn::AppIni().Fassung();
     m_einstellungenGesehen = RechenEinstellungen::Aktuell();
+    m_nStammdatenStand = Datenbank().KatalogStand();
+}
+
+void CBrantelApp::PruefeStammdaten(const CBrantelDoc* pBerechnet)
+{
+    const std::uint64_t nStand = Datenbank().KatalogStand();
+    if (nStand == m_nStammdatenStand) return;
+    m_nStammdatenStand = nStand;
+    // A voided result updates its views itself.
+    for (CBrantelDoc* d : m_arrDocs)
+        if (d != pBerechnet && d->ErgebnisGueltig) d->PruefeErgebnisStand(true, CBrantelDoc::PruefAnlass::Stammdaten);
+    if (CBrantelDoc* pDoc = DokumentFuerWert()) brn::ProgramState().m_ergebnisGueltig = pDoc->ErgebnisGueltig != 0;
 }
 
 void CBrantelApp::PruefeEinstellungsDatei(const CBrantelDoc* pBerechnet)

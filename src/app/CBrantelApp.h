@@ -136,6 +136,11 @@ public:
     void PruefeEinstellungsDatei(const CBrantelDoc* pBerechnet = nullptr);
     // The settings this program just applied itself: no other program changed them.
     void MerkeEinstellungen();
+    // The catalogues as a master-data edit may have changed them: each open project's result made
+    // with the catalogues as they were is proved again (voided with a message naming the project
+    // where those in force give another). Called after the master-data dialogs, when the program
+    // comes to the front and before a calculation (of pBerechnet, which is not proved: its run follows).
+    void PruefeStammdaten(const CBrantelDoc* pBerechnet = nullptr);
     // ---- quotation and outside programs (app/exchange/CBrantelAppAngebot.cpp) ----
     // Command 40017: the craft-business program (Yes) or the older quotation program (No).
     void OnAngebotErstellen();
@@ -178,5 +183,7 @@ private:
     // The settings file's contents and the run settings last seen in it.
     std::uint64_t m_nEinstellungsFassung = 0;
     std::optional<RechenEinstellungen> m_einstellungenGesehen;
+    // The catalogues' stand the open projects were last proved against.
+    std::uint64_t m_nStammdatenStand = 0;
     void PruefeAufloesung();
 };

@@ -378,7 +378,11 @@ bool CBrantelView::OnCommand(int nId)
     // ---- calculation
     case brn::ID_BERECHNUNG:
         // The run reads the settings file as it is now, also when another program changed it.
-        if (CBrantelApp* app = CBrantelApp::Get()) app->PruefeEinstellungsDatei(&d);
+        if (CBrantelApp* app = CBrantelApp::Get()) {
+            app->PruefeEinstellungsDatei(&d);
+            // And the catalogues as a master-data edit left them; this project's run reads them.
+            app->PruefeStammdaten(&d);
+        }
         Folge(d.OnBerechnung());
         return true;
     case brn::ID_LAGE_HOSENSTUECK: Folge(d.OnLageHosenstueck()); return true;

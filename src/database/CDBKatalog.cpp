@@ -48,10 +48,10 @@ std::vector<MatKennwertZeile> CDBKatalog::GetMatKennwerte(int nMatNr)
     std::vector<MatKennwertZeile> zeilen;
     CMatKennwTab* k = m_tab.pMatKennw;
     if (!Offen(k) || !k->GetRelation()) return zeilen;
-    const long nSaetze = k->GetData()->RecCount();
-    if (nSaetze != m_nMatKennwSaetze) {
+    const std::uint64_t nStand = k->GetData()->Stand();
+    if (nStand != m_nMatKennwStand) {
         m_matKennwerte.clear();
-        m_nMatKennwSaetze = nSaetze;
+        m_nMatKennwStand = nStand;
     }
     if (const auto it = m_matKennwerte.find(nMatNr); it != m_matKennwerte.end()) return it->second;
     // The rows of the material in the order "STR(TEMP)+STR(SDICKE)".

@@ -3,6 +3,7 @@
 // MATERIAL, MATKENNW, BAUART and QUERSCHN. A table that is not given, or not open, finds nothing.
 // Lookups move the table's current record and leave its working tag selected (a material's rows asked
 // for again come from memory).
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -26,8 +27,8 @@ public:
     explicit CDBKatalog(const Tabellen& tabellen) : m_tab(tabellen) {}
 
     // The rows of a material are read from MATKENNW once and then answered from memory: every
-    // check of a run asks for them again (the air layer of each air-flue section), and the program
-    // never writes the table. A table that gains or loses rows is read again.
+    // check of a run asks for them again (the air layer of each air-flue section). A table that
+    // changed in any way since is read again.
 
     std::vector<ZetaKatalogZeile> GetZetaEintraege() override;
     int GetMaterial(int nMatNr, MaterialZeile& zeile) override;
@@ -43,5 +44,5 @@ private:
 
     Tabellen m_tab;
     std::map<int, std::vector<MatKennwertZeile>> m_matKennwerte;
-    long m_nMatKennwSaetze = -1;  // MATKENNW's record count when m_matKennwerte was filled
+    std::uint64_t m_nMatKennwStand = 0;  // MATKENNW's stand when m_matKennwerte was filled
 };

@@ -218,6 +218,19 @@ std::string CDatenbank::FehltFuerBerechnung() const
     return brn::FormatString(IDS_DB_KATALOG_BERECHNUNG, KatalogZeilen(liste).c_str());
 }
 
+std::uint64_t CDatenbank::KatalogStand() const
+{
+    // The tables' stands are drawn from one count: the highest one moves with any change and any
+    // open. A table that is closed is read by nobody until it is opened again.
+    std::uint64_t nStand = 0;
+    const CTabelle* tabellen[] = {m_pBRST.get(),     m_pSONST.get(),  m_pMATERIAL.get(), m_pMATKENNW.get(),
+                                  m_pBAUART.get(),   m_pQUERSCHN.get(), m_pSAUGER.get(), m_pZETAZUB.get(),
+                                  m_pWAERMEDB.get()};
+    for (const CTabelle* t : tabellen)
+        if (t && t->IsOpen()) nStand = std::max(nStand, t->GetData()->Stand());
+    return nStand;
+}
+
 std::unique_ptr<CWaermeDBTab> CDatenbank::OeffneWaermeDB()
 {
     auto wdb = OeffneKatalog<CWaermeDBTab>(CWaermeDBTab::kName);

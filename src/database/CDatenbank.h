@@ -8,6 +8,7 @@
 // while a table is not open (ADRESSE with "PratzKunde", WAERMEDB with "WDBPreOpen" 0, BEMERKUN
 // while no remarks editor exists). A record whose table could be neither opened nor created
 // exists with its table closed; its lookups answer "not found".
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -73,6 +74,10 @@ public:
     // The message of a calculation that cannot run because a catalogue it reads is missing or
     // empty; empty when it has them all.
     std::string FehltFuerBerechnung() const;
+    // The stand of the catalogues a calculation reads: another number after any change to their
+    // records (a master-data edit, in memory at once), so that a result made under an earlier one
+    // is proved again. Only meaningful within this program's run; not a property of the files.
+    std::uint64_t KatalogStand() const;
 
     std::unique_ptr<CBauartTab> m_pBAUART;
     std::unique_ptr<CMaterialTab> m_pMATERIAL;

@@ -126,6 +126,7 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     Aufbau = q.Aufbau;
     ErgebnisGueltig = q.ErgebnisGueltig;
     ErgebnisEinstellungen = q.ErgebnisEinstellungen;
+    ErgebnisStammdaten = q.ErgebnisStammdaten;
 
     // The structure is built from the copied layout, keeping element data; this document's
     // arrays then have the counts the layout demands and a chain of their own.

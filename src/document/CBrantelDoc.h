@@ -596,13 +596,14 @@ public:
     // a copy that shows nothing: when that gives another result, it no longer stands (voided, and
     // with bMelden a message says why). Answers whether the document holds a valid result.
     // What brought the proof about: the message names it as the reason.
-    enum class PruefAnlass { Geoeffnet, Voreinstellungen, Schritt, EinstellungsDatei, Absturzkopie, VorAusgabe };
+    enum class PruefAnlass { Geoeffnet, Voreinstellungen, Schritt, EinstellungsDatei, Absturzkopie, VorAusgabe, Stammdaten };
     // kopie: the project read aside already (the opening's own read of the file), proved instead
     // of a copy read anew from the document.
     bool PruefeErgebnisStand(bool bMelden, PruefAnlass anlass = PruefAnlass::Geoeffnet,
                              std::unique_ptr<CBrantelDoc> kopie = nullptr);
-    // Before a print or export: a result that could not be proved yet is proved now; one that still
-    // cannot be is voided with a message saying why. Answers whether the result may go out as valid.
+    // Before a print or export: a result that could not be proved yet, or that was made with
+    // catalogues changed since, is proved now; one that still cannot be is voided with a message
+    // saying why. Answers whether the result may go out as valid.
     bool PruefeErgebnisVorAusgabe();
 
     // Command 40014: checks the sections' cross-sections and runs an optimisation.
@@ -812,6 +813,9 @@ public:
     int ErgebnisGueltig = 0;
     // The settings the result was made under; none: not known (a file does not say).
     std::optional<RechenEinstellungen> ErgebnisEinstellungen;
+    // The stand of the catalogues the result was made with (CDatenbank::KatalogStand); none: not
+    // known. A stand holds only within this program's run, so a file does not carry it.
+    std::optional<std::uint64_t> ErgebnisStammdaten;
     // The result was voided because the settings in force give another (PruefeErgebnisStand);
     // cleared by the next run.
     bool ErgebnisVeraltet = false;
@@ -1017,6 +1021,7 @@ private:
     std::string m_strRechenKopieZusatz;  // RechenKopieZusatz() when it was written
     // The settings the result the copy holds was calculated under; none while it holds no result.
     std::optional<RechenEinstellungen> m_rechenKopieErgebnis;
+    std::optional<std::uint64_t> m_rechenKopieStammdaten;  // and the catalogues' stand
     std::string RechenKopieZusatz();
     // The record of the project's file that the crash copy carries at its end, and the one this
     // document wrote last.

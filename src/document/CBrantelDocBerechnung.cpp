@@ -154,12 +154,13 @@ namespace {
 
 CBrantelDoc* g_pLaufendeRechnung = nullptr;
 
-// The run, under other settings than the valid result the reference holds was made with, gives
-// another result: no longer valid, or other key values.
+// The run, under other settings or catalogues than the valid result the reference holds was made
+// with, gives another result: no longer valid, or other key values.
 bool ErgebnisAnders(const CBrantelDoc& doc, const CBrantelDoc& referenz)
 {
     if (referenz.ErgebnisGueltig == 0 || !referenz.ErgebnisEinstellungen ||
-        referenz.ErgebnisEinstellungen == doc.ErgebnisEinstellungen)
+        (referenz.ErgebnisEinstellungen == doc.ErgebnisEinstellungen &&
+         referenz.ErgebnisStammdaten == doc.ErgebnisStammdaten))
         return false;
     return !CBrantelDoc::KennwerteGleich(referenz.ErgebnisKennwerte(), doc.ErgebnisKennwerte());
 }
@@ -206,12 +207,14 @@ void CBrantelDoc::SchreibeRechenKopieMitErgebnis(std::string abbild, bool bDatei
     // still the file, would only be written again byte for byte. The whole document is not even
     // put into bytes to find that out.
     if (!abbild.empty() && abbild == m_strRechenKopieEingabe && m_rechenKopieErgebnis &&
-        m_rechenKopieErgebnis == ErgebnisEinstellungen && RechenKopieSteht(bDateiSteht))
+        m_rechenKopieErgebnis == ErgebnisEinstellungen && m_rechenKopieStammdaten == ErgebnisStammdaten &&
+        RechenKopieSteht(bDateiSteht))
         return;
     try {
         if (SaveTempCalc()) {
             m_strRechenKopieEingabe = std::move(abbild);
             m_rechenKopieErgebnis = ErgebnisEinstellungen;
+            m_rechenKopieStammdaten = ErgebnisStammdaten;
         }
     } catch (const std::exception&) {
     }
@@ -744,8 +747,9 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
     }
     if (!AutoOptimierung) UndoNachRechnung = 1;
     AktErgebnis = -1;
-    // What this run gives holds under the settings it reads now.
+    // What this run gives holds under the settings and catalogues it reads now.
     ErgebnisEinstellungen = RechenEinstellungen::Aktuell();
+    ErgebnisStammdaten = Datenbank().KatalogStand();
     ErgebnisVeraltet = false;
     ErgebnisUngeprueft = false;
     // A cancel asked for after the last run looked for one belongs to that run.
@@ -811,6 +815,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::OnBerechnung()
                                           eingabe == m_strEingabeReferenz && abbildNachher == m_strEingabeReferenz &&
                                           Referenz->ErgebnisGueltig == ErgebnisGueltig &&
                                           Referenz->ErgebnisEinstellungen == ErgebnisEinstellungen &&
+                                          Referenz->ErgebnisStammdaten == ErgebnisStammdaten &&
                                           Referenz->m_wegEtagen == m_wegEtagen;
             if (!bReferenzHaeltEs && (!bMassnahme || bReferenzNeu || abbildNachher == m_strEingabeReferenz)) {
                 // Nothing to step back to: the reference takes the new results of the same input.

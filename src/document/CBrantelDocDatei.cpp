@@ -1263,6 +1263,7 @@ bool CBrantelDoc::SaveTempCalc()
     // Whoever writes the copy says which input image it holds, and under which settings its result.
     m_strRechenKopieEingabe.clear();
     m_rechenKopieErgebnis.reset();
+    m_rechenKopieStammdaten.reset();
     // The copy is no save of the project: it must not make the next path change write an export.
     const int nExportVorher = ExportFaellig;
     brn::CArchive ar(std::string(kTempCalcName), DATEI_VERSION);

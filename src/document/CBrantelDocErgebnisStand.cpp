@@ -1,6 +1,7 @@
 // The result and the settings it was made under: its key results, and whether it still stands
 // under the settings in force.
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,9 @@ const char* AnlassText(CBrantelDoc::PruefAnlass anlass, bool bEinstellungenBekan
 {
     using A = CBrantelDoc::PruefAnlass;
     switch (anlass) {
+    case A::Stammdaten:
+        return "Die Stammdaten wurden geändert. Das Ergebnis des Projekts%s gilt mit den geänderten Stammdaten "
+               "nicht mehr: neu berechnet ergibt sich ein anderes Ergebnis.";
     case A::Voreinstellungen:
         return "Das Ergebnis des Projekts%s gilt unter den geänderten Voreinstellungen nicht mehr: neu berechnet "
                "ergibt sich ein anderes Ergebnis.";
@@ -51,6 +55,27 @@ const char* AnlassText(CBrantelDoc::PruefAnlass anlass, bool bEinstellungenBekan
                  "unter diesen ergibt sich ein anderes Ergebnis."
                : "Das gespeicherte Ergebnis des Projekts%s stimmt mit der Berechnung dieses Programms unter den "
                  "geltenden Voreinstellungen und Stammdaten nicht überein.";
+}
+
+// The settings are those the result was made under, the catalogues are known to have changed since.
+const char* StammdatenText(CBrantelDoc::PruefAnlass anlass)
+{
+    using A = CBrantelDoc::PruefAnlass;
+    switch (anlass) {
+    case A::Schritt:
+        return "Das Ergebnis, das der Schritt zum Projekt%s zurückbringt, wurde mit Stammdaten berechnet, die "
+               "seitdem geändert wurden, und mit den geltenden ergibt sich ein anderes Ergebnis.";
+    case A::Absturzkopie:
+    case A::Geoeffnet:
+    case A::VorAusgabe:
+    case A::Voreinstellungen:
+    case A::EinstellungsDatei:
+        return "Das Ergebnis des Projekts%s wurde mit Stammdaten berechnet, die seitdem geändert wurden, und mit "
+               "den geltenden ergibt sich ein anderes Ergebnis.";
+    case A::Stammdaten:
+        break;
+    }
+    return AnlassText(anlass, true);
 }
 
 constexpr const char* kTextFolge = " Es wird nicht als gültiges Ergebnis gezeigt, gedruckt oder gespeichert.";
@@ -223,7 +248,8 @@ bool CBrantelDoc::PruefeErgebnisStand(bool bMelden, PruefAnlass anlass, std::uni
 {
     if (ErgebnisGueltig == 0) return false;
     const RechenEinstellungen jetzt = RechenEinstellungen::Aktuell();
-    if (ErgebnisEinstellungen == jetzt) {
+    const std::uint64_t nStammdaten = Datenbank().KatalogStand();
+    if (ErgebnisEinstellungen == jetzt && ErgebnisStammdaten == nStammdaten) {
         ErgebnisUngeprueft = false;
         return true;
     }
@@ -235,15 +261,20 @@ bool CBrantelDoc::PruefeErgebnisStand(bool bMelden, PruefAnlass anlass, std::uni
     }
     ErgebnisUngeprueft = false;
     if (KennwerteGleich(ErgebnisKennwerte(), neu)) {
-        // The settings in force give the same: the result is theirs as well.
+        // The settings and catalogues in force give the same: the result is theirs as well.
         ErgebnisEinstellungen = jetzt;
+        ErgebnisStammdaten = nStammdaten;
         return true;
     }
     const bool bEinstellungenBekannt = ErgebnisEinstellungen.has_value();
+    // Only the catalogues are known to have changed: the message names them, not the settings.
+    const bool bNurStammdaten =
+        ErgebnisEinstellungen == jetzt && ErgebnisStammdaten.has_value() && ErgebnisStammdaten != nStammdaten;
     ErgebnisVeraltet = true;
     GetWert(DwErgebnisVerwerfen);
     if (bMelden) {
-        std::string text = brn::Format(AnlassText(anlass, bEinstellungenBekannt), TitelFuerMeldung().c_str());
+        const char* grund = bNurStammdaten ? StammdatenText(anlass) : AnlassText(anlass, bEinstellungenBekannt);
+        std::string text = brn::Format(grund, TitelFuerMeldung().c_str());
         text += kTextFolge;
         text += brn::ProgramState().m_ohneFenster ? kTextWirdBerechnet : kTextNeuBerechnen;
         brn::Messages().Show(text, brn::MB_OK, brn::MB_ICONINFORMATION, brn::IDOK);
@@ -254,7 +285,10 @@ bool CBrantelDoc::PruefeErgebnisStand(bool bMelden, PruefAnlass anlass, std::uni
 bool CBrantelDoc::PruefeErgebnisVorAusgabe()
 {
     if (ErgebnisGueltig == 0) return false;
-    if (!ErgebnisUngeprueft) return true;
+    // A master-data edit reaches the catalogues at once, whether or not anyone proved the open
+    // projects after it: what goes out is proved under the catalogues in force.
+    if (!ErgebnisUngeprueft && (!ErgebnisStammdaten || *ErgebnisStammdaten == Datenbank().KatalogStand()))
+        return true;
     if (!PruefeErgebnisStand(true, PruefAnlass::VorAusgabe)) return false;
     if (!ErgebnisUngeprueft) return true;
     // Still nothing to prove it with: it goes out as no result rather than as an unproved one,

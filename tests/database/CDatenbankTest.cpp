@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -344,6 +346,73 @@ TEST_F(DatenbankStart, TheDefaultTablesOpenWithoutConversion)
     EXPECT_TRUE(Katalog().FindBauartName("Edelstahl doppelwandig 25 mm", bauart));
     EXPECT_FALSE(Katalog().FindBauartName("Edelstahl", bauart));
     EXPECT_FALSE(Katalog().GetZetaEintraege().empty());
+}
+
+// Goes to the record of the construction type with that system number; false when there is none.
+bool GeheZuSystem(CBauartTab& b, long nSysNr)
+{
+    brn::CXBaseTable& t = *b.GetData();
+    for (int rc = t.Top(); rc == brn::XB_OK && !t.Eof(); rc = t.Skip())
+        if (!t.Deleted() && b.m_SYSNR.GetLong() == nSysNr) return true;
+    return false;
+}
+
+// The stand of the catalogues a run reads moves with every change of their records, in memory as
+// the master-data dialogs make them, before any write; and with nothing else: a lookup, a value
+// written as it was, a pack that removes nothing, an edit of a table the user fills.
+TEST_F(DatenbankStart, TheCatalogueStandMovesWithEveryChangeARunCouldRead)
+{
+    Kataloge(dir.Path());
+    CDatenbank& db = Datenbank();
+    db.OpenTabellen();
+    CBauartTab& b = *db.m_pBAUART;
+    ASSERT_TRUE(GeheZuSystem(b, 104));
+    const double w1 = b.m_W1.GetDouble();
+    brn::CXBaseTable& mk = *db.m_pMATKENNW->GetData();
+    struct Schritt {
+        const char* was;
+        std::function<void()> tu;
+        bool bBewegt;
+    };
+    const Schritt schritte[] = {
+        {"a lookup", [] { BauartZeile z; Katalog().FindBauartNr(100, z); }, false},
+        {"the thickness written as it is", [&] { GeheZuSystem(b, 104); b.m_W1.SetDouble(w1); }, false},
+        {"another thickness", [&] { GeheZuSystem(b, 104); b.m_W1.SetDouble(w1 + 0.125); }, true},
+        {"a pack that removes nothing", [&] { b.GetData()->Pack(); }, false},
+        {"an address", [&] { db.m_pADRESSE->GetData()->AppendBlank(); db.m_pADRESSE->m_NAME1.SetStr("Muster"); }, false},
+        {"a material row appended", [&] { mk.AppendBlank(); }, true},
+        {"a material row deleted", [&] { mk.Go(mk.RecCount()); mk.Delete(); }, true},
+        {"a material row recalled", [&] { mk.Recall(); }, true},
+    };
+    for (const Schritt& s : schritte) {
+        const std::uint64_t vorher = db.KatalogStand();
+        s.tu();
+        EXPECT_EQ(db.KatalogStand() != vorher, s.bBewegt) << s.was;
+    }
+    // A new database object opens its tables afresh: nothing it holds is taken for the old stand.
+    const std::uint64_t vorher = db.KatalogStand();
+    ResetDatenbank();
+    Datenbank().OpenTabellen();
+    EXPECT_NE(Datenbank().KatalogStand(), vorher);
+}
+
+// A material's rows are answered from memory until the table changes, also when it keeps its
+// number of rows: a thermal conductivity edited in place is what the next lookup gives.
+TEST_F(DatenbankStart, AMaterialsRowsAreReadAgainAfterAnEdit)
+{
+    Kataloge(dir.Path());
+    Datenbank().OpenTabellen();
+    constexpr int kSchamotte = 2;  // MATKENNW.csv: one row, WLZ 1.2 W/(m K)
+    const std::vector<MatKennwertZeile> vorher = Katalog().GetMatKennwerte(kSchamotte);
+    ASSERT_EQ(vorher.size(), 1u);
+    EXPECT_DOUBLE_EQ(vorher[0].dWlz, 1.2);
+    CMatKennwTab& mk = *Datenbank().m_pMATKENNW;
+    brn::CXBaseTable& t = *mk.GetData();
+    for (int rc = t.Top(); rc == 0 && !t.Eof(); rc = t.Skip())
+        if (mk.m_MATNR.GetInt() == kSchamotte) mk.m_WLZ.SetDouble(0.9);
+    const std::vector<MatKennwertZeile> nachher = Katalog().GetMatKennwerte(kSchamotte);
+    ASSERT_EQ(nachher.size(), 1u);
+    EXPECT_DOUBLE_EQ(nachher[0].dWlz, 0.9);
 }
 
 TEST_F(DatenbankStart, ANewDatabaseObjectTakesTheCatalogueAway)

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -24,6 +25,13 @@ namespace brn {
 namespace fs = std::filesystem;
 
 namespace {
+
+// One count for the stands of every table.
+std::uint64_t NextStand()
+{
+    static std::atomic<std::uint64_t> s_stands{0};
+    return ++s_stands;
+}
 
 constexpr std::uintmax_t kMaxTableBytes = 1u << 30;  // larger files are not catalogue tables
 constexpr std::uintmax_t kMaxMemoBytes = 1u << 30;
@@ -211,6 +219,7 @@ int CXBaseTable::Load(const fs::path& dbf)
     m_blank.assign(recordLength, ' ');
     m_hasMemo = memo;
     m_open = true;
+    m_stand = NextStand();
     return 0;
 }
 
@@ -339,6 +348,7 @@ int CXBaseTable::Create(const fs::path& path, const std::vector<XBaseFieldDef>& 
         Put16(h + 20, kDefaultBlock);
     }
     m_open = true;
+    m_stand = NextStand();
     int rc = WriteFiles();
     if (rc != 0) {
         ClearState();
@@ -371,9 +381,16 @@ void CXBaseTable::ClearState()
     m_rec = 0;
     m_selected = -1;
     m_eof = m_bof = m_dirty = false;
+    m_stand = 0;
 }
 
 // ---------------------------------------------------------------- writing
+
+void CXBaseTable::MarkChanged()
+{
+    m_dirty = true;
+    m_stand = NextStand();
+}
 
 int CXBaseTable::Flush()
 {
@@ -457,7 +474,7 @@ int CXBaseTable::AppendBlank()
     m_rec = m_count;
     m_eof = m_bof = false;
     InsertIntoTags(m_rec, -1);
-    m_dirty = true;
+    MarkChanged();
     return 0;
 }
 
@@ -470,14 +487,14 @@ void CXBaseTable::Delete()
 {
     if (m_eof || m_rec < 1 || m_rec > m_count) return;
     RecordData(m_rec)[0] = kDeletedFlag;
-    m_dirty = true;
+    MarkChanged();
 }
 
 void CXBaseTable::Recall()
 {
     if (m_eof || m_rec < 1 || m_rec > m_count) return;
     RecordData(m_rec)[0] = ' ';
-    m_dirty = true;
+    MarkChanged();
 }
 
 int CXBaseTable::Pack()
@@ -499,7 +516,7 @@ int CXBaseTable::Pack()
     if (count != m_count) {
         vorher = std::exchange(m_records, std::move(kept));
         m_count = count;
-        m_dirty = true;
+        MarkChanged();
     }
     Reindex();
     const int rc = Flush();
@@ -888,7 +905,7 @@ bool CXBaseTable::SetRaw(int index, std::string_view bytes)
     RemoveFromTags(m_rec, index);
     std::memcpy(dest, value.data(), value.size());
     InsertIntoTags(m_rec, index);
-    m_dirty = true;
+    MarkChanged();
     return true;
 }
 
@@ -969,7 +986,7 @@ bool CXBaseTable::SetMemo(int index, std::string_view bytes)
     Put32(head0, static_cast<std::uint32_t>(next));
     Put16(head0 + 20, m_memoBlockSize);  // a dBASE III memo file becomes a dBASE IV one
     m_memoAppended = true;
-    m_dirty = true;
+    MarkChanged();
     return SetRaw(index, Format("%10zu", block));
 }
 

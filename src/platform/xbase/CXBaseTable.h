@@ -135,6 +135,10 @@ public:
     // Writes the table when anything changed since the last write.
     int Flush();
     bool Changed() const { return m_dirty; }
+    // The stand of the records in memory, which is what readers see before any write: a new number
+    // at the open and after every change, drawn from one count for all tables, so that no two
+    // share one. 0 while closed.
+    std::uint64_t Stand() const { return m_stand; }
 
 private:
     struct Entry {
@@ -209,6 +213,8 @@ private:
     long m_rec = 0;                      // current record; 0 before the first positioning
     bool m_eof = false, m_bof = false;
     bool m_dirty = false;
+    std::uint64_t m_stand = 0;
+    void MarkChanged();  // m_dirty and a new stand
 };
 
 }  // namespace brn
