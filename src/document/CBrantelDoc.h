@@ -880,8 +880,12 @@ private:
     void LadeTeile(brn::CArchive& ar, LadeInfo& info);
     // The load of Serialize. pAbbild, when given, receives DateiAbbild() of the document as read,
     // when the take-over has it at hand; else it is left empty. pGelesen, when given, receives the
-    // document the file was read into first, which holds what this one now holds.
-    void LadeDatei(brn::CArchive& ar, std::string* pAbbild, std::unique_ptr<CBrantelDoc>* pGelesen = nullptr);
+    // document the file was read into first, which holds what this one now holds. Answers whether
+    // the opening worked the fan's shares in a result of the current version out otherwise than
+    // the file holds them (written under earlier rules): this document then differs from its file.
+    bool LadeDatei(brn::CArchive& ar, std::string* pAbbild, std::unique_ptr<CBrantelDoc>* pGelesen = nullptr);
+    // The chimney head's part of the file, with the results: what the fan check after a read may change.
+    std::string ErgebnisAbbild();
     // Writes the parts; the restrictive mode and the limit setting as given. bNurEingabe leaves out
     // what an undo does not restore (result flag, project data, remarks, place value, start index,
     // switch).

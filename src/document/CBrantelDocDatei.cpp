@@ -11,7 +11,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <system_error>
 #include <string>
 #include <string_view>
@@ -46,6 +45,10 @@ constexpr int kIdsNichtWiederLesbar = 10979;
 constexpr int kIdsNichtWiederLesbarRat = 10981;
 constexpr int kIdsNichtGeschriebenRat = 10982;
 constexpr const char* kTempCalcName = "BrnTempCalc.$$$";
+constexpr const char* kTextSaugerNeuBestimmt =
+    "Die Datei hält die Anteile des Rauchsaugers am Ergebnis so, wie eine frühere Version des Programms sie "
+    "bestimmt hat. Beim Öffnen wurden sie nach den Regeln dieser Version neu bestimmt; das Projekt gilt "
+    "deshalb als geändert. Speichern Sie es, damit die Datei das gezeigte Ergebnis enthält.";
 // Which project file the copy's document had travels at the copy's end, after the project's bytes:
 // the record, then this mark and the record's length in ten digits and a line end. One file, written
 // by one rename, cannot hold a record of another copy.
@@ -208,7 +211,7 @@ void CBrantelDoc::Serialize(brn::CArchive& ar)
     LadeDatei(ar, nullptr);
 }
 
-void CBrantelDoc::LadeDatei(brn::CArchive& ar, std::string* pAbbild, std::unique_ptr<CBrantelDoc>* pGelesen)
+bool CBrantelDoc::LadeDatei(brn::CArchive& ar, std::string* pAbbild, std::unique_ptr<CBrantelDoc>* pGelesen)
 {
     brn::CProgramState& ps = brn::ProgramState();
     // A document never read nor calculated has no reference copy yet. The take-over below
@@ -287,7 +290,9 @@ void CBrantelDoc::LadeDatei(brn::CArchive& ar, std::string* pAbbild, std::unique
     ps.m_dateiVollstaendig = true;
     // The fan check is not stored: it follows from the loaded results and fan. Base data that give
     // no air pressure leave it empty: the proof of the result at opening then finds another result
-    // and says so.
+    // and says so. The fan's shares in the stored cells follow the rules of this program: a file
+    // written under others (a throttle loss counted then) reads other cells than it holds.
+    const std::string ergebnisVorher = pAbbild && !pAbbild->empty() ? ErgebnisAbbild() : std::string();
     try {
         PruefeSaugerMF();
         PruefeSaugerEF();
@@ -298,6 +303,7 @@ void CBrantelDoc::LadeDatei(brn::CArchive& ar, std::string* pAbbild, std::unique
         }
         SKopf.SaugerEF = {};
     }
+    const bool bNeuBestimmt = !ergebnisVorher.empty() && ergebnisVorher != ErgebnisAbbild();
 
     // The next calculation compares with, and can step back to, the loaded state. A result of an
     // older version is calculated again with the current one.
@@ -309,6 +315,14 @@ void CBrantelDoc::LadeDatei(brn::CArchive& ar, std::string* pAbbild, std::unique
         MarkiereFehlerhafte(SchornListe);
         PostViewMessage(kIdBerechnung);
     }
+    return bNeuBestimmt;
+}
+
+std::string CBrantelDoc::ErgebnisAbbild()
+{
+    brn::CArchive ar(std::string{}, DATEI_VERSION);
+    SKopf.Serialize(ar);
+    return std::string(ar.Gespeichert());
 }
 
 std::string CBrantelDoc::DateiAbbild(std::size_t nPlatz)
@@ -918,8 +932,9 @@ bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
     inhalt.reset();
     std::string abbild;
     std::unique_ptr<CBrantelDoc> gelesen;
+    bool bNeuBestimmt = false;
     try {
-        LadeDatei(ar, &abbild, &gelesen);
+        bNeuBestimmt = LadeDatei(ar, &abbild, &gelesen);
     } catch (const CDateiZuNeuException&) {
         return false;  // its message is shown
     } catch (const CBelegungsTabelleException& e) {
@@ -936,15 +951,25 @@ bool CBrantelDoc::OnOpenDocument(const fs::path& pfad)
         m_strDateiAbbild = DateiAbbild(ar.Bytes().size() + ar.Bytes().size() / 8);
     } else {
 #ifndef NDEBUG
-        // A read that changes what it reads would make the mark of unsaved changes lie after an undo.
-        if (abbild != DateiAbbild()) throw std::logic_error("the image read differs from the document's: " + pfad.string());
+        // Any other change a read makes to what it reads would make the mark of unsaved changes lie
+        // after an undo. Told to whoever looks into it; a file the program once wrote still opens.
+        if (!bNeuBestimmt && abbild != DateiAbbild())
+            Protokolliere(pfad.string(), "the image read differs from the document's");
 #endif
+        // The file's image: whatever the opening changed shows as unsaved, also after an undo.
         m_strDateiAbbild = std::move(abbild);
     }
     m_dateiGelesen = DateiGelesen{pfad, stand, nHash};
     // The file does not say which settings its result was made under: the proof under those in
     // force says whether it stands, proved on the document the file was first read into.
     PruefeErgebnisStand(true, PruefAnlass::Geoeffnet, std::move(gelesen));
+    if (bNeuBestimmt) {
+        SetModifiedOhneRechnung();
+        // A result the proof voided has been spoken of already.
+        if (!ErgebnisVeraltet)
+            brn::Messages().Show(MitDateiName(pfad.string(), kTextSaugerNeuBestimmt), brn::MB_OK,
+                                 brn::MB_ICONINFORMATION, brn::IDOK);
+    }
     return true;
 }
 
