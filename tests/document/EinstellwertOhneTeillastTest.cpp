@@ -105,6 +105,5 @@ TEST_F(EinstellwertOhneTeillast, APairThePageMakesOpensAsSaved)
     EXPECT_EQ(ww.Teillast.m_sW, 1);
     EXPECT_EQ(ww.Einstellwert.m_sW, 1);
     EXPECT_TRUE(ww.MitEinstellwert());
-    if (nStatus == CISCBase::STATUS_GUELTIG && ww.m_nStatus != nStatus)
-        EXPECT_NE(wieder->EingabeFehlerListe().size(), 0u) << "only a value out of its range makes it wait";
+    EXPECT_EQ(ww.m_nStatus, nStatus);
 }

@@ -282,7 +282,9 @@ TEST_F(Berechnung, SetValuesWithoutPartLoadCountNowhere)
         const AbgasZustand* z = Rechne(*w, f.nLast, -1);
         EXPECT_DOUBLE_EQ(z->dM, f.dM);
         EXPECT_DOUBLE_EQ(z->dPze, f.dPze);
-        if (!(f.nLast & BF_REDUZIERT)) EXPECT_DOUBLE_EQ(z->OB.dTe, f.dM == 0.01 ? 150.0 : 125.0);
+        if (!(f.nLast & BF_REDUZIERT)) {
+            EXPECT_DOUBLE_EQ(z->OB.dTe, f.dM == 0.01 ? 150.0 : 125.0);
+        }
     }
 }
 
@@ -549,7 +551,9 @@ TEST_F(Berechnung, OperatingCO2FollowsTheExcessAir)
     w->BetriebsMassenstrom.m_dW = 0.02;
     // x = 2: σ = 1 / ((2 − 1) · 0.05/4.8 + 2/12) = 1 / (0.0104167 + 0.1666667) = 5.647059
     EXPECT_NEAR(w->CalcCO2Betrieb(CWaerme::LAST_VOLL), 5.647059, 1e-6);
-    // With it the set values are the reference: x = 4, σ = 1 / (3 · 0.0104167 + 4/10) = 2.318841
+    // With it (and part load, which the set values lie above) the set values are the reference:
+    // x = 4, σ = 1 / (3 · 0.0104167 + 4/10) = 2.318841
+    w->Teillast.m_sW = 1;
     w->Einstellwert.m_sW = 1;
     EXPECT_NEAR(w->CalcCO2Betrieb(CWaerme::LAST_VOLL), 2.318841, 1e-6);
     w->Einstellwert.m_sW = 0;
