@@ -281,8 +281,11 @@ bool CBrantelDoc::LadeDatei(brn::CArchive& ar, std::string* pAbbild, std::unique
     ps.m_restriktiv = info.nRestriktiv != 0;
     ps.m_eingabeGrenzen = info.nGrenzen;
     // Asked under the file's input limits, now in force. A result calculated on a value out of its
-    // range does not stand, and the document is no longer what the file holds.
-    if (MarkiereAusserBereich(*this)) {
+    // range does not stand, and the document is no longer what the file holds. Nor does one of a
+    // heat generator whose switches its page cannot show: it was calculated with what no page shows.
+    bool bMarkiert = MarkiereAusserBereich(*this);
+    for (auto& w : WaermeListe) bMarkiert = w->PruefeSchalter() || bMarkiert;
+    if (bMarkiert) {
         ErgebnisGueltig = 0;
         if (pAbbild) pAbbild->clear();
     }

@@ -55,7 +55,7 @@ std::vector<CBrantelDoc::DruckartWert> CBrantelDoc::DruckartGeaenderteWerte() co
         const auto dazu = [&](const CWerte& wert) { werte.push_back({&w, &wert}); };
         dazu(bUeber ? w.Pwu : w.Pw);
         if (w.Teillast.m_sW != 0) dazu(bUeber ? w.Pwu_TL : w.Pw_TL);
-        if (w.Einstellwert.m_sW != 0) dazu(bUeber ? w.Pwu_EW : w.Pw_EW);
+        if (w.MitEinstellwert()) dazu(bUeber ? w.Pwu_EW : w.Pw_EW);
         if (w.MitPfMax.m_sW != 0) {
             dazu(w.PfMax);
             if (w.Teillast.m_sW != 0) dazu(w.PfMax_TL);

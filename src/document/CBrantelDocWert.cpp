@@ -452,7 +452,7 @@ CDocWert CBrantelDoc::Antwort(int nId, int nParam2, const CDocWertArg& arg)
         return CDocWert(0.0);
     // The first heat generator's switches; without one the empty system's answer.
     case DwWrzPwu: return CDocWert(WaermeListe.empty() ? 0 : WaermeListe.front()->PwuFlag);
-    case DwWrzEinstellwert: return CDocWert(WaermeListe.empty() ? 0 : WaermeListe.front()->Einstellwert.m_sW);
+    case DwWrzEinstellwert: return CDocWert(WaermeListe.empty() ? 0 : (WaermeListe.front()->MitEinstellwert() ? 1 : 0));
     case DwWrzMaxUnterdruck: return CDocWert(WaermeListe.empty() ? 0 : WaermeListe.front()->MitPfMax.m_sW);
     case DwWrzMassenstrom:
         if (WaermeListe.empty()) return {};

@@ -270,6 +270,7 @@ AnfrageImport ImportAnfrage(CBrantelDoc& doc, CAnfrage& a, const std::filesystem
     fehler += a.SetWaerme2(&aufbau);
     const CWaerme& gewaehlt = a.WahlWaerme() == 2 ? *a.m_pWaerme2 : *a.m_pWaerme1;
     if (!doc.WaermeListe.empty()) doc.WaermeListe[0]->Copy(gewaehlt);
+    PruefeSchalterWaerme(doc);
 
     if (bVerb && !doc.VerbListe.empty()) {
         CVerb& v = *doc.VerbListe[0];

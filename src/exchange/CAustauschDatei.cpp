@@ -119,6 +119,7 @@ bool ImportDatei(CBrantelDoc& doc, const std::filesystem::path& datei, std::stri
     doc.Aufbau.SetAnordnungNachTyp(inhalt->schorn.m_nSystemKlasse);
     doc.CreateAufbau();
     if (!doc.WaermeListe.empty()) doc.WaermeListe[0]->SetKenndaten(inhalt->waerme);
+    PruefeSchalterWaerme(doc);
     if (!doc.VerbListe.empty()) doc.VerbListe[0]->ImportVerb(inhalt->verb);
     if (!doc.SchornListe.empty()) doc.SchornListe[0]->ImportSchorn(inhalt->schorn);
     doc.SKopf.m_nStatus = doc.SKopf.CheckWerte(nullptr, nullptr) != 0 ? 2 : 1;

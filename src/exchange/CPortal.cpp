@@ -85,6 +85,7 @@ void ImportPortal(CBrantelDoc& doc, const std::filesystem::path& datenPfad)
 
     doc.AufRaum.ReadVerbrennungsluftzufuhr(datei);
     if (!doc.WaermeListe.empty()) doc.WaermeListe[0]->ReadFeuerstaette(datei.string(), Datenbank().m_pWAERMEDB.get());
+    PruefeSchalterWaerme(doc);
     if (!doc.VerbListe.empty()) doc.VerbListe[0]->ReadTextVerbindungsstueck(datei);
     if (!doc.SchornListe.empty()) doc.SchornListe[0]->ReadTextAbgasanlage(datei);
     doc.SKopf.muendung.InitOffeneMuendung();

@@ -180,6 +180,7 @@ bool UebernehmeKestral(CBrantelDoc& doc, const TagReader& tag, CWaermeDBTab* pTa
     CWaerme& w = *doc.WaermeListe[0];
     w.ReadWaermeDB(*pTab);
     PruefeElement(w, fehler);
+    PruefeSchalterWaerme(doc);
 
     const bool bKlein = w.Qn.m_dW < 30.0;
     doc.AufRaum.Art.m_sW = bKlein ? CAufRaum::ART_LUEFTUNGSVERBUND : CAufRaum::ART_HEIZRAUM;

@@ -1,6 +1,7 @@
 #include "exchange/ElementBau.h"
 
 #include "document/CBrantelDoc.h"
+#include "elements/heatgen/CWaerme.h"
 #include "elements/sections/CRohr.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Interfaces.h"
@@ -44,4 +45,11 @@ void MeldeFehlendeWaende(CBrantelDoc& doc)
     for (auto& v : doc.VerbListe) v->CheckWandAufbau(text, nullptr, fehler);
     for (auto& s : doc.SchornListe) s->CheckWandAufbau(text, nullptr, fehler);
     if (fehler) brn::Messages().Show(text, brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
+}
+
+void PruefeSchalterWaerme(CBrantelDoc& doc)
+{
+    bool bMarkiert = false;
+    for (auto& w : doc.WaermeListe) bMarkiert = w->PruefeSchalter() || bMarkiert;
+    if (bMarkiert) doc.ErgebnisGueltig = 0;
 }

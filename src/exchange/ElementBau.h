@@ -18,3 +18,7 @@ void SetzeRund(CRohr& rohr, double d);
 // that has no wall at all (one line each, by CRohr::CheckWandAufbau); nothing when all are described.
 // The sections' own checks keep the calculation from running on them.
 void MeldeFehlendeWaende(CBrantelDoc& doc);
+// A heat generator the import leaves with switches its page cannot show (a record without part load
+// taken into one that calculated with its set value) waits for its page and is named, as in an
+// opened file; the document's result, if any, no longer stands.
+void PruefeSchalterWaerme(CBrantelDoc& doc);

@@ -5,6 +5,7 @@
 #include "database/CWaermeDBTab.h"
 #include "document/CBrantelDoc.h"
 #include "document/DocumentTestUmgebung.h"
+#include "elements/heatgen/CWaerme.h"
 #include "exchange/CWebProjekt.h"
 
 namespace {
@@ -100,4 +101,33 @@ TEST_F(WebImport, WandwerteDerBauartSindVorschlaege)
         EXPECT_EQ(r->m_cwdWdw.m_nStatus, WS_NICHT_GESETZT);
         EXPECT_EQ(r->m_cwsWandArt.m_sW, CRohr::WANDART_SCHICHTEN);
     }
+}
+
+// The document's heat generator calculated with its set value; the record taken over (17) has no
+// part load. A set value without part load counts nowhere and no page shows it: the switch goes
+// off with the part load, the heat generator waits for its page, and the import says so.
+TEST_F(WebImport, ARecordWithoutPartLoadTakesTheSetValueAlongWithAWord)
+{
+    brn::CHeadlessMessages meldungen;
+    brn::ProgramState().m_messages = &meldungen;
+    doc.CreateAufbau();
+    ASSERT_FALSE(doc.WaermeListe.empty());
+    CWaerme& vorher = *doc.WaermeListe[0];
+    vorher.Teillast.m_sW = 1;
+    vorher.Einstellwert.m_sW = 1;
+    ImportWebProjekt(doc, "<KESTRAL WRZNR=17 HOEHE=8 HGES=9 DH=0.15>", m_wdb.get(), nullptr);
+    ASSERT_FALSE(doc.WaermeListe.empty());
+    const CWaerme& w = *doc.WaermeListe[0];
+    EXPECT_EQ(w.Teillast.m_sW, 0) << "the record's";
+    EXPECT_EQ(w.Einstellwert.m_sW, 0);
+    EXPECT_EQ(w.m_nStatus, CISCBase::STATUS_FEHLERHAFT);
+    EXPECT_EQ(doc.ErgebnisGueltig, 0);
+    int nWorte = 0;
+    for (const auto& m : meldungen.m_entries)
+        if (m.text.find("„Einstellwert“") != std::string::npos) {
+            ++nWorte;
+            EXPECT_NE(m.text.find("Feuerstätte"), std::string::npos) << m.text;
+        }
+    EXPECT_EQ(nWorte, 1);
+    brn::ProgramState().m_messages = &brn::HeadlessMessages();
 }

@@ -245,6 +245,49 @@ TEST_F(Berechnung, TypedSetValuesStayThroughSwitchesAndRuns)
     getippt();
 }
 
+// The set values lie between the loads: without part load (a file of an earlier version could
+// hold the switch so) they count nowhere, and every load runs as the page shows it, at full load
+// or a fifth of it. With part load the same column is what full and part load run at. Full load
+// 0.01 kg/s, 150 °C, 10 Pa; the column 0.007 kg/s, 125 °C, 7 Pa.
+TEST_F(Berechnung, SetValuesWithoutPartLoadCountNowhere)
+{
+    struct Fall {
+        const char* name;
+        short nTeillast;
+        int nLast;
+        double dM, dPze;  // kg/s, Pa
+    };
+    const Fall faelle[] = {
+        {"full load, no part load", 0, BF_VOLLLAST, 0.01, 10.0},
+        {"part load code, no part load", 0, BF_TEILLAST, 0.01, 10.0},
+        {"reduced, no part load", 0, BF_VOLLLAST | BF_REDUZIERT, 0.002, 2.0},  // 0.2 · M, 0.2 · P_W
+        {"full load with part load", 1, BF_VOLLLAST, 0.007, 7.0},
+        {"part load with part load", 1, BF_TEILLAST, 0.007, 7.0},
+        {"reduced with part load", 1, BF_VOLLLAST | BF_REDUZIERT, 0.007, 7.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto w = Geraet();
+        w->Teillast.m_sW = f.nTeillast;
+        w->Qn_TL.m_dW = 8.0;
+        w->M_TL.m_dW = 0.004;
+        w->Tw_TL.m_dW = 100.0;
+        w->Pw_TL.m_dW = 4.0;
+        w->Einstellwert.m_sW = 1;
+        w->Qn_EW.m_dW = 14.0;
+        w->M_EW.m_dW = 0.007;
+        w->Tw_EW.m_dW = 125.0;
+        w->CO2_EW.m_dW = 8.5;
+        w->Pw_EW.m_dW = 7.0;
+        const AbgasZustand* z = Rechne(*w, f.nLast, -1);
+        EXPECT_DOUBLE_EQ(z->dM, f.dM);
+        EXPECT_DOUBLE_EQ(z->dPze, f.dPze);
+        if (!(f.nLast & BF_REDUZIERT)) {
+            EXPECT_DOUBLE_EQ(z->OB.dTe, f.dM == 0.01 ? 150.0 : 125.0);
+        }
+    }
+}
+
 TEST_F(Berechnung, MaximumUnderPressureCaseTakesPfMax)
 {
     auto w = Geraet();
@@ -508,7 +551,9 @@ TEST_F(Berechnung, OperatingCO2FollowsTheExcessAir)
     w->BetriebsMassenstrom.m_dW = 0.02;
     // x = 2: σ = 1 / ((2 − 1) · 0.05/4.8 + 2/12) = 1 / (0.0104167 + 0.1666667) = 5.647059
     EXPECT_NEAR(w->CalcCO2Betrieb(CWaerme::LAST_VOLL), 5.647059, 1e-6);
-    // With it the set values are the reference: x = 4, σ = 1 / (3 · 0.0104167 + 4/10) = 2.318841
+    // With it (and part load, which the set values lie above) the set values are the reference:
+    // x = 4, σ = 1 / (3 · 0.0104167 + 4/10) = 2.318841
+    w->Teillast.m_sW = 1;
     w->Einstellwert.m_sW = 1;
     EXPECT_NEAR(w->CalcCO2Betrieb(CWaerme::LAST_VOLL), 2.318841, 1e-6);
     w->Einstellwert.m_sW = 0;

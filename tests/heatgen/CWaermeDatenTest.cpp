@@ -303,6 +303,74 @@ TEST_F(WaermeTest, ATypedSettingValueStaysThePlannersUntilF3)
     EXPECT_EQ(w->CO2_EW.GetText(), "9.5*");
 }
 
+// The set values lie between part and full load: without part load they count nowhere, whatever
+// the switch holds, and the planner can tick the switch only with part load on an appliance that
+// takes a set value (not an open fireplace, kind 1, nor the other appliances, kind 3).
+TEST_F(WaermeTest, TheSetValueCountsOnlyWithPartLoad)
+{
+    struct Fall {
+        const char* name;
+        short nTeillast, nEinstellwert;
+        short nArt;  // the layout's kind of appliance
+        bool bMit, bWaehlbar;
+    };
+    const Fall faelle[] = {
+        {"neither", 0, 0, 0, false, false},
+        {"part load", 1, 0, 0, false, true},
+        {"part load and set value", 1, 1, 0, true, true},
+        {"set value without part load", 0, 1, 0, false, false},
+        {"exhaust-air system", 1, 0, 2, false, true},
+        {"open fireplace", 1, 0, 1, false, false},
+        {"other appliance", 1, 1, 3, true, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        m_aufbau->Feuerstaette.m_sW = f.nArt;
+        auto w = NeueWaerme();
+        w->Teillast.m_sW = f.nTeillast;
+        w->Einstellwert.m_sW = f.nEinstellwert;
+        EXPECT_EQ(w->MitEinstellwert(), f.bMit);
+        EXPECT_EQ(w->EinstellwertWaehlbar(), f.bWaehlbar);
+        // Full load runs at the set values exactly where they count.
+        EXPECT_EQ(&w->GetVolllastWert(w->M), f.bMit ? &w->M_EW : &w->M);
+    }
+}
+
+// A switch no page makes (Einstellwert without Teillast, from a file of an earlier version or an
+// import) goes off as every run reads it; the heat generator waits for its page, and one message
+// names it and the two switches. Any other pair is left alone, without a word.
+TEST_F(WaermeTest, ASetValueWithoutPartLoadIsSwitchedOffAndWaitsWithAWord)
+{
+    brn::CHeadlessMessages meldungen;
+    brn::ProgramState().m_messages = &meldungen;
+    for (short teil : {0, 1})
+        for (short ew : {0, 1}) {
+            SCOPED_TRACE("Teillast " + std::to_string(teil) + ", Einstellwert " + std::to_string(ew));
+            meldungen.m_entries.clear();
+            auto w = NeueWaerme();
+            w->Teillast.m_sW = teil;
+            w->Einstellwert.m_sW = ew;
+            w->m_nStatus = CISCBase::STATUS_GUELTIG;
+            const bool bOhneSeite = ew != 0 && teil == 0;
+            EXPECT_EQ(w->PruefeSchalter(), bOhneSeite);
+            EXPECT_EQ(w->Teillast.m_sW, teil);
+            EXPECT_EQ(w->Einstellwert.m_sW, bOhneSeite ? 0 : ew);
+            EXPECT_EQ(w->m_nStatus, bOhneSeite ? CISCBase::STATUS_FEHLERHAFT : CISCBase::STATUS_GUELTIG);
+            if (!bOhneSeite) {
+                EXPECT_TRUE(meldungen.m_entries.empty());
+                continue;
+            }
+            ASSERT_EQ(meldungen.m_entries.size(), 1u);
+            const std::string& text = meldungen.m_entries.front().text;
+            for (const char* wort : {"Feuerstätte", "„Einstellwert“", "„Teillast“"})
+                EXPECT_NE(text.find(wort), std::string::npos) << wort << " missing in\n" << text;
+            // Asked again, the switch stands as the page shows it.
+            meldungen.m_entries.clear();
+            EXPECT_FALSE(w->PruefeSchalter());
+            EXPECT_TRUE(meldungen.m_entries.empty());
+        }
+}
+
 // ---------------------------------------------------------------- limits and check
 
 TEST_F(WaermeTest, PartAndFullLoadBoundEachOther)

@@ -73,6 +73,7 @@ TEST_F(Dienste, ActiveCurveRowFollowsOperationAndSettingValue)
     ASSERT_TRUE(w->GetKennlinieFoerderdruck(CWaerme::LAST_TEIL, b, mRef));
     EXPECT_EQ(b[0], 3.0);
     EXPECT_EQ(mRef, 0.04);
+    w->Teillast.m_sW = 1;
     w->Einstellwert.m_sW = 1;
     ASSERT_TRUE(w->GetKennlinieFoerderdruck(CWaerme::LAST_TEIL, b, mRef));
     EXPECT_EQ(b[0], 4.0);
@@ -91,6 +92,7 @@ TEST_F(Dienste, ReferenceMassFlowOfTheLoadCode)
     w->M_EW.m_dW = 0.07;
     EXPECT_EQ(w->GetMassenstrom(3), 0.04);  // part load takes precedence
     EXPECT_EQ(w->GetMassenstrom(1), 0.1);
+    w->Teillast.m_sW = 1;
     w->Einstellwert.m_sW = 1;
     EXPECT_EQ(w->GetMassenstrom(1), 0.07);
     EXPECT_EQ(w->GetMassenstrom(8), 0.0);
@@ -111,6 +113,7 @@ TEST_P(Ueberdruck, CoversWhatThePressureAllows)
         SCOPED_TRACE(nEinstellwert);
         auto w = NeueWaerme();
         EinFall(*w);
+        w->Teillast.m_sW = nEinstellwert;
         w->Einstellwert.m_sW = nEinstellwert;
         (nEinstellwert != 0 ? w->Pwu_EW : w->Pwu).m_dW = 20.0;
         (nEinstellwert != 0 ? w->Pwu : w->Pwu_EW).m_dW = 7.0;
@@ -215,6 +218,7 @@ TEST_F(Dienste, CaseOperationsIgnoreCasesBeyondTheRecords)
     w->AddMassenstrom(5, sRef, s);
     EXPECT_EQ(s, 0.25);
     EXPECT_EQ(sRef, 0.3);
+    w->Teillast.m_sW = 1;
     w->Einstellwert.m_sW = 1;
     w->AddMassenstrom(0, sRef, s);
     EXPECT_DOUBLE_EQ(sRef, 0.5);
@@ -284,7 +288,7 @@ TEST_F(Dienste, OperatingPointRequiresTheFlowItWasCalculatedFor)
         {"full load with part-load data", 1, 0, 1, 0.1},
         {"set value at full load", 1, 1, 1, 0.07},
         {"set value at part load", 1, 1, 2, 0.07},
-        {"set value without part-load data", 0, 1, 1, 0.07},
+        {"set value without part-load data counts nowhere", 0, 1, 1, 0.1},
         {"set value, maximum under-pressure", 1, 1, 1 | 0x80, 0.07},
     };
     for (const auto& f : faelle) {

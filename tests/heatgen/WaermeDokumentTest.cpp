@@ -82,6 +82,7 @@ TEST_F(WaermeImDokument, QueriesByOccupancyAndPositionFindCompleteHeatGenerators
     w.Qn_EW.m_dW = 18.0;
     w.Tw_TL.m_dW = 120.0;
     w.Pw_TL.m_dW = 2.5;
+    w.Teillast.m_sW = 1;
     w.SetEinstellwert(true);
     EXPECT_EQ(Frage(DwTextQn, 2, pos).Text(), "Qn=18.0 kW");
     EXPECT_EQ(Frage(DwTextTw, 2, pos).Text(), "Tw=150.0 °C");
@@ -115,6 +116,7 @@ TEST_F(WaermeImDokument, FirstHeatGeneratorAnswersTheDocumentWideSwitches)
     CWaerme& a = Neu(1, 1, B_GAS_GEBLAESE);
     CWaerme& b = Neu(2, 1, B_GAS_GEBLAESE);
     a.PwuFlag = 1;
+    a.Teillast.m_sW = 1;
     a.Einstellwert.m_sW = 1;
     a.MitPfMax.m_sW = 1;
     b.Rechenwert = 7.5;

@@ -559,6 +559,8 @@ bool CDlgWaerme::DatenAustausch(bool bSpeichern)
         if (QCheckBox* b = Schalter(s.id)) {
             if (bSpeichern)
                 s.wert->m_sW = b->isChecked() ? 1 : 0;
+            else if (s.wert == &w.Einstellwert)
+                b->setChecked(w.MitEinstellwert());  // as a run reads it
             else
                 b->setChecked(s.wert->m_sW != 0);
         }
@@ -654,9 +656,9 @@ void CDlgWaerme::EnableTeillast(bool bAn)
     CWaerme& w = m_Waerme;
     for (int id : {IDC_QN_TL, IDC_TW_TL, IDC_PW_TL})
         if (CParsedEdit* e = Edit(id)) e->setEnabled(bAn);
-    if (w.VolFlag == 0)
-        if (QCheckBox* b = Schalter(IDC_EINSTELLWERT)) b->setEnabled(bAn && Feuerstaette() != 3 && Feuerstaette() != 1);
-    if (!bAn) w.SetEinstellwert(false);
+    // Only where the heat generator takes a set value; the switch itself is the element's and
+    // stays as stored, which a run reads as the page shows it.
+    if (QCheckBox* b = Schalter(IDC_EINSTELLWERT)) b->setEnabled(w.EinstellwertWaehlbar());
     ZeigeEinstellwertSpalte();
     const bool bFrei = bAn && w.Normkessel.m_sW == 0;
     for (int id : {IDC_ETA_TL, IDC_CO2_TL, IDC_M_TL, IDC_PFMAX_TL})
@@ -720,7 +722,9 @@ void CDlgWaerme::OnBrennstoff()
     if (Feuerstaette() == 1) {
         if (w.Teillast.m_sW != 0) {
             w.Teillast.m_sW = 0;
+            w.SetEinstellwert(false);
             Schalter(IDC_TEILLAST)->setChecked(false);
+            Schalter(IDC_EINSTELLWERT)->setChecked(false);
             EnableTeillast(false);
         }
         Schalter(IDC_TEILLAST)->setEnabled(false);

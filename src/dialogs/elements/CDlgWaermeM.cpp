@@ -492,6 +492,8 @@ bool CDlgWaermeM::LeseZugprogramm(const std::string& strDatei, const std::string
         }
     }
     w.Teillast.m_sW = 0;
+    // Without part load a set value counts nowhere: the switch goes with it, as on the page.
+    w.SetEinstellwert(false);
     w.Geraeteart.m_sW = 0;
     w.KennlinieFrei.m_sW = 0;
     w.m_nStatus = 2;  // checked before the page is left
@@ -536,6 +538,7 @@ void CDlgWaermeM::OnZugprogramm()
             c->ShowEdit(false);
             c->SetToggleLock(!bTabelle);
         }
+    EnableTeillast(false);
     ExchangeWerte(false);
     OnSelchangeBrennstoff();
     OnQForm();

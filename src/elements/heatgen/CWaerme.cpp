@@ -47,6 +47,7 @@ constexpr unsigned short IDS_FEUERSTAETTE = 57682;
 constexpr unsigned short IDS_ABLUFTANLAGE = 10584;
 constexpr unsigned short IDS_OFFENER_KAMIN = 174;
 constexpr unsigned short IDS_UNBEKANNT = 1053;
+constexpr unsigned short IDS_EINSTELLWERT_OHNE_TEILLAST = 19673;
 
 // Control ids of the page.
 enum : unsigned short {
@@ -853,6 +854,22 @@ void CWaerme::SetEinstellwert(bool bAn)
 void CWaerme::NachfuehrenEinstellwerte()
 {
     if (MitEinstellwert()) CalcEinstellwerte();
+}
+
+bool CWaerme::EinstellwertWaehlbar() const
+{
+    return Teillast.m_sW != 0 && Feuerstaette() != 1 && Feuerstaette() != 3;
+}
+
+bool CWaerme::PruefeSchalter()
+{
+    if (Einstellwert.m_sW == 0 || Teillast.m_sW != 0) return false;
+    // Off, as every run has read it: the page then shows what a run uses, and a save keeps it so.
+    Einstellwert.m_sW = 0;
+    m_nStatus = STATUS_FEHLERHAFT;
+    brn::Messages().Show(brn::FormatString(IDS_EINSTELLWERT_OHNE_TEILLAST, GetText().c_str()), brn::MB_OK,
+                         brn::MB_ICONWARNING, brn::IDOK);
+    return true;
 }
 
 // ---------------------------------------------------------------- value interface

@@ -117,8 +117,17 @@ public:
     // TL + (Qn_EW − Qn_TL) (VL − TL) / (Qn − Qn_TL); TL when Qn equals Qn_TL.
     double Interpolate(double tl, double vl) const;
     // Whether the setting-value column counts: with Einstellwert full load runs at the set values.
-    // Without it the column keeps what was typed there, unused and not to be edited.
-    bool MitEinstellwert() const { return Einstellwert.m_sW != 0; }
+    // Without it the column keeps what was typed there, unused and not to be edited. The set values
+    // lie between part and full load, so without part load they count nowhere, whatever the switch
+    // holds: every run, list and page asks here.
+    bool MitEinstellwert() const { return Einstellwert.m_sW != 0 && Teillast.m_sW != 0; }
+    // Whether the planner can tick Einstellwert: it needs part load, and an open fireplace and the
+    // other appliances have no set value.
+    bool EinstellwertWaehlbar() const;
+    // A file of an earlier version or an import may hold Einstellwert without Teillast, which no
+    // page makes nor shows. The switch goes off, as every run reads it, the heat generator waits
+    // for its page and the planner is told which one. Answers whether it did.
+    bool PruefeSchalter();
     // The value of a full-load quantity (Qn, Vol, Qf, Eta, CO2, O2, M, Tw, Pw, Pwu) that a
     // full-load case runs with: its setting-value twin with Einstellwert, else the quantity itself.
     const CWDouble& GetVolllastWert(const CWDouble& voll) const;

@@ -96,7 +96,7 @@ double CWaerme::CalcKennlinieTw(int nLast, bool bMit, double m, double mRef) con
     int nZeile = CWRZKennlinie::AUSSER_BETRIEB;
     if (Betriebsart != 0) {
         if (nLast == LAST_VOLL)
-            nZeile = Einstellwert.m_sW != 0 ? CWRZKennlinie::EINSTELLWERT : CWRZKennlinie::VOLLLAST;
+            nZeile = MitEinstellwert() ? CWRZKennlinie::EINSTELLWERT : CWRZKennlinie::VOLLLAST;
         else if (nLast == LAST_TEIL)
             nZeile = CWRZKennlinie::TEILLAST;
         else
@@ -114,7 +114,7 @@ double CWaerme::CalcKennlinieTw(int nLast, bool bMit, double m, double mRef) con
 double CWaerme::CalcKennlinieFoerderdruck(int nLast, bool bBezug, double m) const
 {
     if (bBezug && PwuFlag != 0) {
-        if (nLast == LAST_VOLL) return Einstellwert.m_sW != 0 ? Pw_EW.m_dW : Pw.m_dW;
+        if (nLast == LAST_VOLL) return MitEinstellwert() ? Pw_EW.m_dW : Pw.m_dW;
         if (nLast == LAST_TEIL) return Pw_TL.m_dW;
     }
     double b[5] = {};
@@ -330,7 +330,7 @@ bool CWaerme::MitStroemSicherung() const
 void CWaerme::SetFallZustand(int nLastfall, CRechnen& r, ZustandBlock& s, bool bTemp, bool bEnde, bool bMehrfach)
 {
     const int last = LastCode(nLastfall, Teillast.m_sW != 0);
-    const bool ew = Einstellwert.m_sW != 0;
+    const bool ew = MitEinstellwert();
     const bool an = Betriebsart != 0;
     const bool kamin = Feuerstaette() == 1;
     const bool zuluft = Aufbau && Aufbau->Zuluft.m_sW != 0;

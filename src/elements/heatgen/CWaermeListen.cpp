@@ -97,7 +97,7 @@ void CWaerme::ListDreiSpalten(CAusgabeZeile& z, const CWDouble& voll, const CWDo
 {
     z.Wert1 = voll.GetKurzText();
     if (Teillast.m_sW != 0) z.Wert2 = teil.GetKurzText();
-    if (Einstellwert.m_sW != 0) z.Wert3 = ew.GetKurzText();
+    if (MitEinstellwert()) z.Wert3 = ew.GetKurzText();
     z.Einheit = voll.GetEinheitText();
 }
 
@@ -154,7 +154,7 @@ void CWaerme::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
         CAusgabeZeile* z = zeile(CAusgabeZeile::ZEILE_WERTE, 0);
         z->Wert1 = brn::LoadString(IDS_VOLLLAST);
         z->Wert2 = brn::LoadString(IDS_TEILLAST);
-        if (Einstellwert.m_sW != 0) z->Wert3 = brn::LoadString(IDS_EINSTELLWERT);
+        if (MitEinstellwert()) z->Wert3 = brn::LoadString(IDS_EINSTELLWERT);
     }
 
     // Output, or the firebox of an open fireplace, or the volume flow.
@@ -182,7 +182,7 @@ void CWaerme::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
         CAusgabeZeile* z = zeile(CAusgabeZeile::ZEILE_WERTE, IDS_TATS_UEBERDRUCK);
         z->Einheit = "Pa";
         const std::string voll = ListFallText(Pwu, GetFallWert(BF_VOLLLAST), true);
-        if (Einstellwert.m_sW != 0) {
+        if (MitEinstellwert()) {
             z->Wert3 = voll;
         } else {
             z->Wert1 = voll;
@@ -221,7 +221,7 @@ void CWaerme::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
         const auto kurvenZeilen = [&](auto&& fuelle) {
             for (int k = 0; k < kKennlinienZeilen; ++k) {
                 if (k == CWRZKennlinie::TEILLAST && Teillast.m_sW == 0) continue;
-                if (k == CWRZKennlinie::EINSTELLWERT && Einstellwert.m_sW == 0) continue;
+                if (k == CWRZKennlinie::EINSTELLWERT && !MitEinstellwert()) continue;
                 fuelle(*zeile(CAusgabeZeile::ZEILE_WERTE, IDS_KENNLINIE_ZEILE_ERSTE + k), Kennlinien.GetZeile(k));
             }
         };
@@ -413,7 +413,7 @@ bool CWaerme::GetListZeile(ListPosition& pos, std::string& strBezeichnung, std::
     const int nFall = nFallArg & 0xFFFF;
     const int nLastfall = static_cast<int>(static_cast<std::uint32_t>(nFallArg) >> 16);
     const bool teil = (nLastfall & BF_TEILLAST) != 0;
-    const bool ew = Einstellwert.m_sW != 0;
+    const bool ew = MitEinstellwert();
     const bool mehrfach = IstMehrfach();
     const CRechnen* r = Satz(DruckRechnen, nFall);
 

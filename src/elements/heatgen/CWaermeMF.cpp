@@ -109,7 +109,7 @@ bool CWaerme::GetKennlinieFoerderdruck(int nLast, double b[5], double& mRef) con
     if (Betriebsart == 0) {
         nZeile = CWRZKennlinie::AUSSER_BETRIEB;
         mRef = GetVolllastWert(M).m_dW;
-    } else if (Einstellwert.m_sW != 0) {
+    } else if (MitEinstellwert()) {
         nZeile = CWRZKennlinie::EINSTELLWERT;
         mRef = M_EW.m_dW;
     } else if (nLast == LAST_VOLL) {
@@ -195,7 +195,7 @@ void CWaerme::GetBetriebspunkt(int nFall, int nLastfall, Betriebspunkt& bp, int 
 
     // A heat generator at its set value runs at it whatever the load (SetFallZustand), so its
     // flow is required at the set value too, not at full or part load.
-    const bool teil = (last & BF_TEILLAST) != 0 && Einstellwert.m_sW == 0;
+    const bool teil = (last & BF_TEILLAST) != 0 && !MitEinstellwert();
     const double vz = Aufbau && Aufbau->Ueberdruck.m_sW != 0 ? -1.0 : 1.0;
     bp.nBelegung = m_nBelegung - 1;
     bp.nPosition = m_nPosition - 1;
@@ -214,7 +214,7 @@ void CWaerme::GetBetriebspunkt(int nFall, int nLastfall, Betriebspunkt& bp, int 
 
 int CWaerme::GetNaechsterBetriebspunkt(int& nIndex, int nLastfall, Betriebspunkt& bp, int nRundenGrenze) const
 {
-    if ((nLastfall & BF_TEILLAST) && (Teillast.m_sW == 0 || Einstellwert.m_sW != 0)) return 0;
+    if ((nLastfall & BF_TEILLAST) && (Teillast.m_sW == 0 || MitEinstellwert())) return 0;
     if (!GetDruckRechnen(nIndex)) return 0;
     for (int i = nIndex; i <= AktFall; ++i) {
         const CRechnen* r = GetDruckRechnen(i);
