@@ -567,6 +567,14 @@ std::int32_t DruckartInDatei(const CWaerme& w)
     return w.m_nStatus == CISCBase::STATUS_FEHLERHAFT ? w.DruckartGeprueft : -1;
 }
 
+// A section read or written on its own works on the document's layout.
+void BindeAn(CRohr& r, CBrantelDoc& doc)
+{
+    r.m_pAufbau = &doc.Aufbau;
+    r.SetDokument(&doc);
+    if (r.m_pVerbLuft) r.m_pVerbLuft->SetAufbau(&doc.Aufbau);
+}
+
 std::int32_t LiesAnzahl(brn::CArchive& ar, int nMax)
 {
     std::int32_t n = 0;
@@ -592,11 +600,7 @@ void CBrantelDoc::SpeichereZusatz(brn::CArchive& ar)
 
     // The kept floors are shared with the undo states and may point into another document: each
     // is written from a copy bound to this one.
-    const auto binde = [this](CRohr& r) {
-        r.m_pAufbau = &Aufbau;
-        r.SetDokument(this);
-        if (r.m_pVerbLuft) r.m_pVerbLuft->SetAufbau(&Aufbau);
-    };
+    const auto binde = [this](CRohr& r) { BindeAn(r, *this); };
     const auto schornVon = [&](const std::shared_ptr<const CSchorn>& p) {
         if (!p) return;
         CSchorn k;
@@ -683,11 +687,7 @@ void CBrantelDoc::LadeZusatz(brn::CArchive& ar)
     rohre(VerbListe);
     rohre(SchornListe);
 
-    const auto binde = [this](CRohr& r) {
-        r.m_pAufbau = &Aufbau;
-        r.SetDokument(this);
-        if (r.m_pVerbLuft) r.m_pVerbLuft->SetAufbau(&Aufbau);
-    };
+    const auto binde = [this](CRohr& r) { BindeAn(r, *this); };
     const auto liesSchorn = [&]() {
         auto s = std::make_unique<CSchorn>();
         binde(*s);

@@ -556,8 +556,11 @@ TEST_F(BauteilWiederHeraus, ACombustionAirLineTakenOutLeavesTheSystemWithoutIt)
     QTest::keyClick(m_view, Qt::Key_S, Qt::ControlModifier);
     Verarbeite();
     ASSERT_FALSE(m_doc->IsModified());
-    EXPECT_EQ(Lies(datei).size(), vorher.size());
-    EXPECT_TRUE(Lies(datei) == vorher) << "the file is the sample's";
+    // The sample was written before the file carried our own part at its end: the rest is the same.
+    const std::string gespeichert = Lies(datei);
+    ASSERT_GE(gespeichert.size(), vorher.size() + 4);
+    EXPECT_EQ(gespeichert.substr(vorher.size(), 4), "BRNZ");
+    EXPECT_TRUE(gespeichert.compare(0, vorher.size(), vorher) == 0) << "the file is the sample's";
 
     SpeichereOeffneUndRechne("Ohne-Leitung.bn1");
     ErgebnisWieOhne(kGasNebenluft);

@@ -237,6 +237,11 @@ TEST_F(SaugerWahl, AbbruchEndsTheRunWithNoFanChosen)
 {
     const fs::path datei = brn::test::KopiereBeispiel(m_tmp.Path(), "Mehrfach-Abluft-Sauger.bn3");
     const std::string vorher = Lies(datei);
+    // The sample was written before the file carried our own part at its end: the rest is compared.
+    const auto ohneZusatz = [&vorher](std::string text) {
+        if (text.size() > vorher.size() && text.compare(vorher.size(), 4, "BRNZ") == 0) text.resize(vorher.size());
+        return text;
+    };
     CBrantelDoc* pDoc = m_app->OpenDocumentFile(datei);
     ASSERT_NE(pDoc, nullptr);
     m_pView = Rahmen().FensterVon(pDoc)->View();
@@ -266,7 +271,7 @@ TEST_F(SaugerWahl, AbbruchEndsTheRunWithNoFanChosen)
         EXPECT_EQ(Seite(), dlg) << "saving leaves the page as it is";
         EXPECT_TRUE(pDoc->Sauger.csTyp.m_cs.empty());
         EXPECT_FALSE(pDoc->IsModified());
-        EXPECT_EQ(Lies(datei), vorher) << "a save while the page is up stores no fan";
+        EXPECT_EQ(ohneZusatz(Lies(datei)), vorher) << "a save while the page is up stores no fan";
 
         if (bEsc) {
             dlg->activateWindow();
@@ -282,7 +287,7 @@ TEST_F(SaugerWahl, AbbruchEndsTheRunWithNoFanChosen)
         EXPECT_FALSE(pDoc->IsModified());
         Befehl(brn::ID_FILE_SAVE);
         Verarbeite();
-        EXPECT_EQ(Lies(datei), vorher);
+        EXPECT_EQ(ohneZusatz(Lies(datei)), vorher);
     }
 
     Befehl(brn::ID_BERECHNUNG);

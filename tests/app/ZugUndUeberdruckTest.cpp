@@ -209,7 +209,11 @@ TEST_F(ZugUndUeberdruck, TheWoodStoveSampleOpenedCalculatedAndSavedHoldsItsInput
     Rechne();
     PruefePaare(w);
     const std::string gespeichert = Speichere(datei);
-    EXPECT_TRUE(gespeichert == original) << Unterschied(original, gespeichert);
+    // The sample was written before the file carried our own part at its end: the rest is the same.
+    ASSERT_GE(gespeichert.size(), original.size() + 4);
+    EXPECT_EQ(gespeichert.substr(original.size(), 4), "BRNZ");
+    EXPECT_TRUE(gespeichert.compare(0, original.size(), original) == 0)
+        << Unterschied(original, gespeichert.substr(0, original.size()));
 }
 
 // A file whose hidden twin parts from the pressure its page shows (written before the two were

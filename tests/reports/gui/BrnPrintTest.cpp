@@ -351,7 +351,9 @@ TEST_F(BrnPrintTest, TheHeatGeneratorsSizeVariables)
         SCOPED_TRACE(std::to_string(f.nFeuerstaette) + " " + std::to_string(f.nVolFlag) + " " + std::to_string(f.nEinstellwert));
         doc->Aufbau.Feuerstaette.m_sW = static_cast<short>(f.nFeuerstaette);
         w.VolFlag = f.nVolFlag;
+        // A set value counts only with part load: the pair a page makes.
         w.Einstellwert.m_sW = static_cast<short>(f.nEinstellwert);
+        w.Teillast.m_sW = static_cast<short>(f.nEinstellwert);
         CBrnPrint druck;
         ASSERT_TRUE(druck.Print(0, *doc, "PDF", "p.pdf", m_ordner->Path().string()));
         std::string text;
