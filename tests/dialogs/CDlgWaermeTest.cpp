@@ -225,6 +225,22 @@ TEST_F(DlgWaerme, TabFolgtDenZeilen)
     }
 }
 
+// A heat generator holding "Einstellwert" without "Teillast" (as a file of an earlier version could):
+// the page shows the switch as every run reads it, off and not to be ticked, the column closed, and
+// showing the page changes nothing in the heat generator.
+TEST_F(DlgWaerme, EinstellwertOhneTeillastZeigtWasGerechnetWird)
+{
+    m_w->Einstellwert.m_sW = 1;
+    m_w->Teillast.m_sW = 0;
+    QCheckBox* schalter = Seite().Schalter(1324);
+    ASSERT_NE(schalter, nullptr);
+    EXPECT_FALSE(schalter->isChecked());
+    EXPECT_FALSE(schalter->isEnabled());
+    EXPECT_EQ(schalter->isChecked(), m_w->MitEinstellwert());
+    for (int id : {130, 133, 134}) EXPECT_TRUE(Seite().Edit(id)->isReadOnly()) << id;
+    EXPECT_EQ(m_w->Einstellwert.m_sW, 1) << "looking at the page changes nothing";
+}
+
 // After a valid calculation of a negative-pressure system an appliance given with over-pressure
 // shows the over-pressure it had: full load and part load, or the setting value alone.
 TEST_F(DlgWaerme, TatsaechlicherUeberdruckNachDerBerechnung)

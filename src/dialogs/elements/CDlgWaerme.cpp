@@ -534,7 +534,7 @@ void CDlgWaerme::ZeigeUeberdruckIst()
         // A result of the calculation, not an input.
         if (CParsedEdit* e = Edit(kUeberdruckIst[i])) e->SetReadOnly(true);
     };
-    if (w.Einstellwert.m_sW != 0) {
+    if (w.MitEinstellwert()) {
         zeige(2, w.GetFallWert(BF_VOLLLAST));
     } else {
         zeige(0, w.GetFallWert(BF_VOLLLAST));
