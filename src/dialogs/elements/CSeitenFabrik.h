@@ -27,6 +27,9 @@ struct CSeitenSatz {
     // On cancel: undoes what the pages changed in the document at once; answers true when the tree
     // must be refilled.
     std::function<bool()> verwerfen;
+    // Whether the pages hold input that differs from the object's (what the pages keep apart is
+    // stored into the copy first). Unset: taken to differ.
+    std::function<bool()> geaendert;
     // The working copy (any type), destroyed after the pages.
     std::shared_ptr<void> kopie;
 };
