@@ -13,6 +13,7 @@
 #include <QtWidgets/QMessageBox>
 
 #include "app/MasterProgrammTest.h"
+#include "dialogs/elements/CDlgAufbau.h"
 #include "dialogs/elements/MasterMeldung.h"
 #include "document/CBrantelDoc.h"
 #include "elements/sections/CSchorn.h"
@@ -216,6 +217,47 @@ TEST_F(EscNachWeiter, WeiterOverTheUntouchedRoomPageKeepsTheResult)
     ASSERT_EQ(Master().Kopfzeile(), QStringLiteral("Aufstellraum"));
     Weiter();
     EXPECT_NE(Master().Kopfzeile(), QStringLiteral("Aufstellraum"));
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
+    EXPECT_FALSE(m_doc->IsModified());
+}
+
+// The pressure type switched on the layout page, "Weiter" to its occupancy table, Escape: asked
+// too; yes keeps the switch in the document.
+TEST_F(EscNachWeiter, ThePressureTypeSwitchAcceptedByWeiterIsAskedFor)
+{
+    OeffneBeispiel("Holzofen-Mauerwerk.bn1");
+    ASSERT_EQ(m_doc->Aufbau.Ueberdruck.m_sW, 0);
+    ASSERT_NE(OeffneSeite(brn::ID_AUFBAU), nullptr);
+    ASSERT_NE(brn::test::SeiteVon<CDlgAufbau>(Master()), nullptr);
+    brn::test::Waehle(Seite(), CDlgAufbau::IDC_BETRIEBSWEISE, QString::fromUtf8("Überdruck"));
+    Verarbeite();
+    Weiter();
+    ASSERT_TRUE(Master().isVisible());
+    ASSERT_EQ(Master().AktSeite(), 1) << "\"Weiter\" left the layout";
+    BeantworteMit(QMessageBox::Yes);
+    Esc();
+    EXPECT_EQ(m_nFragen, 1);
+    EXPECT_FALSE(Master().isVisible());
+    EXPECT_EQ(m_doc->Aufbau.Ueberdruck.m_sW, 1);
+    EXPECT_EQ(m_doc->ErgebnisGueltig, 0);
+}
+
+// The layout page with its "Zuluft" choice, left untouched by "Weiter" and then by Escape on the
+// next page: nothing asked, nothing taken over, the result stays.
+TEST_F(EscNachWeiter, TheUntouchedLayoutPageLeftByWeiterKeepsTheResult)
+{
+    OeffneBeispiel("Holzofen-Mauerwerk.bn1");
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    BeantworteMit(QMessageBox::Yes);
+    ASSERT_NE(OeffneSeite(brn::ID_AUFBAU), nullptr);
+    Weiter();
+    ASSERT_EQ(Master().AktSeite(), 1);
+    Esc();
+    EXPECT_EQ(m_nFragen, 0) << m_strFrage.toStdString();
+    EXPECT_FALSE(Master().isVisible());
+    ASSERT_NE(OeffneSeite(brn::ID_AUFBAU), nullptr);
+    brn::test::WeiterBisZumNaechstenElement(Master());
+    EXPECT_EQ(m_nFragen, 0);
     EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
     EXPECT_FALSE(m_doc->IsModified());
 }

@@ -1004,8 +1004,8 @@ void CBrnMasterDLG::Abbrechen()
 {
     // Pages of the element left by "Weiter" were accepted: what they hold is not dropped unasked.
     // Input only typed on the page shown goes without a word, as the button's tip says.
-    const bool bFragen = m_bAngenommen && m_hAktElement && m_pSatz && isVisible() &&
-                         (!m_pSatz->geaendert || m_pSatz->geaendert());
+    const bool bFragen = m_bAngenommen && m_hAktElement && m_pSatz && m_pSatz->geaendert && isVisible() &&
+                         m_pSatz->geaendert();
     if (bFragen) {
         const std::string frage = brn::FormatString(IDS_ANGENOMMENE_SEITEN, m_hAktElement->text(0).toStdString().c_str());
         QPointer<CBrnMasterDLG> selbst(this);

@@ -28,7 +28,7 @@ struct CSeitenSatz {
     // must be refilled.
     std::function<bool()> verwerfen;
     // Whether the pages hold input that differs from the object's (what the pages keep apart is
-    // stored into the copy first). Unset: taken to differ.
+    // stored into the copy first). Unset: the kind cannot tell, and Escape discards without asking.
     std::function<bool()> geaendert;
     // The working copy (any type), destroyed after the pages.
     std::shared_ptr<void> kopie;
