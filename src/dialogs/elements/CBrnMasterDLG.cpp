@@ -799,7 +799,7 @@ void CBrnMasterDLG::WaehleAus(QTreeWidgetItem* neu)
             // A field that cannot be read keeps its page: the values after it would stay unstored.
             if (!SpeichereSeiten(m_nAktSeite)) return;
             m_arrSeiten[m_nAktSeite]->hide();
-            if (nZiel != m_nAktSeite) m_bAngenommen = 1;
+            if (nZiel != m_nAktSeite) MerkeAngenommen();
         }
         m_nAktSeite = nZiel;
         ZeigeSeite(m_nAktSeite, !m_bKeinFokus);
@@ -1000,12 +1000,17 @@ void CBrnMasterDLG::SaveAndClose()
 
 void CBrnMasterDLG::reject() { Abbrechen(); }
 
+void CBrnMasterDLG::MerkeAngenommen()
+{
+    // A page left for another of the element's pages while its input differs: that input was accepted.
+    if (!m_bAngenommen && m_pSatz && m_pSatz->geaendert && m_pSatz->geaendert()) m_bAngenommen = 1;
+}
+
 void CBrnMasterDLG::Abbrechen()
 {
     // Pages of the element left by "Weiter" were accepted: what they hold is not dropped unasked.
     // Input only typed on the page shown goes without a word, as the button's tip says.
-    const bool bFragen = m_bAngenommen && m_hAktElement && m_pSatz && m_pSatz->geaendert && isVisible() &&
-                         m_pSatz->geaendert();
+    const bool bFragen = m_bAngenommen && m_hAktElement && m_pSatz && isVisible() && m_pSatz->geaendert();
     if (bFragen) {
         const std::string frage = brn::FormatString(IDS_ANGENOMMENE_SEITEN, m_hAktElement->text(0).toStdString().c_str());
         QPointer<CBrnMasterDLG> selbst(this);
@@ -1053,7 +1058,7 @@ void CBrnMasterDLG::OnNextPage(long wParam)
         nNext = folgt ? Daten(folgt) : nAnzahl;
     }
     if (nNext < nAnzahl) {
-        if (nNext != m_nAktSeite) m_bAngenommen = 1;
+        if (nNext != m_nAktSeite) MerkeAngenommen();
         m_nAktSeite = nNext;  // the page left is stored when the element is left
         ZeigeSeite(nNext, false);
         MarkiereGesehen(*m_arrSeiten[nNext]);
@@ -1093,7 +1098,7 @@ void CBrnMasterDLG::OnPrevPage()
         if (vor->childCount() > 0) Waehle(vor->child(vor->childCount() - 1));
     } else {
         if (m_hAktElement) m_hAktElement->setExpanded(true);
-        m_bAngenommen = 1;
+        MerkeAngenommen();
         m_nAktSeite = nIndex;
         ZeigeSeite(nIndex, false);
         m_arrSeiten[nIndex]->FocusFirstField();
@@ -1336,7 +1341,7 @@ bool CBrnMasterDLG::ZeigeSeiteMit(int nSeite, CISCBindung* bindung)
             Waehle(ziel);
         } else {
             m_arrSeiten[static_cast<std::size_t>(m_nAktSeite)]->hide();
-            m_bAngenommen = 1;
+            MerkeAngenommen();
             m_nAktSeite = nSeite;
             ZeigeSeite(nSeite, false);
         }
