@@ -1002,15 +1002,17 @@ void CBrnMasterDLG::reject() { Abbrechen(); }
 
 void CBrnMasterDLG::MerkeAngenommen()
 {
-    // A page left for another of the element's pages while its input differs: that input was accepted.
-    if (!m_bAngenommen && m_pSatz && m_pSatz->geaendert && m_pSatz->geaendert()) m_bAngenommen = 1;
+    // A page left for another of the element's pages while its input differs: that input was
+    // accepted. Asked of the copy alone: storing pages here would overwrite what the document
+    // put into the copy since (a bend an offset added).
+    if (!m_bAngenommen && m_pSatz && m_pSatz->geaendert && m_pSatz->geaendert(false)) m_bAngenommen = 1;
 }
 
 void CBrnMasterDLG::Abbrechen()
 {
     // Pages of the element left by "Weiter" were accepted: what they hold is not dropped unasked.
     // Input only typed on the page shown goes without a word, as the button's tip says.
-    const bool bFragen = m_bAngenommen && m_hAktElement && m_pSatz && isVisible() && m_pSatz->geaendert();
+    const bool bFragen = m_bAngenommen && m_hAktElement && m_pSatz && isVisible() && m_pSatz->geaendert(true);
     if (bFragen) {
         const std::string frage = brn::FormatString(IDS_ANGENOMMENE_SEITEN, m_hAktElement->text(0).toStdString().c_str());
         QPointer<CBrnMasterDLG> selbst(this);

@@ -100,7 +100,7 @@ CSeitenEintrag AufbauSeiten()
             return bNeu;
         };
         satz->verwerfen = [&doc, stand] { return !stand->bUebernommen && stand->Zurueck(doc); };
-        satz->geaendert = [&doc, kopie, stand] { return Geaendert(doc, *kopie, *stand); };
+        satz->geaendert = [&doc, kopie, stand](bool) { return Geaendert(doc, *kopie, *stand); };
         satz->kopie = std::move(kopie);
         return satz;
     };

@@ -162,8 +162,8 @@ CSeitenEintrag VerbSeiten()
             BestaetigeGruppe(doc, original, Bauart(*eigene));
             return false;
         };
-        satz->geaendert = [k = kopie.get(), anfang, eigene = Eigene(seiten, nErste)] {
-            SpeichereWiderstaende(*eigene, *k, *anfang);
+        satz->geaendert = [k = kopie.get(), anfang, eigene = Eigene(seiten, nErste)](bool bSeiten) {
+            if (bSeiten) SpeichereWiderstaende(*eigene, *k, *anfang);
             return k->IsChanged(*anfang);
         };
         satz->kopie = kopie;
@@ -208,8 +208,8 @@ CSeitenEintrag SchornSeiten()
             BestaetigeGruppe(doc, original, Bauart(*eigene));
             return false;
         };
-        satz->geaendert = [k = kopie.get(), anfang, eigene = Eigene(seiten, nErste)] {
-            SpeichereWiderstaende(*eigene, *k, *anfang);
+        satz->geaendert = [k = kopie.get(), anfang, eigene = Eigene(seiten, nErste)](bool bSeiten) {
+            if (bSeiten) SpeichereWiderstaende(*eigene, *k, *anfang);
             return k->IsChanged(*anfang);
         };
         satz->kopie = kopie;
