@@ -49,6 +49,7 @@ namespace {
 
 constexpr int ROLLE_DATEN = Qt::UserRole;
 constexpr int IDS_F1_HILFE = 40;  // "F1 = Hilfe"
+constexpr int IDS_ANGENOMMENE_SEITEN = 10993;  // keep the input of pages left by "Weiter"? (%s the element)
 
 // The status icons: question mark on yellow, check mark on green, white bar on blue (no entry).
 QIcon StatusIcon(int nStatus)
@@ -538,6 +539,7 @@ void CBrnMasterDLG::DestroyPages()
     m_arrSeiten.clear();
     m_pSatz.reset();  // the copy after its pages
     m_nAktSeite = 0;
+    m_bAngenommen = 0;
     m_nHilfeId = 0;
 }
 
@@ -797,6 +799,7 @@ void CBrnMasterDLG::WaehleAus(QTreeWidgetItem* neu)
             // A field that cannot be read keeps its page: the values after it would stay unstored.
             if (!SpeichereSeiten(m_nAktSeite)) return;
             m_arrSeiten[m_nAktSeite]->hide();
+            if (nZiel != m_nAktSeite) MerkeAngenommen();
         }
         m_nAktSeite = nZiel;
         ZeigeSeite(m_nAktSeite, !m_bKeinFokus);
@@ -995,7 +998,40 @@ void CBrnMasterDLG::SaveAndClose()
     Verstecke();
 }
 
-void CBrnMasterDLG::reject() { OnSchliessen(2); }
+void CBrnMasterDLG::reject() { Abbrechen(); }
+
+void CBrnMasterDLG::MerkeAngenommen()
+{
+    // A page left for another of the element's pages while its input differs: that input was
+    // accepted. Asked of the copy alone: storing pages here would overwrite what the document
+    // put into the copy since (a bend an offset added).
+    if (!m_bAngenommen && m_pSatz && m_pSatz->geaendert && m_pSatz->geaendert(false)) m_bAngenommen = 1;
+}
+
+void CBrnMasterDLG::Abbrechen()
+{
+    // Pages of the element left by "Weiter" were accepted: what they hold is not dropped unasked.
+    // Input only typed on the page shown goes without a word, as the button's tip says.
+    const bool bFragen = m_bAngenommen && m_hAktElement && m_pSatz && isVisible() && m_pSatz->geaendert(true);
+    if (bFragen) {
+        const std::string frage = brn::FormatString(IDS_ANGENOMMENE_SEITEN, m_hAktElement->text(0).toStdString().c_str());
+        QPointer<CBrnMasterDLG> selbst(this);
+        QPointer<QWidget> fokus = QApplication::focusWidget();
+        const int nAntwort = brn::Messages().Show(frage, brn::MB_YESNOCANCEL, brn::MB_ICONQUESTION, brn::IDYES);
+        if (!selbst || !isVisible()) return;
+        if (nAntwort == brn::IDYES) {
+            // Taken over as on leaving the element; a field that cannot be read keeps its page.
+            (void)CloseAndGetCommand();
+            return;
+        }
+        if (nAntwort != brn::IDNO) {
+            activateWindow();
+            if (fokus && isAncestorOf(fokus)) fokus->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    OnSchliessen(2);
+}
 
 void CBrnMasterDLG::Verstecke()
 {
@@ -1024,6 +1060,7 @@ void CBrnMasterDLG::OnNextPage(long wParam)
         nNext = folgt ? Daten(folgt) : nAnzahl;
     }
     if (nNext < nAnzahl) {
+        if (nNext != m_nAktSeite) MerkeAngenommen();
         m_nAktSeite = nNext;  // the page left is stored when the element is left
         ZeigeSeite(nNext, false);
         MarkiereGesehen(*m_arrSeiten[nNext]);
@@ -1063,6 +1100,7 @@ void CBrnMasterDLG::OnPrevPage()
         if (vor->childCount() > 0) Waehle(vor->child(vor->childCount() - 1));
     } else {
         if (m_hAktElement) m_hAktElement->setExpanded(true);
+        MerkeAngenommen();
         m_nAktSeite = nIndex;
         ZeigeSeite(nIndex, false);
         m_arrSeiten[nIndex]->FocusFirstField();
@@ -1305,6 +1343,7 @@ bool CBrnMasterDLG::ZeigeSeiteMit(int nSeite, CISCBindung* bindung)
             Waehle(ziel);
         } else {
             m_arrSeiten[static_cast<std::size_t>(m_nAktSeite)]->hide();
+            MerkeAngenommen();
             m_nAktSeite = nSeite;
             ZeigeSeite(nSeite, false);
         }
@@ -1389,7 +1428,13 @@ long CBrnMasterDLG::OnZidMsg(const brn::ui::ZidNachricht& msg)
 {
     switch (msg.nMsg) {
     case brn::ui::WM_ZID_GEHEZU: OnGeheZu(msg.WZahl(), msg.Zahl(msg.l)); return 1;
-    case WM_MASTER_SCHLIESSEN: return OnSchliessen(msg.WZahl());
+    case WM_MASTER_SCHLIESSEN:
+        // A page's own cancel names the page; the program's request to discard names nothing.
+        if (msg.WZahl() == 2 && !std::holds_alternative<std::monostate>(msg.l)) {
+            Abbrechen();
+            return 1;
+        }
+        return OnSchliessen(msg.WZahl());
     case brn::ui::WM_ZID_SEITEVOR: OnNextPage(msg.WZahl()); return 1;
     case brn::ui::WM_ZID_SEITEZURUECK: OnPrevPage(); return 1;
     case WM_MASTER_FOKUS: OnFokus(); return 1;
@@ -1402,7 +1447,10 @@ long CBrnMasterDLG::OnZidMsg(const brn::ui::ZidNachricht& msg)
         // Escape on a page cancels the master. Enter on the page shown (1 stored, 2 its own check
         // failed): the master judges the page, says why it stays or goes on. The notice of a page
         // left since (one stored while its element was taken over) has no effect.
-        if (msg.WZahl() == 2 && msg.Zahl(msg.l) == CLOSE_SEITE_ABBRUCH) return OnSchliessen(2);
+        if (msg.WZahl() == 2 && msg.Zahl(msg.l) == CLOSE_SEITE_ABBRUCH) {
+            Abbrechen();
+            return 1;
+        }
         if ((msg.WZahl() == brn::IDOK || msg.WZahl() == CISCBase::STATUS_FEHLERHAFT) &&
             m_nAktSeite < static_cast<int>(m_arrSeiten.size())) {
             CBrnDialog* seite = m_arrSeiten[static_cast<std::size_t>(m_nAktSeite)];

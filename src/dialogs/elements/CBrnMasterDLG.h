@@ -54,6 +54,9 @@ public:
     int OnDlgCloseCode(long nCode);
 
     void SaveAndClose() override;
+    // Escape and "Abbruch": the element's pages are discarded; when a page of it was left for the
+    // next one with its input changed, and the input still differs, the planner is asked first
+    // (yes takes the input over as the pages show it, no discards it, cancel stays on the page).
     void reject() override;
     long OnZidMsg(const brn::ui::ZidNachricht& msg) override;
     void PositionWindow() override;
@@ -88,6 +91,8 @@ private:
     void OnNextPage(long wParam);
     void OnPrevPage();
     void OnNextElement();
+    void Abbrechen();
+    void MerkeAngenommen();
     void OnGeheZu(long nArt, long lParam);
     long OnSchliessen(long wParam);
     long OnEintrag(long nDaten);
@@ -162,6 +167,7 @@ private:
     unsigned char m_bFokusGepostet = 0;  // a WM_MASTER_FOKUS is on its way: one is enough
     unsigned char m_bImFokus = 0;        // the fault list of OnFokus is open
     unsigned char m_bInAuswahl = 0;      // inside the tree's selection change
+    unsigned char m_bAngenommen = 0;     // a page was left for another of the element's pages with its input changed
     // What the move in progress names (the element's text, the page item's data): a take-over that
     // rebuilds the tree makes every item stale, and the click or command still opens what it named.
     QString m_strZielElement;

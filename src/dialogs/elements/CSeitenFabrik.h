@@ -27,6 +27,11 @@ struct CSeitenSatz {
     // On cancel: undoes what the pages changed in the document at once; answers true when the tree
     // must be refilled.
     std::function<bool()> verwerfen;
+    // Whether the pages hold input that differs from the object's. With bSeiten, what pages keep
+    // apart until the take-over (single resistances) is stored into the copy first; without, the
+    // copy alone is asked and nothing is changed. Unset: the kind cannot tell, and Escape discards
+    // without asking.
+    std::function<bool(bool bSeiten)> geaendert;
     // The working copy (any type), destroyed after the pages.
     std::shared_ptr<void> kopie;
 };

@@ -49,6 +49,17 @@ struct CBelegungsStand {
     }
 };
 
+// Whether the pages' copy holds another layout than the document, or changed its occupancy at once.
+bool Geaendert(const CBrantelDoc& doc, const CAufBauE& kopie, const CBelegungsStand& stand)
+{
+    if (stand.Geaendert(doc)) return true;
+    CAufBauE vergleich;
+    vergleich = kopie;
+    vergleich.SetDateiForm();
+    vergleich.ArtUnveraendert = 1;
+    return !(vergleich == doc.Aufbau);
+}
+
 }  // namespace
 
 CSeitenEintrag AufbauSeiten()
@@ -75,13 +86,7 @@ CSeitenEintrag AufbauSeiten()
             // not rebuilt, the project stays unmodified and its result stands. A layout not yet
             // valid (a new project's, as offered) is taken over all the same: only that makes it valid.
             const int nVorher = doc.Aufbau.GetStatus();
-            if (nVorher == CISCBase::STATUS_GUELTIG && !stand->Geaendert(doc)) {
-                CAufBauE vergleich;
-                vergleich = *kopie;
-                vergleich.SetDateiForm();
-                vergleich.ArtUnveraendert = 1;
-                if (vergleich == doc.Aufbau) return false;
-            }
+            if (nVorher == CISCBase::STATUS_GUELTIG && !Geaendert(doc, *kopie, *stand)) return false;
             stand->bUebernommen = true;
             // The document maps the components page's forms back only for single occupancy.
             if (kopie->Belegungen.m_sW > 1 || kopie->AnzFst[0].m_sW > 1) kopie->SetDateiForm();
@@ -95,6 +100,7 @@ CSeitenEintrag AufbauSeiten()
             return bNeu;
         };
         satz->verwerfen = [&doc, stand] { return !stand->bUebernommen && stand->Zurueck(doc); };
+        satz->geaendert = [&doc, kopie, stand](bool) { return Geaendert(doc, *kopie, *stand); };
         satz->kopie = std::move(kopie);
         return satz;
     };

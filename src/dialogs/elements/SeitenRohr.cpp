@@ -162,6 +162,10 @@ CSeitenEintrag VerbSeiten()
             BestaetigeGruppe(doc, original, Bauart(*eigene));
             return false;
         };
+        satz->geaendert = [k = kopie.get(), anfang, eigene = Eigene(seiten, nErste)](bool bSeiten) {
+            if (bSeiten) SpeichereWiderstaende(*eigene, *k, *anfang);
+            return k->IsChanged(*anfang);
+        };
         satz->kopie = kopie;
         return satz;
     };
@@ -203,6 +207,10 @@ CSeitenEintrag SchornSeiten()
             }
             BestaetigeGruppe(doc, original, Bauart(*eigene));
             return false;
+        };
+        satz->geaendert = [k = kopie.get(), anfang, eigene = Eigene(seiten, nErste)](bool bSeiten) {
+            if (bSeiten) SpeichereWiderstaende(*eigene, *k, *anfang);
+            return k->IsChanged(*anfang);
         };
         satz->kopie = kopie;
         return satz;
