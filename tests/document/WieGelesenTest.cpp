@@ -1,0 +1,95 @@
+// What a planner's change leaves on screen is what the file gives back: each case a sequence of the
+// planner walker shrunk to one step on its sample. The document after the step, saved and opened
+// again, holds the same image, the same element tree with its statuses and the same values.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BeispielDokumentTest.h"
+#include "ProjektDateiHilfen.h"
+#include "document/CAufBauE.h"
+#include "document/CBrantelDoc.h"
+#include "document/EingabeFehlerVon.h"
+#include "document/WaermeVorbelegung.h"
+#include "elements/heatgen/CAufRaum_MF.h"
+#include "elements/heatgen/CWaerme.h"
+#include "elements/sections/CSchorn.h"
+#include "elements/sections/CVerb.h"
+#include "kernel/CMaskenItem.h"
+
+namespace {
+
+// Each line of the element tree with the status its picture shows.
+void Zeilen(const std::vector<CMaskenItem>& items, const std::string& vor, std::vector<std::string>& z)
+{
+    for (const CMaskenItem& i : items) {
+        z.push_back(vor + i.csText + " [" + std::to_string(i.nBild) + "]");
+        Zeilen(i.kinder, vor + "  ", z);
+    }
+}
+
+std::vector<std::string> Baum(CBrantelDoc& doc)
+{
+    std::vector<std::string> z;
+    Zeilen(doc.FillElementBaum(), "", z);
+    return z;
+}
+
+class WieGelesen : public BeispielDokumentTest {
+protected:
+    void Oeffne(const std::string& name) { m_doc = m_umgebung->Oeffne(name); }
+
+    // The document saved and opened again, in a document of its own.
+    std::unique_ptr<CBrantelDoc> Wieder(CBrantelDoc& doc)
+    {
+        const std::filesystem::path p = m_ordner / ("wieder" + std::string(doc.Mehrfachbelegung ? ".bn3" : ".bn1"));
+        projektdatei::SchreibDatei(p, projektdatei::Gespeichert(doc));
+        auto d = std::make_unique<CBrantelDoc>();
+        EXPECT_TRUE(d->OnOpenDocument(p));
+        return d;
+    }
+
+    // Image and element tree of the document are those of the document saved and opened again.
+    void ErwarteWieGelesen(CBrantelDoc& doc)
+    {
+        const auto wieder = Wieder(doc);
+        EXPECT_EQ(Baum(doc), Baum(*wieder));
+        EXPECT_TRUE(doc.DateiAbbild() == wieder->DateiAbbild()) << "the image read differs";
+    }
+
+    // The layout pages' commit of a copy the change was made on.
+    static bool NimmAufbau(CBrantelDoc& doc, const std::function<void(CAufBauE&)>& aendern)
+    {
+        CAufBauE kopie;
+        kopie = doc.Aufbau;
+        kopie.SetDokument(&doc);
+        aendern(kopie);
+        return doc.TakeAufbauSeiten(kopie);
+    }
+};
+
+}  // namespace
+
+// "Überdruck" on a project with a secondary-air device: the layout page takes the device out, and
+// the structure is built without it, as the file read back builds it.
+TEST_F(WieGelesen, OverpressureBuildsTheStructureWithoutTheSecondaryAirDevice)
+{
+    Oeffne("Gas-Nebenluft.bn1");
+    CBrantelDoc& doc = *m_doc;
+    ASSERT_NE(doc.Aufbau.Nebenluft.m_sW, 0);
+    const auto mitNebenluft = [&doc] {
+        const std::vector<CMaskenItem> baum = doc.FillElementBaum();
+        return std::any_of(baum.begin(), baum.end(), [&doc](const CMaskenItem& i) { return i.pObjekt == &doc.NebenLuft; });
+    };
+    ASSERT_TRUE(mitNebenluft());
+
+    ASSERT_TRUE(NimmAufbau(doc, [](CAufBauE& k) { k.Ueberdruck.m_sW = 1; }));
+    EXPECT_EQ(doc.Aufbau.Nebenluft.m_sW, 0);
+    EXPECT_FALSE(mitNebenluft()) << "the device is gone from the structure as from the layout";
+    ErwarteWieGelesen(doc);
+}
