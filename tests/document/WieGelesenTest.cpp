@@ -93,3 +93,30 @@ TEST_F(WieGelesen, OverpressureBuildsTheStructureWithoutTheSecondaryAirDevice)
     EXPECT_FALSE(mitNebenluft()) << "the device is gone from the structure as from the layout";
     ErwarteWieGelesen(doc);
 }
+
+// A floor added on the occupancy table (2 -> 3, the new row as the one below it, and the take-over
+// of the page with its pre-fill): the new heat generator names the installation room built for it,
+// as the reading of the file assigns it.
+TEST_F(WieGelesen, AFloorAddedNamesTheRoomBuiltForItsHeatGenerator)
+{
+    Oeffne("Mehrfach-2-Geschosse.bn3");
+    CBrantelDoc& doc = *m_doc;
+    ASSERT_EQ(doc.Aufbau.Belegungen.m_sW, 2);
+    const bool bNeu = NimmAufbau(doc, [&doc](CAufBauE& k) {
+        ASSERT_TRUE(k.SetBelegungen(3));
+        k.AnzFst[2].m_sW = k.AnzFst[1].m_sW;
+        k.VerbArt[2].m_sW = k.VerbArt[1].m_sW;
+        k.Abluft[2].m_sW = k.Abluft[1].m_sW;
+        doc.GetWert(DwSetMehrfachbelegung, 3, static_cast<const std::vector<CWShort>*>(&k.AnzFst));
+    });
+    ASSERT_TRUE(bNeu);
+    (void)VorbelegeNeueWaerme(doc);
+    ASSERT_EQ(doc.WaermeListe.size(), doc.AufRaumListe.size());
+    for (std::size_t i = 0; i < doc.WaermeListe.size(); ++i) {
+        const CWaerme& w = *doc.WaermeListe[i];
+        SCOPED_TRACE("heat generator " + std::to_string(w.m_nBelegung) + "." + std::to_string(w.m_nPosition));
+        EXPECT_NE(w.RaumNr.m_sW, 0);
+        EXPECT_EQ(w.RaumNr.m_sW, doc.AufRaumListe[i]->RaumNr);
+    }
+    ErwarteWieGelesen(doc);
+}
