@@ -59,7 +59,10 @@ protected:
     {
         const auto wieder = Wieder(doc);
         EXPECT_EQ(Baum(doc), Baum(*wieder));
-        EXPECT_TRUE(doc.DateiAbbild() == wieder->DateiAbbild()) << "the image read differs";
+        const std::string a = doc.DateiAbbild(), b = wieder->DateiAbbild();
+        const auto stelle = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+        EXPECT_TRUE(a == b) << "the image read differs from byte " << (stelle.first - a.begin()) << " (sizes " << a.size()
+                            << ", " << b.size() << ")";
     }
 
     // The layout pages' commit of a copy the change was made on.
@@ -119,4 +122,37 @@ TEST_F(WieGelesen, AFloorAddedNamesTheRoomBuiltForItsHeatGenerator)
         EXPECT_EQ(w.RaumNr.m_sW, doc.AufRaumListe[i]->RaumNr);
     }
     ErwarteWieGelesen(doc);
+}
+
+// A pressure typed on the heat generator's page as a unit's conversion leaves it, beyond the six
+// places the check holds (0.136 mbar = 13.6 Pa): the check rounds the value it weighs, and its
+// mirror (draught and overpressure) follows as the reading of the file makes it follow. The value
+// reads back bit for bit, and a result does not lose its input on the way.
+TEST_F(WieGelesen, APressureTypedBeyondSixPlacesReadsBackBitForBit)
+{
+    struct Fall {
+        const char* beispiel;
+        bool bUeberdruck;  // the page shows the overpressure, typed there
+    };
+    for (const Fall& f : {Fall{"Holzofen-Mauerwerk.bn1", false}, Fall{"Gas-Brennwert-Ueberdruck.bn1", true}}) {
+        SCOPED_TRACE(f.beispiel);
+        Oeffne(f.beispiel);
+        CBrantelDoc& doc = *m_doc;
+        CWaerme& w = *doc.WaermeListe.front();
+        ASSERT_EQ(w.PwuFlag != 0, f.bUeberdruck);
+        // The page's working copy, its check on "Weiter", and the take-over.
+        CWaerme seite(w.Aufbau);
+        seite.Copy(w);
+        seite.SetDokument(&doc);
+        CWDouble& getippt = f.bUeberdruck ? seite.Pwu : seite.Pw;
+        getippt.m_dW = 136 * 0.1;  // 13.600000000000001
+        getippt.m_nStatus = WS_EINGABE;
+        seite.WertGeaendert(&getippt);
+        EXPECT_EQ(seite.CheckWerte(nullptr, nullptr), 0);
+        CMaskenItem item;
+        w.TakeMaskenWerte(seite, item);
+        EXPECT_EQ(f.bUeberdruck ? w.Pwu.m_dW : w.Pw.m_dW, 13.6) << "held at six places";
+        EXPECT_EQ(w.Pwu.m_dW, -w.Pw.m_dW);
+        ErwarteWieGelesen(doc);
+    }
 }
