@@ -239,6 +239,9 @@ bool CBrantelDoc::TakeAufbauSeiten(CAufBauE& kopie)
         OnAufbauGeaendertMF(kopie, 1);
     else
         OnAufbauGeaendert(kopie, 1, true);
+    // A section the rebuild proposed anew (its share in the open after a move out) may no longer
+    // pass its check: it waits, as the file read back would have it wait.
+    MarkiereAusserBereich();
     std::string fehler;
     std::vector<int> ids;
     Aufbau.m_nStatus = Aufbau.CheckWerte(&fehler, &ids) != 0 ? CISCBase::STATUS_FEHLERHAFT : CISCBase::STATUS_GUELTIG;

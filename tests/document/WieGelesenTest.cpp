@@ -156,3 +156,31 @@ TEST_F(WieGelesen, APressureTypedBeyondSixPlacesReadsBackBitForBit)
         ErwarteWieGelesen(doc);
     }
 }
+
+// Out of the building: the top floor's section proposes its share in the open anew (all that is
+// not cold), which with its own warm share passes 100 %. The take-over judges it by the rule the
+// opening of a file judges by: it waits for its page, and every element shown valid passes.
+TEST_F(WieGelesen, AMoveOutOfTheBuildingLeavesNoSectionValidThatItsCheckRefuses)
+{
+    Oeffne("Mehrfach-12-Geschosse.bn3");
+    CBrantelDoc& doc = *m_doc;
+    ASSERT_EQ(doc.Aufbau.Lage.m_sW, 0);
+    const auto abschnitt12 = [&doc]() -> CSchorn* {
+        for (const auto& s : doc.SchornListe)
+            if (s->m_nBelegung == 12) return s.get();
+        return nullptr;
+    };
+    ASSERT_NE(abschnitt12(), nullptr);
+    ASSERT_EQ(abschnitt12()->m_nStatus, CISCBase::STATUS_GUELTIG);
+
+    ASSERT_TRUE(NimmAufbau(doc, [](CAufBauE& k) { k.Lage.m_sW = 2; }));
+    CSchorn* oben = abschnitt12();  // the rebuild's
+    ASSERT_NE(oben, nullptr);
+    // 43.1 % cold and 33.8 % warm, as typed; the open zone proposed as the rest above the cold one.
+    EXPECT_GT(oben->m_cwdAnteilKalt.m_dW + oben->m_cwdAnteilFrei.m_dW + oben->m_cwdAnteilWarm.m_dW, 100.0);
+    EXPECT_EQ(oben->m_nStatus, CISCBase::STATUS_FEHLERHAFT) << "the zones' sum is refused";
+    for (const CMaskenItem& item : doc.FillElementBaum())
+        if (item.pObjekt && item.pObjekt->m_nStatus == CISCBase::STATUS_GUELTIG)
+            EXPECT_TRUE(EingabeSteht(*item.pObjekt)) << item.csText;
+    ErwarteWieGelesen(doc);
+}
