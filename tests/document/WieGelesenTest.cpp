@@ -184,3 +184,34 @@ TEST_F(WieGelesen, AMoveOutOfTheBuildingLeavesNoSectionValidThatItsCheckRefuses)
             EXPECT_TRUE(EingabeSteht(*item.pObjekt)) << item.csText;
     ErwarteWieGelesen(doc);
 }
+
+// A connecting piece's cold share typed on its page and taken over with "Weiter": the take-over
+// gives the piece the verdict of its check, and the opening of the file gives the same; within
+// 0-100 % it is valid, beyond it waits in both.
+TEST_F(WieGelesen, AShareTakenOverOnTheConnectingPieceIsJudgedAsTheOpeningJudgesIt)
+{
+    struct Fall {
+        double dAnteil;
+        int nStatus;
+    };
+    for (const Fall& f : {Fall{75.0, CISCBase::STATUS_GUELTIG}, Fall{150.0, CISCBase::STATUS_FEHLERHAFT}}) {
+        SCOPED_TRACE("cold share " + std::to_string(f.dAnteil));
+        Oeffne("Gas-Brennwert-Ueberdruck.bn1");
+        CBrantelDoc& doc = *m_doc;
+        ASSERT_FALSE(doc.VerbListe.empty());
+        CVerb& v = *doc.VerbListe.front();
+        ASSERT_EQ(v.m_nStatus, CISCBase::STATUS_GUELTIG);
+        ASSERT_EQ(v.m_bMantelLaenge, 0) << "the zones as shares";
+        CVerb seite(v);
+        seite.m_cwdAnteilKalt.m_dW = f.dAnteil;
+        seite.m_cwdAnteilKalt.m_nStatus = WS_EINGABE;
+        seite.WertGeaendert(&seite.m_cwdAnteilKalt);
+        CMaskenItem item;
+        v.TakeMaskenWerte(seite, item);
+        EXPECT_EQ(v.m_nStatus, f.nStatus);
+        EXPECT_EQ(EingabeSteht(v), f.nStatus == CISCBase::STATUS_GUELTIG);
+        const auto wieder = Wieder(doc);
+        EXPECT_EQ(wieder->VerbListe.front()->m_nStatus, f.nStatus);
+        ErwarteWieGelesen(doc);
+    }
+}
