@@ -355,6 +355,11 @@ public:
     bool TakeAufbauSeiten(CAufBauE& kopie);
     // Every chimney section and connecting piece that has a status takes nStatus.
     void MarkiereRohre(int nStatus);
+    // A valid object holding a value out of its range (written by an earlier version, or left so by
+    // a change the program made to it) waits for the planner again, as the check before a run would
+    // refuse it: the opening of a file and the layout's take-over judge by this one rule. Answers
+    // whether any did.
+    bool MarkiereAusserBereich();
     // Offers sections 0 and 1 of the chimney or the connecting pieces for joining; on yes the
     // chain is dissolved and section 1 deleted.
     bool VerbindeAbschnitte(int nArt, bool bSchornstein, int& nAnzahl);

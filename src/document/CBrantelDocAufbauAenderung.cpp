@@ -231,12 +231,17 @@ bool CBrantelDoc::TakeAufbauSeiten(CAufBauE& kopie)
             kopie.HoseNachTeil1.m_sW = 0;
         }
     }
+    // Overpressure has no secondary-air device: it leaves the layout before the rebuild, so the
+    // structure is built without it and the sections it split are joined, as a reading builds them.
+    if (kopie.Ueberdruck.m_sW != 0)
+        kopie.Nebenluft.m_sW = 0;
     if (Mehrfachbelegung != 0)
         OnAufbauGeaendertMF(kopie, 1);
     else
         OnAufbauGeaendert(kopie, 1, true);
-    if (Aufbau.Ueberdruck.m_sW != 0)
-        Aufbau.Nebenluft.m_sW = 0;
+    // A section the rebuild proposed anew (its share in the open after a move out) may no longer
+    // pass its check: it waits, as the file read back would have it wait.
+    MarkiereAusserBereich();
     std::string fehler;
     std::vector<int> ids;
     Aufbau.m_nStatus = Aufbau.CheckWerte(&fehler, &ids) != 0 ? CISCBase::STATUS_FEHLERHAFT : CISCBase::STATUS_GUELTIG;

@@ -337,6 +337,9 @@ void CBrantelDoc::CreateAufbauMF()
             raum->Exponent.m_dW = CAufRaum_MF::ExponentDerArt(raum->Art.m_sW);
         }
     }
+    // Each heat generator names the room built for it now (a new one none yet, a kept one its old
+    // group's), as the reading of the file assigns them.
+    AssignAufRaeumeMF();
 
     // 13: the top piece is section 0; the old elements go with the lists
     for (auto& s : SchornListe)

@@ -145,26 +145,6 @@ void MarkiereFehlerhafte(Liste& liste)
     }
 }
 
-// A valid object holding a value out of its range (written by an earlier version, or set past its
-// page) waits for the planner again, as the check before a run would refuse it. Answers whether any
-// did.
-bool MarkiereAusserBereich(CBrantelDoc& doc)
-{
-    std::vector<CISCBase*> objekte{&doc.Aufbau,     &doc.Aufbau.Grunddaten, &doc.AufRaum,   &doc.SKopf,
-                                   &doc.SKopf.muendung, &doc.NebenLuft,    &doc.WTauscher, &doc.AbgasAbluft};
-    for (const auto& r : doc.AufRaumListe) objekte.push_back(r.get());
-    for (const auto& w : doc.WaermeListe) objekte.push_back(w.get());
-    for (const auto& v : doc.VerbListe) objekte.push_back(v.get());
-    for (const auto& s : doc.SchornListe) objekte.push_back(s.get());
-    bool bMarkiert = false;
-    for (CISCBase* p : objekte) {
-        if (p->m_nStatus != CISCBase::STATUS_GUELTIG || EingabeSteht(*p)) continue;
-        p->m_nStatus = CISCBase::STATUS_FEHLERHAFT;
-        bMarkiert = true;
-    }
-    return bMarkiert;
-}
-
 void ZeigeFehler(const std::string& text)
 {
     brn::Messages().Show(text, brn::MB_OK, brn::MB_ICONERROR, brn::IDOK);
@@ -192,6 +172,23 @@ void Protokolliere(const std::string& datei, const std::string& grund)
 }
 
 }  // namespace
+
+bool CBrantelDoc::MarkiereAusserBereich()
+{
+    std::vector<CISCBase*> objekte{&Aufbau,         &Aufbau.Grunddaten, &AufRaum,   &SKopf,
+                                   &SKopf.muendung, &NebenLuft,         &WTauscher, &AbgasAbluft};
+    for (const auto& r : AufRaumListe) objekte.push_back(r.get());
+    for (const auto& w : WaermeListe) objekte.push_back(w.get());
+    for (const auto& v : VerbListe) objekte.push_back(v.get());
+    for (const auto& s : SchornListe) objekte.push_back(s.get());
+    bool bMarkiert = false;
+    for (CISCBase* p : objekte) {
+        if (p->m_nStatus != CISCBase::STATUS_GUELTIG || EingabeSteht(*p)) continue;
+        p->m_nStatus = CISCBase::STATUS_FEHLERHAFT;
+        bMarkiert = true;
+    }
+    return bMarkiert;
+}
 
 // ---------------------------------------------------------------- the file itself
 
@@ -283,7 +280,7 @@ bool CBrantelDoc::LadeDatei(brn::CArchive& ar, std::string* pAbbild, std::unique
     // Asked under the file's input limits, now in force. A result calculated on a value out of its
     // range does not stand, and the document is no longer what the file holds. Nor does one of a
     // heat generator whose switches its page cannot show: it was calculated with what no page shows.
-    bool bMarkiert = MarkiereAusserBereich(*this);
+    bool bMarkiert = MarkiereAusserBereich();
     for (auto& w : WaermeListe) bMarkiert = w->PruefeSchalter() || bMarkiert;
     if (bMarkiert) {
         ErgebnisGueltig = 0;

@@ -31,6 +31,7 @@
 #include "calculation/COpti_M.h"
 #include "document/CBrantelDoc.h"
 #include "document/EingabeFehlerVon.h"
+#include "document/WaermeVorbelegung.h"
 #include "elements/fittings/CSauger.h"
 #include "elements/heatgen/CWaerme.h"
 #include "elements/sections/CSchorn.h"
@@ -77,20 +78,13 @@ struct AktionZeile {
 
 // Switched off: an action that meets a known fault at once, with the fault named.
 constexpr std::array kAktionen{
-    // Off: a typed P_W reopens one bit apart in the image; a share beyond 100 % typed on a
-    // connecting piece passes "Weiter" but reopens refused.
-    AktionZeile{Aktion::Wert, "Wert", false, 6},
+    AktionZeile{Aktion::Wert, "Wert", true, 6},
     // Off: F3 on a section's share in the open, undone and redone, gives another image.
     AktionZeile{Aktion::Vorschlag, "Vorschlag", false, 2},
-    // Off: floors added to a multiple-occupancy project reopen with another number at image byte
-    // 11120 (0 on screen, the new floor count in the file read back).
-    AktionZeile{Aktion::Etagen, "Etagen", false, 2},
+    AktionZeile{Aktion::Etagen, "Etagen", true, 2},
     AktionZeile{Aktion::Abschnitte, "Abschnitte", true, 2},
-    // Off: after the switch a section's zone shares may pass 100 % under a valid status.
-    AktionZeile{Aktion::Anordnung, "Anordnung", false, 2},
-    // Off: DruckartGeprueft is lost with the file; and a secondary-air device stays in the
-    // structure when "Überdruck" takes it out of the layout.
-    AktionZeile{Aktion::Druckart, "Druckart", false, 2},
+    AktionZeile{Aktion::Anordnung, "Anordnung", true, 2},
+    AktionZeile{Aktion::Druckart, "Druckart", true, 2},
     // Off: part load switched on a heat generator of multiple occupancy reopens with another flag
     // (seed 7, Mehrfach-Abluft-Sauger.bn3, image byte 19344: 0x80 on screen, 0 read back).
     AktionZeile{Aktion::Teillast, "Teillast", false, 1},
@@ -461,20 +455,20 @@ protected:
     }
 
     // The layout pages' commit of a copy the change was made on.
-    static void NimmAufbau(CBrantelDoc& doc, const std::function<void(CAufBauE&)>& aendern)
+    static bool NimmAufbau(CBrantelDoc& doc, const std::function<void(CAufBauE&)>& aendern)
     {
         CAufBauE kopie;
         kopie = doc.Aufbau;
         kopie.SetDokument(&doc);
         aendern(kopie);
-        doc.TakeAufbauSeiten(kopie);
+        return doc.TakeAufbauSeiten(kopie);
     }
 
     // The occupancy page's change of floors: a floor that goes leaves its row empty, one that comes
     // starts with the row of the floor below it.
-    static void Belegungen(CBrantelDoc& doc, int n)
+    static bool Belegungen(CBrantelDoc& doc, int n)
     {
-        NimmAufbau(doc, [&doc, n](CAufBauE& kopie) {
+        return NimmAufbau(doc, [&doc, n](CAufBauE& kopie) {
             const int nVorher = kopie.Belegungen.m_sW;
             if (static_cast<int>(kopie.AnzFst.size()) < n && !kopie.SetBelegungen(n)) return;
             for (int r = nVorher; r < n; ++r) {
@@ -531,7 +525,9 @@ protected:
             } else {
                 z.pObjekt->SetVorschlag(z.pWert);
             }
-            z.pObjekt->CheckWerte(nullptr, nullptr);  // "Weiter"
+            // "Weiter": the page's check, whose verdict the take-over gives the element.
+            z.pObjekt->m_nStatus =
+                z.pObjekt->CheckWerte(nullptr, nullptr) != 0 ? CISCBase::STATUS_FEHLERHAFT : CISCBase::STATUS_GUELTIG;
             doc.SetModifiedFlag(true);
             return;
         }
@@ -539,7 +535,8 @@ protected:
             const int nJetzt = doc.Aufbau.Belegungen.m_sW;
             const int nSchritt = 1 + static_cast<int>(s.b % 3);
             const int n = std::clamp(s.a % 2 ? nJetzt + nSchritt : nJetzt - nSchritt, 2, 12);
-            if (n != nJetzt) Belegungen(doc, n);
+            // The occupancy page pre-fills the heat generators and pieces its take-over added.
+            if (n != nJetzt && Belegungen(doc, n)) (void)VorbelegeNeueWaerme(doc);
             return;
         }
         case Aktion::Abschnitte:
@@ -667,7 +664,11 @@ protected:
         default:
             if (m_zwilling) Fuehre(s, *m_zwilling);
             Fuehre(s, *m_doc);  // the document's own last: the crash copy is its
-            if (s.art == Aktion::Rechnen || s.art == Aktion::Massnahme || s.art == Aktion::Sauger)
+            // A run the check refuses leaves the copy it wrote before the check: the input without
+            // the records of an earlier run, which no longer belong to a result.
+            if (s.art == Aktion::Rechnen)
+                m_bKopieSteht = m_doc->ErgebnisGueltig != 0;
+            else if (s.art == Aktion::Massnahme || s.art == Aktion::Sauger)
                 m_bKopieSteht = true;
             else if (s.art != Aktion::Bestaetigen)
                 m_bKopieSteht = false;

@@ -1209,6 +1209,9 @@ int CWaerme::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
         if (Pw.m_nStatus == WS_PROGRAMM)
             brn::Messages().Show(brn::LoadString(IDS_HINWEIS_PW), brn::MB_OK, brn::MB_ICONINFORMATION, brn::IDOK);
     }
+    // The check holds the pressure it weighs at six places; its mirror follows it as the reading of
+    // the file makes it follow, so both give the same numbers.
+    GleicheDruckAb();
     m_nStatus = fehler ? STATUS_FEHLERHAFT : STATUS_GUELTIG;
     return fehler;
 }
