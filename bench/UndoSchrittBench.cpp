@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "BenchUmgebung.h"
+#include "document/BelegungenAendern.h"
+#include "document/ProjektDateiHilfen.h"
 #include "document/CBrantelDoc.h"
 
 namespace {
@@ -22,26 +24,12 @@ bool Belegungen(CBrantelDoc& doc, int n)
 {
     CAufBauE kopie;
     kopie = doc.Aufbau;
-    const int nVorher = kopie.Belegungen.m_sW;
-    if (static_cast<int>(kopie.AnzFst.size()) < n && !kopie.SetBelegungen(n)) return false;
-    for (int r = nVorher; r < n; ++r) {
-        const auto i = static_cast<std::size_t>(r);
-        kopie.AnzFst[i].m_sW = std::max<short>(1, kopie.AnzFst[i - 1].m_sW);
-        kopie.VerbArt[i].m_sW = kopie.VerbArt[i - 1].m_sW;
-        kopie.Abluft[i].m_sW = kopie.Abluft[i - 1].m_sW;
-    }
-    for (int r = n; r < nVorher; ++r) {
-        const auto i = static_cast<std::size_t>(r);
-        kopie.AnzFst[i].m_sW = kopie.VerbArt[i].m_sW = kopie.Abluft[i].m_sW = 0;
-    }
-    kopie.Belegungen.m_sW = static_cast<short>(n);
-    doc.GetWert(DwSetMehrfachbelegung, n, static_cast<const std::vector<CWShort>*>(&kopie.AnzFst));
-    return doc.TakeAufbauSeiten(kopie);
+    return belegung::Aendere(doc, kopie, n) && doc.TakeAufbauSeiten(kopie);
 }
 
 // The twelve-floor sample grown to nGeschosse floors and cut to two, so that nGeschosse - 2 floors
-// wait for their return; with bOhneWegEtagen saved and opened again first, which keeps none: the
-// same system. A step costs the same whatever the number of floors kept.
+// wait for their return; with bOhneWegEtagen saved as an earlier version wrote it and opened again
+// first, which keeps none: the same system. A step costs the same whatever the number of floors kept.
 void EditUndUndoSchritt(benchmark::State& state, int nGeschosse, bool bOhneWegEtagen)
 {
     Umgebung u;
@@ -56,6 +44,8 @@ void EditUndUndoSchritt(benchmark::State& state, int nGeschosse, bool bOhneWegEt
             state.SkipWithError("the project was not saved");
             return;
         }
+        // As an earlier version wrote it: the floors kept for their return are not in the file.
+        projektdatei::SchreibDatei(datei, projektdatei::OhneZusatz(projektdatei::LiesDatei(datei)));
         doc = std::make_unique<CBrantelDoc>();
         doc->SetView(u.View());
         if (!doc->OnOpenDocument(datei)) {

@@ -145,21 +145,15 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
         WaermeListe[i]->SetAufbau(&Aufbau);
         WaermeListe[i]->SetDokument(this);
     }
-    // A section copied from the source works on this document and its layout.
-    const auto binde = [this](CRohr& r) {
-        r.m_pAufbau = &Aufbau;
-        r.SetDokument(this);
-        if (r.m_pVerbLuft) r.m_pVerbLuft->SetAufbau(&Aufbau);
-    };
     for (std::size_t i = 0; i < VerbListe.size() && i < q.VerbListe.size(); ++i) {
         *VerbListe[i] = *q.VerbListe[i];
         KopiereRechenstand(*VerbListe[i], *q.VerbListe[i]);
-        binde(*VerbListe[i]);
+        BindeAbschnitt(*VerbListe[i]);
     }
     for (std::size_t i = 0; i < SchornListe.size() && i < q.SchornListe.size(); ++i) {
         *SchornListe[i] = *q.SchornListe[i];
         KopiereRechenstand(*SchornListe[i], *q.SchornListe[i]);
-        binde(*SchornListe[i]);
+        BindeAbschnitt(*SchornListe[i]);
     }
 
     AufRaum.Copy(q.AufRaum);
@@ -195,6 +189,13 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     // them back with it, and adding the floors again then finds them. They are shared, not copied:
     // a step costs what its change costs.
     m_wegEtagen = q.m_wegEtagen;
+}
+
+void CBrantelDoc::BindeAbschnitt(CRohr& r)
+{
+    r.m_pAufbau = &Aufbau;
+    r.SetDokument(this);
+    if (r.m_pVerbLuft) r.m_pVerbLuft->SetAufbau(&Aufbau);
 }
 
 void CBrantelDoc::BindeGeraete()

@@ -945,6 +945,9 @@ private:
     void HalteSchrittFest();
     // The single devices read this document, its layout and its installation room; a copy taken
     // from another document must not keep pointing into that one.
+    // A section taken from another document, a kept floor or a file part works on this document and
+    // its layout.
+    void BindeAbschnitt(CRohr& r);
     void BindeGeraete();
     // The branch of floor r below its junction J: the floor's pieces, inner junctions, heat
     // generators and rooms. Answers the branch's first element (J when the floor has no piece).

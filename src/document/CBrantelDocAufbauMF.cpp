@@ -799,11 +799,6 @@ std::vector<const CISCBase*> CBrantelDoc::ZurueckEtagenMF(const std::vector<int>
     std::stable_sort(m_wegEtagen.begin(), m_wegEtagen.end(),
                      [](const auto& a, const auto& b) { return a->nBelegung < b->nBelegung; });
     // The kept floors are shared with the undo states: what comes back is a copy for this document.
-    const auto binde = [this](CRohr& r) {
-        r.m_pAufbau = &Aufbau;
-        r.SetDokument(this);
-        if (r.m_pVerbLuft) r.m_pVerbLuft->SetAufbau(&Aufbau);
-    };
     for (auto it = m_wegEtagen.begin(); it != m_wegEtagen.end();) {
         const WegEtage& weg = **it;
         if (weg.nBelegung <= nAltB || weg.nBelegung > nNeuB) {
@@ -819,7 +814,7 @@ std::vector<const CISCBase*> CBrantelDoc::ZurueckEtagenMF(const std::vector<int>
                 CSchorn& u = **unten;
                 if (u.GleicheEingabe(*weg.pUntenNachher)) {
                     u = *weg.pUntenVorher;
-                    binde(u);
+                    BindeAbschnitt(u);
                 } else {
                     const bool bGetippt = GibStreckeZurueck(u, *weg.pUntenVorher, *weg.pUntenNachher);
                     std::string fehler;
@@ -834,7 +829,7 @@ std::vector<const CISCBase*> CBrantelDoc::ZurueckEtagenMF(const std::vector<int>
                 }
             }
             auto s = KopieVon(*weg.pSchorn);
-            binde(*s);
+            BindeAbschnitt(*s);
             SchornListe.push_back(std::move(s));
         }
         if (std::find(etagen.begin(), etagen.end(), weg.nBelegung) != etagen.end()) {
@@ -848,7 +843,7 @@ std::vector<const CISCBase*> CBrantelDoc::ZurueckEtagenMF(const std::vector<int>
             for (const auto& e : weg.verb) {
                 auto v = std::make_unique<CVerb>(this);
                 *v = *e;
-                binde(*v);
+                BindeAbschnitt(*v);
                 VerbListe.push_back(std::move(v));
             }
             for (const auto& r : weg.raeume) AufRaumListe.push_back(std::make_unique<CAufRaum_MF>(*r));

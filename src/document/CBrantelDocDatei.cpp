@@ -292,7 +292,8 @@ bool CBrantelDoc::LadeDatei(brn::CArchive& ar, std::string* pAbbild, std::unique
     // no air pressure leave it empty: the proof of the result at opening then finds another result
     // and says so. The fan's shares in the stored cells follow the rules of this program: a file
     // written under others (a throttle loss counted then) reads other cells than it holds.
-    const std::string ergebnisVorher = pAbbild && !pAbbild->empty() ? ErgebnisAbbild() : std::string();
+    const std::string ergebnisVorher =
+        pAbbild && !pAbbild->empty() && ErgebnisGueltig != 0 ? ErgebnisAbbild() : std::string();
     try {
         PruefeSaugerMF();
         PruefeSaugerEF();
@@ -564,14 +565,6 @@ std::int32_t DruckartInDatei(const CWaerme& w)
     return w.m_nStatus == CISCBase::STATUS_FEHLERHAFT ? w.DruckartGeprueft : -1;
 }
 
-// A section read or written on its own works on the document's layout.
-void BindeAn(CRohr& r, CBrantelDoc& doc)
-{
-    r.m_pAufbau = &doc.Aufbau;
-    r.SetDokument(&doc);
-    if (r.m_pVerbLuft) r.m_pVerbLuft->SetAufbau(&doc.Aufbau);
-}
-
 std::int32_t LiesAnzahl(brn::CArchive& ar, int nMax)
 {
     std::int32_t n = 0;
@@ -597,12 +590,11 @@ void CBrantelDoc::SpeichereZusatz(brn::CArchive& ar)
 
     // The kept floors are shared with the undo states and may point into another document: each
     // is written from a copy bound to this one.
-    const auto binde = [this](CRohr& r) { BindeAn(r, *this); };
     const auto schornVon = [&](const std::shared_ptr<const CSchorn>& p) {
         if (!p) return;
         CSchorn k;
         k = *p;
-        binde(k);
+        BindeAbschnitt(k);
         SchreibeRohr(teil, *p, k);
     };
     teil << static_cast<std::int32_t>(m_wegEtagen.size());
@@ -628,7 +620,7 @@ void CBrantelDoc::SpeichereZusatz(brn::CArchive& ar)
         for (const auto& e : weg.verb) {
             CVerb k(this);
             k = *e;
-            binde(k);
+            BindeAbschnitt(k);
             SchreibeRohr(teil, *e, k);
         }
         teil << static_cast<std::int32_t>(weg.raeume.size());
@@ -684,13 +676,12 @@ void CBrantelDoc::LadeZusatz(brn::CArchive& ar)
     rohre(VerbListe);
     rohre(SchornListe);
 
-    const auto binde = [this](CRohr& r) { BindeAn(r, *this); };
     const auto liesSchorn = [&]() {
         auto s = std::make_unique<CSchorn>();
-        binde(*s);
+        BindeAbschnitt(*s);
         s->m_AbluftVentil.pAufbau = &Aufbau;
         LiesRohr(teil, *s);
-        binde(*s);
+        BindeAbschnitt(*s);
         return std::shared_ptr<const CSchorn>(std::move(s));
     };
     const std::int32_t nWeg = LiesAnzahl(teil, kZusatzEtagenMax);
@@ -720,9 +711,9 @@ void CBrantelDoc::LadeZusatz(brn::CArchive& ar)
         const std::int32_t nV = LiesAnzahl(teil, kWaermeMaxMF * kVerbAbschnitteMax);
         for (std::int32_t i = 0; i < nV; ++i) {
             auto v = std::make_unique<CVerb>(this);
-            binde(*v);
+            BindeAbschnitt(*v);
             LiesRohr(teil, *v);
-            binde(*v);
+            BindeAbschnitt(*v);
             weg.verb.push_back(std::move(v));
         }
         const std::int32_t nR = LiesAnzahl(teil, kWaermeMaxMF);

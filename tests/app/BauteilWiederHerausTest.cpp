@@ -14,15 +14,18 @@
 #include <string>
 #include <vector>
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTreeWidget>
 
 #include "app/MasterProgrammTest.h"
 #include "calculation/CErgebnis.h"
+#include "dialogs/calculation/CZeigFehler.h"
 #include "dialogs/elements/CDlgAufbau.h"
 #include "dialogs/elements/CDlgGeomet.h"
 #include "dialogs/elements/CDlgGeomet_V.h"
@@ -533,7 +536,21 @@ TEST_F(BauteilWiederHeraus, ACombustionAirLineTakenOutLeavesTheSystemWithoutIt)
     });
     ASSERT_EQ(m_doc->Aufbau.AnordnungCode.m_sW, 0x20001000);
     ASSERT_NE(m_doc->VerbListe.front()->m_pVerbLuft, nullptr);
+    // The new line has no values yet: the connecting piece waits, and its input leads to the line's
+    // page with what it lacks listed once.
+    QString liste;
+    QTimer schliesser;
+    QObject::connect(&schliesser, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<CZeigFehler*>(w); d && d->isVisible()) {
+                liste += d->TextFeld()->toPlainText();
+                d->accept();
+            }
+    });
+    schliesser.start(10);
     ASSERT_NE(OeffneSeite(brn::ID_VERBINDUNG), nullptr);
+    schliesser.stop();
+    EXPECT_TRUE(liste.contains(QString::fromUtf8("gestreckte Länge"))) << liste.toStdString();
     Klicke(QString::fromUtf8("Verbindungsstück"), "Verbrennungsluft");
     brn::test::Tippe(Seite(), IDC_LEITUNG_LAENGE, "2");
     brn::test::Tippe(Seite(), IDC_LEITUNG_DURCHMESSER, "0.1");

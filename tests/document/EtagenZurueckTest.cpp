@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DocumentTestUmgebung.h"
+#include "BelegungenAendern.h"
 #include "ProjektDateiHilfen.h"
 #include "calculation/BeispielAnlagen.h"
 #include "document/CBrantelDoc.h"
@@ -46,22 +47,7 @@ protected:
     {
         CAufBauE kopie;
         kopie = Doc().Aufbau;
-        const int nVorher = kopie.Belegungen.m_sW;
-        if (static_cast<int>(kopie.AnzFst.size()) < n) {
-            ASSERT_TRUE(kopie.SetBelegungen(n));
-        }
-        for (int r = nVorher; r < n; ++r) {
-            const auto i = static_cast<std::size_t>(r);
-            kopie.AnzFst[i].m_sW = kopie.AnzFst[i - 1].m_sW;
-            kopie.VerbArt[i].m_sW = kopie.VerbArt[i - 1].m_sW;
-            kopie.Abluft[i].m_sW = kopie.Abluft[i - 1].m_sW;
-        }
-        for (int r = n; r < nVorher; ++r) {
-            const auto i = static_cast<std::size_t>(r);
-            kopie.AnzFst[i].m_sW = kopie.VerbArt[i].m_sW = kopie.Abluft[i].m_sW = 0;
-        }
-        kopie.Belegungen.m_sW = static_cast<short>(n);
-        Doc().GetWert(DwSetMehrfachbelegung, n, static_cast<const std::vector<CWShort>*>(&kopie.AnzFst));
+        ASSERT_TRUE(belegung::Aendere(Doc(), kopie, n));
         ASSERT_TRUE(Doc().TakeAufbauSeiten(kopie));
     }
     // The pages of everything marked for review seen without a change ("Weiter"), then "Ergebnis".

@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "DocumentTestUmgebung.h"
+#include "BelegungenAendern.h"
 #include "ProjektDateiHilfen.h"
 #include "calculation/COpti_E.h"
 #include "calculation/COpti_M.h"
@@ -468,22 +469,7 @@ protected:
     // starts with the row of the floor below it.
     static bool Belegungen(CBrantelDoc& doc, int n)
     {
-        return NimmAufbau(doc, [&doc, n](CAufBauE& kopie) {
-            const int nVorher = kopie.Belegungen.m_sW;
-            if (static_cast<int>(kopie.AnzFst.size()) < n && !kopie.SetBelegungen(n)) return;
-            for (int r = nVorher; r < n; ++r) {
-                const auto i = static_cast<std::size_t>(r);
-                kopie.AnzFst[i].m_sW = kopie.AnzFst[i - 1].m_sW;
-                kopie.VerbArt[i].m_sW = kopie.VerbArt[i - 1].m_sW;
-                kopie.Abluft[i].m_sW = kopie.Abluft[i - 1].m_sW;
-            }
-            for (int r = n; r < nVorher; ++r) {
-                const auto i = static_cast<std::size_t>(r);
-                kopie.AnzFst[i].m_sW = kopie.VerbArt[i].m_sW = kopie.Abluft[i].m_sW = 0;
-            }
-            kopie.Belegungen.m_sW = static_cast<short>(n);
-            doc.GetWert(DwSetMehrfachbelegung, n, static_cast<const std::vector<CWShort>*>(&kopie.AnzFst));
-        });
+        return NimmAufbau(doc, [&doc, n](CAufBauE& kopie) { belegung::Aendere(doc, kopie, n); });
     }
 
     // A new number for a value: mostly near the old one and inside its range, at times anywhere in

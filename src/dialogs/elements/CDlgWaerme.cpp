@@ -557,9 +557,12 @@ bool CDlgWaerme::DatenAustausch(bool bSpeichern)
         {IDC_TEILLAST, &w.Teillast}, {IDC_EINSTELLWERT, &w.Einstellwert}, {IDC_MITPFMAX, &w.MitPfMax}};
     for (const auto& s : schalter)
         if (QCheckBox* b = Schalter(s.id)) {
-            if (bSpeichern)
+            if (bSpeichern) {
+                // The set-value box shows the switch as a run reads it; only a change the planner
+                // made there is stored, so a flag held without part load stays as it was.
+                if (s.wert == &w.Einstellwert && b->isChecked() == w.MitEinstellwert()) continue;
                 s.wert->m_sW = b->isChecked() ? 1 : 0;
-            else if (s.wert == &w.Einstellwert)
+            } else if (s.wert == &w.Einstellwert)
                 b->setChecked(w.MitEinstellwert());  // as a run reads it
             else
                 b->setChecked(s.wert->m_sW != 0);
