@@ -230,7 +230,9 @@ void CBrantelDoc::SchreibeRechenKopieNachSchritt()
         return;
     }
     // The step brought back another state than the copy holds: restored, the project is the one
-    // on screen, with its result when it has one.
+    // on screen, with its result when it has one. The same input may come back with other records
+    // than the copy holds (those of the state undone to): only the bytes themselves say it is written.
+    m_strRechenKopieEingabe.clear();
     if (ErgebnisGueltig != 0)
         SchreibeRechenKopieMitErgebnis(m_strEingabeReferenz);
     else

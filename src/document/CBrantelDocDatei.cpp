@@ -886,7 +886,9 @@ bool CBrantelDoc::OnNewDocument()
         m_bModified = true;
         ps.m_ergebnisGueltig = ErgebnisGueltig != 0;
     }
-    AufbauErstellen();
+    // A restored copy was built while it was read, as an opened file is: built again, a multiple
+    // occupancy would lose what its run left in the heat generators and the result.
+    if (!bWiederhergestellt) AufbauErstellen();
     if (bWiederhergestellt) {
         PruefeErgebnisStand(true, PruefAnlass::Absturzkopie);
         // The copy is this run's now: written as its own crash copy, the one it came from goes,

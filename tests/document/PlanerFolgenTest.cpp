@@ -38,6 +38,7 @@
 #include "elements/sections/CSchorn.h"
 #include "elements/sections/CVerb.h"
 #include "kernel/CGrunddaten.h"
+#include "platform/Folders.h"
 #include "support/BeispielUmgebung.h"
 
 namespace {
@@ -86,9 +87,7 @@ constexpr std::array kAktionen{
     AktionZeile{Aktion::Abschnitte, "Abschnitte", true, 2},
     AktionZeile{Aktion::Anordnung, "Anordnung", true, 2},
     AktionZeile{Aktion::Druckart, "Druckart", true, 2},
-    // Off: part load switched on a heat generator of multiple occupancy reopens with another flag
-    // (seed 7, Mehrfach-Abluft-Sauger.bn3, image byte 19344: 0x80 on screen, 0 read back).
-    AktionZeile{Aktion::Teillast, "Teillast", false, 1},
+    AktionZeile{Aktion::Teillast, "Teillast", true, 1},
     AktionZeile{Aktion::Massnahme, "Massnahme", true, 2},
     AktionZeile{Aktion::Sauger, "Sauger", true, 1},
     AktionZeile{Aktion::Bestaetigen, "Bestaetigen", true, 2},
@@ -120,15 +119,9 @@ constexpr std::array kInvarianten{
     InvarianteZeile{Invariante::Wieder, "Wieder", true},
     // Off: in the air-flue sample undo and redo of a change not calculated drops a stored 2.711 to 0.
     InvarianteZeile{Invariante::UndoRedo, "UndoRedo", false},
-    // Off: after a run the restored copy of some samples lacks a double the screen holds (seeds 4
-    // and 5: Mehrfach-12 after a run, Mehrfach-2 after a measure and a run) or its result (seed 1,
-    // Gas-Nebenluft after a section added and a run).
-    InvarianteZeile{Invariante::Absturzkopie, "Absturzkopie", false},
+    InvarianteZeile{Invariante::Absturzkopie, "Absturzkopie", true},
     InvarianteZeile{Invariante::KopieNachUndo, "KopieNachUndo", true},
-    // Off: a run after a save and reopen (or a restore) sets a double of the layout (image byte
-    // 11132 in multiple occupancy) that the same run on the document never saved leaves at 0, or the
-    // other way round (seeds 9, 10, 19).
-    InvarianteZeile{Invariante::Zwilling, "Zwilling", false},
+    InvarianteZeile{Invariante::Zwilling, "Zwilling", true},
     InvarianteZeile{Invariante::Bereich, "Bereich", true},
 };
 
@@ -302,6 +295,14 @@ Zustand ZustandVon(CBrantelDoc& doc)
     return z;
 }
 
+// Without a result a crash copy holds the input alone: records an earlier run left behind belong to
+// no result and are not restored, so the two states are compared by their input.
+void OhneRechenstand(Zustand& a, Zustand& b, CBrantelDoc& docA, CBrantelDoc& docB)
+{
+    a.abbild = docA.EingabeAbbild();
+    b.abbild = docB.EingabeAbbild();
+}
+
 std::string ErsteAbweichung(const std::vector<std::string>& a, const std::vector<std::string>& b)
 {
     for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
@@ -412,6 +413,7 @@ protected:
         doc->SetPathName(m_datei.string());
         m_doc = std::move(doc);
         m_bKopieSteht = false;
+        m_bEigeneKopie = false;
         return {};
     }
 
@@ -623,6 +625,9 @@ protected:
             if (!wie.empty()) f += "\n " + was + ":" + wie;
         };
         m_meldungen.m_entries.clear();
+        const std::optional<brn::DateiStand> standVorher = brn::DateiStandVon(CBrantelDoc::TempCalcPfad());
+        const bool bMassnahme = s.art == Aktion::Massnahme || s.art == Aktion::Sauger;
+        const std::string abbildVorher = bMassnahme ? m_doc->DateiAbbild() : std::string();
         switch (s.art) {
         case Aktion::Speichern: {
             if (!m_doc->OnSaveDocument(m_datei)) return "\n save failed:" + Meldungen();
@@ -639,31 +644,46 @@ protected:
             if (m_doc->IsSaugerVorschlag()) return {};
             m_zwilling = std::move(m_doc);
             m_doc = Wiederhergestellt();
+            m_bEigeneKopie = false;  // read, not written, unless the restore wrote it (below)
             break;
         }
         case Aktion::Rueckgaengig:
         case Aktion::Wiederholen:
             m_zwilling.reset();  // the twin's history is another
             Fuehre(s, *m_doc);
-            m_bKopieSteht = IstAn(Invariante::KopieNachUndo);
+            // Only the copy this document wrote is renewed: one it read or another wrote stays.
+            m_bKopieSteht = IstAn(Invariante::KopieNachUndo) && m_bEigeneKopie;
             break;
         default:
             if (m_zwilling) Fuehre(s, *m_zwilling);
             Fuehre(s, *m_doc);  // the document's own last: the crash copy is its
             // A run the check refuses leaves the copy it wrote before the check: the input without
             // the records of an earlier run, which no longer belong to a result.
+            // A measure writes the copy only through the run it starts; one that changed nothing
+            // leaves the copy as it stood.
             if (s.art == Aktion::Rechnen)
                 m_bKopieSteht = m_doc->ErgebnisGueltig != 0;
-            else if (s.art == Aktion::Massnahme || s.art == Aktion::Sauger)
-                m_bKopieSteht = true;
+            else if (bMassnahme)
+                m_bKopieSteht = brn::DateiStandVon(CBrantelDoc::TempCalcPfad()) != standVorher ||
+                                (m_bKopieSteht && m_doc->DateiAbbild() == abbildVorher);
             else if (s.art != Aktion::Bestaetigen)
                 m_bKopieSteht = false;
             break;
         }
+        if (s.art == Aktion::Speichern)
+            m_bEigeneKopie = false;  // another document object now
+        else if (brn::DateiStandVon(CBrantelDoc::TempCalcPfad()) != standVorher)
+            m_bEigeneKopie = true;
         if (!IstAn(Invariante::Zwilling)) m_zwilling.reset();
 
         const Zustand jetzt = ZustandVon(*m_doc);
-        if (m_zwilling) fehler("twin that was not saved and opened", Unterschied(ZustandVon(*m_zwilling), jetzt));
+        if (m_zwilling) {
+            Zustand soll = ZustandVon(*m_zwilling);
+            Zustand ist = jetzt;
+            // A restored twin came without them: with no result on either side they are not compared.
+            if (m_zwilling->ErgebnisGueltig == 0 && m_doc->ErgebnisGueltig == 0) OhneRechenstand(soll, ist, *m_zwilling, *m_doc);
+            fehler("twin that was not saved and opened", Unterschied(soll, ist));
+        }
         if (IstAn(Invariante::Bereich) && m_doc->ErgebnisGueltig != 0 && s.art == Aktion::Rechnen) {
             std::string b;
             for (const CMaskenItem& item : m_doc->FillElementBaum())
@@ -679,8 +699,19 @@ protected:
             fehler("saved and opened again", d ? Unterschied(jetzt, ZustandVon(*d)) : "\n  " + e);
         }
         if (IstAn(Invariante::Absturzkopie) && !bVorschlag && m_bKopieSteht && fs::exists(CBrantelDoc::TempCalcPfad())) {
+            // A restore takes the copy over as its own. Looked at here, the copy stays the
+            // document's, as it is after a crash: the file itself is put back afterwards.
+            const fs::path kopie = CBrantelDoc::TempCalcPfad();
+            const fs::path behalten = fs::path(kopie).concat(".behalten");
+            fs::remove(behalten);
+            fs::create_hard_link(kopie, behalten);
             auto d = Wiederhergestellt();
-            fehler("crash copy restored", Unterschied(jetzt, ZustandVon(*d)));
+            Zustand soll = jetzt;
+            Zustand ist = ZustandVon(*d);
+            if (m_doc->ErgebnisGueltig == 0) OhneRechenstand(soll, ist, *m_doc, *d);
+            fehler("crash copy restored", Unterschied(soll, ist));
+            d.reset();
+            fs::rename(behalten, kopie);
         }
         if (IstAn(Invariante::UndoRedo) && m_doc->CanUndo()) {
             m_doc->OnEditUndo();
@@ -731,6 +762,7 @@ protected:
     std::unique_ptr<CBrantelDoc> m_zwilling;  // the state before the last save and reopen or restore
     fs::path m_datei;
     bool m_bKopieSteht = false;  // the crash copy was written from the state on screen
+    bool m_bEigeneKopie = false;  // the crash copy was written by this document object
     std::string m_strZiel;       // the value the last step typed or proposed
     void (*m_vorherAbbruch)(int) = SIG_DFL;
 };
