@@ -323,10 +323,15 @@ struct Befund {
 
 // The objects the check before a run refuses, in the order it checks them (heat generators from the
 // last to the first), named as baum, the element tree, names them. Does what the check does on the
-// way for the objects that pass (the shafts, the ring gaps); asks nothing.
-std::vector<Befund> SammleBefunde(CBrantelDoc& doc, const std::vector<CMaskenItem>& baum)
+// way for the objects that pass (the shafts, the ring gaps); asks nothing. bBereicheGeprueft: the
+// opening of the file has just found every valid object's values in range under the limits in force,
+// so a valid status stands for them, but for a section this check changes first.
+std::vector<Befund> SammleBefunde(CBrantelDoc& doc, const std::vector<CMaskenItem>& baum, bool bBereicheGeprueft = false)
 {
     std::vector<Befund> befunde;
+    const auto steht = [bBereicheGeprueft](const CISCBase& objekt) {
+        return bBereicheGeprueft ? objekt.m_nStatus == CISCBase::STATUS_GUELTIG : EingabeSteht(objekt);
+    };
     const auto fehler = [&](int nBefehl, CISCBase& objekt, int* pAkt = nullptr, int nIndex = 0) -> Befund& {
         // Asked on a copy: a refused run leaves the document as it was.
         const std::vector<CEingabeFehler> regeln = EingabeFehlerVon(objekt).value_or(std::vector<CEingabeFehler>{});
@@ -346,26 +351,26 @@ std::vector<Befund> SammleBefunde(CBrantelDoc& doc, const std::vector<CMaskenIte
     const bool bZuluft = doc.Aufbau.Zuluft.m_sW != 0;
 
     // A valid status alone does not pass: a value out of its range never enters a run.
-    if (!EingabeSteht(doc.Aufbau)) fehler(kBefehlAufbau, doc.Aufbau);
-    if (!EingabeSteht(doc.Aufbau.Grunddaten)) fehler(kBefehlGrunddaten, doc.Aufbau.Grunddaten);
+    if (!steht(doc.Aufbau)) fehler(kBefehlAufbau, doc.Aufbau);
+    if (!steht(doc.Aufbau.Grunddaten)) fehler(kBefehlGrunddaten, doc.Aufbau.Grunddaten);
 
     if (bMehrfach && !bZuluft && doc.EinRaumFuerAlle == 0) {
         for (const auto& raum : doc.AufRaumListe)
-            if (!EingabeSteht(*raum)) fehler(kBefehlAufstellraum, *raum);
-    } else if (!bZuluft && !EingabeSteht(doc.AufRaum)) {
+            if (!steht(*raum)) fehler(kBefehlAufstellraum, *raum);
+    } else if (!bZuluft && !steht(doc.AufRaum)) {
         fehler(kBefehlAufstellraum, doc.AufRaum);
     }
 
     for (int i = static_cast<int>(doc.WaermeListe.size()) - 1; i >= 0; --i) {
         CWaerme& w = *doc.WaermeListe[static_cast<std::size_t>(i)];
-        if (!EingabeSteht(w)) fehler(kBefehlWaerme, w, &doc.AktWaerme, i).bImmer = true;
+        if (!steht(w)) fehler(kBefehlWaerme, w, &doc.AktWaerme, i).bImmer = true;
     }
 
     // A ring gap of a section checked now; an open section's flag is of an earlier check.
     bool bRingspalt = false;
     for (std::size_t i = 0; i < doc.VerbListe.size(); ++i) {
         CVerb& v = *doc.VerbListe[i];
-        if (!EingabeSteht(v)) {
+        if (!steht(v)) {
             fehler(kBefehlVerb, v, &doc.AktVerb, static_cast<int>(i));
             continue;
         }
@@ -376,13 +381,14 @@ std::vector<Befund> SammleBefunde(CBrantelDoc& doc, const std::vector<CMaskenIte
 
     // A file may hold the roof section at none in the open as the program's proposal, made before
     // it knew that a chimney leaves the building: it is judged with the proposal of today.
-    for (auto& s : doc.SchornListe) brn::dach::SchlageDachanteilVor(*s);
+    std::vector<bool> vorgeschlagen;
+    for (auto& s : doc.SchornListe) vorgeschlagen.push_back(brn::dach::SchlageDachanteilVor(*s));
     const int nOben = doc.GetWert(DwLetzterSchornAbschnitt).Int();
     double dSummeFrei = 0.0;
     bool bSchornOk = true;
     for (std::size_t i = 0; i < doc.SchornListe.size(); ++i) {
         CSchorn& s = *doc.SchornListe[i];
-        if (!EingabeSteht(s)) {
+        if (vorgeschlagen[i] ? !EingabeSteht(s) : !steht(s)) {
             fehler(kBefehlSchorn, s, &doc.AktSchorn, static_cast<int>(i));
             bSchornOk = false;
             continue;
@@ -416,16 +422,16 @@ std::vector<Befund> SammleBefunde(CBrantelDoc& doc, const std::vector<CMaskenIte
         }
     }
 
-    if (doc.SKopf.cwsDaemmArt.m_sW != 0 && !EingabeSteht(doc.SKopf)) {
+    if (doc.SKopf.cwsDaemmArt.m_sW != 0 && !steht(doc.SKopf)) {
         fehler(kBefehlKopf, doc.SKopf);
     } else if (const CMuendung& m = doc.SKopf.muendung; m.m_nStatus == CISCBase::STATUS_FEHLERHAFT ||
-                                                         (m.m_nStatus == CISCBase::STATUS_GUELTIG && !EingabeSteht(m))) {
+                                                         (m.m_nStatus == CISCBase::STATUS_GUELTIG && !steht(m))) {
         // A faulty outlet page stops the run as every faulty page does, head insulation or not.
         fehler(kBefehlKopf, doc.SKopf);
     }
-    if (doc.Aufbau.Nebenluft.m_sW != 0 && !EingabeSteht(doc.NebenLuft)) fehler(kBefehlNebenluft, doc.NebenLuft);
-    if (doc.Aufbau.Waermetauscher.m_sW != 0 && !EingabeSteht(doc.WTauscher)) fehler(kBefehlWTauscher, doc.WTauscher);
-    if (!bMehrfach && doc.Aufbau.AbgasAbluftAnlage.m_sW != 0 && !EingabeSteht(doc.AbgasAbluft))
+    if (doc.Aufbau.Nebenluft.m_sW != 0 && !steht(doc.NebenLuft)) fehler(kBefehlNebenluft, doc.NebenLuft);
+    if (doc.Aufbau.Waermetauscher.m_sW != 0 && !steht(doc.WTauscher)) fehler(kBefehlWTauscher, doc.WTauscher);
+    if (!bMehrfach && doc.Aufbau.AbgasAbluftAnlage.m_sW != 0 && !steht(doc.AbgasAbluft))
         fehler(kBefehlLueftung, doc.AbgasAbluft);
     return befunde;
 }
@@ -554,7 +560,8 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
     // message names the others, so that one pass through them is enough. Shown in every mode when
     // the first the check meets is a heat generator's, as that one's always was.
     const std::vector<CMaskenItem> baum = FillElementBaum();
-    std::vector<Befund> befunde = SammleBefunde(*this, baum);
+    const bool bBereicheGeprueft = std::exchange(m_bBereicheGeprueft, false);
+    std::vector<Befund> befunde = SammleBefunde(*this, baum, bBereicheGeprueft);
     if (!befunde.empty()) {
         const bool bImmer = befunde.front().bImmer;
         befunde = InBaumOrdnung(*this, baum, std::move(befunde));

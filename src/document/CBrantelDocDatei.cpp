@@ -286,6 +286,9 @@ bool CBrantelDoc::LadeDatei(brn::CArchive& ar, std::string* pAbbild, std::unique
         ErgebnisGueltig = 0;
         if (pAbbild) pAbbild->clear();
     }
+    // The copy the file was first read into holds the same input: the proof of its result at
+    // opening need not ask each element's range again.
+    if (pGelesen && *pGelesen) (*pGelesen)->m_bBereicheGeprueft = !bMarkiert;
     ps.m_ergebnisGueltig = ErgebnisGueltig != 0;
     ps.m_dateiVollstaendig = true;
     // The fan check is not stored: it follows from the loaded results and fan. Base data that give

@@ -14,10 +14,11 @@ bool IstDachAbschnitt(const CRohr& r)
     return r.m_nBelegung == (bAufsatz ? nOben - 1 : nOben);
 }
 
-void SchlageDachanteilVor(CRohr& r)
+bool SchlageDachanteilVor(CRohr& r)
 {
-    if (!IstDachAbschnitt(r) || r.m_cwdAnteilFrei.m_dW != 0.0 || r.m_cwdLaengeFrei.m_dW != 0.0) return;
+    if (!IstDachAbschnitt(r) || r.m_cwdAnteilFrei.m_dW != 0.0 || r.m_cwdLaengeFrei.m_dW != 0.0) return false;
     r.ErneuereVorschlagFrei(false);
+    return true;
 }
 
 }  // namespace brn::dach

@@ -9,7 +9,8 @@ namespace brn::dach {
 // a top piece stands on. A connecting piece, a top piece and a section of no document never are.
 bool IstDachAbschnitt(const CRohr& r);
 // The roof section held at none in the open as the program's proposal gets the proposal afresh;
-// a share the planner typed, 0 % included, and a share proposed above none stay.
-void SchlageDachanteilVor(CRohr& r);
+// a share the planner typed, 0 % included, and a share proposed above none stay. Whether the
+// section was taken up at all (its values may have changed).
+bool SchlageDachanteilVor(CRohr& r);
 
 }  // namespace brn::dach
