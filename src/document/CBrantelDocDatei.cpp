@@ -21,6 +21,7 @@
 #include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
 #include "document/EingabeFehlerVon.h"
+#include "document/RechenstandBeiseite.h"
 #include "kernel/CCalcExeption.h"
 #include "platform/Archive.h"
 #include "platform/ProfileLauf.h"
@@ -175,6 +176,8 @@ void Protokolliere(const std::string& datei, const std::string& grund)
 
 bool CBrantelDoc::MarkiereAusserBereich()
 {
+    // The checks run on copies, which need not carry the run's records.
+    const RechenstandBeiseite beiseite(*this);
     std::vector<CISCBase*> objekte{&Aufbau,         &Aufbau.Grunddaten, &AufRaum,   &SKopf,
                                    &SKopf.muendung, &NebenLuft,         &WTauscher, &AbgasAbluft};
     for (const auto& r : AufRaumListe) objekte.push_back(r.get());

@@ -10,7 +10,7 @@ namespace brn::dach {
 bool IstDachAbschnitt(const CRohr& r);
 // The roof section held at none in the open as the program's proposal gets the proposal afresh;
 // a share the planner typed, 0 % included, and a share proposed above none stay. Whether the
-// section was taken up at all (its values may have changed).
+// share or the length in the open changed (its value or how it was given).
 bool SchlageDachanteilVor(CRohr& r);
 
 }  // namespace brn::dach
