@@ -262,6 +262,53 @@ void Laden(benchmark::State& state, const std::string& datei)
     }
 }
 
+// The opening and the proof of the same file alternated in one loop, so that both meet the machine
+// as it is at the moment: the opening proves the stored result once, and what it costs beyond that
+// proof (Ohne_Nachweis_ms) is what the opening itself costs, as an opening without the proof did.
+void LadenGegenNachweis(benchmark::State& state, const std::string& datei)
+{
+    using Uhr = std::chrono::steady_clock;
+    Umgebung u;
+    const fs::path quelle = u.Pfad("Quelle" + fs::path(datei).extension().string());
+    fs::copy_file(fs::path(BRN_EXAMPLES) / datei, quelle);
+    auto doc = u.Oeffne(datei);
+    doc->OnBerechnung();
+    Uhr::duration laden{}, nachweis{};
+    for (auto _ : state) {
+        const Uhr::time_point t0 = Uhr::now();
+        {
+            CBrantelDoc gelesen;
+            if (!gelesen.OnOpenDocument(quelle)) {
+                state.SkipWithError("load failed");
+                break;
+            }
+        }
+        const Uhr::time_point t1 = Uhr::now();
+        {
+            const brn::CProfileLauf iniLauf;
+            CBrantelDoc::Folgebefehle folge;
+            if (doc->Mehrfachbelegung != 0)
+                doc->BerechnungMF(folge);
+            else
+                doc->BerechnungEF(folge);
+        }
+        const Uhr::time_point t2 = Uhr::now();
+        laden += t1 - t0;
+        nachweis += t2 - t1;
+        if (doc->ErgebnisGueltig != 1 || !u.m_meldungen.m_entries.empty()) {
+            state.SkipWithError("the sample did not calculate");
+            break;
+        }
+    }
+    const double nLaeufe = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    const auto ms = [nLaeufe](Uhr::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / nLaeufe;
+    };
+    state.counters["Laden_ms"] = ms(laden);
+    state.counters["Nachweis_ms"] = ms(nachweis);
+    state.counters["Ohne_Nachweis_ms"] = ms(laden - nachweis);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(Berechnung, GasBrennwert, std::string("Gas-Brennwert-Ueberdruck.bn1"))->Unit(benchmark::kMillisecond);
@@ -292,3 +339,5 @@ BENCHMARK_CAPTURE(Speichern, Mehrfach5, std::string("Mehrfach-5-Geschosse.bn3"))
 BENCHMARK_CAPTURE(Laden, GasBrennwert, std::string("Gas-Brennwert-Ueberdruck.bn1"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Laden, Mehrfach5, std::string("Mehrfach-5-Geschosse.bn3"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Laden, Mehrfach12, std::string("Mehrfach-12-Geschosse.bn3"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LadenGegenNachweis, GasBrennwert, std::string("Gas-Brennwert-Ueberdruck.bn1"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LadenGegenNachweis, Mehrfach5, std::string("Mehrfach-5-Geschosse.bn3"))->Unit(benchmark::kMillisecond);

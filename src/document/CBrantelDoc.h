@@ -1048,4 +1048,8 @@ private:
     bool m_bPfadVorschlag = false;  // m_strPathName is only proposed (SetVorschlagPfad)
     brn::IViewBridge* m_pView = nullptr;
     bool m_bOhneAnsicht = false;  // a document read aside reaches no view
+    // The opening of a file found the values of every valid element of this copy of it in range under
+    // the limits in force: the check before its next run (the proof of the stored result) asks only
+    // what has changed since. Used once; never copied.
+    bool m_bBereicheGeprueft = false;
 };

@@ -16,6 +16,7 @@
 #include "database/CSaugerTab.h"
 #include "document/CBrantelDoc.h"
 #include "document/EingabeFehlerVon.h"
+#include "document/RechenstandBeiseite.h"
 #include "elements/heatgen/CLuftVerbund.h"
 #include "elements/sections/CRohr.h"
 #include "elements/sections/RohrDach.h"
@@ -74,59 +75,6 @@ constexpr double kSEGeschlossen = 1.2;  // S_E of a room-sealed system with fans
 constexpr double kT0_K = 273.15;
 constexpr double kRLuft_JkgK = 288.0;   // gas constant of the air for the combustion-air ratio
 constexpr double kSekundenProStunde = 3600.0;
-
-
-// The last run's case records of the sections and the heat generators and the head's results, set
-// aside while the crash copy or the input image is written: both hold the input (a fraction of the
-// size in multiple occupancy), the document keeps everything as it was.
-class RechenstandBeiseite {
-public:
-    explicit RechenstandBeiseite(CBrantelDoc& doc) : m_doc(doc)
-    {
-        m_saetze.reserve(doc.SchornListe.size() + doc.VerbListe.size() + doc.WaermeListe.size());
-        for (auto& s : doc.SchornListe) Beiseite(*s);
-        for (auto& v : doc.VerbListe) Beiseite(*v);
-        for (auto& w : doc.WaermeListe) Beiseite(*w);
-        m_ergebnisse.swap(doc.SKopf.aErgebnisse);
-        std::swap(m_nLetzterFall, doc.SKopf.nLetzterFall);
-        m_ergebnisMF.swap(doc.SKopf.pErgebnisMF);
-    }
-    ~RechenstandBeiseite()
-    {
-        std::size_t i = 0;
-        for (auto& s : m_doc.SchornListe) Zurueck(*s, m_saetze[i++]);
-        for (auto& v : m_doc.VerbListe) Zurueck(*v, m_saetze[i++]);
-        for (auto& w : m_doc.WaermeListe) Zurueck(*w, m_saetze[i++]);
-        m_ergebnisse.swap(m_doc.SKopf.aErgebnisse);
-        std::swap(m_nLetzterFall, m_doc.SKopf.nLetzterFall);
-        m_ergebnisMF.swap(m_doc.SKopf.pErgebnisMF);
-    }
-    RechenstandBeiseite(const RechenstandBeiseite&) = delete;
-    RechenstandBeiseite& operator=(const RechenstandBeiseite&) = delete;
-
-private:
-    struct Saetze {
-        CRechnenListe temp, druck;
-        short nFall = -1;
-    };
-    // Setting aside and putting back are the same exchange.
-    static void Tausche(Saetze& b, CRechnenListe& temp, CRechnenListe& druck, short& nFall)
-    {
-        b.temp.swap(temp);
-        b.druck.swap(druck);
-        std::swap(b.nFall, nFall);
-    }
-    void Beiseite(CRohr& r) { Zurueck(r, m_saetze.emplace_back()); }
-    static void Zurueck(CRohr& r, Saetze& b) { Tausche(b, r.m_aRechnenTemp, r.m_aRechnenDruck, r.m_nFall); }
-    void Beiseite(CWaerme& w) { Zurueck(w, m_saetze.emplace_back()); }
-    static void Zurueck(CWaerme& w, Saetze& b) { Tausche(b, w.TempRechnen, w.DruckRechnen, w.AktFall); }
-
-    CBrantelDoc& m_doc;
-    std::vector<Saetze> m_saetze;
-    std::vector<std::unique_ptr<CErgebnis>> m_ergebnisse;
-    int m_nLetzterFall = -1;
-    std::unique_ptr<CErgebnis_MF> m_ergebnisMF;
-};
 
 }  // namespace
 
@@ -325,10 +273,15 @@ struct Befund {
 
 // The objects the check before a run refuses, in the order it checks them (heat generators from the
 // last to the first), named as baum, the element tree, names them. Does what the check does on the
-// way for the objects that pass (the shafts, the ring gaps); asks nothing.
-std::vector<Befund> SammleBefunde(CBrantelDoc& doc, const std::vector<CMaskenItem>& baum)
+// way for the objects that pass (the shafts, the ring gaps); asks nothing. bBereicheGeprueft: the
+// opening of the file has just found every valid object's values in range under the limits in force,
+// so a valid status stands for them, but for a section this check changes first.
+std::vector<Befund> SammleBefunde(CBrantelDoc& doc, const std::vector<CMaskenItem>& baum, bool bBereicheGeprueft = false)
 {
     std::vector<Befund> befunde;
+    const auto steht = [bBereicheGeprueft](const CISCBase& objekt) {
+        return bBereicheGeprueft ? objekt.m_nStatus == CISCBase::STATUS_GUELTIG : EingabeSteht(objekt);
+    };
     const auto fehler = [&](int nBefehl, CISCBase& objekt, int* pAkt = nullptr, int nIndex = 0) -> Befund& {
         // Asked on a copy: a refused run leaves the document as it was.
         const std::vector<CEingabeFehler> regeln = EingabeFehlerVon(objekt).value_or(std::vector<CEingabeFehler>{});
@@ -348,26 +301,26 @@ std::vector<Befund> SammleBefunde(CBrantelDoc& doc, const std::vector<CMaskenIte
     const bool bZuluft = doc.Aufbau.Zuluft.m_sW != 0;
 
     // A valid status alone does not pass: a value out of its range never enters a run.
-    if (!EingabeSteht(doc.Aufbau)) fehler(kBefehlAufbau, doc.Aufbau);
-    if (!EingabeSteht(doc.Aufbau.Grunddaten)) fehler(kBefehlGrunddaten, doc.Aufbau.Grunddaten);
+    if (!steht(doc.Aufbau)) fehler(kBefehlAufbau, doc.Aufbau);
+    if (!steht(doc.Aufbau.Grunddaten)) fehler(kBefehlGrunddaten, doc.Aufbau.Grunddaten);
 
     if (bMehrfach && !bZuluft && doc.EinRaumFuerAlle == 0) {
         for (const auto& raum : doc.AufRaumListe)
-            if (!EingabeSteht(*raum)) fehler(kBefehlAufstellraum, *raum);
-    } else if (!bZuluft && !EingabeSteht(doc.AufRaum)) {
+            if (!steht(*raum)) fehler(kBefehlAufstellraum, *raum);
+    } else if (!bZuluft && !steht(doc.AufRaum)) {
         fehler(kBefehlAufstellraum, doc.AufRaum);
     }
 
     for (int i = static_cast<int>(doc.WaermeListe.size()) - 1; i >= 0; --i) {
         CWaerme& w = *doc.WaermeListe[static_cast<std::size_t>(i)];
-        if (!EingabeSteht(w)) fehler(kBefehlWaerme, w, &doc.AktWaerme, i).bImmer = true;
+        if (!steht(w)) fehler(kBefehlWaerme, w, &doc.AktWaerme, i).bImmer = true;
     }
 
     // A ring gap of a section checked now; an open section's flag is of an earlier check.
     bool bRingspalt = false;
     for (std::size_t i = 0; i < doc.VerbListe.size(); ++i) {
         CVerb& v = *doc.VerbListe[i];
-        if (!EingabeSteht(v)) {
+        if (!steht(v)) {
             fehler(kBefehlVerb, v, &doc.AktVerb, static_cast<int>(i));
             continue;
         }
@@ -378,13 +331,14 @@ std::vector<Befund> SammleBefunde(CBrantelDoc& doc, const std::vector<CMaskenIte
 
     // A file may hold the roof section at none in the open as the program's proposal, made before
     // it knew that a chimney leaves the building: it is judged with the proposal of today.
-    for (auto& s : doc.SchornListe) brn::dach::SchlageDachanteilVor(*s);
+    std::vector<bool> vorgeschlagen;
+    for (auto& s : doc.SchornListe) vorgeschlagen.push_back(brn::dach::SchlageDachanteilVor(*s));
     const int nOben = doc.GetWert(DwLetzterSchornAbschnitt).Int();
     double dSummeFrei = 0.0;
     bool bSchornOk = true;
     for (std::size_t i = 0; i < doc.SchornListe.size(); ++i) {
         CSchorn& s = *doc.SchornListe[i];
-        if (!EingabeSteht(s)) {
+        if (vorgeschlagen[i] ? !EingabeSteht(s) : !steht(s)) {
             fehler(kBefehlSchorn, s, &doc.AktSchorn, static_cast<int>(i));
             bSchornOk = false;
             continue;
@@ -418,16 +372,16 @@ std::vector<Befund> SammleBefunde(CBrantelDoc& doc, const std::vector<CMaskenIte
         }
     }
 
-    if (doc.SKopf.cwsDaemmArt.m_sW != 0 && !EingabeSteht(doc.SKopf)) {
+    if (doc.SKopf.cwsDaemmArt.m_sW != 0 && !steht(doc.SKopf)) {
         fehler(kBefehlKopf, doc.SKopf);
     } else if (const CMuendung& m = doc.SKopf.muendung; m.m_nStatus == CISCBase::STATUS_FEHLERHAFT ||
-                                                         (m.m_nStatus == CISCBase::STATUS_GUELTIG && !EingabeSteht(m))) {
+                                                         (m.m_nStatus == CISCBase::STATUS_GUELTIG && !steht(m))) {
         // A faulty outlet page stops the run as every faulty page does, head insulation or not.
         fehler(kBefehlKopf, doc.SKopf);
     }
-    if (doc.Aufbau.Nebenluft.m_sW != 0 && !EingabeSteht(doc.NebenLuft)) fehler(kBefehlNebenluft, doc.NebenLuft);
-    if (doc.Aufbau.Waermetauscher.m_sW != 0 && !EingabeSteht(doc.WTauscher)) fehler(kBefehlWTauscher, doc.WTauscher);
-    if (!bMehrfach && doc.Aufbau.AbgasAbluftAnlage.m_sW != 0 && !EingabeSteht(doc.AbgasAbluft))
+    if (doc.Aufbau.Nebenluft.m_sW != 0 && !steht(doc.NebenLuft)) fehler(kBefehlNebenluft, doc.NebenLuft);
+    if (doc.Aufbau.Waermetauscher.m_sW != 0 && !steht(doc.WTauscher)) fehler(kBefehlWTauscher, doc.WTauscher);
+    if (!bMehrfach && doc.Aufbau.AbgasAbluftAnlage.m_sW != 0 && !steht(doc.AbgasAbluft))
         fehler(kBefehlLueftung, doc.AbgasAbluft);
     return befunde;
 }
@@ -556,7 +510,8 @@ int CBrantelDoc::CheckEingaben(Folgebefehle& folge)
     // message names the others, so that one pass through them is enough. Shown in every mode when
     // the first the check meets is a heat generator's, as that one's always was.
     const std::vector<CMaskenItem> baum = FillElementBaum();
-    std::vector<Befund> befunde = SammleBefunde(*this, baum);
+    const bool bBereicheGeprueft = std::exchange(m_bBereicheGeprueft, false);
+    std::vector<Befund> befunde = SammleBefunde(*this, baum, bBereicheGeprueft);
     if (!befunde.empty()) {
         const bool bImmer = befunde.front().bImmer;
         befunde = InBaumOrdnung(*this, baum, std::move(befunde));

@@ -21,6 +21,7 @@
 #include "database/CDatenbank.h"
 #include "document/CBrantelDoc.h"
 #include "document/EingabeFehlerVon.h"
+#include "document/RechenstandBeiseite.h"
 #include "kernel/CCalcExeption.h"
 #include "platform/Archive.h"
 #include "platform/ProfileLauf.h"
@@ -175,6 +176,8 @@ void Protokolliere(const std::string& datei, const std::string& grund)
 
 bool CBrantelDoc::MarkiereAusserBereich()
 {
+    // The checks run on copies, which need not carry the run's records.
+    const RechenstandBeiseite beiseite(*this);
     std::vector<CISCBase*> objekte{&Aufbau,         &Aufbau.Grunddaten, &AufRaum,   &SKopf,
                                    &SKopf.muendung, &NebenLuft,         &WTauscher, &AbgasAbluft};
     for (const auto& r : AufRaumListe) objekte.push_back(r.get());
@@ -286,6 +289,9 @@ bool CBrantelDoc::LadeDatei(brn::CArchive& ar, std::string* pAbbild, std::unique
         ErgebnisGueltig = 0;
         if (pAbbild) pAbbild->clear();
     }
+    // The copy the file was first read into holds the same input: the proof of its result at
+    // opening need not ask each element's range again.
+    if (pGelesen && *pGelesen) (*pGelesen)->m_bBereicheGeprueft = !bMarkiert;
     ps.m_ergebnisGueltig = ErgebnisGueltig != 0;
     ps.m_dateiVollstaendig = true;
     // The fan check is not stored: it follows from the loaded results and fan. Base data that give

@@ -168,6 +168,8 @@ double CBrantelDoc::KennwertToleranz(const std::string& einheit)
 
 bool CBrantelDoc::KennwerteGleich(const std::string& a, const std::string& b)
 {
+    // The same text needs no reading: a result this program stored and proves again gives it.
+    if (a == b) return true;
     std::istringstream sa(a), sb(b);
     std::string za, zb;
     while (true) {

@@ -120,6 +120,25 @@ TEST_F(DachAnteil, TheRoofSectionIsJudgedInTheOpenAsProposedOrAsTyped)
     EXPECT_LT(dDrei, dNull);
 }
 
+// The check before a run takes its proposal up and asks the section's ranges anew only when the
+// proposal changed the section: the opening's verdict stands for a section it left as it was.
+TEST_F(DachAnteil, TheProposalSaysWhetherItChangedTheSection)
+{
+    EXPECT_TRUE(brn::dach::SchlageDachanteilVor(Dach())) << "0 proposed: all 7 m in the open";
+    EXPECT_EQ(Dach().m_cwdAnteilFrei.m_dW, 100.0);
+    EXPECT_EQ(Dach().m_cwdLaengeFrei.m_dW, 7.0);
+    EXPECT_FALSE(brn::dach::SchlageDachanteilVor(Dach())) << "a share proposed above none stays";
+    EXPECT_EQ(Dach().m_cwdAnteilFrei.m_dW, 100.0);
+
+    for (CWDouble* w : {&Dach().m_cwdAnteilFrei, &Dach().m_cwdLaengeFrei}) {
+        w->m_dW = 0.0;
+        w->m_nStatus = WS_EINGABE;
+    }
+    EXPECT_FALSE(brn::dach::SchlageDachanteilVor(Dach())) << "a typed 0 stays as typed";
+    EXPECT_EQ(Dach().m_cwdAnteilFrei.m_dW, 0.0);
+    EXPECT_EQ(Dach().m_cwdAnteilFrei.m_nStatus, WS_EINGABE);
+}
+
 // A 0 % typed in the open, the chimney moved to the outside of the building ("am Gebäude"), where
 // the roof section is proposed in the open afresh, then saved and opened again, or restored from the
 // crash copy: back inside the typed 0 is the planner's again, as it is without the save, and the

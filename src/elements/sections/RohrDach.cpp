@@ -14,10 +14,15 @@ bool IstDachAbschnitt(const CRohr& r)
     return r.m_nBelegung == (bAufsatz ? nOben - 1 : nOben);
 }
 
-void SchlageDachanteilVor(CRohr& r)
+bool SchlageDachanteilVor(CRohr& r)
 {
-    if (!IstDachAbschnitt(r) || r.m_cwdAnteilFrei.m_dW != 0.0 || r.m_cwdLaengeFrei.m_dW != 0.0) return;
+    CWDouble& anteil = r.m_cwdAnteilFrei;
+    CWDouble& laenge = r.m_cwdLaengeFrei;
+    if (!IstDachAbschnitt(r) || anteil.m_dW != 0.0 || laenge.m_dW != 0.0) return false;
+    const int nAnteil = anteil.m_nStatus, nLaenge = laenge.m_nStatus;
     r.ErneuereVorschlagFrei(false);
+    // The zones are shared out anew only when one of the two changed its value.
+    return anteil.m_dW != 0.0 || laenge.m_dW != 0.0 || anteil.m_nStatus != nAnteil || laenge.m_nStatus != nLaenge;
 }
 
 }  // namespace brn::dach

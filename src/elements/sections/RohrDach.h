@@ -9,7 +9,8 @@ namespace brn::dach {
 // a top piece stands on. A connecting piece, a top piece and a section of no document never are.
 bool IstDachAbschnitt(const CRohr& r);
 // The roof section held at none in the open as the program's proposal gets the proposal afresh;
-// a share the planner typed, 0 % included, and a share proposed above none stay.
-void SchlageDachanteilVor(CRohr& r);
+// a share the planner typed, 0 % included, and a share proposed above none stay. Whether the
+// share or the length in the open changed (its value or how it was given).
+bool SchlageDachanteilVor(CRohr& r);
 
 }  // namespace brn::dach
