@@ -1,5 +1,6 @@
 #include "calculation/CErgebnis.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/CDocWertQuelle.h"
@@ -165,7 +166,7 @@ void CErgebnis::Pruefe(int nLastfallCode, int nUeberdruck, int nFeuerstaette)
     }
     pruefe(kDruck, DruckReserve() >= 0.0);
     pruefe(kTemperatur, IsTiobErfuellt() && IsTirbErfuellt());
-    if (nFeuerstaette != 2 && nUeberdruck == 0) pruefe(kZuluft, ZuluftReserve() >= 0.0);
+    if (MitZuluftBedingung(nUeberdruck, nFeuerstaette)) pruefe(kZuluft, ZuluftReserve() >= 0.0);
 }
 
 // Differences of values in hundredths, rounded again: a sum that misses its hundredth only in the
@@ -182,11 +183,25 @@ double CErgebnis::VariantenReserve() const
     return RundeDruck(RundeDruck(PzeMaxUnterdruck) - RundeDruck(PzMaxUnterdruck + PzSaugerMaxUnterdruck));
 }
 
-double CErgebnis::ZuluftReserve() const
+double CErgebnis::ZuluftBedarf() const
 {
-    const double pb = UebergangArt == kUebergangZwischenVerb ? RundeDruck(UebergangDruck) + RundeDruck(PzeZuluft)
-                                                             : RundeDruck(PzeZuluft);
-    return RundeDruck(RundeDruck(Pz + PzSauger) - pb);
+    return UebergangArt == kUebergangZwischenVerb ? RundeDruck(UebergangDruck) + RundeDruck(PzeZuluft)
+                                                  : RundeDruck(PzeZuluft);
+}
+
+double CErgebnis::ZuluftReserve() const { return RundeDruck(RundeDruck(Pz + PzSauger) - ZuluftBedarf()); }
+
+double CErgebnis::FehlenderZug(int nUeberdruck, int nFeuerstaette) const
+{
+    double d = RundeDruck(RundeDruck(Pze) - RundeDruck(Pz));
+    if (MitZuluftBedingung(nUeberdruck, nFeuerstaette)) d = std::max(d, RundeDruck(ZuluftBedarf() - RundeDruck(Pz)));
+    return d;
+}
+
+int GrenzeOffenTextId(bool bSaugerMitKennlinie)
+{
+    constexpr int kOhneKennlinie = 19993, kKennlinieEndet = 19983;
+    return bSaugerMitKennlinie ? kKennlinieEndet : kOhneKennlinie;
 }
 
 bool CErgebnis::IsTiobErfuellt() const { return RundeTemp(Tiob) >= RundeTemp(Tg); }

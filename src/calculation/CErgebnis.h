@@ -74,6 +74,12 @@ public:
     // piece's inlet must cover the supply air: Pz - (Pfv2 + PB).
     double DruckReserve() const;
     double ZuluftReserve() const;
+    // What the system's own draught lacks of every condition a fan's draught enters, rounded as
+    // shown: the required draught and, where the layout judges it (nUeberdruck, nFeuerstaette as
+    // for Beurteile), the supply air. Negative: the smallest margin. A fan counted is left out.
+    double FehlenderZug(int nUeberdruck, int nFeuerstaette) const;
+    // Whether the layout's settings (as for Beurteile) have the supply air judged.
+    static bool MitZuluftBedingung(int nUeberdruck, int nFeuerstaette) { return nFeuerstaette != 2 && nUeberdruck == 0; }
     // The limit of the under-pressure in a variant's state: the largest draught permitted less the
     // draught at the heat generator with what a counted fan adds there, on values rounded as shown.
     // The same comparison holds under positive pressure, where both draughts are negative.
@@ -139,8 +145,14 @@ public:
     CErgebnisStat Statistik;         // the correction flag starts set
 
 private:
+    // What the supply air needs of the draught, rounded as shown, Pa (see ZuluftReserve).
+    double ZuluftBedarf() const;
     void Pruefe(int nLastfallCode, int nUeberdruck, int nFeuerstaette);
 };
+
+// Why a limit of the under-pressure behind a fan is open: no fan with a curve chosen yet, or the
+// chosen fan's curve tells nothing in a state of the limit. The string id.
+int GrenzeOffenTextId(bool bSaugerMitKennlinie);
 
 // The record that proves a load in the verdict (nLast: BF_VOLLLAST or BF_TEILLAST): the newest
 // record of the load itself (full load also as the fan proof), else the secondary-air state that

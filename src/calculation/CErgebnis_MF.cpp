@@ -325,7 +325,7 @@ bool CErgebnis_MF::IsGrenzeEingehalten(const Zelle& z) const
 
 bool CErgebnis_MF::IsGrenzeOffen(const Zelle& z) const
 {
-    return HatGrenze(z) && Sauger.Aktiv != 0 && Sauger.Gewaehlt == 0;
+    return HatGrenze(z) && Sauger.Aktiv != 0 && (Sauger.Gewaehlt == 0 || z.SaugerOffen != 0);
 }
 
 int CErgebnis_MF::IsErfuellt(int nCode, const CAufBauE& aufbau) const

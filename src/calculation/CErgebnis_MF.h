@@ -132,6 +132,7 @@ public:
         double SaugerVolumen = 0.0;  // the fan's volume flow, m³/h, where its curve is read
         double SaugerDichte = 0.0;   // the density of the gas at the fan, kg/m³
         double Ruheluft = 0.0;       // the air the idle heat generators draw, summed, kg/s
+        std::uint8_t SaugerOffen = 0;  // the fan's curve tells nothing in the cell's state (SaugerPunkt::Offen)
         int Ruhende = 0;             // how many heat generators are idle in the state
         bool operator==(const Zelle&) const = default;
     };
@@ -233,7 +234,7 @@ public:
     bool IsGrenzeEingehalten(const Zelle& z) const;
     // Behind a fan not chosen yet a limit cell cannot be judged: a real fan gives more at the
     // smaller flows of these states than the flat share counted, so the limit waits for a curve
-    // and is not kept meanwhile.
+    // and is not kept meanwhile; nor where the chosen fan's curve tells nothing in the cell's state.
     bool IsGrenzeOffen(const Zelle& z) const;
     // Whether every heat generator that takes part in the state (the layout's settings) and that
     // the record holds passes the test.
@@ -257,6 +258,9 @@ public:
         double Anteil = 0.0;   // P_RS, Pa
         double Volumen = 0.0;  // m³/h; 0 where the record carries no flow
         double Dichte = 0.0;   // kg/m³
+        // A state of a limit of the under-pressure where the fan's curve tells nothing (no flow, or
+        // beyond its largest): its limit is open, never judged without the fan.
+        std::uint8_t Offen = 0;
     };
     // The fan in case record nFall of the state of matrix nZustand.
     using SaugerAnteilVon = std::function<SaugerPunkt(int nFall, int nZustand)>;

@@ -23,6 +23,7 @@ void SetzePunkt(CErgebnis_MF::Zelle& z, const CErgebnis_MF::SaugerPunkt& punkt, 
     z.SaugerAnteil = punkt.Anteil;
     z.SaugerVolumen = punkt.Volumen;
     z.SaugerDichte = punkt.Dichte;
+    z.SaugerOffen = punkt.Offen;
     z.Ruheluft = 0.0;
     z.Ruhende = 0;
     for (const auto& v : waerme) {
@@ -166,10 +167,13 @@ void CErgebnis_MF::SetzeSauger(const Spalten& s, const CWaermeListe& waerme, con
             const auto [von, bis] = BereichAllein(s, m, w.AktFall);
             if (const int nAllein = w.BetriebsFall(von, bis); nAllein >= 0) {
                 const SaugerPunkt allein = anteil(nAllein, m);
+                // Where one state's curve tells nothing, which draught is largest is not known.
+                const std::uint8_t offen = punkt.Offen | allein.Offen;
                 if (w.ZugAmAustritt(nAllein) + allein.Anteil > w.ZugAmAustritt(nBest) + punkt.Anteil) {
                     nBest = nAllein;
                     punkt = allein;
                 }
+                punkt.Offen = offen;
             }
             CWaerme::Betriebspunkt bp;
             w.GetBetriebspunkt(nBest, (m == kUnterdruckVolllast ? BF_VOLLLAST : BF_TEILLAST) | BF_TL3, bp,

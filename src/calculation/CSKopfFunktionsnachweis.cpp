@@ -51,7 +51,7 @@ constexpr int IDS_PZ_PRS_PZE = 13028, IDS_PZ_PFV2_PB = 13029, IDS_PZ_PRS_PB = 13
 constexpr int IDS_PFV2 = 13032, IDS_WIDERSTAND_VERB2 = 13033;
 constexpr int IDS_PWMAX_PRS = 13034, IDS_PWOMIN_PRS = 13035;  // the limit with a counted fan
 constexpr int IDS_PZEMAX_PZMAX_PRS = 13036, IDS_PZOMIN_PRS_PZOEMIN = 13037;
-constexpr int IDS_OFFEN = 19992, IDS_GRENZE_OFFEN = 19993, IDS_SAUGER_KEIN_PASSENDER = 19996;
+constexpr int IDS_OFFEN = 19992, IDS_SAUGER_KEIN_PASSENDER = 19996;
 // The state a limit's cell behind a fan holds: all running, or the heat generator alone.
 constexpr int IDS_ALLE_MAX = 10077, IDS_ALLE_MIN = 10078, IDS_ALLEIN_MAX = 10318, IDS_ALLEIN_MIN = 10319;
 constexpr int IDS_VENTIL_BLOCK = 19966, IDS_PZ_PRS_PV = 19967, IDS_VENTIL = 19968;
@@ -189,7 +189,8 @@ void CSKopfFunktionsnachweis::WriteFunktionsnachweisEF(std::string& text)
         for (const auto& e : ergebnisse) zeige(*e);
         // Why a limit's row says "offen": once, whichever loads hold one.
         if (std::any_of(ergebnisse.begin(), ergebnisse.end(), [](const auto& e) { return e->GrenzeOffen != 0; }))
-            text += brn::Format(kZeileHinweis, "", brn::LoadString(IDS_GRENZE_OFFEN).c_str());
+            text += brn::Format(kZeileHinweis, "",
+                                brn::LoadString(GrenzeOffenTextId(m_kopf.SaugerEF.Gewaehlt != 0)).c_str());
         WriteSauger(m_kopf.SaugerEF, text);
     }
     text += kTabelleEnde;
@@ -356,7 +357,7 @@ void CSKopfFunktionsnachweis::WriteFunktionsnachweisMF(std::string& text)
                          spalte[CSKopf::SP_UNTERDRUCK_TEILLAST], kUnterdruck, true, false, text);
         // Why the limit's rows say "offen": once, after them.
         if (BedingungenMF::Verletzt(*mf, m_aufbau).bGrenzeOffen)
-            text += brn::Format(kZeileHinweis, "", brn::LoadString(IDS_GRENZE_OFFEN).c_str());
+            text += brn::Format(kZeileHinweis, "", brn::LoadString(GrenzeOffenTextId(mf->Sauger.Gewaehlt != 0)).c_str());
         if (mf->DVGWAktiv != 0) {
             text += brn::FormatString(IDS_ZEILE_KOPF, brn::LoadString(IDS_DVGW_BLOCK).c_str());
             const std::string label =

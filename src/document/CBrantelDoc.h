@@ -161,7 +161,7 @@ public:
     // dLuftdruck (Pa) of that state: a chosen fan's curve at the flow the top chimney section
     // carries there, less the loss its page shows; a fan still to be chosen adds dFlach. 0 with the
     // fan off. bTemp: from the temperature-condition record; bGrenze: a state of the limit of the
-    // under-pressure, which counts all the fan delivers (CSauger::AnteilBei).
+    // under-pressure, whose point is open where the curve tells nothing there (SaugerPunkt::Offen).
     double SaugerAnteilImFall(int nFall, double dLuftdruck, double dFlach, bool bTemp = false,
                               bool bGrenze = false) const;
     // The same as the result mf counts it: its fan's share in case nFall of a pressure state, or of

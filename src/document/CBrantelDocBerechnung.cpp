@@ -991,14 +991,9 @@ void CBrantelDoc::SetSaugerBetriebswerte(CSauger& s, int nFlag)
     // The reserve: the smallest draught surplus Pz - Pze of the results.
     int nFall = n;
     if (!bMehrfach) {
-        if (r == 0.0 && n >= 0) {
-            const CErgebnis& e = *SKopf.aErgebnisse[static_cast<std::size_t>(n)];
-            r = e.Pz - e.Pze;
-        }
-        if (const int t = SKopf.FindErgebnis(kCodeTeillast); t >= 0) {
-            const CErgebnis& e = *SKopf.aErgebnisse[static_cast<std::size_t>(t)];
-            r = std::min(r, e.Pz - e.Pze);
-        }
+        // Every condition the fan's draught enters, at full and part load: the required draught and
+        // the supply air.
+        if (n >= 0) r = r == 0.0 ? -SKopf.FehlenderZug() : std::min(r, -SKopf.FehlenderZug());
     } else {
         // Every condition the fan stands for, in every pressure state the proof judges: the draught
         // required and the supply air at each inlet.
@@ -1128,7 +1123,7 @@ CErgebnis_MF::SaugerWerte SaugerWerteVon(CSauger& s, double dFehlend)
     // occupancy's throttle valve and breeches piece). A fan that cannot reach the operating volume
     // flow delivers nothing there. Without a fan chosen the proof counts on one that delivers what
     // the system lacks (or what the user asked of it).
-    const double dVerlust = s.VerlustImZustand(false);
+    const double dVerlust = s.VerlustImZustand();
     if (w.Gewaehlt == 0) {
         w.Anteil = s.cwdZugbedarf.m_nStatus == WS_EINGABE ? w.Bedarf - dVerlust : std::max(-dVerlust, dFehlend);
         w.KeinPassender = w.Bedarf > 0.0 && !IsSaugerImKatalog(s, w.Bedarf) ? 1 : 0;
@@ -1216,10 +1211,14 @@ CErgebnis_MF::SaugerPunkt CBrantelDoc::SaugerPunktImFall(int nFall, double dLuft
         p.Dichte = CSauger::DichteBei(d->m_cwdTo.m_dW, d->m_cwdR.m_dW, dLuftdruck);
         p.Volumen = Sauger.VolumenBei(d->m_dMassenstrom, d->m_cwdTo.m_dW, d->m_cwdR.m_dW, dLuftdruck);
     }
-    if (!Sauger.HatKennlinie())
+    if (!Sauger.HatKennlinie()) {
         p.Anteil = dFlach;
-    else if (bFluss)
-        p.Anteil = Sauger.AnteilBei(d->m_dMassenstrom, d->m_cwdTo.m_dW, d->m_cwdR.m_dW, dLuftdruck, bGrenze);
+        return p;
+    }
+    if (bFluss) p.Anteil = Sauger.AnteilBei(d->m_dMassenstrom, d->m_cwdTo.m_dW, d->m_cwdR.m_dW, dLuftdruck);
+    // Where the curve tells nothing (no flow, or more than its largest), the fan still draws: a
+    // limit of the under-pressure judged without it would hold on the unsafe side, so it is open.
+    if (bGrenze && (!bFluss || !Sauger.ReichtBis(p.Volumen))) p.Offen = 1;
     return p;
 }
 

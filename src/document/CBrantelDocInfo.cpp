@@ -24,7 +24,7 @@ constexpr int INFO_MF_OHNE_ZUG = 24, INFO_OHNE_NEBENLUFT = 25, INFO_WAERMETAUSCH
 
 // The program's own remarks of multiple occupancy, beside the numbered texts.
 constexpr int IDS_MF_ZUG_ALLE = 19910, IDS_MF_ZUG_EINZELN = 19911, IDS_MF_SAUGER = 19912, IDS_MF_MAX_UNTERDRUCK = 19913;
-constexpr int IDS_GRENZE_OFFEN = 19993, IDS_MF_SAUGER_KEINER = 19997, IDS_EF_MAX_UNTERDRUCK = 19998;
+constexpr int IDS_MF_SAUGER_KEINER = 19997, IDS_EF_MAX_UNTERDRUCK = 19998;
 constexpr int IDS_MF_ABLUFTVENTILE = 19914, IDS_MF_MASSENSTROM_GRENZE = 19980;
 
 constexpr int kNebenluft = 8;
@@ -97,7 +97,8 @@ std::string CBrantelDoc::GetErgebnisInfoEF(const InfoTextQuelle& quelle)
         if (!e.IsErfuellt(CErgebnis::kMaxUnterdruck) && !bGrenzeGemeldet) {
             const int v = SKopf.FindErgebnis(e.LastfallCode | BF_TL3);
             const bool bOffen = v >= 0 && ergebnisse[static_cast<std::size_t>(v)]->GrenzeOffen != 0;
-            text += InfoAbsatz(brn::LoadString(bOffen ? IDS_GRENZE_OFFEN : IDS_EF_MAX_UNTERDRUCK));
+            text += InfoAbsatz(brn::LoadString(bOffen ? GrenzeOffenTextId(SKopf.SaugerEF.Gewaehlt != 0)
+                                                      : IDS_EF_MAX_UNTERDRUCK));
             bGrenzeGemeldet = true;
         }
 
@@ -167,7 +168,7 @@ std::string CBrantelDoc::GetErgebnisInfoMF(const InfoTextQuelle& quelle)
         if (b.bZuluft) text += GetInfoText(INFO_MF_UNTERDRUCK, quelle);
         if (b.bMassenstromGrenze) text += InfoAbsatz(brn::LoadString(IDS_MF_MASSENSTROM_GRENZE));
         if (b.bMaxUnterdruck) text += InfoAbsatz(brn::LoadString(IDS_MF_MAX_UNTERDRUCK));
-        if (b.bGrenzeOffen) text += InfoAbsatz(brn::LoadString(IDS_GRENZE_OFFEN));
+        if (b.bGrenzeOffen) text += InfoAbsatz(brn::LoadString(GrenzeOffenTextId(mf->Sauger.Gewaehlt != 0)));
         if (b.bSauger) {
             const std::string& t = brn::ProgramState().m_decimal;
             // Not chosen, the fan fails only by a need no fan of the catalogue reaches.

@@ -176,23 +176,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ZugverlustFall{"GetipptBleibtMehrfach", 1, 1, 0, true, 8.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The share of the fan at a state takes off only a loss its page shows, and never where a limit of
-// the maximum under-pressure is judged. A flat curve of 60 Pa at 1.2 kg/m³ up to 600 m³/h; the state
+// The share of the fan at a state takes off only a loss its page shows, and that one in every state,
+// where a limit of the maximum under-pressure is judged as well: the valve throttles whatever the
+// state. Beyond the curve's largest flow the fan adds nothing but its loss. A flat curve of 60 Pa at 1.2 kg/m³ up to 600 m³/h; the state
 // carries 0.05 kg/s of gas at 120 °C, R 300, under 97000 Pa: ρ = 0.8224172 kg/m³,
 // V = 218.9 m³/h, dp = 60 · 0.8224172 / 1.2 = 41.1209 → 41.1 Pa. The throttle valve's 25 Pa in the
 // reference case give ζ = 2.314815 (see above) and in the operating case (ρ 0.8, w 1.215928 m/s)
 // ζ ρ/2 w² S_E = 2.314815 · 0.4 · 1.478480 · 1.5 = 2.0534 Pa.
-TEST_F(SaugerTest, AShareTakesOffOnlyALossThePageShowsAndNoneAtALimit)
+TEST_F(SaugerTest, AShareTakesOffOnlyALossThePageShowsInEveryState)
 {
     struct Fall {
         const char* name;
         int nMehrfach;
         short nDrossel;
-        double dMin, dGrenze;  // share against the minimum draught and against a limit, Pa
+        double dVerlust;  // taken off in every state, Pa
     };
-    for (const Fall& f : {Fall{"single occupancy with throttle valve", 0, 1, 41.1 - 2.0534, 41.1},
-                          Fall{"single occupancy without", 0, 0, 41.1, 41.1},
-                          Fall{"multiple occupancy, loss typed", 1, -1, 41.1, 41.1}}) {
+    for (const Fall& f : {Fall{"single occupancy with throttle valve", 0, 1, 2.0534},
+                          Fall{"single occupancy without", 0, 0, 0.0},
+                          Fall{"multiple occupancy, loss typed", 1, -1, 0.0}}) {
         SCOPED_TRACE(f.name);
         CSauger s(*m_s);
         s.SetBetriebswerte(1.5, -12.3, 1, f.nMehrfach, 2, 0.05);
@@ -202,8 +203,12 @@ TEST_F(SaugerTest, AShareTakesOffOnlyALossThePageShowsAndNoneAtALimit)
         ASSERT_TRUE(s.fnBetriebspunkt());
         s.cwdD.m_dW = 60.0;
         s.cwdVolMax.m_dW = 600.0;
-        EXPECT_NEAR(s.AnteilBei(0.05, 120.0, 300.0, 97000.0, false), f.dMin, 1e-4);
-        EXPECT_NEAR(s.AnteilBei(0.05, 120.0, 300.0, 97000.0, true), f.dGrenze, 1e-9);
+        EXPECT_NEAR(s.VerlustImZustand(), f.dVerlust, 1e-4);
+        EXPECT_NEAR(s.AnteilBei(0.05, 120.0, 300.0, 97000.0), 41.1 - f.dVerlust, 1e-4);
+        EXPECT_TRUE(s.ReichtBis(600.0));
+        EXPECT_FALSE(s.ReichtBis(600.1));
+        // 0.15 kg/s: V = 0.15 / 0.8224172 · 3600 = 656.6 m³/h, past the 600 the curve reaches.
+        EXPECT_NEAR(s.AnteilBei(0.15, 120.0, 300.0, 97000.0), -f.dVerlust, 1e-4);
     }
 }
 

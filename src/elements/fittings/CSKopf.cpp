@@ -388,6 +388,7 @@ void CSKopf::SetSauger(bool bMitSauger, double dPzSauger, const SaugerImFall& an
                 e.PzSauger = p.Anteil;
                 e.SaugerVolumen = p.Volumen;
                 e.SaugerDichte = p.Dichte;
+                e.GrenzeOffen = p.Offen;
             } else {
                 e.GrenzeOffen = 1;
             }
@@ -400,10 +401,13 @@ void CSKopf::SetSauger(bool bMitSauger, double dPzSauger, const SaugerImFall& an
 double CSKopf::FehlenderZug() const
 {
     double d = -std::numeric_limits<double>::infinity();
+    const CAufBauE* a = GetAufbau();
+    const int nUeberdruck = a ? a->Ueberdruck.m_sW : 0;
+    const int nFeuerstaette = a ? a->Feuerstaette.m_sW : 0;
     for (const int i : {FindHauptErgebnis(), FindTeillastErgebnis()}) {
         if (i < 0) continue;
         const CErgebnis& e = *aErgebnisse[static_cast<std::size_t>(i)];
-        if (!(e.LastfallCode & kSauger)) d = std::max(d, e.Pze - e.Pz);
+        if (!(e.LastfallCode & kSauger)) d = std::max(d, e.FehlenderZug(nUeberdruck, nFeuerstaette));
     }
     return std::isfinite(d) ? d : 0.0;
 }

@@ -139,10 +139,11 @@ public:
     // by the run's own judgement, the variants folded in anew. The draughts stay the system's own.
     // A variant for the maximum under-pressure counts the fan at its own state's flow, read from
     // its curve by anteilGrenze (record index); without that function the fan has no curve, and
-    // the limit stays open.
+    // the limit stays open, as it does where the curve tells nothing in that state.
     using SaugerImFall = std::function<CErgebnis_MF::SaugerPunkt(int nFall)>;
     void SetSauger(bool bMitSauger, double dPzSauger, const SaugerImFall& anteilGrenze = {});
-    // What the judged load records lack of their required draught: the largest Pze - Pz, Pa.
+    // What the judged load records lack of every condition the fan's draught enters (the required
+    // draught and the supply air): the largest shortfall, Pa; negative, the smallest margin.
     double FehlenderZug() const;
     // Sets the ok flag of the record at the index; nothing while a EN 13384-2 result is held.
     void SetErgebnisOk(int nIndex, int nWert);

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int IDS_OFFEN = 19992, IDS_GRENZE_OFFEN = 19993;  // a limit behind a fan still to be chosen
+constexpr int IDS_OFFEN = 19992;  // a limit behind a fan still to be chosen
 
 // Outlet table.
 constexpr int IDS_MUENDUNG = 10274, IDS_TEMPERATUR = 10275, IDS_ALPHA_A = 10276, IDS_K = 10277;
@@ -216,7 +216,8 @@ void CSKopf::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
         l.ZeileId(CAusgabeZeile::ZEILE_HINWEIS, IDS_RAUCHSAUGER);
     else if (!sauger.strSatz.empty())
         l.Zeile(CAusgabeZeile::ZEILE_HINWEIS, sauger.strSatz);
-    if (BedingungenMF::Verletzt(*pErgebnisMF, *a).bGrenzeOffen) l.ZeileId(CAusgabeZeile::ZEILE_HINWEIS, IDS_GRENZE_OFFEN);
+    if (BedingungenMF::Verletzt(*pErgebnisMF, *a).bGrenzeOffen)
+        l.ZeileId(CAusgabeZeile::ZEILE_HINWEIS, GrenzeOffenTextId(pErgebnisMF->Sauger.Gewaehlt != 0));
     if (!bBerechenbar) {
         l.Zeile(CAusgabeZeile::ZEILE_WERTE, kLeer);
         l.ZeileId(CAusgabeZeile::ZEILE_UEBERSCHRIFT, IDS_NICHT_BERECHENBAR);

@@ -57,6 +57,7 @@ constexpr int IDS_DROSSELKLAPPE = 10551;
 constexpr int IDS_VORHANDEN = 10552;
 constexpr int IDS_NICHT_VORHANDEN = 10553;
 constexpr int IDS_DROSSEL_ZUGBEDARF = 10554;
+constexpr int IDS_DROSSEL_ABGEZOGEN = 10583;
 constexpr int IDS_WIDERSTAND_RS = 10774;
 constexpr int IDS_BETRIEBSWERTE_FEHLEN = 19760;
 
@@ -320,10 +321,7 @@ double CSauger::VolumenBei(double m, double T, double R, double pL) const
     return fnRunden(f * m / DichteBei(T, R, pL) * kSekundenJeStunde, 10.0);
 }
 
-double CSauger::VerlustImZustand(bool bGrenze) const
-{
-    return bGrenze || bMehrfach != 0 ? 0.0 : Verlustdruck();
-}
+double CSauger::VerlustImZustand() const { return bMehrfach != 0 ? 0.0 : Verlustdruck(); }
 
 double CSauger::ZugverlustVorschlag() const
 {
@@ -335,12 +333,12 @@ void CSauger::SchlageZugverlustVor()
     if (cwdZugverlust.m_nStatus != WS_EINGABE) cwdZugverlust.m_dW = ZugverlustVorschlag();
 }
 
-double CSauger::AnteilBei(double m, double T, double R, double pL, bool bGrenze) const
+double CSauger::AnteilBei(double m, double T, double R, double pL) const
 {
     const double rho = DichteBei(T, R, pL);
     const double V = VolumenBei(m, T, R, pL);
-    const double dp = V <= cwdVolMax.m_dW ? fnRunden(KennlinieBei(V, rho), 10.0) : 0.0;
-    return dp - VerlustImZustand(bGrenze);
+    const double dp = ReichtBis(V) ? fnRunden(KennlinieBei(V, rho), 10.0) : 0.0;
+    return dp - VerlustImZustand();
 }
 
 std::optional<CSaugerTab::SaugerDaten> CSauger::UebernimmKennlinie(CSaugerTab& tab, long nSatz)
@@ -499,7 +497,13 @@ void CSauger::ListEingabe(int* pnZeile, CAusgabeZeilen& zeilen)
     wertZeile(IDS_BENOETIGTER_DRUCK, cwdZugbedarf, EH_PA);
     zeile(CAusgabeZeile::ZEILE_INFO, brn::LoadString(IDS_DROSSELKLAPPE))->Wert1 =
         brn::LoadString(cwsDrosselklappe.m_sW == 1 ? IDS_VORHANDEN : IDS_NICHT_VORHANDEN);
-    if (cwsDrosselklappe.m_sW == 1) wertZeile(IDS_DROSSEL_ZUGBEDARF, cwdZugverlust, EH_PA);
+    if (cwsDrosselklappe.m_sW == 1) {
+        wertZeile(IDS_DROSSEL_ZUGBEDARF, cwdZugverlust, EH_PA);
+        // The loss typed holds for the reference case; the proof takes it at the operating point.
+        CWDouble abgezogen;
+        abgezogen.m_dW = VerlustImZustand();
+        wertZeile(IDS_DROSSEL_ABGEZOGEN, abgezogen, EH_PA);
+    }
     if (cwsRSAusserBetrieb.m_sW != 0) wertZeile(IDS_WIDERSTAND_RS, cwdWiderstandRS, EH_PA);
 
     n = ++*pnZeile;

@@ -40,10 +40,11 @@ public:
     // fnBetriebspunkt last set it) and of the breeches piece when the flues are combined.
     double Verlustdruck() const;
     // What the proof takes off the fan's delivery in a state, Pa: only a loss its page shows, the
-    // throttle valve's and the breeches piece's of single occupancy (Verlustdruck). None in multiple
-    // occupancy, whose page shows no throttle valve, and none in a state of a limit of the maximum
-    // under-pressure (bGrenze): a loss may raise what the fan must deliver, never ease that limit.
-    double VerlustImZustand(bool bGrenze) const;
+    // throttle valve's and the breeches piece's of single occupancy (Verlustdruck), and that one
+    // in every state the fan enters, the limits of the maximum under-pressure as well: the valve
+    // throttles whatever the state, and the listing prints the one number the proof takes. None in
+    // multiple occupancy, whose page shows no throttle valve.
+    double VerlustImZustand() const;
     // The throttle valve's loss the program proposes, Pa: 25 Pa in single occupancy where the first
     // heat generator's burner has no fan or a throttle valve is chosen; none in multiple occupancy.
     double ZugverlustVorschlag() const;
@@ -62,10 +63,11 @@ public:
     // What the chosen fan adds to the draught at every inlet when the chimney carries m (kg/s) of
     // flue gas of outlet temperature T (°C) and gas constant R (J/(kg K)) under the air pressure pL
     // (Pa): its curve at that volume flow, to 0.1 Pa, less its loss in the state
-    // (VerlustImZustand, bGrenze: a state of a limit of the maximum under-pressure); nothing where it
-    // cannot reach the flow. T and the volume flow are taken to 0.1 as the fan page takes them;
-    // combined flues carry twice the flow.
-    double AnteilBei(double m, double T, double R, double pL, bool bGrenze) const;
+    // (VerlustImZustand); nothing but the loss where it cannot reach the flow (see ReichtBis). T and
+    // the volume flow are taken to 0.1 as the fan page takes them; combined flues carry twice the flow.
+    double AnteilBei(double m, double T, double R, double pL) const;
+    // Whether the curve tells what the fan delivers at volume flow V, m³/h: up to its largest flow.
+    bool ReichtBis(double V) const { return V <= cwdVolMax.m_dW; }
     // Where AnteilBei reads the curve: the gas's density at the fan, kg/m³, and the volume flow, m³/h.
     static double DichteBei(double T, double R, double pL);
     double VolumenBei(double m, double T, double R, double pL) const;

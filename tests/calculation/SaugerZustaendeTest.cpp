@@ -1,0 +1,414 @@
+// A fan counts in every state it enters the same way: what it is asked for is the largest shortfall
+// of every condition its draught enters, a throttle valve's loss comes off in every state as the
+// listing prints it, a limit's state where the fan's curve tells nothing stays open, and the
+// temperature condition behind a fan is the one the held flows give. Worked by hand beside each case.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BeispielAnlagen.h"
+#include "EinzelbelegungUmgebung.h"
+#include "Nachrechnung.h"
+#include "NachrechnungMehrfach.h"
+#include "calculation/CErgebnis.h"
+#include "calculation/CErgebnis_MF.h"
+#include "calculation/COpti_M.h"
+#include "elements/sections/RohrQuerschnitt.h"
+#include "kernel/ListenZeilen.h"
+#include "platform/ProgramState.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTextGrenzeOffenKennlinie = 19983;  // the curve tells nothing in a limit's state
+constexpr double kPB = 3.0;                        // the single-occupancy samples' boiler room, Pa
+
+class SaugerZustaende : public EinzelbelegungTest {
+protected:
+    void SetUp() override
+    {
+        EinzelbelegungTest::SetUp();
+        brn::AppIni().WriteInt("GLOBAL", "LASInfo", 1);
+        brn::ProgramState().m_decimal = ",";
+    }
+    void Rechne(CBrantelDoc& doc)
+    {
+        doc.SetView(&m_view);
+        doc.OnBerechnung();
+        ASSERT_EQ(doc.ErgebnisGueltig, 1);
+    }
+    void Oeffne(CBrantelDoc& doc, const char* datei)
+    {
+        const fs::path kopie = m_ordner->Path() / datei;
+        fs::copy_file(fs::path(BRN_EXAMPLES) / datei, kopie, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(doc.OnOpenDocument(kopie));
+    }
+};
+
+void SchornsteinAuf(CBrantelDoc& doc, double d)
+{
+    for (auto& s : doc.SchornListe) ASSERT_TRUE(SetzeRohrQuerschnitt(*s, 0, d, d, 0.0));
+    doc.SetModifiedFlag(true);
+}
+
+// The fan measure chosen on the measures sheet and "&Lösung".
+void SaugerMassnahme(CBrantelDoc& doc)
+{
+    doc.OptiM = std::make_unique<COpti_M>(doc.Aufbau);
+    doc.OptiM->SetDokument(&doc);
+    COpti_M wahl = *doc.OptiM;
+    wahl.Allgemein(COpti_M::SAUGER_P) = COpti::kGewaehlt;
+    doc.UebernehmeMassnahmen(wahl);
+}
+
+// The fan page as "Weiter" leaves it: the operating point the page works out, then what the test
+// changes on it, taken over and calculated as the view does.
+template <class Aendern>
+void Weiter(CBrantelDoc& doc, Aendern aendern)
+{
+    CSauger f;
+    f.Copy(doc.Sauger);
+    doc.SetSaugerBetriebswerte(f, 0);
+    ASSERT_TRUE(f.fnBetriebspunkt());
+    f.bDeaktiviert = 0;
+    f.m_nStatus = CISCBase::STATUS_GUELTIG;
+    aendern(f);
+    f.fnBetriebspunkt();
+    beispiel::UebernehmeUndRechne(doc, f);
+    ASSERT_EQ(doc.ErgebnisGueltig, 1);
+}
+
+// A curve flat at D Pa (at 1.2 kg/m³) up to dVolMax m³/h.
+void Flach(CSauger& f, double D, double dVolMax)
+{
+    f.csTyp.m_cs = "Flach";
+    f.cwdA.m_dW = f.cwdB.m_dW = f.cwdC.m_dW = 0.0;
+    f.cwdD.m_dW = D;
+    f.cwdVolMax.m_dW = dVolMax;
+}
+
+// The catalogue's AV 150: dp(V) = −0.0003 V² + 0.02 V + 120 Pa at 1.2 kg/m³, up to 600 m³/h.
+void AV150(CSauger& f)
+{
+    f.csTyp.m_cs = "Muster Abgasventilator (AV 150)";
+    f.cwdA.m_dW = 0.0;
+    f.cwdB.m_dW = -0.0003;
+    f.cwdC.m_dW = 0.02;
+    f.cwdD.m_dW = 120.0;
+    f.cwdVolMax.m_dW = 600.0;
+}
+double AV150Bei(double V, double rho) { return std::round((-0.0003 * V * V + 0.02 * V + 120.0) * rho / 1.2 * 10.0) / 10.0; }
+
+const CErgebnis& Record(const CBrantelDoc& doc, int nCode)
+{
+    const int i = doc.SKopf.FindErgebnis(nCode);
+    EXPECT_GE(i, 0) << nCode;
+    return *doc.SKopf.aErgebnisse.at(static_cast<std::size_t>(std::max(i, 0)));
+}
+
+std::string Html(CBrantelDoc& doc)
+{
+    std::string html;
+    doc.SKopf.WriteErgebnisHtml(html);
+    return html;
+}
+
+}  // namespace
+
+// Gas-Nebenluft at Ø 0.07 m lacks 20.26 Pa of its required draught and 22.38 Pa of what its boiler
+// room needs. Worked by the second calculation: the gas boiler (natural gas σ(CO2) 9 %, 0.01 kg/s,
+// 140 °C, P_W 0, spigot 0.10 m), connecting piece D 0.13 m, L 1.5 m, H 0.5 m, chimney D 0.07 m
+// (D_a 0.122 m, Σζ 0.4), L = H = 9 m, 1/Λ 0.43, S_E 1.5, S_H 0.5, T_u 15 °C:
+//   P_Z = P_H − S_E P_R − s(P_G) of the chimney ≈ −19.38 Pa (the narrow chimney's friction outweighs
+//   its draught), P_Ze = S_E P_R − P_H of the piece + P_B ≈ 0.87 Pa, P_B = 3 Pa;
+//   P_Z − P_Ze = −20.25 Pa, P_Z − P_B = −22.38 Pa: the fan is asked for 22.38 Pa.
+// A fan that delivers 21.5 Pa, between the two, meets the first and neither the supply air nor
+// its own row; one of 23 Pa meets all three.
+TEST_F(SaugerZustaende, TheFanIsAskedForTheLargestShortfallOfEveryConditionItEnters)
+{
+    using namespace nachrechnung;
+    CBrantelDoc doc;
+    Oeffne(doc, "Gas-Nebenluft.bn1");
+    SchornsteinAuf(doc, 0.07);
+    Rechne(doc);
+
+    const Ort o;
+    const double SE = 1.5, A0 = kPi * 0.1 * 0.1 / 4.0;
+    const CRohr& s = *doc.SchornListe.front();
+    ASSERT_EQ(doc.SchornListe.size(), 1u);
+    const std::vector<Stueck> kette = {{0.13, 1.5, 0.5, 0.182, 0.43, 0.001},
+                                       {0.07, 9.0, 9.0, 0.122, 0.43, 0.001, 0.4}};
+    ASSERT_DOUBLE_EQ(s.m_cwdDh.m_dW, 0.07);
+    ASSERT_DOUBLE_EQ(s.m_cwdDha.m_dW, 0.122);       // the 26 mm wall kept
+    ASSERT_DOUBLE_EQ(s.m_cwdSummeZeta.m_dW, 0.4);  // the sample's single resistances
+    const auto p = Kette(kette, kErdgas, 9.0, 0.01, 140.0, A0, 15.0, 0.5, o);
+    const double Pz = p[1].PH - Widerstand(p[1], SE);
+    const double Pze = Widerstand(p[0], SE) - p[0].PH + kPB;
+    const auto r2 = [](double x) { return std::round(x * 100.0) / 100.0; };
+    const double dDruck = r2(r2(Pz) - r2(Pze)), dZuluft = r2(r2(Pz) - kPB);
+    ASSERT_NEAR(dDruck, -20.25, 0.015);
+    ASSERT_NEAR(dZuluft, -22.38, 0.015);
+    const double dBedarf = -std::min(dDruck, dZuluft);
+
+    const CErgebnis& e = Record(doc, BF_VOLLLAST);
+    EXPECT_NEAR(e.Pz, Pz, 0.01);
+    EXPECT_NEAR(e.Pze, Pze, 0.01);
+    EXPECT_DOUBLE_EQ(e.DruckReserve(), dDruck);
+    EXPECT_DOUBLE_EQ(e.ZuluftReserve(), dZuluft);
+    EXPECT_DOUBLE_EQ(doc.SKopf.FehlenderZug(), dBedarf);
+
+    // The fan page proposes it (no throttle valve: a boiler with its own fan).
+    CSauger seite;
+    seite.Copy(doc.Sauger);
+    doc.SetSaugerBetriebswerte(seite, 0);
+    ASSERT_TRUE(seite.fnBetriebspunkt());
+    EXPECT_DOUBLE_EQ(seite.cwdZugbedarf.m_dW, dBedarf);
+    const double rho = seite.cwdDichte.m_dW;
+
+    struct Fall {
+        double dFoerder;  // what the fan delivers at the operating point, Pa
+        bool bDruck, bZuluft, bErfuellt;
+    };
+    for (const Fall& f : {Fall{21.5, true, false, false}, Fall{23.0, true, true, true}}) {
+        SCOPED_TRACE(f.dFoerder);
+        CBrantelDoc d;
+        Oeffne(d, "Gas-Nebenluft.bn1");
+        SchornsteinAuf(d, 0.07);
+        Rechne(d);
+        Weiter(d, [&](CSauger& x) { Flach(x, f.dFoerder * 1.2 / rho, 600.0); });
+        const CErgebnis_MF::SaugerWerte& w = d.SKopf.SaugerEF;
+        EXPECT_DOUBLE_EQ(w.Foerderdruck, f.dFoerder);
+        EXPECT_DOUBLE_EQ(w.Bedarf, dBedarf) << "the fan page's and the result's requirement";
+        EXPECT_EQ(w.Foerderdruck >= w.Bedarf, f.bErfuellt);
+        const CErgebnis& r = Record(d, BF_VOLLLAST);
+        EXPECT_EQ(r.IsErfuellt(CErgebnis::kDruck), f.bDruck);
+        EXPECT_EQ(r.IsErfuellt(CErgebnis::kZuluft), f.bZuluft);
+        EXPECT_EQ(d.SKopf.IsNachweisErfuellt(), f.bErfuellt ? 1 : 0);
+    }
+}
+
+// The two-floor sample with 2.1 burning "Erdgas H, ohne Gebläse", the chimney at Ø 0.10 m, the
+// catalogue's AV 150 taken over. Behind the fan every boiler is held at its 0.01 kg/s, so the
+// temperature condition is that of those flows without any fan. Worked by hand (S_H 1, T_u 15 °C in
+// the installation rooms, p_L 93344.1 Pa, 1/Λ 0.43, α_a 8):
+//   connecting piece, D 0.10 m, D_a 0.152 m, L 1 m: α_i 8.2145, k = 1 / (1/8.2145 + 0.43 + 0.10/(0.152 · 8))
+//     = 1.5774 W/(m² K), c_p 1107.12, K = π 0.10 · 1.5774 · 1 / (0.01 · 1107.12) = 0.044762,
+//     T_o = 15 + (120 − 15) e^−K = 115.40 °C on both floors (in the warm zone's 20 °C: 115.62);
+//   the sections by the second calculation at those flows: T_iob 86.21 °C (section 1, against 20 °C
+//   inside) and 84.32 °C (section 2, against 0 °C at the outlet).
+// 2.1's P_W at its held flow is 0: its required draught takes the 20 Pa a burner without fan needs
+// behind a fan and nothing more, P_Ze = 20 + P_Ze (P_W 0) of the second calculation = 29.00 Pa.
+TEST_F(SaugerZustaende, BehindAFanTheTemperatureConditionIsThatOfTheHeldFlowsWithoutIt)
+{
+    using namespace nachrechnung;
+    CBrantelDoc doc;
+    Oeffne(doc, "Mehrfach-2-Geschosse.bn3");
+    for (auto& w : doc.WaermeListe)
+        if (w->m_nBelegung == 2) w->Brennstoff.m_sW = static_cast<short>(beispiel::BrennstoffZeile(1));
+    SchornsteinAuf(doc, 0.10);
+    Rechne(doc);
+    SaugerMassnahme(doc);
+    Rechne(doc);
+    ASSERT_EQ(beispiel::KatalogSaugerUebernommen(doc, "AV 150"), "Muster Abgasventilator (AV 150)");
+    Rechne(doc);
+
+    const int sp = doc.SKopf.nSpalte[CSKopf::SP_TEMPERATUR];
+    ASSERT_GE(sp, 0);
+    const std::size_t n = doc.SchornListe.size();
+    ASSERT_EQ(n, 2u);
+    std::vector<double> m(n, 0.0);
+    for (const auto& w : doc.WaermeListe) {
+        const CRechnen* r = w->GetTempRechnen(sp);
+        ASSERT_NE(r, nullptr);
+        EXPECT_DOUBLE_EQ(r->m_dMassenstrom, 0.01) << "held at its flow";
+        m.at(static_cast<std::size_t>(w->m_nBelegung - 1)) = r->m_dMassenstrom;
+    }
+
+    // The second calculation of the same pieces at the same flows, without a fan.
+    const auto stueck = [](const CRohr& r) {
+        Stueck s{r.m_cwdDh.m_dW, r.m_cwdL.m_dW, r.m_cwdH.m_dW, r.m_cwdDha.m_dW, r.m_cwdWdw.m_dW, r.m_cwdRauhigkeit.m_dW,
+                 r.m_cwdSummeZeta.m_dW};
+        s.alphaA = 8.0 + 0.15 * r.m_cwdAnteilFrei.m_dW;
+        return s;
+    };
+    MehrfachAnlage a;
+    a.V.resize(n);
+    a.S.resize(n);
+    for (const auto& v : doc.VerbListe) a.V.at(static_cast<std::size_t>(v->m_nBelegung - 1)) = stueck(*v);
+    for (const auto& x : doc.SchornListe) a.S.at(static_cast<std::size_t>(x->m_nBelegung - 1)) = stueck(*x);
+    const Ort o15, o0{325.0, 0.0};
+    const double Loben = doc.SchornListe.front()->m_cwdL.m_dW;
+    const Umgebung temp{1.0, 15.0, 20.0 * 2.2 / Loben, Luftdruck(o15), Luftdichte(o0)};
+    const MehrfachStand tz = RechneMehrfach(a, temp, m, std::vector<bool>(n, true));
+
+    for (const auto& v : doc.VerbListe) {
+        const auto i = static_cast<std::size_t>(v->m_nBelegung - 1);
+        EXPECT_NEAR(v->GetRechnenSatz(true, sp)->m_cwdTo.m_dW, 115.40, 0.005) << "piece " << i + 1;
+        EXPECT_NEAR(tz.v[i].To, 115.40, 0.005);
+    }
+    const double Tiob[] = {86.21, 84.32};
+    const auto& abschnitte = doc.SKopf.pErgebnisMF->Abschnitte();
+    for (const auto& x : doc.SchornListe) {
+        const auto i = static_cast<std::size_t>(x->m_nBelegung - 1);
+        SCOPED_TRACE(testing::Message() << "section " << i + 1);
+        const bool oben = i + 1 == n;
+        const Zeile& z = tz.s[i];
+        const double kB = 1.0 / (1.0 / z.alphaI + a.S[i].rWand + a.S[i].D / (a.S[i].Da * (oben ? 23.0 : 8.0)));
+        const double tiob = z.To - kB / z.alphaI * (z.To - (oben ? 0.0 : 20.0));
+        EXPECT_NEAR(tiob, Tiob[i], 0.005);
+        EXPECT_NEAR(x->GetRechnenSatz(true, sp)->m_cwdTo.m_dW, z.To, 0.01);
+        EXPECT_NEAR(abschnitte.at(i).Tiob, tiob, 0.01);
+    }
+
+    // 2.1's draught: no addition of a curve, only the burner's 20 Pa behind the fan.
+    for (const auto& w : doc.WaermeListe) {
+        if (w->m_nBelegung != 2) continue;
+        ASSERT_TRUE(w->IsOhneGeblaese());
+        const CRechnen& r = *w->GetTempRechnen(sp);
+        EXPECT_NEAR(r.m_dWrzZusatz, 0.0, 1e-9);
+        MehrfachAnlage ohnePW = a;
+        ohnePW.b0 = ohnePW.b2 = 0.0;
+        const double pze = 20.0 + RechneMehrfach(ohnePW, temp, m, std::vector<bool>(n, true)).PZe[1];
+        EXPECT_NEAR(pze, 29.00, 0.005);
+        EXPECT_NEAR(r.m_dDruck1, pze, 0.01);
+    }
+}
+
+// The wood stove at 2.5 m, its under-pressure limited to 30 Pa, AV 150 behind a throttle valve
+// ("Mit Drosselklappe (EKG)") whose loss is typed for the reference case. The valve's ζ comes from
+// that loss at the reference case's density and velocity, Δp = ζ ρ/2 w² S_E, so at the operating point
+// it takes L = Δp_typed ρ w² / (ρ_ref w_ref²) off the fan, and the same L in the limit's state: the
+// valve throttles there as well. The listing prints that L. Each state's share is the curve at that
+// state's volume flow and density, to 0.1 Pa, less L:
+//   pressure: P_Z + P_RS − P_Ze with P_RS = dp(V, ρ) − L; limit: P_Zemax − (P_Zmax + dp(V_G, ρ_G) − L).
+// Typed 60 Pa the valve takes about 42.7 Pa: the limit still fails (by about 11 Pa, said); typed
+// 80 Pa (about 57 Pa taken) the stove is designed with the catalogue's fan.
+TEST_F(SaugerZustaende, AThrottleValvesLossEntersEveryStateTheFanEnters)
+{
+    for (const double dTyp : {60.0, 80.0}) {
+        SCOPED_TRACE(dTyp);
+        CBrantelDoc doc;
+        Oeffne(doc, "Holzofen-Mauerwerk.bn1");
+        for (auto& s : doc.SchornListe) s->m_cwdL.m_dW = s->m_cwdH.m_dW = 2.5;
+        for (auto& w : doc.WaermeListe) {
+            w->MitPfMax.m_sW = 1;
+            w->PfMax.m_dW = 30.0;
+        }
+        doc.SetModifiedFlag(true);
+        Rechne(doc);
+        double L = 0.0;
+        Weiter(doc, [&](CSauger& f) {
+            AV150(f);
+            f.cwsDrosselklappe.m_sW = 1;
+            f.cwdZugverlust.m_dW = dTyp;
+            f.cwdZugverlust.m_nStatus = WS_EINGABE;
+        });
+        CSauger seite;
+        ASSERT_TRUE(doc.SaugerAmBetriebspunkt(seite));
+        ASSERT_GT(seite.dDichteRef, 0.0);
+        L = dTyp * seite.dDichteBetrieb * seite.dGeschwBetrieb * seite.dGeschwBetrieb /
+            (seite.dDichteRef * seite.dGeschwRef * seite.dGeschwRef);
+        EXPECT_NEAR(L, dTyp * 42.7334 / 60.0, 0.01);
+
+        const CErgebnis& e = Record(doc, BF_VOLLLAST);
+        const CErgebnis& g = Record(doc, BF_VOLLLAST | BF_TL3);
+        const double dp = AV150Bei(seite.cwdVolumen.m_dW, seite.cwdDichte.m_dW);
+        ASSERT_GT(g.SaugerVolumen, 0.0);
+        const double dpG = AV150Bei(g.SaugerVolumen, g.SaugerDichte);
+        EXPECT_NEAR(e.PzSauger, dp - L, 1e-6);
+        EXPECT_NEAR(g.PzSauger, dpG - L, 1e-6) << "the limit's state takes the same loss";
+        EXPECT_EQ(g.GrenzeOffen, 0);
+        const auto r2 = [](double x) { return std::round(x * 100.0) / 100.0; };
+        EXPECT_NEAR(g.MaxUnterdruckReserve(), r2(r2(g.Pze) - r2(g.Pz + dpG - L)), 1e-9);
+        const bool bGrenze = g.MaxUnterdruckReserve() >= 0.0;
+        EXPECT_EQ(bGrenze, dTyp == 80.0);
+        EXPECT_EQ(doc.SKopf.IsNachweisErfuellt(), dTyp == 80.0 ? 1 : 0);
+        EXPECT_DOUBLE_EQ(doc.SKopf.SaugerEF.Anteil, e.PzSauger);
+
+        // The listing prints the loss the proof took.
+        CAusgabeZeilen zeilen;
+        int nZeile = 0;
+        seite.ListEingabe(&nZeile, zeilen);
+        bool bGedruckt = false;
+        for (const auto& z : zeilen)
+            if (z->Bezeichnung == brn::LoadString(10583)) {
+                bGedruckt = true;
+                EXPECT_EQ(z->Wert1, ListenZeilen::KurzText(L));
+            }
+        EXPECT_TRUE(bGedruckt);
+    }
+}
+
+// A limit's state where the fan carries more than its curve reaches is open, never judged without
+// the fan. The wood stove as above without the valve: the limit's state carries less gas than the
+// operating point (at the third outside temperature). A flat fan of 40 Pa up to V_max between the two
+// reaches the limit's state and is judged there; up to V_max below both its curve tells nothing in
+// the limit's state: "offen", with the reason, and the proof is not met. Single occupancy, and the
+// five-floor sample at 0.11 m with every boiler limited to 75 Pa in multiple occupancy.
+TEST_F(SaugerZustaende, ALimitsStateBeyondTheFansCurveIsOpenAndSaid)
+{
+    CBrantelDoc doc;
+    Oeffne(doc, "Holzofen-Mauerwerk.bn1");
+    for (auto& s : doc.SchornListe) s->m_cwdL.m_dW = s->m_cwdH.m_dW = 2.5;
+    for (auto& w : doc.WaermeListe) {
+        w->MitPfMax.m_sW = 1;
+        w->PfMax.m_dW = 30.0;
+    }
+    doc.SetModifiedFlag(true);
+    Rechne(doc);
+    Weiter(doc, [&](CSauger& f) { Flach(f, 40.0, 600.0); });
+    CSauger seite;
+    ASSERT_TRUE(doc.SaugerAmBetriebspunkt(seite));
+    const double V = seite.cwdVolumen.m_dW, VG = Record(doc, BF_VOLLLAST | BF_TL3).SaugerVolumen;
+    ASSERT_GT(VG, 0.0);
+    ASSERT_LT(VG, V - 0.5);
+
+    for (const double dVolMax : {std::round((V + VG) / 2.0), VG - 1.0}) {
+        SCOPED_TRACE(dVolMax);
+        Weiter(doc, [&](CSauger& f) { Flach(f, 40.0, dVolMax); });
+        const CErgebnis& g = Record(doc, BF_VOLLLAST | BF_TL3);
+        const bool bOffen = dVolMax < VG;
+        EXPECT_EQ(g.GrenzeOffen, bOffen ? 1 : 0);
+        EXPECT_EQ(g.IsErfuellt(CErgebnis::kMaxUnterdruck), false) << "open, or 40 Pa more than the stove takes";
+        EXPECT_EQ(doc.SKopf.IsNachweisErfuellt(), 0);
+        const std::string html = Html(doc);
+        EXPECT_EQ(html.find(brn::LoadString(kTextGrenzeOffenKennlinie)) != std::string::npos, bOffen) << html;
+    }
+
+    CBrantelDoc mf;
+    Oeffne(mf, "Mehrfach-5-Geschosse.bn3");
+    SchornsteinAuf(mf, 0.11);
+    for (auto& w : mf.WaermeListe) {
+        w->MitPfMax.m_sW = 1;
+        w->PfMax.m_dW = 75.0;
+    }
+    Rechne(mf);
+    SaugerMassnahme(mf);
+    Rechne(mf);
+    ASSERT_EQ(beispiel::KatalogSaugerUebernommen(mf, "AV 150"), "Muster Abgasventilator (AV 150)");
+    Rechne(mf);
+    // Every limit cell read where the curve holds; then a curve that ends below every state.
+    const auto zellen = [&] {
+        std::vector<const CErgebnis_MF::Zelle*> z;
+        for (const auto& w : mf.WaermeListe)
+            z.push_back(&mf.SKopf.pErgebnisMF->GetMatrix(CErgebnis_MF::kUnterdruckVolllast)
+                             .At(w->m_nBelegung - 1, w->m_nPosition - 1));
+        return z;
+    };
+    for (const CErgebnis_MF::Zelle* z : zellen()) {
+        EXPECT_GT(z->SaugerVolumen, 10.0);
+        EXPECT_FALSE(mf.SKopf.pErgebnisMF->IsGrenzeOffen(*z));
+    }
+    Weiter(mf, [&](CSauger& f) { Flach(f, 100.0, 10.0); });
+    for (const CErgebnis_MF::Zelle* z : zellen()) {
+        EXPECT_TRUE(mf.SKopf.pErgebnisMF->IsGrenzeOffen(*z));
+        EXPECT_FALSE(mf.SKopf.pErgebnisMF->IsGrenzeEingehalten(*z));
+    }
+    EXPECT_EQ(mf.SKopf.IsNachweisErfuellt(), 0);
+    EXPECT_NE(Html(mf).find(brn::LoadString(kTextGrenzeOffenKennlinie)), std::string::npos);
+}
