@@ -52,6 +52,7 @@ constexpr int IDS_PFV2 = 13032, IDS_WIDERSTAND_VERB2 = 13033;
 constexpr int IDS_PWMAX_PRS = 13034, IDS_PWOMIN_PRS = 13035;  // the limit with a counted fan
 constexpr int IDS_PZEMAX_PZMAX_PRS = 13036, IDS_PZOMIN_PRS_PZOEMIN = 13037;
 constexpr int IDS_OFFEN = 19992, IDS_GRENZE_OFFEN = 19993, IDS_SAUGER_KEIN_PASSENDER = 19996;
+constexpr int IDS_SAUGER_OHNE_KENNLINIE = 19775;
 // The state a limit's cell behind a fan holds: all running, or the heat generator alone.
 constexpr int IDS_ALLE_MAX = 10077, IDS_ALLE_MIN = 10078, IDS_ALLEIN_MAX = 10318, IDS_ALLEIN_MIN = 10319;
 constexpr int IDS_VENTIL_BLOCK = 19966, IDS_PZ_PRS_PV = 19967, IDS_VENTIL = 19968;
@@ -375,6 +376,8 @@ std::string CSKopfFunktionsnachweis::SaugerText(const CErgebnis_MF::SaugerWerte&
 {
     if (f.Aktiv == 0) return {};
     const auto wert = [&](double x) { return WertText(R(x), cTrenner); };
+    // A fan named by hand without a curve: what it delivers is unknown and not counted.
+    if (f.Gewaehlt == 0 && !f.Typ.empty()) return brn::FormatString(IDS_SAUGER_OHNE_KENNLINIE, f.Typ.c_str());
     // The proof counts on a fan that is not chosen yet: it holds with one that delivers this, which
     // the catalogue may not have.
     if (f.Gewaehlt == 0)
@@ -387,7 +390,7 @@ std::string CSKopfFunktionsnachweis::SaugerText(const CErgebnis_MF::SaugerWerte&
 
 std::string CSKopfFunktionsnachweis::SaugerText(const CErgebnis_MF::SaugerWerte& f, bool bErfuellt, char cTrenner)
 {
-    if (f.Gewaehlt == 0 && !bErfuellt && f.KeinPassender == 0) return {};
+    if (f.Gewaehlt == 0 && !bErfuellt && f.KeinPassender == 0 && f.Typ.empty()) return {};
     return SaugerText(f, cTrenner);
 }
 
