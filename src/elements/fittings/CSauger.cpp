@@ -149,10 +149,10 @@ void CSauger::InitWerte()
     csTyp.Init(IDC_TYP, kHilfe, IDS_PROMPT_TYP, WT_HILFE | WT_EINGABE | WT_AUSWAHL, EA_TEXT, 0, 0, 0, WS_EINGABE, 0,
                0.0, 0.0);
     cwdKennVolMax.Init(IDC_KENN_VOLMAX, kHilfe, IDS_PROMPT_HILFE, WT_HILFE, EA_ZAHL_POSITIV, EH_M3_H, EH_M3_H, 0,
-                       WS_NICHT_GESETZT, IDS_BEREICH_KENN_VOLMAX, kVolumenMin_m3h, kVolumenMax_m3h);
+                       WS_PROGRAMM, IDS_BEREICH_KENN_VOLMAX, kVolumenMin_m3h, kVolumenMax_m3h);
     for (auto [w, nId] : {std::pair{&cwdKennP0, IDC_KENN_P0}, std::pair{&cwdKennPMitte, IDC_KENN_PMITTE},
                           std::pair{&cwdKennPMax, IDC_KENN_PMAX}})
-        w->Init(nId, kHilfe, IDS_PROMPT_HILFE, WT_HILFE, EA_ZAHL_POSITIV, EH_PA, EH_PA, 0, WS_NICHT_GESETZT,
+        w->Init(nId, kHilfe, IDS_PROMPT_HILFE, WT_HILFE, EA_ZAHL_POSITIV, EH_PA, EH_PA, 0, WS_PROGRAMM,
                 IDS_BEREICH_KENN_DRUCK, 0.0, kKennDruckMax_Pa);
     cwsDrosselklappe.m_sW = -1;
     dZetaHose = brn::Atof(brn::AppIni().GetString("Sauger", "ZetaHose", "0.7"));
@@ -336,7 +336,7 @@ void CSauger::KennlinieLoesen()
     for (CWDouble* w : {&cwdA, &cwdB, &cwdC, &cwdC4, &cwdD, &cwdVolMin, &cwdVolMax, &cwdOmega}) w->m_dW = 0.0;
     for (CWDouble* w : KennlinienWerte()) {
         w->m_dW = 0.0;
-        w->m_nStatus = WS_NICHT_GESETZT;
+        w->m_nStatus = WS_PROGRAMM;
     }
     csBild.clear();
     bKennlinieEingabe = 0;
@@ -474,8 +474,6 @@ int CSauger::WertGeaendert(CWerte* pWert)
     // A curve typed for a fan typed by hand: the other points keep what they show.
     if (bTypListe == 0 && (pWert == &cwdKennVolMax || pWert == &cwdKennP0 || pWert == &cwdKennPMitte ||
                            pWert == &cwdKennPMax)) {
-        for (CWDouble* w : KennlinienWerte())
-            if (w->m_nStatus == WS_NICHT_GESETZT) w->m_nStatus = WS_PROGRAMM;
         pWert->m_nStatus = WS_EINGABE;
         KennlinieAusPunkten();
         return 1;
