@@ -413,7 +413,10 @@ void CSKopfFunktionsnachweis::WriteSauger(const CErgebnis_MF::SaugerWerte& f, st
     if (f.Aktiv == 0) return;
     text += brn::FormatString(IDS_ZEILE_KOPF, brn::LoadString(IDS_SAUGER_BLOCK).c_str());
     const std::string name = brn::LoadString(IDS_RAUCHSAUGER);
-    if (f.Gewaehlt == 0) {
+    if (f.Gewaehlt == 0 && !f.Typ.empty()) {
+        // A fan named without a curve: said wherever the proof stands.
+        text += brn::Format(kZeileHinweis, name.c_str(), SaugerText(f, m_umgebung.cTrenner).c_str());
+    } else if (f.Gewaehlt == 0) {
         // What the fan must deliver stands in the rows below; that the proof holds with it, only
         // where the proof holds.
         if (const std::string satz = SaugerAussageMF(m_kopf, m_aufbau, m_umgebung.cTrenner).strSatz; !satz.empty())

@@ -247,7 +247,7 @@ void CDlgSauger::OnInitDialog()
     // A type left empty by hand holds nothing to keep: the maker's types are offered again.
     if (f.bTypListe == 0 && f.bHerstellerListe != 0 && f.csTyp.m_cs.find_first_not_of(" \t") == std::string::npos) {
         f.bTypListe = 1;
-        if (CMyComboBox* t = Typ()) t->ShowList(true);
+        if (CMyComboBox* t = Typ()) t->ShowList(false);
     }
     f.fnBetriebspunkt();
     FillHerstellerListe();
@@ -501,7 +501,7 @@ void CDlgSauger::OnHerstellerGewaehlt()
     CSauger& f = m_Sauger;
     if (f.bHerstellerListe != 0 && f.bTypListe == 0) {
         f.bTypListe = 1;
-        if (CMyComboBox* t = Typ()) t->ShowList(true);
+        if (CMyComboBox* t = Typ()) t->ShowList(false);
         KennlinieFreigeben();
     }
     OnSelchangeHersteller();
