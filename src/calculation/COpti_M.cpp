@@ -243,6 +243,17 @@ void COpti_M::PruefeDruckbedingung(const CErgebnis_MF& e)
             if (Zellen(AKLAP_).Gueltig(w->m_nBelegung - 1, w->m_nPosition - 1))
                 Zellen(AKLAP_).At(w->m_nBelegung - 1, w->m_nPosition - 1) = kAngeboten;
         }
+    // A limit of the maximum under-pressure that fails (or waits for a fan's curve) is part of the
+    // pressure verdict: another cross-section, or a fan with a curve, is what can mend it.
+    bool bGrenze = false;
+    for (int z : {CErgebnis_MF::kUnterdruckVolllast, CErgebnis_MF::kUnterdruckTeillast})
+        bGrenze = bGrenze || !e.JedeZelle(z, a, [&e](const CErgebnis_MF::Zelle& c) { return e.IsGrenzeEingehalten(c); });
+    const bool bOhneKennlinie = doc.Sauger.bDeaktiviert != 0 || !doc.Sauger.HatKennlinie();
+    if (bGrenze && !bFehler) {
+        Allgemein(OPTIM_P) = kAngeboten;
+        if (bOhneKennlinie) Allgemein(SAUGER_P) = kAngeboten;
+        return;
+    }
     if (!bFehler) return;
     Allgemein(OPTIM_P) = kAngeboten;
     if (IsSanierungMoeglich(doc)) Allgemein(SANA_P) = kAngeboten;
@@ -250,7 +261,8 @@ void COpti_M::PruefeDruckbedingung(const CErgebnis_MF& e)
     // A top piece only where it can mend what fails; where the result gives nothing to tell that
     // by, it is offered as ever.
     if (a.Aufsatz.m_sW == 0 && IsAufsatzHilfreich(e).value_or(true)) Allgemein(AUFS_P) = kAngeboten;
-    if (doc.Sauger.bDeaktiviert != 0) Allgemein(SAUGER_P) = kAngeboten;
+    // A fan whose type was cleared can be chosen again.
+    if (bOhneKennlinie) Allgemein(SAUGER_P) = kAngeboten;
 }
 
 double COpti_M::AufsatzZug::Zug(double m) const
@@ -342,7 +354,7 @@ void COpti_M::PruefeGeschwindigkeit(const CErgebnis_MF& e)
     if (!GeschwindigkeitVerletzt(e)) return;
     const CBrantelDoc& doc = *m_pDoc;
     Geschwindigkeit(OPTIM_W) = kAngeboten;
-    if (doc.Sauger.bDeaktiviert != 0) Geschwindigkeit(SAUGER_W) = kAngeboten;
+    if (doc.Sauger.bDeaktiviert != 0 || !doc.Sauger.HatKennlinie()) Geschwindigkeit(SAUGER_W) = kAngeboten;
     if (IsSchornRau(doc) && IsSanierungMoeglich(doc)) Geschwindigkeit(SANA_W) = kAngeboten;
 }
 

@@ -52,6 +52,7 @@ constexpr int IDS_PFV2 = 13032, IDS_WIDERSTAND_VERB2 = 13033;
 constexpr int IDS_PWMAX_PRS = 13034, IDS_PWOMIN_PRS = 13035;  // the limit with a counted fan
 constexpr int IDS_PZEMAX_PZMAX_PRS = 13036, IDS_PZOMIN_PRS_PZOEMIN = 13037;
 constexpr int IDS_OFFEN = 19992, IDS_SAUGER_KEIN_PASSENDER = 19996;
+constexpr int IDS_SAUGER_OHNE_KENNLINIE = 19775;
 // The state a limit's cell behind a fan holds: all running, or the heat generator alone.
 constexpr int IDS_ALLE_MAX = 10077, IDS_ALLE_MIN = 10078, IDS_ALLEIN_MAX = 10318, IDS_ALLEIN_MIN = 10319;
 constexpr int IDS_VENTIL_BLOCK = 19966, IDS_PZ_PRS_PV = 19967, IDS_VENTIL = 19968;
@@ -376,6 +377,8 @@ std::string CSKopfFunktionsnachweis::SaugerText(const CErgebnis_MF::SaugerWerte&
 {
     if (f.Aktiv == 0) return {};
     const auto wert = [&](double x) { return WertText(R(x), cTrenner); };
+    // A fan named by hand without a curve: what it delivers is unknown and not counted.
+    if (f.Gewaehlt == 0 && !f.Typ.empty()) return brn::FormatString(IDS_SAUGER_OHNE_KENNLINIE, f.Typ.c_str());
     // The proof counts on a fan that is not chosen yet: it holds with one that delivers this, which
     // the catalogue may not have.
     if (f.Gewaehlt == 0)
@@ -388,7 +391,7 @@ std::string CSKopfFunktionsnachweis::SaugerText(const CErgebnis_MF::SaugerWerte&
 
 std::string CSKopfFunktionsnachweis::SaugerText(const CErgebnis_MF::SaugerWerte& f, bool bErfuellt, char cTrenner)
 {
-    if (f.Gewaehlt == 0 && !bErfuellt && f.KeinPassender == 0) return {};
+    if (f.Gewaehlt == 0 && !bErfuellt && f.KeinPassender == 0 && f.Typ.empty()) return {};
     return SaugerText(f, cTrenner);
 }
 
@@ -411,7 +414,10 @@ void CSKopfFunktionsnachweis::WriteSauger(const CErgebnis_MF::SaugerWerte& f, st
     if (f.Aktiv == 0) return;
     text += brn::FormatString(IDS_ZEILE_KOPF, brn::LoadString(IDS_SAUGER_BLOCK).c_str());
     const std::string name = brn::LoadString(IDS_RAUCHSAUGER);
-    if (f.Gewaehlt == 0) {
+    if (f.Gewaehlt == 0 && !f.Typ.empty()) {
+        // A fan named without a curve: said wherever the proof stands.
+        text += brn::Format(kZeileHinweis, name.c_str(), SaugerText(f, m_umgebung.cTrenner).c_str());
+    } else if (f.Gewaehlt == 0) {
         // What the fan must deliver stands in the rows below; that the proof holds with it, only
         // where the proof holds.
         if (const std::string satz = SaugerAussageMF(m_kopf, m_aufbau, m_umgebung.cTrenner).strSatz; !satz.empty())

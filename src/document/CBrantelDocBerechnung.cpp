@@ -1124,9 +1124,18 @@ CErgebnis_MF::SaugerWerte SaugerWerteVon(CSauger& s, double dFehlend)
     // flow delivers nothing there. Without a fan chosen the proof counts on one that delivers what
     // the system lacks (or what the user asked of it).
     const double dVerlust = s.VerlustImZustand();
+    // A fan named by hand with no curve given: nothing tells what it delivers, so it adds nothing,
+    // and the proof names it.
+    if (s.IsOhneKennlinie()) {
+        w.Typ = s.csTyp.m_cs;
+        w.Anteil = 0.0;
+        return w;
+    }
     if (w.Gewaehlt == 0) {
         w.Anteil = s.cwdZugbedarf.m_nStatus == WS_EINGABE ? w.Bedarf - dVerlust : std::max(-dVerlust, dFehlend);
         w.KeinPassender = w.Bedarf > 0.0 && !IsSaugerImKatalog(s, w.Bedarf) ? 1 : 0;
+        // A need no fan can meet is not made up by one: the cells stay as the system judges them.
+        if (w.KeinPassender != 0) w.Anteil = 0.0;
         return w;
     }
     w.Foerderdruck = fnRunden(s.CalcFoerderdruckKennlinie(), 10.0);

@@ -641,6 +641,10 @@ void CBrantelDoc::SpeichereZusatz(brn::CArchive& ar)
         }
     }
 
+    // A curve typed for a fan typed by hand: the file's own layout cannot tell it from a curve the
+    // catalogue left behind.
+    teil << static_cast<std::int32_t>(Sauger.bKennlinieEingabe);
+
     const std::string_view bytes = teil.Gespeichert();
     ar << kZusatzKennung << kZusatzFassung << static_cast<std::int32_t>(bytes.size());
     ar.Write(bytes.data(), bytes.size());
@@ -652,6 +656,7 @@ void CBrantelDoc::LadeZusatz(brn::CArchive& ar)
     for (auto& r : VerbListe) r->m_bFreiNullGetippt = 0;
     for (auto& r : SchornListe) r->m_bFreiNullGetippt = 0;
     m_wegEtagen.clear();
+    Sauger.bKennlinieEingabe = 0;
     // A file of an earlier version ends before it; bytes of another kind are left as they were.
     if (ar.AtEnd() || ar.Bytes().size() - ar.Position() < 12) return;
     std::uint32_t nKennung = 0;
@@ -742,6 +747,12 @@ void CBrantelDoc::LadeZusatz(brn::CArchive& ar)
     }
     // Floors kept for a return only where multiple occupancy can bring them back.
     if (Mehrfachbelegung != 0) m_wegEtagen = std::move(etagen);
+    // Parts written before the fan's flag end here.
+    if (!teil.AtEnd()) {
+        std::int32_t nKennlinie = 0;
+        teil >> nKennlinie;
+        Sauger.bKennlinieEingabe = nKennlinie != 0 ? 1 : 0;
+    }
 }
 
 void CBrantelDoc::AufbauErstellen()

@@ -33,6 +33,7 @@ constexpr int kGruppeGas = 4;                    // fuel group of the gases
 constexpr int kArtLas = 3;                       // kind of a chimney section of an air-flue system
 constexpr double kUeberstroemFlaeche_m2 = 0.24;  // A = 0.24 m² · (m / (kg/s))^0.7
 constexpr double kUeberstroemExponent = 0.7;
+constexpr double kStartFlaecheToleranz = 1e-6;  // a table entry of the section's own size is no smaller
 constexpr std::size_t kEintragMaxLaenge = 80;    // characters of one line of the table file
 constexpr int kSaugerRunden = 8;                 // runs at most to settle the share of a fan to be chosen
 constexpr double kSaugerGenau_Pa = 0.005;        // the share settles when it repeats to the hundredth
@@ -117,8 +118,12 @@ int CBrantelDoc::NextQuerschnittMF(double& d, double& a, double& b, LetzterKandi
         double dSummeMEW = 0.0;
         for (const auto& w : WaermeListe) dSummeMEW += w->GetVolllastWert(w->M).m_dW;
 
-        const StartQuerschnittWahl wahl = StartQuerschnittAngebot(
-            letzter.nForm, s.GetHerstellerSys(), kUeberstroemFlaeche_m2 * std::pow(dSummeMEW, kUeberstroemExponent));
+        // Behind a fan with its curve the search begins at the system's own cross-section: the fan
+        // makes smaller sections work than the flue gas alone would ask for.
+        double dFlaeche = kUeberstroemFlaeche_m2 * std::pow(dSummeMEW, kUeberstroemExponent);
+        if (IsSaugerGewaehlt() && Sauger.HatKennlinie() && s.m_cwdA.m_dW > 0.0)
+            dFlaeche = s.m_cwdA.m_dW * (1.0 - kStartFlaecheToleranz);
+        const StartQuerschnittWahl wahl = StartQuerschnittAngebot(letzter.nForm, s.GetHerstellerSys(), dFlaeche);
         // An empty list leaves nothing to choose from: say so instead of offering it.
         if (wahl.eintraege.empty()) {
             fnMeldungBox(kMeldungKeineQuerschnitte, brn::MB_OK);
@@ -256,10 +261,9 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
 
     // The fan: an exhaust-air system, the fan measure chosen on the pressure or velocity page, or a
     // fan taken over earlier, which only its page takes out of the system again.
-    const bool bSauger = Aufbau.AbgasAbluftAnlage.m_sW != 0 ||
-                         (OptiM && (OptiM->Allgemein(COpti_M::SAUGER_P) == COpti::kGewaehlt ||
-                                    OptiM->Geschwindigkeit(COpti_M::SAUGER_W) == COpti::kGewaehlt)) ||
-                         IsSaugerGewaehlt();
+    const bool bSaugerMassnahme = OptiM && (OptiM->Allgemein(COpti_M::SAUGER_P) == COpti::kGewaehlt ||
+                                            OptiM->Geschwindigkeit(COpti_M::SAUGER_W) == COpti::kGewaehlt);
+    const bool bSauger = Aufbau.AbgasAbluftAnlage.m_sW != 0 || bSaugerMassnahme || IsSaugerGewaehlt();
     // A fan taken over with its curve judges every candidate of a search at its own flows. One still
     // to be chosen would be asked for what each candidate lacks, so every candidate would hold: the
     // search says so and does not run.
@@ -418,5 +422,7 @@ void CBrantelDoc::BerechnungMF(Folgebefehle& folge)
     if (bBerechnet) KennzeichnungMF();
     PruefeSaugerMF();
     // The fan page comes up while a fan is still to be chosen; a fan taken over is part of the system.
-    if (bSauger && !IsSaugerGewaehlt()) folge.Add(kBefehlSaugerDialog);
+    // The fan measure chosen again for a fan without a curve (its type cleared) opens it as well.
+    if (bSauger && (!IsSaugerGewaehlt() || (bSaugerMassnahme && !Sauger.HatKennlinie())))
+        folge.Add(kBefehlSaugerDialog);
 }

@@ -168,15 +168,25 @@ TEST_F(OptiM, AllHeatGeneratorsPassingOfferNoPressureMeasure)
 
 TEST_F(OptiM, EachPressureStateCountsAndFailingOffersTheGeneralMeasures)
 {
+    // A fan of the catalogue taken over, with its curve.
+    const auto mitKennlinie = [this] {
+        doc->Sauger.csTyp.m_cs = "Muster Abgasventilator (AV 150)";
+        doc->Sauger.cwdD.m_dW = 120.0;
+        doc->Sauger.cwdVolMax.m_dW = 600.0;
+    };
     for (int z : {CErgebnis_MF::kAlleVolllast, CErgebnis_MF::kEinzelVolllast, CErgebnis_MF::kAlleTeillast,
                   CErgebnis_MF::kEinzelTeillast}) {
         SCOPED_TRACE(z);
         Neu({1, 2});
         Fehler(2, 2, z);
+        mitKennlinie();
         COpti_M o = Pruefe();
         for (int n : {COpti_M::OPTIM_P, COpti_M::SANA_P, COpti_M::BAUWECH_P, COpti_M::AUFS_P})
             EXPECT_EQ(o.Allgemein(n), 0) << n;
-        EXPECT_EQ(o.Allgemein(COpti_M::SAUGER_P), X);  // the fan is active
+        EXPECT_EQ(o.Allgemein(COpti_M::SAUGER_P), X);  // the fan is active with its curve
+        // A fan whose type was cleared has no curve: it can be chosen again.
+        doc->Sauger.csTyp.m_cs.clear();
+        EXPECT_EQ(Pruefe().Allgemein(COpti_M::SAUGER_P), 0);
     }
     // Draught below the pressure of the combustion-air supply fails as well.
     Neu({1, 2});
@@ -187,10 +197,27 @@ TEST_F(OptiM, EachPressureStateCountsAndFailingOffersTheGeneralMeasures)
     EXPECT_EQ(o.Allgemein(COpti_M::OPTIM_P), 0);
     EXPECT_EQ(o.Allgemein(COpti_M::AUFS_P), X);
     EXPECT_EQ(o.Allgemein(COpti_M::SAUGER_P), 0);
-    // The maximum under-pressure states are not this page's.
+    // A cell of the maximum under-pressure states that keeps its limit offers nothing.
     Neu({1, 2});
     Fehler(1, 1, CErgebnis_MF::kUnterdruckVolllast);
     EXPECT_EQ(Pruefe().Allgemein(COpti_M::OPTIM_P), X);
+    // One whose draught (12 Pa) exceeds its limit (10 Pa) fails the pressure verdict: another
+    // cross-section may mend it; a fan with its curve is not offered again, one without is.
+    for (int z : {CErgebnis_MF::kUnterdruckVolllast, CErgebnis_MF::kUnterdruckTeillast}) {
+        SCOPED_TRACE(z);
+        Neu({1, 2});
+        mitKennlinie();
+        CErgebnis_MF::Zelle& c = Ergebnis().GetMatrix(z).At(1, 1);
+        c.MassenstromRef = c.Massenstrom = 0.02;
+        c.DruckNotwendig = 10.0;
+        c.Druck = 12.0;
+        COpti_M o = Pruefe();
+        EXPECT_EQ(o.Allgemein(COpti_M::OPTIM_P), 0);
+        EXPECT_EQ(o.Allgemein(COpti_M::SAUGER_P), X);
+        for (int n : {COpti_M::SANA_P, COpti_M::BAUWECH_P, COpti_M::AUFS_P}) EXPECT_EQ(o.Allgemein(n), X) << n;
+        doc->Sauger.csTyp.m_cs.clear();
+        EXPECT_EQ(Pruefe().Allgemein(COpti_M::SAUGER_P), 0);
+    }
 }
 
 TEST_F(OptiM, PieceMeasuresAreOfferedForTheFailingHeatGenerator)

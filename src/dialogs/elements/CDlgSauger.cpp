@@ -40,6 +40,8 @@ constexpr int kVonWasSauger = 3;  // HERSTELL.VONWAS of the fan makers
 constexpr int kIdTabSeiten = 1603;  // the page's tab control
 constexpr int IDS_HINWEIS_HERSTELLER_FREI = 10530;
 constexpr int IDS_HINWEIS_TYP_FREI = 10532;
+constexpr int IDS_KEINE_KENNLINIE = 19763;   // a fan typed by hand without a curve
+constexpr int IDS_KEIN_PASSENDER = 19764;    // no catalogue fan reaches the requirement
 constexpr int kEinsatzEinzeln = 1;   // usage bit of a single flue
 constexpr int kEinsatzHose = 8;      // usage bit of a breeches piece with separate flues
 
@@ -155,6 +157,27 @@ CDlgSauger::CDlgSauger(const CSauger& sauger, bool bHosenstueck, CBrantelDoc* pD
     p->setColumnMinimumWidth(1, 200);
     links->addWidget(gProd);
 
+    // The curve of a fan typed by hand, as its data sheet gives it.
+    auto* gKenn = new QGroupBox(QString::fromUtf8("Kennlinie (eigener Typ, bei 1,2 kg/m³)"), this);
+    SetControlId(gKenn, IDC_GRUPPE_KENNLINIE);
+    auto* k = new QGridLayout(gKenn);
+    const struct {
+        const char* text;
+        int nFeld;
+        const char* einheit;
+    } kennZeilen[] = {{"max. Vol&umenstrom", 1020, "m³/h"},
+                      {"Förderdruck bei 0 m³/h", 1021, "Pa"},
+                      {"Förderdruck bei ½ V max", 1022, "Pa"},
+                      {"Förderdruck bei V max", 1023, "Pa"}};
+    r = 0;
+    for (const auto& z : kennZeilen) {
+        k->addWidget(label(QString::fromUtf8(z.text)), r, 0);
+        k->addWidget(edit(z.nFeld), r, 1);
+        k->addWidget(label(QString::fromUtf8(z.einheit)), r++, 2);
+    }
+    k->setColumnStretch(1, 1);
+    links->addWidget(gKenn);
+
     auto* gSauger = new QGroupBox(QStringLiteral("Rauchsauger"), this);
     SetControlId(gSauger, IDC_GRUPPE_SAUGER);
     auto* s = new QHBoxLayout(gSauger);
@@ -188,6 +211,7 @@ CDlgSauger::CDlgSauger(const CSauger& sauger, bool bHosenstueck, CBrantelDoc* pD
     CSauger& f = m_Sauger;
     for (CWerte* w : std::initializer_list<CWerte*>{&f.cwdZugverlust, &f.cwdTemperatur, &f.cwdVolumen, &f.cwdZugbedarf})
         (new CParsedEdit)->BindWert(w, this);
+    for (CWDouble* w : f.KennlinienWerte()) (new CParsedEdit)->BindWert(w, this);
     auto* h = new CMyComboBox;
     h->BindWert(&f.csHersteller, this, CMyComboBox::MODUS_LISTE_UND_EINGABE, f.bHerstellerListe != 0,
                 IDS_HINWEIS_HERSTELLER_FREI, WT_HILFE | WT_EINGABE);
@@ -201,7 +225,7 @@ CDlgSauger::CDlgSauger(const CSauger& sauger, bool bHosenstueck, CBrantelDoc* pD
     connect(deakt, &QPushButton::clicked, this, &CDlgSauger::OnDeaktivieren);
     connect(weiter, &QPushButton::clicked, this, &CDlgSauger::SaveAndClose);
     connect(abbruch, &QPushButton::clicked, this, &CDlgSauger::reject);
-    connect(h, &QComboBox::activated, this, &CDlgSauger::OnSelchangeHersteller);
+    connect(h, &QComboBox::activated, this, &CDlgSauger::OnHerstellerGewaehlt);
     connect(t, &QComboBox::activated, this, &CDlgSauger::OnSelchangeTyp);
     brn::ui::SetzeKurzwahlPartner(this);
 }
@@ -218,6 +242,13 @@ void CDlgSauger::OnInitDialog()
     for (CWerte* w : std::initializer_list<CWerte*>{&f.cwdZugverlust, &f.cwdTemperatur, &f.cwdVolumen, &f.cwdZugbedarf,
                                                     &f.csHersteller, &f.csTyp})
         AddWert(w);
+    for (CWDouble* w : f.KennlinienWerte()) AddWert(w);
+    f.PunkteAusKennlinie();
+    // A type left empty by hand holds nothing to keep: the maker's types are offered again.
+    if (f.bTypListe == 0 && f.bHerstellerListe != 0 && f.csTyp.m_cs.find_first_not_of(" \t") == std::string::npos) {
+        f.bTypListe = 1;
+        if (CMyComboBox* t = Typ()) t->ShowList(false);
+    }
     f.fnBetriebspunkt();
     FillHerstellerListe();
     OnSelchangeHersteller();
@@ -227,6 +258,7 @@ void CDlgSauger::OnInitDialog()
     m_pMit->setEnabled(!bKeineKlappe);
     if (QWidget* e = GetDlgItem(f.cwdZugverlust.m_nID)) e->setEnabled(!bKeineKlappe && f.cwsDrosselklappe.m_sW == 1);
     m_pZuege->setVisible(m_bHosenstueck);
+    KennlinieFreigeben();
 
     m_pDetail = new CDlgSaugerDetail(m_pTabs);
     m_pTabs->addTab(m_pDetail, QString::fromStdString(brn::LoadString(IDS_DETAILS)));
@@ -319,6 +351,9 @@ void CDlgSauger::OnSelchangeHersteller()
                 t->addItem(QString::fromStdString(z.text), static_cast<qlonglong>(z.data));
             t->setCurrentIndex(liste.auswahl);
         }
+        // A requirement no fan of the catalogue reaches is said, not left to an empty choice.
+        if (f.cwdZugbedarf.m_dW > 0.0 && !pTab->HatPassenden(f.cwdVolumen.m_dW, f.cwdZugbedarf.m_dW, nMaske, f.cwdDichte.m_dW))
+            empfohlen = brn::LoadString(IDS_KEIN_PASSENDER);
         m_strEmpfohlen = empfohlen;
         m_pEmpfohlen->setText(QString::fromStdString(empfohlen));
         brn::AppIni().WriteString("Sauger", "Hersteller", f.csHersteller.m_cs);
@@ -341,17 +376,26 @@ void CDlgSauger::OnSelchangeTyp()
         }
     f.CalcFoerderdruckKennlinie();
     f.cwdFoerderdruck.m_dW = std::round(f.cwdFoerderdruck.m_dW * 10.0) / 10.0;
-    const double dp = f.cwdFoerderdruck.m_dW;
-    const bool bDruckFehlt = dp < f.cwdZugbedarf.m_dW;
-    const bool bVolumenFehlt = f.cwdVolMax.m_dW < f.cwdVolumen.m_dW;
-    if ((bDruckFehlt || bVolumenFehlt) && !m_bInit) {
-        ++m_nMeldungen;
-        brn::Messages().Show(brn::LoadString(IDS_UNGEEIGNET), brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
+    if (f.bTypListe == 0 && !f.HatKennlinie()) {
+        // A fan typed by hand shows what its own curve gives, and without one says that nothing is
+        // counted for it: the catalogue's values belong to the catalogue's fan.
+        m_pVolMax->setText(QStringLiteral("-"));
+        m_pDruck->setText(QString::fromStdString(brn::LoadString(IDS_KEINE_KENNLINIE)));
+        m_pDruck->setStyleSheet("color: rgb(255, 0, 0);");
+        m_pVolMax->setStyleSheet({});
+    } else {
+        const double dp = f.cwdFoerderdruck.m_dW;
+        const bool bDruckFehlt = dp < f.cwdZugbedarf.m_dW;
+        const bool bVolumenFehlt = f.cwdVolMax.m_dW < f.cwdVolumen.m_dW;
+        if ((bDruckFehlt || bVolumenFehlt) && !m_bInit) {
+            ++m_nMeldungen;
+            brn::Messages().Show(brn::LoadString(IDS_UNGEEIGNET), brn::MB_OK, brn::MB_ICONWARNING, brn::IDOK);
+        }
+        m_pVolMax->setText(QStringLiteral("%1 m³/h").arg(Zahl(f.cwdVolMax.m_dW, 0)));
+        m_pDruck->setText(QStringLiteral("%1 Pa").arg(Zahl(dp, 1)));
+        m_pDruck->setStyleSheet(bDruckFehlt ? "color: rgb(255, 0, 0);" : "color: rgb(0, 128, 0);");
+        m_pVolMax->setStyleSheet(bVolumenFehlt ? "color: rgb(255, 0, 0);" : "color: rgb(0, 128, 0);");
     }
-    m_pVolMax->setText(QStringLiteral("%1 m³/h").arg(Zahl(f.cwdVolMax.m_dW, 0)));
-    m_pDruck->setText(QStringLiteral("%1 Pa").arg(Zahl(dp, 1)));
-    m_pDruck->setStyleSheet(bDruckFehlt ? "color: rgb(255, 0, 0);" : "color: rgb(0, 128, 0);");
-    m_pVolMax->setStyleSheet(bVolumenFehlt ? "color: rgb(255, 0, 0);" : "color: rgb(0, 128, 0);");
     ExchangeWerte(false);
     DetailAktualisieren();
     m_strStand = Stand();
@@ -361,7 +405,8 @@ std::string CDlgSauger::Stand() const
 {
     const CSauger& f = m_Sauger;
     std::string s;
-    for (double d : {f.cwdZugverlust.m_dW, f.cwdTemperatur.m_dW, f.cwdVolumen.m_dW, f.cwdZugbedarf.m_dW, f.cwdDichte.m_dW})
+    for (double d : {f.cwdZugverlust.m_dW, f.cwdTemperatur.m_dW, f.cwdVolumen.m_dW, f.cwdZugbedarf.m_dW, f.cwdDichte.m_dW,
+                     f.cwdKennVolMax.m_dW, f.cwdKennP0.m_dW, f.cwdKennPMitte.m_dW, f.cwdKennPMax.m_dW})
         s += std::to_string(d) + ';';
     for (int n : {f.cwsDrosselklappe.m_sW, f.bZuegeZusammen, f.bHerstellerListe, f.bTypListe, f.nHerstellerNr})
         s += std::to_string(n) + ';';
@@ -413,6 +458,7 @@ long CDlgSauger::OnZidMsg(const brn::ui::ZidNachricht& msg)
         const bool bHersteller = msg.Wert() == &f.csHersteller || msg.WZahl() == IDC_HERSTELLER;
         const bool bTyp = msg.Wert() == &f.csTyp || msg.WZahl() == IDC_TYP;
         if (!bHersteller && !bTyp) break;
+        const int bTypVorher = f.bTypListe;
         if (bHersteller) {
             f.bHerstellerListe = f.bHerstellerListe ? 0 : 1;
             if (f.bHerstellerListe == 0) {
@@ -426,8 +472,14 @@ long CDlgSauger::OnZidMsg(const brn::ui::ZidNachricht& msg)
                 f.bHerstellerListe = 1;
                 if (CMyComboBox* h = Hersteller()) h->ShowList(true);
             }
-            if (f.bTypListe != 0) OnSelchangeHersteller();
         }
+        // A type typed by hand has no curve of the catalogue: only what is typed for it counts.
+        if (bTypVorher != 0 && f.bTypListe == 0) f.KennlinieLoesen();
+        KennlinieFreigeben();
+        if (f.bTypListe != 0 && bTypVorher == 0)
+            OnSelchangeHersteller();
+        else
+            OnSelchangeTyp();
         ExchangeWerte(false);
         DetailAktualisieren();
         return 1;
@@ -442,6 +494,24 @@ long CDlgSauger::OnZidMsg(const brn::ui::ZidNachricht& msg)
     default: break;
     }
     return CDLGBrnAlternate::OnZidMsg(msg);
+}
+
+void CDlgSauger::OnHerstellerGewaehlt()
+{
+    CSauger& f = m_Sauger;
+    if (f.bHerstellerListe != 0 && f.bTypListe == 0) {
+        f.bTypListe = 1;
+        if (CMyComboBox* t = Typ()) t->ShowList(false);
+        KennlinieFreigeben();
+    }
+    OnSelchangeHersteller();
+}
+
+void CDlgSauger::KennlinieFreigeben()
+{
+    const bool bFrei = m_Sauger.bTypListe == 0;
+    for (CWDouble* w : m_Sauger.KennlinienWerte())
+        if (QWidget* e = GetDlgItem(w->m_nID)) e->setEnabled(bFrei);
 }
 
 void CDlgSauger::OnDeaktivieren()

@@ -50,6 +50,7 @@ public:
     static constexpr int IDC_GRUPPE_AUSLEGUNG = 1013;
     static constexpr int IDC_GRUPPE_PRODUKT = 1014;
     static constexpr int IDC_GRUPPE_SAUGER = 1015;
+    static constexpr int IDC_GRUPPE_KENNLINIE = 1016;
     static constexpr int IDC_HERSTELLER = 1215;
     static constexpr int IDC_TYP = 1216;
     static constexpr int IDH_SAUGER = 216;
@@ -68,6 +69,8 @@ public:
     void OnDeaktivieren();
     void OnSelchangeHersteller();
     void OnSelchangeTyp();
+    // A manufacturer chosen from its list offers its types again, also after a type typed by hand.
+    void OnHerstellerGewaehlt();
     // The page holds the fan as it was opened with: the operating point worked out from the
     // results, nothing the user entered.
     bool IsVorschlag() const;
@@ -91,6 +94,8 @@ protected:
 
 private:
     void FillHerstellerListe();
+    // The curve fields are open only for a type typed by hand.
+    void KennlinieFreigeben();
     void DetailAktualisieren();
     void OrdneTabFolge();
     void Schliessen(int nErgebnis);

@@ -28,6 +28,10 @@ constexpr unsigned short IDC_ZUGBEDARF = 1007;
 constexpr unsigned short IDC_RS_AUSSER_BETRIEB = 1554;
 constexpr unsigned short IDC_HERSTELLER = 1215;
 constexpr unsigned short IDC_TYP = 1216;
+constexpr unsigned short IDC_KENN_VOLMAX = 1020;
+constexpr unsigned short IDC_KENN_P0 = 1021;
+constexpr unsigned short IDC_KENN_PMITTE = 1022;
+constexpr unsigned short IDC_KENN_PMAX = 1023;
 constexpr unsigned short kHilfe = 216;
 
 // Prompt texts (shown by the desktop) and range texts.
@@ -40,6 +44,8 @@ constexpr unsigned short IDS_BEREICH_ZUGVERLUST = 10524;
 constexpr unsigned short IDS_BEREICH_TEMPERATUR = 10525;
 constexpr unsigned short IDS_BEREICH_VOLUMEN = 10526;
 constexpr unsigned short IDS_BEREICH_ZUGBEDARF = 10527;
+constexpr unsigned short IDS_BEREICH_KENN_VOLMAX = 19761;
+constexpr unsigned short IDS_BEREICH_KENN_DRUCK = 19762;
 
 // Listing texts.
 constexpr int IDS_DICHTE_AUSTRITT = 10126;
@@ -65,6 +71,7 @@ constexpr double kZugverlustMax_Pa = 5000.0;
 constexpr double kTemperaturMax_C = 400.0;
 constexpr double kVolumenMin_m3h = 1.0, kVolumenMax_m3h = 50000.0;
 constexpr double kZugbedarfMax_Pa = 1000.0;
+constexpr double kKennDruckMax_Pa = 5000.0;  // a typed curve's pressures
 constexpr double kSekundenJeStunde = 3600.0;
 constexpr double kZuegeFaktor = 2.0;  // two flues into one: mass flow and area double
 
@@ -142,6 +149,12 @@ void CSauger::InitWerte()
                       0, WS_EINGABE, 0, 0.0, 0.0);
     csTyp.Init(IDC_TYP, kHilfe, IDS_PROMPT_TYP, WT_HILFE | WT_EINGABE | WT_AUSWAHL, EA_TEXT, 0, 0, 0, WS_EINGABE, 0,
                0.0, 0.0);
+    cwdKennVolMax.Init(IDC_KENN_VOLMAX, kHilfe, IDS_PROMPT_HILFE, WT_HILFE, EA_ZAHL_POSITIV, EH_M3_H, EH_M3_H, 0,
+                       WS_PROGRAMM, IDS_BEREICH_KENN_VOLMAX, kVolumenMin_m3h, kVolumenMax_m3h);
+    for (auto [w, nId] : {std::pair{&cwdKennP0, IDC_KENN_P0}, std::pair{&cwdKennPMitte, IDC_KENN_PMITTE},
+                          std::pair{&cwdKennPMax, IDC_KENN_PMAX}})
+        w->Init(nId, kHilfe, IDS_PROMPT_HILFE, WT_HILFE, EA_ZAHL_POSITIV, EH_PA, EH_PA, 0, WS_PROGRAMM,
+                IDS_BEREICH_KENN_DRUCK, 0.0, kKennDruckMax_Pa);
     cwsDrosselklappe.m_sW = -1;
     dZetaHose = brn::Atof(brn::AppIni().GetString("Sauger", "ZetaHose", "0.7"));
 }
@@ -158,13 +171,15 @@ void CSauger::Copy(const CSauger& o)
              {&cwdZugbedarf, &o.cwdZugbedarf}, {&cwdVolMin, &o.cwdVolMin}, {&cwdVolMax, &o.cwdVolMax},
              {&cwdA, &o.cwdA}, {&cwdB, &o.cwdB}, {&cwdC, &o.cwdC}, {&cwdC4, &o.cwdC4}, {&cwdD, &o.cwdD},
              {&cwdFoerderdruck, &o.cwdFoerderdruck}, {&cwdOmega, &o.cwdOmega},
-             {&cwdWiderstandRS, &o.cwdWiderstandRS}})
+             {&cwdWiderstandRS, &o.cwdWiderstandRS}, {&cwdKennVolMax, &o.cwdKennVolMax}, {&cwdKennP0, &o.cwdKennP0},
+             {&cwdKennPMitte, &o.cwdKennPMitte}, {&cwdKennPMax, &o.cwdKennPMax}})
         ziel->Copy(*quelle);
     csHersteller.Copy(o.csHersteller);
     csTyp.Copy(o.csTyp);
     bHerstellerListe = o.bHerstellerListe;
     nHerstellerNr = o.nHerstellerNr;
     bTypListe = o.bTypListe;
+    bKennlinieEingabe = o.bKennlinieEingabe;
     csBild = o.csBild;
     bDeaktiviert = o.bDeaktiviert;
     nEinsatz = o.nEinsatz;
@@ -200,7 +215,7 @@ bool CSauger::IsEqual(const CSauger& o) const
     return dFlaeche == o.dFlaeche && dZetaHose == o.dZetaHose && csHersteller.m_cs == o.csHersteller.m_cs
         && csTyp.m_cs == o.csTyp.m_cs && csBild == o.csBild && bDrosselOption == o.bDrosselOption
         && bZuegeZusammen == o.bZuegeZusammen && nEinsatz == o.nEinsatz && bDeaktiviert == o.bDeaktiviert
-        && bTypListe == o.bTypListe && bHerstellerListe == o.bHerstellerListe
+        && bTypListe == o.bTypListe && bKennlinieEingabe == o.bKennlinieEingabe && bHerstellerListe == o.bHerstellerListe
         && cwsRSAusserBetrieb.m_sW == o.cwsRSAusserBetrieb.m_sW && cwsDrosselklappe.m_sW == o.cwsDrosselklappe.m_sW
         && m_nStatus == o.m_nStatus;
 }
@@ -305,9 +320,57 @@ double CSauger::CalcFoerderdruckKennlinie()
 
 bool CSauger::HatKennlinie() const
 {
-    // The catalogue's curve belongs to the fan it was taken with: a type left empty chooses none.
+    // The catalogue's curve belongs to the fan it was taken with: a type left empty chooses none,
+    // and a type typed by hand has only a curve typed for it.
     if (csTyp.m_cs.find_first_not_of(" \t") == std::string::npos) return false;
+    if (bTypListe == 0 && (bKennlinieEingabe == 0 || !(cwdVolMax.m_dW > 0.0))) return false;
     return cwdA.m_dW != 0.0 || cwdB.m_dW != 0.0 || cwdC.m_dW != 0.0 || cwdD.m_dW != 0.0;
+}
+
+bool CSauger::IsOhneKennlinie() const
+{
+    return csTyp.m_cs.find_first_not_of(" \t") != std::string::npos && !HatKennlinie();
+}
+
+void CSauger::KennlinieLoesen()
+{
+    for (CWDouble* w : {&cwdA, &cwdB, &cwdC, &cwdC4, &cwdD, &cwdVolMin, &cwdVolMax, &cwdOmega}) w->m_dW = 0.0;
+    for (CWDouble* w : KennlinienWerte()) {
+        w->m_dW = 0.0;
+        w->m_nStatus = WS_PROGRAMM;
+    }
+    csBild.clear();
+    bKennlinieEingabe = 0;
+}
+
+void CSauger::KennlinieAusPunkten()
+{
+    // dp(V) = B V² + C V + D through (0, p0), (V/2, pm), (V, pV):
+    //   D = p0,  B = 2 (pV − 2 pm + p0) / V²,  C = (4 pm − 3 p0 − pV) / V
+    const double V = cwdKennVolMax.m_dW;
+    cwdVolMax.m_dW = V;
+    const double p0 = cwdKennP0.m_dW, pm = cwdKennPMitte.m_dW, pV = cwdKennPMax.m_dW;
+    cwdA.m_dW = 0.0;
+    cwdD.m_dW = p0;
+    cwdB.m_dW = V > 0.0 ? 2.0 * (pV - 2.0 * pm + p0) / (V * V) : 0.0;
+    cwdC.m_dW = V > 0.0 ? (4.0 * pm - 3.0 * p0 - pV) / V : 0.0;
+    cwdVolMin.m_dW = 0.0;
+    bKennlinieEingabe = 1;
+}
+
+void CSauger::PunkteAusKennlinie()
+{
+    constexpr double kNormDichte_kgm3 = 1.2;  // the points are read as the curve holds, at 1.2 kg/m³
+    const double V = cwdVolMax.m_dW;
+    cwdKennVolMax.m_dW = V;
+    cwdKennP0.m_dW = KennlinieBei(0.0, kNormDichte_kgm3);
+    cwdKennPMitte.m_dW = KennlinieBei(V / 2.0, kNormDichte_kgm3);
+    cwdKennPMax.m_dW = KennlinieBei(V, kNormDichte_kgm3);
+}
+
+std::vector<CWDouble*> CSauger::KennlinienWerte()
+{
+    return {&cwdKennVolMax, &cwdKennP0, &cwdKennPMitte, &cwdKennPMax};
 }
 
 double CSauger::DichteBei(double T, double R, double pL)
@@ -351,6 +414,8 @@ std::optional<CSaugerTab::SaugerDaten> CSauger::UebernimmKennlinie(CSaugerTab& t
     cwdD.m_dW = daten->d;
     cwdVolMin.m_dW = daten->volMin;
     cwdVolMax.m_dW = daten->volMax;
+    bKennlinieEingabe = 0;
+    PunkteAusKennlinie();
     return daten;
 }
 
@@ -404,6 +469,13 @@ int CSauger::WertGeaendert(CWerte* pWert)
         pWert->m_nStatus = WS_EINGABE;
         return 1;
     }
+    // A curve typed for a fan typed by hand: the other points keep what they show.
+    if (bTypListe == 0 && (pWert == &cwdKennVolMax || pWert == &cwdKennP0 || pWert == &cwdKennPMitte ||
+                           pWert == &cwdKennPMax)) {
+        pWert->m_nStatus = WS_EINGABE;
+        KennlinieAusPunkten();
+        return 1;
+    }
     return 0;
 }
 
@@ -411,8 +483,15 @@ int CSauger::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
 {
     int fehler = 0;
     std::string meldung;
-    for (CWDouble* w : {&cwdZugverlust, &cwdTemperatur, &cwdVolumen, &cwdZugbedarf})
+    for (CWDouble* w : {&cwdZugverlust, &cwdTemperatur, &cwdVolumen, &cwdZugbedarf}) {
+        // The requirement proposed is what the system lacks: the range bounds what is typed, and a
+        // page must not refuse its own proposal.
+        if (w == &cwdZugbedarf && w->m_nStatus != WS_EINGABE) continue;
         meldung += w->CheckWert(pFehlerIds, &fehler);
+    }
+    // A curve typed by hand needs its largest flow, and pressures within their range.
+    if (bTypListe == 0 && bKennlinieEingabe != 0)
+        for (CWDouble* w : KennlinienWerte()) meldung += w->CheckWert(pFehlerIds, &fehler);
     if (pstrFehler) *pstrFehler = meldung;
     // The page shows the first faulty field only for an object whose last check failed.
     m_nStatus = fehler ? STATUS_FEHLERHAFT : STATUS_GUELTIG;

@@ -58,8 +58,22 @@ public:
     // The catalogue curve at volume flow V (m³/h) for gas of density rho (kg/m³): dp(V) ρ / 1.2, Pa.
     double KennlinieBei(double V, double rho) const;
     // A fan with a curve is chosen: its pressure follows the flow it carries. A curve without a type
-    // (cleared on the page) is none.
+    // (cleared on the page) is none, and a fan typed by hand has only the curve typed for it on the
+    // page: the catalogue's curve belongs to the catalogue's fan.
     bool HatKennlinie() const;
+    // A fan is named (by hand) but has no curve: nothing tells what it delivers, so its draught is
+    // not counted and its limits stay open.
+    bool IsOhneKennlinie() const;
+    // The type leaves the catalogue: the curve and the data taken with it go, and only a curve
+    // typed on the page belongs to the fan from now on.
+    void KennlinieLoesen();
+    // A curve typed for a fan typed by hand, as a data sheet gives it at 1.2 kg/m³: its largest
+    // volume flow and the pressures at no flow, at half of it and at it. The parabola through the
+    // three points becomes the curve (A 0, B, C, D); the fields show the curve's points again.
+    void KennlinieAusPunkten();
+    void PunkteAusKennlinie();
+    // The fields the page offers for that curve.
+    std::vector<CWDouble*> KennlinienWerte();
     // What the chosen fan adds to the draught at every inlet when the chimney carries m (kg/s) of
     // flue gas of outlet temperature T (°C) and gas constant R (J/(kg K)) under the air pressure pL
     // (Pa): its curve at that volume flow, to 0.1 Pa, less its loss in the state
@@ -140,10 +154,14 @@ public:
     int nHerstellerNr = -1;       // HNR of table HERSTELL; -1 none
     CWString csTyp;               // type of the chosen fan
     int bTypListe = 1;
+    int bKennlinieEingabe = 0;    // the curve was typed on the page for a type typed by hand
     CWDouble cwdVolMin, cwdVolMax;  // m³/h
     CWDouble cwdA, cwdB, cwdC;      // curve coefficients
     CWDouble cwdC4;
     CWDouble cwdD;
+    // The curve typed for a fan typed by hand, shown from the curve and not stored: VOLMAX (m³/h)
+    // and the pressures at 0, VOLMAX/2 and VOLMAX at 1.2 kg/m³ (Pa).
+    CWDouble cwdKennVolMax, cwdKennP0, cwdKennPMitte, cwdKennPMax;
     CWDouble cwdFoerderdruck;     // delivery pressure at the operating volume flow, density-corrected, Pa
     CWDouble cwdOmega;            // resistance coefficient out of operation
     CWDouble cwdWiderstandRS;     // resistance pressure out of operation, Pa
