@@ -235,6 +235,10 @@ public:
     // smaller flows of these states than the flat share counted, so the limit waits for a curve
     // and is not kept meanwhile.
     bool IsGrenzeOffen(const Zelle& z) const;
+    // A cell the verdict judges in the state, and so the one its readers print: the heat generator
+    // takes part in it (the layout's settings) and the cell applies; in the limit's states the cell
+    // holds a limit (HatGrenze).
+    static bool IsZeileBeurteilt(const CAufBauE& aufbau, int nZustand, int r, int p, const Zelle& z);
     // Whether every heat generator that takes part in the state (the layout's settings) and that
     // the record holds passes the test.
     bool JedeZelle(int nZustand, const CAufBauE& aufbau, const std::function<bool(const Zelle&)>& test) const;

@@ -51,6 +51,7 @@ constexpr int IDS_PZ_PRS_PZE = 13028, IDS_PZ_PFV2_PB = 13029, IDS_PZ_PRS_PB = 13
 constexpr int IDS_PFV2 = 13032, IDS_WIDERSTAND_VERB2 = 13033;
 constexpr int IDS_PWMAX_PRS = 13034, IDS_PWOMIN_PRS = 13035;  // the limit with a counted fan
 constexpr int IDS_PZEMAX_PZMAX_PRS = 13036, IDS_PZOMIN_PRS_PZOEMIN = 13037;
+constexpr int IDS_PZOE_PZO_PRS = 13038;
 constexpr int IDS_OFFEN = 19992, IDS_GRENZE_OFFEN = 19993, IDS_SAUGER_KEIN_PASSENDER = 19996;
 // The state a limit's cell behind a fan holds: all running, or the heat generator alone.
 constexpr int IDS_ALLE_MAX = 10077, IDS_ALLE_MIN = 10078, IDS_ALLEIN_MAX = 10318, IDS_ALLEIN_MIN = 10319;
@@ -216,7 +217,9 @@ void CSKopfFunktionsnachweis::WriteLastfallTabelle(const CErgebnis& r, std::stri
 
     // Pressure conditions.
     if (bUeberdruck) {
-        text += HtmlZeileId(IDS_DRUCKBEDINGUNG, IDS_PZOE_PZO, R(r.Pz) - R(r.Pze), flag(r, CErgebnis::kDruck), pa);
+        // The margin the judgement compares: a counted fan takes its share off the overpressure.
+        text += HtmlZeileId(IDS_DRUCKBEDINGUNG, r.MitSauger != 0 ? IDS_PZOE_PZO_PRS : IDS_PZOE_PZO, r.DruckReserve(),
+                            flag(r, CErgebnis::kDruck), pa);
         if (pVariante) WriteGrenzeEF(*pVariante, bBeurteilt, text);
     } else {
         // The margins the judgement compares, with what a counted fan adds to the draught.
@@ -443,6 +446,8 @@ void CSKopfFunktionsnachweis::WriteBlockMF(int nUeberschrift, int nZustand, int 
         for (int p = 0; p < m_aufbau.AnzFst[static_cast<std::size_t>(b)].m_sW; ++p) {
             if (einstellung.Wert(b, p) != kEinstellungNorm || !m.Gueltig(b, p)) continue;
             if (bNurAnwendbar && !(m.At(b, p).MassenstromRef > CErgebnis_MF::kNichtAnwendbar)) continue;
+            // A limit's row stands only where the verdict judges a limit.
+            if (art == kUnterdruck && !CErgebnis_MF::IsZeileBeurteilt(m_aufbau, nZustand, b, p, m.At(b, p))) continue;
             geraete.push_back({b, p});
         }
 
