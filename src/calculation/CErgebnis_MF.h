@@ -86,6 +86,10 @@ public:
         double Bedarf = 0.0;             // pressure the system needs of it, Pa
         double Foerderdruck = 0.0;       // what the chosen fan delivers at the operating volume flow, Pa
         double Volumen = 0.0;            // operating volume flow, m³/h
+        // The gas at the fan where the operating point is read: the chimney's outlet in the state all
+        // at full load of the pressure condition, °C and kg/m³.
+        double Temperatur = 0.0;
+        double Dichte = 0.0;
         double VolMax = 0.0;             // the chosen fan's largest volume flow, m³/h
         std::string Typ;                 // the chosen fan
         // What the fan adds to the draught at every inlet in the state all at full load, Pa: what

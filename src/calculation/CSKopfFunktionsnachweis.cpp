@@ -52,6 +52,7 @@ constexpr int IDS_PFV2 = 13032, IDS_WIDERSTAND_VERB2 = 13033;
 constexpr int IDS_PWMAX_PRS = 13034, IDS_PWOMIN_PRS = 13035;  // the limit with a counted fan
 constexpr int IDS_PZEMAX_PZMAX_PRS = 13036, IDS_PZOMIN_PRS_PZOEMIN = 13037;
 constexpr int IDS_PZOE_PZO_PRS = 13038;
+constexpr int IDS_ABGASTEMPERATUR = 10250, IDS_T_RS = 13039;  // the gas at the fan
 constexpr int IDS_OFFEN = 19992, IDS_GRENZE_OFFEN = 19993, IDS_SAUGER_KEIN_PASSENDER = 19996;
 // The state a limit's cell behind a fan holds: all running, or the heat generator alone.
 constexpr int IDS_ALLE_MAX = 10077, IDS_ALLE_MIN = 10078, IDS_ALLEIN_MAX = 10318, IDS_ALLEIN_MIN = 10319;
@@ -429,6 +430,12 @@ void CSKopfFunktionsnachweis::WriteSauger(const CErgebnis_MF::SaugerWerte& f, st
     }
     text += HtmlZeileId(IDS_BENOETIGT, IDS_SAUGER_PRSE, R(f.Bedarf), kKlasseStd, " Pa");
     text += HtmlZeileId(IDS_ABGASMENGE, IDS_SAUGER_V, R(f.Volumen), kKlasseStd, " m³/h");
+    // The gas the operating point is read in, which is not the temperature condition's T_ob.
+    if (f.Dichte > 0.0) {
+        text += HtmlZeileId(IDS_ABGASTEMPERATUR, IDS_T_RS, R(f.Temperatur, kTempStellen), kKlasseStd, " °C");
+        text += HtmlZeile(brn::LoadString(IDS_SAUGER_DICHTE), IDS_RHO_RS, R(f.Dichte, kDichteStellen), kKlasseStd,
+                          " kg/m³");
+    }
 }
 
 void CSKopfFunktionsnachweis::WriteBlockMF(int nUeberschrift, int nZustand, int nSpalte, ZeilenArt art,

@@ -19,6 +19,8 @@
 #include "document/CNavZeichnung.h"
 #include "elements/sections/RohrQuerschnitt.h"
 #include "kernel/CAusgabeZeile.h"
+#include "kernel/CGrunddaten.h"
+#include "kernel/CRechnen.h"
 #include "elements/heatgen/CWaerme.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
@@ -207,6 +209,50 @@ TEST_F(NachweisLeser, AnOpenLimitPrintsNoMarginAndNoSentenceThatTheProofHolds)
         EXPECT_NE(z.name.find_first_not_of(' '), std::string::npos) << "a row without a name prints \"=\"";
         EXPECT_NE(z.name, "Prs") << "no fan delivers anything yet";
     }
+}
+
+// The fan's operating point is read in the gas at the chimney's outlet in the state all at full load of
+// the pressure condition, the state whose draught the fan makes up: the secondary-air sample at 0.07 m
+// behind AV 150 has 78.3 °C there, while the temperature condition's outlet T_ob is 99.6 °C. The fan
+// page shows that gas, ρ = p_L / (R (T + 273.15)), and the proof page prints it beside the fan's rows.
+TEST_F(NachweisLeser, TheFanIsShownInTheGasItsOperatingPointIsReadIn)
+{
+    CBrantelDoc doc;
+    Oeffne(doc, BeispielOrdner() / "Gas-Nebenluft.bn1");
+    for (auto& s : doc.SchornListe) ASSERT_TRUE(SetzeRohrQuerschnitt(*s, 0, 0.07, 0.07, 0.0));
+    doc.SetModifiedFlag(true);
+    Rechne(doc);
+    ASSERT_NE(beispiel::KatalogSaugerUebernommen(doc, "AV 150"), "");
+    const CErgebnis& e = Haupt(doc);
+    const CRechnen* oben = doc.SchornListe.back()->GetRechnenSatz(false, doc.SKopf.FindHauptErgebnis());
+    ASSERT_NE(oben, nullptr);
+    EXPECT_NEAR(oben->m_cwdTo.m_dW, 78.26, 0.005);
+    EXPECT_NEAR(e.Tob, 99.64, 0.005) << "the temperature condition's outlet";
+    const double pL = doc.Aufbau.Grunddaten.LuftdruckImFall(0);
+    EXPECT_NEAR(pL, 93344.1, 0.05);
+    const double rho = pL / (oben->m_cwdR.m_dW * (78.3 + 273.15));  // 93344.1 / (296.294 · 351.45) = 0.89640
+    EXPECT_NEAR(rho, 0.8964, 5e-5);
+
+    CSauger seite;
+    ASSERT_TRUE(doc.SaugerAmBetriebspunkt(seite));
+    EXPECT_DOUBLE_EQ(seite.cwdTemperatur.m_dW, 78.3);
+    EXPECT_NEAR(seite.cwdDichte.m_dW, rho, 1e-9);
+    EXPECT_NEAR(seite.cwdVolumen.m_dW, std::round(oben->m_dMassenstrom / rho * 36000.0) / 10.0, 1e-9);
+    const CErgebnis_MF::SaugerWerte& f = doc.SKopf.SaugerEF;
+    EXPECT_DOUBLE_EQ(f.Temperatur, 78.3);
+    EXPECT_NEAR(f.Dichte, rho, 1e-9);
+    EXPECT_NEAR(f.Foerderdruck, AV150(f.Volumen, rho), 1e-9);
+
+    std::string html;
+    doc.SKopf.WriteErgebnisHtml(html);
+    EXPECT_NE(html.find(brn::FormatString(13003, "Abgastemperatur", "T<sub>RS</sub>", "std", "78,3 °C")),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find(brn::FormatString(13003, "Dichte am Rauchsauger", "&rho;<sub>RS</sub>", "std",
+                                          (CSKopfFunktionsnachweis::WertText(std::round(rho * 1e4) / 1e4, ',') +
+                                           " kg/m³").c_str())),
+              std::string::npos)
+        << html;
 }
 
 // Every chimney section of the sample at that diameter, as the first section's page passes it on.
