@@ -305,6 +305,12 @@ double CErgebnis_MF::EigeneReserve(const Spalten& nSpalte, const CAufBauE& aufba
     return r;
 }
 
+bool CErgebnis_MF::IsZeileBeurteilt(const CAufBauE& aufbau, int nZustand, int r, int p, const Zelle& z)
+{
+    if (Teilnahme(aufbau, nZustand).Wert(r, p) != kNorm || z.MassenstromRef < 0.0) return false;
+    return (nZustand != kUnterdruckVolllast && nZustand != kUnterdruckTeillast) || HatGrenze(z);
+}
+
 bool CErgebnis_MF::JedeZelle(int nZustand, const CAufBauE& aufbau, const std::function<bool(const Zelle&)>& test) const
 {
     const Matrix& mat = m_aMatrix.at(static_cast<std::size_t>(nZustand));

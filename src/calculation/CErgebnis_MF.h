@@ -86,6 +86,10 @@ public:
         double Bedarf = 0.0;             // pressure the system needs of it, Pa
         double Foerderdruck = 0.0;       // what the chosen fan delivers at the operating volume flow, Pa
         double Volumen = 0.0;            // operating volume flow, m³/h
+        // The gas at the fan where the operating point is read: the chimney's outlet in the state all
+        // at full load of the pressure condition, °C and kg/m³.
+        double Temperatur = 0.0;
+        double Dichte = 0.0;
         double VolMax = 0.0;             // the chosen fan's largest volume flow, m³/h
         std::string Typ;                 // the chosen fan
         // What the fan adds to the draught at every inlet in the state all at full load, Pa: what
@@ -236,6 +240,10 @@ public:
     // smaller flows of these states than the flat share counted, so the limit waits for a curve
     // and is not kept meanwhile; nor where the chosen fan's curve tells nothing in the cell's state.
     bool IsGrenzeOffen(const Zelle& z) const;
+    // A cell the verdict judges in the state, and so the one its readers print: the heat generator
+    // takes part in it (the layout's settings) and the cell applies; in the limit's states the cell
+    // holds a limit (HatGrenze).
+    static bool IsZeileBeurteilt(const CAufBauE& aufbau, int nZustand, int r, int p, const Zelle& z);
     // Whether every heat generator that takes part in the state (the layout's settings) and that
     // the record holds passes the test.
     bool JedeZelle(int nZustand, const CAufBauE& aufbau, const std::function<bool(const Zelle&)>& test) const;

@@ -84,6 +84,9 @@ void CErgebnis_MF::Fuellen(Spalten& s, const CWaermeListe& waerme, const std::ve
                 m_aMatrix[m].At(r, p).MassenstromRef = kNichtAnwendbar;
                 return;
             }
+            // All at minimum output, a heat generator without part load (or at its set value) runs
+            // at the load it has, and that load's limit and flow are the ones it is judged by.
+            if ((nLast & BF_TEILLAST) && (w.Teillast.m_sW == 0 || w.MitEinstellwert())) nLast = BF_VOLLLAST | BF_TL3;
             int nFall = s[m];
             CWaerme::Betriebspunkt bp;
             if (!w.GetNaechsterBetriebspunkt(nFall, nLast, bp, nRundenGrenze)) return;

@@ -51,6 +51,8 @@ constexpr int IDS_PZ_PRS_PZE = 13028, IDS_PZ_PFV2_PB = 13029, IDS_PZ_PRS_PB = 13
 constexpr int IDS_PFV2 = 13032, IDS_WIDERSTAND_VERB2 = 13033;
 constexpr int IDS_PWMAX_PRS = 13034, IDS_PWOMIN_PRS = 13035;  // the limit with a counted fan
 constexpr int IDS_PZEMAX_PZMAX_PRS = 13036, IDS_PZOMIN_PRS_PZOEMIN = 13037;
+constexpr int IDS_PZOE_PZO_PRS = 13038;
+constexpr int IDS_ABGASTEMPERATUR = 10250, IDS_T_RS = 13039;  // the gas at the fan
 constexpr int IDS_OFFEN = 19992, IDS_SAUGER_KEIN_PASSENDER = 19996;
 constexpr int IDS_SAUGER_OHNE_KENNLINIE = 19775;
 // The state a limit's cell behind a fan holds: all running, or the heat generator alone.
@@ -218,7 +220,9 @@ void CSKopfFunktionsnachweis::WriteLastfallTabelle(const CErgebnis& r, std::stri
 
     // Pressure conditions.
     if (bUeberdruck) {
-        text += HtmlZeileId(IDS_DRUCKBEDINGUNG, IDS_PZOE_PZO, R(r.Pz) - R(r.Pze), flag(r, CErgebnis::kDruck), pa);
+        // The margin the judgement compares: a counted fan takes its share off the overpressure.
+        text += HtmlZeileId(IDS_DRUCKBEDINGUNG, r.MitSauger != 0 ? IDS_PZOE_PZO_PRS : IDS_PZOE_PZO, r.DruckReserve(),
+                            flag(r, CErgebnis::kDruck), pa);
         if (pVariante) WriteGrenzeEF(*pVariante, bBeurteilt, text);
     } else {
         // The margins the judgement compares, with what a counted fan adds to the draught.
@@ -433,6 +437,12 @@ void CSKopfFunktionsnachweis::WriteSauger(const CErgebnis_MF::SaugerWerte& f, st
     }
     text += HtmlZeileId(IDS_BENOETIGT, IDS_SAUGER_PRSE, R(f.Bedarf), kKlasseStd, " Pa");
     text += HtmlZeileId(IDS_ABGASMENGE, IDS_SAUGER_V, R(f.Volumen), kKlasseStd, " m³/h");
+    // The gas the operating point is read in, which is not the temperature condition's T_ob.
+    if (f.Dichte > 0.0) {
+        text += HtmlZeileId(IDS_ABGASTEMPERATUR, IDS_T_RS, R(f.Temperatur, kTempStellen), kKlasseStd, " °C");
+        text += HtmlZeile(brn::LoadString(IDS_SAUGER_DICHTE), IDS_RHO_RS, R(f.Dichte, kDichteStellen), kKlasseStd,
+                          " kg/m³");
+    }
 }
 
 void CSKopfFunktionsnachweis::WriteBlockMF(int nUeberschrift, int nZustand, int nSpalte, ZeilenArt art,
@@ -450,6 +460,8 @@ void CSKopfFunktionsnachweis::WriteBlockMF(int nUeberschrift, int nZustand, int 
         for (int p = 0; p < m_aufbau.AnzFst[static_cast<std::size_t>(b)].m_sW; ++p) {
             if (einstellung.Wert(b, p) != kEinstellungNorm || !m.Gueltig(b, p)) continue;
             if (bNurAnwendbar && !(m.At(b, p).MassenstromRef > CErgebnis_MF::kNichtAnwendbar)) continue;
+            // A limit's row stands only where the verdict judges a limit.
+            if (art == kUnterdruck && !CErgebnis_MF::IsZeileBeurteilt(m_aufbau, nZustand, b, p, m.At(b, p))) continue;
             geraete.push_back({b, p});
         }
 

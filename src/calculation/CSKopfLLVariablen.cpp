@@ -159,7 +159,8 @@ std::vector<LLVariable> GetLLVariablen(CSKopf& kopf, bool bUeberdruck, char cTre
         }
         zahl("Pzmax" + tl, vz * e->Pz, kDruckStellen);
         zahl("Pzemax" + tl, vz * e->Pze, kDruckStellen);
-        if (e->MitSauger)
+        // An open limit counts no fan yet: the flat share of a fan not chosen is not its delivery.
+        if (e->MitSauger && e->GrenzeOffen == 0)
             zahl("Prsmax" + tl,
                  vz * (fnRunden(e->Pz + e->PzSauger, kDruckStellen) - fnRunden(e->Pz, kDruckStellen)), kDruckStellen);
         else
@@ -174,8 +175,10 @@ std::vector<LLVariable> GetLLVariablen(CSKopf& kopf, bool bUeberdruck, char cTre
     std::string fktMax = vVoll ? grenzUrteil(*vVoll) : std::string();
     if (vVoll && pTeil) fktMax += "\t/ " + (vTeil ? grenzUrteil(*vTeil) : std::string());
     liste.push_back({"Fkt_pmax", fktMax});
-    // The fan the verdict counts on, in a sentence.
-    liste.push_back({"SaugerSatz", CSKopfFunktionsnachweis::SaugerText(kopf.SaugerEF, cTrenner)});
+    // The fan the verdict counts on, in a sentence; that the proof holds with a fan still to be
+    // chosen, only where it holds.
+    liste.push_back({"SaugerSatz", CSKopfFunktionsnachweis::SaugerText(kopf.SaugerEF, IsNachweisErfuellt(ergebnisse),
+                                                                        cTrenner)});
     return liste;
 }
 
@@ -293,6 +296,12 @@ std::vector<LLVariable> GetLLNachweis(const std::vector<LLVariable>& v, bool bUe
     // The limit of the under-pressure: the largest draught with the fan's share stays within the
     // limit; under positive pressure the smallest overpressure reaches its own.
     bedingung("pmax", "Fkt_pmax", false, [&](const std::string& tl) {
+        // An open limit has no margin: its values, and no relation between them.
+        std::string uVoll, uTeil;
+        teile("Fkt_pmax", uVoll, uTeil);
+        if ((tl.empty() ? uVoll : uTeil) == brn::LoadString(IDS_OFFEN))
+            return std::string("Pzmax = ") + Wert(v, "Pzmax" + tl) + " Pa, " +
+                   (bUeberdruck ? "Pzoemin" : "Pzemax") + " = " + Wert(v, "Pzemax" + tl) + " Pa";
         return bUeberdruck ? zugRelation(tl, "Pzoemin", "Pzemax" + tl, true, false, "Pzmax", "Prsmax")
                            : zugRelation(tl, "Pzemax", "Pzemax" + tl, false, false, "Pzmax", "Prsmax");
     });

@@ -19,6 +19,9 @@ constexpr int IDS_PZ_PB = 10296, IDS_PZ_PB_PFV2 = 10297;
 constexpr int IDS_PZ_PRS_PZE = 10293, IDS_PZ_PRS_PB = 10294, IDS_PZ_PRS_PB_PFV2 = 10295;  // with a counted fan
 constexpr int IDS_PZEM_PZM = 10948, IDS_PZOM_PZOEM = 10949;
 constexpr int IDS_PZEM_PZM_PRS = 10945, IDS_PZOM_PRS_PZOEM = 10950;  // with a counted fan
+constexpr int IDS_PZOE_PZO_PRS = 10941;
+constexpr int IDS_OFFEN = 19992;
+constexpr int kMaxUnterdruckCode = 0x80;  // the variant of a load that judges its limit
 constexpr int IDS_TIOB_TG = 10292, IDS_TIRB_TG = 10730;
 constexpr int IDS_TEILLAST = 10299, IDS_DIN18160 = 10775, IDS_VOLLLAST_EW = 10298, IDS_NLV = 10300;
 constexpr int IDS_TIOB = 10302, IDS_TOB = 10303, IDS_TG = 10304, IDS_PZ = 10305, IDS_PZO = 10306;
@@ -180,6 +183,12 @@ bool CSKopfListe::Bedingung(const CErgebnis& e, const Umgebung& u, int nZeile, d
     }
 }
 
+bool CSKopfListe::IsGrenzeOffen(const CErgebnis& e) const
+{
+    const int i = FindErgebnis(m_ergebnisse, e.LastfallCode | kMaxUnterdruckCode);
+    return i >= 0 && m_ergebnisse[static_cast<std::size_t>(i)]->GrenzeOffen != 0;
+}
+
 bool CSKopfListe::GetZeile(std::string& strBezeichnung, std::string& strWert, std::string& strEinheit, int nArg)
 {
     const Umgebung& u = m_umgebung;
@@ -244,13 +253,18 @@ bool CSKopfListe::Bedingungszeile(std::string& strBezeichnung, std::string& strW
         static constexpr int kLabelUeberdruck[] = {IDS_PZOE_PZO, IDS_PZ_PB, IDS_PZOM_PZOEM, IDS_TIOB_TG, IDS_TIRB_TG};
         int nText = (u.bUeberdruck ? kLabelUeberdruck : kLabel)[z];
         const bool bVerb2 = e.UebergangArt == CErgebnis::kUebergangZwischenVerb;
-        if (z == 0 && e.MitSauger && !u.bUeberdruck) nText = IDS_PZ_PRS_PZE;
+        if (z == 0 && e.MitSauger) nText = u.bUeberdruck ? IDS_PZOE_PZO_PRS : IDS_PZ_PRS_PZE;
         if (z == 2 && e.MitSauger) nText = u.bUeberdruck ? IDS_PZOM_PRS_PZOEM : IDS_PZEM_PZM_PRS;
         if (z == 1) nText = e.MitSauger ? (bVerb2 ? IDS_PZ_PRS_PB_PFV2 : IDS_PZ_PRS_PB) : (bVerb2 ? IDS_PZ_PB_PFV2 : IDS_PZ_PB);
         strBezeichnung = brn::LoadString(nText);
         if ((z == 0 || z == 2) && m_nCode != 0) strBezeichnung += "@" + titel;
         strWert = Druck(d);
         strEinheit = z <= 2 ? "Pa" : "°C";
+        // A limit that waits for a fan's curve has no margin yet.
+        if (z == 2 && IsGrenzeOffen(e)) {
+            strWert = brn::LoadString(IDS_OFFEN);
+            strEinheit.clear();
+        }
         return true;
     }
 }

@@ -116,6 +116,8 @@ private:
     // The value of condition row n (0 to 4) of the record and whether the row is shown.
     static bool Bedingung(const CErgebnis& e, const Umgebung& u, int nZeile, double& dWert);
     bool Bedingungszeile(std::string& strBezeichnung, std::string& strWert, std::string& strEinheit);
+    // The load's limit of the under-pressure waits for a fan's curve (its variant says so).
+    bool IsGrenzeOffen(const CErgebnis& e) const;
     bool Wertezeile(const CErgebnis& e, std::string& strBezeichnung, std::string& strWert, std::string& strEinheit);
     bool ZeileMF(std::string& strBezeichnung, std::string& strEinheit, int nTabelle);
     bool GeraeteZeileMF(std::string& strBezeichnung, std::string& strEinheit, int nTabelle);

@@ -1118,6 +1118,8 @@ CErgebnis_MF::SaugerWerte SaugerWerteVon(CSauger& s, double dFehlend)
     w.Aktiv = 1;
     w.Bedarf = s.cwdZugbedarf.m_dW;
     w.Volumen = s.cwdVolumen.m_dW;
+    w.Temperatur = s.cwdTemperatur.m_dW;
+    w.Dichte = s.cwdDichte.m_dW;
     w.Gewaehlt = s.HatKennlinie() ? 1 : 0;
     // What the fan adds to the draught: what it delivers less the loss its page shows (single
     // occupancy's throttle valve and breeches piece). A fan that cannot reach the operating volume

@@ -572,7 +572,7 @@ void CNavKopf::DrawNode(CNavZeichnung& z)
             m_rect = Rect(x, y, x + 50, y + 100);
         }
         if (z.m_pDoc)
-            z.DrawKnotenKasten(CNavZeichnung::DIVERSE, brn::LoadString(IDS_RAUCHSAUGER), z.Zeilen(&z.m_pDoc->Sauger),
+            z.DrawKnotenKasten(CNavZeichnung::DIVERSE, brn::LoadString(IDS_RAUCHSAUGER), z.SaugerZeilen(),
                                {.bOhneId0 = true});
     }
 }

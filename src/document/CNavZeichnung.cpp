@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "calculation/CSKopfListe.h"
 #include "document/CBrantelDoc.h"
 #include "elements/sections/RohrDach.h"
 #include "kernel/Hilfsfunktionen.h"
+#include "platform/Numbers.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 
@@ -26,6 +28,16 @@ constexpr int kHoeheDruck = 990;   // height the rows share on paper
 constexpr int kKastenInnen = 216;  // stripe of a result row
 constexpr int kTitelBreite = 218;  // a title this wide or wider is split after its first "/"
 constexpr int kMaxListenZeilen = 1000;  // guard against a listing that never ends
+constexpr int kSaugerDruckZeile = 3;    // the fan's listing: maker, type, V, P, T, Pr
+
+// A pressure as the elements' rows show it: two decimals, the program's separator.
+std::string ListenWert(double x)
+{
+    std::string s = brn::Format("%.2f", x);
+    const std::string& trenner = brn::ProgramState().m_decimal;
+    if (!trenner.empty() && trenner[0] != '.') std::replace(s.begin(), s.end(), '.', trenner[0]);
+    return s;
+}
 
 // Lane titles are drawn one character per line.
 constexpr int kLeistenZeichen = 25;
@@ -509,6 +521,24 @@ std::vector<NavZeile> CNavZeichnung::Zeilen(CISCBase* pElement) const
     return zeilen;
 }
 
+std::vector<NavZeile> CNavZeichnung::SaugerZeilen() const
+{
+    if (!m_pDoc) return {};
+    std::vector<NavZeile> zeilen = Zeilen(&m_pDoc->Sauger);
+    const CSKopf& kopf = m_pDoc->SKopf;
+    const CErgebnis_MF::SaugerWerte* f = &kopf.SaugerEF;
+    if (m_pDoc->Mehrfachbelegung != 0) f = kopf.pErgebnisMF ? &kopf.pErgebnisMF->Sauger : nullptr;
+    const bool bErgebnis = m_pDoc->ErgebnisGueltig != 0 && f && f->Aktiv != 0;
+    for (NavZeile& z : zeilen) {
+        if (z.nId != kSaugerDruckZeile) continue;
+        // Without a valid result the page's requirement is all there is.
+        const bool bGewaehlt = bErgebnis && f->Gewaehlt != 0;
+        z.name = bGewaehlt ? "Prs" : "Prse";
+        if (bErgebnis) z.wert = ListenWert(bGewaehlt ? f->Foerderdruck : f->Bedarf);
+    }
+    return zeilen;
+}
+
 std::vector<NavZeile> CNavZeichnung::KopfZeilen(bool bWerte) const
 {
     std::vector<NavZeile> zeilen;
@@ -550,11 +580,13 @@ void CNavZeichnung::DrawErgebnisKaesten(const std::vector<NavZeile>& zeilen)
             y = yStart;
         }
         bErste = false;
-        // A secondary-air device's state is shown, not judged: no verdict's colour.
-        if (m_bFarbe && CSKopfListe::IsGruppeBeurteilt(z.nId / 10)) {
-            std::string wert = z.wert;
-            std::replace(wert.begin(), wert.end(), ',', '.');
-            const bool bNegativ = fnAtof(wert) < 0.0;
+        // A secondary-air device's state is shown, not judged: no verdict's colour; nor is a
+        // limit that is still open.
+        std::string wert = z.wert;
+        std::replace(wert.begin(), wert.end(), ',', '.');
+        const std::optional<double> dWert = brn::ParseDouble(wert);
+        if (m_bFarbe && CSKopfListe::IsGruppeBeurteilt(z.nId / 10) && dWert) {
+            const bool bNegativ = *dWert < 0.0;
             Fuellung(x + 4, y - h, x + 4 + kKastenInnen, y, bNegativ ? kRot : kHellgruen);
             m_textfarbe = bNegativ ? kWeiss : kSchwarz;
         }

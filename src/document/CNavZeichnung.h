@@ -202,6 +202,9 @@ public:
                      const KastenArt& art);
     // The rows of an element's listing, with the selection code and result flag of this drawing.
     std::vector<NavZeile> Zeilen(CISCBase* pElement) const;
+    // The fan's rows, its pressure as the proof counts it: what the chosen fan delivers ("Prs"),
+    // or without one what the system needs of it ("Prse").
+    std::vector<NavZeile> SaugerZeilen() const;
     // The head's condition rows (row codes as ids), or its value block ("Ergebnis" box).
     std::vector<NavZeile> KopfZeilen(bool bWerte) const;
     // The head's result boxes in the Nachweis lane.

@@ -364,7 +364,7 @@ TEST_F(SaugerTest, OperatingPointListing)
     std::string l, w, e;
     std::vector<std::string> zeilen;
     while (m_s->GetListZeile(&kontext, l, w, e, 0, 0)) zeilen.push_back(l + "|" + w + "|" + e);
-    EXPECT_EQ(zeilen, (std::vector<std::string>{"Firma||", " ||", "V|218.90|m³/h", "P|12.30|Pa", "T|120.00|°C",
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"Firma||", "||", "V|218.90|m³/h", "P|12.30|Pa", "T|120.00|°C",
                                                 "Pr|1.23|Pa"}));
     kontext = 0;
     EXPECT_FALSE(m_s->GetListZeile(&kontext, l, w, e, 0, 1));

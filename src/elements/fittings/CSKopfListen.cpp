@@ -276,6 +276,8 @@ bool CSKopf::ListErgebnisMatrix(int nZaehler, CAusgabeZeilen& zeilen, const CErg
             if (!matrix.Gueltig(i, j)) continue;
             const CErgebnis_MF::Zelle& c = matrix.At(i, j);
             if (c.MassenstromRef < 0.0) continue;
+            // Only the rows the verdict judges: a "nein" never stands under "erfüllt".
+            if (!CErgebnis_MF::IsZeileBeurteilt(*a, nZustand, i, j, c)) continue;
             // All running, the heat generators share one record: its fan stands once, ahead of them.
             if (bGemeinsam && !bGemeinsamGezeigt && c.Geloest != 0) {
                 ablesung(CSKopfFunktionsnachweis::SaugerAblesung(mf, c));

@@ -522,7 +522,8 @@ bool CSauger::GetListZeile(int* pnKontext, std::string& strBezeichnung, std::str
     case 0:
         strBezeichnung = csHersteller.m_cs.empty() ? " " : OhneHerstellerNr(csHersteller.m_cs);
         return true;
-    case 1: strBezeichnung = csTyp.m_cs.empty() ? " " : csTyp.m_cs; return true;
+    // No type chosen: an empty row, which a box leaves out.
+    case 1: strBezeichnung = csTyp.m_cs; return true;
     case 2: return wert("V", cwdVolumen.m_dW, EH_M3_H);
     case 3: return wert("P", cwdZugbedarf.m_dW, EH_PA);
     case 4: return wert("T", cwdTemperatur.m_dW, EH_GRAD_C);
