@@ -484,9 +484,10 @@ int CSauger::CheckWerte(std::string* pstrFehler, std::vector<int>* pFehlerIds)
     int fehler = 0;
     std::string meldung;
     for (CWDouble* w : {&cwdZugverlust, &cwdTemperatur, &cwdVolumen, &cwdZugbedarf}) {
-        // The requirement proposed is what the system lacks: the range bounds what is typed, and a
-        // page must not refuse its own proposal.
-        if (w == &cwdZugbedarf && w->m_nStatus != WS_EINGABE) continue;
+        // The requirement proposed is what the system lacks: above the range no catalogue fan
+        // reaches it, which the page says, and a page must not refuse its own proposal there.
+        // Below 0 the system needs no fan at all, which is refused as before.
+        if (w == &cwdZugbedarf && w->m_nStatus != WS_EINGABE && !(w->m_dW < w->m_dMin)) continue;
         meldung += w->CheckWert(pFehlerIds, &fehler);
     }
     // A curve typed by hand needs its largest flow, and pressures within their range.
