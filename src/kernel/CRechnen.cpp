@@ -94,7 +94,10 @@ void CRechnen::CopyFrom(const CRechnen& o)
              {&m_cwdP3, &o.m_cwdP3}, {&m_cwdP4, &o.m_cwdP4}, {&m_cwdP5, &o.m_cwdP5}, {&m_cwdP6, &o.m_cwdP6},
              {&m_cwdToWand, &o.m_cwdToWand}, {&m_cwdTiobWand, &o.m_cwdTiobWand}, {&m_cwdZusatz3, &o.m_cwdZusatz3},
              {&m_cwdTiwE, &o.m_cwdTiwE}, {&m_cwdTiwA, &o.m_cwdTiwA}, {&m_cwdQe, &o.m_cwdQe},
-             {&m_cwdQo, &o.m_cwdQo}, {&m_cwdQm, &o.m_cwdQm}})
+             {&m_cwdQo, &o.m_cwdQo}, {&m_cwdQm, &o.m_cwdQm}, {&m_cwdZusatz4, &o.m_cwdZusatz4},
+             {&m_cwdZusatz5, &o.m_cwdZusatz5}, {&m_cwdZusatz6, &o.m_cwdZusatz6}, {&m_cwdZusatz7, &o.m_cwdZusatz7},
+             {&m_cwdZusatz8, &o.m_cwdZusatz8}, {&m_cwdZusatz9, &o.m_cwdZusatz9},
+             {&m_cwdZusatz10, &o.m_cwdZusatz10}, {&m_cwdZusatz11, &o.m_cwdZusatz11}})
         ziel->Copy(*quelle);
     for (int i = 0; i < kSchichten; ++i) {
         m_acwdTSchichtM[i].Copy(o.m_acwdTSchichtM[i]);

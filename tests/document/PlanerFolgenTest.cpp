@@ -81,8 +81,7 @@ struct AktionZeile {
 // Switched off: an action that meets a known fault at once, with the fault named.
 constexpr std::array kAktionen{
     AktionZeile{Aktion::Wert, "Wert", true, 6},
-    // Off: F3 on a section's share in the open, undone and redone, gives another image.
-    AktionZeile{Aktion::Vorschlag, "Vorschlag", false, 2},
+    AktionZeile{Aktion::Vorschlag, "Vorschlag", true, 2},
     AktionZeile{Aktion::Etagen, "Etagen", true, 2},
     AktionZeile{Aktion::Abschnitte, "Abschnitte", true, 2},
     AktionZeile{Aktion::Anordnung, "Anordnung", true, 2},
@@ -117,8 +116,7 @@ struct InvarianteZeile {
 
 constexpr std::array kInvarianten{
     InvarianteZeile{Invariante::Wieder, "Wieder", true},
-    // Off: in the air-flue sample undo and redo of a change not calculated drops a stored 2.711 to 0.
-    InvarianteZeile{Invariante::UndoRedo, "UndoRedo", false},
+    InvarianteZeile{Invariante::UndoRedo, "UndoRedo", true},
     InvarianteZeile{Invariante::Absturzkopie, "Absturzkopie", true},
     InvarianteZeile{Invariante::KopieNachUndo, "KopieNachUndo", true},
     InvarianteZeile{Invariante::Zwilling, "Zwilling", true},

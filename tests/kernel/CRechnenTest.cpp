@@ -256,7 +256,8 @@ TEST_F(RechnenTest, OpenDivisionsRaiseTheCalculationError)
     EXPECT_THROW(r.CalcKondensLaenge(0.5, 10.0, 10.0, 0.02, 8.0, false), CCalcExeption);
 }
 
-TEST_F(RechnenTest, CopyLeavesTheRingGapExtrasAndTheCounterAlone)
+// The stored extras go with the copy, as the file holds them: an undo and redo must not lose them.
+TEST_F(RechnenTest, CopyCarriesTheStoredExtrasAndLeavesTheCounterAlone)
 {
     CRechnen a(m_gd.get());
     a.m_cwdTm.m_dW = 100.0;
@@ -270,7 +271,7 @@ TEST_F(RechnenTest, CopyLeavesTheRingGapExtrasAndTheCounterAlone)
     b.m_nZaehler = 9;
     b = a;
     EXPECT_EQ(b.m_cwdTm.m_dW, 100.0);
-    EXPECT_EQ(b.m_cwdZusatz6.m_dW, 0.0);
+    EXPECT_EQ(b.m_cwdZusatz6.m_dW, 7.0);
     EXPECT_EQ(b.m_nZaehler, 9);
     EXPECT_EQ(b.m_cwdRsTm.m_dW, 12.0);
     EXPECT_EQ(b.m_cwdRsTm.m_nStatus, CWDouble().m_nStatus);
