@@ -3,6 +3,7 @@
 // that goes leaves its row empty, a floor that comes starts with the row of the floor below it.
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "document/CAufBauE.h"
@@ -29,6 +30,16 @@ inline bool Aendere(CBrantelDoc& doc, CAufBauE& kopie, int n)
     kopie.Belegungen.m_sW = static_cast<short>(n);
     doc.GetWert(DwSetMehrfachbelegung, n, static_cast<const std::vector<CWShort>*>(&kopie.AnzFst));
     return true;
+}
+
+// The layout pages' commit of a copy the change was made on.
+inline bool NimmAufbau(CBrantelDoc& doc, const std::function<void(CAufBauE&)>& aendern)
+{
+    CAufBauE kopie;
+    kopie = doc.Aufbau;
+    kopie.SetDokument(&doc);
+    aendern(kopie);
+    return doc.TakeAufbauSeiten(kopie);
 }
 
 }  // namespace belegung

@@ -455,21 +455,12 @@ protected:
         return s;
     }
 
-    // The layout pages' commit of a copy the change was made on.
-    static bool NimmAufbau(CBrantelDoc& doc, const std::function<void(CAufBauE&)>& aendern)
-    {
-        CAufBauE kopie;
-        kopie = doc.Aufbau;
-        kopie.SetDokument(&doc);
-        aendern(kopie);
-        return doc.TakeAufbauSeiten(kopie);
-    }
 
     // The occupancy page's change of floors: a floor that goes leaves its row empty, one that comes
     // starts with the row of the floor below it.
     static bool Belegungen(CBrantelDoc& doc, int n)
     {
-        return NimmAufbau(doc, [&doc, n](CAufBauE& kopie) { belegung::Aendere(doc, kopie, n); });
+        return belegung::NimmAufbau(doc, [&doc, n](CAufBauE& kopie) { belegung::Aendere(doc, kopie, n); });
     }
 
     // A new number for a value: mostly near the old one and inside its range, at times anywhere in
@@ -526,17 +517,17 @@ protected:
             return;
         }
         case Aktion::Abschnitte:
-            NimmAufbau(doc, [&s](CAufBauE& k) {
+            belegung::NimmAufbau(doc, [&s](CAufBauE& k) {
                 k.AbsSchorn.m_sW = static_cast<short>(std::clamp(k.AbsSchorn.m_sW + (s.a % 2 ? 1 : -1), 0, 3));
             });
             return;
         case Aktion::Anordnung:
-            NimmAufbau(doc, [&s](CAufBauE& k) {
+            belegung::NimmAufbau(doc, [&s](CAufBauE& k) {
                 k.Lage.m_sW = static_cast<short>((k.Lage.m_sW + 1 + s.a % 2) % 3);
             });
             return;
         case Aktion::Druckart:
-            NimmAufbau(doc, [](CAufBauE& k) { k.Ueberdruck.m_sW = k.Ueberdruck.m_sW != 0 ? 0 : 1; });
+            belegung::NimmAufbau(doc, [](CAufBauE& k) { k.Ueberdruck.m_sW = k.Ueberdruck.m_sW != 0 ? 0 : 1; });
             return;
         case Aktion::Teillast: {
             CWaerme& w = *doc.WaermeListe[s.a % doc.WaermeListe.size()];

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BelegungenAendern.h"
 #include "BeispielDokumentTest.h"
 #include "ProjektDateiHilfen.h"
 #include "document/CAufBauE.h"
@@ -64,16 +65,6 @@ protected:
         EXPECT_TRUE(a == b) << "the image read differs from byte " << (stelle.first - a.begin()) << " (sizes " << a.size()
                             << ", " << b.size() << ")";
     }
-
-    // The layout pages' commit of a copy the change was made on.
-    static bool NimmAufbau(CBrantelDoc& doc, const std::function<void(CAufBauE&)>& aendern)
-    {
-        CAufBauE kopie;
-        kopie = doc.Aufbau;
-        kopie.SetDokument(&doc);
-        aendern(kopie);
-        return doc.TakeAufbauSeiten(kopie);
-    }
 };
 
 }  // namespace
@@ -91,7 +82,7 @@ TEST_F(WieGelesen, OverpressureBuildsTheStructureWithoutTheSecondaryAirDevice)
     };
     ASSERT_TRUE(mitNebenluft());
 
-    ASSERT_TRUE(NimmAufbau(doc, [](CAufBauE& k) { k.Ueberdruck.m_sW = 1; }));
+    ASSERT_TRUE(belegung::NimmAufbau(doc, [](CAufBauE& k) { k.Ueberdruck.m_sW = 1; }));
     EXPECT_EQ(doc.Aufbau.Nebenluft.m_sW, 0);
     EXPECT_FALSE(mitNebenluft()) << "the device is gone from the structure as from the layout";
     ErwarteWieGelesen(doc);
@@ -105,7 +96,7 @@ TEST_F(WieGelesen, AFloorAddedNamesTheRoomBuiltForItsHeatGenerator)
     Oeffne("Mehrfach-2-Geschosse.bn3");
     CBrantelDoc& doc = *m_doc;
     ASSERT_EQ(doc.Aufbau.Belegungen.m_sW, 2);
-    const bool bNeu = NimmAufbau(doc, [&doc](CAufBauE& k) {
+    const bool bNeu = belegung::NimmAufbau(doc, [&doc](CAufBauE& k) {
         ASSERT_TRUE(k.SetBelegungen(3));
         k.AnzFst[2].m_sW = k.AnzFst[1].m_sW;
         k.VerbArt[2].m_sW = k.VerbArt[1].m_sW;
@@ -173,15 +164,17 @@ TEST_F(WieGelesen, AMoveOutOfTheBuildingLeavesNoSectionValidThatItsCheckRefuses)
     ASSERT_NE(abschnitt12(), nullptr);
     ASSERT_EQ(abschnitt12()->m_nStatus, CISCBase::STATUS_GUELTIG);
 
-    ASSERT_TRUE(NimmAufbau(doc, [](CAufBauE& k) { k.Lage.m_sW = 2; }));
+    ASSERT_TRUE(belegung::NimmAufbau(doc, [](CAufBauE& k) { k.Lage.m_sW = 2; }));
     CSchorn* oben = abschnitt12();  // the rebuild's
     ASSERT_NE(oben, nullptr);
     // 43.1 % cold and 33.8 % warm, as typed; the open zone proposed as the rest above the cold one.
     EXPECT_GT(oben->m_cwdAnteilKalt.m_dW + oben->m_cwdAnteilFrei.m_dW + oben->m_cwdAnteilWarm.m_dW, 100.0);
     EXPECT_EQ(oben->m_nStatus, CISCBase::STATUS_FEHLERHAFT) << "the zones' sum is refused";
-    for (const CMaskenItem& item : doc.FillElementBaum())
-        if (item.pObjekt && item.pObjekt->m_nStatus == CISCBase::STATUS_GUELTIG)
+    for (const CMaskenItem& item : doc.FillElementBaum()) {
+        if (item.pObjekt && item.pObjekt->m_nStatus == CISCBase::STATUS_GUELTIG) {
             EXPECT_TRUE(EingabeSteht(*item.pObjekt)) << item.csText;
+        }
+    }
     ErwarteWieGelesen(doc);
 }
 
