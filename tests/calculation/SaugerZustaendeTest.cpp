@@ -169,6 +169,8 @@ TEST_F(SaugerZustaende, TheFanIsAskedForTheLargestShortfallOfEveryConditionItEnt
     ASSERT_TRUE(seite.fnBetriebspunkt());
     EXPECT_DOUBLE_EQ(seite.cwdZugbedarf.m_dW, dBedarf);
     const double rho = seite.cwdDichte.m_dW;
+    // It reads the fan at the gas of the chimney's outlet in that state, to 0.1 °C.
+    EXPECT_NEAR(seite.cwdTemperatur.m_dW, p[1].To, 0.05);
 
     struct Fall {
         double dFoerder;  // what the fan delivers at the operating point, Pa
@@ -184,6 +186,8 @@ TEST_F(SaugerZustaende, TheFanIsAskedForTheLargestShortfallOfEveryConditionItEnt
         const CErgebnis_MF::SaugerWerte& w = d.SKopf.SaugerEF;
         EXPECT_DOUBLE_EQ(w.Foerderdruck, f.dFoerder);
         EXPECT_DOUBLE_EQ(w.Bedarf, dBedarf) << "the fan page's and the result's requirement";
+        EXPECT_DOUBLE_EQ(w.Temperatur, seite.cwdTemperatur.m_dW) << "the pane's gas is the page's";
+        EXPECT_DOUBLE_EQ(w.Dichte, rho);
         EXPECT_EQ(w.Foerderdruck >= w.Bedarf, f.bErfuellt);
         const CErgebnis& r = Record(d, BF_VOLLLAST);
         EXPECT_EQ(r.IsErfuellt(CErgebnis::kDruck), f.bDruck);
@@ -192,90 +196,103 @@ TEST_F(SaugerZustaende, TheFanIsAskedForTheLargestShortfallOfEveryConditionItEnt
     }
 }
 
-// The two-floor sample with 2.1 burning "Erdgas H, ohne Gebläse", the chimney at Ø 0.10 m, the
-// catalogue's AV 150 taken over. Behind the fan every boiler is held at its 0.01 kg/s, so the
-// temperature condition is that of those flows without any fan. Worked by hand (S_H 1, T_u 15 °C in
-// the installation rooms, p_L 93344.1 Pa, 1/Λ 0.43, α_a 8):
+// Behind the catalogue's AV 150 every boiler is held at its 0.01 kg/s, so the temperature condition is
+// that of those flows without any fan: the same pieces worked by hand at the same flows. The two-floor
+// sample with 2.1 burning "Erdgas H, ohne Gebläse" at Ø 0.10 m, and the five floors at Ø 0.11 m.
+// Worked by hand for two floors (S_H 1, T_u 15 °C in the installation rooms, p_L 93344.1 Pa,
+// 1/Λ 0.43, α_a 8):
 //   connecting piece, D 0.10 m, D_a 0.152 m, L 1 m: α_i 8.2145, k = 1 / (1/8.2145 + 0.43 + 0.10/(0.152 · 8))
 //     = 1.5774 W/(m² K), c_p 1107.12, K = π 0.10 · 1.5774 · 1 / (0.01 · 1107.12) = 0.044762,
 //     T_o = 15 + (120 − 15) e^−K = 115.40 °C on both floors (in the warm zone's 20 °C: 115.62);
 //   the sections by the second calculation at those flows: T_iob 86.21 °C (section 1, against 20 °C
 //   inside) and 84.32 °C (section 2, against 0 °C at the outlet).
-// 2.1's P_W at its held flow is 0: its required draught takes the 20 Pa a burner without fan needs
-// behind a fan and nothing more, P_Ze = 20 + P_Ze (P_W 0) of the second calculation = 29.00 Pa.
+// The top section's surroundings are its zones: 20 °C over its warm share, 0 °C in the cold and the
+// open. 2.1's P_W at its held flow is 0: its required draught takes the 20 Pa a burner without fan
+// needs behind a fan and nothing more, P_Ze = 20 + P_Ze (P_W 0) of the second calculation = 29.00 Pa.
 TEST_F(SaugerZustaende, BehindAFanTheTemperatureConditionIsThatOfTheHeldFlowsWithoutIt)
 {
     using namespace nachrechnung;
-    CBrantelDoc doc;
-    Oeffne(doc, "Mehrfach-2-Geschosse.bn3");
-    for (auto& w : doc.WaermeListe)
-        if (w->m_nBelegung == 2) w->Brennstoff.m_sW = static_cast<short>(beispiel::BrennstoffZeile(1));
-    SchornsteinAuf(doc, 0.10);
-    Rechne(doc);
-    SaugerMassnahme(doc);
-    Rechne(doc);
-    ASSERT_EQ(beispiel::KatalogSaugerUebernommen(doc, "AV 150"), "Muster Abgasventilator (AV 150)");
-    Rechne(doc);
-
-    const int sp = doc.SKopf.nSpalte[CSKopf::SP_TEMPERATUR];
-    ASSERT_GE(sp, 0);
-    const std::size_t n = doc.SchornListe.size();
-    ASSERT_EQ(n, 2u);
-    std::vector<double> m(n, 0.0);
-    for (const auto& w : doc.WaermeListe) {
-        const CRechnen* r = w->GetTempRechnen(sp);
-        ASSERT_NE(r, nullptr);
-        EXPECT_DOUBLE_EQ(r->m_dMassenstrom, 0.01) << "held at its flow";
-        m.at(static_cast<std::size_t>(w->m_nBelegung - 1)) = r->m_dMassenstrom;
-    }
-
-    // The second calculation of the same pieces at the same flows, without a fan.
-    const auto stueck = [](const CRohr& r) {
-        Stueck s{r.m_cwdDh.m_dW, r.m_cwdL.m_dW, r.m_cwdH.m_dW, r.m_cwdDha.m_dW, r.m_cwdWdw.m_dW, r.m_cwdRauhigkeit.m_dW,
-                 r.m_cwdSummeZeta.m_dW};
-        s.alphaA = 8.0 + 0.15 * r.m_cwdAnteilFrei.m_dW;
-        return s;
+    struct Fall {
+        const char* datei;
+        double d;
+        bool bOhneGeblaese2;         // 2.1 burns without a burner fan
+        std::vector<double> Tiob;    // by hand, floor 1 first; empty: the second calculation alone
     };
-    MehrfachAnlage a;
-    a.V.resize(n);
-    a.S.resize(n);
-    for (const auto& v : doc.VerbListe) a.V.at(static_cast<std::size_t>(v->m_nBelegung - 1)) = stueck(*v);
-    for (const auto& x : doc.SchornListe) a.S.at(static_cast<std::size_t>(x->m_nBelegung - 1)) = stueck(*x);
-    const Ort o15, o0{325.0, 0.0};
-    const double Loben = doc.SchornListe.front()->m_cwdL.m_dW;
-    const Umgebung temp{1.0, 15.0, 20.0 * 2.2 / Loben, Luftdruck(o15), Luftdichte(o0)};
-    const MehrfachStand tz = RechneMehrfach(a, temp, m, std::vector<bool>(n, true));
+    const Fall faelle[] = {{"Mehrfach-2-Geschosse.bn3", 0.10, true, {86.21, 84.32}},
+                           {"Mehrfach-5-Geschosse.bn3", 0.11, false, {}}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        CBrantelDoc doc;
+        Oeffne(doc, f.datei);
+        if (f.bOhneGeblaese2)
+            for (auto& w : doc.WaermeListe)
+                if (w->m_nBelegung == 2) w->Brennstoff.m_sW = static_cast<short>(beispiel::BrennstoffZeile(1));
+        SchornsteinAuf(doc, f.d);
+        Rechne(doc);
+        SaugerMassnahme(doc);
+        Rechne(doc);
+        ASSERT_EQ(beispiel::KatalogSaugerUebernommen(doc, "AV 150"), "Muster Abgasventilator (AV 150)");
+        Rechne(doc);
 
-    for (const auto& v : doc.VerbListe) {
-        const auto i = static_cast<std::size_t>(v->m_nBelegung - 1);
-        EXPECT_NEAR(v->GetRechnenSatz(true, sp)->m_cwdTo.m_dW, 115.40, 0.005) << "piece " << i + 1;
-        EXPECT_NEAR(tz.v[i].To, 115.40, 0.005);
-    }
-    const double Tiob[] = {86.21, 84.32};
-    const auto& abschnitte = doc.SKopf.pErgebnisMF->Abschnitte();
-    for (const auto& x : doc.SchornListe) {
-        const auto i = static_cast<std::size_t>(x->m_nBelegung - 1);
-        SCOPED_TRACE(testing::Message() << "section " << i + 1);
-        const bool oben = i + 1 == n;
-        const Zeile& z = tz.s[i];
-        const double kB = 1.0 / (1.0 / z.alphaI + a.S[i].rWand + a.S[i].D / (a.S[i].Da * (oben ? 23.0 : 8.0)));
-        const double tiob = z.To - kB / z.alphaI * (z.To - (oben ? 0.0 : 20.0));
-        EXPECT_NEAR(tiob, Tiob[i], 0.005);
-        EXPECT_NEAR(x->GetRechnenSatz(true, sp)->m_cwdTo.m_dW, z.To, 0.01);
-        EXPECT_NEAR(abschnitte.at(i).Tiob, tiob, 0.01);
-    }
+        const int sp = doc.SKopf.nSpalte[CSKopf::SP_TEMPERATUR];
+        ASSERT_GE(sp, 0);
+        const std::size_t n = doc.SchornListe.size();
+        std::vector<double> m(n, 0.0);
+        for (const auto& w : doc.WaermeListe) {
+            const CRechnen* r = w->GetTempRechnen(sp);
+            ASSERT_NE(r, nullptr);
+            EXPECT_DOUBLE_EQ(r->m_dMassenstrom, 0.01) << "held at its flow";
+            m.at(static_cast<std::size_t>(w->m_nBelegung - 1)) = r->m_dMassenstrom;
+        }
 
-    // 2.1's draught: no addition of a curve, only the burner's 20 Pa behind the fan.
-    for (const auto& w : doc.WaermeListe) {
-        if (w->m_nBelegung != 2) continue;
-        ASSERT_TRUE(w->IsOhneGeblaese());
-        const CRechnen& r = *w->GetTempRechnen(sp);
-        EXPECT_NEAR(r.m_dWrzZusatz, 0.0, 1e-9);
-        MehrfachAnlage ohnePW = a;
-        ohnePW.b0 = ohnePW.b2 = 0.0;
-        const double pze = 20.0 + RechneMehrfach(ohnePW, temp, m, std::vector<bool>(n, true)).PZe[1];
-        EXPECT_NEAR(pze, 29.00, 0.005);
-        EXPECT_NEAR(r.m_dDruck1, pze, 0.01);
+        // The second calculation of the same pieces at the same flows, without a fan.
+        const auto stueck = [](const CRohr& r) {
+            Stueck s{r.m_cwdDh.m_dW, r.m_cwdL.m_dW, r.m_cwdH.m_dW, r.m_cwdDha.m_dW, r.m_cwdWdw.m_dW,
+                     r.m_cwdRauhigkeit.m_dW, r.m_cwdSummeZeta.m_dW};
+            s.alphaA = 8.0 + 0.15 * r.m_cwdAnteilFrei.m_dW;
+            return s;
+        };
+        MehrfachAnlage a;
+        a.V.resize(n);
+        a.S.resize(n);
+        for (const auto& v : doc.VerbListe) a.V.at(static_cast<std::size_t>(v->m_nBelegung - 1)) = stueck(*v);
+        for (const auto& x : doc.SchornListe) a.S.at(static_cast<std::size_t>(x->m_nBelegung - 1)) = stueck(*x);
+        const Ort o15, o0{325.0, 0.0};
+        const double TuOben = 20.0 * doc.SchornListe.front()->m_cwdAnteilWarm.m_dW / 100.0;
+        const Umgebung temp{1.0, 15.0, TuOben, Luftdruck(o15), Luftdichte(o0)};
+        const MehrfachStand tz = RechneMehrfach(a, temp, m, std::vector<bool>(n, true));
+
+        for (const auto& v : doc.VerbListe) {
+            const auto i = static_cast<std::size_t>(v->m_nBelegung - 1);
+            EXPECT_NEAR(v->GetRechnenSatz(true, sp)->m_cwdTo.m_dW, tz.v[i].To, 0.005) << "piece " << i + 1;
+            EXPECT_NEAR(tz.v[i].To, 115.40, 0.005);
+        }
+        const auto& abschnitte = doc.SKopf.pErgebnisMF->Abschnitte();
+        for (const auto& x : doc.SchornListe) {
+            const auto i = static_cast<std::size_t>(x->m_nBelegung - 1);
+            SCOPED_TRACE(testing::Message() << "section " << i + 1);
+            const bool oben = i + 1 == n;
+            const Zeile& z = tz.s[i];
+            const double kB = 1.0 / (1.0 / z.alphaI + a.S[i].rWand + a.S[i].D / (a.S[i].Da * (oben ? 23.0 : 8.0)));
+            const double tiob = z.To - kB / z.alphaI * (z.To - (oben ? 0.0 : 20.0));
+            if (!f.Tiob.empty()) EXPECT_NEAR(tiob, f.Tiob.at(i), 0.005);
+            EXPECT_NEAR(x->GetRechnenSatz(true, sp)->m_cwdTo.m_dW, z.To, 0.01);
+            EXPECT_NEAR(abschnitte.at(i).Tiob, tiob, 0.01);
+        }
+
+        // No boiler's draught gets an addition of a curve there; 2.1 without a burner fan only the
+        // burner's 20 Pa behind the fan.
+        for (const auto& w : doc.WaermeListe) {
+            const CRechnen& r = *w->GetTempRechnen(sp);
+            EXPECT_NEAR(r.m_dWrzZusatz, 0.0, 1e-9) << w->m_nBelegung;
+            if (!f.bOhneGeblaese2 || w->m_nBelegung != 2) continue;
+            ASSERT_TRUE(w->IsOhneGeblaese());
+            MehrfachAnlage ohnePW = a;
+            ohnePW.b0 = ohnePW.b2 = 0.0;
+            const double pze = 20.0 + RechneMehrfach(ohnePW, temp, m, std::vector<bool>(n, true)).PZe[1];
+            EXPECT_NEAR(pze, 29.00, 0.005);
+            EXPECT_NEAR(r.m_dDruck1, pze, 0.01);
+        }
     }
 }
 
@@ -412,3 +429,5 @@ TEST_F(SaugerZustaende, ALimitsStateBeyondTheFansCurveIsOpenAndSaid)
     EXPECT_EQ(mf.SKopf.IsNachweisErfuellt(), 0);
     EXPECT_NE(Html(mf).find(brn::LoadString(kTextGrenzeOffenKennlinie)), std::string::npos);
 }
+
+
