@@ -752,6 +752,9 @@ void CBrantelDoc::LadeZusatz(brn::CArchive& ar)
         std::int32_t nKennlinie = 0;
         teil >> nKennlinie;
         Sauger.bKennlinieEingabe = nKennlinie != 0 ? 1 : 0;
+        // The points are worked out from the stored curve; typed, they read as typed.
+        if (Sauger.bKennlinieEingabe != 0)
+            for (CWDouble* w : Sauger.KennlinienWerte()) w->m_nStatus = WS_EINGABE;
     }
 }
 

@@ -3185,7 +3185,7 @@ TEST_F(BeispielAnlagen, TheLimitOfTheUnderPressureCountsTheFanAtItsOwnFlow)
     EXPECT_FALSE(v.IsErfuellt(CErgebnis::kMaxUnterdruck));
     EXPECT_EQ(doc.SKopf.IsNachweisErfuellt(), 0);
     EXPECT_EQ(nachweis(doc).at("Urteil_pmax"), "offen");
-    EXPECT_NE(doc.GetErgebnisInfo(InfoTextAusDatenbank).find("bleibt offen, bis ein Rauchsauger gewählt ist"),
+    EXPECT_NE(doc.GetErgebnisInfo(InfoTextAusDatenbank).find("bleibt offen, bis ein Rauchsauger mit Kennlinie gewählt ist"),
               std::string::npos);
     const std::string html = seite(doc);
     EXPECT_NE(html.find(brn::FormatString(13003, "", "P<sub>Zemax</sub> - (P<sub>Zmax</sub> + P<sub>RS</sub>)", "offen",
@@ -3193,7 +3193,7 @@ TEST_F(BeispielAnlagen, TheLimitOfTheUnderPressureCountsTheFanAtItsOwnFlow)
               std::string::npos)
         << html;
     // Why, said once on the page.
-    const std::string warum = "bleibt offen, bis ein Rauchsauger gewählt ist";
+    const std::string warum = "bleibt offen, bis ein Rauchsauger mit Kennlinie gewählt ist";
     const std::size_t nWarum = html.find(warum);
     EXPECT_NE(nWarum, std::string::npos) << html;
     EXPECT_EQ(html.find(warum, nWarum + 1), std::string::npos) << html;
@@ -3254,8 +3254,8 @@ TEST_F(BeispielAnlagen, AFanNotChosenLeavesTheLimitOpenAndNamesANeedNoFanReaches
         EXPECT_NE(html.find("class=\"offen\">offen<"), std::string::npos) << html;
         // No sentence that the proof holds with the fan still to be chosen.
         EXPECT_EQ(html.find("der Nachweis gilt mit einem Rauchsauger"), std::string::npos) << html;
-        EXPECT_NE(info().find("bleibt offen, bis ein Rauchsauger gewählt ist"), std::string::npos) << info();
-        EXPECT_NE(html.find("bleibt offen, bis ein Rauchsauger gewählt ist"), std::string::npos) << html;
+        EXPECT_NE(info().find("bleibt offen, bis ein Rauchsauger mit Kennlinie gewählt ist"), std::string::npos) << info();
+        EXPECT_NE(html.find("bleibt offen, bis ein Rauchsauger mit Kennlinie gewählt ist"), std::string::npos) << html;
         // The report's rows give the limit, and neither a draught with a fan's share nor a margin.
         CAusgabeZeilen zeilen;
         int n = 0;

@@ -193,6 +193,8 @@ TEST_F(SaugerFrei, AFanTypedByHandCountsWithItsOwnCurveOnly)
     CBrantelDoc wieder;
     ASSERT_TRUE(wieder.OnOpenDocument(ordner.Path() / "frei.bn1"));
     EXPECT_EQ(wieder.Sauger.bKennlinieEingabe, 1);
+    // What was typed reads as typed, not as a proposal the program could replace.
+    for (CWDouble* w : wieder.Sauger.KennlinienWerte()) EXPECT_EQ(w->m_nStatus, WS_EINGABE) << w->m_nID;
     wieder.SetModifiedFlag(true);
     wieder.OnBerechnung();
     ASSERT_EQ(wieder.ErgebnisGueltig, 1);

@@ -304,7 +304,7 @@ TEST_F(Funktionsnachweis, VerdictByConditionsStatesAndOperation)
         {"with a flue-gas fan not chosen", true, -1, 0, 0, 2,
          {"03.0.0 0 Temperaturbedingung: erfüllt", "03.0.0 0  ", kNicht,
           "03.0.0 3 Der höchstzulässige Unterdruck wird mit der Kennlinie des Rauchsaugers beurteilt: er bleibt "
-          "offen, bis ein Rauchsauger gewählt ist.",
+          "offen, bis ein Rauchsauger mit Kennlinie gewählt ist.",
           "03.0.0 0  "}},
         // A state without a solution has no values that could meet a condition.
         {"every value met, one state of a heat generator without a solution", true, -1, 0, 0, 0,
