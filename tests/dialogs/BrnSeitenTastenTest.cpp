@@ -10,6 +10,8 @@
 #include <QtGui/QFontInfo>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -188,3 +190,49 @@ TEST_F(MasterTasten, StrgEnterZumNaechstenElement)
 }
 
 }  // namespace
+
+namespace {
+
+// The letter Alt reaches a text by ("&Weiter" W), 0 for none; "&&" is a plain ampersand.
+QChar Mnemonik(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toUpper();
+    }
+    return {};
+}
+
+}  // namespace
+
+// The master's "&Weiter" and "&Zurück" work by Alt from every page of the samples: no label or button
+// of a page shown takes their letter, which would make Alt move the focus there instead.
+TEST(MasterMnemoniks, NoPageTakesTheLettersOfTheMastersButtons)
+{
+    for (const char* beispiel : {"Holzofen-Mauerwerk.bn1", "Mehrfach-2-Geschosse.bn3", "Luft-Abgas-konzentrisch.bn1"}) {
+        SCOPED_TRACE(beispiel);
+        CMasterLauf lauf(beispiel);
+        lauf.Zeige();
+        for (int i = 0; i < 400 && !lauf.m_ansicht.HatBefehl(brn::ID_BERECHNUNG); ++i) {
+            const auto& seiten = lauf.m_master->Seiten();
+            const int n = lauf.m_master->AktSeite();
+            ASSERT_TRUE(n >= 0 && n < static_cast<int>(seiten.size()));
+            const QWidget* seite = seiten.at(static_cast<std::size_t>(n));
+            const std::string kopf = lauf.m_master->Kopfzeile().toStdString();
+            for (const QWidget* w : seite->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(seite)) continue;
+                QString text;
+                if (const auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
+                if (const auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
+                const QChar c = Mnemonik(text);
+                EXPECT_TRUE(c != 'W' && c != 'Z') << kopf << ": " << text.toStdString();
+            }
+            lauf.m_master->accept();
+            CMasterLauf::Verarbeite();
+        }
+    }
+}

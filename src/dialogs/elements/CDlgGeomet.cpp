@@ -102,7 +102,7 @@ CDlgGeomet::CDlgGeomet(CRohr& kopie, int nVorlage)
     auto* gridZ = new QGridLayout(gZonen);
     zeile(gridZ, 0, IDC_LBL_FREI, "Mantelfläche - &Freien (1)", IDC_FREI, 1193);
     zeile(gridZ, 1, 0, "- &Kaltbereich (2)", IDC_KALT, 1194);
-    zeile(gridZ, 2, 0, "- &Warmbereich (3)", IDC_WARM, 1647);
+    zeile(gridZ, 2, 0, "- Wa&rmbereich (3)", IDC_WARM, 1647);
     zeile(gridZ, 3, IDC_LBL_RAUM, "- belüfteter Aufstellraum (4)", IDC_RAUM, 1717);
     gridZ->setColumnStretch(1, 1);
     m_pLinks->addWidget(gZonen);
