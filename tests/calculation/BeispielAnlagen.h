@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "resources/CommandIds.h"
 #include "calculation/CErgebnis.h"
 #include "calculation/CErgebnis_MF.h"
+#include "calculation/COpti_M.h"
 #include "database/AbluftventilTab.h"
 #include "database/BrennstoffTabelle.h"
 #include "database/CDatenbank.h"
@@ -24,6 +26,7 @@
 #include "elements/fittings/CSauger.h"
 #include "elements/heatgen/CVerbLuft.h"
 #include "elements/heatgen/CWaerme.h"
+#include "elements/sections/RohrQuerschnitt.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "platform/Numbers.h"
 
@@ -357,6 +360,23 @@ inline void MehrfachAbluft(CBrantelDoc& doc)
         }
         v.m_nStatus = CISCBase::STATUS_GUELTIG;
     }
+}
+
+// Every chimney section of the sample at that diameter, as the first section's page passes it on.
+inline void SchornsteinAuf(CBrantelDoc& doc, double d)
+{
+    for (auto& s : doc.SchornListe) ASSERT_TRUE(SetzeRohrQuerschnitt(*s, 0, d, d, 0.0));
+    doc.SetModifiedFlag(true);
+}
+
+// The fan measure chosen on the measures sheet and "&Lösung": the run that follows counts on a fan.
+inline void SaugerMassnahme(CBrantelDoc& doc)
+{
+    doc.OptiM = std::make_unique<COpti_M>(doc.Aufbau);
+    doc.OptiM->SetDokument(&doc);
+    COpti_M wahl = *doc.OptiM;
+    wahl.Allgemein(COpti_M::SAUGER_P) = COpti::kGewaehlt;
+    doc.UebernehmeMassnahmen(wahl);
 }
 
 // The fan page left with "Weiter": the document takes the fan over and, as the view does, runs what

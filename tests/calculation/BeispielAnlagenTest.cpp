@@ -47,6 +47,9 @@
 
 namespace {
 
+using beispiel::SchornsteinAuf;
+using beispiel::SaugerMassnahme;
+
 namespace fs = std::filesystem;
 using beispiel::VergleicheKennwerte;
 
@@ -987,7 +990,6 @@ TEST_F(BeispielAnlagen, DISABLED_SchreibeBeispiele)
         std::ofstream(beispiel::Ergebnisdatei(ordner, a), std::ios::binary) << beispiel::Kennwerte(*doc);
     }
 }
-
 
 // The two-floor sample with floor 1 at its set value of 14 kW, as its page makes it: part load ticked
 // (the page's start values), then the set value. Every reader compares the flow the boiler gives at
@@ -1977,23 +1979,6 @@ TEST_F(BeispielAnlagen, AFanTakenOverIsJudgedAtItsOperatingPoint)
 
 namespace {
 
-// Every chimney section of the sample at that diameter, as the first section's page passes it on.
-void SchornsteinAuf(CBrantelDoc& doc, double d)
-{
-    for (auto& s : doc.SchornListe) ASSERT_TRUE(SetzeRohrQuerschnitt(*s, 0, d, d, 0.0));
-    doc.SetModifiedFlag(true);
-}
-
-// The fan measure chosen on the measures sheet and "&Lösung": the run that follows counts on a fan.
-void SaugerMassnahme(CBrantelDoc& doc)
-{
-    doc.OptiM = std::make_unique<COpti_M>(doc.Aufbau);
-    doc.OptiM->SetDokument(&doc);
-    COpti_M wahl = *doc.OptiM;
-    wahl.Allgemein(COpti_M::SAUGER_P) = COpti::kGewaehlt;
-    doc.UebernehmeMassnahmen(wahl);
-}
-
 // Each pressure state's supply-air reserve P_Z (+ P_RS) − P_B per heat generator, as the proof
 // judges it; a state that did not run has none.
 std::map<std::pair<int, int>, double> ZuluftReserven(const CBrantelDoc& doc)
@@ -2423,7 +2408,6 @@ TEST_F(BeispielAnlagen, AFanLowersNoPressureReserveAndHidesNoState)
         }
     }
 }
-
 
 // Behind a fan a running boiler's flow is held and the idle boilers' air follows their curves under the
 // draught the fan adds, as it does without a fan: the five-floor sample at its 0.20 m with a fan flat at

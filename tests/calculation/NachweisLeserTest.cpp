@@ -28,6 +28,8 @@
 
 namespace {
 
+using beispiel::SchornsteinAuf;
+
 namespace fs = std::filesystem;
 
 fs::path BeispielOrdner() { return fs::path(BRN_FIXTURES) / ".." / ".." / "data" / "examples"; }
@@ -253,13 +255,6 @@ TEST_F(NachweisLeser, TheFanIsShownInTheGasItsOperatingPointIsReadIn)
                                            " kg/m³").c_str())),
               std::string::npos)
         << html;
-}
-
-// Every chimney section of the sample at that diameter, as the first section's page passes it on.
-void SchornsteinAuf(CBrantelDoc& doc, double d)
-{
-    for (auto& s : doc.SchornListe) ASSERT_TRUE(SetzeRohrQuerschnitt(*s, 0, d, d, 0.0));
-    doc.SetModifiedFlag(true);
 }
 
 // The five-floor sample at 0.11 m, every boiler limited to 80 Pa of under-pressure, the catalogue's

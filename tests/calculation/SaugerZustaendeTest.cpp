@@ -23,6 +23,9 @@
 
 namespace {
 
+using beispiel::SchornsteinAuf;
+using beispiel::SaugerMassnahme;
+
 namespace fs = std::filesystem;
 
 constexpr int kTextGrenzeOffenKennlinie = 19983;  // the curve tells nothing in a limit's state
@@ -49,22 +52,6 @@ protected:
         ASSERT_TRUE(doc.OnOpenDocument(kopie));
     }
 };
-
-void SchornsteinAuf(CBrantelDoc& doc, double d)
-{
-    for (auto& s : doc.SchornListe) ASSERT_TRUE(SetzeRohrQuerschnitt(*s, 0, d, d, 0.0));
-    doc.SetModifiedFlag(true);
-}
-
-// The fan measure chosen on the measures sheet and "&Lösung".
-void SaugerMassnahme(CBrantelDoc& doc)
-{
-    doc.OptiM = std::make_unique<COpti_M>(doc.Aufbau);
-    doc.OptiM->SetDokument(&doc);
-    COpti_M wahl = *doc.OptiM;
-    wahl.Allgemein(COpti_M::SAUGER_P) = COpti::kGewaehlt;
-    doc.UebernehmeMassnahmen(wahl);
-}
 
 // The fan page as "Weiter" leaves it: the operating point the page works out, then what the test
 // changes on it, taken over and calculated as the view does.
@@ -429,5 +416,4 @@ TEST_F(SaugerZustaende, ALimitsStateBeyondTheFansCurveIsOpenAndSaid)
     EXPECT_EQ(mf.SKopf.IsNachweisErfuellt(), 0);
     EXPECT_NE(Html(mf).find(brn::LoadString(kTextGrenzeOffenKennlinie)), std::string::npos);
 }
-
 
