@@ -36,6 +36,7 @@
 #include "database/CDatenbank.h"
 #include "database/CSaugerTab.h"
 #include "document/InfoText.h"
+#include "elements/sections/RohrDach.h"
 #include "elements/sections/RohrQuerschnitt.h"
 #include "kernel/ListenZeilen.h"
 #include "kernel/CGrunddaten.h"
@@ -1984,6 +1985,15 @@ void SchornsteinAuf(CBrantelDoc& doc, double d)
     doc.SetModifiedFlag(true);
 }
 
+// The roof section's share in the open typed as the sample holds it. The hand workings of the
+// limits below stand on that share; left to the proposal, a limit is judged with none in the open.
+void DachanteilGetippt(CBrantelDoc& doc)
+{
+    for (auto& s : doc.SchornListe)
+        if (brn::dach::IstDachAbschnitt(*s)) s->m_cwdAnteilFrei.m_nStatus = s->m_cwdLaengeFrei.m_nStatus = WS_EINGABE;
+    doc.SetModifiedFlag(true);
+}
+
 // The fan measure chosen on the measures sheet and "&Lösung": the run that follows counts on a fan.
 void SaugerMassnahme(CBrantelDoc& doc)
 {
@@ -2591,6 +2601,7 @@ TEST_F(BeispielAnlagen, BehindAFanTheLimitOfTheUnderPressureIsJudgedWhereTheFanD
             if (f.bOhneGeblaese && w->m_nBelegung == 2)
                 w->Brennstoff.m_sW = static_cast<short>(beispiel::BrennstoffZeile(1));
         }
+        DachanteilGetippt(doc);
         SchornsteinAuf(doc, f.d);
         rechne(doc);
         SaugerMassnahme(doc);
@@ -2667,6 +2678,7 @@ TEST_F(BeispielAnlagen, ThePrintedRowsOfAFanStateCanBeFollowedByHand)
         w->MitPfMax.m_sW = 1;
         w->PfMax.m_dW = 74.0;
     }
+    DachanteilGetippt(doc);
     SchornsteinAuf(doc, 0.11);
     Rechne(doc);
     SaugerMassnahme(doc);
@@ -2821,6 +2833,7 @@ TEST_F(BeispielAnlagen, AFanProjectWithALimitKeepsItsResultThroughASave)
         w->MitPfMax.m_sW = 1;
         w->PfMax.m_dW = 75.0;
     }
+    DachanteilGetippt(doc);
     SchornsteinAuf(doc, 0.11);
     Rechne(doc);
     SaugerMassnahme(doc);
@@ -2902,6 +2915,7 @@ TEST_F(BeispielAnlagen, AFanIsCountedInTheLimitOfTheUnderPressureAtTheHeatGenera
 {
     CBrantelDoc doc;
     OeffneUndRechne(doc, "Mehrfach-2-Geschosse.bn3");
+    DachanteilGetippt(doc);
     const auto grenze = [&](bool bMit) {
         for (auto& w : doc.WaermeListe) {
             w->MitPfMax.m_sW = bMit ? 1 : 0;
