@@ -204,6 +204,12 @@ int GrenzeOffenTextId(bool bSaugerMitKennlinie)
     return bSaugerMitKennlinie ? kKennlinieEndet : kOhneKennlinie;
 }
 
+int GrenzeOhneFreienTextId()
+{
+    constexpr int kOhneFreien = 19957;
+    return kOhneFreien;
+}
+
 bool CErgebnis::IsTiobErfuellt() const { return RundeTemp(Tiob) >= RundeTemp(Tg); }
 
 bool CErgebnis::IsTirbErfuellt() const

@@ -153,6 +153,9 @@ private:
 // Why a limit of the under-pressure behind a fan is open: no fan with a curve chosen yet, or the
 // chosen fan's curve tells nothing in a state of the limit. The string id.
 int GrenzeOffenTextId(bool bSaugerMitKennlinie);
+// That the limit of the under-pressure was judged with none of the roof section in the open, while
+// its share there is a proposal, and the other conditions with the proposal. The string id.
+int GrenzeOhneFreienTextId();
 
 // The record that proves a load in the verdict (nLast: BF_VOLLLAST or BF_TEILLAST): the newest
 // record of the load itself (full load also as the fan proof), else the secondary-air state that

@@ -190,6 +190,8 @@ void CSKopfFunktionsnachweis::WriteFunktionsnachweisEF(std::string& text)
             if (!(e.LastfallCode & kMaxUnterdruck)) WriteLastfallTabelle(e, text);
         };
         for (const auto& e : ergebnisse) zeige(*e);
+        if (const std::string satz = GrenzeOhneFreienSatz(m_kopf, m_umgebung.bGrenzeOhneFreien); !satz.empty())
+            text += brn::Format(kZeileHinweis, "", satz.c_str());
         // Why a limit's row says "offen": once, whichever loads hold one.
         if (std::any_of(ergebnisse.begin(), ergebnisse.end(), [](const auto& e) { return e->GrenzeOffen != 0; }))
             text += brn::Format(kZeileHinweis, "",
@@ -297,6 +299,21 @@ void CSKopfFunktionsnachweis::WriteGrenzeEF(const CErgebnis& v, bool bBeurteilt,
     WriteAblesung(a, text);
 }
 
+std::string CSKopfFunktionsnachweis::GrenzeOhneFreienSatz(const CSKopf& kopf, bool bOhneFreien)
+{
+    if (!bOhneFreien) return {};
+    bool bGrenze = false;
+    CDocWertQuelle* doc = kopf.GetDokument();
+    if (doc && doc->GetWert(DwMehrfachbelegung).Int() != 0) {
+        bGrenze = kopf.pErgebnisMF && (kopf.nSpalte[CSKopf::SP_UNTERDRUCK_VOLLLAST] >= 0 ||
+                                       kopf.nSpalte[CSKopf::SP_UNTERDRUCK_TEILLAST] >= 0);
+    } else {
+        bGrenze = std::any_of(kopf.aErgebnisse.begin(), kopf.aErgebnisse.end(),
+                              [](const auto& e) { return e && (e->LastfallCode & kMaxUnterdruck) != 0; });
+    }
+    return bGrenze ? brn::LoadString(GrenzeOhneFreienTextId()) : std::string();
+}
+
 std::string CSKopfFunktionsnachweis::HtmlZeileOffen(const std::string& strLabel, int nSymbol) const
 {
     return brn::FormatString(IDS_ZEILE_WERT, strLabel.c_str(), brn::LoadString(nSymbol).c_str(), "offen",
@@ -360,6 +377,8 @@ void CSKopfFunktionsnachweis::WriteFunktionsnachweisMF(std::string& text)
         if (spalte[CSKopf::SP_UNTERDRUCK_TEILLAST] != -1)
             WriteBlockMF(bUeberdruck ? IDS_UEBERDRUCK_TL : IDS_UNTERDRUCK_TL, CErgebnis_MF::kUnterdruckTeillast,
                          spalte[CSKopf::SP_UNTERDRUCK_TEILLAST], kUnterdruck, true, false, text);
+        if (const std::string satz = GrenzeOhneFreienSatz(m_kopf, m_umgebung.bGrenzeOhneFreien); !satz.empty())
+            text += brn::Format(kZeileHinweis, "", satz.c_str());
         // Why the limit's rows say "offen": once, after them.
         if (BedingungenMF::Verletzt(*mf, m_aufbau).bGrenzeOffen)
             text += brn::Format(kZeileHinweis, "", brn::LoadString(GrenzeOffenTextId(mf->Sauger.Gewaehlt != 0)).c_str());

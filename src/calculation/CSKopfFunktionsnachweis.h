@@ -24,6 +24,9 @@ public:
         bool bMehrfach = false;         // multiple occupancy (EN 13384-2)
         bool bStatistik = false;        // INI "Global"/"Statistik": rows of the iteration statistics
         char cTrenner = ',';            // the program's decimal separator
+        // The roof section's share in the open is a proposal: the limits of the under-pressure were
+        // judged with none in the open (brn::dach::WenigstImFreien).
+        bool bGrenzeOhneFreien = false;
     };
 
     // Class codes of a value row.
@@ -53,6 +56,11 @@ public:
     // The name of the chimney section with that number in a temperature row: the top piece by its
     // name ("Aufsatz"), any other by the reader's pattern (string nIdsMuster) with the number.
     static std::string AbschnittName(const CAufBauE& aufbau, int nNummer, int nIdsMuster);
+
+    // That the limit of the under-pressure was judged with none of the roof section in the open,
+    // where the head's result holds a limit and the share in the open is a proposal (bOhneFreien);
+    // else empty. The page, the listing and the report say it under the limit's rows.
+    static std::string GrenzeOhneFreienSatz(const CSKopf& kopf, bool bOhneFreien);
 
     // The value as a value object prints it: six decimals, trailing zeros and separator dropped.
     static std::string WertText(double dWert, char cTrenner);

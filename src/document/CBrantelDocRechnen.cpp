@@ -12,6 +12,7 @@
 #include "kernel/CRechenLauf.h"
 #include "kernel/Hilfsfunktionen.h"
 #include "database/BrennstoffTabelle.h"
+#include "elements/sections/RohrDach.h"
 #include "platform/Interfaces.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
@@ -330,13 +331,17 @@ bool CBrantelDoc::CalcLastfaelleEF(CRechenLauf& lauf)
     if (SaugerUebernommen) return true;
 
     const bool bPfMax = w0 && w0->MitPfMax.m_sW != 0;
-    if (bPfMax) {
+    // The limit's variants run with the least share of the roof section in the open while that
+    // share is a proposal: the most draught the chimney can have.
+    const auto variante = [&](double dTw, int nCode) {
+        const brn::dach::WenigstImFreien wenigst(SchornListe);
         gd.SetFall(2);
-        startwerte(Tw);
+        startwerte(dTw);
         ++lauf.m_nSchritt;
-        lauf.m_nLastfallCode = kVolllast | kMaxUnterdruck;
-        if (!ExecuteCalcEF(lauf)) return false;
-    }
+        lauf.m_nLastfallCode = nCode;
+        return ExecuteCalcEF(lauf);
+    };
+    if (bPfMax && !variante(Tw, kVolllast | kMaxUnterdruck)) return false;
 
     bool bTeillast = !WaermeListe.empty();
     for (const auto& w : WaermeListe)
@@ -349,18 +354,14 @@ bool CBrantelDoc::CalcLastfaelleEF(CRechenLauf& lauf)
         lauf.m_nLastfallCode = kTeillast;
         nTeillastFall = ++lauf.m_nSchritt;
         if (!ExecuteCalcEF(lauf)) return false;
-        if (bPfMax) {
-            gd.SetFall(2);
-            startwerte(TwTL);
-            ++lauf.m_nSchritt;
-            lauf.m_nLastfallCode = kTeillast | kMaxUnterdruck;
-            if (!ExecuteCalcEF(lauf)) return false;
-        }
+        if (bPfMax && !variante(TwTL, kTeillast | kMaxUnterdruck)) return false;
     }
 
     // Secondary-air states; their results are not tested.
     if (nArt != 0) {
         const auto zustand = [&](int nFallArt, int nCode, int nErsetzt) {
+            std::optional<brn::dach::WenigstImFreien> wenigst;
+            if (nCode & kMaxUnterdruck) wenigst.emplace(SchornListe);
             gd.SetFall(nFallArt);
             ++lauf.m_nSchritt;
             lauf.m_nLastfallCode = nCode;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "document/CBrantelDoc.h"
+#include "elements/sections/RohrDach.h"
 #include "kernel/CRechenLauf.h"
 #include "platform/Interfaces.h"
 #include "platform/Numbers.h"
@@ -189,7 +190,8 @@ bool Durchlaeufe(CBrantelDoc& doc, CRechenLauf& lauf, const Einzellauf& e, bool 
 }
 
 // The limit of the under-pressure is proved at the base data's third outside temperature with
-// S_E and S_H at 1.0 (entered); afterwards the base data's own again, with their air pressures,
+// S_E and S_H at 1.0 (entered), and with the least share of the roof section in the open while that
+// share is a proposal (brn::dach::WenigstImFreien, beside this); afterwards the base data's own again, with their air pressures,
 // and the combustion air of before: the temperature condition takes it over, and the states alone
 // behind a fan would hand it that of the third outside temperature.
 class OhneSicherheit {
@@ -317,6 +319,7 @@ int CBrantelDoc::CalcMaxUnterdruckMF(CRechenLauf& lauf, const KandidatMF& k, boo
     bool bGeloest = false;
     {
         const OhneSicherheit grenze(Aufbau.Grunddaten, LuftTemp[1]);
+        const brn::dach::WenigstImFreien wenigst(SchornListe);
         if (nModus == 1)
             for (auto& w : WaermeListe) w->Schaetzwert = w->M.m_dW;
         lauf.m_nLastfallCode = nModus;
@@ -400,10 +403,13 @@ int CalcEinzelMF(CBrantelDoc& doc, CRechenLauf& lauf, const CBrantelDoc::Kandida
     if (doc.ApplyBetriebszustand(nw)) return 0;
     CGrunddaten& gd = doc.Aufbau.Grunddaten;
     std::optional<OhneSicherheit> grenze;
-    if (bMax)
+    std::optional<brn::dach::WenigstImFreien> wenigst;
+    if (bMax) {
         grenze.emplace(gd, doc.LuftTemp[1]);
-    else
+        wenigst.emplace(doc.SchornListe);
+    } else {
         gd.SetFall(0);
+    }
     const double TL = gd.m_dTlAktuell;
 
     const int nErster = ++lauf.m_nSchritt;

@@ -17,6 +17,9 @@ public:
 
     // F3: puts the proposed value of that value object in place and marks it as a proposal.
     virtual void SetVorschlag(CWerte* pWert) = 0;
+    // Whether a field of that value emptied by the planner takes the proposal back, as F3 does,
+    // where 0 is a value of its own that a typed 0 must keep.
+    virtual bool LeerIstVorschlag(const CWerte* /*pWert*/) const { return false; }
     // F2: stores the current values as the defaults of the object's kind.
     virtual void Voreinstellung() = 0;
     // The user chose another display unit for the value; related values may follow.

@@ -28,6 +28,7 @@
 #include "elements/heatgen/CWaerme.h"
 #include "elements/sections/CSchorn.h"
 #include "elements/sections/CVerb.h"
+#include "elements/sections/RohrDach.h"
 #include "kernel/CDocWertQuelle.h"
 #include "kernel/CMEinheitListe.h"
 #include "platform/Numbers.h"
@@ -661,6 +662,8 @@ void CBrnPrint::DefineFunktionsVariablen(CBrantelDoc& doc, int job)
     // The proof in words: relations and verdicts of the variables just defined.
     for (const LLVariable& v : GetLLNachweis(variablen, bUeberdruck, nOK, cTrenner))
         LlDefineVariable(job, v.strName, v.strWert);
+    LlDefineVariable(job, "Hinweis_pmax", CSKopfFunktionsnachweis::GrenzeOhneFreienSatz(
+                                              doc.SKopf, brn::dach::HatDachanteilVorschlag(doc.SchornListe)));
 }
 
 void CBrnPrint::DefineUrteileMF(CBrantelDoc& doc, int job)
@@ -675,6 +678,8 @@ void CBrnPrint::DefineUrteileMF(CBrantelDoc& doc, int job)
     LlDefineVariable(job, "SaugerSatz",
                      CSKopfFunktionsnachweis::SaugerAussageMF(doc.SKopf, doc.Aufbau, trenner.empty() ? ',' : trenner[0])
                          .strSatz);
+    LlDefineVariable(job, "Hinweis_pmax", CSKopfFunktionsnachweis::GrenzeOhneFreienSatz(
+                                              doc.SKopf, brn::dach::HatDachanteilVorschlag(doc.SchornListe)));
 }
 
 void CBrnPrint::DefineNebenluftVariablen(CBrantelDoc& doc, int job)

@@ -13,6 +13,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QStyle>
 
+#include "kernel/CISCBase.h"
 #include "kernel/CWerte.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
@@ -548,6 +549,16 @@ bool CParsedEdit::NimmUeber()
 {
     QPointer<CParsedEdit> selbst(this);
     const long nId = ControlId(this);
+    // A field whose 0 is a value of its own takes an emptied text as the proposal again (F3).
+    if (text().trimmed().isEmpty() && m_pWert && (m_pWert->m_nTasten & WT_VORSCHLAG) != 0) {
+        const auto* bindung = dynamic_cast<const CISCBindung*>(Empfaenger());
+        if (bindung && bindung->m_pWerteObjekt && bindung->m_pWerteObjekt->LeerIstVorschlag(m_pWert)) {
+            m_bModifiedLoeschen = 0;
+            m_bFehlerAngezeigt = 0;
+            if (DoAction(WT_VORSCHLAG, nullptr) && selbst) m_bGeaendert = false;
+            return selbst;
+        }
+    }
     if (!PruefeSyntax()) {
         // The message says what was refused ("494*520", say); it sounds the error beep.
         FokusZurueck(brn::FormatString(brn::IDS_KEINE_ZAHL, text().toStdString().c_str()));

@@ -36,6 +36,7 @@
 #include "database/CDatenbank.h"
 #include "database/CSaugerTab.h"
 #include "document/InfoText.h"
+#include "elements/sections/RohrDach.h"
 #include "elements/sections/RohrQuerschnitt.h"
 #include "kernel/ListenZeilen.h"
 #include "kernel/CGrunddaten.h"
@@ -1979,6 +1980,15 @@ TEST_F(BeispielAnlagen, AFanTakenOverIsJudgedAtItsOperatingPoint)
 
 namespace {
 
+// The roof section's share in the open typed as the sample holds it. The hand workings of the
+// limits below stand on that share; left to the proposal, a limit is judged with none in the open.
+void DachanteilGetippt(CBrantelDoc& doc)
+{
+    for (auto& s : doc.SchornListe)
+        if (brn::dach::IstDachAbschnitt(*s)) s->m_cwdAnteilFrei.m_nStatus = s->m_cwdLaengeFrei.m_nStatus = WS_EINGABE;
+    doc.SetModifiedFlag(true);
+}
+
 // Each pressure state's supply-air reserve P_Z (+ P_RS) − P_B per heat generator, as the proof
 // judges it; a state that did not run has none.
 std::map<std::pair<int, int>, double> ZuluftReserven(const CBrantelDoc& doc)
@@ -2575,6 +2585,7 @@ TEST_F(BeispielAnlagen, BehindAFanTheLimitOfTheUnderPressureIsJudgedWhereTheFanD
             if (f.bOhneGeblaese && w->m_nBelegung == 2)
                 w->Brennstoff.m_sW = static_cast<short>(beispiel::BrennstoffZeile(1));
         }
+        DachanteilGetippt(doc);
         SchornsteinAuf(doc, f.d);
         rechne(doc);
         SaugerMassnahme(doc);
@@ -2651,6 +2662,7 @@ TEST_F(BeispielAnlagen, ThePrintedRowsOfAFanStateCanBeFollowedByHand)
         w->MitPfMax.m_sW = 1;
         w->PfMax.m_dW = 74.0;
     }
+    DachanteilGetippt(doc);
     SchornsteinAuf(doc, 0.11);
     Rechne(doc);
     SaugerMassnahme(doc);
@@ -2805,6 +2817,7 @@ TEST_F(BeispielAnlagen, AFanProjectWithALimitKeepsItsResultThroughASave)
         w->MitPfMax.m_sW = 1;
         w->PfMax.m_dW = 75.0;
     }
+    DachanteilGetippt(doc);
     SchornsteinAuf(doc, 0.11);
     Rechne(doc);
     SaugerMassnahme(doc);
@@ -2886,6 +2899,7 @@ TEST_F(BeispielAnlagen, AFanIsCountedInTheLimitOfTheUnderPressureAtTheHeatGenera
 {
     CBrantelDoc doc;
     OeffneUndRechne(doc, "Mehrfach-2-Geschosse.bn3");
+    DachanteilGetippt(doc);
     const auto grenze = [&](bool bMit) {
         for (auto& w : doc.WaermeListe) {
             w->MitPfMax.m_sW = bMit ? 1 : 0;

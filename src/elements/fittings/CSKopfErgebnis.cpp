@@ -7,6 +7,7 @@
 #include "elements/fittings/CSKopf.h"
 #include "elements/heatgen/CAufRaum.h"
 #include "elements/heatgen/CWaerme.h"
+#include "elements/sections/RohrDach.h"
 #include "kernel/CDocWertQuelle.h"
 #include "kernel/CGrunddaten.h"
 #include "kernel/RechenFehler.h"
@@ -183,5 +184,7 @@ void CSKopf::WriteErgebnisHtml(std::string& html)
     u.bStatistik = brn::AppIni().GetInt("Global", "Statistik", 0) != 0;
     const std::string& trenner = brn::ProgramState().m_decimal;
     u.cTrenner = trenner.empty() ? '.' : trenner[0];
+    if (const CSchornListe* liste = doc->GetWert(DwSchornDaten).Zeiger<CSchornListe>())
+        u.bGrenzeOhneFreien = brn::dach::HatDachanteilVorschlag(*liste);
     CSKopfFunktionsnachweis(*this, *a, *doc, u).WriteText(html);
 }

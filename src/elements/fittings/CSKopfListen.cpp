@@ -9,6 +9,7 @@
 #include "document/CAufBauE.h"
 #include "elements/fittings/CSKopf.h"
 #include "elements/sections/CRohr.h"
+#include "elements/sections/RohrDach.h"
 #include "kernel/CDocWertQuelle.h"
 #include "kernel/ListenZeilen.h"
 #include "platform/Numbers.h"
@@ -147,6 +148,11 @@ void CSKopf::GetDatenTabelle(int& nZaehler, int, CAusgabeZeilen& zeilen)
         // Behind a fan each row names the state it was judged in.
         const int nText = bSauger ? 0 : k == CErgebnis_MF::kUnterdruckVolllast ? IDS_ALLE_VL : IDS_ALLE_TL;
         if (!ListErgebnisMatrix(nZaehler, zeilen, mf->GetMatrix(k), nText, bDruck, true, true)) bBerechenbar = false;
+    }
+    if (const CSchornListe* liste = doc->GetWert(DwSchornDaten).Zeiger<CSchornListe>()) {
+        const std::string satz =
+            CSKopfFunktionsnachweis::GrenzeOhneFreienSatz(*this, brn::dach::HatDachanteilVorschlag(*liste));
+        if (!satz.empty()) l.Zeile(CAusgabeZeile::ZEILE_HINWEIS, satz);
     }
     if (!mf->Ventile.empty()) {
         spalten(IDS_VENTILE, IDS_PZ_PRS, IDS_PV, IDS_PZ_PRS_PV);

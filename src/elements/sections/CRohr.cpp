@@ -1074,10 +1074,25 @@ void CRohr::SetVorschlag(CWerte* pWert)
         // the safe side of the temperature condition and of the draught. Below it none is, so a
         // proposal made while the chimney stood outside does not outlive the move back in.
         const bool bDraussen = (m_pAufbau && m_pAufbau->Lage.m_sW != 0) || m_bAufsatz || brn::dach::IstDachAbschnitt(*this);
+        const double dAnteilVorher = m_cwdAnteilFrei.m_dW, dLaengeVorher = m_cwdLaengeFrei.m_dW;
         vorschlag(m_cwdLaengeFrei, bDraussen ? m_cwdL.m_dW : 0.0);
         vorschlag(m_cwdAnteilFrei, bDraussen ? 100.0 : 0.0);
+        // Beside a cold zone the open one takes what is left, within 100 % and L.
+        if (m_cwdAnteilFrei.m_dW > 0.0 && m_cwdAnteilFrei.m_dW + m_cwdAnteilKalt.m_dW > 100.0) {
+            m_cwdAnteilFrei.m_dW = std::max(0.0, 100.0 - m_cwdAnteilKalt.m_dW);
+            m_cwdLaengeFrei.m_dW = std::max(0.0, m_cwdL.m_dW - m_cwdLaengeKalt.m_dW);
+        }
+        // A typed share taken back (F3, an emptied field) gives the rest of the surface back to the
+        // warm zone or the installation room, as a typed one takes it; an unchanged one leaves it.
+        if ((m_cwdAnteilFrei.m_dW != dAnteilVorher || m_cwdLaengeFrei.m_dW != dLaengeVorher) && GetDokument())
+            VerteileZonen();
     }
     m_Wdw.SetVorschlag(pWert);
+}
+
+bool CRohr::LeerIstVorschlag(const CWerte* pWert) const
+{
+    return pWert == &m_cwdAnteilFrei || pWert == &m_cwdLaengeFrei;
 }
 
 void CRohr::DaemmungNachSpalt()

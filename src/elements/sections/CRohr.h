@@ -223,6 +223,9 @@ public:
 
     // ---- CISCBase (the subclasses supply the rest) ----
     void SetVorschlag(CWerte* pWert) override;
+    // The share and the length in the open: 0 typed is none above the roof, an emptied field the
+    // proposal again.
+    bool LeerIstVorschlag(const CWerte* pWert) const override;
     int WertGeaendert(CWerte* pWert) override;
     void EinheitGeaendert(CWerte* pWert) override;
     std::string GetIniSection() const override { return {}; }

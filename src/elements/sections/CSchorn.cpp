@@ -26,6 +26,8 @@ namespace {
 // compares section names without case).
 constexpr const char* kGrenzenSektion = "Schorn";
 constexpr const char* kEinheitVorgabe = "1280 # 0x0500";
+// The prompts of the zone in the open, which say how its proposal comes back.
+constexpr unsigned short kPromptAnteilFrei = 19958, kPromptLaengeFrei = 19959;
 
 // Control ids whose display unit is remembered.
 constexpr unsigned short IDC_L = 1036, IDC_H = 1037, IDC_QFORM = 1073, IDC_WEITE2 = 1186, IDC_WANDART = 1075,
@@ -210,7 +212,7 @@ void CSchorn::InitWerte()
                          100.0, 1);
     // The zone in the open starts as the program's proposal, so that a layout change can tell it
     // from a share the planner typed, 0 % included.
-    m_cwdAnteilFrei.Init(IDC_FREI, 0, 234, 25, EA_ZAHL_POSITIV, EH_PROZENT, EH_PROZENT, 1193, WS_VORSCHLAG,
+    m_cwdAnteilFrei.Init(IDC_FREI, 0, kPromptAnteilFrei, 25, EA_ZAHL_POSITIV, EH_PROZENT, EH_PROZENT, 1193, WS_VORSCHLAG,
                          IDS_BEREICH_ANTEIL_FREI, 0.0, 100.0, 1);
     m_cwdAnteilWarm.Init(IDC_WARM, 0, 77, 24, EA_ZAHL_POSITIV, EH_PROZENT, EH_PROZENT, 1647, WS_EINGABE,
                          IDS_BEREICH_ANTEIL_WARM, 0.0, 100.0, 1);
@@ -218,7 +220,7 @@ void CSchorn::InitWerte()
                          0.0);
     m_cwdLaengeKalt.Init(IDC_KALT, 0, 235, 29, EA_ZAHL_POSITIV, g.nEinheitZonen, EH_M, 1194, WS_EINGABE, 72, 0.0,
                          200.0, 1);
-    m_cwdLaengeFrei.Init(IDC_FREI, 0, 235, 29, EA_ZAHL_POSITIV, g.nEinheitZonen, EH_M, 1193, WS_VORSCHLAG,
+    m_cwdLaengeFrei.Init(IDC_FREI, 0, kPromptLaengeFrei, 29, EA_ZAHL_POSITIV, g.nEinheitZonen, EH_M, 1193, WS_VORSCHLAG,
                          IDS_BEREICH_LAENGE_FREI, 0.0, 200.0, 1);
     m_cwdLaengeWarm.Init(IDC_WARM, 0, 78, 28, EA_ZAHL_POSITIV, g.nEinheitZonen, EH_M, 1647, WS_EINGABE,
                          IDS_BEREICH_LAENGE_WARM, 0.0, 200.0, 1);
