@@ -24,6 +24,8 @@ public:
         bool bMehrfach = false;         // multiple occupancy (EN 13384-2)
         bool bStatistik = false;        // INI "Global"/"Statistik": rows of the iteration statistics
         char cTrenner = ',';            // the program's decimal separator
+        // Notes on the system below the verdicts: what wet operation requires, the measures taken.
+        std::vector<std::string> hinweise;
     };
 
     // Class codes of a value row.
@@ -123,6 +125,8 @@ private:
     void WriteTemperaturMF(std::string& text);
     // The fan the proof counts on: what it must deliver against what the chosen one delivers.
     void WriteSauger(const CErgebnis_MF::SaugerWerte& f, std::string& text);
+    // The notes of the surroundings, one row each.
+    void WriteHinweise(std::string& text) const;
     // The exhaust-air valves behind the fan, each with its margin.
     void WriteAbluftVentile(std::string& text);
     // The summary table with the two verdicts.

@@ -677,6 +677,11 @@ public:
     // without effect beside others that act is named too.
     Folgebefehle UebernehmeMassnahmen(const COpti_E& kopie);
     Folgebefehle UebernehmeMassnahmen(const COpti_M& kopie);
+    // The measures taken from the catalogue, named as it names them, each once, in the order they
+    // were taken; the proof page and the report say them. Empty: none.
+    std::vector<std::string> GenommeneMassnahmen;
+    // "Gewählte Maßnahmen: ..." for the proof page and the report; empty without any.
+    std::string GenommeneMassnahmenText() const;
 
     // Changed since the last save, or holding a result that counts on a fan proposal, which no file
     // holds (IsSaugerVorschlag).
@@ -782,6 +787,9 @@ public:
     std::string GetErgebnisInfoMF(const InfoTextQuelle& quelle);
     // Renews the measures object of the occupancy kind and lets it evaluate this document.
     void ErneuereMassnahmen();
+    // Takes back the offer of a measure that would change nothing in this system (every value it
+    // fills in was typed): each is tried on a copy of the document.
+    void NimmWirkungsloseZurueck();
 
     // ---- Members, in declaration order ----
     // Open while the members are built: their constructors read many INI values, and each INI
