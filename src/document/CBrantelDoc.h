@@ -907,7 +907,7 @@ private:
     // place in the older layout (the mode a heat generator's pressures were given under, a typed 0 %
     // in the open that a move out proposed afresh, the floors kept for their return). A reader that
     // stops before it loses only that; a file without it leaves those as not known.
-    void SpeichereZusatz(brn::CArchive& ar);
+    void SpeichereZusatz(brn::CArchive& ar, bool bNurEingabe = false);
     void LadeZusatz(brn::CArchive& ar);
     // The result flag a file of this state holds: none while the result counts on a fan proposal.
     int ErgebnisGueltigInDatei() const { return IsSaugerVorschlag() ? 0 : ErgebnisGueltig; }

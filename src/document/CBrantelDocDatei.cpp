@@ -531,7 +531,7 @@ void CBrantelDoc::SpeichereTeile(brn::CArchive& ar, int nRestriktiv, int nGrenze
         brn::SerializeInt(ar, StartIndex);
         brn::SerializeInt(ar, Schalter);
     }
-    SpeichereZusatz(ar);
+    SpeichereZusatz(ar, bNurEingabe);
 }
 
 namespace {
@@ -583,7 +583,7 @@ std::int32_t LiesAnzahl(brn::CArchive& ar, int nMax)
 
 }  // namespace
 
-void CBrantelDoc::SpeichereZusatz(brn::CArchive& ar)
+void CBrantelDoc::SpeichereZusatz(brn::CArchive& ar, bool bNurEingabe)
 {
     brn::CArchive teil(std::string{}, DATEI_VERSION);
     teil << static_cast<std::int32_t>(WaermeListe.size());
@@ -646,9 +646,12 @@ void CBrantelDoc::SpeichereZusatz(brn::CArchive& ar)
     // catalogue left behind.
     teil << static_cast<std::int32_t>(Sauger.bKennlinieEingabe);
 
-    // The measures taken from the catalogue, which the report names.
-    teil << static_cast<std::int32_t>(GenommeneMassnahmen.size());
-    for (const std::string& m : GenommeneMassnahmen) teil << m;
+    // The measures taken from the catalogue, which the report names; the calculation reads none
+    // of them, so the input image goes without.
+    if (!bNurEingabe) {
+        teil << static_cast<std::int32_t>(GenommeneMassnahmen.size());
+        for (const std::string& m : GenommeneMassnahmen) teil << m;
+    }
 
     const std::string_view bytes = teil.Gespeichert();
     ar << kZusatzKennung << kZusatzFassung << static_cast<std::int32_t>(bytes.size());

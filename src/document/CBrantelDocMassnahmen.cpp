@@ -195,8 +195,9 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeMassnahmen(const COpti_E& kopie
         if (OptiE->IsGewaehlt(n) && std::find(ohneWirkung.begin(), ohneWirkung.end(), psz) == ohneWirkung.end())
             Merke(GenommeneMassnahmen, psz);
     }
-    // The list is the document's: a save keeps it even where the calculation alone changes the system.
-    if (!bGeaendert && GenommeneMassnahmen.size() != nGenommen) SetModifiedOhneRechnung();
+    // The list is the document's: a save keeps it even where the calculation alone changes the
+    // system. The views are not refreshed here: that would renew the measures the run reads.
+    if (!bGeaendert && GenommeneMassnahmen.size() != nGenommen) m_bModified = true;
 
     // A measure that changed the system is an edit: closing must ask before it is lost.
     if (bGeaendert) SetModifiedFlag(true);
@@ -257,7 +258,7 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeMassnahmen(const COpti_M& kopie
     for (int i = 0; i < COpti_M::kGeschwindigkeit; ++i)
         if (OptiM->Geschwindigkeit(i) == COpti::kGewaehlt)
             Merke(GenommeneMassnahmen, COpti_M::KatalogGeschwindigkeit()[static_cast<std::size_t>(i)].pszText);
-    if (!bGeaendert && GenommeneMassnahmen.size() != nGenommen) SetModifiedOhneRechnung();
+    if (!bGeaendert && GenommeneMassnahmen.size() != nGenommen) m_bModified = true;
     if (bGeaendert) SetModifiedFlag(true);
     ErgebnisGueltig = 0;
     brn::ProgramState().m_ergebnisGueltig = false;
