@@ -9,6 +9,7 @@
 #include "kernel/Hilfsfunktionen.h"
 #include "kernel/IKatalog.h"
 #include "platform/ProgramState.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr double kDickeKopfDaemmung_m = 0.03;
 constexpr int kAnordnungSchacht = 0x110;         // in a shaft, not ventilated
 constexpr int kGruppeHolz = 1;                   // fuel groups of the fuel table
 constexpr int kGruppeKohle = 2;
+constexpr int kIdsFeuchtHinweis = 19120;  // wet operation needs a chimney that stands condensate
+constexpr int kIdsFeuchtBedingung = 19121;  // the measure's label: the same, short
 
 // The construction type of the liner a renovation puts into the shaft, when the table holds it and
 // it may be an inner pipe here: in a wet layout one that stands condensate, under positive
@@ -44,6 +47,14 @@ bool IsBauartTrocken(const CRohr& r)
     const int nSys = r.m_Wdw.m_aSchicht[0].m_nSysNr;
     BauartZeile z;
     return nSys > 0 && Katalog().FindBauartNr(nSys, z) && !z.bFeucht && !z.bUeberdruck;
+}
+
+// The wall of the section is a construction type of the table rated for condensate.
+bool IsBauartFeucht(const CRohr& r)
+{
+    const int nSys = r.m_Wdw.m_aSchicht[0].m_nSysNr;
+    BauartZeile z;
+    return CRohr::IstKatalogSchicht(r.m_Wdw.m_aSchicht[0]) && nSys > 0 && Katalog().FindBauartNr(nSys, z) && z.bFeucht;
 }
 
 // Dimensions of the new inner pipe.
@@ -108,6 +119,29 @@ bool COpti::IsFeuchtMoeglich(const CBrantelDoc& doc)
     for (const auto& v : doc.VerbListe)
         if (IsBauartTrocken(*v)) return false;
     return true;
+}
+
+bool COpti::IsFeuchtBestaendig(const CBrantelDoc& doc)
+{
+    if (doc.SchornListe.empty()) return false;
+    for (const auto& s : doc.SchornListe)
+        if (!IsBauartFeucht(*s)) return false;
+    for (const auto& v : doc.VerbListe)
+        if (!IsBauartFeucht(*v)) return false;
+    return true;
+}
+
+std::string COpti::FeuchtHinweis(const CBrantelDoc& doc)
+{
+    if (doc.Aufbau.Feucht.m_sW == 0 || IsFeuchtBestaendig(doc)) return {};
+    return brn::LoadString(kIdsFeuchtHinweis);
+}
+
+std::string COpti::FeuchtText(const char* pszText) const
+{
+    std::string t = pszText;
+    if (m_bFeuchtUnbekannt) t += " " + brn::LoadString(kIdsFeuchtBedingung);
+    return t;
 }
 
 bool COpti::IsSanierungMoeglich(const CBrantelDoc& doc) { return SanierungsBauart(doc).has_value(); }

@@ -3,6 +3,8 @@
 // measures from a fixed catalogue, and change the document for the ones the user chose. A flag is
 // -1 (the measure does not apply), 0 (offered) or 1 (chosen); the evaluation only offers, only
 // the catalogue dialog chooses. The engine is never stored in the project file.
+#include <string>
+
 class CBrantelDoc;
 class CRohr;
 
@@ -26,6 +28,17 @@ public:
 
     CBrantelDoc* GetDokument() const { return m_pDoc; }
     void SetDokument(CBrantelDoc* pDoc) { m_pDoc = pDoc; }
+
+    // Wet operation is known to be sound only where every section's inner layer comes from a
+    // construction type of the table rated for condensate; a wall typed from materials or by its
+    // resistance says nothing of it.
+    static bool IsFeuchtBestaendig(const CBrantelDoc& doc);
+    // What wet operation requires of a system whose chimney is not known to stand condensate;
+    // empty without wet operation or where it is known.
+    static std::string FeuchtHinweis(const CBrantelDoc& doc);
+    // The label of the wet-operation measure: with what it requires where the evaluated system's
+    // chimney is not known to stand condensate.
+    std::string FeuchtText(const char* pszText) const;
 
 protected:
     COpti() = default;
@@ -58,4 +71,5 @@ protected:
     static void DaemmeSchorn(CBrantelDoc& doc);
 
     CBrantelDoc* m_pDoc = nullptr;  // not owned; null until the first evaluation
+    bool m_bFeuchtUnbekannt = false;  // the evaluation found a chimney not known to stand condensate
 };

@@ -40,6 +40,12 @@ const std::array<COpti_E::Eintrag, COpti_E::kAnzahl>& COpti_E::Eintraege()
 
 COpti_E::COpti_E() { Zuruecksetzen(); }
 
+std::string COpti_E::Text(int n) const
+{
+    const char* psz = Eintraege().at(static_cast<std::size_t>(n)).pszText;
+    return n == SCHORNFUA_ ? FeuchtText(psz) : std::string(psz);
+}
+
 void COpti_E::PruefeMassnahmen(CBrantelDoc& doc)
 {
     Zuruecksetzen();
@@ -76,7 +82,10 @@ void COpti_E::PruefeTemperaturbedingung(const CErgebnis& e)
     if (e.IsErfuellt(CErgebnis::kTemperatur)) return;
     CBrantelDoc& doc = *m_pDoc;
     const CAufBauE& a = doc.Aufbau;
-    if (a.Feucht.m_sW == 0 && IsFeuchtMoeglich(doc)) Biete(SCHORNFUA_);
+    if (a.Feucht.m_sW == 0 && IsFeuchtMoeglich(doc)) {
+        Biete(SCHORNFUA_);
+        m_bFeuchtUnbekannt = !IsFeuchtBestaendig(doc);
+    }
     if (a.AbsVerb.m_sW >= 0 && !doc.VerbListe.empty() && IsVerbUngedaemmt(*doc.VerbListe.front())) Biete(VERBISO_);
     // The reserve is judged on the pressures as the proof rounds them (1/100 Pa), so a reserve
     // shown as 5.00 Pa is one.

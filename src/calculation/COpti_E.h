@@ -50,7 +50,13 @@ public:
     bool operator==(const COpti_E& other) const { return m_aFlag == other.m_aFlag; }
     bool operator!=(const COpti_E& other) const { return !(*this == other); }
 
-    void Zuruecksetzen() { m_aFlag.fill(kNichtAnwendbar); }
+    void Zuruecksetzen()
+    {
+        m_aFlag.fill(kNichtAnwendbar);
+        m_bFeuchtUnbekannt = false;
+    }
+    // The label of measure n as the catalogue shows it, with what it requires of this system.
+    std::string Text(int n) const;
 
     int& Flag(int n) { return m_aFlag.at(static_cast<std::size_t>(n)); }
     int Flag(int n) const { return m_aFlag.at(static_cast<std::size_t>(n)); }

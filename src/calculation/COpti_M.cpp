@@ -105,6 +105,12 @@ const std::array<COpti_M::Eintrag, COpti_M::kGeschwindigkeit>& COpti_M::KatalogG
     return k;
 }
 
+std::string COpti_M::TextTemperatur(int n) const
+{
+    const char* psz = KatalogTemperatur().at(static_cast<std::size_t>(n)).pszText;
+    return n == SCHORNFUA_T ? FeuchtText(psz) : std::string(psz);
+}
+
 COpti_M::COpti_M() { SetGroesse(CAufBauE::kBelegMin, CAufBauE::kBelegMin); }
 
 COpti_M::COpti_M(const CAufBauE& aufbau) { SetGroesse(aufbau.GetBelegMax(), aufbau.GetBelegFst()); }
@@ -123,6 +129,7 @@ bool COpti_M::operator==(const COpti_M& o) const
 
 void COpti_M::Zuruecksetzen()
 {
+    m_bFeuchtUnbekannt = false;
     m_abVerletzt.fill(false);
     m_aAllgemein.fill(kNichtAnwendbar);
     m_aTemperatur.fill(kNichtAnwendbar);
@@ -340,7 +347,10 @@ void COpti_M::PruefeTemperaturbedingung(const CErgebnis_MF& e)
     for (const auto& s : e.Abschnitte()) bFehler = bFehler || s.Tiob < s.Tg;
     if (!bFehler) return;
     CBrantelDoc& doc = *m_pDoc;
-    if (doc.Aufbau.Feucht.m_sW == 0 && IsFeuchtMoeglich(doc)) Temperatur(SCHORNFUA_T) = kAngeboten;
+    if (doc.Aufbau.Feucht.m_sW == 0 && IsFeuchtMoeglich(doc)) {
+        Temperatur(SCHORNFUA_T) = kAngeboten;
+        m_bFeuchtUnbekannt = !IsFeuchtBestaendig(doc);
+    }
     for (const auto& v : doc.VerbListe)
         if (IsVerbUngedaemmt(*v) && v->m_nArt != CRohr::ART_LAS) Temperatur(VERBISO_T) = kAngeboten;
     if (!doc.SchornListe.empty() && doc.SchornListe.front()->m_cwdLaengeFrei.m_dW > 0.0)

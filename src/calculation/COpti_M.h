@@ -44,6 +44,8 @@ public:
     static const std::array<Eintrag, kMatrizen>& KatalogMatrix();
     static const std::array<Eintrag, kTemperatur>& KatalogTemperatur();
     static const std::array<Eintrag, kGeschwindigkeit>& KatalogGeschwindigkeit();
+    // The label of temperature measure n as the page shows it, with what it requires of this system.
+    std::string TextTemperatur(int n) const;
 
     // The sheet's pages, in their order.
     enum { SEITE_DRUCK = 0, SEITE_TEMPERATUR = 1, SEITE_GESCHWINDIGKEIT = 2 };

@@ -197,6 +197,7 @@ void CSKopfFunktionsnachweis::WriteFunktionsnachweisEF(std::string& text)
             text += brn::Format(kZeileHinweis, "",
                                 brn::LoadString(GrenzeOffenTextId(m_kopf.SaugerEF.Gewaehlt != 0)).c_str());
         WriteSauger(m_kopf.SaugerEF, text);
+        WriteHinweise(text);
     }
     text += kTabelleEnde;
 }
@@ -392,8 +393,14 @@ void CSKopfFunktionsnachweis::WriteFunktionsnachweisMF(std::string& text)
         WriteSauger(mf->Sauger, text);
         WriteAbluftVentile(text);
         WriteTemperaturMF(text);
+        WriteHinweise(text);
     }
     text += kTabelleEnde;
+}
+
+void CSKopfFunktionsnachweis::WriteHinweise(std::string& text) const
+{
+    for (const std::string& h : m_umgebung.hinweise) text += brn::Format(kZeileHinweis, "", h.c_str());
 }
 
 std::string CSKopfFunktionsnachweis::SaugerText(const CErgebnis_MF::SaugerWerte& f, char cTrenner)

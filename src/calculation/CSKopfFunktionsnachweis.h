@@ -27,6 +27,8 @@ public:
         // The roof section's share in the open is a proposal: the limits of the under-pressure were
         // judged with none in the open (brn::dach::WenigstImFreien).
         bool bGrenzeOhneFreien = false;
+        // Notes on the system below the verdicts: what wet operation requires, the measures taken.
+        std::vector<std::string> hinweise;
     };
 
     // Class codes of a value row.
@@ -131,6 +133,8 @@ private:
     void WriteTemperaturMF(std::string& text);
     // The fan the proof counts on: what it must deliver against what the chosen one delivers.
     void WriteSauger(const CErgebnis_MF::SaugerWerte& f, std::string& text);
+    // The notes of the surroundings, one row each.
+    void WriteHinweise(std::string& text) const;
     // The exhaust-air valves behind the fan, each with its margin.
     void WriteAbluftVentile(std::string& text);
     // The summary table with the two verdicts.

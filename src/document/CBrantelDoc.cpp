@@ -189,6 +189,7 @@ void CBrantelDoc::CopyFrom(const CBrantelDoc& q)
     // them back with it, and adding the floors again then finds them. They are shared, not copied:
     // a step costs what its change costs.
     m_wegEtagen = q.m_wegEtagen;
+    GenommeneMassnahmen = q.GenommeneMassnahmen;
 }
 
 void CBrantelDoc::BindeAbschnitt(CRohr& r)

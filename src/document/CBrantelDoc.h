@@ -677,6 +677,11 @@ public:
     // without effect beside others that act is named too.
     Folgebefehle UebernehmeMassnahmen(const COpti_E& kopie);
     Folgebefehle UebernehmeMassnahmen(const COpti_M& kopie);
+    // The measures taken from the catalogue, named as it names them, each once, in the order they
+    // were taken; the proof page and the report say them. Empty: none.
+    std::vector<std::string> GenommeneMassnahmen;
+    // "Gewählte Maßnahmen: ..." for the proof page and the report; empty without any.
+    std::string GenommeneMassnahmenText() const;
 
     // Changed since the last save, or holding a result that counts on a fan proposal, which no file
     // holds (IsSaugerVorschlag).
@@ -782,6 +787,9 @@ public:
     std::string GetErgebnisInfoMF(const InfoTextQuelle& quelle);
     // Renews the measures object of the occupancy kind and lets it evaluate this document.
     void ErneuereMassnahmen();
+    // Takes back the offer of a measure that would change nothing in this system (every value it
+    // fills in was typed): each is tried on a copy of the document.
+    void NimmWirkungsloseZurueck();
 
     // ---- Members, in declaration order ----
     // Open while the members are built: their constructors read many INI values, and each INI
@@ -899,7 +907,7 @@ private:
     // place in the older layout (the mode a heat generator's pressures were given under, a typed 0 %
     // in the open that a move out proposed afresh, the floors kept for their return). A reader that
     // stops before it loses only that; a file without it leaves those as not known.
-    void SpeichereZusatz(brn::CArchive& ar);
+    void SpeichereZusatz(brn::CArchive& ar, bool bNurEingabe = false);
     void LadeZusatz(brn::CArchive& ar);
     // The result flag a file of this state holds: none while the result counts on a fan proposal.
     int ErgebnisGueltigInDatei() const { return IsSaugerVorschlag() ? 0 : ErgebnisGueltig; }

@@ -531,7 +531,7 @@ void CBrantelDoc::SpeichereTeile(brn::CArchive& ar, int nRestriktiv, int nGrenze
         brn::SerializeInt(ar, StartIndex);
         brn::SerializeInt(ar, Schalter);
     }
-    SpeichereZusatz(ar);
+    SpeichereZusatz(ar, bNurEingabe);
 }
 
 namespace {
@@ -542,6 +542,7 @@ constexpr std::uint32_t kZusatzKennung = 0x5A4E5242;
 constexpr std::int32_t kZusatzFassung = 1;
 constexpr std::size_t kZusatzMax = 1u << 26;  // far beyond any real system's kept floors
 constexpr int kZusatzEtagenMax = 250;
+constexpr int kZusatzMassnahmenMax = 1000;  // the catalogues hold a few dozen, per heat generator
 
 // What a kept section is beyond its own bytes: the place the build gave it.
 void SchreibeRohr(brn::CArchive& ar, const CRohr& quelle, CRohr& kopie)
@@ -582,7 +583,7 @@ std::int32_t LiesAnzahl(brn::CArchive& ar, int nMax)
 
 }  // namespace
 
-void CBrantelDoc::SpeichereZusatz(brn::CArchive& ar)
+void CBrantelDoc::SpeichereZusatz(brn::CArchive& ar, bool bNurEingabe)
 {
     brn::CArchive teil(std::string{}, DATEI_VERSION);
     teil << static_cast<std::int32_t>(WaermeListe.size());
@@ -645,6 +646,13 @@ void CBrantelDoc::SpeichereZusatz(brn::CArchive& ar)
     // catalogue left behind.
     teil << static_cast<std::int32_t>(Sauger.bKennlinieEingabe);
 
+    // The measures taken from the catalogue, which the report names; the calculation reads none
+    // of them, so the input image goes without.
+    if (!bNurEingabe) {
+        teil << static_cast<std::int32_t>(GenommeneMassnahmen.size());
+        for (const std::string& m : GenommeneMassnahmen) teil << m;
+    }
+
     const std::string_view bytes = teil.Gespeichert();
     ar << kZusatzKennung << kZusatzFassung << static_cast<std::int32_t>(bytes.size());
     ar.Write(bytes.data(), bytes.size());
@@ -657,6 +665,7 @@ void CBrantelDoc::LadeZusatz(brn::CArchive& ar)
     for (auto& r : SchornListe) r->m_bFreiNullGetippt = 0;
     m_wegEtagen.clear();
     Sauger.bKennlinieEingabe = 0;
+    GenommeneMassnahmen.clear();
     // A file of an earlier version ends before it; bytes of another kind are left as they were.
     if (ar.AtEnd() || ar.Bytes().size() - ar.Position() < 12) return;
     std::uint32_t nKennung = 0;
@@ -755,6 +764,13 @@ void CBrantelDoc::LadeZusatz(brn::CArchive& ar)
         // The points are worked out from the stored curve; typed, they read as typed.
         if (Sauger.bKennlinieEingabe != 0)
             for (CWDouble* w : Sauger.KennlinienWerte()) w->m_nStatus = WS_EINGABE;
+    }
+    // Parts written before the measures taken end here.
+    if (!teil.AtEnd()) {
+        const std::int32_t n = LiesAnzahl(teil, kZusatzMassnahmenMax);
+        std::vector<std::string> genommen(static_cast<std::size_t>(n));
+        for (std::string& m : genommen) teil >> m;
+        GenommeneMassnahmen = std::move(genommen);
     }
 }
 

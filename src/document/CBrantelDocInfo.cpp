@@ -194,4 +194,5 @@ void CBrantelDoc::ErneuereMassnahmen()
         OptiE = std::make_unique<COpti_E>();
         OptiE->PruefeMassnahmen(*this);
     }
+    NimmWirkungsloseZurueck();
 }

@@ -3,6 +3,7 @@
 // measures that change nothing in this system.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ constexpr int kMeldungKeineMassnahme = 10960;   // the catalogue offers nothing 
 constexpr int kMeldungNichtsGewaehlt = 10961;   // offered, none chosen
 constexpr int kMeldungOhneWirkung = 10962;      // every chosen measure leaves the system as it was
 constexpr int kMeldungTeilsOhneWirkung = 10963; // some did, the others are applied
+constexpr int kIdsGenommen = 19122;             // "Gewählte Maßnahmen: %s"
 
 void Melde(const std::string& text)
 {
@@ -52,7 +54,102 @@ void JedesFlag(const COpti_M& o, F&& f)
         f(o.Geschwindigkeit(i), COpti_M::KatalogGeschwindigkeit()[static_cast<std::size_t>(i)].pszText);
 }
 
+// Adds a measure taken to the document's list, once.
+void Merke(std::vector<std::string>& liste, const std::string& name)
+{
+    if (std::find(liste.begin(), liste.end(), name) == liste.end()) liste.push_back(name);
+}
+
+// The name of a measure of one heat generator: its label with the heat generator.
+std::string ZellenName(int m, int r, int c)
+{
+    return std::string(COpti_M::KatalogMatrix()[static_cast<std::size_t>(m)].pszText) + " (" + std::to_string(r + 1) +
+           "." + std::to_string(c + 1) + ")";
+}
+
+// Every flag of the multiple-occupancy engine, cells included, to change.
+template <class F>
+void JedesFlagRef(COpti_M& o, F&& f)
+{
+    for (int i = 0; i < COpti_M::kAllgemein; ++i) f(o.Allgemein(i));
+    for (int m = 0; m < COpti_M::kMatrizen; ++m) {
+        MassnahmenMatrix& z = o.Zellen(m);
+        for (int r = 0; r < z.Zeilen(); ++r)
+            for (int c = 0; c < z.Spalten(); ++c) f(z.At(r, c));
+    }
+    for (int i = 0; i < COpti_M::kTemperatur; ++i) f(o.Temperatur(i));
+    for (int i = 0; i < COpti_M::kGeschwindigkeit; ++i) f(o.Geschwindigkeit(i));
+}
+
 }  // namespace
+
+std::string CBrantelDoc::GenommeneMassnahmenText() const
+{
+    if (GenommeneMassnahmen.empty()) return {};
+    std::string namen;
+    for (const std::string& m : GenommeneMassnahmen) namen += (namen.empty() ? "" : ", ") + m;
+    return brn::FormatString(kIdsGenommen, namen.c_str());
+}
+
+void CBrantelDoc::NimmWirkungsloseZurueck()
+{
+    // Each offered measure alone on a copy of this document, as "&Lösung" would apply it.
+    const auto wirkt = [this](const std::function<void(CBrantelDoc&)>& massnahme) {
+        CBrantelDoc probe;
+        probe.m_bOhneAnsicht = true;
+        probe.CopyFrom(*this);
+        const std::string vorher = probe.EingabeAbbild();
+        massnahme(probe);
+        return probe.EingabeAbbild() != vorher;
+    };
+    if (Mehrfachbelegung == 0) {
+        if (!OptiE) return;
+        for (int n : COpti_E::Reihenfolge()) {
+            if (OptiE->Flag(n) != COpti::kAngeboten) continue;
+            COpti_E nur(*OptiE);
+            const bool b = wirkt([&nur, n](CBrantelDoc& d) {
+                nur.SetDokument(&d);
+                nur.FuehreAus(n);
+            });
+            if (!b) OptiE->Flag(n) = COpti::kNichtAnwendbar;
+        }
+        return;
+    }
+    if (!OptiM) return;
+    // The measures of multiple occupancy act together: every connecting piece gets its own group
+    // back whatever is chosen. A measure changes something where the system with it differs from
+    // the system with none.
+    COpti_M leer(*OptiM);
+    JedesFlagRef(leer, [](int& f) { if (f == COpti::kAngeboten) f = COpti::kNichtAnwendbar; });
+    const auto anwenden = [](COpti_M o, CBrantelDoc& d) {
+        o.SetDokument(&d);
+        o.FuehreMassnahmenAus();
+    };
+    std::string ohne;
+    {
+        CBrantelDoc probe;
+        probe.m_bOhneAnsicht = true;
+        probe.CopyFrom(*this);
+        anwenden(leer, probe);
+        ohne = probe.EingabeAbbild();
+    }
+    const auto pruefe = [&](int& flag, const std::function<int&(COpti_M&)>& zugriff) {
+        if (flag != COpti::kAngeboten) return;
+        COpti_M nur(leer);
+        zugriff(nur) = COpti::kGewaehlt;
+        CBrantelDoc probe;
+        probe.m_bOhneAnsicht = true;
+        probe.CopyFrom(*this);
+        anwenden(nur, probe);
+        if (probe.EingabeAbbild() == ohne) flag = COpti::kNichtAnwendbar;
+    };
+    // The optimisation and the fan act through the calculation that follows; they stay offered.
+    for (int i : {COpti_M::SANA_P, COpti_M::BAUWECH_P, COpti_M::AUFS_P})
+        pruefe(OptiM->Allgemein(i), [i](COpti_M& o) -> int& { return o.Allgemein(i); });
+    for (int i = 0; i < COpti_M::kTemperatur; ++i)
+        pruefe(OptiM->Temperatur(i), [i](COpti_M& o) -> int& { return o.Temperatur(i); });
+    pruefe(OptiM->Geschwindigkeit(COpti_M::SANA_W), [](COpti_M& o) -> int& { return o.Geschwindigkeit(COpti_M::SANA_W); });
+}
 
 CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeMassnahmen(const COpti_E& kopie)
 {
@@ -92,6 +189,15 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeMassnahmen(const COpti_E& kopie
         return folge;
     }
     if (!ohneWirkung.empty()) Melde(brn::FormatString(kMeldungTeilsOhneWirkung, Liste(ohneWirkung).c_str()));
+    const std::size_t nGenommen = GenommeneMassnahmen.size();
+    for (int n = 0; n < COpti_E::kAnzahl; ++n) {
+        const char* psz = COpti_E::Eintraege()[static_cast<std::size_t>(n)].pszText;
+        if (OptiE->IsGewaehlt(n) && std::find(ohneWirkung.begin(), ohneWirkung.end(), psz) == ohneWirkung.end())
+            Merke(GenommeneMassnahmen, psz);
+    }
+    // The list is the document's: a save keeps it even where the calculation alone changes the
+    // system. The views are not refreshed here: that would renew the measures the run reads.
+    if (!bGeaendert && GenommeneMassnahmen.size() != nGenommen) m_bModified = true;
 
     // A measure that changed the system is an edit: closing must ask before it is lost.
     if (bGeaendert) SetModifiedFlag(true);
@@ -136,6 +242,23 @@ CBrantelDoc::Folgebefehle CBrantelDoc::UebernehmeMassnahmen(const COpti_M& kopie
         return folge;
     }
 
+    const std::size_t nGenommen = GenommeneMassnahmen.size();
+    for (int i = 0; i < COpti_M::kAllgemein; ++i)
+        if (OptiM->Allgemein(i) == COpti::kGewaehlt)
+            Merke(GenommeneMassnahmen, COpti_M::KatalogAllgemein()[static_cast<std::size_t>(i)].pszText);
+    for (int m = 0; m < COpti_M::kMatrizen; ++m) {
+        const MassnahmenMatrix& z = OptiM->Zellen(m);
+        for (int r = 0; r < z.Zeilen(); ++r)
+            for (int c = 0; c < z.Spalten(); ++c)
+                if (z.At(r, c) == COpti::kGewaehlt) Merke(GenommeneMassnahmen, ZellenName(m, r, c));
+    }
+    for (int i = 0; i < COpti_M::kTemperatur; ++i)
+        if (OptiM->Temperatur(i) == COpti::kGewaehlt)
+            Merke(GenommeneMassnahmen, COpti_M::KatalogTemperatur()[static_cast<std::size_t>(i)].pszText);
+    for (int i = 0; i < COpti_M::kGeschwindigkeit; ++i)
+        if (OptiM->Geschwindigkeit(i) == COpti::kGewaehlt)
+            Merke(GenommeneMassnahmen, COpti_M::KatalogGeschwindigkeit()[static_cast<std::size_t>(i)].pszText);
+    if (!bGeaendert && GenommeneMassnahmen.size() != nGenommen) m_bModified = true;
     if (bGeaendert) SetModifiedFlag(true);
     ErgebnisGueltig = 0;
     brn::ProgramState().m_ergebnisGueltig = false;

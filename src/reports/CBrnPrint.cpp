@@ -19,6 +19,7 @@
 
 #include "document/CNavigate.h"
 #include "app/navigator/NavSkizze.h"
+#include "calculation/COpti.h"
 #include "calculation/CSKopfFunktionsnachweis.h"
 #include "calculation/CSKopfLLVariablen.h"
 #include "database/AnwenderDaten.h"
@@ -616,6 +617,10 @@ void CBrnPrint::DefineVariablen(int job, CBrantelDoc& doc)
     Bool(job, "NormKonform", bNorm);
     LlDefineVariable(job, "Anordnung", doc.GetAufbauText(1));
     LlDefineVariable(job, "Verlauf", doc.GetAufbauText(2));
+    // What wet operation requires of a chimney not known to stand condensate, and the measures
+    // taken from the catalogue: the proof holds with them.
+    LlDefineVariable(job, "FeuchtHinweis", COpti::FeuchtHinweis(doc));
+    LlDefineVariable(job, "Massnahmen", doc.GenommeneMassnahmenText());
     Bool(job, "Abgasleitung", a.Ueberdruck.m_sW != 0);
     LlDefineVariableExt(job, "AnordValue", a.Anordnung.GetText(), LL_NUMERIC);
     LlDefineVariableExt(job, "VerlaufValue", a.AltAusfuehrung.GetText(), LL_NUMERIC);

@@ -49,6 +49,7 @@
 #include "dialogs/calculation/CDlgQTab.h"
 #include "dialogs/calculation/CLBQtabStd.h"
 #include "dialogs/calculation/CPgeMsn_P.h"
+#include "dialogs/calculation/MassnahmenGruppe.h"
 #include "dialogs/calculation/CShtMassnahme_MF.h"
 #include "dialogs/elements/CDlgSauger.h"
 #include "document/CBrantelDoc.h"
@@ -477,17 +478,11 @@ TEST_F(OptimierungMassnahmen, WoodStoveMeasuresActOrSayWhy)
     m_meldungen.m_entries.clear();
 
     // Another construction type: the chimney's wall is entered by its resistance, not taken from
-    // the catalogue, so there is none to put in its place.
+    // the catalogue, so there is none to put in its place. A measure that would change nothing is
+    // not offered.
     const std::string vorher = m_doc->EingabeAbbild();
-    Massnahmen(v, [](CDlgMassnahmeE* dlg) {
-        ASSERT_TRUE(dlg->Knopf(COpti_E::BAUWECH_)->isEnabled());
-        Klick(dlg->Knopf(COpti_E::BAUWECH_));
-        Klick(brn::test::Control(dlg, CDlgMassnahmeE::IDC_LOESUNG));
-    });
-    ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
-    EXPECT_NE(m_meldungen.m_entries[0].text.find(COpti_E::Eintraege()[COpti_E::BAUWECH_].pszText), std::string::npos)
-        << m_meldungen.m_entries[0].text;
-    EXPECT_NE(m_meldungen.m_entries[0].text.find("ändern an dieser Anlage nichts"), std::string::npos);
+    Massnahmen(v, [](CDlgMassnahmeE* dlg) { EXPECT_FALSE(dlg->Knopf(COpti_E::BAUWECH_)->isEnabled()); });
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{});
     EXPECT_EQ(m_doc->EingabeAbbild(), vorher);
     EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
 
@@ -505,6 +500,52 @@ TEST_F(OptimierungMassnahmen, WoodStoveMeasuresActOrSayWhy)
     EXPECT_EQ(m_doc->Aufbau.Feucht.m_sW, 0);
     EXPECT_NE(m_doc->EingabeAbbild(), vorher);
     EXPECT_EQ(m_doc->ErgebnisGueltig, 1);
+}
+
+// Heavy fuel oil ("Heizöl S") at 100 °C in the wood stove's masonry chimney fails the temperature
+// condition. The catalogue offers wet operation with what it requires, since the masonry is typed
+// from its materials and not known to stand condensate; taken, the proof page says so beside the
+// verdict and names the measure, and says both again after the project is saved and reopened.
+TEST_F(OptimierungMassnahmen, WetOperationOnAWallOfMaterialsSaysWhatItRequires)
+{
+    CBrantelView& v = Oeffne("Holzofen-Mauerwerk.bn1");
+    const BrennstoffTabelle& brst = Brennstoffe();
+    for (std::size_t i = 0; i < brst.rows.size(); ++i)
+        if (brst.rows[i].BRSTNR == 8) m_doc->WaermeListe.front()->Brennstoff.m_sW = static_cast<short>(i);
+    m_doc->WaermeListe.front()->Tw.m_dW = 100.0;
+    m_doc->WaermeListe.front()->Tw.m_nStatus = WS_EINGABE;
+    m_doc->SetModifiedFlag(true);
+    Befehl(brn::ID_BERECHNUNG);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    ASSERT_EQ(m_doc->SKopf.IsNachweisErfuellt(), 0);
+    const std::string hinweis = brn::LoadString(19120);
+    EXPECT_EQ(Nachweis().find(hinweis), std::string::npos);
+
+    std::string beschriftung;
+    Massnahmen(v, [&beschriftung](CDlgMassnahmeE* dlg) {
+        ASSERT_TRUE(dlg->Knopf(COpti_E::SCHORNFUA_)->isEnabled());
+        const int nControl = COpti_E::Eintraege()[COpti_E::SCHORNFUA_].nControl;
+        if (auto* l = dlg->findChild<QLabel*>(brn::massnahmen::TextName(nControl)))
+            beschriftung = l->text().toStdString();
+        Klick(dlg->Knopf(COpti_E::SCHORNFUA_));
+        Klick(brn::test::Control(dlg, CDlgMassnahmeE::IDC_LOESUNG));
+    });
+    Verarbeite();
+    EXPECT_EQ(beschriftung, "Feuchte Betriebsweise (nur mit feuchteunempfindlicher Abgasanlage)");
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+    ASSERT_EQ(m_doc->Aufbau.Feucht.m_sW, 1);
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n == 0 ? "taken" : "reopened");
+        const std::string pane = Nachweis();
+        EXPECT_NE(pane.find(hinweis), std::string::npos) << pane;
+        EXPECT_NE(pane.find("Gewählte Maßnahmen: Feuchte Betriebsweise"), std::string::npos) << pane;
+        if (n == 0) {
+            ASSERT_NE(GespeichertUndWiederGeoeffnet(m_tmp.Path() / "Holzofen-Mauerwerk.bn1"), nullptr);
+            EXPECT_EQ(m_doc->GenommeneMassnahmen, std::vector<std::string>{"Feuchte Betriebsweise"});
+            if (!m_doc->ErgebnisGueltig) Befehl(brn::ID_BERECHNUNG);
+        }
+    }
 }
 
 // The wood stove with 2 m of chimney instead of 7 m lacks draught (P_Z 9.55 Pa against P_ZE 12.03

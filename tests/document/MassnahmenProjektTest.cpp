@@ -3,15 +3,23 @@
 // operation is not offered for a wood stove; a renovation hands over only values its pages accept.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BeispielDokumentTest.h"
 #include "calculation/CErgebnis.h"
 #include "calculation/COpti_E.h"
+#include "database/BrennstoffTabelle.h"
+#include "elements/heatgen/CWaerme.h"
+#include "platform/StringTable.h"
+#include "elements/heatgen/CAufRaum.h"
+#include "elements/heatgen/CVerbLuft.h"
 #include "elements/sections/CSchorn.h"
 
 namespace {
@@ -181,3 +189,182 @@ TEST_F(MassnahmenProjekt, TheRenovationHandsOverValuesThePagesAccept)
 }
 
 }  // namespace
+
+namespace {
+
+// The file's own trailing block ("BRNZ", version, length, bytes) with its last four bytes cut off:
+// a file written before the measures taken were kept, whose block ends with the fan's flag.
+std::string OhneLetztesFeld(std::string bytes)
+{
+    const std::size_t p = bytes.rfind("BRNZ");
+    if (p == std::string::npos || p + 12 > bytes.size()) return {};
+    std::int32_t n = 0;
+    std::memcpy(&n, bytes.data() + p + 8, 4);
+    if (n < 4 || p + 12 + static_cast<std::size_t>(n) > bytes.size()) return {};
+    bytes.erase(p + 12 + static_cast<std::size_t>(n) - 4, 4);
+    n -= 4;
+    std::memcpy(bytes.data() + p + 8, &n, 4);
+    return bytes;
+}
+
+}  // namespace
+
+// The measures taken are the project's: the list names them once each, goes into the file and
+// comes back from it, undo and redo and a copy carry it, and a file written before the list was
+// kept opens without one.
+TEST_F(MassnahmenProjekt, TheMeasuresTakenAreKeptWithTheProject)
+{
+    m_doc->OnBerechnung();
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    EXPECT_TRUE(m_doc->GenommeneMassnahmen.empty()) << "a sample opens without measures taken";
+    EXPECT_EQ(m_doc->GenommeneMassnahmenText(), "");
+
+    ASSERT_FALSE(Nimm({COpti_E::VERBISO_}).empty());
+    m_doc->OnBerechnung();
+    // Taken again beside another it is named once.
+    ASSERT_FALSE(Nimm({COpti_E::KALTFREI_, COpti_E::VERBISO_}).empty());
+    m_doc->OnBerechnung();
+    const std::vector<std::string> genommen{"Isolierung Verbindungsstück", "Isolierung Kaltbereich und Freien"};
+    EXPECT_EQ(m_doc->GenommeneMassnahmen, genommen);
+    EXPECT_EQ(m_doc->GenommeneMassnahmenText(),
+              "Gewählte Maßnahmen: Isolierung Verbindungsstück, Isolierung Kaltbereich und Freien");
+
+    CBrantelDoc kopie;
+    kopie.CopyFrom(*m_doc);
+    EXPECT_EQ(kopie.GenommeneMassnahmen, genommen);
+
+    const fs::path datei = m_ordner / "mit-massnahmen.bn1";
+    ASSERT_TRUE(m_doc->OnSaveDocument(datei));
+    {
+        CBrantelDoc gelesen;
+        ASSERT_TRUE(gelesen.OnOpenDocument(datei));
+        EXPECT_EQ(gelesen.GenommeneMassnahmen, genommen);
+        EXPECT_EQ(gelesen.DateiAbbild(), m_doc->DateiAbbild());
+    }
+
+    // The file as the program wrote it before: its block ends before the list.
+    CBrantelDoc leer;
+    const fs::path ohneListe = m_ordner / "ohne-liste.bn1";
+    ASSERT_TRUE(leer.OnOpenDocument(fs::path(BRN_EXAMPLES) / Beispiel()));
+    ASSERT_TRUE(leer.OnSaveDocument(ohneListe));
+    const std::string alt = OhneLetztesFeld(Bytes(ohneListe));
+    ASSERT_FALSE(alt.empty());
+    {
+        std::ofstream(ohneListe, std::ios::binary | std::ios::trunc) << alt;
+    }
+    CBrantelDoc gelesen;
+    ASSERT_TRUE(gelesen.OnOpenDocument(datei));
+    ASSERT_EQ(gelesen.GenommeneMassnahmen, genommen);
+    ASSERT_TRUE(gelesen.OnOpenDocument(ohneListe));
+    EXPECT_TRUE(gelesen.GenommeneMassnahmen.empty());
+    EXPECT_EQ(gelesen.Aufbau.Feucht.m_sW, leer.Aufbau.Feucht.m_sW);
+
+    // Undo takes the measures back with their names, redo brings them again.
+    while (m_doc->CanUndo()) m_doc->OnEditUndo();
+    EXPECT_TRUE(m_doc->GenommeneMassnahmen.empty());
+    while (m_doc->CanRedo()) m_doc->OnEditRedo();
+    EXPECT_EQ(m_doc->GenommeneMassnahmen, genommen);
+}
+
+// A measure that would change nothing is not offered. The wood stove with 2 m of chimney lacks
+// draught; "Zuluft" taken once gives it a combustion-air line proposed whole. With the line's
+// length 3 m typed the measure would only propose what is already there and keep the typed
+// length: it is not offered again. The same 3 m left to the program is offered (1 m proposed).
+TEST_F(MassnahmenProjekt, AMeasureWhoseValuesAreAllTypedIsNotOffered)
+{
+    for (auto& s : m_doc->SchornListe) s->m_cwdL.m_dW = s->m_cwdH.m_dW = 2.0;
+    m_doc->SetModifiedFlag(true);
+    m_doc->OnBerechnung();
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    m_doc->ErneuereMassnahmen();
+    ASSERT_EQ(m_doc->OptiE->Flag(COpti_E::ZULUFT_), COpti::kAngeboten);
+    ASSERT_FALSE(Nimm({COpti_E::ZULUFT_}).empty());
+    CVerbLuft& leitung = m_doc->AufRaum.VerbLuft;
+    ASSERT_EQ(m_doc->AufRaum.Art.m_sW, CAufRaum::ART_VERBRENNUNGSLUFTLEITUNG);
+    EXPECT_DOUBLE_EQ(leitung.Laenge.m_dW, 1.0);
+
+    struct Fall {
+        int nStatus;
+        int nFlag;
+    };
+    for (const Fall f : {Fall{WS_EINGABE, COpti::kNichtAnwendbar}, Fall{WS_VORSCHLAG, COpti::kAngeboten}}) {
+        SCOPED_TRACE(f.nStatus);
+        for (CWDouble* w : {&leitung.Laenge, &leitung.Rauhigkeit, &leitung.Zulufttemperatur, &leitung.Durchmesser})
+            w->m_nStatus = WS_EINGABE;
+        leitung.Laenge.m_dW = 3.0;
+        leitung.Laenge.m_nStatus = f.nStatus;
+        m_doc->SetModifiedFlag(true);
+        m_doc->OnBerechnung();
+        ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+        ASSERT_EQ(m_doc->SKopf.IsNachweisErfuellt(), 0);
+        m_doc->ErneuereMassnahmen();
+        EXPECT_EQ(m_doc->OptiE->Flag(COpti_E::ZULUFT_), f.nFlag);
+        // What stays offered still changes the system.
+        EXPECT_EQ(m_doc->OptiE->Flag(COpti_E::SAUGER_), COpti::kAngeboten);
+    }
+}
+
+namespace {
+
+// The wood stove's heat generator burning heavy fuel oil ("Heizöl S", fuel number 8) with flue gas
+// of 100 °C at its outlet.
+void HeizoelS(CBrantelDoc& doc)
+{
+    const BrennstoffTabelle& brst = Brennstoffe();
+    for (std::size_t i = 0; i < brst.rows.size(); ++i)
+        if (brst.rows[i].BRSTNR == 8) doc.WaermeListe.front()->Brennstoff.m_sW = static_cast<short>(i);
+    doc.WaermeListe.front()->Tw.m_dW = 100.0;
+    doc.WaermeListe.front()->Tw.m_nStatus = WS_EINGABE;
+    doc.SetModifiedFlag(true);
+}
+
+}  // namespace
+
+// The wood stove burning heavy fuel oil at 100 °C fails its temperature condition in the masonry
+// chimney. Wet operation is offered, but its wall, typed from materials, is not known to stand
+// condensate: the measure's label says what it requires, and once it is taken the proof page says
+// it beside the verdict and names the measure. The same chimney and connecting piece built from a
+// construction type of the table rated for condensate need no such word.
+TEST_F(MassnahmenProjekt, WetOperationOnAWallOfMaterialsSaysWhatItRequires)
+{
+    const std::string hinweis = brn::LoadString(19120);
+    ASSERT_NE(hinweis.find("feuchteunempfindlich"), std::string::npos);
+    HeizoelS(*m_doc);
+    m_doc->OnBerechnung();
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    const CErgebnis& e = *m_doc->SKopf.aErgebnisse[static_cast<std::size_t>(m_doc->SKopf.FindHauptErgebnis())];
+    ASSERT_FALSE(e.IsErfuellt(CErgebnis::kTemperatur)) << e.Tiob << " < " << e.Tg;
+    m_doc->ErneuereMassnahmen();
+    ASSERT_EQ(m_doc->OptiE->Flag(COpti_E::SCHORNFUA_), COpti::kAngeboten);
+    EXPECT_EQ(m_doc->OptiE->Text(COpti_E::SCHORNFUA_),
+              "Feuchte Betriebsweise (nur mit feuchteunempfindlicher Abgasanlage)");
+    EXPECT_FALSE(COpti::IsFeuchtBestaendig(*m_doc));
+    EXPECT_EQ(COpti::FeuchtHinweis(*m_doc), "") << "not run wet yet";
+
+    ASSERT_FALSE(Nimm({COpti_E::SCHORNFUA_}).empty());
+    m_doc->OnBerechnung();
+    ASSERT_EQ(m_doc->ErgebnisGueltig, 1);
+    ASSERT_EQ(m_doc->Aufbau.Feucht.m_sW, 1);
+    EXPECT_EQ(COpti::FeuchtHinweis(*m_doc), hinweis);
+    std::string html;
+    brn::ProgramState().m_ergebnisGueltig = true;
+    m_doc->SKopf.WriteErgebnisHtml(html);
+    EXPECT_NE(html.find(hinweis), std::string::npos) << html;
+    EXPECT_NE(html.find("Gewählte Maßnahmen: Feuchte Betriebsweise"), std::string::npos) << html;
+
+    // Every section of a construction type rated for condensate: known, no word.
+    for (auto& s : m_doc->SchornListe)
+        ASSERT_TRUE(s->m_Wdw.SetBauartName("Edelstahl doppelwandig 25 mm", 0, &s->m_cwdRauhigkeit.m_dW,
+                                           &s->m_cwdRauhigkeitAussen.m_dW, &s->m_cwdRauhigkeitSchacht.m_dW, false));
+    EXPECT_FALSE(COpti::IsFeuchtBestaendig(*m_doc)) << "the connecting piece is still of materials";
+    for (auto& v : m_doc->VerbListe)
+        ASSERT_TRUE(v->m_Wdw.SetBauartName("Edelstahl doppelwandig 25 mm", 0, &v->m_cwdRauhigkeit.m_dW,
+                                           &v->m_cwdRauhigkeitAussen.m_dW, &v->m_cwdRauhigkeitSchacht.m_dW, false));
+    EXPECT_TRUE(COpti::IsFeuchtBestaendig(*m_doc));
+    EXPECT_EQ(COpti::FeuchtHinweis(*m_doc), "");
+    m_doc->Aufbau.Feucht.m_sW = 0;
+    EXPECT_EQ(Angebot(true, false)[COpti_E::SCHORNFUA_], COpti::kAngeboten);
+    COpti_E o;
+    o.PruefeMassnahmen(*m_doc);
+    EXPECT_EQ(o.Text(COpti_E::SCHORNFUA_), "Feuchte Betriebsweise");
+}

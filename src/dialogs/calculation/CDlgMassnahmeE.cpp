@@ -65,6 +65,7 @@ void CDlgMassnahmeE::OnInitDialog()
         auto& gruppe = m_gruppen[static_cast<std::size_t>(i)];
         if (CISCBitmapButton* b = gruppe.AttachButton(this, e.nControl, 1, &m_opti.Flag(i)))
             b->setAccessibleName(QString::fromUtf8(e.pszText));
+        brn::massnahmen::SetzeText(this, e.nControl, m_opti.Text(i));
     }
 }
 

@@ -25,6 +25,7 @@ void CPgeMsn_T::OnInitDialog()
         const COpti_M::Eintrag& e = COpti_M::KatalogTemperatur()[static_cast<std::size_t>(i)];
         if (CISCBitmapButton* b = m_gruppen[static_cast<std::size_t>(i)].AttachButton(this, e.nControl, 1, &m_pOpti->Temperatur(i)))
             b->setAccessibleName(QString::fromUtf8(e.pszText));
+        brn::massnahmen::SetzeText(this, e.nControl, m_pOpti->TextTemperatur(i));
     }
 }
 

@@ -10,6 +10,13 @@
 
 namespace brn::massnahmen {
 
+QString TextName(int nControl) { return QStringLiteral("Text%1").arg(nControl); }
+
+void SetzeText(QWidget* pDialog, int nControl, const std::string& text)
+{
+    if (auto* l = pDialog->findChild<QLabel*>(TextName(nControl))) l->setText(QString::fromStdString(text));
+}
+
 QGroupBox* BaueGruppe(QWidget* pEltern, int nGruppenId, const QString& titel, const std::vector<Zeile>& zeilen)
 {
     auto* rahmen = new QGroupBox(pEltern);
@@ -26,6 +33,7 @@ QGroupBox* BaueGruppe(QWidget* pEltern, int nGruppenId, const QString& titel, co
         auto* knopf = new QPushButton(QString::fromUtf8(z.pszButton), rahmen);
         brn::ui::SetControlId(knopf, z.nControl);
         auto* text = new QLabel(QString::fromUtf8(z.pszText), rahmen);
+        text->setObjectName(TextName(z.nControl));
         raster->addWidget(knopf, r, 0);
         raster->addWidget(text, r, 1);
         ++r;

@@ -1,6 +1,7 @@
 // The EN 13384-1 evaluation of the outlet: one assessed record per load case.
 #include <algorithm>
 
+#include "calculation/COpti.h"
 #include "calculation/CSKopfFunktionsnachweis.h"
 #include "document/CAufBauE.h"
 #include "document/CBrantelDoc.h"
@@ -186,5 +187,9 @@ void CSKopf::WriteErgebnisHtml(std::string& html)
     u.cTrenner = trenner.empty() ? '.' : trenner[0];
     if (const CSchornListe* liste = doc->GetWert(DwSchornDaten).Zeiger<CSchornListe>())
         u.bGrenzeOhneFreien = brn::dach::HatDachanteilVorschlag(*liste);
+    if (const auto* d = dynamic_cast<const CBrantelDoc*>(doc)) {
+        for (const std::string& h : {COpti::FeuchtHinweis(*d), d->GenommeneMassnahmenText()})
+            if (!h.empty()) u.hinweise.push_back(h);
+    }
     CSKopfFunktionsnachweis(*this, *a, *doc, u).WriteText(html);
 }

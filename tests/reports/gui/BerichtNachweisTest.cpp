@@ -8,8 +8,10 @@
 #include <sstream>
 
 #include "calculation/CErgebnis.h"
+#include "calculation/COpti_E.h"
 #include "calculation/CSKopfFunktionsnachweis.h"
 #include "database/AnwenderDaten.h"
+#include "database/BrennstoffTabelle.h"
 #include "document/CNavZeichnungMF.h"
 #include "elements/heatgen/CWRZKennlinie.h"
 #include "elements/heatgen/CWaerme.h"
@@ -549,3 +551,44 @@ TEST_F(BerichtTest, WithoutAValidResultTheFunctionCheckPageSaysSo)
 }
 
 }  // namespace
+
+// The wood stove burning heavy fuel oil at 100 °C fails its temperature condition; wet operation
+// taken from the catalogue makes it hold. The chimney's masonry, typed from its materials, is not
+// known to stand condensate: the report says what wet operation requires and names the measure,
+// on paper as read back from the file.
+TEST_F(FehlschlagBericht, WetOperationTakenIsNamedWithWhatItRequires)
+{
+    auto doc = GespeichertUndGelesen("Holzofen-Mauerwerk.bn1", [](CBrantelDoc& d) {
+        const BrennstoffTabelle& brst = Brennstoffe();
+        for (std::size_t i = 0; i < brst.rows.size(); ++i)
+            if (brst.rows[i].BRSTNR == 8) d.WaermeListe.front()->Brennstoff.m_sW = static_cast<short>(i);
+        d.WaermeListe.front()->Tw.m_dW = 100.0;
+        d.WaermeListe.front()->Tw.m_nStatus = WS_EINGABE;
+        d.SetModifiedFlag(true);
+    });
+    const std::string vorher = Bericht(*doc);
+    EXPECT_EQ(Urteil(vorher, "Temperaturbedingung Volllast:"), "nicht erfüllt") << vorher;
+    EXPECT_EQ(vorher.find("feuchteunempfindlich"), std::string::npos);
+    EXPECT_EQ(vorher.find("Gewählte Maßnahmen"), std::string::npos);
+
+    doc->GetErgebnisInfo();
+    ASSERT_TRUE(doc->OptiE);
+    COpti_E wahl = *doc->OptiE;
+    ASSERT_EQ(wahl.Flag(COpti_E::SCHORNFUA_), COpti::kAngeboten);
+    wahl.Flag(COpti_E::SCHORNFUA_) = COpti::kGewaehlt;
+    ASSERT_FALSE(doc->UebernehmeMassnahmen(wahl).befehle.empty());
+    doc->OnBerechnung();
+    ASSERT_EQ(doc->ErgebnisGueltig, 1);
+    const fs::path datei = m_ordner->Path() / "feucht.bn1";
+    ASSERT_TRUE(doc->OnSaveDocument(datei));
+    doc = std::make_unique<CBrantelDoc>();
+    ASSERT_TRUE(doc->OnOpenDocument(datei));
+    doc->SetView(&m_view);
+    brn::ProgramState().m_ergebnisGueltig = true;
+
+    const std::string text = Bericht(*doc);
+    PruefeEinzel(text, *doc);
+    EXPECT_NE(ZeileMit(text, "Die Abgasanlage muss feuchteunempfindlich sein"), "") << text;
+    EXPECT_NE(ZeileMit(text, "Gewählte Maßnahmen: Feuchte Betriebsweise"), "") << text;
+    PruefeLeerstellen(text);
+}
