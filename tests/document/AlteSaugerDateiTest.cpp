@@ -50,8 +50,9 @@ bool Enthaelt(const std::vector<std::string>& texte, const char* teil)
 // The two-floor files: their limit cells read as stored (the same records bind), but the proof at
 // opening counts the fan without the loss, 60 − 95.88 = −35.88 Pa where the file's result had the
 // fan 25 Pa weaker: it says the stored result is not this program's, and the debug build goes on.
-// The five-floor file holds no loss and opens valid. None ends the program; none says anything
-// twice; each saved and opened again opens unchanged and silent.
+// The five-floor file holds no loss, but its limits were judged with the roof section's proposed
+// share in the open, which the current rules leave out of a limit: it says so as well. None ends
+// the program; none says anything twice; each saved and opened again opens unchanged and silent.
 TEST_F(AlteSaugerDatei, EveryOneOpensInEveryBuildAndSavedAgainOpensSilent)
 {
     struct AlteDatei {
@@ -61,7 +62,7 @@ TEST_F(AlteSaugerDatei, EveryOneOpensInEveryBuildAndSavedAgainOpensSilent)
     };
     const AlteDatei dateien[] = {{"Alt-Sauger-Grenze-2-ohne-Geblaese.bn3", 25.0, false},
                                  {"Alt-Sauger-Grenze-2-mit-Geblaese.bn3", 25.0, false},
-                                 {"Alt-Sauger-Grenze-5.bn3", 0.0, true}};
+                                 {"Alt-Sauger-Grenze-5.bn3", 0.0, false}};
     for (const AlteDatei& a : dateien) {
         SCOPED_TRACE(a.name);
         const fs::path datei = Kopie(a.name);
@@ -86,11 +87,19 @@ TEST_F(AlteSaugerDatei, EveryOneOpensInEveryBuildAndSavedAgainOpensSilent)
 // A file whose stored limit cells are not the ones the opening works out from its records and fan
 // (as a version with other rules for the fan's share wrote them) opens with the cells of the current
 // rules, says so once, and shows as changed.
-// Saved, it holds them and opens silent. Made here from the five-floor file: 1.1's limit cell is
-// written with its draught 1 Pa off, as no run of this program gives it.
+// Saved, it holds them and opens silent. Made here from the five-floor file, calculated anew and
+// saved: 1.1's limit cell is written with its draught 1 Pa off, as no run of this program gives it.
 TEST_F(AlteSaugerDatei, StoredFanCellsWorkedOutAnewAreSaidAndShowAsChanged)
 {
     const fs::path datei = Kopie("Alt-Sauger-Grenze-5.bn3");
+    {
+        CBrantelDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(datei));
+        doc.SetModifiedFlag(true);
+        doc.OnBerechnung();
+        ASSERT_EQ(doc.ErgebnisGueltig, 1);
+        ASSERT_TRUE(doc.OnSaveDocument(datei));
+    }
     double dRichtig = 0.0;
     {
         CBrantelDoc doc;
