@@ -1,6 +1,8 @@
 #include "dialogs/elements/CDlgWaerme.h"
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
@@ -78,6 +80,7 @@ enum : int {
     IDS_PROMPT_F2_F4 = 57, IDS_PROMPT_F4 = 266, IDS_PROMPT_HERSTELLER = 10712, IDS_PROMPT_TYP = 10716,
     IDS_PROMPT_HERSTELLER_FREI = 10711, IDS_PROMPT_TYP_FREI = 10713, IDS_PROMPT_HILFE = 40,
     IDS_FORM_RUND = 196, IDS_FORM_OVAL = 199, IDS_KONZENTRISCH = 10958, IDS_SEPARAT = 10907,
+    IDS_DRUCKART_GEAENDERT = 19869,
 };
 
 // Manufacturer and type take free text in their twins: an editable field with its frame.
@@ -517,7 +520,30 @@ void CDlgWaerme::OnInitDialog()
     OnMitPfMax();
     if (art == 2) SetAbluftanlage();
     ExchangeWerte(false);
-    if (CheckWerte()) brst->setFocus();
+    const bool bBereichOk = CheckWerte();
+    if (!MarkiereDruckart(bBereichOk) && bBereichOk) brst->setFocus();
+}
+
+bool CDlgWaerme::MarkiereDruckart(bool bFokus)
+{
+    if (!m_pDoc) return false;
+    // Asked of the heat generator the page edits: its working copy may be checked already.
+    std::vector<int> ids;
+    for (const CBrantelDoc::DruckartWert& d : m_pDoc->DruckartGeaenderteWerte())
+        if (d.pWaerme->m_nBelegung == m_Waerme.m_nBelegung && d.pWaerme->m_nPosition == m_Waerme.m_nPosition)
+            ids.push_back(static_cast<int>(d.pWert->m_nID));
+    if (ids.empty()) return false;
+    // The number stays, its meaning changed: each such field waits red, as a value out of its range
+    // does, and the first one says why. Marked from the last, as each joins the faulty ones in front.
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        const int nId = *it;
+        if (bFokus)
+            ZeigeFeldFehler(nId, brn::LoadString(IDS_DRUCKART_GEAENDERT));
+        else if (std::find(m_listFehler.begin(), m_listFehler.end(), nId) == m_listFehler.end())
+            m_listFehler.push_back(nId);
+    }
+    AktualisiereFarben();
+    return true;
 }
 
 void CDlgWaerme::ZeigeUeberdruckIst()
