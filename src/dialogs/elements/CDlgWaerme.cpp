@@ -534,7 +534,8 @@ bool CDlgWaerme::MarkiereDruckart(bool bFokus)
             ids.push_back(static_cast<int>(d.pWert->m_nID));
     if (ids.empty()) return false;
     // The number stays, its meaning changed: each such field waits red, as a value out of its range
-    // does, and the first one says why. Marked from the last, as each joins the faulty ones in front.
+    // does; with the focus the first says why. Marked from the last, as each joins the faulty ones
+    // in front.
     for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
         const int nId = *it;
         if (bFokus)
