@@ -727,12 +727,14 @@ void CDlgWaerme::OnEinstellwert()
 
 void CDlgWaerme::ZeigeEinstellwertSpalte()
 {
-    // A value typed there without the switch would count nowhere: the column takes none and says
-    // why when a key is pressed in it.
+    // A value typed there without the switch would count nowhere: the column takes none, is greyed
+    // as the part-load column without part load is, from the moment the page shows, and says why in
+    // its tip. What was typed there stays in the fields and counts again with the switch.
     const bool bZaehlt = m_Waerme.MitEinstellwert();
     for (int id : {IDC_QN_EW, IDC_ETA_EW, IDC_CO2_EW, IDC_M_EW, IDC_TW_EW, IDC_PW_EW})
         if (CParsedEdit* e = Edit(id)) {
             e->SetReadOnly(!bZaehlt);
+            e->setEnabled(bZaehlt);
             e->setToolTip(bZaehlt ? QString() : QString::fromUtf8(kEinstellwertAus));
         }
 }
