@@ -348,7 +348,7 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     connect(Liste(IDC_HERSTELLER), &QComboBox::activated, this, &CDlgWaerme::OnSelchangeHersteller);
     connect(Liste(IDC_TYP), &QComboBox::activated, this, &CDlgWaerme::OnSelchangeTyp);
     // Entering a list of a new heat generator opens it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
+    m_fokusVerbindung = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
         auto in = [](const QWidget* c, const QWidget* w) { return c && w && (w == c || c->isAncestorOf(w)); };
         for (int nId : {IDC_HERSTELLER, IDC_TYP}) {
             const QWidget* c = GetDlgItem(nId);
@@ -364,6 +364,8 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
 
 CDlgWaerme::~CDlgWaerme()
 {
+    // The focus moves while the bases take the fields down: no list of this page is asked then.
+    disconnect(m_fokusVerbindung);
     hide();
     if (m_bPacken)
         if (CWaermeDBTab* pTab = Datenbank().m_pWAERMEDB.get(); pTab && pTab->IsOpen()) pTab->GetData()->Pack();

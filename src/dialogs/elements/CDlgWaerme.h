@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
 
 #include "dialogs/elements/CBrnDialog.h"
@@ -171,4 +172,6 @@ private:
     // first with the focus and the reason when bFokus; false when there are none.
     bool MarkiereDruckart(bool bFokus);
     void Beschrifte(int nId, int nString);
+
+    QMetaObject::Connection m_fokusVerbindung;  // the lists' opening on entry
 };
