@@ -2,6 +2,7 @@
 #include "document/CBrantelDoc.h"
 #include "document/ElementArray.h"
 #include "document/GeraetLage.h"
+#include "elements/heatgen/SchalterFolgen.h"
 
 #include <cmath>
 #include <string>
@@ -46,21 +47,8 @@ std::vector<CBrantelDoc::DruckartWert> CBrantelDoc::DruckartGeaenderteWerte() co
 {
     std::vector<DruckartWert> werte;
     const int nJetzt = Aufbau.Ueberdruck.m_sW != 0 ? 1 : 0;
-    for (const auto& pw : WaermeListe) {
-        CWaerme& w = *pw;
-        if (w.m_nStatus != CISCBase::STATUS_FEHLERHAFT || w.DruckartGeprueft < 0 || w.DruckartGeprueft == nJetzt)
-            continue;
-        // The pressure as the page shows it: the overpressure with its flag, else the draught.
-        const bool bUeber = w.PwuFlag != 0;
-        const auto dazu = [&](const CWerte& wert) { werte.push_back({&w, &wert}); };
-        dazu(bUeber ? w.Pwu : w.Pw);
-        if (w.Teillast.m_sW != 0) dazu(bUeber ? w.Pwu_TL : w.Pw_TL);
-        if (w.MitEinstellwert()) dazu(bUeber ? w.Pwu_EW : w.Pw_EW);
-        if (w.MitPfMax.m_sW != 0) {
-            dazu(w.PfMax);
-            if (w.Teillast.m_sW != 0) dazu(w.PfMax_TL);
-        }
-    }
+    for (const auto& pw : WaermeListe)
+        for (const CWerte* p : brn::waerme::DruckartGeaenderteWerte(*pw, nJetzt)) werte.push_back({pw.get(), p});
     return werte;
 }
 

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -161,4 +164,72 @@ TEST_F(EinstellwertSeite, TickedWithPartLoadTheRunTakesTheSetValuesShown)
     Rechne();
     GerechnetMit(w, w.M_EW.m_dW);
     EXPECT_DOUBLE_EQ(w.M_EW.m_dW, dMEW);
+}
+
+// Without part load the set-value column does not count: from the moment the page shows it is
+// greyed as the part-load column is and takes nothing, the same as after "Teillast" is clicked on
+// and off. Values typed there while it counted stay through "Teillast" off and on, and count again,
+// as typed, once "Einstellwert" is ticked again.
+TEST_F(EinstellwertSeite, AColumnThatDoesNotCountIsGreyedFromTheStartAndKeepsWhatWasTyped)
+{
+    constexpr int kSpalte[] = {130, 131, 132, 133, 134, 135};
+    constexpr int kIdQnTL = 124;
+    OeffneBeispiel("Gas-Nebenluft.bn1");
+    CDlgWaerme* seite = WaermeSeite();
+    ASSERT_NE(seite, nullptr);
+    ASSERT_FALSE(seite->m_Waerme.Teillast.m_sW);
+    // What a planner sees of a field: whether it takes input, and the colour of its text.
+    const auto zustand = [&](int nId) {
+        CParsedEdit* e = seite->Edit(nId);
+        return e ? std::make_tuple(e->isEnabled(), e->isReadOnly(), e->palette().color(e->foregroundRole()).name().toStdString(),
+                                   e->text().toStdString())
+                 : std::make_tuple(true, false, std::string("?"), std::string());
+    };
+    const auto gesperrtWieTeillast = [&](bool bGesperrt) {
+        const auto teil = zustand(kIdQnTL);
+        for (int nId : kSpalte) {
+            CParsedEdit* e = seite->Edit(nId);
+            ASSERT_NE(e, nullptr) << nId;
+            EXPECT_EQ(e->isEnabled(), !bGesperrt) << nId;
+            EXPECT_EQ(e->isReadOnly(), bGesperrt) << nId;
+            if (bGesperrt && !std::get<0>(teil))
+                EXPECT_EQ(std::get<2>(zustand(nId)), std::get<2>(teil)) << nId << ": greyed as the part-load column";
+        }
+    };
+    const auto klicke = [&](int nId) {
+        auto* b = brn::test::Control<QCheckBox>(seite, nId);
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        Verarbeite();
+    };
+    gesperrtWieTeillast(true);
+    std::vector<decltype(zustand(0))> beimOeffnen;
+    for (int nId : kSpalte) beimOeffnen.push_back(zustand(nId));
+
+    klicke(kIdTeillast);
+    klicke(kIdTeillast);
+    for (std::size_t i = 0; i < std::size(kSpalte); ++i)
+        EXPECT_EQ(zustand(kSpalte[i]), beimOeffnen[i]) << kSpalte[i] << ": the same as when the page showed";
+
+    klicke(kIdTeillast);
+    klicke(kIdEinstellwert);
+    ZeigtWasZaehlt(*seite, true);
+    gesperrtWieTeillast(false);
+    brn::test::Tippe(seite, kIdQnEW, "14");
+    brn::test::Tippe(seite, 134, "90");
+    const CWaerme& w = seite->m_Waerme;
+    klicke(kIdTeillast);
+    ZeigtWasZaehlt(*seite, false);
+    gesperrtWieTeillast(true);
+    EXPECT_EQ(seite->Edit(kIdQnEW)->text(), "14") << "kept where it was typed";
+    EXPECT_EQ(seite->Edit(134)->text(), "90");
+
+    klicke(kIdTeillast);
+    klicke(kIdEinstellwert);
+    ZeigtWasZaehlt(*seite, true);
+    for (auto [pWert, d] : {std::pair{&w.Qn_EW, 14.0}, std::pair{&w.Tw_EW, 90.0}}) {
+        EXPECT_DOUBLE_EQ(pWert->m_dW, d);
+        EXPECT_EQ(pWert->m_nStatus, WS_EINGABE);
+    }
+    EXPECT_TRUE(m_meldungen.m_entries.empty());
 }

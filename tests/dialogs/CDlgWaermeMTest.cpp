@@ -28,6 +28,7 @@
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
 #include "platform/ProgramState.h"
+#include "platform/StringTable.h"
 #include "support/BeispielUmgebung.h"
 #include "support/QtTestHilfen.h"
 #include "support/TempFolder.h"
@@ -107,6 +108,70 @@ TEST(DlgWaermeMListe, GeraeteartenNachBrennstoffnummer)
         {11, {1051, 1052, 1078, 1060, 1053}}, {16, {1051, 1052, 1078, 1060, 1053}}, {17, {}}, {40, {}},
     };
     for (const Fall& f : faelle) EXPECT_EQ(CDlgWaermeM::ArtListe(f.nr), f.ids) << f.nr;
+}
+
+// A change of fuel keeps the kind of appliance where the new fuel offers the same one, as it was
+// given; where it offers none (a special boiler among the burners without fan, an oil boiler with
+// fan among the gas heaters), the list's first kind is the program's proposal, marked "*", and the
+// kind the planner had chosen is named. Chosen from the list, the kind is the planner's again.
+TEST_F(DlgWaermeM, BrennstoffwechselBehaeltDieArtOderSchlaegtSieMarkiertVor)
+{
+    struct Fall {
+        int nVon, nArtVon, nNach;  // fuel numbers and the kind chosen before
+        int nArt;                  // the kind after the change
+        bool bVorschlag;           // the program's proposal, marked and named
+    };
+    const Fall faelle[] = {
+        {0, 0, 1, 0, true},   // Spezialkessel -> "Erdgas H, ohne Gebläse": no such appliance
+        {1, 2, 3, 2, false},  // Kombiheizer stays a Kombiheizer with the other gas without fan
+        {1, 6, 0, 1, false},  // "unbekannt" stays unknown
+        {11, 3, 0, 0, false}, // the solid-fuel Spezialkessel is the gas boiler's Spezialkessel
+        {6, 1, 1, 0, true},   // "Spezialkessel (m.Gebläse)" of oil has no twin among the gas heaters
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(::testing::Message() << f.nVon << " kind " << f.nArtVon << " -> " << f.nNach);
+        m_seite.reset();
+        m_kurven.reset();
+        m_meldungen.m_entries.clear();
+        const short von = BrennstoffIndex(f.nVon), nach = BrennstoffIndex(f.nNach);
+        ASSERT_GE(von, 0);
+        ASSERT_GE(nach, 0);
+        // An entered heat generator, its kind chosen by the planner.
+        m_w->Brennstoff.m_sW = von;
+        m_w->Geraeteart.m_sW = f.nArtVon;
+        m_w->Geraeteart.m_nStatus = WS_EINGABE;
+        m_w->KennlinieFrei.m_sW = 0;
+        m_w->m_nStatus = CISCBase::STATUS_GUELTIG;
+        ASSERT_TRUE(brn::test::ZeigeAktiv(&Seite()));
+        ASSERT_EQ(Art()->currentIndex(), f.nArtVon);
+        const QString vorher = Art()->currentText();
+
+        auto* brst = Seite().Liste(123);
+        brst->setCurrentIndex(nach);
+        emit brst->activated(nach);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_w->Geraeteart.m_sW, f.nArt);
+        EXPECT_EQ(Art()->currentIndex(), f.nArt);
+        const std::string neu = brn::LoadString(CDlgWaermeM::ArtListe(f.nNach)[static_cast<std::size_t>(f.nArt)]);
+        if (!f.bVorschlag) {
+            EXPECT_EQ(m_w->Geraeteart.m_nStatus, WS_EINGABE);
+            EXPECT_EQ(Art()->currentText().toStdString(), neu);
+            EXPECT_EQ(Art()->currentText(), vorher) << "the same appliance";
+            EXPECT_TRUE(m_meldungen.m_entries.empty());
+            continue;
+        }
+        EXPECT_NE(m_w->Geraeteart.m_nStatus, WS_EINGABE);
+        EXPECT_EQ(Art()->currentText().toStdString(), neu + "*");
+        ASSERT_EQ(m_meldungen.m_entries.size(), 1u);
+        const std::string& text = m_meldungen.m_entries.front().text;
+        for (const std::string& teil : {vorher.toStdString(), neu, brn::LoadString(Brennstoffe().rows[nach].RESID)})
+            EXPECT_NE(text.find(teil), std::string::npos) << teil << " missing in\n" << text;
+
+        // The planner takes the proposal: his from now on, unmarked.
+        WaehleArt(f.nArt);
+        EXPECT_EQ(m_w->Geraeteart.m_nStatus, WS_EINGABE);
+        EXPECT_EQ(Art()->currentText().toStdString(), neu);
+    }
 }
 
 // Fuel 13 on a new heat generator: kind 3 with curve kind 3; another kind gives 0, kind 3 again 3.

@@ -322,6 +322,12 @@ void CDlgAufbau::OnBetriebsweise()
 {
     VergissVariante();
     UpdateUeberstroem();
+    // Another operating mode gives the heat generators' pressures another meaning: the result of
+    // the mode in the document stands no longer, and the pane says so at once. The layout's pages
+    // put it back when they leave the document's mode as it was.
+    ExchangeWerte(true);
+    if (m_pDoc && m_pDoc->ErgebnisGueltig != 0 && (m_Aufbau.Ueberdruck.m_sW != 0) != (m_pDoc->Aufbau.Ueberdruck.m_sW != 0))
+        m_pDoc->GetWert(DwErgebnisVerwerfen);
 }
 
 void CDlgAufbau::OnZuluft()

@@ -1,6 +1,8 @@
 #include "dialogs/elements/CDlgWaerme.h"
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
@@ -78,6 +80,7 @@ enum : int {
     IDS_PROMPT_F2_F4 = 57, IDS_PROMPT_F4 = 266, IDS_PROMPT_HERSTELLER = 10712, IDS_PROMPT_TYP = 10716,
     IDS_PROMPT_HERSTELLER_FREI = 10711, IDS_PROMPT_TYP_FREI = 10713, IDS_PROMPT_HILFE = 40,
     IDS_FORM_RUND = 196, IDS_FORM_OVAL = 199, IDS_KONZENTRISCH = 10958, IDS_SEPARAT = 10907,
+    IDS_DRUCKART_GEAENDERT = 19869,
 };
 
 // Manufacturer and type take free text in their twins: an editable field with its frame.
@@ -345,7 +348,7 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
     connect(Liste(IDC_HERSTELLER), &QComboBox::activated, this, &CDlgWaerme::OnSelchangeHersteller);
     connect(Liste(IDC_TYP), &QComboBox::activated, this, &CDlgWaerme::OnSelchangeTyp);
     // Entering a list of a new heat generator opens it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
+    m_fokusVerbindung = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
         auto in = [](const QWidget* c, const QWidget* w) { return c && w && (w == c || c->isAncestorOf(w)); };
         for (int nId : {IDC_HERSTELLER, IDC_TYP}) {
             const QWidget* c = GetDlgItem(nId);
@@ -361,6 +364,8 @@ CDlgWaerme::CDlgWaerme(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent)
 
 CDlgWaerme::~CDlgWaerme()
 {
+    // The focus moves while the bases take the fields down: no list of this page is asked then.
+    disconnect(m_fokusVerbindung);
     hide();
     if (m_bPacken)
         if (CWaermeDBTab* pTab = Datenbank().m_pWAERMEDB.get(); pTab && pTab->IsOpen()) pTab->GetData()->Pack();
@@ -517,7 +522,31 @@ void CDlgWaerme::OnInitDialog()
     OnMitPfMax();
     if (art == 2) SetAbluftanlage();
     ExchangeWerte(false);
-    if (CheckWerte()) brst->setFocus();
+    const bool bBereichOk = CheckWerte();
+    if (!MarkiereDruckart(bBereichOk) && bBereichOk) brst->setFocus();
+}
+
+bool CDlgWaerme::MarkiereDruckart(bool bFokus)
+{
+    if (!m_pDoc) return false;
+    // Asked of the heat generator the page edits: its working copy may be checked already.
+    std::vector<int> ids;
+    for (const CBrantelDoc::DruckartWert& d : m_pDoc->DruckartGeaenderteWerte())
+        if (d.pWaerme->m_nBelegung == m_Waerme.m_nBelegung && d.pWaerme->m_nPosition == m_Waerme.m_nPosition)
+            ids.push_back(static_cast<int>(d.pWert->m_nID));
+    if (ids.empty()) return false;
+    // The number stays, its meaning changed: each such field waits red, as a value out of its range
+    // does; with the focus the first says why. Marked from the last, as each joins the faulty ones
+    // in front.
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        const int nId = *it;
+        if (bFokus)
+            ZeigeFeldFehler(nId, brn::LoadString(IDS_DRUCKART_GEAENDERT));
+        else if (std::find(m_listFehler.begin(), m_listFehler.end(), nId) == m_listFehler.end())
+            m_listFehler.push_back(nId);
+    }
+    AktualisiereFarben();
+    return true;
 }
 
 void CDlgWaerme::ZeigeUeberdruckIst()
@@ -700,12 +729,14 @@ void CDlgWaerme::OnEinstellwert()
 
 void CDlgWaerme::ZeigeEinstellwertSpalte()
 {
-    // A value typed there without the switch would count nowhere: the column takes none and says
-    // why when a key is pressed in it.
+    // A value typed there without the switch would count nowhere: the column takes none, is greyed
+    // as the part-load column without part load is, from the moment the page shows, and says why in
+    // its tip. What was typed there stays in the fields and counts again with the switch.
     const bool bZaehlt = m_Waerme.MitEinstellwert();
     for (int id : {IDC_QN_EW, IDC_ETA_EW, IDC_CO2_EW, IDC_M_EW, IDC_TW_EW, IDC_PW_EW})
         if (CParsedEdit* e = Edit(id)) {
             e->SetReadOnly(!bZaehlt);
+            e->setEnabled(bZaehlt);
             e->setToolTip(bZaehlt ? QString() : QString::fromUtf8(kEinstellwertAus));
         }
 }

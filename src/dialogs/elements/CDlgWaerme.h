@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
 
 #include "dialogs/elements/CBrnDialog.h"
@@ -167,5 +168,10 @@ private:
     // The row "tatsächlicher Überdruck" after a valid calculation of a negative-pressure system
     // whose appliance is given with over-pressure.
     void ZeigeUeberdruckIst();
+    // The values whose meaning a switch of the operating mode changed wait red on the page, the
+    // first with the focus and the reason when bFokus; false when there are none.
+    bool MarkiereDruckart(bool bFokus);
     void Beschrifte(int nId, int nString);
+
+    QMetaObject::Connection m_fokusVerbindung;  // the lists' opening on entry
 };

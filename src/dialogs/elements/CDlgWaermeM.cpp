@@ -25,6 +25,7 @@
 #include "document/CAufBauE.h"
 #include "document/CBrantelDoc.h"
 #include "elements/heatgen/CWaerme.h"
+#include "elements/heatgen/SchalterFolgen.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
 #include "ui/CBitmapButton.h"
@@ -47,19 +48,11 @@ constexpr int IDS_ART_DER_FEUERSTAETTE = 10640;
 constexpr int IDS_TAUSCH_TIPP = 10772;
 constexpr int IDS_PROMPT_F1_F3_F5 = 75;
 constexpr int IDS_ZUG_UNLESBAR = 19672;  // values of the draught program's answer that are no number
+constexpr int IDS_ART_VORGESCHLAGEN = 19731;  // the kind chosen has no twin with the new fuel
 
 }  // namespace
 
-std::vector<int> CDlgWaermeM::ArtListe(int nBrstNr)
-{
-    switch (nBrstNr) {
-    case 1: case 3: case 5: return {1055, 1056, 1057, 1083, 1058, 1059, 1053};
-    case 6: case 7: case 8: case 9: case 10: return {1054, 1082, 1053};
-    case 0: case 2: case 4: return {1060, 1053};
-    case 11: case 12: case 13: case 14: case 15: case 16: return {1051, 1052, 1078, 1060, 1053};
-    default: return {};
-    }
-}
+std::vector<int> CDlgWaermeM::ArtListe(int nBrstNr) { return brn::waerme::GeraeteArten(nBrstNr); }
 
 int CDlgWaermeM::KennlinienArtVon(int nBrstNr, int nGeraeteart)
 {
@@ -92,7 +85,12 @@ CDlgWaermeM::CDlgWaermeM(CWaerme& kopie, CBrantelDoc* pDoc, QWidget* pParent) : 
             QWidget::setTabOrder(art, tausch);
             besch->hide();
         }
-    connect(art, &QComboBox::activated, this, &CDlgWaermeM::OnSelchangeArt);
+    connect(art, &QComboBox::activated, this, [this] {
+        // Chosen by the planner: his, no longer the program's proposal.
+        m_Waerme.Geraeteart.m_nStatus = WS_EINGABE;
+        OnSelchangeArt();
+        MarkiereArt();
+    });
     // The draught program's button: only a page template that shows it offers it.
     auto* zug = new QPushButton(QString::fromUtf8("Partner-Sortiment\nund Berechnung nach\nTR OL 2006"), this);
     SetControlId(zug, IDC_ZUGPROGRAMM);
@@ -176,6 +174,21 @@ void CDlgWaermeM::FillArtListe()
     c->clear();
     for (int nId : ArtListe(BrstNr())) c->addItem(QString::fromStdString(brn::LoadString(nId)));
     AbgleichKennlinie();
+    MarkiereArt();
+}
+
+void CDlgWaermeM::MarkiereArt()
+{
+    QComboBox* c = Liste(IDC_ART);
+    if (!c) return;
+    const std::vector<int> arten = ArtListe(BrstNr());
+    const CWShort& art = m_Waerme.Geraeteart;
+    for (int i = 0; i < c->count() && i < static_cast<int>(arten.size()); ++i) {
+        std::string text = brn::LoadString(arten[static_cast<std::size_t>(i)]);
+        // The program's proposal is marked as a proposed number is.
+        if (i == art.m_sW && art.m_nStatus != WS_EINGABE) text += '*';
+        c->setItemText(i, QString::fromStdString(text));
+    }
 }
 
 void CDlgWaermeM::KennlinieAusWerten()
@@ -317,8 +330,36 @@ void CDlgWaermeM::SetKennlinienModus(int nModus)
 void CDlgWaermeM::OnSelchangeBrennstoff()
 {
     CWaerme& w = m_Waerme;
+    // The kind as the list showed it before the fuel changed.
+    const int nBrstAlt = m_nKennlinienSchluessel & 0xFFFF;
+    const int nArtAlt = m_nKennlinienSchluessel >> 16;
+    const CWShort artAlt = w.Geraeteart;
     w.m_nStatus = 0;
     FillArtListe();
+    if (nBrstAlt != BrstNr() && Liste(IDC_ART)->count() > 0) {
+        // The kind stays where the new fuel offers the same appliance, as typed as it was. Where it
+        // does not, the kind the list starts with is the program's proposal, marked, and an
+        // appliance the planner had chosen is named, so that nothing changes without a word.
+        const int nGleich = brn::waerme::GleicheGeraeteart(nBrstAlt, nArtAlt, BrstNr());
+        if (nGleich >= 0) {
+            w.Geraeteart.m_sW = nGleich;
+            w.Geraeteart.m_nStatus = artAlt.m_nStatus;
+        } else {
+            w.Geraeteart.m_nStatus = WS_VORSCHLAG;
+            const std::vector<int> alt = ArtListe(nBrstAlt), neu = ArtListe(BrstNr());
+            const bool bGewaehlt = artAlt.m_nStatus == WS_EINGABE && m_nStatusAnfang != 0;
+            if (bGewaehlt && nArtAlt >= 0 && nArtAlt < static_cast<int>(alt.size()) && w.Geraeteart.m_sW >= 0 &&
+                w.Geraeteart.m_sW < static_cast<int>(neu.size()))
+                brn::Messages().Show(
+                    brn::FormatString(IDS_ART_VORGESCHLAGEN, brn::LoadString(alt[static_cast<std::size_t>(nArtAlt)]).c_str(),
+                                      brn::LoadString(w.GetBrennstoffZeile().RESID).c_str(),
+                                      brn::LoadString(neu[static_cast<std::size_t>(w.Geraeteart.m_sW)]).c_str()),
+                    brn::MB_OK, brn::MB_ICONINFORMATION, brn::IDOK);
+        }
+        ExchangeWerte(false);
+        SetzeSchluessel();
+        MarkiereArt();
+    }
     if (Liste(IDC_ART)->count() > 0) Kennlinie();
     if (w.Tw.m_nStatus == WS_VORSCHLAG) w.SetVorschlag(&w.Tw);
     if (w.Teillast.m_sW != 0 && w.Tw_TL.m_nStatus == WS_VORSCHLAG) w.SetVorschlag(&w.Tw_TL);

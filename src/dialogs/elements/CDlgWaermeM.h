@@ -26,6 +26,8 @@ public:
     // curves page, whose curve set the working copy takes.
     virtual void SetKennlinienModus(int nModus);
     void FillArtListe();
+    // The kind's entry shows "*" while the kind is the program's proposal.
+    void MarkiereArt();
     void AbgleichKennlinie();
     void OnSelchangeArt();
     void OnSelchangeBrennstoff();

@@ -8,6 +8,7 @@
 #include "dialogs/elements/PInitGruppe.h"
 #include "document/CBrantelDoc.h"
 #include "document/WaermeVorbelegung.h"
+#include "platform/ProgramState.h"
 
 namespace brn::dlg {
 
@@ -19,9 +20,10 @@ struct CBelegungsStand {
     short nBelegungen = 1;
     std::vector<short> anzahl;
     bool bUebernommen = false;
+    int nErgebnisGueltig = 0;  // the result's validity, which a switch of the mode takes at once
 
     explicit CBelegungsStand(const CBrantelDoc& doc)
-        : nMehrfach(doc.Mehrfachbelegung), nBelegungen(doc.Aufbau.Belegungen.m_sW)
+        : nMehrfach(doc.Mehrfachbelegung), nBelegungen(doc.Aufbau.Belegungen.m_sW), nErgebnisGueltig(doc.ErgebnisGueltig)
     {
         for (const CWShort& w : doc.Aufbau.AnzFst) anzahl.push_back(w.m_sW);
     }
@@ -46,6 +48,15 @@ struct CBelegungsStand {
             a.AnzFst[r].m_sW = anzahl[r];
         }
         return bGeaendert;
+    }
+    // The result the layout page's switch of the mode set aside stands again: the document is as
+    // it was calculated.
+    void ErgebnisZurueck(CBrantelDoc& doc) const
+    {
+        if (nErgebnisGueltig == 0 || doc.ErgebnisGueltig != 0) return;
+        doc.ErgebnisGueltig = nErgebnisGueltig;
+        brn::ProgramState().m_ergebnisGueltig = true;
+        doc.UpdateAllViews(0);
     }
 };
 
@@ -86,7 +97,10 @@ CSeitenEintrag AufbauSeiten()
             // not rebuilt, the project stays unmodified and its result stands. A layout not yet
             // valid (a new project's, as offered) is taken over all the same: only that makes it valid.
             const int nVorher = doc.Aufbau.GetStatus();
-            if (nVorher == CISCBase::STATUS_GUELTIG && !Geaendert(doc, *kopie, *stand)) return false;
+            if (nVorher == CISCBase::STATUS_GUELTIG && !Geaendert(doc, *kopie, *stand)) {
+                stand->ErgebnisZurueck(doc);
+                return false;
+            }
             stand->bUebernommen = true;
             // The document maps the components page's forms back only for single occupancy.
             if (kopie->Belegungen.m_sW > 1 || kopie->AnzFst[0].m_sW > 1) kopie->SetDateiForm();
@@ -99,7 +113,12 @@ CSeitenEintrag AufbauSeiten()
             if (doc.Aufbau.GetStatus() != nVorher) doc.SetModifiedFlag();
             return bNeu;
         };
-        satz->verwerfen = [&doc, stand] { return !stand->bUebernommen && stand->Zurueck(doc); };
+        satz->verwerfen = [&doc, stand] {
+            if (stand->bUebernommen) return false;
+            const bool bBaum = stand->Zurueck(doc);
+            stand->ErgebnisZurueck(doc);
+            return bBaum;
+        };
         satz->geaendert = [&doc, kopie, stand](bool) { return Geaendert(doc, *kopie, *stand); };
         satz->kopie = std::move(kopie);
         return satz;
