@@ -10,6 +10,7 @@
 #include "database/CDatenbank.h"
 #include "document/CAufBauE.h"
 #include "document/CBrantelDoc.h"
+#include "elements/sections/RohrDach.h"
 #include "kernel/CMEinheitListe.h"
 #include "kernel/CRechenLauf.h"
 #include "kernel/Hilfsfunktionen.h"
@@ -739,6 +740,8 @@ std::unique_ptr<CSchorn> CSchorn::ErstelleArbeitskopie()
         kopie->m_bAufsatz = 0;
         kopie->m_bEintritt = eintritt;
         kopie->NachbarAlsVorschlag(*s);
+        // The neighbour's roof proposal is not this section's: its own follows where it stands.
+        if (m_cwdL.m_dW <= 0.0) brn::dach::SchlageDachanteilVor(*kopie);
         if (kopie->m_nBelegung != 0) {
             kopie->m_pUeberStroem.reset();
             kopie->m_bUeberStroem = 0;
