@@ -257,6 +257,10 @@ TEST_F(StreckeFolgtGebaeude, ATypedShareInTheOpenStaysTypedThroughANewSectionAnd
             EXPECT_EQ(S(n).m_cwdAnteilFrei.m_nStatus, WS_EINGABE) << n << ": typed, not proposed";
             EXPECT_EQ(S(n).m_cwdLaengeFrei.m_nStatus, WS_EINGABE) << n;
         }
+        // The new section's page, which starts from the section below, shows what it holds.
+        const std::unique_ptr<CSchorn> seite = S(2).ErstelleArbeitskopie();
+        EXPECT_NEAR(seite->m_cwdAnteilFrei.m_dW, 60.139860140, 1e-6);
+        EXPECT_EQ(seite->m_cwdAnteilFrei.m_nStatus, WS_EINGABE) << "no \"*\" on the page";
     };
     Abschnitte(1);
     erwarte("a section added");
