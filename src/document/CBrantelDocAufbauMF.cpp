@@ -12,10 +12,14 @@
 #include "document/ElementArray.h"
 #include "document/WaermeVorbelegung.h"
 #include "elements/sections/RohrDach.h"
+#include "platform/Interfaces.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramState.h"
+#include "platform/StringTable.h"
 
 namespace {
+
+constexpr int kMeldungSchornsteinHoeher = 10996;
 
 // Cells beyond the occupancy table (a section numbered above BelegMax, a position beyond the
 // 2 * BelegFst columns of a floor) have no group: they get group 0.
@@ -672,10 +676,13 @@ void WieNachbar(CRohr& neu, const CRohr& nachbar)
 }
 
 // The floors the rebuild made new (no heat generator of theirs stood before it, no section of
-// their number) start as the floor below them. True when a floor added on top took its stretch
-// from the top section's.
-bool SchlageNeueEtagenVor(CBrantelDoc& doc, const std::vector<int>& etagenVorher, const std::vector<int>& schornVorher)
+// their number) start as the floor below them. True when floors added on top took their stretch
+// from the top floor's section. nHoeher: how much higher the chimney got, where that section
+// could not hold the storeys added (0 otherwise).
+bool SchlageNeueEtagenVor(CBrantelDoc& doc, int nAltB, const std::vector<int>& etagenVorher,
+                          const std::vector<int>& schornVorher, double& dHoeher)
 {
+    dHoeher = 0.0;
     const auto war = [](const std::vector<int>& v, int n) { return std::find(v.begin(), v.end(), n) != v.end(); };
     const auto finde = [](const auto& liste, int nBelegung, int nPosition) {
         for (const auto& e : liste)
@@ -689,19 +696,85 @@ bool SchlageNeueEtagenVor(CBrantelDoc& doc, const std::vector<int>& etagenVorher
                std::find(gefuellt.begin(), gefuellt.end(), &e) != gefuellt.end();
     };
     const int B = std::min<int>(doc.Aufbau.Belegungen.m_sW, doc.Aufbau.GetBelegMax());
+    const auto geschoss = [&doc](int n) -> CSchorn* {
+        for (auto& s : doc.SchornListe)
+            if (s->m_nBelegung == n && s->m_bUeberStroem == 0 && s->m_bAufsatz == 0) return s.get();
+        return nullptr;
+    };
+
+    // Floors added on top enter at the building's storey height, the stretch of the floor below
+    // the old top one: each takes a storey of the top floor's section, which holds the chimney up
+    // to the outlet or to the sections above the floors, and the top new one what is left of it,
+    // with the zones where they lie. The building gives no more height. Where that section cannot
+    // hold them, the building grows by storeys, and the planner is told: the top floor's section
+    // keeps a storey and the top new one the rest; the others are storeys as the one below.
+    bool bGeteilt = false;
+    CSchorn* T = geschoss(nAltB);
+    const CSchorn* pStock = nAltB >= 2 ? geschoss(nAltB - 1) : nullptr;
+    std::vector<CSchorn*> neueOben;
+    for (int b = nAltB + 1; b <= B && !war(schornVorher, b); ++b)
+        if (CSchorn* s = geschoss(b)) neueOben.push_back(s);
+    const double hStock = pStock ? pStock->m_cwdL.m_dW : 0.0;
+    const bool bStockwerke = T && pStock && hStock > 0.0 && nAltB + static_cast<int>(neueOben.size()) == B &&
+                             !neueOben.empty() && hatDaten(*T) &&
+                             std::all_of(neueOben.begin(), neueOben.end(), [&](const CSchorn* s) {
+                                 return s->m_nArt == T->m_nArt && s->m_nStatus == CISCBase::STATUS_UNGEPRUEFT;
+                             });
+    if (bStockwerke) {
+        double dHoeheVorher = 0.0;
+        for (const auto& s : doc.SchornListe) dHoeheVorher += s->m_cwdH.m_dW;
+        // A storey's zones are those of the storey below it; its inlet is one junction (a second
+        // one came with the inlet of a section it joined).
+        const auto stockwerk = [pStock](CSchorn& s) {
+            for (CWDouble CRohr::*w : {&CRohr::m_cwdAnteilFrei, &CRohr::m_cwdLaengeFrei, &CRohr::m_cwdAnteilKalt,
+                                       &CRohr::m_cwdLaengeKalt, &CRohr::m_cwdAnteilWarm, &CRohr::m_cwdLaengeWarm,
+                                       &CRohr::m_cwdAnteilRaum, &CRohr::m_cwdLaengeRaum})
+                SetzeVorschlag(s.*w, (pStock->*w).m_dW);
+            bool bErster = true;
+            for (int i = 0; i < CZeta::ANZ_WIDERSTAENDE; ++i) {
+                if (s.m_Zeta.m_aZeta[i].nTyp != ZT_ABZWEIG) continue;
+                if (!bErster) s.m_Zeta.ClearRow(i);
+                bErster = false;
+            }
+        };
+        const double k = static_cast<double>(neueOben.size());
+        if (T->m_cwdL.m_dW - k * hStock > 0.0) {
+            CSchorn* unten = T;
+            for (CSchorn* s : neueOben) {
+                if (!unten->TeileStreckeBei(*s, hStock)) break;
+                stockwerk(*unten);
+                gefuellt.push_back(s);
+                unten = s;
+            }
+        } else {
+            CSchorn* pOben = neueOben.back();
+            const bool bRest = T->m_cwdL.m_dW > hStock && T->TeileStreckeBei(*pOben, hStock);
+            if (bRest) stockwerk(*T);
+            for (CSchorn* s : neueOben) {
+                if (bRest && s == pOben) continue;
+                WieNachbar(*s, *pStock);
+            }
+            gefuellt.insert(gefuellt.end(), neueOben.begin(), neueOben.end());
+        }
+        if (T->m_nStatus == CISCBase::STATUS_GUELTIG) T->m_nStatus = 3;
+        double dHoehe = 0.0;
+        for (const auto& s : doc.SchornListe) dHoehe += s->m_cwdH.m_dW;
+        dHoeher = std::max(0.0, dHoehe - dHoeheVorher);
+        bGeteilt = true;
+    }
+
     // A top section whose length the program set holds the stretch of floors taken away: that is
     // given back by storeys, not halved.
     const int nOben = schornVorher.empty() ? 0 : *std::max_element(schornVorher.begin(), schornVorher.end());
     const CSchorn* pOben = finde(doc.SchornListe, nOben, -1);
     const bool bGestreckt = pOben && pOben->m_cwdL.m_nStatus == WS_VORSCHLAG;
-    bool bGeteilt = false;
     // From the bottom up: a new floor above a new floor starts as that one.
     for (int b = 2; b <= B; ++b) {
-        if (!war(schornVorher, b)) {
+        if (!war(schornVorher, b) && !bStockwerke) {
             CSchorn* s = finde(doc.SchornListe, b, -1);
             CSchorn* u = finde(doc.SchornListe, b - 1, -1);
-            // A floor added on top takes its stretch from the top section's: the building gives no
-            // more height, and the roof stays on the top.
+            // A floor added on top, with no storey below to measure by, takes its stretch from the
+            // top section's: the building gives no more height, and the roof stays on the top.
             const bool bOben = std::all_of(schornVorher.begin(), schornVorher.end(), [b](int n) { return n < b; });
             if (s && u && s->m_bUeberStroem == 0 && s->m_bAufsatz == 0 && s->m_nArt == u->m_nArt && hatDaten(*u)) {
                 if (bOben && !bGestreckt && u->TeileStreckeMit(*s))
@@ -732,6 +805,58 @@ bool SchlageNeueEtagenVor(CBrantelDoc& doc, const std::vector<int>& etagenVorher
         }
     }
     return bGeteilt;
+}
+
+// Sections the count adds above the floors, where nobody gave them a length, take their stretch
+// from the section below them, the roof section so far: the chimney keeps the height the building
+// gives. Above the top floor's section the new one starts where that floor's storey ends, or where
+// the roof's zones (cold and open) begin if lower, and takes what lies above; otherwise the two
+// share the stretch below the roof. The roof's proposal goes with the roof.
+void TeileStreckeUeberGeschossen(CBrantelDoc& doc, int B, const std::vector<int>& schornVorher)
+{
+    std::vector<CSchorn*> liste;
+    for (auto& s : doc.SchornListe)
+        if (s->m_bUeberStroem == 0 && s->m_bAufsatz == 0) liste.push_back(s.get());
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const CSchorn* a, const CSchorn* b) { return a->m_nBelegung < b->m_nBelegung; });
+    const auto nummer = [&liste](int n) -> const CSchorn* {
+        for (const CSchorn* s : liste)
+            if (s->m_nBelegung == n) return s;
+        return nullptr;
+    };
+    std::vector<const CSchorn*> gefuellt;
+    for (std::size_t i = 1; i < liste.size(); ++i) {
+        CSchorn& s = *liste[i];
+        CSchorn& u = *liste[i - 1];
+        if (s.m_nBelegung <= B || s.m_nStatus != CISCBase::STATUS_UNGEPRUEFT ||
+            std::find(schornVorher.begin(), schornVorher.end(), s.m_nBelegung) != schornVorher.end())
+            continue;
+        if (u.m_nStatus == CISCBase::STATUS_UNGEPRUEFT && std::find(gefuellt.begin(), gefuellt.end(), &u) == gefuellt.end())
+            continue;
+        const CSchorn* pStock = u.m_nBelegung == B ? nummer(B - 1) : nullptr;
+        const double L = u.m_cwdL.m_dW, dUnterDach = u.LaengeUnterDach();
+        double dUnten = pStock ? pStock->m_cwdL.m_dW : 0.0;
+        if (dUnterDach > 0.0 && dUnterDach < L) dUnten = dUnten > 0.0 ? std::min(dUnten, dUnterDach) : dUnterDach;
+        const bool bGeteilt = dUnten > 0.0 && dUnten < L ? u.TeileStreckeBei(s, dUnten) : u.TeileStreckeMit(s);
+        if (bGeteilt) gefuellt.push_back(&s);
+    }
+}
+
+// The chimney had to grow for the floors added on top: the planner is told by how much, and
+// what it is now, in the unit the sections' pages show heights in.
+void MeldeHoeherenSchornstein(const CBrantelDoc& doc, int nAltB, double dHoeher)
+{
+    if (doc.SchornListe.empty()) return;
+    double dHoehe = 0.0;
+    for (const auto& s : doc.SchornListe) dHoehe += s->m_cwdH.m_dW;
+    const auto text = [&doc](double d) {
+        CWDouble w = doc.SchornListe.front()->m_cwdH;
+        w.m_dW = d;
+        w.m_nStatus = WS_EINGABE;  // no mark of a proposal in the text
+        return w.GetText() + " " + w.GetEinheitText();
+    };
+    brn::Messages().Show(brn::FormatString(kMeldungSchornsteinHoeher, nAltB, text(dHoeher).c_str(), text(dHoehe).c_str()),
+                         brn::MB_OK, brn::MB_ICONINFORMATION, brn::IDOK);
 }
 
 // The matrices of the occupancy table with a row per floor.
@@ -1311,9 +1436,15 @@ void CBrantelDoc::OnAufbauGeaendertMF(const CAufBauE& neuVorlage, int nArt)
     if (bLageNeu)
         for (auto& s : SchornListe)
             if (!s->m_bAufsatz) s->ErneuereVorschlagFrei(bHinaus);
-    // New floors start as their neighbours stand after the change.
-    if (!SchlageNeueEtagenVor(*this, etagenVorher, schornVorher))
+    // Sections added above the floors, then new floors, start as their neighbours stand after the
+    // change.
+    TeileStreckeUeberGeschossen(*this, std::min<int>(A.Belegungen.m_sW, A.GetBelegMax()), schornVorher);
+    double dHoeher = 0.0;
+    if (!SchlageNeueEtagenVor(*this, nAltB, etagenVorher, schornVorher, dHoeher))
         TeileStreckeOhneWegEtagen(nAltB, A.Belegungen.m_sW, schornVorher);
+    // The roof's proposal follows the roof.
+    for (auto& s : SchornListe) brn::dach::SchlageDachanteilVor(*s);
+    if (dHoeher > 0.0) MeldeHoeherenSchornstein(*this, nAltB, dHoeher);
     GleicheGruppenAn(angleich);
     A.SetGrunddatenVorgaben();
 }

@@ -13,8 +13,10 @@
 
 #include "app/MasterProgrammTest.h"
 #include "document/ProjektDateiHilfen.h"
+#include "dialogs/elements/CDlgAufbau.h"
 #include "dialogs/elements/CPInitBeleg.h"
 #include "resources/CommandIds.h"
+#include "support/QtTestHilfen.h"
 
 namespace fs = std::filesystem;
 
@@ -129,6 +131,37 @@ TEST_F(GeschosseAendern, RemovingTheTopFloorKeepsTheChimneysHeight)
     for (std::size_t i = 1; i < m_doc->SchornListe.size(); ++i)
         EXPECT_NEAR(m_doc->SchornListe[i]->m_cwdH.m_dW, 2.8, 1e-9);
     EXPECT_TRUE(m_doc->IsModified());
+}
+
+// Mehrfach-2-Geschosse, "Abschnitte" 2 on the layout page: the section above the floors starts where
+// the roof's zones of section 2 begin and takes them (1.8 m cold, 1.0 m open), section 2 keeps its
+// 2.2 m in the top floor, and the sketch's total stays the building's 7.8 m, now proposed.
+// "Belegungstabelle" 3: floor 3 enters a storey (section 1's 2.8 m) above floor 2, where the section
+// above the floors begins: the building has no room for it, the chimney grows by the storey to
+// 10.6 m, the sketch shows it, and a message says so.
+TEST_F(GeschosseAendern, ASectionAboveTheFloorsAndAFloorAddNoHeightUnsaid)
+{
+    OeffneBeispiel("Mehrfach-2-Geschosse.bn3");
+    ASSERT_EQ(GesamtHoehe(), "7.8 m");
+    ASSERT_NE(OeffneSeite(brn::ID_AUFBAU), nullptr);
+    brn::test::Waehle(Seite(), CDlgAufbau::IDC_ABSCHNITTE, "2");
+    KlickeAnderesElement();
+    SchliesseEingabe();
+    ASSERT_EQ(m_doc->SchornListe.size(), 3u);
+    EXPECT_EQ(GesamtHoehe(), "7.8* m");
+    const CSchorn& oben = *m_doc->SchornListe.front();
+    EXPECT_NEAR(oben.m_cwdL.m_dW, 2.8, 1e-9);
+    EXPECT_NEAR(oben.m_cwdLaengeFrei.m_dW, 1.0, 1e-9);
+    EXPECT_NEAR(oben.m_cwdLaengeKalt.m_dW, 1.8, 1e-9);
+
+    m_meldungen.m_entries.clear();
+    WaehleBelegungen(3);
+    SchliesseEingabe();
+    ASSERT_EQ(m_doc->SchornListe.size(), 4u);
+    EXPECT_EQ(GesamtHoehe(), "10.6* m");
+    std::string texte;
+    for (const auto& m : m_meldungen.m_entries) texte += m.text + "\n";
+    EXPECT_NE(texte.find("10.6 m"), std::string::npos) << texte;
 }
 
 // Two floors become one: the document turns single occupancy with floor 1's boiler, and floor 2's

@@ -269,8 +269,8 @@ TEST_F(GeschosseZurueck, FloorsComeBackAfterASaveAndAReopen)
 // The two-floor sample, calculated, raised to three floors on the table: floor 3 has nothing to
 // bring back and starts as floor 2, its heat generator and connecting piece with floor 2's lengths
 // and walls as proposals, its section with section 2's wall and, as the building gives no more
-// height, its share of section 2's stretch: half the 2.2 m below the roof stay with section 2,
-// section 3 proposes 5.0 - 1.1 = 3.9 m with the roof. Its row of the table is floor 2's. "Ergebnis"
+// height, its share of section 2's stretch: floor 3 enters a storey (section 1's 2.8 m) above
+// floor 2, so section 2 keeps 2.8 m and section 3 proposes 5.0 - 2.8 = 2.2 m with the roof. Its row of the table is floor 2's. "Ergebnis"
 // and "Weiter" through the pages as they stand calculate, nothing typed.
 TEST_F(GeschosseZurueck, ANewFloorStartsAsTheFloorBelow)
 {
@@ -284,7 +284,7 @@ TEST_F(GeschosseZurueck, ANewFloorStartsAsTheFloorBelow)
     EXPECT_EQ(m_abluft[3], strAbluft2);
     EXPECT_EQ(m_doc->Aufbau.Abluft[2].m_sW, m_doc->Aufbau.Abluft[1].m_sW);
     ASSERT_EQ(m_doc->SchornListe.size(), 3u);
-    EXPECT_NEAR(S(3).m_cwdL.m_dW, 3.9, 1e-9);
+    EXPECT_NEAR(S(3).m_cwdL.m_dW, 2.2, 1e-9);
     EXPECT_NEAR(S(2).m_cwdL.m_dW + S(3).m_cwdL.m_dW, zwei.m_cwdL.m_dW, 1e-9);
     EXPECT_EQ(S(3).m_cwdL.m_nStatus, WS_VORSCHLAG);
     EXPECT_EQ(S(3).m_cwstrBauart.m_cs, zwei.m_cwstrBauart.m_cs);

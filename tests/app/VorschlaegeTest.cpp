@@ -251,6 +251,38 @@ TEST_F(Vorschlaege, ASecondSectionOfAChimneyOutsideProposesItsSurfaceInTheOpen)
     EXPECT_DOUBLE_EQ(Temperaturreserve(), dVorschlag);
 }
 
+// The wood stove inside the building, 43 % typed in the open on its one section (3.01 of 7 m), and
+// "Ergebnis". "Abschnitte" 2 divides the stretch below the roof's zone (3.99 m, halved): the new
+// roof section of 5.005 m shows the typed 3.01 m as its typed share, 3.01 / 5.005 = 60.1 %, without
+// "*", the section below none, typed. "im Schacht hinterlüftet" changes the kind: both stay as they
+// were typed, and nothing is said because nothing the planner typed changed.
+TEST_F(Vorschlaege, ATypedShareInTheOpenStaysTypedThroughANewSectionAndAShaft)
+{
+    OeffneBeispiel("Holzofen-Mauerwerk.bn1");
+    TippeFrei(1, "43");
+    ASSERT_EQ(m_doc->SchornListe.front()->m_cwdAnteilFrei.m_nStatus, WS_EINGABE);
+    ASSERT_NEAR(m_doc->SchornListe.front()->m_cwdLaengeFrei.m_dW, 3.01, 1e-9);
+    Temperaturreserve();
+    const auto erwarte = [this](const char* wann) {
+        SCOPED_TRACE(wann);
+        ASSERT_EQ(m_doc->SchornListe.size(), 2u);
+        const std::string oben = FeldFrei(2);
+        EXPECT_EQ(oben.rfind("60.1", 0), 0u) << oben;
+        EXPECT_EQ(oben.find('*'), std::string::npos) << oben << ": typed, not proposed";
+        EXPECT_EQ(FeldFrei(1), "0");
+        const CSchorn& s = *m_doc->SchornListe[1];
+        EXPECT_NEAR(s.m_cwdLaengeFrei.m_dW, 3.01, 1e-9);
+        EXPECT_NEAR(s.m_cwdL.m_dW, 5.005, 1e-9);
+        EXPECT_EQ(s.m_cwdAnteilFrei.m_nStatus, WS_EINGABE);
+    };
+    WaehleImAufbau({{CDlgAufbau::IDC_ABSCHNITTE, "2"}});
+    erwarte("a section added");
+    m_meldungen.m_entries.clear();
+    AendereAufbau({}, [](CBrnDialog* s) { brn::test::WaehleAnordnung(s, 0x10000120); });  // im Schacht hinterlüftet
+    ASSERT_EQ(m_doc->SchornListe[1]->m_nArt, CRohr::ART_SCHACHT_BELUEFTET);
+    erwarte("in a ventilated shaft");
+}
+
 // A file from before new sections carried their open zone as a proposal: the wood stove's chimney
 // holds an untouched 0 % in the open, marked as typed. Moved "am Gebäude", that 0 was no choice for
 // a chimney outside: the page proposes "100*" and the run judges the temperature condition as for

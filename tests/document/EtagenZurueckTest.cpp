@@ -36,6 +36,8 @@ protected:
         m_pDoc.reset();
         m_umgebung.reset();
         m_umgebung = std::make_unique<brn::test::CBeispielUmgebung>();
+        brn::ProgramState().m_messages = &m_meldungen;
+        brn::ProgramState().m_decimal = ".";
         m_pDoc = std::make_unique<CBrantelDoc>();
         const fs::path datei = m_ordner / name;
         fs::copy_file(fs::path(BRN_EXAMPLES) / name, datei, fs::copy_options::overwrite_existing);
@@ -125,6 +127,7 @@ protected:
         return Doc().ErgebnisGueltig == 1;
     }
 
+    brn::CHeadlessMessages m_meldungen;
     std::unique_ptr<brn::test::CBeispielUmgebung> m_umgebung;
     std::unique_ptr<CBrantelDoc> m_pDoc;
 };
@@ -299,6 +302,7 @@ TEST_F(BeispielGeaendert, ANewFloorStartsAsTheFloorBelow)
     Oeffne("Mehrfach-2-Geschosse.bn3");
     Rechne();
     const auto original = Abschnitte();
+    m_meldungen.m_entries.clear();
     Belegungen(4);
     ASSERT_EQ(Doc().SchornListe.size(), 4u);
     for (int b : {3, 4}) {
@@ -319,15 +323,23 @@ TEST_F(BeispielGeaendert, ANewFloorStartsAsTheFloorBelow)
             }
         }
     }
+    // Two storeys of 2.8 m do not fit into section 2's 5.0 m with anything left to the outlet: the
+    // building grows by a storey, and the planner is told. Section 2 keeps a storey, section 3 is
+    // a storey as section 1, section 4 takes the 2.2 m above section 2's storey with the roof's
+    // zones where they lie (1.0 m open, 1.2 m of the cold 1.8 m): 3 · 2.8 + 2.2 = 10.6 m.
     double dHoehe = 0.0;
-    for (const auto& [n, L] : {std::pair{1, 2.8}, std::pair{2, 1.1}, std::pair{3, 0.55}, std::pair{4, 3.35}}) {
+    for (const auto& [n, L] : {std::pair{1, 2.8}, std::pair{2, 2.8}, std::pair{3, 2.8}, std::pair{4, 2.2}}) {
         SCOPED_TRACE(n);
         EXPECT_NEAR(S(n).m_cwdL.m_dW, L, 1e-9);
         EXPECT_NEAR(S(n).m_cwdH.m_dW, L, 1e-9);
         EXPECT_EQ(S(n).m_cwdLaengeFrei.m_dW > 0.0, n == 4) << "the roof once, on the top";
         dHoehe += S(n).m_cwdH.m_dW;
     }
-    EXPECT_NEAR(dHoehe, 7.8, 1e-9);
+    EXPECT_NEAR(S(4).m_cwdLaengeFrei.m_dW, 1.0, 1e-9);
+    EXPECT_NEAR(S(4).m_cwdLaengeKalt.m_dW, 1.2, 1e-9);
+    EXPECT_NEAR(dHoehe, 10.6, 1e-9);
+    ASSERT_EQ(m_meldungen.m_entries.size(), 1u) << "the chimney grew: the planner is told";
+    EXPECT_NE(m_meldungen.m_entries.front().text.find("10.6 m"), std::string::npos) << m_meldungen.m_entries.front().text;
     for (auto& w : Doc().WaermeListe)
         if (w->m_nStatus == CISCBase::STATUS_UNGEPRUEFT) w->m_nStatus = CISCBase::STATUS_GUELTIG;
     for (auto& v : Doc().VerbListe)
@@ -341,15 +353,20 @@ TEST_F(BeispielGeaendert, ANewFloorStartsAsTheFloorBelow)
 
 // Two floors become three. The building gives no more height than the sample's 7.8 m: section 1 of
 // 2.8 m, section 2 of 5.0 m with 2.2 m in the top floor, 1.8 m in the cold attic and 1.0 m in the
-// open (44 / 36 / 20 %). Floor 3's inlet lies in the top floor, halving its 2.2 m: section 2
-// proposes 1.1 m, all warm; section 3, the new top one, 5.0 - 1.1 = 3.9 m with the roof: 1.1 m warm,
-// 1.8 m cold, 1.0 m open (28.205 / 46.154 / 25.641 %). The roof stands once; section 1 stays as it
-// was; every number of the two is a proposal, the wall the new one starts with too.
+// open (44 / 36 / 20 %). Floor 3 enters at the building's storey height, section 1's 2.8 m above
+// floor 2, as the sketch draws the storeys: section 2 proposes 2.8 m with the zones of the storey
+// below it, section 3, the new top one, 5.0 - 2.8 = 2.2 m with the roof's zones where they lie:
+// 1.0 m open and 1.2 m of the cold 1.8 m (45.455 / 54.545 %). The roof stands once; section 1 stays
+// as it was; lengths and heights of the two are proposals, the cold zone the planner typed is typed
+// on the part it reaches, the open one proposed as in the sample; the wall the new one starts with
+// is proposed.
 TEST_F(BeispielGeaendert, AFloorAddedOnTopTakesItsStretchFromTheTopSection)
 {
     Oeffne("Mehrfach-2-Geschosse.bn3");
     const auto original = Abschnitte();
     ASSERT_EQ(original.size(), 2u);
+    ASSERT_EQ(original.at(2)->m_cwdAnteilKalt.m_nStatus, WS_EINGABE);
+    ASSERT_EQ(original.at(2)->m_cwdAnteilFrei.m_nStatus, WS_VORSCHLAG);
     Belegungen(3);
     ASSERT_EQ(Doc().SchornListe.size(), 3u);
     ErwarteWie(S(1), *original.at(1));
@@ -359,7 +376,8 @@ TEST_F(BeispielGeaendert, AFloorAddedOnTopTakesItsStretchFromTheTopSection)
     };
     double dHoehe = S(1).m_cwdH.m_dW;
     EXPECT_NEAR(dHoehe, 2.8, 1e-9);
-    for (const Abschnitt& a : {Abschnitt{2, 1.1, 1.1, 0.0, 0.0}, Abschnitt{3, 3.9, 1.1, 1.8, 1.0}}) {
+    const CSchorn& stock = S(1);
+    for (const Abschnitt& a : {Abschnitt{2, 2.8, stock.m_cwdLaengeWarm.m_dW, 0.0, 0.0}, Abschnitt{3, 2.2, 0.0, 1.2, 1.0}}) {
         SCOPED_TRACE(a.n);
         const CSchorn& s = S(a.n);
         EXPECT_NEAR(s.m_cwdL.m_dW, a.L, 1e-9);
@@ -367,15 +385,15 @@ TEST_F(BeispielGeaendert, AFloorAddedOnTopTakesItsStretchFromTheTopSection)
         EXPECT_NEAR(s.m_cwdLaengeWarm.m_dW, a.warm, 1e-9);
         EXPECT_NEAR(s.m_cwdLaengeKalt.m_dW, a.kalt, 1e-9);
         EXPECT_NEAR(s.m_cwdLaengeFrei.m_dW, a.frei, 1e-9);
-        EXPECT_NEAR(s.m_cwdAnteilWarm.m_dW, 100.0 * a.warm / a.L, 1e-6);
         EXPECT_NEAR(s.m_cwdAnteilKalt.m_dW, 100.0 * a.kalt / a.L, 1e-6);
         EXPECT_NEAR(s.m_cwdAnteilFrei.m_dW, 100.0 * a.frei / a.L, 1e-6);
         dHoehe += s.m_cwdH.m_dW;
-        for (auto w : {&CRohr::m_cwdL, &CRohr::m_cwdH, &CRohr::m_cwdLaengeWarm, &CRohr::m_cwdAnteilWarm,
-                       &CRohr::m_cwdLaengeKalt, &CRohr::m_cwdAnteilKalt, &CRohr::m_cwdLaengeFrei,
-                       &CRohr::m_cwdAnteilFrei})
+        for (auto w : {&CRohr::m_cwdL, &CRohr::m_cwdH, &CRohr::m_cwdLaengeFrei, &CRohr::m_cwdAnteilFrei})
             EXPECT_EQ((s.*w).m_nStatus, WS_VORSCHLAG) << (s.*w).m_nID;
     }
+    EXPECT_EQ(S(2).m_cwdAnteilKalt.m_nStatus, WS_VORSCHLAG) << "a storey's zones, proposed";
+    EXPECT_EQ(S(3).m_cwdAnteilKalt.m_nStatus, WS_EINGABE) << "the typed cold zone, typed where it reaches";
+    EXPECT_TRUE(m_meldungen.m_entries.empty()) << "nothing higher to tell";
     EXPECT_NE(S(2).m_nStatus, CISCBase::STATUS_UNGEPRUEFT);
     EXPECT_EQ(S(3).m_nStatus, CISCBase::STATUS_UNGEPRUEFT) << "its page still to be looked at";
     EXPECT_NEAR(dHoehe, 7.8, 1e-9) << "no height nobody gave";
@@ -393,7 +411,7 @@ TEST_F(BeispielGeaendert, AFloorAddedOnTopTakesItsStretchFromTheTopSection)
         if (v->m_nStatus == CISCBase::STATUS_UNGEPRUEFT) v->m_nStatus = CISCBase::STATUS_GUELTIG;
     // Its page opened shows the stretch it got, not the one below it again.
     const std::unique_ptr<CSchorn> seite = S(3).ErstelleArbeitskopie();
-    EXPECT_NEAR(seite->m_cwdL.m_dW, 3.9, 1e-9);
+    EXPECT_NEAR(seite->m_cwdL.m_dW, 2.2, 1e-9);
     EXPECT_NEAR(seite->m_cwdLaengeFrei.m_dW, 1.0, 1e-9);
 
     for (auto& s : Doc().SchornListe)

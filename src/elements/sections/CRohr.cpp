@@ -4,6 +4,7 @@
 #include "elements/sections/CRohr.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -893,11 +894,60 @@ void CRohr::ErneuereVorschlagFrei(bool bHinaus)
     if ((anteil.m_dW != dAnteilVorher || laenge.m_dW != dLaengeVorher) && GetDokument()) VerteileZonen();
 }
 
+namespace {
+
+// The zones of a section as lengths, in the order they follow from the bottom: installation room,
+// warm, cold, open. The roof's proposal of the whole section in the open (inside the building) is
+// no zone that lies somewhere: it counts as none, and bDachVorschlag says so.
+std::array<double, 4> ZonenVonUnten(const CRohr& r, bool& bDachVorschlag)
+{
+    const double L = r.m_cwdL.m_dW;
+    const auto laenge = [&](const CWDouble& anteil, const CWDouble& l) {
+        return std::max(0.0, r.m_bMantelLaenge != 0 ? l.m_dW : anteil.m_dW * L / 100.0);
+    };
+    std::array<double, 4> z = {laenge(r.m_cwdAnteilRaum, r.m_cwdLaengeRaum), laenge(r.m_cwdAnteilWarm, r.m_cwdLaengeWarm),
+                               laenge(r.m_cwdAnteilKalt, r.m_cwdLaengeKalt), laenge(r.m_cwdAnteilFrei, r.m_cwdLaengeFrei)};
+    const bool bFreiGetippt = r.m_cwdAnteilFrei.m_nStatus == WS_EINGABE || r.m_cwdLaengeFrei.m_nStatus == WS_EINGABE;
+    const bool bDrinnen = r.m_pAufbau && r.m_pAufbau->Lage.m_sW == 0;
+    bDachVorschlag = bDrinnen && !bFreiGetippt && L > 0.0 && z[3] >= L - 1e-9;
+    if (bDachVorschlag) z[3] = 0.0;
+    return z;
+}
+
+}  // namespace
+
+double CRohr::LaengeUnterDach() const
+{
+    bool bDach = false;
+    const std::array<double, 4> zonen = ZonenVonUnten(*this, bDach);
+    return std::max(0.0, m_cwdL.m_dW - zonen[2] - zonen[3]);
+}
+
 bool CRohr::TeileStreckeMit(CRohr& oben)
 {
-    if (oben.m_nStatus != STATUS_UNGEPRUEFT || m_cwdL.m_dW <= 0.0 ||
+    if (m_cwdL.m_dW <= 0.0) return false;
+    const double dUnterDach = LaengeUnterDach();
+    // The new floor's inlet lies below the roof: the lower part holds the bottom zones.
+    return TeileStreckeBei(oben, dUnterDach > 0.0 ? dUnterDach / 2.0 : m_cwdL.m_dW / 2.0);
+}
+
+bool CRohr::TeileStreckeBei(CRohr& oben, double dUnten)
+{
+    const double L = m_cwdL.m_dW, H = m_cwdH.m_dW;
+    if (oben.m_nStatus != STATUS_UNGEPRUEFT || L <= 0.0 || !(dUnten > 0.0 && dUnten < L) ||
         oben.m_nArt != m_nArt || oben.m_bAufsatz || m_bAufsatz)
         return false;
+    bool bDachVorschlag = false;
+    const std::array<double, 4> zonen = ZonenVonUnten(*this, bDachVorschlag);
+    // A zone the planner typed stays his on both parts, 0 included.
+    const std::pair<CWDouble CRohr::*, CWDouble CRohr::*> felder[] = {{&CRohr::m_cwdAnteilRaum, &CRohr::m_cwdLaengeRaum},
+                                                                     {&CRohr::m_cwdAnteilWarm, &CRohr::m_cwdLaengeWarm},
+                                                                     {&CRohr::m_cwdAnteilKalt, &CRohr::m_cwdLaengeKalt},
+                                                                     {&CRohr::m_cwdAnteilFrei, &CRohr::m_cwdLaengeFrei}};
+    bool getippt[4];
+    for (int i = 0; i < 4; ++i)
+        getippt[i] = (this->*felder[i].first).m_nStatus == WS_EINGABE || (this->*felder[i].second).m_nStatus == WS_EINGABE;
+
     Ort ort = oben.NimmOrt();
     oben.Kopiere(*this, KOPIERE_ALLES);
     oben.GibOrt(std::move(ort));
@@ -907,51 +957,44 @@ bool CRohr::TeileStreckeMit(CRohr& oben)
         if (oben.m_Zeta.m_aZeta[i].nTyp != ZT_ABZWEIG) oben.m_Zeta.ClearRow(i);
     oben.NachbarAlsVorschlag(*this);
 
-    // The zones as lengths, in the order they follow from the bottom: installation room, warm,
-    // cold, open.
-    const double L = m_cwdL.m_dW, H = m_cwdH.m_dW;
-    const auto laenge = [&](const CWDouble& anteil, const CWDouble& l) {
-        return std::max(0.0, m_bMantelLaenge != 0 ? l.m_dW : anteil.m_dW * L / 100.0);
-    };
-    const double zonen[] = {laenge(m_cwdAnteilRaum, m_cwdLaengeRaum), laenge(m_cwdAnteilWarm, m_cwdLaengeWarm),
-                            laenge(m_cwdAnteilKalt, m_cwdLaengeKalt), laenge(m_cwdAnteilFrei, m_cwdLaengeFrei)};
-    const double dUnterDach = std::max(0.0, L - zonen[2] - zonen[3]);
+    // Each zone lies where it lies: what of it is below dUnten stays below. The roof's zones lie at
+    // the top, the others below them; what they leave is at the bottom.
     double unten[4] = {}, obenZ[4] = {};
-    double L1 = 0.0;
-    if (dUnterDach > 0.0) {
-        // The new floor's inlet lies below the roof: the lower part holds the bottom zones.
-        L1 = dUnterDach / 2.0;
-        unten[0] = std::min(zonen[0], L1);
-        unten[1] = std::min(zonen[1], L1 - unten[0]);
-    } else {
-        L1 = L / 2.0;
-        for (int i = 0; i < 4; ++i) unten[i] = zonen[i] / 2.0;
+    double dBis = L;
+    for (int i = 3; i >= 0; --i) {
+        const double dVon = std::max(0.0, dBis - zonen[i]);
+        unten[i] = std::clamp(dUnten - dVon, 0.0, dBis - dVon);
+        obenZ[i] = (dBis - dVon) - unten[i];
+        dBis = dVon;
     }
-    for (int i = 0; i < 4; ++i) obenZ[i] = std::max(0.0, zonen[i] - unten[i]);
-    const double L2 = L - L1;
+    const double L2 = L - dUnten;
 
-    const auto setze = [H, L](CRohr& r, double l, const double* z) {
+    // A zone typed stays typed where it was typed, and on the new part where it reaches it; a typed
+    // none does not reach the new one, which asks for its own.
+    const auto setze = [&](CRohr& r, double l, const double* z) {
         const auto vorschlag = [](CWDouble& w, double d) {
             w.m_dW = d;
             w.m_nStatus = WS_VORSCHLAG;
         };
         vorschlag(r.m_cwdL, l);
-        vorschlag(r.m_cwdH, L > 0.0 ? H * l / L : 0.0);
-        const std::pair<CWDouble*, CWDouble*> felder[] = {{&r.m_cwdAnteilRaum, &r.m_cwdLaengeRaum},
-                                                          {&r.m_cwdAnteilWarm, &r.m_cwdLaengeWarm},
-                                                          {&r.m_cwdAnteilKalt, &r.m_cwdLaengeKalt},
-                                                          {&r.m_cwdAnteilFrei, &r.m_cwdLaengeFrei}};
+        vorschlag(r.m_cwdH, H * l / L);
         for (int i = 0; i < 4; ++i) {
-            vorschlag(*felder[i].second, z[i]);
-            vorschlag(*felder[i].first, l > 0.0 ? z[i] * 100.0 / l : 0.0);
+            CWDouble& a = r.*felder[i].first;
+            CWDouble& lz = r.*felder[i].second;
+            vorschlag(lz, z[i]);
+            vorschlag(a, z[i] * 100.0 / l);
+            if (getippt[i] && (&r == this || z[i] > 0.0)) a.m_nStatus = lz.m_nStatus = WS_EINGABE;
         }
         if (r.GetDokument()) r.VerteileZonen();
     };
-    setze(*this, L1, unten);
+    setze(*this, dUnten, unten);
+    // The roof's proposal is made again for the part that leaves the building now.
+    if (bDachVorschlag) ErneuereVorschlagFrei(false);
     if (m_nStatus != STATUS_UNGEPRUEFT)
         m_nStatus = CheckWerte(nullptr, nullptr) == 0 ? STATUS_GUELTIG : STATUS_FEHLERHAFT;
     // The new one's page is still to be looked at, as every new section's.
     setze(oben, L2, obenZ);
+    if (bDachVorschlag) oben.ErneuereVorschlagFrei(false);
     oben.m_nStatus = STATUS_UNGEPRUEFT;
     return true;
 }

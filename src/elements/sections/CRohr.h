@@ -350,12 +350,20 @@ public:
     // A section added above this one, the top one so far, where nobody gave the new one a length:
     // the two share this one's stretch, so that the chimney keeps the height the building gives.
     // The zones of the roof (open and cold) stay whole on the new top one; the stretch below the
-    // roof is halved between the two, or the whole stretch when it has none. The new one starts as
-    // this one without its single resistances (a junction at its inlet aside); lengths, heights and
-    // zones of both are proposals; the new one's page is still to be looked at.
-    // Nothing is divided when the new one holds data already, this one has no stretch to give, or
-    // the two differ in kind: the new one then asks for its own. Answers whether it divided.
+    // roof is halved between the two, or the whole stretch when it has none (TeileStreckeBei).
     bool TeileStreckeMit(CRohr& oben);
+    // The stretch below the cold and the open zone, from the inlet up (m); the roof's proposal of
+    // the whole section in the open lies nowhere and counts as none.
+    double LaengeUnterDach() const;
+    // The same division at dUnten m above this one's inlet: each zone stays where it lies (from the
+    // bottom installation room, warm, cold, open), and one the planner typed stays typed on both
+    // parts. The roof's proposal of the whole section in the open lies nowhere: it is made afresh
+    // for each part, as each stands now. The new one starts as this one without its single
+    // resistances (a junction at its inlet aside); lengths and heights of both are proposals; the
+    // new one's page is still to be looked at. Nothing is divided when the new one holds data
+    // already, dUnten is not inside the stretch, or the two differ in kind: the new one then asks
+    // for its own. Answers whether it divided.
+    bool TeileStreckeBei(CRohr& oben, double dUnten);
     // The stretch a section covers: length, height and the zones along it.
     static const std::vector<CWDouble CRohr::*>& StreckenWerte();
     // L set by the program (an offset, a device dividing the section, a join): the zones follow it

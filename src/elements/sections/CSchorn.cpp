@@ -10,6 +10,7 @@
 #include "database/CDatenbank.h"
 #include "document/CAufBauE.h"
 #include "document/CBrantelDoc.h"
+#include "elements/sections/RohrDach.h"
 #include "kernel/CMEinheitListe.h"
 #include "kernel/CRechenLauf.h"
 #include "kernel/Hilfsfunktionen.h"
@@ -730,10 +731,6 @@ std::unique_ptr<CSchorn> CSchorn::ErstelleArbeitskopie()
         const int belegung = kopie->m_nBelegung, position = kopie->m_nPosition, gruppe = kopie->m_nGruppe,
                   art = kopie->m_nArt, eintritt = kopie->m_bEintritt;
         *kopie = *s;
-        // A stretch the section holds already (its share of the one below when it was added) is
-        // its own: the neighbour's would add height nobody gave.
-        if (m_cwdL.m_dW > 0.0)
-            for (auto w : StreckenWerte()) kopie.get()->*w = this->*w;
         kopie->m_nBelegung = belegung;
         kopie->m_nPosition = position;
         kopie->m_nGruppe = gruppe;
@@ -741,6 +738,14 @@ std::unique_ptr<CSchorn> CSchorn::ErstelleArbeitskopie()
         kopie->m_bAufsatz = 0;
         kopie->m_bEintritt = eintritt;
         kopie->NachbarAlsVorschlag(*s);
+        // A stretch the section holds already (its share of the one below when it was added) is
+        // its own, as it was given, typed zones typed: the neighbour's would add height nobody
+        // gave. Without one, the neighbour's roof proposal is not this section's: its own follows
+        // where it stands.
+        if (m_cwdL.m_dW > 0.0)
+            for (auto w : StreckenWerte()) kopie.get()->*w = this->*w;
+        else
+            brn::dach::SchlageDachanteilVor(*kopie);
         if (kopie->m_nBelegung != 0) {
             kopie->m_pUeberStroem.reset();
             kopie->m_bUeberStroem = 0;

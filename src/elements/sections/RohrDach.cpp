@@ -19,11 +19,21 @@ bool SchlageDachanteilVor(CRohr& r)
 {
     CWDouble& anteil = r.m_cwdAnteilFrei;
     CWDouble& laenge = r.m_cwdLaengeFrei;
-    if (!IstDachAbschnitt(r) || anteil.m_dW != 0.0 || laenge.m_dW != 0.0) return false;
     const int nAnteil = anteil.m_nStatus, nLaenge = laenge.m_nStatus;
+    const double dAnteil = anteil.m_dW, dLaenge = laenge.m_dW;
+    if (IstDachAbschnitt(r)) {
+        if (anteil.m_dW != 0.0 || laenge.m_dW != 0.0) return false;
+    } else {
+        // The roof went to another section: the proposal it left here goes with it.
+        const bool bGetippt = nAnteil == WS_EINGABE || nLaenge == WS_EINGABE;
+        const bool bDrinnen = r.m_pAufbau && r.m_pAufbau->Lage.m_sW == 0;
+        if (r.m_bVerb || r.m_bAufsatz || !r.GetDokument() || r.m_nBelegung <= 0 || !bDrinnen || bGetippt ||
+            anteil.m_dW < 100.0)
+            return false;
+    }
     r.ErneuereVorschlagFrei(false);
     // The zones are shared out anew only when one of the two changed its value.
-    return anteil.m_dW != 0.0 || laenge.m_dW != 0.0 || anteil.m_nStatus != nAnteil || laenge.m_nStatus != nLaenge;
+    return anteil.m_dW != dAnteil || laenge.m_dW != dLaenge || anteil.m_nStatus != nAnteil || laenge.m_nStatus != nLaenge;
 }
 
 bool IstDachanteilVorschlag(const CRohr& r)

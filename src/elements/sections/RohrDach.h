@@ -16,7 +16,9 @@ namespace brn::dach {
 bool IstDachAbschnitt(const CRohr& r);
 // The roof section held at none in the open as the program's proposal gets the proposal afresh;
 // a share the planner typed, 0 % included, and a share proposed above none stay. Whether the
-// share or the length in the open changed (its value or how it was given).
+// share or the length in the open changed (its value or how it was given). A section inside the
+// building that is no longer the roof section gives the roof's proposal (all of it in the open)
+// up for its own.
 bool SchlageDachanteilVor(CRohr& r);
 
 // Whether the share of the roof section in the open is still a guess: the chimney stands inside
