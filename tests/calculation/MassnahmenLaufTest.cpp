@@ -163,7 +163,8 @@ TEST_F(MassnahmenUebernahme, ChosenMeasuresActOrTheMessageSaysWhy)
     const Fall faelle[] = {
         {"nothing chosen", {}, {}, false, brn::LoadString(kNichtsGewaehlt)},
         // The wall is entered by its resistance, not taken from the catalogue: there is no other
-        // construction type to put in its place.
+        // construction type to put in its place. The catalogue does not offer it; chosen all the
+        // same (a choice made before), the message says why nothing changed.
         {"no effect", {COpti_E::BAUWECH_}, {}, false, brn::FormatString(kOhneWirkung, ("\n- " + bauart).c_str())},
         {"acts", {COpti_E::VERBISO_}, {kBerechnung}, true, ""},
         {"partly", {COpti_E::VERBISO_, COpti_E::BAUWECH_}, {kBerechnung}, true,
@@ -173,7 +174,8 @@ TEST_F(MassnahmenUebernahme, ChosenMeasuresActOrTheMessageSaysWhy)
         SCOPED_TRACE(f.name);
         Rechne(15.0);
         ASSERT_EQ(m_doc->SKopf.aErgebnisse.front()->IsErfuellt(CErgebnis::kTemperatur), 0);
-        ASSERT_EQ(m_doc->OptiE->Flag(COpti_E::BAUWECH_), COpti::kAngeboten);
+        // Another construction type would change nothing here: it is not offered.
+        ASSERT_NE(m_doc->OptiE->Flag(COpti_E::BAUWECH_), COpti::kAngeboten);
         ASSERT_EQ(m_doc->OptiE->Flag(COpti_E::VERBISO_), COpti::kAngeboten);
         // Wet operation is not for a wood stove.
         ASSERT_EQ(m_doc->OptiE->Flag(COpti_E::SCHORNFUA_), COpti::kNichtAnwendbar);
