@@ -147,7 +147,8 @@ TEST_P(NeueGeschosse, StartWithTheWholeApplianceOfTheFloorBelow)
     ASSERT_EQ(w1->Geraeteart.m_sW, f.nGeraeteart);
     ASSERT_EQ(w1->IsGeblaese(), f.bGeblaese);
     const std::string brennstoff = brn::LoadString(w1->GetBrennstoffZeile().RESID);
-    const std::string art = w1->GetGeraeteText();
+    // A kind the program put in (here from the catalogue's record) is shown marked, as on floor 1.
+    const std::string art = w1->GetGeraeteText() + (w1->Geraeteart.m_nStatus != WS_EINGABE ? "*" : "");
 
     for (int b : {2, 3}) {
         SCOPED_TRACE("floor " + std::to_string(b));
