@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -16,6 +17,7 @@
 
 #include "app/MasterProgrammTest.h"
 #include "calculation/CErgebnis.h"
+#include "dialogs/calculation/CZeigFehler.h"
 #include "dialogs/elements/CDlgAufbau.h"
 #include "dialogs/elements/CDlgGeomet.h"
 #include "dialogs/elements/CDlgGeomet_V.h"
@@ -280,7 +282,15 @@ TEST_F(Vorschlaege, ATypedShareInTheOpenStaysTypedThroughANewSectionAndAShaft)
     m_meldungen.m_entries.clear();
     AendereAufbau({}, [](CBrnDialog* s) { brn::test::WaehleAnordnung(s, 0x10000120); });  // im Schacht hinterlüftet
     ASSERT_EQ(m_doc->SchornListe[1]->m_nArt, CRohr::ART_SCHACHT_BELUEFTET);
+    // The new shaft has no wall yet: each section's input lists what it lacks first.
+    QTimer schliesser;
+    QObject::connect(&schliesser, &QTimer::timeout, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<CZeigFehler*>(w); d && d->isVisible()) d->accept();
+    });
+    schliesser.start(10);
     erwarte("in a ventilated shaft");
+    schliesser.stop();
 }
 
 // A file from before new sections carried their open zone as a proposal: the wood stove's chimney
