@@ -10,6 +10,7 @@
 #include "calculation/COpti_E.h"
 #include "calculation/COpti_M.h"
 #include "document/CBrantelDoc.h"
+#include "document/RechenstandBeiseite.h"
 #include "platform/Interfaces.h"
 #include "platform/ProgramState.h"
 #include "platform/StringTable.h"
@@ -93,6 +94,8 @@ std::string CBrantelDoc::GenommeneMassnahmenText() const
 
 void CBrantelDoc::NimmWirkungsloseZurueck()
 {
+    // No measure reads the last run's records: the copies below take the input alone.
+    const RechenstandBeiseite beiseite(*this);
     // Each offered measure alone on a copy of this document, as "&Lösung" would apply it.
     const auto wirkt = [this](const std::function<void(CBrantelDoc&)>& massnahme) {
         CBrantelDoc probe;
